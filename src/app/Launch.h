@@ -1,0 +1,14 @@
+#pragma once
+
+class QApplication;
+
+// Start-up of the executable: reads the command line and the bundle
+// information, installs the window-system services and opens the first
+// window.
+//
+//   --edition NAME       run as the edition with that display name
+//   --quit-after-launch  quit as soon as start-up is complete (smoke tests)
+class Launch {
+public:
+    static int run(QApplication &app);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Seam.h"
+
+#include <QString>
+
+class LabelHelper;
+
+// The label-sheet catalogue and print settings, as the edition set-up, the
+// page reader and the base-template merge use them. The null implementation
+// (no catalogue loaded) knows no sheet and changes nothing.
+class PrintServices : public Seam<PrintServices> {
+public:
+    virtual void loadPrintLabels() {}
+    // The first sheet whose print description equals the text; none when the
+    // catalogue lacks it.
+    virtual const LabelHelper *grabLabelHelper(const QString & /*description*/) { return nullptr; }
+    virtual void resetPrintCanvas(const LabelHelper &) {}
+    // The text with every "[PAGE_NUMBER]" replaced by the current page's
+    // position in the site's page list.
+    virtual QString replacePageNumbers(const QString &text) const { return text; }
+};

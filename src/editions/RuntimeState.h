@@ -1,0 +1,26 @@
+#pragma once
+
+#include "EditionSettings.h"
+
+#include <QString>
+
+// Process-wide values that change while the program runs (unlike the edition
+// settings, which are fixed at start-up). Declared once in the table below.
+//
+// X(type, name)
+#define QUIB_RUNTIME_STATE(X)                \
+    X(QString, gWorkingFolderPath)           \
+    X(QString, gReceivedPagesFolderName)     \
+    X(QString, gTempSaveFolderPath)          \
+    X(bool, gOpeningWebsitePage)             \
+    X(QString, gPendingWebsiteTempPath)      \
+    X(QString, gGeneratedSourceCode)         \
+    X(int, gCanvasRotation)                  \
+    X(QString, gMailCanvasSizeType)          \
+    X(QString, gCurrentLabelSheetName)       \
+    X(int, gColorPickerTarget)
+
+QUIB_RUNTIME_STATE(QUIB_DECLARE_GLOBAL)
+
+// Returns every runtime value to its zero value (tests).
+void resetRuntimeState();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Seam.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class SKTGraphic;
+class SKTTable;
+
+// What elements ask of the editor window of the application's main window:
+// its canvas, the element factories and the section engine behind it. With
+// no main window (the null implementation) every request answers none, zero
+// or false and changes nothing.
+class WindowControllerServices : public Seam<WindowControllerServices> {
+public:
+    // Whether a main window with an editor exists at all.
+    virtual bool hasEditorWindow() const { return false; }
+
+    // Canvas
+    virtual QPointF grabLastTouchPoint() const { return {}; }
+    virtual void manuallySelectGraphic(SKTGraphic *) {}
+    virtual void manuallyRemoveGraphic(SKTGraphic *) {}
+    virtual void deSelectAllObjects() {}
+    virtual void adjustMaskFilter() {}
+
+    // Pages and images
+    virtual QString getDocumentPageName() const { return {}; }
+    virtual QString grabCurrentDocPath() const { return {}; }
+    virtual QString getCurrentDocPath() const { return {}; }
+    virtual QString grabNextImageName() const { return {}; }
+    virtual int findNextGroupNumber() { return 0; }
+
+    // Responsive sections
+    virtual QList<SKTGraphic *> findObjectsInSection(SKTGraphic *) { return {}; }
+    virtual SKTTable *grabMySection(int /*sectionNumber*/) const { return nullptr; }
+    virtual SKTTable *grabHandleBarSection(SKTGraphic *) const { return nullptr; }
+    virtual void addHandleBarForSection(SKTTable *) {}
+    virtual SKTGraphic *grabTopMostObjectInSection(SKTTable *) { return nullptr; }
+    virtual SKTGraphic *grabBottomMostObjectInSection(SKTTable *) { return nullptr; }
+    virtual bool isThereGraphicAtNewLocation(SKTGraphic *, const QRectF &) const { return false; }
+    virtual bool isThereGraphicAtRect(const QRectF &) const { return false; }
+    virtual void pushSectionObjectsDown(int /*sectionNumber*/, int /*delta*/) {}
+    virtual void identifyAndPushSectionsDownwardByOnePixel(const QRectF &) {}
+    virtual void identifyAndPushSectionsDownwardByDifference(const QRectF &) {}
+    virtual void shiftSectionHandle(SKTTable *) {}
+    virtual void reAlignSectionObjects(SKTTable *) {}
+    virtual void reAlignAllSectionObjects() {}
+    virtual void reAlignFormOptions() {}
+    // Answers the element itself, moved into the section cell under the
+    // point when that lies in another section.
+    virtual SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &, SKTGraphic *graphic) { return graphic; }
+
+    // Slideshows, galleries and table pictures (file paths of the pictures)
+    virtual void proceedsToAddSlideshowImage(const QStringList &) {}
+    virtual void proceedsToAddGalleryImages(const QStringList &) {}
+    virtual void proceedsToAddGalleryImagesToTable(const QStringList &) {}
+};

@@ -1,0 +1,185 @@
+#include "TextForms.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Reads up to `count` numbers from a brace text such as "{{1, 2}, {3, 4}}";
+// whatever is missing stays 0.
+template <size_t N>
+std::array<double, N> scanNumbers(const QString &text)
+{
+    std::array<double, N> values{};
+    const QByteArray bytes = text.toLatin1();
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    size_t found = 0;
+    while (p < end && found < N) {
+        const bool startsNumber = (*p >= '0' && *p <= '9') || *p == '.' ||
+                                  ((*p == '-' || *p == '+') && p + 1 < end &&
+                                   ((p[1] >= '0' && p[1] <= '9') || p[1] == '.'));
+        if (!startsNumber) {
+            ++p;
+            continue;
+        }
+        char *stop = nullptr;
+        const double v = std::strtod(p, &stop);
+        if (stop == p) {
+            ++p;
+            continue;
+        }
+        values[found++] = v;
+        p = stop;
+    }
+    return values;
+}
+
+QByteArray leadingNumberBytes(const QString &text) { return text.trimmed().toLatin1(); }
+
+} // namespace
+
+QString TextForms::shortestDecimal(double value)
+{
+    if (value == 0)
+        value = 0; // "-0" is not a form anyone stores
+    std::array<char, 32> buffer{};
+    auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (ec != std::errc())
+        return QStringLiteral("0");
+    return QString::fromLatin1(buffer.data(), ptr - buffer.data());
+}
+
+QString TextForms::stringFromRect(const QRectF &r)
+{
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(shortestDecimal(r.x()), shortestDecimal(r.y()), shortestDecimal(r.width()),
+             shortestDecimal(r.height()));
+}
+
+QString TextForms::stringFromPoint(const QPointF &p)
+{
+    return QStringLiteral("{%1, %2}").arg(shortestDecimal(p.x()), shortestDecimal(p.y()));
+}
+
+QString TextForms::stringFromSize(const QSizeF &s)
+{
+    return QStringLiteral("{%1, %2}").arg(shortestDecimal(s.width()), shortestDecimal(s.height()));
+}
+
+QRectF TextForms::rectFromString(const QString &text)
+{
+    const auto v = scanNumbers<4>(text);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+QPointF TextForms::pointFromString(const QString &text)
+{
+    const auto v = scanNumbers<2>(text);
+    return {v[0], v[1]};
+}
+
+QSizeF TextForms::sizeFromString(const QString &text)
+{
+    const auto v = scanNumbers<2>(text);
+    return {v[0], v[1]};
+}
+
+QString TextForms::formatReal(double value) { return QString::asprintf("%f", value); }
+
+QString TextForms::formatInt(int value) { return QString::number(value); }
+
+int TextForms::intValue(const QString &text)
+{
+    const QByteArray bytes = leadingNumberBytes(text);
+    const char *p = bytes.constData();
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    long long magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > std::numeric_limits<int>::max() + 1LL)
+            magnitude = std::numeric_limits<int>::max() + 1LL; // clamp, keep scanning
+    }
+    const long long v = negative ? -magnitude : magnitude;
+    return int(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+double TextForms::doubleValue(const QString &text)
+{
+    const QByteArray bytes = leadingNumberBytes(text);
+    const char *p = bytes.constData();
+    // Only plain decimal forms: strtod would also take "inf", "nan" and hex.
+    const char *q = p;
+    if (*q == '+' || *q == '-')
+        ++q;
+    if (!((*q >= '0' && *q <= '9') || (*q == '.' && q[1] >= '0' && q[1] <= '9')))
+        return 0;
+    while ((*q >= '0' && *q <= '9'))
+        ++q;
+    if (*q == '.') {
+        ++q;
+        while (*q >= '0' && *q <= '9')
+            ++q;
+    }
+    if (*q == 'e' || *q == 'E') {
+        const char *e = q + 1;
+        if (*e == '+' || *e == '-')
+            ++e;
+        if (*e >= '0' && *e <= '9') {
+            while (*e >= '0' && *e <= '9')
+                ++e;
+            q = e;
+        }
+    }
+    return std::strtod(QByteArray(p, q - p).constData(), nullptr);
+}
+
+double TextForms::doubleValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return doubleValue(value.toString());
+    case QMetaType::QByteArray:
+        return doubleValue(QString::fromLatin1(value.toByteArray()));
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    default:
+        return 0;
+    }
+}
+
+int TextForms::intValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return intValue(value.toString());
+    return truncateToInt(doubleValue(value));
+}
+
+int TextForms::truncateToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}

@@ -1,0 +1,90 @@
+#include "platform/TextForms.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(TextForms, WritesRectsInShortestForm)
+{
+    EXPECT_EQ(TextForms::stringFromRect({10, 20, 100, 50.5}), "{{10, 20}, {100, 50.5}}");
+    EXPECT_EQ(TextForms::stringFromRect({-0.0, 0.1, 1e-7, 123456789.25}), "{{0, 0.1}, {1e-07, 123456789.25}}");
+    EXPECT_EQ(TextForms::stringFromPoint({3, -4.75}), "{3, -4.75}");
+    EXPECT_EQ(TextForms::stringFromSize({640, 480}), "{640, 480}");
+}
+
+TEST(TextForms, ReadsRectsBackAndMissingNumbersAsZero)
+{
+    const struct {
+        const char *text;
+        QRectF rect;
+    } cases[] = {
+        {"{{10, 20}, {100, 50.5}}", {10, 20, 100, 50.5}},
+        {"{{-1.5, 2e2}, {3, 4}}", {-1.5, 200, 3, 4}},
+        {"{{10, 20}, {100}}", {10, 20, 100, 0}},
+        {"{{7}}", {7, 0, 0, 0}},
+        {"", {0, 0, 0, 0}},
+        {"garbage", {0, 0, 0, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextForms::rectFromString(QString::fromLatin1(c.text)), c.rect) << c.text;
+
+    const QRectF odd(0.1, 1.0 / 3, 1e300, -2.5);
+    EXPECT_EQ(TextForms::rectFromString(TextForms::stringFromRect(odd)), odd);
+    EXPECT_EQ(TextForms::pointFromString("{1, 2}"), QPointF(1, 2));
+    EXPECT_EQ(TextForms::sizeFromString("{5}"), QSizeF(5, 0));
+}
+
+TEST(TextForms, ReadsLeadingIntegersAndDecimals)
+{
+    const struct {
+        const char *text;
+        int asInt;
+        double asDouble;
+    } cases[] = {
+        {"42", 42, 42},
+        {"  -17abc", -17, -17},
+        {"+8", 8, 8},
+        {"3.9", 3, 3.9},
+        {"1.250000", 1, 1.25},
+        {"-.5", 0, -0.5},
+        {"2e3", 2, 2000},
+        {"2e", 2, 2},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"-", 0, 0},
+        {"99999999999", std::numeric_limits<int>::max(), 99999999999.0},
+        {"-99999999999", std::numeric_limits<int>::min(), -99999999999.0},
+        {"nan", 0, 0},
+        {"0x1F", 0, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TextForms::intValue(QString::fromLatin1(c.text)), c.asInt) << c.text;
+        EXPECT_DOUBLE_EQ(TextForms::doubleValue(QString::fromLatin1(c.text)), c.asDouble) << c.text;
+    }
+}
+
+TEST(TextForms, NumericValueOfAnyStoredValue)
+{
+    EXPECT_EQ(TextForms::intValue(QVariant(QStringLiteral("12.7"))), 12);
+    EXPECT_EQ(TextForms::intValue(QVariant(12.7)), 12);
+    EXPECT_EQ(TextForms::intValue(QVariant(-12.7)), -12);
+    EXPECT_EQ(TextForms::intValue(QVariant(true)), 1);
+    EXPECT_EQ(TextForms::intValue(QVariant(std::numeric_limits<double>::quiet_NaN())), 0);
+    EXPECT_EQ(TextForms::intValue(QVariant(1e12)), std::numeric_limits<int>::max());
+    EXPECT_EQ(TextForms::intValue(QVariant()), 0);
+    EXPECT_EQ(TextForms::intValue(QVariant(QVariantList{1})), 0);
+    EXPECT_DOUBLE_EQ(TextForms::doubleValue(QVariant(QStringLiteral(" 0.25 "))), 0.25);
+    EXPECT_DOUBLE_EQ(TextForms::doubleValue(QVariant(qint64(7))), 7);
+}
+
+TEST(TextForms, WritesSixDecimalsAndPlainIntegers)
+{
+    EXPECT_EQ(TextForms::formatReal(1.25), "1.250000");
+    EXPECT_EQ(TextForms::formatReal(-0.0000004), "-0.000000");
+    EXPECT_EQ(TextForms::formatReal(100), "100.000000");
+    EXPECT_EQ(TextForms::formatInt(-99), "-99");
+}
+
+} // namespace

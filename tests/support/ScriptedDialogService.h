@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/DialogService.h"
+
+#include <QList>
+
+
+// Answers alerts and panels from a script and records what was asked, so
+// that tests can drive code that asks the user.
+class ScriptedDialogService : public DialogService {
+public:
+    QList<std::optional<int>> alertAnswers;
+    QList<std::optional<QStringList>> openAnswers;
+    QList<std::optional<QString>> saveAnswers;
+
+    QList<AlertRequest> alerts;
+    QList<OpenPanelRequest> openPanels;
+    QList<SavePanelRequest> savePanels;
+
+    std::optional<int> runAlert(const AlertRequest &request) override;
+    std::optional<QStringList> runOpenPanel(const OpenPanelRequest &request) override;
+    std::optional<QString> runSavePanel(const SavePanelRequest &request) override;
+};
