@@ -1,0 +1,129 @@
+#include "UndoManager.h"
+
+#include <QUndoCommand>
+
+// One step on the stack: the closures that revert it and, after an undo, the
+// closures that redo it. QUndoStack calls redo() when the step is pushed; the
+// change has been made by then, so that first call does nothing.
+class UndoManager::GroupCommand : public QUndoCommand {
+public:
+    GroupCommand(UndoManager &manager, Actions undoActions, const QString &name)
+        : QUndoCommand(name), manager_(manager), undoActions_(std::move(undoActions))
+    {
+    }
+
+    void undo() override { redoActions_ = manager_.replay(undoActions_, manager_.undoing_); }
+
+    void redo() override
+    {
+        if (pushed_) {
+            pushed_ = false;
+            return;
+        }
+        undoActions_ = manager_.replay(redoActions_, manager_.redoing_);
+    }
+
+private:
+    UndoManager &manager_;
+    Actions undoActions_;
+    Actions redoActions_;
+    bool pushed_ = true;
+};
+
+UndoManager::UndoManager(QObject *parent) : QObject(parent) {}
+
+UndoManager::~UndoManager()
+{
+    // Steps may hold closures over objects that go away with the owner.
+    stack_.clear();
+}
+
+void UndoManager::beginUndoGrouping()
+{
+    ++groupingLevel_;
+    emit checkpoint();
+}
+
+void UndoManager::endUndoGrouping()
+{
+    Q_ASSERT(groupingLevel_ > 0);
+    if (groupingLevel_ == 0)
+        return;
+    emit checkpoint();
+    if (--groupingLevel_ > 0)
+        return;
+    Actions actions = std::move(openActions_);
+    openActions_.clear();
+    const QString name = std::exchange(openName_, QString());
+    if (!actions.empty())
+        pushStep(std::move(actions), name);
+}
+
+void UndoManager::registerUndo(Action action)
+{
+    if (!isUndoRegistrationEnabled())
+        return;
+    if (recording_)
+        recording_->push_back(std::move(action));
+    else if (groupingLevel_ > 0)
+        openActions_.push_back(std::move(action));
+    else
+        pushStep({std::move(action)}, QString());
+}
+
+void UndoManager::setActionName(const QString &name)
+{
+    if (groupingLevel_ > 0) {
+        openName_ = name;
+        return;
+    }
+    // The stack hands out its steps read-only; renaming the newest one is safe
+    // since the stack owns it as a mutable object.
+    if (stack_.count() > 0 && stack_.index() == stack_.count() && !undoing_ && !redoing_)
+        const_cast<QUndoCommand *>(stack_.command(stack_.index() - 1))->setText(name);
+}
+
+void UndoManager::enableUndoRegistration()
+{
+    Q_ASSERT(disabled_ > 0);
+    if (disabled_ > 0)
+        --disabled_;
+}
+
+void UndoManager::undo()
+{
+    if (canUndo())
+        stack_.undo();
+}
+
+void UndoManager::redo()
+{
+    if (canRedo())
+        stack_.redo();
+}
+
+void UndoManager::removeAllActions()
+{
+    stack_.clear();
+    openActions_.clear();
+    openName_.clear();
+}
+
+UndoManager::Actions UndoManager::replay(const Actions &actions, bool &flag)
+{
+    Actions recorded;
+    Actions *outer = std::exchange(recording_, &recorded);
+    flag = true;
+    emit checkpoint();
+    for (auto it = actions.rbegin(); it != actions.rend(); ++it)
+        (*it)();
+    emit checkpoint();
+    flag = false;
+    recording_ = outer;
+    return recorded;
+}
+
+void UndoManager::pushStep(Actions actions, const QString &name)
+{
+    stack_.push(new GroupCommand(*this, std::move(actions), name));
+}
