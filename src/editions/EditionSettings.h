@@ -4,6 +4,7 @@
 #include "platform/GlobalTable.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,95 @@
 #define QUIB_EDITION_SETTINGS(X)                 \
     X(QString, gAppDisplayName)                  \
     X(QString, gDocumentExtension)               \
+    X(QString, gAppVersion)                      \
+    X(QString, gAppBundleIdentifier)             \
+    X(QString, gBaseTemplateFileName)            \
+    X(QString, gTemplatesFolderName)             \
+    X(QString, gGettingStartedDocument)          \
+    X(QStringList, gStarterDocuments)            \
+    X(QString, gSampleDocumentName)              \
+    X(QString, gNewWebsiteDefaultName)           \
+    X(int, gTemplateIconWidth)                   \
+    X(bool, gSingleDocumentMode)                 \
+    X(bool, gEditorTypeChoice)                   \
+    X(bool, gSimplifiedWindowEdition)            \
+    X(bool, gRegenerateAllPages)                 \
+    X(bool, gKeepPageOrderFile)                  \
+    X(int, gSectionHeight)                       \
+    X(bool, gStackPastedSections)                \
+    X(int, gEditionGridSpacing)                  \
+    X(bool, gFixedCanvasSize)                    \
+    X(bool, gTransparentPageColor)               \
+    X(bool, gRedrawOnGraphicChange)              \
+    X(QString, gDefaultRulerUnits)               \
+    X(int, gInsertedImageMaxSize)                \
+    X(int, gMaxStoredImageSize)                  \
+    X(bool, gTransparentPngExport)               \
+    X(bool, gNoExportMargin)                     \
+    X(int, gDefaultFontSize)                     \
+    X(int, gWatermarkFontSize)                   \
+    X(bool, gDateStampNewText)                   \
+    X(QStringList, gTextPaletteSampleTexts)      \
+    X(QStringList, gTextPaletteFonts)            \
+    X(QStringList, gTextPaletteTextColors)       \
+    X(QStringList, gTextPaletteFillColors)       \
+    X(QString, gPaletteEditionType)              \
+    X(int, gSidebarWidth)                        \
+    X(int, gPageListColumns)                     \
+    X(bool, gShowPageFileExtensions)             \
+    X(bool, gHidePageTitleLabel)                 \
+    X(bool, gCustomPageLabels)                   \
+    X(bool, gHeaderFooterPageLabel)              \
+    X(bool, gNumberedPageLabels)                 \
+    X(bool, gHidePageFileTime)                   \
+    X(bool, gHidePageSearchField)                \
+    X(bool, gShowInsertPageCommand)              \
+    X(bool, gHideDeletePageCommand)              \
+    X(bool, gHideDuplicatePageCommand)           \
+    X(bool, gHidePageLinkCommand)                \
+    X(bool, gHideMainLaunchPageCheckbox)         \
+    X(bool, gShowSiteDescriptionField)           \
+    X(bool, gLockPageFileNames)                  \
+    X(bool, gLockPageTitles)                     \
+    X(bool, gInspectorInitiallyExpanded)         \
+    X(bool, gHoverColorOptions)                  \
+    X(bool, gBorderColorOption)                  \
+    X(bool, gOmitWebFontsInFontMenu)             \
+    X(bool, gPreviewAllFontsInFontMenu)          \
+    X(bool, gHideLinkCommand)                    \
+    X(bool, gHidePositionAndScrollCommands)      \
+    X(bool, gHideClickToEnlargeCommand)          \
+    X(bool, gHideTooltipCommand)                 \
+    X(bool, gShowAddBranchCommand)               \
+    X(bool, gShowSnippetFormattingCommands)      \
+    X(bool, gHideGalleryCaptionCommand)          \
+    X(bool, gNoPageLinkOptions)                  \
+    X(bool, gHideArrangeCommands)                \
+    X(bool, gHideGroupCommands)                  \
+    X(bool, gHideAlignLeftCommand)               \
+    X(bool, gHideAlignRightCommand)              \
+    X(bool, gHideSameWidthCommand)               \
+    X(bool, gHideSameSizeCommand)                \
+    X(bool, gHideCenterGroupCommand)             \
+    X(bool, gHideDuplicateCommand)               \
+    X(bool, gHideHorizontalSpacingCommand)       \
+    X(bool, gHideHorizontalCentersCommand)       \
+    X(bool, gHideVerticalCentersCommand)         \
+    X(bool, gHideLockCommands)                   \
+    X(bool, gHideCropEnlargeCommands)            \
+    X(bool, gHideLinkSlideCommand)               \
+    X(bool, gHideAutoSlideshowCommand)           \
+    X(QList<LabelTemplateHelper>, gPrintTemplateList)\
+    X(bool, gCardSheetBySegments)                \
+    X(QString, gDropboxAppKey)                   \
+    X(QString, gDropboxAppSecret)                \
+    X(QStringList, gPersonalizationTags)         \
+    X(QString, gProductWebsiteUrl)               \
+    X(QString, gSupportEmailAddress)             \
+    X(QString, gVideoTutorialsUrl)               \
+    X(QString, gRateAppUrl)                      \
+    X(QString, gUserGuideFileName)               \
+    X(QString, gWelcomeDescription)              \
     X(bool, gResponsiveLayoutMode)               \
     X(bool, gNoOverlapLayout)                    \
     X(bool, gTemplatePackMode)                   \
