@@ -1,8 +1,15 @@
 #pragma once
 
 #include "EditionSettings.h"
+#include "QuibFileHelper.h"
 
+#include <QList>
 #include <QString>
+
+// The progress window being shown (a widget of a higher layer; held here,
+// owned by the progress window services).
+class ProgressIndicatorWindowController;
+using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowController *;
 
 // Process-wide values that change while the program runs (unlike the edition
 // settings, which are fixed at start-up). Declared once in the table below.
@@ -18,7 +25,9 @@
     X(int, gCanvasRotation)                  \
     X(QString, gMailCanvasSizeType)          \
     X(QString, gCurrentLabelSheetName)       \
-    X(int, gColorPickerTarget)
+    X(int, gColorPickerTarget)               \
+    X(QList<QuibFileHelper>, gScannedMediaFiles) \
+    X(ProgressIndicatorWindowControllerPointer, gProgressIndicatorController)
 
 QUIB_RUNTIME_STATE(QUIB_DECLARE_GLOBAL)
 
