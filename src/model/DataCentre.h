@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <QTransform>
+#include <QUrl>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 // Class operations shared by every subsystem: colours, images, strings,
@@ -20,4 +31,112 @@ public:
     // The opaque colour of a six-digit hex text; white space around it and a
     // "0x" prefix are accepted; anything else gives opaque black.
     static QColor colorWithHexString(const QString &text);
+
+    // --- Images ------------------------------------------------------------
+    // An image is a QImage whose device pixel ratio tells its point size
+    // (QImage::deviceIndependentSize) apart from its pixels.
+
+    // PNG data of the pixels, recording the point size as the resolution;
+    // none for a null image.
+    static std::optional<QByteArray> PNGRepresentationOfImage(const QImage &image);
+    // JPEG data likewise; a factor of 0 counts as 1, a factor below 1 is the
+    // compression factor, 1 or more uses the encoder's default quality.
+    static std::optional<QByteArray> JPEGRepresentationOfImage(const QImage &image, float compressionFactor);
+
+    // Whole-number size maths; sides are truncated and a zero side counts as 1.
+    // (width, width * h / w):
+    static QSizeF returnNewSize(const QSizeF &size, int width);
+    // The size fitted into a square of side `length` (the longer side becomes it):
+    static QSizeF returnNewSizeWithWidth(const QSizeF &size, int length);
+
+    // The image redrawn at `size` pixels (points times the screen's whole
+    // backing scale); at its own size when a side is not positive; none for a
+    // null image.
+    static std::optional<QImage> imageWithImage(const QImage &image, const QSizeF &size);
+    // A new image of the destination's size with the source part of the image
+    // drawn into the destination. Both rectangles are in points measured from
+    // the bottom-left corner, as the callers' geometry describes pictures.
+    static QImage cropImage(const QImage &image, const QRectF &source, const QRectF &destination);
+    // The image turned counter-clockwise about its centre onto a new canvas:
+    // sides exchanged at +-90 and +-270, kept at +-180, otherwise a square of
+    // the longer side plus 20.
+    static QImage rotateImage(const QImage &image, float degrees);
+    // Paints the colour over the image's opaque pixels, in place; an invalid
+    // colour leaves it untouched. Answers the same image.
+    static QImage &imageTintedWithColor(QImage &image, const QColor &color);
+    // Appends a rotation about the point to the transform; answers it.
+    static QTransform &transformRotatingAroundPoint(const QPointF &point, double degrees, QTransform &transform);
+    // Whether the retina copy <name>@2x.<ext> of an original <name>o.<ext>
+    // lies beside it.
+    static bool isThere2xImage(const QString &originalPath);
+    // Whether site publishing uploads this file of a page's asset folder.
+    static bool shouldUploadThisImage(const QString &path);
+
+    // --- Shape outlines ----------------------------------------------------
+    // A new closed outline of the named shape in a 100 x 100 box, y growing
+    // downwards; the empty path for an unknown name.
+    static QPainterPath grabShapeBezierPath(const QString &shapeName);
+
+    // --- Texts and file names ------------------------------------------------
+    // The first n characters when 0 <= n < length, else the whole text.
+    static QString quibSubstringToIndex(const QString &text, int n);
+    // The characters from n on when 0 <= n < length, else "".
+    static QString quibSubstringFromIndex(const QString &text, int n);
+    // A file name made from a title by the edition's rule (never holds a path
+    // separator, never "." or "..").
+    static QString generateNewFileName(const QString &title);
+    // The values' own ordering by a key (a member pointer or a function of the
+    // element); a new list, stable, ascending or descending.
+    template <typename T, typename Key>
+    static QList<T> sortArray(QList<T> array, Key key, bool ascending);
+    // UTF-8 text of the application resource "name.type"; none when missing,
+    // not UTF-8, or the name is not a plain file name.
+    static std::optional<QString> readBundleFile(const QString &name, const QString &type);
+    // Writes the time of day, "HH:mm:ss", to the log.
+    static void printCurrentTime();
+
+    // --- File and folder sizes -------------------------------------------------
+    // 0 when nothing is there.
+    static qint64 grabFileSize(const QString &path);
+    // That size as a byte count text.
+    static QString grabFileSizeStr(const QString &path);
+    // A byte count as the file-style text shown for sizes ("0 bytes", "1.5 MB").
+    static QString byteCountText(quint64 bytes);
+    // The sum of the sizes of the folder's immediate entries (a sub-folder
+    // counts with its own entry size, not its contents).
+    static quint64 sizeOfFolder(const QString &folderPath);
+
+    // --- Folder scan and photo copy (gallery and catalogue editions) --------
+    // Both run on a thread started for the job and report to the progress
+    // window; `finished` is called on the main thread once the results are in
+    // gScannedMediaFiles. Call them on the main thread.
+
+    // Empties gScannedMediaFiles now, then fills it with the folders, pictures
+    // or videos below the folder (by the edition's gallery mode); `finished`
+    // gets the number of entries walked.
+    static void countNumberOfFiles(const QUrl &folder, std::function<void(int entries)> finished);
+    // Copies every scanned file into galleryFolder/gDefaultPageBaseName under
+    // numbered names and sets the records' updatedFilePath.
+    static void duplicatePhotoRepository(const QString &galleryFolder, std::function<void()> finished);
+
+    // --- Progress window -------------------------------------------------------
+    // Safe from any thread: calls made elsewhere are queued to the main thread.
+    static void showProgressIndicator();
+    // Shows done of total and the text; the window goes away at done == total.
+    static void updateProgressBar(int done, int total, const QString &text);
+    static void dismissProgressIndicator();
+
+    // --- Network ---------------------------------------------------------------
+    // Whether the network is reachable without setting up a connection first;
+    // false when that cannot be told.
+    static bool isInternetConnection();
 };
+
+template <typename T, typename Key>
+QList<T> DataCentre::sortArray(QList<T> array, Key key, bool ascending)
+{
+    std::stable_sort(array.begin(), array.end(), [&](const T &a, const T &b) {
+        return ascending ? std::invoke(key, a) < std::invoke(key, b) : std::invoke(key, b) < std::invoke(key, a);
+    });
+    return array;
+}
