@@ -1,10 +1,9 @@
 #pragma once
 
+#include "LabelHelper.h"
 #include "platform/Seam.h"
 
 #include <QString>
-
-class LabelHelper;
 
 // The label-sheet catalogue and print settings, as the edition set-up, the
 // page reader and the base-template merge use them. The null implementation
