@@ -1,0 +1,30 @@
+#include "AttributeValue.h"
+
+#include "platform/TextForms.h"
+
+int AttributeValue<int>::fromVariant(const QVariant &value) { return TextForms::intValue(value); }
+
+float AttributeValue<float>::fromVariant(const QVariant &value) { return float(TextForms::doubleValue(value)); }
+
+double AttributeValue<double>::fromVariant(const QVariant &value) { return TextForms::doubleValue(value); }
+
+bool AttributeValue<bool>::fromVariant(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    return (TextForms::intValue(value) & 0xFF) != 0;
+}
+
+OptionalText AttributeValue<OptionalText>::fromVariant(const QVariant &value)
+{
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+QRectF AttributeValue<QRectF>::fromVariant(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return TextForms::rectFromString(value.toString());
+    return value.toRectF();
+}

@@ -1,0 +1,119 @@
+#include "ColorArchive.h"
+
+#include "platform/PropertyList.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <array>
+
+namespace {
+
+const QString kSpaceKey = QStringLiteral("colorSpace");
+const QString kComponentsKey = QStringLiteral("components");
+
+struct Space {
+    QColor::Spec spec;
+    QLatin1String name;
+};
+
+constexpr std::array kSpaces = {
+    Space{QColor::Invalid, QLatin1String("none")},
+    Space{QColor::Rgb, QLatin1String("rgb")},
+    Space{QColor::Hsv, QLatin1String("hsv")},
+    Space{QColor::Cmyk, QLatin1String("cmyk")},
+    Space{QColor::Hsl, QLatin1String("hsl")},
+    Space{QColor::ExtendedRgb, QLatin1String("extendedRgb")},
+};
+
+QList<float> componentsOf(const QColor &color)
+{
+    float a = 0, b = 0, c = 0, d = 0, alpha = 0;
+    switch (color.spec()) {
+    case QColor::Invalid:
+        return {};
+    case QColor::Rgb:
+    case QColor::ExtendedRgb:
+        color.getRgbF(&a, &b, &c, &alpha);
+        return {a, b, c, alpha};
+    case QColor::Hsv:
+        color.getHsvF(&a, &b, &c, &alpha);
+        return {a, b, c, alpha};
+    case QColor::Hsl:
+        color.getHslF(&a, &b, &c, &alpha);
+        return {a, b, c, alpha};
+    case QColor::Cmyk:
+        color.getCmykF(&a, &b, &c, &d, &alpha);
+        return {a, b, c, d, alpha};
+    }
+    return {};
+}
+
+std::optional<QColor> colorOf(QColor::Spec spec, const QList<float> &v)
+{
+    const qsizetype expected = spec == QColor::Invalid ? 0 : spec == QColor::Cmyk ? 5 : 4;
+    if (v.size() != expected)
+        return std::nullopt;
+    QColor color;
+    switch (spec) {
+    case QColor::Invalid:
+        return QColor();
+    case QColor::Rgb:
+        color = QColor::fromRgbF(v[0], v[1], v[2], v[3]);
+        break;
+    case QColor::ExtendedRgb:
+        color = QColor::fromRgbF(v[0], v[1], v[2], v[3]).toExtendedRgb();
+        break;
+    case QColor::Hsv:
+        color = QColor::fromHsvF(v[0], v[1], v[2], v[3]);
+        break;
+    case QColor::Hsl:
+        color = QColor::fromHslF(v[0], v[1], v[2], v[3]);
+        break;
+    case QColor::Cmyk:
+        color = QColor::fromCmykF(v[0], v[1], v[2], v[3], v[4]);
+        break;
+    }
+    if (!color.isValid())
+        return std::nullopt; // components out of range
+    return color;
+}
+
+} // namespace
+
+QByteArray ColorArchive::archive(const QColor &color)
+{
+    QString space;
+    for (const Space &s : kSpaces) {
+        if (s.spec == color.spec())
+            space = s.name;
+    }
+    QVariantList components;
+    for (float c : componentsOf(color))
+        components.append(double(c));
+    return PropertyList::toBinary(QVariantMap{{kSpaceKey, space}, {kComponentsKey, components}});
+}
+
+std::optional<QColor> ColorArchive::unarchive(const QByteArray &data)
+{
+    const std::optional<QVariant> root = PropertyList::fromData(data);
+    if (!root || root->typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = root->toMap();
+    const QVariant space = map.value(kSpaceKey);
+    const QVariant components = map.value(kComponentsKey);
+    if (space.typeId() != QMetaType::QString || components.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+
+    QList<float> values;
+    for (const QVariant &c : components.toList()) {
+        if (c.typeId() != QMetaType::Double && c.typeId() != QMetaType::LongLong)
+            return std::nullopt;
+        values.append(c.toFloat());
+    }
+    for (const Space &s : kSpaces) {
+        if (s.name == space.toString())
+            return colorOf(s.spec, values);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,6 @@
+#include "SKTCircle.h"
+
+std::unique_ptr<SKTCircle> SKTCircle::initWithProperties(const QVariantMap &properties)
+{
+    return buildWithProperties<SKTCircle>(properties);
+}
