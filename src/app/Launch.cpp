@@ -1,5 +1,7 @@
 #include "Launch.h"
 
+#include "editions/EditionSettings.h"
+#include "editions/EditionSetup.h"
 #include "platform/BundleInfo.h"
 #include "platform/ui/WidgetDialogService.h"
 
@@ -25,15 +27,17 @@ int Launch::run(QApplication &app)
     if (parser.isSet(editionOption))
         bundle.displayName = parser.value(editionOption);
 
+    // The user defaults that the edition set-up reads live under this name.
     QApplication::setApplicationName(QStringLiteral("quib"));
-    QApplication::setApplicationDisplayName(bundle.displayName);
-    QApplication::setApplicationVersion(bundle.version);
+    EditionSetup::runAppSpecificSetups(bundle);
+    QApplication::setApplicationDisplayName(gAppDisplayName);
+    QApplication::setApplicationVersion(gAppVersion);
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
 
     QMainWindow window;
-    window.setWindowTitle(bundle.displayName);
+    window.setWindowTitle(gAppDisplayName);
     window.resize(1200, 800);
     window.show();
 
