@@ -28,7 +28,6 @@ constexpr const char *kPostCard4x6 = "Post Card - 4\" x 6\"";
 constexpr const char *kEnvelope10 = "Envelope #10 4.125\" x 9.5\"";
 constexpr const char *kBusinessCard10 = "Business Card - 10 Per Letter Sheet";
 
-// clang-format off
 constexpr EditionRow kRows[] = {
     // row, title, slug, type word, extension, templates folder,
     // new-site name, page base word, starter documents, sample document, sizes, default label sheet
@@ -328,7 +327,6 @@ constexpr ColorPaletteColumn kColorPalettes[] = {
     {EditionPalettes::Colour::C544, {1, {38, 40}}},
     {EditionPalettes::Colour::C551, {{2, 7}, {14, 29}}},
 };
-// clang-format on
 
 static_assert(std::size(kRows) == EditionTable::kDefaultRow);
 
