@@ -1,0 +1,57 @@
+#include "model/ColorArchive.h"
+
+#include "platform/PropertyList.h"
+
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ColorArchive, RestoresTheColourSpaceAndComponents)
+{
+    const QColor colors[] = {
+        QColor(Qt::transparent),
+        QColor(Qt::red),
+        QColor::fromRgbF(0.1f, 0.2f, 0.3f, 0.4f),
+        QColor::fromHsvF(0.5f, 0.25f, 0.75f, 1.0f),
+        QColor::fromHsv(-1, 0, 128), // achromatic hue
+        QColor::fromCmykF(0.1f, 0.2f, 0.3f, 0.4f, 0.5f),
+        QColor::fromHslF(0.9f, 0.8f, 0.7f, 0.6f),
+        QColor::fromRgbF(1.5f, -0.25f, 0.5f, 1.0f), // extended range
+    };
+    for (const QColor &color : colors) {
+        const std::optional<QColor> back = ColorArchive::unarchive(ColorArchive::archive(color));
+        ASSERT_TRUE(back.has_value()) << color.name().toStdString();
+        EXPECT_EQ(back->spec(), color.spec()) << color.name().toStdString();
+        EXPECT_EQ(*back, color) << color.name().toStdString();
+    }
+}
+
+TEST(ColorArchive, AnUnsetColourStaysUnset)
+{
+    const std::optional<QColor> back = ColorArchive::unarchive(ColorArchive::archive(QColor()));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_FALSE(back->isValid());
+}
+
+TEST(ColorArchive, DataThatIsNoColourArchiveGivesNone)
+{
+    const auto plist = [](const QVariant &value) { return PropertyList::toBinary(value); };
+    const QVariantList rgb = {0.1, 0.2, 0.3, 1.0};
+    const QByteArray cases[] = {
+        {},
+        "garbage",
+        plist(QStringLiteral("red")),
+        plist(QVariantMap{{"colorSpace", "rgb"}}),
+        plist(QVariantMap{{"colorSpace", "lab"}, {"components", rgb}}),
+        plist(QVariantMap{{"colorSpace", 1}, {"components", rgb}}),
+        plist(QVariantMap{{"colorSpace", "cmyk"}, {"components", rgb}}), // one component short
+        plist(QVariantMap{{"colorSpace", "rgb"}, {"components", QVariantList{"a", "b", "c", "d"}}}),
+        plist(QVariantMap{{"colorSpace", "hsv"}, {"components", QVariantList{5.0, 0.5, 0.5, 1.0}}}),
+    };
+    for (const QByteArray &data : cases)
+        EXPECT_FALSE(ColorArchive::unarchive(data).has_value()) << data.toHex().toStdString();
+}
+
+} // namespace
