@@ -214,6 +214,8 @@ void SKTGraphic::setValueForKey(const QString &key, const QVariant &value)
 
 QSet<QString> SKTGraphic::keysForValuesToObserveForUndo() const { return {}; }
 
+std::optional<QString> SKTGraphic::presentablePropertyNameForKey(const QString &) const { return std::nullopt; }
+
 QString SKTGraphic::className() const { return QString::fromLatin1(metaObject()->className()); }
 
 bool SKTGraphic::hasValueObservers() const

@@ -275,6 +275,9 @@ public:
     // the undoable keys and their readable names come with the element
     // behaviour; kinds add or remove keys on top of the base set.
     virtual QSet<QString> keysForValuesToObserveForUndo() const;
+    // The readable name of an undo key, as the Undo menu shows it ("Bounds"
+    // in "Change of Bounds"); none for keys that are not undoable.
+    virtual std::optional<QString> presentablePropertyNameForKey(const QString &key) const;
 
     // "SKTGraphic", "SKTRectangle", ...: the kind's class name.
     virtual QString className() const;

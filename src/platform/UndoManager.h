@@ -49,6 +49,9 @@ public:
     QString undoActionName() const { return stack_.undoText(); }
     QString redoActionName() const { return stack_.redoText(); }
     int count() const { return int(stack_.count()); }
+    // Whether the stack stands where setClean() last marked it (the last save).
+    bool isClean() const { return stack_.isClean(); }
+    void setClean() { stack_.setClean(); }
 
     void undo();
     void redo();

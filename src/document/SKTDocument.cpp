@@ -1,0 +1,243 @@
+#include "SKTDocument.h"
+
+#include "DocumentWindowServices.h"
+#include "editions/EditionSettings.h"
+#include "model/SKTGraphic.h"
+#include "model/SKTMapTableOwner.h"
+#include "platform/DialogService.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QString formPageType = QStringLiteral("calvent");
+const QString formPageExtension = QStringLiteral("php");
+const QString webPreviewAction = QStringLiteral("showWebPreview:");
+
+} // namespace
+
+SKTDocument::SKTDocument(QObject *parent) : QObject(parent)
+{
+    connect(&undoManager_, &UndoManager::checkpoint, this, &SKTDocument::observeUndoManagerCheckpoint);
+    NotificationCenter::defaultCenter().addObserver(this, NotificationNames::contactUpdatedMail,
+                                                    [this](const Notification &) {
+                                                        DocumentWindowServices::current().refreshRecipientList(this);
+                                                    });
+}
+
+SKTDocument::~SKTDocument()
+{
+    stopObservingGraphics(graphics_);
+    // Undo steps hold closures over this document.
+    undoManager_.removeAllActions();
+}
+
+SKTDocument::GraphicPtr SKTDocument::graphicPointer(const SKTGraphic *graphic) const
+{
+    const int index = indexOfGraphic(graphic);
+    return index < 0 ? nullptr : graphics_[size_t(index)];
+}
+
+int SKTDocument::indexOfGraphic(const SKTGraphic *graphic) const
+{
+    const auto it = std::find_if(graphics_.begin(), graphics_.end(),
+                                 [graphic](const GraphicPtr &g) { return g.get() == graphic; });
+    return it == graphics_.end() ? -1 : int(it - graphics_.begin());
+}
+
+void SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes)
+{
+    Q_ASSERT(graphics.size() == size_t(indexes.size()));
+    for (qsizetype i = 0; i < indexes.size(); ++i)
+        graphics_.insert(graphics_.begin() + indexes[i], graphics[size_t(i)]);
+
+    undoManager_.registerUndo([this, indexes] { removeGraphicsAtIndexes(indexes); });
+    if (undoManager_.isUndoRegistrationEnabled()) {
+        for (const GraphicPtr &g : graphics)
+            _undoGroupInsertedGraphics.insert(g.get());
+    }
+    startObservingGraphics(graphics);
+    emit graphicsInserted(indexes);
+}
+
+void SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
+{
+    std::vector<GraphicPtr> removed;
+    QList<SKTGraphic *> removedPointers;
+    for (int index : indexes) {
+        removed.push_back(graphics_[size_t(index)]);
+        removedPointers << removed.back().get();
+    }
+    stopObservingGraphics(removed);
+    undoManager_.registerUndo([this, removed, indexes] { insertGraphics(removed, indexes); });
+    for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
+        graphics_.erase(graphics_.begin() + *it);
+    emit graphicsRemoved(indexes, removedPointers);
+}
+
+void SKTDocument::insertGraphic(GraphicPtr graphic, int index) { insertGraphics({std::move(graphic)}, {index}); }
+
+void SKTDocument::removeGraphicAtIndex(int index) { removeGraphicsAtIndexes({index}); }
+
+void SKTDocument::addInGraphics(GraphicPtr graphic) { insertGraphic(std::move(graphic), graphicsCount()); }
+
+void SKTDocument::clearAllGraphics()
+{
+    IndexSet all(graphicsCount());
+    std::iota(all.begin(), all.end(), 0);
+    removeGraphicsAtIndexes(all);
+    graphics_.clear();
+    graphics_.shrink_to_fit();
+}
+
+QList<SKTGraphic *> SKTDocument::graphicsWithClass(const char *className) const
+{
+    QList<SKTGraphic *> result;
+    for (const GraphicPtr &g : graphics_)
+        if (g->inherits(className))
+            result << g.get();
+    return result;
+}
+
+QSizeF SKTDocument::canvasSize() const
+{
+    if (docSpecificFixedCanvasFlag == 1)
+        return QSizeF(docSpecificPageWidth, docSpecificPageHeight);
+    return QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight);
+}
+
+bool SKTDocument::isFormPage() const
+{
+    return pageFileType == formPageType || pageFileExtension == formPageExtension;
+}
+
+bool SKTDocument::validateToolbarItem(const QString &action) const
+{
+    return !(action == webPreviewAction && isFormPage());
+}
+
+bool SKTDocument::isDocumentEdited() const
+{
+    if (gSuppressEditedState)
+        return false;
+    return edited_ || !undoManager_.isClean();
+}
+
+void SKTDocument::setDocumentEdited(bool edited)
+{
+    edited_ = edited;
+    if (!edited)
+        undoManager_.setClean();
+}
+
+void SKTDocument::canCloseDocument(const std::function<void(bool shouldClose)> &shouldClose)
+{
+    DocumentWindowServices::current().hideAllDocPanels(this);
+    if (!isDocumentEdited()) {
+        shouldClose(true);
+        return;
+    }
+    const AlertRequest alert{QStringLiteral("This file has changed"),
+                             QStringLiteral("Do you want to save the changes?"),
+                             {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")},
+                             AlertRequest::Style::Warning};
+    const std::optional<int> answer = DialogService::current().runAlert(alert);
+    if (answer == 0) {
+        // The page stays open after saving, whatever the outcome.
+        saveDocument([shouldClose](bool) { shouldClose(false); });
+        return;
+    }
+    shouldClose(answer == 1);
+}
+
+void SKTDocument::saveDocument(const std::function<void(bool didSave)> &completion)
+{
+    qWarning() << "Saving pages is not available yet:" << pageName;
+    completion(false);
+}
+
+// --- Automatic undo of element changes ------------------------------------
+
+void SKTDocument::startObservingGraphics(const std::vector<GraphicPtr> &graphics)
+{
+    for (const GraphicPtr &g : graphics) {
+        SKTGraphic *graphic = g.get();
+        connect(graphic, &SKTGraphic::valueChanged, this,
+                [this, graphic](const QString &key, const QVariant &oldValue) {
+                    observeValueChange(graphic, key, oldValue);
+                });
+    }
+}
+
+void SKTDocument::stopObservingGraphics(const std::vector<GraphicPtr> &graphics)
+{
+    for (const GraphicPtr &g : graphics)
+        disconnect(g.get(), &SKTGraphic::valueChanged, this, nullptr);
+}
+
+void SKTDocument::observeUndoManagerCheckpoint()
+{
+    _undoGroupHasChangesToMultipleProperties = false;
+    _undoGroupPresentablePropertyName.clear();
+    _undoGroupOldPropertiesPerGraphic.reset();
+    _undoGroupInsertedGraphics.clear();
+}
+
+void SKTDocument::observeValueChange(SKTGraphic *graphic, const QString &key, const QVariant &oldValue)
+{
+    // The element's undo keys are asked at each change, so a key added to or
+    // removed from its set is followed from then on. Elements announce real
+    // changes only, so equal values never arrive here.
+    if (!graphic->keysForValuesToObserveForUndo().contains(key))
+        return;
+    if (_undoGroupInsertedGraphics.contains(graphic))
+        return;
+    if (!undoManager_.isUndoRegistrationEnabled())
+        return;
+
+    if (!_undoGroupOldPropertiesPerGraphic) {
+        auto owner = std::make_shared<SKTMapTableOwner>();
+        _undoGroupOldPropertiesPerGraphic = owner;
+        undoManager_.registerUndo([this, owner] { setGraphicProperties(owner); });
+    }
+    QVariantMap &oldValues = _undoGroupOldPropertiesPerGraphic->valuesFor(graphicPointer(graphic));
+    if (!oldValues.contains(key))
+        oldValues.insert(key, oldValue);
+
+    if (!undoManager_.isUndoing() && !undoManager_.isRedoing())
+        nameUndoAction(*graphic, key);
+}
+
+void SKTDocument::nameUndoAction(const SKTGraphic &graphic, const QString &key)
+{
+    const std::optional<QString> name = graphic.presentablePropertyNameForKey(key);
+    if (!name) {
+        qCritical().noquote()
+            << QStringLiteral("[[%1 class] keysForValuesToObserveForUndo] returns a set that includes @\"%2\", "
+                              "but [[%1 class] presentablePropertyNameForKey:@\"%2\"] returns nil.")
+                   .arg(graphic.className(), key);
+        return;
+    }
+    if (!_undoGroupPresentablePropertyName.isEmpty()) {
+        if (!_undoGroupHasChangesToMultipleProperties && _undoGroupPresentablePropertyName != *name) {
+            undoManager_.setActionName(tr("Change of Multiple Graphic Properties"));
+            _undoGroupHasChangesToMultipleProperties = true;
+            _undoGroupPresentablePropertyName.clear();
+        }
+    } else if (!_undoGroupHasChangesToMultipleProperties) {
+        undoManager_.setActionName(tr("Change of %1").arg(*name));
+        _undoGroupPresentablePropertyName = *name;
+    }
+}
+
+void SKTDocument::setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner)
+{
+    for (const auto &[graphic, values] : owner->mapTable)
+        for (auto it = values.begin(); it != values.end(); ++it)
+            graphic->setValueForKey(it.key(), it.value());
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "editions/LabelTemplateHelper.h"
+#include "model/SKTGraphic.h"
+#include "platform/UndoManager.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class SKTMapTableOwner;
+
+// The page being edited: its elements in stacking order (index 0 in front),
+// its settings as the page file carries them, where it lies on disk, and the
+// per-page state of saving, publishing, mail and profiles.
+//
+// Elements enter and leave only through insertGraphics() and
+// removeGraphicsAtIndexes(), both undoable. Changes of an element's undoable
+// attributes are recorded by the document itself, whoever makes them: the
+// code that changes an element registers nothing. A user action becomes one
+// undo step by opening an UndoGroup on undoManager() around its changes.
+class SKTDocument : public QObject {
+    Q_OBJECT
+
+public:
+    using GraphicPtr = std::shared_ptr<SKTGraphic>;
+    // Ascending, without repeats.
+    using IndexSet = QList<int>;
+
+    explicit SKTDocument(QObject *parent = nullptr);
+    ~SKTDocument() override;
+
+    UndoManager &undoManager() { return undoManager_; }
+
+    // --- Elements ----------------------------------------------------------
+    const std::vector<GraphicPtr> &graphics() const { return graphics_; }
+    int graphicsCount() const { return int(graphics_.size()); }
+    SKTGraphic *graphicAt(int index) const { return graphics_.at(size_t(index)).get(); }
+    // The shared handle of an element of the page; null for others.
+    GraphicPtr graphicPointer(const SKTGraphic *graphic) const;
+    int indexOfGraphic(const SKTGraphic *graphic) const;
+
+    // The elements take the given indexes (ascending, one per element, each at
+    // most the count at its turn).
+    void insertGraphics(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes);
+    void removeGraphicsAtIndexes(const IndexSet &indexes);
+    void insertGraphic(GraphicPtr graphic, int index);
+    void removeGraphicAtIndex(int index);
+    // Behind every other element.
+    void addInGraphics(GraphicPtr graphic);
+    void clearAllGraphics();
+
+    // The elements of the kind or of a kind derived from it, in stacking order.
+    QList<SKTGraphic *> graphicsWithClass(const char *className) const;
+    QList<SKTGraphic *> rectangles() const { return graphicsWithClass("SKTRectangle"); }
+    QList<SKTGraphic *> circles() const { return graphicsWithClass("SKTCircle"); }
+    QList<SKTGraphic *> lines() const { return graphicsWithClass("SKTLine"); }
+    QList<SKTGraphic *> textAreas() const { return graphicsWithClass("SKTText"); }
+    QList<SKTGraphic *> images() const { return graphicsWithClass("SKTImage"); }
+    QList<SKTGraphic *> slideshows() const { return graphicsWithClass("SKTSlideshow"); }
+    QList<SKTGraphic *> galleries() const { return graphicsWithClass("SKTGalleryGrid"); }
+    QList<SKTGraphic *> tables() const { return graphicsWithClass("SKTTable"); }
+
+    // --- Page queries --------------------------------------------------------
+    // The page's own size when docSpecificFixedCanvasFlag is 1, else the
+    // edition's default canvas size.
+    QSizeF canvasSize() const;
+    // Announces a change of canvasSize() after a change of the values above.
+    void canvasSizeDidChange() { emit canvasSizeChanged(); }
+    QColor pageBackgroundColor() const { return pageColor; }
+    bool isFormPage() const;
+    // Every toolbar action is enabled except the web preview on form pages.
+    bool validateToolbarItem(const QString &action) const;
+
+    // --- Edited state and closing -------------------------------------------
+    bool isDocumentEdited() const;
+    // Marks the page as changed or unchanged since it was last saved.
+    void setDocumentEdited(bool edited);
+    // Asks, when the page has unsaved changes, whether to save it first, and
+    // tells shouldClose whether the close may go on. "Yes" saves and keeps the
+    // page open.
+    void canCloseDocument(const std::function<void(bool shouldClose)> &shouldClose);
+    // Saves the page and then reports whether it was saved.
+    virtual void saveDocument(const std::function<void(bool didSave)> &completion);
+
+signals:
+    void graphicsInserted(const SKTDocument::IndexSet &indexes);
+    // The removed elements are still alive while this is emitted.
+    void graphicsRemoved(const SKTDocument::IndexSet &indexes, const QList<SKTGraphic *> &removed);
+    void canvasSizeChanged();
+
+public:
+    // --- Page settings, as read from and written to the page file -----------
+    QColor pageColor = Qt::white;
+    QString pageColorHexString;
+    int backgroundImageFlag = 0;
+    QString backgroundImageType;
+    QImage backgroundImage;
+    QString pageOfficialName;
+    QString metaDescription;
+    QString metaKeywords;
+    QString customHeaderCode;
+    QString baseTemplateCustomHeaderCode;
+    QString encodingType;
+    int webPageWidth = 0;
+    bool webPageWidthManualFlag = false;
+    int centreFlag = 0;
+    QString publishExt;
+    int inheritCustomHeaderCodeFlag = 0;
+    int inheritMetaDescriptionFlag = 0;
+    int inheritMetaKeywordsFlag = 0;
+    int inheritMetadataFlag = 0;
+    int useBaseTemplateFlag = 0;
+    int docSpecificFixedCanvasFlag = 0;
+    int docSpecificPageWidth = 0;
+    int docSpecificPageHeight = 0;
+    bool usingBootStrapFlag = false;
+    LabelTemplateHelper labelTemplateHelper;
+    QSet<QString> notSupportedFontSet;
+    QMap<QString, QString> profileDictionary;
+
+    // --- Where the page lies -------------------------------------------------
+    QString pageName;
+    QString pagePath;
+    QString tempSavePathLocal;
+    QString openWebsiteFolderTempPath;
+    QString mainTemplateName;
+    QString pageFileType;
+    QString pageFileExtension;
+
+    // --- Saving and generating -----------------------------------------------
+    bool storeImageNowFlag = false;
+    bool loopThroughFlag = false;
+    bool mobileVersionFlag = false;
+    bool duplicateBasetemplateFlag = false;
+    bool ignoreImageSaveErrorFlag = false;
+    int documentChangedCounter = 0;
+    QString fullCSSString;
+
+    // --- Publishing ------------------------------------------------------------
+    int FTPUploadFlag = 0;
+    int uploadCounter = 0;
+    bool uploadImageFlag = false;
+    bool uploadDocumentsFlag = false;
+    bool uploadAllPagesFlag = false;
+    QString connectionLog;
+    QString shareLink;
+
+    // --- Form pages -------------------------------------------------------------
+    QString formSentResponse;
+    QString formRequiredResponse;
+    QString formSubmitButtonValue;
+    QString formEmailVerificationMsg;
+    QString formBotCheckerResponse;
+    QString formRedirectURL;
+    QString siteFeedbackEmail;
+    QString siteCCFeedbackEmail;
+    QString formEmailServer;
+    QString formEmailUsername;
+    // Held for the page's lifetime only; it is never written in the clear.
+    QString formEmailPassword;
+    int grabIPFlag = 0;
+    int formOrderLayoutOption = 0;
+
+    // --- Mail ---------------------------------------------------------------------
+    QString mailHeader;
+    QString mailFooter;
+    QString mailTooltipText;
+    QImage mailImage;
+    QString sendMailResults;
+    QString sendMailInCompleteString;
+    QString uploadTimeStampFolder;
+    QString dropboxLink;
+    bool showCodeOnlyFlag = false;
+
+private:
+    void startObservingGraphics(const std::vector<GraphicPtr> &graphics);
+    void stopObservingGraphics(const std::vector<GraphicPtr> &graphics);
+    void observeValueChange(SKTGraphic *graphic, const QString &key, const QVariant &oldValue);
+    void observeUndoManagerCheckpoint();
+    void setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner);
+    void nameUndoAction(const SKTGraphic &graphic, const QString &key);
+
+    UndoManager undoManager_;
+    std::vector<GraphicPtr> graphics_;
+    bool edited_ = false;
+
+    // The current undo group (since the last checkpoint).
+    QSet<const SKTGraphic *> _undoGroupInsertedGraphics;
+    std::shared_ptr<SKTMapTableOwner> _undoGroupOldPropertiesPerGraphic;
+    QString _undoGroupPresentablePropertyName;
+    bool _undoGroupHasChangesToMultipleProperties = false;
+};

@@ -1,0 +1,299 @@
+#include "document/SKTDocument.h"
+
+#include "editions/EditionSettings.h"
+#include "model/SKTCircle.h"
+#include "model/SKTRectangle.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An element whose undoable keys the test chooses; their readable names are
+// the keys in upper case.
+class UndoableShape : public SKTRectangle {
+public:
+    QSet<QString> undoKeys{"bounds", "fillColor", "strokeWidth", "opacity"};
+    QSet<QString> keysForValuesToObserveForUndo() const override { return undoKeys; }
+    std::optional<QString> presentablePropertyNameForKey(const QString &key) const override
+    {
+        return key.toUpper();
+    }
+};
+
+std::shared_ptr<UndoableShape> shape(double x)
+{
+    auto s = std::make_shared<UndoableShape>();
+    s->setBounds({x, 0, 10, 10});
+    return s;
+}
+
+QList<double> xs(const SKTDocument &doc)
+{
+    QList<double> result;
+    for (const auto &g : doc.graphics())
+        result << g->bounds().x();
+    return result;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void TearDown() override { resetEditionSettings(); }
+    SKTDocument doc;
+};
+
+TEST_F(DocumentTest, InsertionsAndRemovalsAreUndoneAndRedoneExactly)
+{
+    EXPECT_TRUE(doc.graphics().empty());
+    doc.addInGraphics(shape(1));
+    doc.addInGraphics(shape(2));
+    QSignalSpy inserted(&doc, &SKTDocument::graphicsInserted);
+    QSignalSpy removed(&doc, &SKTDocument::graphicsRemoved);
+
+    {
+        UndoGroup group(doc.undoManager());
+        doc.insertGraphics({shape(10), shape(11), shape(12)}, {0, 1, 2});
+    }
+    EXPECT_EQ(xs(doc), QList<double>({10, 11, 12, 1, 2}));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][0].value<SKTDocument::IndexSet>(), SKTDocument::IndexSet({0, 1, 2}));
+
+    doc.undoManager().undo();
+    EXPECT_EQ(xs(doc), QList<double>({1, 2}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][0].value<SKTDocument::IndexSet>(), SKTDocument::IndexSet({0, 1, 2}));
+
+    doc.undoManager().redo();
+    EXPECT_EQ(xs(doc), QList<double>({10, 11, 12, 1, 2}));
+
+    {
+        UndoGroup group(doc.undoManager());
+        doc.removeGraphicsAtIndexes({1, 3});
+    }
+    EXPECT_EQ(xs(doc), QList<double>({10, 12, 2}));
+    doc.undoManager().undo();
+    EXPECT_EQ(xs(doc), QList<double>({10, 11, 12, 1, 2}));
+}
+
+TEST_F(DocumentTest, ClearingRemovesEverythingAsOneUndoableRemoval)
+{
+    doc.clearAllGraphics();
+    EXPECT_TRUE(doc.graphics().empty());
+    doc.addInGraphics(shape(1));
+    doc.insertGraphic(shape(0), 0);
+    doc.undoManager().removeAllActions();
+    doc.clearAllGraphics();
+    EXPECT_TRUE(doc.graphics().empty());
+    doc.undoManager().undo();
+    EXPECT_EQ(xs(doc), QList<double>({0, 1}));
+}
+
+TEST_F(DocumentTest, KindListsKeepStackingOrder)
+{
+    auto circle = std::shared_ptr<SKTGraphic>(SKTCircle::initWithProperties({}));
+    auto rect = std::shared_ptr<SKTGraphic>(SKTRectangle::initWithProperties({}));
+    doc.addInGraphics(rect);
+    doc.addInGraphics(circle);
+    doc.addInGraphics(shape(3));
+    EXPECT_EQ(doc.circles(), QList<SKTGraphic *>{circle.get()});
+    EXPECT_EQ(doc.rectangles(), QList<SKTGraphic *>({rect.get(), doc.graphicAt(2)}));
+    EXPECT_EQ(doc.graphicsWithClass("SKTGraphic").size(), 3);
+    EXPECT_TRUE(doc.tables().isEmpty());
+}
+
+TEST_F(DocumentTest, CanvasSizeIsThePagesOwnOnlyWhenItsFlagIsOne)
+{
+    gCanvasDefaultWidth = 1500;
+    gCanvasDefaultHeight = 30000;
+    doc.docSpecificPageWidth = 640;
+    doc.docSpecificPageHeight = 480;
+    const struct {
+        int flag;
+        QSizeF size;
+    } cases[] = {{0, {1500, 30000}}, {1, {640, 480}}, {2, {1500, 30000}}, {-1, {1500, 30000}}};
+    for (const auto &c : cases) {
+        doc.docSpecificFixedCanvasFlag = c.flag;
+        EXPECT_EQ(doc.canvasSize(), c.size) << c.flag;
+    }
+}
+
+TEST_F(DocumentTest, WebPreviewIsDisabledOnFormPagesOnly)
+{
+    EXPECT_TRUE(doc.validateToolbarItem("showWebPreview:"));
+    doc.pageFileExtension = "php";
+    EXPECT_FALSE(doc.validateToolbarItem("showWebPreview:"));
+    EXPECT_TRUE(doc.validateToolbarItem("showSourceCode:"));
+    doc.pageFileExtension = "html";
+    doc.pageFileType = "calvent";
+    EXPECT_FALSE(doc.validateToolbarItem("showWebPreview:"));
+}
+
+// Saving is simulated: a save clears the edited state.
+class SavingDocument : public SKTDocument {
+public:
+    int saves = 0;
+    void saveDocument(const std::function<void(bool)> &completion) override
+    {
+        ++saves;
+        setDocumentEdited(false);
+        completion(true);
+    }
+};
+
+TEST(DocumentClosing, AsksOnlyWhenEditedAndFollowsTheAnswer)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> seam(&dialogs);
+    SavingDocument doc;
+    std::optional<bool> decision;
+    const auto close = [&] {
+        decision.reset();
+        doc.canCloseDocument([&](bool shouldClose) { decision = shouldClose; });
+    };
+
+    close();
+    EXPECT_EQ(decision, true);
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+
+    doc.setDocumentEdited(true);
+    dialogs.alertAnswers = {2, 1};
+    close(); // Cancel
+    EXPECT_EQ(decision, false);
+    close(); // No
+    EXPECT_EQ(decision, true);
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts[0].message, "This file has changed");
+    EXPECT_EQ(dialogs.alerts[0].informativeText, "Do you want to save the changes?");
+    EXPECT_EQ(dialogs.alerts[0].buttons, QStringList({"Yes", "No", "Cancel"}));
+
+    dialogs.alertAnswers = {0};
+    close(); // Yes: saved, and the page stays open
+    EXPECT_EQ(decision, false);
+    EXPECT_EQ(doc.saves, 1);
+    close(); // nothing left to save
+    EXPECT_EQ(decision, true);
+    EXPECT_EQ(dialogs.alerts.size(), 3);
+
+    gSuppressEditedState = true;
+    doc.setDocumentEdited(true);
+    EXPECT_FALSE(doc.isDocumentEdited());
+    resetEditionSettings();
+}
+
+TEST_F(DocumentTest, ADragIsOneUndoStepNamedAfterItsProperty)
+{
+    auto s = shape(0);
+    doc.addInGraphics(s);
+    doc.undoManager().removeAllActions();
+    {
+        UndoGroup drag(doc.undoManager());
+        for (int x = 1; x <= 50; ++x)
+            s->setBounds({double(x), 0, 10, 10});
+    }
+    EXPECT_EQ(doc.undoManager().count(), 1);
+    EXPECT_EQ(doc.undoManager().undoActionName(), "Change of BOUNDS");
+    doc.undoManager().undo();
+    EXPECT_EQ(s->bounds(), QRectF(0, 0, 10, 10));
+    doc.undoManager().redo();
+    EXPECT_EQ(s->bounds(), QRectF(50, 0, 10, 10));
+    EXPECT_EQ(doc.undoManager().undoActionName(), "Change of BOUNDS");
+}
+
+TEST_F(DocumentTest, SeveralPropertiesOfSeveralElementsUndoTogether)
+{
+    auto a = shape(0), b = shape(20);
+    doc.addInGraphics(a);
+    doc.addInGraphics(b);
+    doc.undoManager().removeAllActions();
+    {
+        UndoGroup edit(doc.undoManager());
+        a->setFillColor(Qt::red);
+        b->setFillColor(Qt::blue);
+        b->setStrokeWidth(4);
+        EXPECT_EQ(doc.undoManager().count(), 0);
+    }
+    EXPECT_EQ(doc.undoManager().undoActionName(), "Change of Multiple Graphic Properties");
+    {
+        UndoGroup edit(doc.undoManager());
+        a->setStrokeWidth(3);
+        a->setFillColor(Qt::green);
+        a->setOpacity(0.5); // a third property keeps the name
+    }
+    EXPECT_EQ(doc.undoManager().undoActionName(), "Change of Multiple Graphic Properties");
+
+    doc.undoManager().undo();
+    doc.undoManager().undo();
+    EXPECT_EQ(a->fillColor(), QColor(Qt::transparent));
+    EXPECT_EQ(b->fillColor(), QColor(Qt::transparent));
+    EXPECT_EQ(b->strokeWidth(), 1.0);
+    EXPECT_EQ(a->opacity(), 1.0);
+    doc.undoManager().redo();
+    doc.undoManager().redo();
+    EXPECT_EQ(a->fillColor(), QColor(Qt::green));
+    EXPECT_EQ(b->fillColor(), QColor(Qt::blue));
+    EXPECT_EQ(b->strokeWidth(), 4.0);
+    EXPECT_EQ(a->strokeWidth(), 3.0);
+    EXPECT_EQ(a->opacity(), 0.5);
+}
+
+TEST_F(DocumentTest, EqualValuesAndUnobservedKeysRegisterNothing)
+{
+    auto s = shape(0);
+    doc.addInGraphics(s);
+    doc.undoManager().removeAllActions();
+    {
+        UndoGroup edit(doc.undoManager());
+        s->setBounds(s->bounds());
+        s->setCornerRadius(5); // not an undo key
+    }
+    EXPECT_FALSE(doc.undoManager().canUndo());
+
+    s->undoKeys.insert("cornerRadius");
+    s->undoKeys.remove("bounds");
+    {
+        UndoGroup edit(doc.undoManager());
+        s->setCornerRadius(7);
+        s->setBounds({5, 5, 5, 5});
+    }
+    EXPECT_EQ(doc.undoManager().undoActionName(), "Change of CORNERRADIUS");
+    doc.undoManager().undo();
+    EXPECT_EQ(s->cornerRadius(), 5);
+    EXPECT_EQ(s->bounds(), QRectF(5, 5, 5, 5));
+}
+
+TEST_F(DocumentTest, CreatingAndSizingInOneGroupUndoesToNothing)
+{
+    {
+        UndoGroup create(doc.undoManager());
+        auto s = shape(0);
+        doc.insertGraphic(s, 0);
+        s->setBounds({0, 0, 200, 100});
+        doc.undoManager().setActionName("Create");
+    }
+    EXPECT_EQ(doc.undoManager().count(), 1);
+    doc.undoManager().undo();
+    EXPECT_TRUE(doc.graphics().empty());
+    EXPECT_FALSE(doc.undoManager().canUndo());
+    doc.undoManager().redo();
+    ASSERT_EQ(doc.graphicsCount(), 1);
+    EXPECT_EQ(doc.graphicAt(0)->bounds(), QRectF(0, 0, 200, 100));
+}
+
+TEST_F(DocumentTest, RemovedElementsAreNoLongerObservedAndOpeningLeavesNothingToUndo)
+{
+    auto s = shape(0);
+    doc.undoManager().disableUndoRegistration();
+    doc.addInGraphics(s);
+    s->setBounds({1, 1, 1, 1});
+    doc.undoManager().enableUndoRegistration();
+    EXPECT_FALSE(doc.undoManager().canUndo());
+
+    doc.removeGraphicAtIndex(0);
+    doc.undoManager().removeAllActions();
+    s->setBounds({2, 2, 2, 2});
+    EXPECT_FALSE(doc.undoManager().canUndo());
+}
+
+} // namespace
