@@ -28,9 +28,13 @@ void runJob(std::function<Result()> work, std::function<void(const Result &)> do
 
 // Copies each file into galleryFolder/baseName as baseName<i>.<extension>;
 // a failed copy is passed over, the record points at its copy all the same.
+// Without a gallery folder nothing is copied (an empty path would mean the
+// current folder).
 QList<QuibFileHelper> copyPhotos(QList<QuibFileHelper> files, const QString &galleryFolder, const QString &baseName)
 {
-    QDir(galleryFolder).mkdir(baseName);
+    const bool copying = !galleryFolder.isEmpty();
+    if (copying)
+        QDir(galleryFolder).mkdir(baseName);
     const QDir target(QDir(galleryFolder).filePath(baseName));
     const int count = int(files.size());
     const int step = MediaFolderScanner::progressStep(count);
@@ -39,7 +43,8 @@ QList<QuibFileHelper> copyPhotos(QList<QuibFileHelper> files, const QString &gal
             DataCentre::updateProgressBar(i, count, QLatin1String(copyProgressText));
         QuibFileHelper &record = files[i];
         const QString name = baseName + QString::number(i) + QLatin1Char('.') + QFileInfo(record.filePath).suffix();
-        QFile::copy(record.filePath, target.filePath(name));
+        if (copying)
+            QFile::copy(record.filePath, target.filePath(name));
         record.updatedFilePath = baseName + QLatin1Char('/') + name;
     }
     return files;

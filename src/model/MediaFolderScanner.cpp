@@ -85,7 +85,8 @@ int MediaFolderScanner::progressStep(int count)
 MediaFolderScanner::Result MediaFolderScanner::scan(const QString &folder, Mode mode, const Progress &progress)
 {
     QFileInfoList entries;
-    collectEntries(folder, entries);
+    if (!folder.isEmpty()) // an empty path would mean the current folder
+        collectEntries(folder, entries);
 
     Result result;
     result.entries = int(entries.size());

@@ -111,4 +111,18 @@ TEST_F(GalleryJobTest, ThePhotoCopyNumbersTheCopiesInListOrder)
     EXPECT_EQ(progress_.reports, QStringList({"0/4 Step 1: Preparing to generate grid"}));
 }
 
+TEST_F(GalleryJobTest, WithoutAGalleryFolderNothingLandsInTheCurrentFolder)
+{
+    runJob([&](auto quit) { DataCentre::countNumberOfFiles(QUrl::fromLocalFile(input_.path()), [quit](int) { quit(); }); });
+    QTemporaryDir current;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+
+    runJob([&](auto quit) { DataCentre::duplicatePhotoRepository(QString(), quit); });
+
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(QDir(current.path()).isEmpty());
+    EXPECT_EQ(gScannedMediaFiles.at(0).updatedFilePath, QStringLiteral("photo/photo0.jpg"));
+}
+
 } // namespace

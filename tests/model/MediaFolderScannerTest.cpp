@@ -137,9 +137,11 @@ TEST(MediaFolderScanner, ProgressCadenceChangesAboveOneThousandEntries)
 
 TEST(MediaFolderScanner, AMissingFolderHasNoEntries)
 {
-    const auto result = MediaFolderScanner::scan("/nonexistent/folder", MediaFolderScanner::Mode::Photos, {});
-    EXPECT_EQ(result.entries, 0);
-    EXPECT_TRUE(result.files.isEmpty());
+    for (const QString &folder : {QStringLiteral("/nonexistent/folder"), QString()}) { // not the current folder
+        const auto result = MediaFolderScanner::scan(folder, MediaFolderScanner::Mode::Photos, {});
+        EXPECT_EQ(result.entries, 0) << folder.toStdString();
+        EXPECT_TRUE(result.files.isEmpty());
+    }
 }
 
 } // namespace
