@@ -49,9 +49,9 @@ public:
     // The size fitted into a square of side `length` (the longer side becomes it):
     static QSizeF returnNewSizeWithWidth(const QSizeF &size, int length);
 
-    // The image redrawn at `size` pixels (points times the screen's whole
-    // backing scale); at its own size when a side is not positive; none for a
-    // null image.
+    // The image redrawn to `size` pixels, its point size being `size` over the
+    // main screen's whole backing scale; at its own point size when a side is
+    // not positive; none for a null image. The given image is left as it is.
     static std::optional<QImage> imageWithImage(const QImage &image, const QSizeF &size);
     // A new image of the destination's size with the source part of the image
     // drawn into the destination. Both rectangles are in points measured from
