@@ -2,6 +2,7 @@
 
 #include "platform/PropertyList.h"
 
+#include <QHash>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -11,6 +12,7 @@ namespace {
 
 const QString kSpaceKey = QStringLiteral("colorSpace");
 const QString kComponentsKey = QStringLiteral("components");
+constexpr qsizetype kRecentLimit = 256;
 
 struct Space {
     QColor::Spec spec;
@@ -79,9 +81,7 @@ std::optional<QColor> colorOf(QColor::Spec spec, const QList<float> &v)
     return color;
 }
 
-} // namespace
-
-QByteArray ColorArchive::archive(const QColor &color)
+QByteArray encode(const QColor &color, const QList<float> &values)
 {
     QString space;
     for (const Space &s : kSpaces) {
@@ -89,12 +89,12 @@ QByteArray ColorArchive::archive(const QColor &color)
             space = s.name;
     }
     QVariantList components;
-    for (float c : componentsOf(color))
+    for (float c : values)
         components.append(double(c));
     return PropertyList::toBinary(QVariantMap{{kSpaceKey, space}, {kComponentsKey, components}});
 }
 
-std::optional<QColor> ColorArchive::unarchive(const QByteArray &data)
+std::optional<QColor> decode(const QByteArray &data)
 {
     const std::optional<QVariant> root = PropertyList::fromData(data);
     if (!root || root->typeId() != QMetaType::QVariantMap)
@@ -117,3 +117,35 @@ std::optional<QColor> ColorArchive::unarchive(const QByteArray &data)
     }
     return std::nullopt;
 }
+
+// Property lists cost far more to write and read than a look-up, and the
+// colours of a page repeat, so recent results are kept (per thread, bounded).
+template <typename Value, typename Compute>
+Value remembered(QHash<QByteArray, Value> &recent, const QByteArray &key, Compute compute)
+{
+    if (const auto found = recent.constFind(key); found != recent.constEnd())
+        return found.value();
+    const Value value = compute();
+    if (recent.size() >= kRecentLimit)
+        recent.clear();
+    recent.insert(key, value);
+    return value;
+}
+
+} // namespace
+
+QByteArray ColorArchive::archive(const QColor &color)
+{
+    const QList<float> values = componentsOf(color);
+    QByteArray identity(reinterpret_cast<const char *>(values.constData()), values.size() * qsizetype(sizeof(float)));
+    identity.append(char(color.spec()));
+    thread_local QHash<QByteArray, QByteArray> recent;
+    return remembered(recent, identity, [&] { return encode(color, values); });
+}
+
+std::optional<QColor> ColorArchive::unarchive(const QByteArray &data)
+{
+    thread_local QHash<QByteArray, std::optional<QColor>> recent;
+    return remembered(recent, data, [&] { return decode(data); });
+}
+
