@@ -197,9 +197,9 @@
 // access to them, change signals, and the properties dictionary that is every
 // element's storage form.
 //
-// Ownership: elements have no QObject parent; whoever builds one holds it in a
-// std::unique_ptr (the factories below return one), and everyone else keeps
-// plain non-owning pointers.
+// Ownership: elements have no QObject parent. The factories return a
+// std::unique_ptr, which the owner keeps or turns into shared ownership (the
+// page document does); everyone else holds plain non-owning pointers.
 //
 // A kind derives from SKTGraphic, adds Q_OBJECT (its class name is the one
 // stored under "className") and a line in GraphicKindRegistry, and writes only
