@@ -1,5 +1,7 @@
 #include "Launch.h"
 
+#include "ProgressWindowPresenter.h"
+
 #include "editions/EditionSettings.h"
 #include "editions/EditionSetup.h"
 #include "platform/BundleInfo.h"
@@ -40,6 +42,9 @@ int Launch::run(QApplication &app)
     window.setWindowTitle(gAppDisplayName);
     window.resize(1200, 800);
     window.show();
+
+    ProgressWindowPresenter progress(&window);
+    ScopedSeam<ProgressIndicatorServices> progressSeam(&progress);
 
     if (parser.isSet(quitOption))
         QTimer::singleShot(0, &app, &QApplication::quit);
