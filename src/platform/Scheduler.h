@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+#include <functional>
+
+// Deferred work on the main thread ("0.2 s after the last move"). Code that
+// waits asks Scheduler::current(), so that tests can install a
+// ManualScheduler and move its clock instead of waiting; without an installed
+// one the real timers (TimerScheduler) serve. ScopedSeam<Scheduler> installs
+// one for a scope.
+class Scheduler {
+public:
+    using Task = std::function<void()>;
+    // Names one scheduled task, unique in the process; 0 is none.
+    using TaskId = quint64;
+
+    virtual ~Scheduler() = default;
+
+    // Runs the task once, on the main thread, when the delay has passed,
+    // unless it is cancelled first.
+    virtual TaskId schedule(std::chrono::milliseconds delay, Task task) = 0;
+    // Forgets a task that has not run yet; ids of tasks that ran, were
+    // cancelled or belong to another scheduler are ignored.
+    virtual void cancel(TaskId id) = 0;
+
+    static Scheduler &current();
+    // Installs the scheduler (not owned) until uninstall() or the next install().
+    static void install(Scheduler *scheduler);
+    static void uninstall() { install(nullptr); }
+    static bool isInstalled();
+
+protected:
+    // Ids are drawn from one counter for every scheduler, so a stale id never
+    // names another scheduler's task.
+    static TaskId nextTaskId();
+};
