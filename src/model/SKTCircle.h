@@ -7,7 +7,7 @@ class SKTCircle : public SKTGraphic {
     Q_OBJECT
 
 public:
-    SKTCircle() = default;
+    Q_INVOKABLE SKTCircle() = default;
 
     static std::unique_ptr<SKTCircle> initWithProperties(const QVariantMap &properties);
 };

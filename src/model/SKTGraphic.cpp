@@ -1,12 +1,25 @@
 #include "SKTGraphic.h"
 
+#include "BoxModel.h"
 #include "DataCentre.h"
 #include "GraphicKindRegistry.h"
+#include "InspectorServices.h"
 #include "PropertyRule.h"
 #include "WindowControllerServices.h"
+#include "editions/EditionSettings.h"
+#include "platform/BundleInfo.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QHash>
 #include <QMetaMethod>
+#include <QPixmap>
+#include <QPointer>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -19,7 +32,7 @@ constexpr QLatin1String kEmpty{""};
 constexpr QLatin1String kBlackHex{"000000"};
 constexpr QLatin1String kShape{"shape"};
 constexpr QLatin1String kNullText{"(null)"};
-constexpr QLatin1String kPercent{"%"};
+constexpr QLatin1String kPercent = BoxModel::PercentType;
 constexpr QLatin1String kNone{"None"};
 constexpr QLatin1String kNo{"No"};
 constexpr QLatin1String kLight{"Light"};
@@ -170,6 +183,197 @@ const std::vector<PropertyRule> &baseRules()
     return rules;
 }
 
+const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
+
+QSet<QString> keysOf(std::initializer_list<A> attributes)
+{
+    QSet<QString> keys;
+    for (A attribute : attributes)
+        keys.insert(keyOf(attribute));
+    return keys;
+}
+
+// --- Position keys -----------------------------------------------------------
+
+struct PositionKey {
+    QLatin1String key;
+    double (SKTGraphic::*get)() const;
+    void (SKTGraphic::*set)(double);
+};
+
+const PositionKey *positionKey(const QString &key)
+{
+    static const PositionKey keys[] = {
+        {SKTGraphic::XPositionKey, &SKTGraphic::xPosition, &SKTGraphic::setXPosition},
+        {SKTGraphic::YPositionKey, &SKTGraphic::yPosition, &SKTGraphic::setYPosition},
+        {SKTGraphic::WidthKey, &SKTGraphic::width, &SKTGraphic::setWidth},
+        {SKTGraphic::HeightKey, &SKTGraphic::height, &SKTGraphic::setHeight},
+    };
+    for (const PositionKey &position : keys)
+        if (position.key == key)
+            return &position;
+    return nullptr;
+}
+
+// A position that is no finite number (an inspector field cleared, a bad
+// script value) would poison every later computation with the bounds.
+void replaceBounds(SKTGraphic &graphic, double x, double y, double width, double height)
+{
+    if (std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height))
+        graphic.setBounds(QRectF(x, y, width, height));
+}
+
+// --- Geometry helpers --------------------------------------------------------
+
+constexpr QLatin1String kLineClassName{"SKTLine"};
+// How far a line's drawing bounds reach beyond its bounds, for its arrow heads.
+constexpr double kLineOutset = 50;
+// Beyond the half handle, so that a handle drawn on a corner lies inside.
+constexpr double kDrawingBoundsMargin = 2;
+
+QRectF grown(const QRectF &rect, double by)
+{
+    return QRectF(rect.x() - by, rect.y() - by, rect.width() + 2 * by, rect.height() + 2 * by);
+}
+
+bool hasNoArea(const QRectF &rect) { return !(rect.width() > 0 && rect.height() > 0); }
+
+// The smallest rectangle enclosing both; a rectangle without area adds
+// nothing, and two of them give the zero rectangle.
+QRectF unionRect(const QRectF &a, const QRectF &b)
+{
+    if (hasNoArea(a))
+        return hasNoArea(b) ? QRectF() : b;
+    if (hasNoArea(b))
+        return a;
+    const double left = std::min(a.x(), b.x());
+    const double top = std::min(a.y(), b.y());
+    const double right = std::max(a.x() + a.width(), b.x() + b.width());
+    const double bottom = std::max(a.y() + a.height(), b.y() + b.height());
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+template <typename RectOf>
+QRectF unionOfGraphics(const QList<SKTGraphic *> &graphics, RectOf rectOf)
+{
+    if (graphics.isEmpty())
+        return QRectF();
+    QRectF result = rectOf(graphics.first());
+    for (qsizetype i = 1; i < graphics.size(); ++i)
+        result = unionRect(result, rectOf(graphics.at(i)));
+    return result;
+}
+
+// The value truncated toward zero; none when it has no int form (not a
+// finite number, or out of range), where a plain conversion is undefined.
+std::optional<int> truncatedToInt(double value)
+{
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return std::nullopt;
+    return int(value);
+}
+
+bool isExactlyZero(const QRectF &rect)
+{
+    return rect.x() == 0 && rect.y() == 0 && rect.width() == 0 && rect.height() == 0;
+}
+
+// --- Margin and padding levels ------------------------------------------------
+
+constexpr QLatin1String kTopSide{"top"};
+
+// Top and bottom levels count pixels, left and right levels percent of the
+// width.
+struct Level {
+    QLatin1String name;
+    int vertical;
+    int horizontal;
+};
+
+constexpr Level kLevels[] = {
+    {QLatin1String("None"), 0, 0},    {QLatin1String("Tiny"), 10, 2},  {QLatin1String("Small"), 20, 5},
+    {QLatin1String("Medium"), 30, 10}, {QLatin1String("Large"), 50, 15}, {QLatin1String("XL"), 75, 20},
+    {QLatin1String("XXL"), 100, 30},
+};
+
+struct LevelSlot {
+    A levelName;
+    A value;
+    A type;
+    bool vertical;
+};
+
+// In the order they are applied.
+constexpr LevelSlot kLevelSlots[] = {
+    {A::TopMarginLevelString, A::TopMargin, A::TopMarginType, true},
+    {A::BottomMarginLevelString, A::BottomMargin, A::BottomMarginType, true},
+    {A::RightMarginLevelString, A::RightMargin, A::RightMarginType, false},
+    {A::LeftMarginLevelString, A::LeftMargin, A::LeftMarginType, false},
+    {A::TopPaddingLevelString, A::TopPadding, A::TopPaddingType, true},
+    {A::BottomPaddingLevelString, A::BottomPadding, A::BottomPaddingType, true},
+    {A::RightPaddingLevelString, A::RightPadding, A::RightPaddingType, false},
+    {A::LeftPaddingLevelString, A::LeftPadding, A::LeftPaddingType, false},
+};
+
+const Level *levelNamed(const QVariant &name)
+{
+    for (const Level &level : kLevels)
+        if (name.typeId() == QMetaType::QString && level.name == name.toString())
+            return &level;
+    return nullptr;
+}
+
+// --- Undo names and drawing ------------------------------------------------------
+
+constexpr char kUndoStringsContext[] = "UndoStrings";
+
+const QHash<QString, QString> &undoNames()
+{
+    static const QHash<QString, QString> names = [] {
+        const std::pair<A, const char *> english[] = {
+            {A::DrawingFill, QT_TRANSLATE_NOOP("UndoStrings", "Filling")},
+            {A::FillColor, QT_TRANSLATE_NOOP("UndoStrings", "Fill Color")},
+            {A::DrawingStroke, QT_TRANSLATE_NOOP("UndoStrings", "Stroking")},
+            {A::StrokeColor, QT_TRANSLATE_NOOP("UndoStrings", "Stroke Color")},
+            {A::StrokeWidth, QT_TRANSLATE_NOOP("UndoStrings", "Stroke Width")},
+            {A::Bounds, QT_TRANSLATE_NOOP("UndoStrings", "Bounds")},
+        };
+        QHash<QString, QString> table;
+        for (const auto &[attribute, text] : english)
+            table.insert(keyOf(attribute), QCoreApplication::translate(kUndoStringsContext, text));
+        return table;
+    }();
+    return names;
+}
+
+constexpr char kNoDrawingOverridden[] = "Neither -drawContentsInView: nor -bezierPathForDrawing has been overridden.";
+constexpr QLatin1String kCreationCursorImage{"Cross"};
+
+// "CLEAR0", the empty text and none all stand for the clear colour.
+bool isClearHexText(const OptionalText &hex)
+{
+    return !hex || hex->isEmpty() || *hex == SKTGraphic::ClearColorToken;
+}
+
+// The colour the inspector shows for a hex colour text.
+QColor publishedColor(const OptionalText &hex)
+{
+    return isClearHexText(hex) ? QColor(Qt::transparent) : DataCentre::colorWithHexString(*hex);
+}
+
+struct ChangeSignals {
+    QMetaMethod value = QMetaMethod::fromSignal(&SKTGraphic::valueChanged);
+    QMetaMethod drawingBounds = QMetaMethod::fromSignal(&SKTGraphic::drawingBoundsChanged);
+    QMetaMethod drawingContents = QMetaMethod::fromSignal(&SKTGraphic::drawingContentsChanged);
+    QMetaMethod position = QMetaMethod::fromSignal(&SKTGraphic::positionChanged);
+};
+
+const ChangeSignals &changeSignals()
+{
+    static const ChangeSignals signals_;
+    return signals_;
+}
+
 } // namespace
 
 // --- By name -------------------------------------------------------------
@@ -203,6 +407,8 @@ QVariant SKTGraphic::valueForKey(const QString &key) const
 {
     if (const std::optional<Attribute> attribute = attributeForKey(key))
         return attributeInfo(*attribute).get(*this);
+    if (const PositionKey *position = positionKey(key))
+        return (this->*position->get)();
     return {};
 }
 
@@ -210,19 +416,19 @@ void SKTGraphic::setValueForKey(const QString &key, const QVariant &value)
 {
     if (const std::optional<Attribute> attribute = attributeForKey(key))
         attributeInfo(*attribute).set(*this, value);
+    else if (const PositionKey *position = positionKey(key))
+        (this->*position->set)(AttributeValue<double>::fromVariant(value));
 }
 
-QSet<QString> SKTGraphic::keysForValuesToObserveForUndo() const { return {}; }
+void SKTGraphic::setXPosition(double x) { replaceBounds(*this, x, yPosition(), width(), height()); }
 
-std::optional<QString> SKTGraphic::presentablePropertyNameForKey(const QString &) const { return std::nullopt; }
+void SKTGraphic::setYPosition(double y) { replaceBounds(*this, xPosition(), y, width(), height()); }
+
+void SKTGraphic::setWidth(double width) { replaceBounds(*this, xPosition(), yPosition(), width, height()); }
+
+void SKTGraphic::setHeight(double height) { replaceBounds(*this, xPosition(), yPosition(), width(), height); }
 
 QString SKTGraphic::className() const { return QString::fromLatin1(metaObject()->className()); }
-
-bool SKTGraphic::hasValueObservers() const
-{
-    static const QMetaMethod signal = QMetaMethod::fromSignal(&SKTGraphic::valueChanged);
-    return isSignalConnected(signal);
-}
 
 // --- Properties dictionary -----------------------------------------------
 
@@ -322,4 +528,369 @@ std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(cons
             graphics.push_back(std::move(graphic));
     }
     return graphics;
+}
+
+QString SKTGraphic::description()
+{
+    QString text;
+    QDebug(&text) << properties();
+    return text;
+}
+
+// --- Change announcements --------------------------------------------------
+
+bool SKTGraphic::isObserved() const
+{
+    const ChangeSignals &s = changeSignals();
+    return isSignalConnected(s.value) || isSignalConnected(s.drawingBounds) ||
+           isSignalConnected(s.drawingContents) || isSignalConnected(s.position);
+}
+
+SKTGraphic::ChangeNotice SKTGraphic::willChangeValueForKey(const QString &key)
+{
+    ChangeNotice notice;
+    if (isSignalConnected(changeSignals().drawingBounds) && keyPathsForValuesAffectingDrawingBounds().contains(key))
+        notice.oldDrawingBounds = drawingBounds();
+    return notice;
+}
+
+void SKTGraphic::didChangeValueForKey(const QString &key, const QVariant &oldValue, const ChangeNotice &notice)
+{
+    emit valueChanged(key, oldValue);
+    if (notice.oldDrawingBounds)
+        emit drawingBoundsChanged(*notice.oldDrawingBounds, drawingBounds());
+    if (isSignalConnected(changeSignals().drawingContents) && keyPathsForValuesAffectingDrawingContents().contains(key))
+        emit drawingContentsChanged();
+    if (key == keyOf(A::Bounds))
+        emit positionChanged();
+}
+
+void SKTGraphic::didSetSameValueForKey(const QString &key)
+{
+    if (isSignalConnected(changeSignals().drawingBounds) && keyPathsForValuesAffectingDrawingBounds().contains(key)) {
+        const QRectF current = drawingBounds();
+        emit drawingBoundsChanged(current, current);
+    }
+    if (isSignalConnected(changeSignals().drawingContents) && keyPathsForValuesAffectingDrawingContents().contains(key))
+        emit drawingContentsChanged();
+}
+
+QSet<QString> SKTGraphic::keyPathsForValuesAffectingDrawingBounds() const
+{
+    static const QSet<QString> keys = keysOf({A::Bounds, A::StrokeWidth, A::CornerRadius});
+    return keys;
+}
+
+QSet<QString> SKTGraphic::keyPathsForValuesAffectingDrawingContents() const
+{
+    static const QSet<QString> keys =
+        keysOf({A::DrawingFill, A::FillColor, A::DrawingStroke, A::StrokeColor, A::FontColor});
+    return keys;
+}
+
+// --- Undo ----------------------------------------------------------------------
+
+QSet<QString> SKTGraphic::keysForValuesToObserveForUndo() const
+{
+    static const QSet<QString> keys =
+        keysOf({A::DrawingFill, A::FillColor, A::DrawingStroke, A::StrokeColor, A::StrokeWidth, A::Bounds});
+    return keys;
+}
+
+std::optional<QString> SKTGraphic::presentablePropertyNameForKey(const QString &key) const
+{
+    const auto &names = undoNames();
+    const auto found = names.constFind(key);
+    if (found == names.constEnd())
+        return std::nullopt;
+    return found.value();
+}
+
+// --- Creation and copy -----------------------------------------------------------
+
+std::unique_ptr<SKTGraphic> SKTGraphic::copy() const
+{
+    std::unique_ptr<SKTGraphic> graphic(qobject_cast<SKTGraphic *>(metaObject()->newInstance()));
+    Q_ASSERT_X(graphic, "SKTGraphic::copy", "the kind's plain constructor is not Q_INVOKABLE");
+    if (!graphic)
+        return nullptr;
+    graphic->setBounds(bounds());
+    graphic->setDrawingFill(isDrawingFill());
+    graphic->setFillColor(fillColor());
+    graphic->setDrawingStroke(isDrawingStroke());
+    graphic->setStrokeColor(strokeColor());
+    graphic->setStrokeWidth(strokeWidth());
+    return graphic;
+}
+
+QCursor SKTGraphic::creationCursor()
+{
+    static const QCursor cursor = [] {
+        const QPixmap cross(BundleInfo::pathForResource(kCreationCursorImage));
+        return cross.isNull() ? QCursor(Qt::CrossCursor) : QCursor(cross);
+    }();
+    return cursor;
+}
+
+// --- Drawing -----------------------------------------------------------------------
+
+float SKTGraphic::handleSize()
+{
+    // Guard: a zoom of 0 (an edition that sets none) would make the handle,
+    // and with it every drawing bounds, infinite.
+    const double zoom = std::isfinite(gZoomFactor) && gZoomFactor > 0 ? double(gZoomFactor) : 1.0;
+    return float(std::max(10.0 / zoom, 5.0));
+}
+
+QRectF SKTGraphic::drawingBounds()
+{
+    const double outset = className() == kLineClassName ? kLineOutset : 0.5 * handleSize();
+    const QRectF outline = grown(grown(bounds(), outset), kDrawingBoundsMargin);
+    QPainterPath path;
+    path.addRect(outline);
+    if (rotationAngle() > 0) {
+        QTransform rotation;
+        path = DataCentre::transformRotatingAroundPoint(outline.center(), rotationAngle(), rotation).map(path);
+    }
+    // Derived state, rewritten at every request without announcement.
+    m_rotatedBoundingPath = path;
+    drawBoxModel();
+    return path.boundingRect();
+}
+
+void SKTGraphic::drawBoxModel() { storeBoxModel(BoxModel::of(*this)); }
+
+void SKTGraphic::storeBoxModel(const BoxModel &box)
+{
+    storePixelSizes(box.margins, box.paddings);
+    m_drawRect = box.drawRect;
+    m_noMarginRect = box.noMarginRect;
+    m_noMarginNoBorderRect = box.noMarginNoBorderRect;
+    m_noPaddingNoMarginRect = box.noPaddingNoMarginRect;
+    m_contentRect = box.contentRect;
+}
+
+void SKTGraphic::storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings)
+{
+    m_topMarginInPx = margins.top;
+    m_bottomMarginInPx = margins.bottom;
+    m_leftMarginInPx = margins.left;
+    m_rightMarginInPx = margins.right;
+    m_topPaddingInPx = paddings.top;
+    m_bottomPaddingInPx = paddings.bottom;
+    m_leftPaddingInPx = paddings.left;
+    m_rightPaddingInPx = paddings.right;
+}
+
+void SKTGraphic::drawContentsInView(QPainter &, const DrawingView *, bool) {}
+
+QPainterPath SKTGraphic::bezierPathForDrawing(QPainter &) { throw std::logic_error(kNoDrawingOverridden); }
+
+// --- Margin and padding levels ---------------------------------------------------------
+
+void SKTGraphic::applyPaddingAndMargin(const QString &side)
+{
+    for (const LevelSlot &slot : kLevelSlots) {
+        const Level *level = levelNamed(attributeInfo(slot.levelName).get(*this));
+        if (!level)
+            continue;
+        attributeInfo(slot.value).set(*this, slot.vertical ? level->vertical : level->horizontal);
+        attributeInfo(slot.type).set(*this, slot.vertical ? QString(BoxModel::PixelType) : QString(kPercent));
+    }
+
+    const BoxModel::Sides margins = BoxModel::marginsInPx(*this);
+    const BoxModel::Sides paddings = BoxModel::paddingsInPx(*this);
+    storePixelSizes(margins, paddings);
+
+    // The content keeps its last computed height; the margins and paddings
+    // around it are the new ones.
+    const QRectF b = bounds();
+    const QRectF content = contentRect();
+    const float topSpace = margins.top + paddings.top;
+    const double newHeight = topSpace + content.height() + margins.bottom + paddings.bottom;
+    // Guard: bounds or content that are no numbers give no difference to
+    // push by; the element keeps its height.
+    const std::optional<int> difference = truncatedToInt((b.y() + newHeight) - (content.y() + content.height()));
+    if (!difference)
+        return;
+
+    if (isSection()) {
+        WindowControllerServices &window = WindowControllerServices::current();
+        if (side == kTopSide)
+            window.pushSectionObjectsDown(sectionNumber(), *difference);
+        if (*difference > 0)
+            window.identifyAndPushSectionsDownwardByDifference(
+                QRectF(content.x(), content.y() + content.height(), content.width(), *difference));
+    }
+    setBounds(QRectF(b.x(), b.y(), b.width(), newHeight));
+}
+
+// --- Hit testing and colours -------------------------------------------------------------
+
+bool SKTGraphic::isContentsUnderPoint(const QPointF &point)
+{
+    refreshSelectedColors();
+    if (rotationAngle() > 0)
+        return rotatedBoundingPath().contains(point);
+    const QRectF b = bounds();
+    return point.x() >= b.x() && point.x() < b.x() + b.width() && point.y() >= b.y() && point.y() < b.y() + b.height();
+}
+
+void SKTGraphic::refreshSelectedColors()
+{
+    InspectorServices &inspector = InspectorServices::current();
+    inspector.setSelectedTextColor(publishedColor(textHexColorString()));
+    if (isClearHexText(backgroundHexColorString())) {
+        inspector.setSelectedShapeColor(QColor(Qt::transparent));
+        setBackgroundHexColorString(QString(ClearColorToken));
+    } else {
+        inspector.setSelectedShapeColor(fillColor());
+    }
+    inspector.setSelectedHoverColor(publishedColor(hoverColorString()));
+    inspector.setSelectedHoverTextColor(publishedColor(hoverTextColorString()));
+    inspector.setSelectedBorderColor(publishedColor(borderHexColorString()));
+    inspector.refreshColorButtons();
+    inspector.refreshInspectorPanel();
+}
+
+void SKTGraphic::setColor(const QColor &color)
+{
+    if (!canSetDrawingFill())
+        return;
+    if (!isDrawingFill())
+        setValueForKey(keyOf(A::DrawingFill), true);
+    setValueForKey(keyOf(A::FillColor), color);
+}
+
+// --- Editor window and overridable defaults ------------------------------------------------
+
+QString SKTGraphic::getNextImageName() const { return WindowControllerServices::current().grabNextImageName(); }
+
+QString SKTGraphic::getCurrentDocPath() const { return WindowControllerServices::current().grabCurrentDocPath(); }
+
+QPointF SKTGraphic::getLastTouchPoint() const
+{
+    const WindowControllerServices &window = WindowControllerServices::current();
+    return window.hasEditorWindow() ? window.grabLastTouchPoint() : QPointF();
+}
+
+bool SKTGraphic::canMakeNaturalSize() const { return bounds().width() != bounds().height(); }
+
+QObject *SKTGraphic::newEditingViewWithSuperviewBounds(const QRectF &) { return nullptr; }
+
+void SKTGraphic::finalizeEditingView(QObject *) {}
+
+// --- Several elements -----------------------------------------------------------------------
+
+QRectF SKTGraphic::boundsOfGraphics(const QList<SKTGraphic *> &graphics)
+{
+    return unionOfGraphics(graphics, [](SKTGraphic *g) { return g->bounds(); });
+}
+
+QRectF SKTGraphic::drawingBoundsOfGraphics(const QList<SKTGraphic *> &graphics)
+{
+    return unionOfGraphics(graphics, [](SKTGraphic *g) { return g->drawingBounds(); });
+}
+
+void SKTGraphic::translateGraphics(const QList<SKTGraphic *> &graphics, double dx, double dy)
+{
+    // Guard: the section test truncates dy to an int, which a non-finite or
+    // huge offset has no form of; such a move is refused as a whole.
+    if (!std::isfinite(dx) || !truncatedToInt(dy))
+        return;
+    WindowControllerServices &window = WindowControllerServices::current();
+    for (SKTGraphic *g : graphics) {
+        if (gNoOverlapLayout) {
+            const QRectF current = g->bounds();
+            if (!window.isThereGraphicAtNewLocation(g, current))
+                g->setLastNoOverlapRect(current);
+            if (isGraphicOutsideOfSection(g, int(dy)))
+                dy = 0;
+        }
+        if (gResponsiveLayoutMode) {
+            dx = 0;
+            if (dy < 0 && g->bounds().y() < 0)
+                dy = 0;
+        }
+        if (g->moveLock() != 1 && g->selectable() && !gTemplatePackMode)
+            g->setBounds(g->bounds().translated(dx, dy));
+        if (gResponsiveLayoutMode && g->isSection()) {
+            // The engine marks the unselected members; selected ones move
+            // with the array themselves.
+            for (SKTGraphic *member : window.findObjectsInSection(g))
+                if (member->movingAsPartOfSection())
+                    member->setBounds(member->bounds().translated(0, dy));
+            dx = 0;
+        }
+        if (gNoOverlapLayout)
+            g->scheduleOverlapCheck();
+        window.reAlignFormOptions();
+    }
+}
+
+void SKTGraphic::scheduleOverlapCheck()
+{
+    Scheduler &scheduler = Scheduler::current();
+    scheduler.cancel(pendingOverlapCheck_);
+    const QPointer<SKTGraphic> self(this);
+    pendingOverlapCheck_ = scheduler.schedule(OverlapCheckDelay, [self] {
+        if (!self) // removed from the page meanwhile
+            return;
+        self->pendingOverlapCheck_ = 0;
+        checkforOverlap(self);
+    });
+}
+
+bool SKTGraphic::isGraphicOutsideOfSection(SKTGraphic *graphic, int dy)
+{
+    const SKTGraphic *section = WindowControllerServices::current().grabMySection(graphic->sectionNumber());
+    if (!section || section == graphic)
+        return false;
+    const QRectF content = section->contentRect();
+    const QRectF b = graphic->bounds();
+    return content.y() > b.y() + dy || b.y() + b.height() + dy > content.y() + content.height();
+}
+
+bool SKTGraphic::isGraphicContainedWithinSection(SKTGraphic *graphic, const QRectF &rect)
+{
+    const SKTGraphic *section = WindowControllerServices::current().grabMySection(graphic->sectionNumber());
+    const QRectF content = section ? section->contentRect() : QRectF();
+    return rect.x() < content.x() || rect.y() < content.y() ||
+           rect.x() + rect.width() > content.x() + content.width() ||
+           rect.y() + rect.height() > content.y() + content.height();
+}
+
+void SKTGraphic::checkforOverlap(SKTGraphic *graphic)
+{
+    WindowControllerServices &window = WindowControllerServices::current();
+    if (window.isThereGraphicAtNewLocation(graphic, graphic->bounds()))
+        returnToLastFreePosition(graphic);
+
+    if (!gResponsiveLayoutMode)
+        return;
+    SKTGraphic *target = graphic;
+    if (graphic->sectionKind() == SectionKind::Section)
+        window.reAlignSectionObjects(graphic);
+    else if (!graphic->movingAsPartOfSection())
+        target = window.isObjectStillInSameSectionGrid(graphic->getLastTouchPoint(), graphic);
+    if (target)
+        target->setMovingAsPartOfSection(false);
+}
+
+void SKTGraphic::returnToLastFreePosition(SKTGraphic *graphic)
+{
+    const QRectF free = graphic->lastNoOverlapRect();
+    // An element that overlapped something at every step of its move has no
+    // free position on record (the zero rectangle); it stays where it is
+    // rather than collapse into the page's corner.
+    if (isExactlyZero(free))
+        return;
+    // Guard: bounds that are no numbers give no distance; the element stays.
+    const std::optional<int> distance = truncatedToInt(free.y() - graphic->bounds().y());
+    if (!distance)
+        return;
+    graphic->setBounds(free);
+    for (SKTGraphic *member : WindowControllerServices::current().findObjectsInSection(graphic))
+        if (member->movingAsPartOfSection())
+            member->setBounds(member->bounds().translated(0, *distance));
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "AttributeValue.h"
+#include "BoxModel.h"
+#include "platform/Scheduler.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
 #include <QSet>
 #include <QString>
@@ -15,9 +19,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QPainter;
+struct DrawingView;
 
 // The attributes of every element, declared once. Each row generates the
 // member, the getter `getter()`, the setter `setSetter()`, the by-name entry
@@ -56,6 +64,7 @@
     X(OptionalText, hoverTextColorString, HoverTextColorString, std::nullopt) \
     X(double, cornerRadius, CornerRadius, 0)                             \
     X(int, fillColorIndex, FillColorIndex, -99)                          \
+    X(int, fontColorIndex, FontColorIndex, -99)                          \
     X(int, shapeFlag, ShapeFlag, 0)                                      \
     /* Border */                                                         \
     X(OptionalText, borderStyle, BorderStyle, QStringLiteral("none"))    \
@@ -194,28 +203,38 @@
 
 // The base of every element on a page canvas: one flat set of attributes
 // covering all element kinds (each kind uses those that concern it), by-name
-// access to them, change signals, and the properties dictionary that is every
-// element's storage form.
+// access to them, change signals, the properties dictionary that is every
+// element's storage form, and the behaviour all kinds share: drawing bounds,
+// box model, hit testing, undo keys and the moves of several elements.
 //
 // Ownership: elements have no QObject parent. The factories return a
 // std::unique_ptr, which the owner keeps or turns into shared ownership (the
 // page document does); everyone else holds plain non-owning pointers.
 //
 // A kind derives from SKTGraphic, adds Q_OBJECT (its class name is the one
-// stored under "className") and a line in GraphicKindRegistry, and writes only
-// its own keys:
+// stored under "className") and a line in GraphicKindRegistry, marks its plain
+// constructor Q_INVOKABLE (copy() makes one), writes only its own keys and
+// overrides the behaviour it changes (the virtual functions below):
 //
 //   class SKTWidget : public SKTGraphic {
 //       Q_OBJECT
 //   public:
+//       Q_INVOKABLE SKTWidget() = default;
 //       static std::unique_ptr<SKTWidget> initWithProperties(const QVariantMap &p)
 //       { return buildWithProperties<SKTWidget>(p); }
 //       QVariantMap properties() override
 //       { QVariantMap d = SKTGraphic::properties(); /* add own keys */ return d; }
+//       QPainterPath bezierPathForDrawing(QPainter &painter) override;
 //   protected:
 //       void readProperties(const QVariantMap &p) override
 //       { SKTGraphic::readProperties(p); /* read own keys */ }
 //   };
+//
+// Sections: a section is a table laid out as a band of the responsive page.
+// Only the table kind answers sectionKind() with other than None, from its
+// grid type; everything here that treats sections apart asks isSection() (a
+// "section" or a "sectionTemplate") or sectionKind() == Section (exactly a
+// "section").
 class SKTGraphic : public QObject {
     Q_OBJECT
 
@@ -234,6 +253,8 @@ public:
         void (*set)(SKTGraphic &, const QVariant &);
     };
 
+    enum class SectionKind { None, Section, SectionTemplate };
+
     // "className": the element kind, in the array forms only.
     static constexpr QLatin1String ClassNameKey{"className"};
     // The template name of elements merged in from the site's base template.
@@ -241,13 +262,20 @@ public:
     // The clear colour wherever a hex colour text is stored; readers test
     // for it before converting.
     static constexpr QLatin1String ClearColorToken{"CLEAR0"};
+    // The position keys: views of bounds for the inspector's X, Y, Width and
+    // Height fields, by name only.
+    static constexpr QLatin1String XPositionKey{"xPosition"};
+    static constexpr QLatin1String YPositionKey{"yPosition"};
+    static constexpr QLatin1String WidthKey{"width"};
+    static constexpr QLatin1String HeightKey{"height"};
     // The clear colour of fills and fonts.
     static bool isClearColor(const QColor &color) { return color == QColor(Qt::transparent); }
 
-    // The plain initialisation: every attribute at its initial value. Only
-    // elements made by a script stay like this; all others are built from a
-    // properties dictionary.
-    SKTGraphic() = default;
+    // The plain initialisation, which is also the creation defaults: every
+    // attribute at its initial value. Only elements made by a script or by
+    // copy() start like this; all others are built from a properties
+    // dictionary.
+    Q_INVOKABLE SKTGraphic() = default;
     ~SKTGraphic() override = default;
 
 #define SKT_PLAIN_ACCESSORS(type, getter, Setter, initial)           \
@@ -264,23 +292,155 @@ public:
     static const QStringList &attributeKeys();
     static const AttributeInfo &attributeInfo(Attribute attribute);
     static std::optional<Attribute> attributeForKey(const QString &key);
-    // An invalid QVariant for an unknown key (and for an unset text). Kinds
-    // with attributes of their own extend both.
+    // An invalid QVariant for an unknown key (and for an unset text). The
+    // position keys answer parts of bounds. Kinds with attributes of their
+    // own extend both.
     virtual QVariant valueForKey(const QString &key) const;
     // Ignores unknown keys. Numbers are read leniently (texts, numbers and
     // booleans alike); an invalid QVariant unsets a text.
     virtual void setValueForKey(const QString &key, const QVariant &value);
 
-    // The keys whose changes the page document records for undo. None yet:
-    // the undoable keys and their readable names come with the element
-    // behaviour; kinds add or remove keys on top of the base set.
-    virtual QSet<QString> keysForValuesToObserveForUndo() const;
-    // The readable name of an undo key, as the Undo menu shows it ("Bounds"
-    // in "Change of Bounds"); none for keys that are not undoable.
-    virtual std::optional<QString> presentablePropertyNameForKey(const QString &key) const;
+    // The position keys: each answers one part of bounds; setting one
+    // replaces that part through setBounds(). A value that is not a finite
+    // number leaves the bounds as they are.
+    double xPosition() const { return bounds().x(); }
+    double yPosition() const { return bounds().y(); }
+    double width() const { return bounds().width(); }
+    double height() const { return bounds().height(); }
+    void setXPosition(double x);
+    void setYPosition(double y);
+    void setWidth(double width);
+    void setHeight(double height);
 
     // "SKTGraphic", "SKTRectangle", ...: the kind's class name.
     virtual QString className() const;
+    // A plain text of the element's properties dictionary (for logs).
+    QString description();
+
+    // --- Creation and copy -------------------------------------------------
+    // A new element of the same kind with this one's bounds, fill and stroke
+    // (drawing flags, colours, stroke width); everything else keeps the
+    // creation defaults. Kinds that copy more override it, calling the base
+    // first.
+    virtual std::unique_ptr<SKTGraphic> copy() const;
+    // The cursor of the canvas while a new element is drawn out.
+    static QCursor creationCursor();
+    // The handle that follows the mouse while a new element is drawn out
+    // (lower right).
+    virtual int creationSizingHandle() const { return 8; }
+
+    // --- Sections ----------------------------------------------------------
+    virtual SectionKind sectionKind() const { return SectionKind::None; }
+    bool isSection() const { return sectionKind() != SectionKind::None; }
+
+    // --- Drawing -----------------------------------------------------------
+    // The side of a drawn selection handle at the current zoom: the larger of
+    // 10 / zoom and 5, in single precision. A zoom that is not a positive
+    // number counts as 1.
+    static float handleSize();
+    // The area the element may paint: bounds grown by half a handle plus 2
+    // on every side (lines: by 52), and when rotated the box around that
+    // rectangle turned about its centre. Also rebuilds rotatedBoundingPath
+    // and the box model, which are as fresh as the last call.
+    virtual QRectF drawingBounds();
+    // Recomputes the box model into the attributes (margin and padding pixel
+    // sizes, drawRect ... contentRect); draws nothing.
+    void drawBoxModel();
+    // Paints the element with the painter, whose coordinates are the
+    // canvas's. view is none when drawing without a view; the flag is set for
+    // the element being created or edited in place. Draws nothing here.
+    virtual void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited);
+    // Draws the element's outline and decorations with the painter and
+    // answers the outline. Every kind that draws supplies its own: here it
+    // throws std::logic_error.
+    virtual QPainterPath bezierPathForDrawing(QPainter &painter);
+
+    // --- Margin and padding levels -------------------------------------------
+    // Applies the eight level names chosen in the inspector ("None", "Tiny",
+    // "Small", "Medium", "Large", "XL", "XXL"; other names leave their value)
+    // and sets the height that fits the new margins and paddings around the
+    // content. A section pushes what lies below it by the difference. side
+    // is the pop-up that changed: "top", "bottom", "left" or "right".
+    void applyPaddingAndMargin(const QString &side);
+
+    // --- Hit testing and colours ---------------------------------------------
+    // Whether the point lies on the element: in its rotated outline (as the
+    // last drawingBounds() built it) when rotated, else in bounds, left and
+    // top edges in, right and bottom edges out. Publishes the element's
+    // colours to the inspector first.
+    virtual bool isContentsUnderPoint(const QPointF &point);
+    // Tells the inspector the element's text, shape, hover, hover text and
+    // border colours and has it refresh. An unset or clear background
+    // becomes "CLEAR0".
+    void refreshSelectedColors();
+    // A colour dropped on the element fills it (turning the fill on), when
+    // the element can take a fill at all.
+    void setColor(const QColor &color);
+
+    // --- Undo ----------------------------------------------------------------
+    // The keys whose changes the page document records for undo: fill and
+    // stroke settings and bounds. Kinds add or remove keys.
+    virtual QSet<QString> keysForValuesToObserveForUndo() const;
+    // The readable name of an undo key, as the Undo menu shows it ("Bounds"
+    // in "Change of Bounds"), translated in the context "UndoStrings"; none
+    // for other keys. Kinds answer their own keys and pass the rest here.
+    virtual std::optional<QString> presentablePropertyNameForKey(const QString &key) const;
+
+    // --- Observation ---------------------------------------------------------
+    // The keys whose changes move or resize the painted area (announced by
+    // drawingBoundsChanged) and those that change what is painted inside it
+    // (drawingContentsChanged). Kinds add their own keys.
+    virtual QSet<QString> keyPathsForValuesAffectingDrawingBounds() const;
+    virtual QSet<QString> keyPathsForValuesAffectingDrawingContents() const;
+
+    // --- What the element asks of the editor window ----------------------------
+    QString getNextImageName() const;
+    QString getCurrentDocPath() const;
+    // The canvas's last mouse-down point; (0, 0) without an editor window.
+    QPointF getLastTouchPoint() const;
+
+    // --- Overridable defaults --------------------------------------------------
+    virtual bool canSetDrawingFill() const { return true; }
+    virtual bool canSetDrawingStroke() const { return true; }
+    // Whether "Make Natural Size" applies: here when width and height differ.
+    virtual bool canMakeNaturalSize() const;
+    virtual void makeNaturalSize() {}
+    virtual void flipHorizontally() {}
+    virtual void flipVertically() {}
+    virtual void autoConvertLeftMargins() {}
+    // The in-place editor (owned by the caller), none here; the canvas hands
+    // it back to finalizeEditingView() when editing ends.
+    virtual QObject *newEditingViewWithSuperviewBounds(const QRectF &superviewBounds);
+    virtual void finalizeEditingView(QObject *editingView);
+
+    // --- Several elements --------------------------------------------------------
+    // The union of the elements' bounds (drawing bounds): a rectangle without
+    // area adds nothing; no elements give the zero rectangle.
+    static QRectF boundsOfGraphics(const QList<SKTGraphic *> &graphics);
+    static QRectF drawingBoundsOfGraphics(const QList<SKTGraphic *> &graphics);
+    // Moves the elements by (dx, dy), in order. In the responsive layout the
+    // move is vertical only, never further above the page top, a section
+    // carries its members along, and with no overlap a move stays inside the
+    // element's section and schedules the overlap check of each element
+    // 0.2 s after its last move. Locked, unselectable elements and template
+    // packs stay put. A limit met by one element holds for those after it.
+    // An offset that is not a finite number within the int range moves
+    // nothing.
+    static void translateGraphics(const QList<SKTGraphic *> &graphics, double dx, double dy);
+    // Whether moving the element by dy would take its top above or its
+    // bottom below the content of its section ("section" grid only).
+    static bool isGraphicOutsideOfSection(SKTGraphic *graphic, int dy);
+    // Whether the rectangle sticks out of the content of the element's
+    // section on any side (true = NOT contained; without a section any
+    // rectangle with area sticks out).
+    static bool isGraphicContainedWithinSection(SKTGraphic *graphic, const QRectF &rect);
+    // The overlap check after a move: an element lying on another returns to
+    // its last position free of overlap (a section with its members), and in
+    // the responsive layout it is settled into the section cell under the
+    // last touch point.
+    static void checkforOverlap(SKTGraphic *graphic);
+    // How long after its last move an element's overlap is checked.
+    static constexpr std::chrono::milliseconds OverlapCheckDelay{200};
 
     // --- Properties dictionary -------------------------------------------
     // The element's state as a new dictionary. Writing stores the writer's
@@ -304,6 +464,17 @@ signals:
     // Emitted after an attribute changed to a different value, by setter or
     // by name, with the attribute's key and its value before the change.
     void valueChanged(const QString &key, const QVariant &oldValue);
+    // The painted area may have moved or changed size: after a change of a
+    // key of keyPathsForValuesAffectingDrawingBounds(), and also when such a
+    // key is set to its current value (how kinds ask to be redrawn: setting
+    // bounds to themselves). The canvas repaints both rectangles.
+    void drawingBoundsChanged(const QRectF &oldDrawingBounds, const QRectF &newDrawingBounds);
+    // What is painted inside the drawing bounds may have changed: after a
+    // key of keyPathsForValuesAffectingDrawingContents() was set.
+    void drawingContentsChanged();
+    // The position keys (xPosition, yPosition, width, height) may have
+    // changed: once per change of bounds.
+    void positionChanged();
 
 protected:
     // Reads the base keys: every key absent from the dictionary takes the
@@ -320,19 +491,47 @@ protected:
         return graphic;
     }
 
+    // Stores a value under a key and announces it as the base attributes are
+    // announced (valueChanged and, for drawing keys, the drawing signals).
+    // Kinds store their own attributes through it; for a type without an
+    // AttributeValue they call willChangeValueForKey() before the change and
+    // didChangeValueForKey() after it.
+    template <typename T>
+    void assignValue(T &member, const T &value, const QString &key)
+    {
+        if (!isObserved()) {
+            member = value;
+            return;
+        }
+        if (AttributeValue<T>::same(member, value)) {
+            didSetSameValueForKey(key);
+            return;
+        }
+        const ChangeNotice notice = willChangeValueForKey(key);
+        const QVariant oldValue = AttributeValue<T>::toVariant(member);
+        member = value;
+        didChangeValueForKey(key, oldValue, notice);
+    }
+    // What must be known before a change to announce it afterwards.
+    struct ChangeNotice {
+        std::optional<QRectF> oldDrawingBounds;
+    };
+    ChangeNotice willChangeValueForKey(const QString &key);
+    void didChangeValueForKey(const QString &key, const QVariant &oldValue, const ChangeNotice &notice);
+    void didSetSameValueForKey(const QString &key);
+    // Whether anyone listens to the element's change signals at all.
+    bool isObserved() const;
+
 private:
     template <typename T>
     void assign(T &member, const T &value, Attribute attribute)
     {
-        if (!hasValueObservers() || AttributeValue<T>::same(member, value)) {
-            member = value;
-            return;
-        }
-        const QVariant oldValue = AttributeValue<T>::toVariant(member);
-        member = value;
-        emit valueChanged(attributeInfo(attribute).key, oldValue);
+        assignValue(member, value, attributeInfo(attribute).key);
     }
-    bool hasValueObservers() const;
+    void storeBoxModel(const BoxModel &box);
+    void storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings);
+    void scheduleOverlapCheck();
+    static void returnToLastFreePosition(SKTGraphic *graphic);
 
     void storeBackWriterFallbacks();
     void writeFontColor(QVariantMap &properties) const;
@@ -342,4 +541,7 @@ private:
 #define SKT_MEMBER(type, getter, Setter, initial) type m_##getter = initial;
     SKT_GRAPHIC_ATTRIBUTES(SKT_MEMBER, SKT_MEMBER)
 #undef SKT_MEMBER
+
+    // The overlap check waiting for this element's last move to settle.
+    Scheduler::TaskId pendingOverlapCheck_ = 0;
 };

@@ -7,7 +7,7 @@ class SKTRectangle : public SKTGraphic {
     Q_OBJECT
 
 public:
-    SKTRectangle() = default;
+    Q_INVOKABLE SKTRectangle() = default;
 
     static std::unique_ptr<SKTRectangle> initWithProperties(const QVariantMap &properties);
 };

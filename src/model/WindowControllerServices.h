@@ -33,9 +33,10 @@ public:
     virtual QString grabNextImageName() const { return {}; }
     virtual int findNextGroupNumber() { return 0; }
 
-    // Responsive sections
+    // Responsive sections. Sections are passed as elements where elements
+    // treat them alike (SKTGraphic::isSection()).
     virtual QList<SKTGraphic *> findObjectsInSection(SKTGraphic *) { return {}; }
-    virtual SKTTable *grabMySection(int /*sectionNumber*/) const { return nullptr; }
+    virtual SKTGraphic *grabMySection(int /*sectionNumber*/) const { return nullptr; }
     virtual SKTTable *grabHandleBarSection(SKTGraphic *) const { return nullptr; }
     virtual void addHandleBarForSection(SKTTable *) {}
     virtual SKTGraphic *grabTopMostObjectInSection(SKTTable *) { return nullptr; }
@@ -46,7 +47,7 @@ public:
     virtual void identifyAndPushSectionsDownwardByOnePixel(const QRectF &) {}
     virtual void identifyAndPushSectionsDownwardByDifference(const QRectF &) {}
     virtual void shiftSectionHandle(SKTTable *) {}
-    virtual void reAlignSectionObjects(SKTTable *) {}
+    virtual void reAlignSectionObjects(SKTGraphic *) {}
     virtual void reAlignAllSectionObjects() {}
     virtual void reAlignFormOptions() {}
     // Answers the element itself, moved into the section cell under the

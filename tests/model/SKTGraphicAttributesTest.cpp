@@ -22,6 +22,7 @@ TEST(SKTGraphicAttributes, PlainInitialisationGivesTheInitialValues)
         {"opacity", 1.0},
         {"borderStyle", "none"},
         {"fillColorIndex", -99},
+        {"fontColorIndex", -99},
         {"linkOption", "_self"},
         {"linkType", "text"},
     };
@@ -210,7 +211,6 @@ TEST(SKTGraphicAttributes, ClassNameIsTheKindsName)
     EXPECT_EQ(SKTGraphic().className(), QLatin1String("SKTGraphic"));
     EXPECT_EQ(SKTRectangle().className(), QLatin1String("SKTRectangle"));
     EXPECT_EQ(SKTCircle().className(), QLatin1String("SKTCircle"));
-    EXPECT_TRUE(SKTRectangle().keysForValuesToObserveForUndo().isEmpty());
 }
 
 } // namespace

@@ -364,9 +364,9 @@ const QStringList &attributesNotStored()
 {
     static const QStringList keys = {
         "rotatedBoundingPath", "lastNoOverlapRect", "movingAsPartOfSection", "originX", "originY",
-        "fillColorIndex", "reflection", "maskFlag", "bubbleShape", "indentFlag", "slideNumber", "imageName",
-        "imageType", "imageLastModDate", "retinaFlag", "topPaddingInPx", "bottomPaddingInPx", "leftPaddingInPx",
-        "rightPaddingInPx", "topMarginInPx", "bottomMarginInPx", "leftMarginInPx", "rightMarginInPx",
+        "fillColorIndex", "fontColorIndex", "reflection", "maskFlag", "bubbleShape", "indentFlag", "slideNumber",
+        "imageName", "imageType", "imageLastModDate", "retinaFlag", "topPaddingInPx", "bottomPaddingInPx",
+        "leftPaddingInPx", "rightPaddingInPx", "topMarginInPx", "bottomMarginInPx", "leftMarginInPx", "rightMarginInPx",
         "drawRect", "noMarginRect", "noMarginNoBorderRect", "noPaddingNoMarginRect", "contentRect",
         "xsGridColumns", "smallGridColumns", "mediumGridColumns", "largeGridColumns", "xsGridColumns_shift",
         "smallGridColumns_shift", "mediumGridColumns_shift", "largeGridColumns_shift",
