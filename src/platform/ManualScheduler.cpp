@@ -5,16 +5,19 @@
 Scheduler::TaskId ManualScheduler::schedule(std::chrono::milliseconds delay, Task task)
 {
     const TaskId id = nextTaskId();
-    pending_.emplace(Key{now_ + std::max(delay, std::chrono::milliseconds(0)), id}, std::move(task));
+    const std::chrono::milliseconds due = now_ + std::max(delay, std::chrono::milliseconds(0));
+    pending_.emplace(Key{due, id}, std::move(task));
+    dueOf_.insert(id, due);
     return id;
 }
 
 void ManualScheduler::cancel(TaskId id)
 {
-    const auto found = std::find_if(pending_.begin(), pending_.end(),
-                                    [id](const auto &entry) { return entry.first.second == id; });
-    if (found != pending_.end())
-        pending_.erase(found);
+    const auto due = dueOf_.constFind(id);
+    if (due == dueOf_.constEnd())
+        return;
+    pending_.erase(Key{due.value(), id});
+    dueOf_.erase(due);
 }
 
 void ManualScheduler::advance(std::chrono::milliseconds step)
@@ -24,6 +27,7 @@ void ManualScheduler::advance(std::chrono::milliseconds step)
         const auto next = pending_.begin();
         now_ = next->first.first;
         const Task task = std::move(next->second);
+        dueOf_.remove(next->first.second);
         pending_.erase(next);
         if (task)
             task();

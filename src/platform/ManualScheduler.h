@@ -2,6 +2,8 @@
 
 #include "Scheduler.h"
 
+#include <QHash>
+
 #include <map>
 #include <utility>
 
@@ -23,5 +25,6 @@ private:
     // Ordered by due time, then by id (the order of scheduling).
     using Key = std::pair<std::chrono::milliseconds, TaskId>;
     std::map<Key, Task> pending_;
+    QHash<TaskId, std::chrono::milliseconds> dueOf_;
     std::chrono::milliseconds now_{0};
 };
