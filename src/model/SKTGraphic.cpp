@@ -291,8 +291,12 @@ struct Level {
 };
 
 constexpr Level kLevels[] = {
-    {QLatin1String("None"), 0, 0},    {QLatin1String("Tiny"), 10, 2},  {QLatin1String("Small"), 20, 5},
-    {QLatin1String("Medium"), 30, 10}, {QLatin1String("Large"), 50, 15}, {QLatin1String("XL"), 75, 20},
+    {kNone, 0, 0},
+    {QLatin1String("Tiny"), 10, 2},
+    {QLatin1String("Small"), 20, 5},
+    {QLatin1String("Medium"), 30, 10},
+    {QLatin1String("Large"), 50, 15},
+    {QLatin1String("XL"), 75, 20},
     {QLatin1String("XXL"), 100, 30},
 };
 
@@ -315,10 +319,14 @@ constexpr LevelSlot kLevelSlots[] = {
     {A::LeftPaddingLevelString, A::LeftPadding, A::LeftPaddingType, false},
 };
 
+// The level of a level-name attribute's value; none for an unset or unknown name.
 const Level *levelNamed(const QVariant &name)
 {
+    if (name.typeId() != QMetaType::QString)
+        return nullptr;
+    const QString text = name.toString();
     for (const Level &level : kLevels)
-        if (name.typeId() == QMetaType::QString && level.name == name.toString())
+        if (level.name == text)
             return &level;
     return nullptr;
 }
@@ -330,13 +338,14 @@ constexpr char kUndoStringsContext[] = "UndoStrings";
 const QHash<QString, QString> &undoNames()
 {
     static const QHash<QString, QString> names = [] {
+        // The English names, which are also the keys of their translations.
         const std::pair<A, const char *> english[] = {
-            {A::DrawingFill, QT_TRANSLATE_NOOP("UndoStrings", "Filling")},
-            {A::FillColor, QT_TRANSLATE_NOOP("UndoStrings", "Fill Color")},
-            {A::DrawingStroke, QT_TRANSLATE_NOOP("UndoStrings", "Stroking")},
-            {A::StrokeColor, QT_TRANSLATE_NOOP("UndoStrings", "Stroke Color")},
-            {A::StrokeWidth, QT_TRANSLATE_NOOP("UndoStrings", "Stroke Width")},
-            {A::Bounds, QT_TRANSLATE_NOOP("UndoStrings", "Bounds")},
+            {A::DrawingFill, "Filling"},
+            {A::FillColor, "Fill Color"},
+            {A::DrawingStroke, "Stroking"},
+            {A::StrokeColor, "Stroke Color"},
+            {A::StrokeWidth, "Stroke Width"},
+            {A::Bounds, "Bounds"},
         };
         QHash<QString, QString> table;
         for (const auto &[attribute, text] : english)
