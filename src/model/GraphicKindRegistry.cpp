@@ -1,7 +1,9 @@
 #include "GraphicKindRegistry.h"
 
 #include "SKTCircle.h"
+#include "SKTImage.h"
 #include "SKTRectangle.h"
+#include "SKTText.h"
 
 #include <QHash>
 
@@ -21,6 +23,8 @@ const QHash<QString, GraphicKindRegistry::Factory> &kinds()
     static const QHash<QString, GraphicKindRegistry::Factory> table = {
         kind<SKTRectangle>(),
         kind<SKTCircle>(),
+        kind<SKTText>(),
+        kind<SKTImage>(),
     };
     return table;
 }

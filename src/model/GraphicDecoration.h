@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <optional>
+
+// Drawing pieces the element kinds share for their box decorations.
+class GraphicDecoration {
+public:
+    GraphicDecoration() = delete;
+
+    // "circle" and "rectangle": the bubble shapes every kind knows by name.
+    static constexpr QLatin1String CircleShape{"circle"};
+    static constexpr QLatin1String RectangleShape{"rectangle"};
+
+    // The rectangle with corners so round it becomes a pill (a circle when square).
+    static QPainterPath pill(const QRectF &rect);
+    static QPainterPath rectangle(const QRectF &rect);
+    // The named shape outline, drawn for a 100 x 100 box, scaled to the
+    // size, moved to the origin, then turned by the rotation.
+    static QPainterPath placedShape(const QPainterPath &outline, const QSizeF &size, const QPointF &origin,
+                                    const QTransform &rotation);
+    // The rotation by degrees about the rectangle's centre.
+    static QTransform rotationAbout(const QRectF &rect, double degrees);
+
+    // A grey of the given white level (0 black, 1 white), opaque.
+    static QColor whiteLevel(double level);
+    // The colour with its alpha replaced (clamped to 0 ... 1; what is no
+    // number counts as full); an unset colour stays unset.
+    static QColor withAlpha(QColor color, double alpha);
+    // "solid", "dashed" and "dotted"; other styles draw no border.
+    static bool isDrawnBorderStyle(const QString &style);
+    // The pen of a border style: "solid" draws the line, "dashed" dashes of
+    // three widths, "dotted" of one width, both patterns starting a point
+    // in; none for any other style.
+    static std::optional<QPen> borderPen(const QString &style, double width, const QColor &color);
+    // The dashed pen of design guides.
+    static QPen guidePen(const QColor &color);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <optional>
+
+// Pictures stored as data in properties dictionaries (an image element's
+// picture and mask, a picture record's image): PNG data of the pixels that
+// records the point size as its resolution. Only PNG is decoded, so data
+// from the clipboard cannot reach other image decoders.
+class ImageArchive {
+public:
+    ImageArchive() = delete;
+
+    // Empty data for a null image (the archive of nothing).
+    static QByteArray archive(const QImage &image);
+    // The picture of an archive, at its recorded point size; none for data
+    // that is no PNG picture (the empty archive of nothing included).
+    static std::optional<QImage> unarchive(const QByteArray &data);
+};

@@ -1,0 +1,15 @@
+#include "TextEditingSession.h"
+
+#include "TextStorage.h"
+
+TextEditingSession::TextEditingSession(TextStorage *storage, const QRectF &frame, const QSizeF &minimumSize,
+                                       const QSizeF &maximumSize)
+    : storage_(storage), frame_(frame), minimumSize_(minimumSize), maximumSize_(maximumSize)
+{
+}
+
+void TextEditingSession::textDidChange(const QString &text)
+{
+    if (storage_)
+        storage_->setString(text);
+}

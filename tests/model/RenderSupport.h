@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/DrawingView.h"
+#include "model/SKTGraphic.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <optional>
+
+// Draws the element as the canvas does (drawing bounds first, then the
+// contents) into a transparent image of the size.
+inline QImage render(SKTGraphic &graphic, const QSize &size = QSize(200, 200), bool editing = false)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    graphic.drawingBounds();
+    const DrawingView view;
+    graphic.drawContentsInView(painter, &view, editing);
+    return image;
+}
+
+// Whether the pixel holds anything at all.
+inline bool isInked(const QImage &image, int x, int y) { return qAlpha(image.pixel(x, y)) > 0; }
+
+// The first row (from the top) with any ink between the columns; none for a
+// blank image.
+inline std::optional<int> firstInkedRow(const QImage &image, int fromX = 0, int toX = -1)
+{
+    const int end = toX < 0 ? image.width() : toX;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromX; x < end; ++x)
+            if (isInked(image, x, y))
+                return y;
+    return std::nullopt;
+}
