@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The progress window being shown (a widget of a higher layer; held here,
 // owned by the progress window services).
@@ -27,7 +28,8 @@ using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowControll
     X(QString, gCurrentLabelSheetName)       \
     X(int, gColorPickerTarget)               \
     X(QList<QuibFileHelper>, gScannedMediaFiles) \
-    X(ProgressIndicatorWindowControllerPointer, gProgressIndicatorController)
+    X(ProgressIndicatorWindowControllerPointer, gProgressIndicatorController) \
+    X(QStringList, gZoomFactorList)
 
 QUIB_RUNTIME_STATE(QUIB_DECLARE_GLOBAL)
 

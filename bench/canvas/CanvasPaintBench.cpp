@@ -1,0 +1,115 @@
+#include "canvas/GraphicSelection.h"
+#include "canvas/SKTGraphicView.h"
+
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "model/SKTCircle.h"
+#include "model/SKTRectangle.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The canvas is a widget: the application object comes first.
+struct Application {
+    Application()
+    {
+        static int argc = 1;
+        static char name[] = "bench_canvas";
+        static char *argv[] = {name, nullptr};
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication app(argc, argv);
+    }
+};
+
+// The page's side: every element lies on this square, so a full paint of it
+// draws them all.
+constexpr double pageSide = 1500;
+
+// A page of filled and stroked rectangles and ovals on the canvas, a few of
+// them selected.
+struct CanvasPage {
+    explicit CanvasPage(int count)
+    {
+        std::vector<SKTDocument::GraphicPtr> graphics;
+        SKTDocument::IndexSet indexes;
+        for (int i = 0; i < count; ++i) {
+            SKTDocument::GraphicPtr g = i % 3 == 0 ? SKTDocument::GraphicPtr(std::make_shared<SKTCircle>())
+                                                   : std::make_shared<SKTRectangle>();
+            const double x = (i * 7919) % int(pageSide - 160);
+            const double y = (i * 104729) % int(pageSide - 80);
+            g->setBounds(QRectF(x, y, 40 + i % 120, 20 + i % 60));
+            g->setDrawingFill(true);
+            g->setFillColor(QColor::fromHsv((i * 37) % 360, 160, 230));
+            g->setStrokeColor(Qt::darkGray);
+            g->setStrokeWidth(1 + i % 3);
+            g->setSelectable(true);
+            graphics.push_back(g);
+            indexes << i;
+        }
+        document.undoManager().disableUndoRegistration();
+        document.insertGraphics(graphics, indexes);
+        document.undoManager().enableUndoRegistration();
+        selection.setDocument(&document);
+        selection.setSelectionIndexes({0, 1, 2});
+        canvas.setFrameSize(QSizeF(pageSide, pageSide));
+        canvas.bindGraphics(&document);
+        canvas.bindSelectionIndexes(&selection);
+    }
+
+    Application application;
+    SKTDocument document;
+    GraphicSelection selection;
+    SKTGraphicView canvas;
+};
+
+// Paints the whole page (range 0 elements) at the zoom range(1) per cent
+// into an image, as an expose of the canvas does.
+void BM_PaintPage(benchmark::State &state)
+{
+    CanvasPage page(int(state.range(0)));
+    const double zoom = state.range(1) / 100.0;
+    gZoomFactor = float(zoom);
+    page.canvas.setViewScale(zoom);
+    QImage image(QSize(int(pageSide * zoom), int(pageSide * zoom)), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.scale(zoom, zoom);
+        page.canvas.drawRect(painter, {QRectF(0, 0, pageSide, pageSide)});
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    resetEditionSettings();
+}
+BENCHMARK(BM_PaintPage)
+    ->ArgsProduct({{100, 1000, 10000}, {100, 50}})
+    ->ArgNames({"elements", "zoom%"})
+    ->Unit(benchmark::kMillisecond);
+
+// Moves one element and repaints what the move marked: its old and new
+// drawing bounds, on a page of range(0) elements.
+void BM_RepaintAfterMove(benchmark::State &state)
+{
+    CanvasPage page(int(state.range(0)));
+    gZoomFactor = 1;
+    SKTGraphic *moved = page.document.graphicAt(int(state.range(0)) / 2);
+    QImage image(QSize{int(pageSide), int(pageSide)}, QImage::Format_ARGB32_Premultiplied);
+    double step = 3;
+    for (auto _ : state) {
+        const QRectF before = moved->drawingBounds();
+        moved->setBounds(moved->bounds().translated(step, step));
+        step = -step;
+        QPainter painter(&image);
+        page.canvas.drawRect(painter, {before, moved->drawingBounds()});
+    }
+    resetEditionSettings();
+}
+BENCHMARK(BM_RepaintAfterMove)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("elements")->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Seam.h"
+
+// What the canvas and its zooming scroll view ask of the editor window that
+// holds them, beyond what elements ask (WindowControllerServices). With no
+// editor window every call does nothing.
+class GraphicViewWindowServices : public Seam<GraphicViewWindowServices> {
+public:
+    // Ends in-place editing on the window's canvas.
+    virtual void stopEditingInGraphicView() {}
+    // The inspector follows the selection after every selection change.
+    virtual void graphicTouched() {}
+    virtual void updateLineSpacing() {}
+    // The window's zoom factor, which the zooming scroll view keeps current.
+    virtual void set_zoomFactor(double) {}
+};

@@ -1,0 +1,476 @@
+#include "SKTGraphicView.h"
+
+#include "GraphicSelection.h"
+#include "GraphicViewWindowServices.h"
+#include "SKTGrid.h"
+
+#include "editions/EditionSettings.h"
+#include "model/SKTGraphic.h"
+#include "model/WindowControllerServices.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Beyond this many rectangles a repaint is treated as one rectangle around
+// them all: testing every element against each would cost more than it saves.
+constexpr int maxSeparateDirtyRects = 8;
+
+// The pattern that marks a transparent page: a checkerboard of 10-point
+// squares in a 20-point cell.
+const QImage &clearGridPattern()
+{
+    static const QImage pattern = [] {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QColor grey(204, 204, 204);
+        painter.fillRect(0, 0, 10, 10, grey);
+        painter.fillRect(10, 10, 10, 10, grey);
+        return image;
+    }();
+    return pattern;
+}
+
+bool intersectsAny(const QRectF &rect, const QList<QRectF> &rects)
+{
+    return std::any_of(rects.begin(), rects.end(), [&rect](const QRectF &r) { return r.intersects(rect); });
+}
+
+} // namespace
+
+SKTGraphicView::SKTGraphicView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    if (WindowControllerServices::current().hasEditorWindow())
+        _tempPagePath = WindowControllerServices::current().grabCurrentDocPath();
+}
+
+SKTGraphicView::~SKTGraphicView()
+{
+    stopEditing();
+    unbindGraphics();
+    unbindSelectionIndexes();
+}
+
+// --- Bindings ---------------------------------------------------------------
+
+void SKTGraphicView::bindGraphics(SKTDocument *document)
+{
+    unbindGraphics();
+    if (!document)
+        return;
+    _graphicsContainer = document;
+    connect(document, &SKTDocument::graphicsInserted, this, &SKTGraphicView::graphicsInserted);
+    connect(document, &SKTDocument::graphicsRemoved, this,
+            [this](const IndexSet &, const QList<SKTGraphic *> &removed) { graphicsRemoved(removed); });
+    // The elements went with the page: nothing of them can be finalised.
+    connect(document, &QObject::destroyed, this, [this] {
+        stopEditing();
+        update();
+    });
+    QList<SKTGraphic *> all;
+    for (const SKTDocument::GraphicPtr &g : document->graphics())
+        all << g.get();
+    startObservingGraphics(all);
+    update();
+}
+
+void SKTGraphicView::unbindGraphics()
+{
+    if (!_graphicsContainer)
+        return;
+    QList<SKTGraphic *> all;
+    for (const SKTDocument::GraphicPtr &g : _graphicsContainer->graphics())
+        all << g.get();
+    if (_editingGraphic && all.contains(_editingGraphic))
+        stopEditing();
+    stopObservingGraphics(all);
+    disconnect(_graphicsContainer, nullptr, this, nullptr);
+    _graphicsContainer = nullptr;
+    update();
+}
+
+void SKTGraphicView::bindSelectionIndexes(GraphicSelection *selection)
+{
+    unbindSelectionIndexes();
+    if (!selection)
+        return;
+    _selectionIndexesContainer = selection;
+    connect(selection, &GraphicSelection::selectionIndexesChanged, this, &SKTGraphicView::selectionIndexesChanged);
+    update();
+}
+
+void SKTGraphicView::unbindSelectionIndexes()
+{
+    if (!_selectionIndexesContainer)
+        return;
+    disconnect(_selectionIndexesContainer, nullptr, this, nullptr);
+    _selectionIndexesContainer = nullptr;
+    update();
+}
+
+void SKTGraphicView::setGrid(SKTGrid *grid)
+{
+    if (grid == _grid)
+        return;
+    if (_grid)
+        disconnect(_grid, nullptr, this, nullptr);
+    _grid = grid;
+    if (grid)
+        connect(grid, &SKTGrid::anyChanged, this, qOverload<>(&QWidget::update));
+}
+
+// --- Observation -------------------------------------------------------------
+
+void SKTGraphicView::startObservingGraphics(const QList<SKTGraphic *> &graphics)
+{
+    for (SKTGraphic *graphic : graphics) {
+        connect(graphic, &SKTGraphic::drawingBoundsChanged, this,
+                [this, graphic](const QRectF &oldBounds, const QRectF &newBounds) {
+                    graphicDrawingBoundsChanged(graphic, oldBounds, newBounds);
+                });
+        connect(graphic, &SKTGraphic::drawingContentsChanged, this,
+                [this, graphic] { graphicDrawingContentsChanged(graphic); });
+    }
+}
+
+void SKTGraphicView::stopObservingGraphics(const QList<SKTGraphic *> &graphics)
+{
+    for (SKTGraphic *graphic : graphics)
+        disconnect(graphic, nullptr, this, nullptr);
+}
+
+void SKTGraphicView::graphicsInserted(const IndexSet &indexes)
+{
+    redrawAllOnGraphicChange();
+    QList<SKTGraphic *> inserted;
+    for (int index : indexes)
+        inserted << _graphicsContainer->graphicAt(index);
+    startObservingGraphics(inserted);
+    for (SKTGraphic *graphic : std::as_const(inserted))
+        setNeedsDisplayInRect(graphic->drawingBounds());
+    noteChangeForUndoSelection(indexes);
+}
+
+void SKTGraphicView::graphicsRemoved(const QList<SKTGraphic *> &removed)
+{
+    redrawAllOnGraphicChange();
+    stopObservingGraphics(removed);
+    for (SKTGraphic *graphic : removed)
+        setNeedsDisplayInRect(graphic->drawingBounds());
+    if (_editingGraphic && removed.contains(_editingGraphic))
+        stopEditing();
+}
+
+void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRectF &oldBounds,
+                                                 const QRectF &newBounds)
+{
+    redrawAllOnGraphicChange();
+    setNeedsDisplayInRect(oldBounds);
+    setNeedsDisplayInRect(newBounds);
+    if (_undoSelectionIndexes && _graphicsContainer)
+        noteChangeForUndoSelection({_graphicsContainer->indexOfGraphic(graphic)});
+}
+
+void SKTGraphicView::graphicDrawingContentsChanged(SKTGraphic *graphic)
+{
+    redrawAllOnGraphicChange();
+    setNeedsDisplayInRect(graphic->drawingBounds());
+    if (_undoSelectionIndexes && _graphicsContainer)
+        noteChangeForUndoSelection({_graphicsContainer->indexOfGraphic(graphic)});
+}
+
+void SKTGraphicView::selectionIndexesChanged(const IndexSet &oldIndexes, const IndexSet &newIndexes)
+{
+    redrawAllOnGraphicChange();
+    IndexSet changed;
+    std::set_symmetric_difference(oldIndexes.begin(), oldIndexes.end(), newIndexes.begin(), newIndexes.end(),
+                                  std::back_inserter(changed));
+    setNeedsDisplayForGraphicsAt(changed);
+}
+
+void SKTGraphicView::redrawAllOnGraphicChange()
+{
+    if (gRedrawOnGraphicChange)
+        update();
+}
+
+void SKTGraphicView::noteChangeForUndoSelection(const IndexSet &indexes)
+{
+    if (!_undoSelectionIndexes)
+        return;
+    for (int index : indexes)
+        if (index >= 0 && !_undoSelectionIndexes->contains(index))
+            _undoSelectionIndexes->append(index);
+}
+
+void SKTGraphicView::setNeedsDisplayForGraphicsAt(const IndexSet &indexes)
+{
+    const int count = _graphicsContainer ? _graphicsContainer->graphicsCount() : 0;
+    for (int index : indexes)
+        if (index >= 0 && index < count)
+            setNeedsDisplayInRect(_graphicsContainer->graphicAt(index)->drawingBounds());
+}
+
+void SKTGraphicView::setNeedsDisplayInRect(const QRectF &rect)
+{
+    if (!rect.isEmpty())
+        update(viewRectForCanvasRect(rect));
+}
+
+void SKTGraphicView::startCollectingUndoSelectionIndexes() { _undoSelectionIndexes = IndexSet(); }
+
+SKTGraphicView::IndexSet SKTGraphicView::takeUndoSelectionIndexes()
+{
+    IndexSet indexes = _undoSelectionIndexes.value_or(IndexSet());
+    _undoSelectionIndexes.reset();
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
+// --- Model access --------------------------------------------------------------
+
+const std::vector<SKTDocument::GraphicPtr> &SKTGraphicView::graphics() const
+{
+    static const std::vector<SKTDocument::GraphicPtr> none;
+    return _graphicsContainer ? _graphicsContainer->graphics() : none;
+}
+
+SKTDocument *SKTGraphicView::mutableGraphics() const
+{
+    Q_ASSERT_X(_graphicsContainer, "SKTGraphicView::mutableGraphics",
+               "An SKTGraphicView's 'graphics' property is not bound to anything.");
+    return _graphicsContainer;
+}
+
+SKTGraphicView::IndexSet SKTGraphicView::selectionIndexes() const
+{
+    return _selectionIndexesContainer ? _selectionIndexesContainer->selectionIndexes() : IndexSet();
+}
+
+void SKTGraphicView::changeSelectionIndexes(const IndexSet &indexes)
+{
+    Q_ASSERT_X(_selectionIndexesContainer, "SKTGraphicView::changeSelectionIndexes",
+               "An SKTGraphicView's 'selectionIndexes' property is not bound to anything.");
+    if (!_selectionIndexesContainer)
+        return;
+    _selectionIndexesContainer->setSelectionIndexes(indexes);
+    if (WindowControllerServices::current().hasEditorWindow()) {
+        GraphicViewWindowServices::current().graphicTouched();
+        GraphicViewWindowServices::current().updateLineSpacing();
+    }
+}
+
+void SKTGraphicView::manuallySelectGraphic(SKTGraphic *graphic)
+{
+    const int index = _graphicsContainer ? _graphicsContainer->indexOfGraphic(graphic) : -1;
+    if (index >= 0)
+        changeSelectionIndexes(selectionIndexes() << index);
+}
+
+void SKTGraphicView::manuallyRemoveGraphic(SKTGraphic *graphic)
+{
+    const int index = _graphicsContainer ? _graphicsContainer->indexOfGraphic(graphic) : -1;
+    IndexSet indexes = selectionIndexes();
+    if (index >= 0 && indexes.removeAll(index) > 0)
+        changeSelectionIndexes(indexes);
+}
+
+void SKTGraphicView::deselectAll() { changeSelectionIndexes({}); }
+
+QList<SKTGraphic *> SKTGraphicView::selectedGraphics() const
+{
+    QList<SKTGraphic *> selected;
+    const auto &all = graphics();
+    for (int index : selectionIndexes())
+        if (index >= 0 && size_t(index) < all.size())
+            selected << all[size_t(index)].get();
+    return selected;
+}
+
+QList<SKTGraphic *> SKTGraphicView::graphicsWithClass(const char *className) const
+{
+    return _graphicsContainer ? _graphicsContainer->graphicsWithClass(className) : QList<SKTGraphic *>();
+}
+
+// --- Size and scale ----------------------------------------------------------------
+
+void SKTGraphicView::setFrameSize(const QSizeF &size)
+{
+    _frameSize = size;
+    resize(viewRectForCanvasRect(QRectF(QPointF(), size)).size());
+}
+
+void SKTGraphicView::setViewScale(double scale)
+{
+    if (!(scale > 0) || scale == _viewScale)
+        return;
+    _viewScale = scale;
+    setFrameSize(_frameSize);
+    update();
+}
+
+QRect SKTGraphicView::viewRectForCanvasRect(const QRectF &rect) const
+{
+    return QRectF(rect.topLeft() * _viewScale, rect.size() * _viewScale).toAlignedRect();
+}
+
+// --- Drawing -----------------------------------------------------------------------
+
+void SKTGraphicView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.scale(_viewScale, _viewScale);
+    const QRegion &region = event->region();
+    QList<QRectF> dirtyRects;
+    const auto toPage = [this](const QRect &r) {
+        return QRectF(QPointF(r.topLeft()) / _viewScale, QSizeF(r.size()) / _viewScale);
+    };
+    if (region.rectCount() > maxSeparateDirtyRects)
+        dirtyRects << toPage(region.boundingRect());
+    else
+        for (const QRect &r : region)
+            dirtyRects << toPage(r);
+    drawRect(painter, dirtyRects);
+}
+
+void SKTGraphicView::drawRect(QPainter &painter, const QList<QRectF> &dirtyRects)
+{
+    drawBackground(painter, dirtyRects);
+    if (_grid)
+        for (const QRectF &rect : dirtyRects)
+            _grid->drawRect(painter, rect);
+    if (!_pauseDrawGraphicFlag)
+        drawGraphics(painter, dirtyRects);
+    if (WindowControllerServices::current().hasEditorWindow())
+        _tempPagePath = WindowControllerServices::current().grabCurrentDocPath();
+}
+
+void SKTGraphicView::resolvePageColor()
+{
+    if (_pageColorHexString != SKTGraphic::ClearColorToken)
+        return;
+    if (!gTransparentPageColor)
+        _pageColor = QColor(Qt::white);
+    else if (_clearBackground)
+        _pageColor = QColor(Qt::transparent);
+    else
+        _pageColor = QBrush(clearGridPattern());
+}
+
+void SKTGraphicView::drawBackground(QPainter &painter, const QList<QRectF> &dirtyRects)
+{
+    resolvePageColor();
+    painter.save();
+    // Clear must clear, not leave what was there; the pattern is anchored to
+    // the page's top left corner, so it does not crawl while scrolling.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setBrushOrigin(0, 0);
+    for (const QRectF &rect : dirtyRects)
+        painter.fillRect(rect, _pageColor);
+    painter.restore();
+}
+
+void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyRects)
+{
+    const auto &all = graphics();
+    for (int index = int(all.size()) - 1; index >= 0; --index) {
+        SKTGraphic &graphic = *all[size_t(index)];
+        const QRectF drawingBounds = graphic.drawingBounds();
+        if (!intersectsAny(drawingBounds, dirtyRects))
+            continue;
+        const bool isEditing = &graphic == _editingGraphic;
+        const bool drawsHandles =
+            !isEditing && _selectionIndexesContainer && _selectionIndexesContainer->containsIndex(index);
+        painter.save();
+        painter.setClipRect(drawingBounds, Qt::IntersectClip);
+        graphic.drawContentsInView(painter, &_drawingView, isEditing);
+        if (drawsHandles)
+            drawHandles(painter, graphic);
+        painter.restore();
+    }
+}
+
+void SKTGraphicView::drawHandles(QPainter &, SKTGraphic &)
+{
+    // The handles come with the elements' handle drawing.
+}
+
+// --- In-place editing ----------------------------------------------------------------
+
+void SKTGraphicView::startEditingGraphic(SKTGraphic *graphic)
+{
+    Q_ASSERT_X(!_editingGraphic && !_editingView, "SKTGraphicView::startEditingGraphic",
+               "-[SKTGraphicView startEditingGraphic:] is being mis-invoked.");
+    if (!graphic || _editingView)
+        return;
+    QObject *editor = graphic->newEditingViewWithSuperviewBounds(QRectF(QPointF(), _frameSize));
+    auto *view = qobject_cast<QWidget *>(editor);
+    if (!view) {
+        delete editor;
+        return;
+    }
+    _editingView = view;
+    _editingGraphic = graphic;
+    // The editor places itself on the page; the widget shows it at the scale.
+    const QRect pageFrame = view->geometry();
+    view->setParent(this);
+    view->setGeometry(viewRectForCanvasRect(pageFrame));
+    view->show();
+    view->setFocus();
+    _editingViewFrame = pageFrame;
+    view->installEventFilter(this);
+    setNeedsDisplayInRect(graphic->drawingBounds());
+}
+
+void SKTGraphicView::stopEditing()
+{
+    if (!_editingView)
+        return;
+    QWidget *view = _editingView;
+    view->removeEventFilter(this);
+    const bool hadFocus = view->isAncestorOf(focusWidget()) || view->hasFocus();
+    view->hide();
+    view->setParent(nullptr);
+    if (hadFocus)
+        setFocus();
+    SKTGraphic *graphic = _editingGraphic;
+    _editingGraphic = nullptr;
+    _editingView = nullptr;
+    if (graphic) {
+        graphic->finalizeEditingView(view);
+        // Its handles show again.
+        setNeedsDisplayInRect(graphic->drawingBounds());
+    }
+    view->deleteLater();
+}
+
+bool SKTGraphicView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _editingView && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        setNeedsDisplayForEditingViewFrameChange();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SKTGraphicView::setNeedsDisplayForEditingViewFrameChange()
+{
+    const QRect frame = _editingView->geometry();
+    const QRectF pageFrame(QPointF(frame.topLeft()) / _viewScale, QSizeF(frame.size()) / _viewScale);
+    setNeedsDisplayInRect(_editingViewFrame.united(pageFrame));
+    _editingViewFrame = pageFrame;
+}
+
+void SKTGraphicView::mousePressEvent(QMouseEvent *event)
+{
+    // A press on the page is the canvas's own: it never reaches the area
+    // beside the page.
+    stopEditing();
+    event->accept();
+}

@@ -1,0 +1,146 @@
+#include "SKTZoomingScrollView.h"
+
+#include "GraphicViewWindowServices.h"
+#include "SKTGraphicView.h"
+
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/WindowControllerServices.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+const char *const localizationTable = "SKTZoomingScrollView";
+
+} // namespace
+
+QStringList SKTZoomingScrollView::zoomFactorLabels()
+{
+    // There is no 95 per cent step.
+    return {QStringLiteral("5%"),   QStringLiteral("10%"),  QStringLiteral("15%"),  QStringLiteral("20%"),
+            QStringLiteral("25%"),  QStringLiteral("30%"),  QStringLiteral("35%"),  QStringLiteral("40%"),
+            QStringLiteral("45%"),  QStringLiteral("50%"),  QStringLiteral("55%"),  QStringLiteral("60%"),
+            QStringLiteral("65%"),  QStringLiteral("70%"),  QStringLiteral("75%"),  QStringLiteral("80%"),
+            QStringLiteral("85%"),  QStringLiteral("90%"),  QStringLiteral("100%"), QStringLiteral("125%"),
+            QStringLiteral("150%"), QStringLiteral("200%"), QStringLiteral("300%"), QStringLiteral("400%"),
+            QStringLiteral("500%"), QStringLiteral("600%")};
+}
+
+float SKTZoomingScrollView::factorForLabel(const QString &label)
+{
+    QString number = label;
+    number.remove(QLatin1Char('%'));
+    return float(number.toInt() / 100.0);
+}
+
+SKTZoomingScrollView::SKTZoomingScrollView(QWidget *parent) : QScrollArea(parent)
+{
+    // The zoom pop-up lives beside the horizontal scroll bar.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setWidgetResizable(false);
+    addScrollBarWidget(factorPopUpButton(), Qt::AlignLeft);
+}
+
+void SKTZoomingScrollView::setGraphicView(SKTGraphicView *view)
+{
+    setWidget(view);
+    view->setViewScale(_factor);
+}
+
+SKTGraphicView *SKTZoomingScrollView::graphicView() const { return qobject_cast<SKTGraphicView *>(widget()); }
+
+QComboBox *SKTZoomingScrollView::factorPopUpButton()
+{
+    if (_factorPopUpButton)
+        return _factorPopUpButton;
+    _factorPopUpButton = new QComboBox(this);
+    _factorPopUpButton->setFrame(false);
+    QFont small = _factorPopUpButton->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    _factorPopUpButton->setFont(small);
+    _factorPopUpButton->setFocusPolicy(Qt::NoFocus);
+    for (const QString &label : std::as_const(gZoomFactorList))
+        _factorPopUpButton->addItem(QCoreApplication::translate(localizationTable, label.toUtf8().constData()),
+                                    double(factorForLabel(label)));
+    _factorPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    selectItemForFactor(_factor);
+    connect(_factorPopUpButton, &QComboBox::activated, this,
+            [this](int index) { setFactor(_factorPopUpButton->itemData(index).toDouble()); });
+    return _factorPopUpButton;
+}
+
+void SKTZoomingScrollView::setFactor(double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return;
+    _factor = factor;
+    GraphicViewWindowServices::current().set_zoomFactor(factor);
+    gZoomFactor = float(factor);
+    selectItemForFactor(factor);
+    if (SKTGraphicView *view = graphicView())
+        view->setViewScale(factor);
+}
+
+void SKTZoomingScrollView::updateScale(const QString &label, float factor)
+{
+    setFactor(factor);
+    factorPopUpButton()->setCurrentIndex(factorPopUpButton()->findText(
+        QCoreApplication::translate(localizationTable, label.toUtf8().constData())));
+}
+
+void SKTZoomingScrollView::selectItemForFactor(double factor)
+{
+    if (!_factorPopUpButton)
+        return;
+    int index = -1;
+    for (int i = 0; i < _factorPopUpButton->count() && index < 0; ++i)
+        if (float(_factorPopUpButton->itemData(i).toDouble()) == float(factor))
+            index = i;
+    _factorPopUpButton->setCurrentIndex(index);
+}
+
+bool SKTZoomingScrollView::performKeyEquivalent(const QKeyEvent &event)
+{
+    const int i = factorPopUpButton()->currentIndex();
+    int step = -1;
+    if (event.key() == Qt::Key_Equal && i < gZoomFactorList.size() - 1)
+        step = i + 1;
+    else if (event.key() == Qt::Key_Minus && i >= 1)
+        step = i - 1;
+    if (step < 0)
+        return false;
+    const QString &label = gZoomFactorList.at(step);
+    updateScale(label, factorForLabel(label));
+    return true;
+}
+
+QRectF SKTZoomingScrollView::documentVisibleRect() const
+{
+    const QPointF origin = widget() ? QPointF(-widget()->pos()) : QPointF();
+    return {origin / _factor, QSizeF(viewport()->size()) / _factor};
+}
+
+void SKTZoomingScrollView::keyPressEvent(QKeyEvent *event)
+{
+    if (performKeyEquivalent(*event))
+        event->accept();
+    else
+        QScrollArea::keyPressEvent(event);
+}
+
+void SKTZoomingScrollView::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!WindowControllerServices::current().hasEditorWindow())
+        return;
+    GraphicViewWindowServices &window = GraphicViewWindowServices::current();
+    window.stopEditingInGraphicView();
+    WindowControllerServices::current().deSelectAllObjects();
+    window.graphicTouched();
+}

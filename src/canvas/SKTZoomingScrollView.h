@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QRectF>
+#include <QScrollArea>
+#include <QStringList>
+
+class QComboBox;
+class QKeyEvent;
+class SKTGraphicView;
+
+// The scroll view that holds the canvas: a zoom pop-up at the left end of the
+// horizontal scroll bar, the canvas drawn scaled by the chosen factor, the
+// "=" and "-" keys stepping through the zoom labels, and a click on the area
+// around the canvas ending editing and emptying the selection.
+class SKTZoomingScrollView : public QScrollArea {
+    Q_OBJECT
+
+public:
+    // The 26 zoom labels from "5%" to "600%" that start-up stores in
+    // gZoomFactorList.
+    static QStringList zoomFactorLabels();
+    // "125%" gives 1.25, in single precision like gZoomFactor.
+    static float factorForLabel(const QString &label);
+
+    explicit SKTZoomingScrollView(QWidget *parent = nullptr);
+
+    // Takes the canvas in (owned by the scroll view) and scales it by the
+    // current factor.
+    void setGraphicView(SKTGraphicView *view);
+    SKTGraphicView *graphicView() const;
+
+    double factor() const { return _factor; }
+    // Applies a factor: the window's zoom, gZoomFactor and the canvas scale
+    // follow. Factors of 0 or less are refused.
+    void setFactor(double factor);
+    // Applies the factor and selects the pop-up item titled label.
+    void updateScale(const QString &label, float factor);
+
+    // The zoom pop-up, one item per label of gZoomFactorList, made on first
+    // use.
+    QComboBox *factorPopUpButton();
+    // The zoom keys: "=" applies the next label, "-" the previous one.
+    // Answers whether a step was made.
+    bool performKeyEquivalent(const QKeyEvent &event);
+
+    // The part of the canvas in view, in canvas coordinates: the viewport's
+    // size divided by the factor.
+    QRectF documentVisibleRect() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void selectItemForFactor(double factor);
+
+    QComboBox *_factorPopUpButton = nullptr;
+    double _factor = 1.0;
+};
