@@ -1,15 +1,18 @@
 #include "Launch.h"
 
+#include "PageWindow.h"
 #include "ProgressWindowPresenter.h"
+
+#include "canvas/SKTZoomingScrollView.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/EditionSetup.h"
+#include "editions/RuntimeState.h"
 #include "platform/BundleInfo.h"
 #include "platform/ui/WidgetDialogService.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMainWindow>
 #include <QTimer>
 
 int Launch::run(QApplication &app)
@@ -34,12 +37,15 @@ int Launch::run(QApplication &app)
     EditionSetup::runAppSpecificSetups(bundle);
     QApplication::setApplicationDisplayName(gAppDisplayName);
     QApplication::setApplicationVersion(gAppVersion);
+    gZoomFactorList = SKTZoomingScrollView::zoomFactorLabels();
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
 
-    QMainWindow window;
-    window.setWindowTitle(gAppDisplayName);
+    PageWindow window;
+    ScopedSeam<WindowControllerServices> windowSeam(&window);
+    ScopedSeam<DocumentWindowServices> documentWindowSeam(&window);
+    ScopedSeam<GraphicViewWindowServices> canvasWindowSeam(&window);
     window.resize(1200, 800);
     window.show();
 
