@@ -1,12 +1,12 @@
 #pragma once
 
+#include "TextStorage.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-
-class TextStorage;
 
 // The model's side of an in-place text editor: which text storage it edits
 // and where it sits. The canvas builds its editor widget from it and hands
