@@ -69,6 +69,7 @@ QComboBox *SKTZoomingScrollView::factorPopUpButton()
         _factorPopUpButton->addItem(QCoreApplication::translate(localizationTable, label.toUtf8().constData()),
                                     double(factorForLabel(label)));
     _factorPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    _factorPopUpButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     selectItemForFactor(_factor);
     connect(_factorPopUpButton, &QComboBox::activated, this,
             [this](int index) { setFactor(_factorPopUpButton->itemData(index).toDouble()); });
