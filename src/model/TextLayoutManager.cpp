@@ -48,7 +48,6 @@ QFont TextLayoutManager::fontFor(const TextStyle &style)
     QFont font(named.isEmpty() || !isInstalled(named) ? QString(FallbackFontFamily) : named);
     // Page sizes are in points, drawn one point to a pixel.
     font.setPixelSize(std::max(1, qRound(style.pointSize > 0 ? style.pointSize : DefaultPointSize)));
-    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -128,7 +128,9 @@ TEST_F(TextTest, OneStyleFromTheAttributesReachesTheWholeText)
 TEST_F(TextTest, AFontThisMachineLacksKeepsItsNameAndIsDrawnInTheFallback)
 {
     const QString missing = QStringLiteral("Quib No Such Family");
-    EXPECT_EQ(TextLayoutManager::fontFor({missing, 12}).family(), TextLayoutManager::FallbackFontFamily);
+    TextStyle style;
+    style.fontFamily = missing;
+    EXPECT_EQ(TextLayoutManager::fontFor(style).family(), TextLayoutManager::FallbackFontFamily);
     auto text = SKTText::initWithProperties(textDictionary({{key("fontFamily"), missing}}));
     EXPECT_EQ(text->properties().value(key("fontFamily")), missing);
     EXPECT_TRUE(firstInkedRow(render(*text)));
