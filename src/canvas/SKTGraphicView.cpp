@@ -2,10 +2,12 @@
 
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
+#include "InPlaceTextEditor.h"
 #include "SKTGrid.h"
 
 #include "editions/EditionSettings.h"
 #include "model/SKTGraphic.h"
+#include "model/TextEditingSession.h"
 #include "model/WindowControllerServices.h"
 
 #include <QEvent>
@@ -322,6 +324,11 @@ QRect SKTGraphicView::viewRectForCanvasRect(const QRectF &rect) const
     return QRectF(rect.topLeft() * _viewScale, rect.size() * _viewScale).toAlignedRect();
 }
 
+QRectF SKTGraphicView::pageRectForViewRect(const QRect &rect) const
+{
+    return {QPointF(rect.topLeft()) / _viewScale, QSizeF(rect.size()) / _viewScale};
+}
+
 // --- Drawing -----------------------------------------------------------------------
 
 void SKTGraphicView::paintEvent(QPaintEvent *event)
@@ -330,14 +337,11 @@ void SKTGraphicView::paintEvent(QPaintEvent *event)
     painter.scale(_viewScale, _viewScale);
     const QRegion &region = event->region();
     QList<QRectF> dirtyRects;
-    const auto toPage = [this](const QRect &r) {
-        return QRectF(QPointF(r.topLeft()) / _viewScale, QSizeF(r.size()) / _viewScale);
-    };
     if (region.rectCount() > maxSeparateDirtyRects)
-        dirtyRects << toPage(region.boundingRect());
+        dirtyRects << pageRectForViewRect(region.boundingRect());
     else
         for (const QRect &r : region)
-            dirtyRects << toPage(r);
+            dirtyRects << pageRectForViewRect(r);
     drawRect(painter, dirtyRects);
 }
 
@@ -412,22 +416,31 @@ void SKTGraphicView::startEditingGraphic(SKTGraphic *graphic)
     if (!graphic || _editingView)
         return;
     QObject *editor = graphic->newEditingViewWithSuperviewBounds(QRectF(QPointF(), _frameSize));
-    auto *view = qobject_cast<QWidget *>(editor);
+    QWidget *view = editingViewFor(editor);
     if (!view) {
         delete editor;
         return;
     }
+    _editingEditor = editor;
     _editingView = view;
     _editingGraphic = graphic;
-    // The editor places itself on the page; the widget shows it at the scale.
-    const QRect pageFrame = view->geometry();
     view->setParent(this);
-    view->setGeometry(viewRectForCanvasRect(pageFrame));
     view->show();
     view->setFocus();
-    _editingViewFrame = pageFrame;
+    _editingViewFrame = pageRectForViewRect(view->geometry());
     view->installEventFilter(this);
     setNeedsDisplayInRect(graphic->drawingBounds());
+}
+
+QWidget *SKTGraphicView::editingViewFor(QObject *editor) const
+{
+    if (auto *session = qobject_cast<TextEditingSession *>(editor))
+        return new InPlaceTextEditor(session, _viewScale);
+    auto *view = qobject_cast<QWidget *>(editor);
+    // A widget places itself on the page; it shows at the canvas's scale.
+    if (view)
+        view->setGeometry(viewRectForCanvasRect(view->geometry()));
+    return view;
 }
 
 void SKTGraphicView::stopEditing()
@@ -435,6 +448,7 @@ void SKTGraphicView::stopEditing()
     if (!_editingView)
         return;
     QWidget *view = _editingView;
+    QObject *editor = _editingEditor;
     view->removeEventFilter(this);
     const bool hadFocus = view->isAncestorOf(focusWidget()) || view->hasFocus();
     view->hide();
@@ -444,12 +458,15 @@ void SKTGraphicView::stopEditing()
     SKTGraphic *graphic = _editingGraphic;
     _editingGraphic = nullptr;
     _editingView = nullptr;
+    _editingEditor = nullptr;
     if (graphic) {
-        graphic->finalizeEditingView(view);
+        graphic->finalizeEditingView(editor);
         // Its handles show again.
         setNeedsDisplayInRect(graphic->drawingBounds());
     }
     view->deleteLater();
+    if (editor && editor != view)
+        editor->deleteLater();
 }
 
 bool SKTGraphicView::eventFilter(QObject *watched, QEvent *event)
@@ -461,8 +478,7 @@ bool SKTGraphicView::eventFilter(QObject *watched, QEvent *event)
 
 void SKTGraphicView::setNeedsDisplayForEditingViewFrameChange()
 {
-    const QRect frame = _editingView->geometry();
-    const QRectF pageFrame(QPointF(frame.topLeft()) / _viewScale, QSizeF(frame.size()) / _viewScale);
+    const QRectF pageFrame = pageRectForViewRect(_editingView->geometry());
     setNeedsDisplayInRect(_editingViewFrame.united(pageFrame));
     _editingViewFrame = pageFrame;
 }

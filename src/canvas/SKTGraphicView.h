@@ -79,8 +79,9 @@ public:
     void setFrameSize(const QSizeF &size);
     double viewScale() const { return _viewScale; }
     void setViewScale(double scale);
-    // The widget pixels that show a rectangle of the page.
+    // The widget pixels that show a rectangle of the page, and back.
     QRect viewRectForCanvasRect(const QRectF &rect) const;
+    QRectF pageRectForViewRect(const QRect &rect) const;
 
     // --- Page and drawing state --------------------------------------------
     // The page background. A transparent page ("CLEAR0") has its colour
@@ -111,8 +112,9 @@ public:
     void setNeedsDisplayInRect(const QRectF &rect);
 
     // --- In-place editing ----------------------------------------------------
-    // Shows the element's in-place editor, if it has one; nothing may be
-    // edited already.
+    // Shows the element's in-place editor, if it has one: a widget of its
+    // own, or a text editor made from the text editing session it opens.
+    // Nothing may be edited already.
     void startEditingGraphic(SKTGraphic *graphic);
     // The element takes back what was edited and the editor goes.
     void stopEditing();
@@ -146,6 +148,7 @@ private:
     void resolvePageColor();
     void drawBackground(QPainter &painter, const QList<QRectF> &dirtyRects);
     void drawGraphics(QPainter &painter, const QList<QRectF> &dirtyRects);
+    QWidget *editingViewFor(QObject *editor) const;
     // Selection handles and outline of one element.
     void drawHandles(QPainter &painter, SKTGraphic &graphic);
 
@@ -155,6 +158,8 @@ private:
 
     QPointer<SKTGraphic> _editingGraphic;
     QPointer<QWidget> _editingView;
+    // What the element handed over: the widget itself or its session.
+    QPointer<QObject> _editingEditor;
     QRectF _editingViewFrame;
     std::optional<IndexSet> _undoSelectionIndexes;
 

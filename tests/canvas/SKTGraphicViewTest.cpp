@@ -7,11 +7,14 @@
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "model/SKTText.h"
+#include "model/TextStorage.h"
 #include "model/WindowControllerServices.h"
 #include "platform/UserDefaults.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -305,6 +308,32 @@ TEST_F(GraphicViewTest, SelectionChangesTellTheEditorWindow)
     EXPECT_EQ(window.calls, QStringList({"graphicTouched", "updateLineSpacing"}));
     canvas.manuallyRemoveGraphic(box);
     EXPECT_TRUE(canvas.selectionIndexes().isEmpty());
+}
+
+// A text edited in place: the canvas builds the editor from the text's
+// session, every keystroke reaches the text, and the end detaches it.
+TEST_F(GraphicViewTest, ATextIsEditedInPlaceThroughItsSession)
+{
+    std::shared_ptr<SKTText> text = SKTText::initWithProperties(
+        {{"bounds", "{{50, 60}, {200, 80}}"}, {SKTText::TextStringKey, "Hello"}, {"fontSize", "20"}});
+    ASSERT_TRUE(text->canEditInPlace());
+    document.insertGraphic(text, 0);
+    canvas.setViewScale(2);
+
+    canvas.startEditingGraphic(text.get());
+    auto *editor = qobject_cast<QPlainTextEdit *>(canvas.editingView());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->toPlainText(), "Hello");
+    EXPECT_EQ(editor->textCursor().selectedText(), "Hello") << "starts with everything selected";
+    EXPECT_EQ(editor->pos(), canvas.viewRectForCanvasRect(text->contentRect()).topLeft());
+    EXPECT_EQ(editor->width(), canvas.viewRectForCanvasRect(text->contentRect()).width());
+
+    QTest::keyClicks(editor, "Bye");
+    EXPECT_EQ(text->contents().string(), "Bye");
+
+    canvas.stopEditing();
+    editor->setPlainText("after the end");
+    EXPECT_EQ(text->contents().string(), "Bye");
 }
 
 } // namespace
