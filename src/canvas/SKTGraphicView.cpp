@@ -145,8 +145,10 @@ void SKTGraphicView::startObservingGraphics(const QList<SKTGraphic *> &graphics)
 
 void SKTGraphicView::stopObservingGraphics(const QList<SKTGraphic *> &graphics)
 {
-    for (SKTGraphic *graphic : graphics)
+    for (SKTGraphic *graphic : graphics) {
         disconnect(graphic, nullptr, this, nullptr);
+        _knownDrawingBounds.remove(graphic);
+    }
 }
 
 void SKTGraphicView::graphicsInserted(const IndexSet &indexes)
@@ -175,6 +177,7 @@ void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRec
                                                  const QRectF &newBounds)
 {
     redrawAllOnGraphicChange();
+    rememberDrawingBounds(*graphic, newBounds);
     setNeedsDisplayInRect(oldBounds);
     setNeedsDisplayInRect(newBounds);
     if (_undoSelectionIndexes && _graphicsContainer)
@@ -384,10 +387,18 @@ void SKTGraphicView::drawBackground(QPainter &painter, const QList<QRectF> &dirt
 
 void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyRects)
 {
+    if (_knownDrawingBoundsZoom != gZoomFactor) {
+        _knownDrawingBounds.clear();
+        _knownDrawingBoundsZoom = gZoomFactor;
+    }
     const auto &all = graphics();
     for (int index = int(all.size()) - 1; index >= 0; --index) {
         SKTGraphic &graphic = *all[size_t(index)];
+        if (!mayReach(graphic, dirtyRects))
+            continue;
+        // Fresh, which also brings the element's box model up to date.
         const QRectF drawingBounds = graphic.drawingBounds();
+        rememberDrawingBounds(graphic, drawingBounds);
         if (!intersectsAny(drawingBounds, dirtyRects))
             continue;
         const bool isEditing = &graphic == _editingGraphic;
@@ -400,6 +411,19 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
             drawHandles(painter, graphic);
         painter.restore();
     }
+}
+
+bool SKTGraphicView::mayReach(SKTGraphic &graphic, const QList<QRectF> &rects)
+{
+    const auto known = _knownDrawingBounds.constFind(&graphic);
+    if (known == _knownDrawingBounds.cend() || known->rotationAngle != graphic.rotationAngle())
+        return true;
+    return intersectsAny(known->rect, rects);
+}
+
+void SKTGraphicView::rememberDrawingBounds(SKTGraphic &graphic, const QRectF &drawingBounds)
+{
+    _knownDrawingBounds.insert(&graphic, {drawingBounds, graphic.rotationAngle()});
 }
 
 void SKTGraphicView::drawHandles(QPainter &, SKTGraphic &)

@@ -7,6 +7,7 @@
 #include "model/DrawingView.h"
 
 #include <QBrush>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QRectF>
@@ -149,6 +150,11 @@ private:
     void drawBackground(QPainter &painter, const QList<QRectF> &dirtyRects);
     void drawGraphics(QPainter &painter, const QList<QRectF> &dirtyRects);
     QWidget *editingViewFor(QObject *editor) const;
+    // Whether the element may reach into one of the rectangles, by the
+    // drawing bounds it last announced: asking each element for fresh ones
+    // on every repaint costs more than the drawing on large pages.
+    bool mayReach(SKTGraphic &graphic, const QList<QRectF> &rects);
+    void rememberDrawingBounds(SKTGraphic &graphic, const QRectF &drawingBounds);
     // Selection handles and outline of one element.
     void drawHandles(QPainter &painter, SKTGraphic &graphic);
 
@@ -162,6 +168,15 @@ private:
     QPointer<QObject> _editingEditor;
     QRectF _editingViewFrame;
     std::optional<IndexSet> _undoSelectionIndexes;
+
+    // The drawing bounds each element last had, with the rotation they were
+    // taken at (a rotation changes them unannounced); all taken at one zoom.
+    struct KnownDrawingBounds {
+        QRectF rect;
+        float rotationAngle;
+    };
+    QHash<const SKTGraphic *, KnownDrawingBounds> _knownDrawingBounds;
+    float _knownDrawingBoundsZoom = 0;
 
     QSizeF _frameSize;
     double _viewScale = 1.0;

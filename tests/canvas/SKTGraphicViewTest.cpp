@@ -111,6 +111,42 @@ TEST_F(GraphicViewTest, EachElementIsClippedToItsDrawingBoundsAndOnlyReachingOne
     EXPECT_EQ(spill->draws, 1);
 }
 
+// Rotation and zoom change drawing bounds without announcing it; the next
+// repaint still finds every element that reaches into it.
+TEST_F(GraphicViewTest, UnannouncedDrawingBoundsStillCountWhenRepainting)
+{
+    class Counting : public FilledBox {
+    public:
+        using FilledBox::FilledBox;
+        void drawContentsInView(QPainter &painter, const DrawingView *view, bool editing) override
+        {
+            ++draws;
+            FilledBox::drawContentsInView(painter, view, editing);
+        }
+        int draws = 0;
+    };
+    auto box = std::make_shared<Counting>(QRectF(100, 100, 50, 50), green);
+    document.insertGraphic(box, 0);
+    QImage image(400, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    canvas.drawRect(painter, {QRectF(0, 0, 400, 300)}); // drawing bounds (93, 93, 64, 64)
+
+    const QRectF beyondCorner(85, 85, 5, 5);
+    box->draws = 0;
+    canvas.drawRect(painter, {beyondCorner});
+    EXPECT_EQ(box->draws, 0);
+    box->setRotationAngle(45);
+    canvas.drawRect(painter, {beyondCorner});
+    EXPECT_EQ(box->draws, 1) << "rotated, the corners reach further";
+
+    box->setRotationAngle(0);
+    canvas.drawRect(painter, {QRectF(0, 0, 400, 300)});
+    box->draws = 0;
+    gZoomFactor = 0.5f; // handles of 20 points: drawing bounds (88, 88, 74, 74)
+    canvas.drawRect(painter, {QRectF(88, 88, 2, 2)});
+    EXPECT_EQ(box->draws, 1);
+}
+
 TEST_F(GraphicViewTest, PageColourAndTheTransparentPage)
 {
     struct Case {
