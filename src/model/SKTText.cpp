@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 

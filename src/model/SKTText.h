@@ -4,7 +4,6 @@
 #include "SKTGraphic.h"
 
 #include <QPainterPath>
-#include <QPointer>
 
 #include <memory>
 

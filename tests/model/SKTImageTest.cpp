@@ -106,8 +106,9 @@ TEST(SKTImage, ValuesThatAreNoPicturesOrNumbersAreIgnored)
         QVariantMap input = imageDictionary(c.values);
         input.removeIf([](const auto &entry) { return !entry.value().isValid(); });
         auto image = SKTImage::initWithProperties(input);
-        if (!c.values.contains(key("flippedHorizontally")))
+        if (!c.values.contains(key("flippedHorizontally"))) {
             EXPECT_TRUE(image->inputImage().isNull()) << c.name;
+        }
         EXPECT_TRUE(image->maskImage().isNull()) << c.name;
         EXPECT_EQ(image->maskFlag(), 0) << c.name;
         EXPECT_FALSE(image->isFlippedHorizontally() || image->isFlippedVertically()) << c.name;
