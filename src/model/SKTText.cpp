@@ -83,7 +83,8 @@ std::optional<QColor> paletteColor(int index)
 {
     if (index < 0 || index >= gColorPalette.size())
         return std::nullopt;
-    return DataCentre::colorWithHexString(gColorPalette.at(index));
+    const QString &entry = gColorPalette.at(index);
+    return entry == SKTGraphic::ClearColorToken ? QColor(Qt::transparent) : DataCentre::colorWithHexString(entry);
 }
 
 } // namespace
