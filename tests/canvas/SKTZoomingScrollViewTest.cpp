@@ -99,9 +99,8 @@ TEST_F(ZoomingScrollViewTest, ZoomKeysStepThroughTheLabelsAndStopAtTheEnds)
     EXPECT_EQ(scrollView.factor(), 6.0);
     EXPECT_FALSE(pressKey(Qt::Key_A));
 
-    // Unhandled keys go on to the scroll area; zoom keys stop here.
-    QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier);
-    QCoreApplication::sendEvent(&scrollView, &minus);
+    // Keys the canvas leaves alone reach the scroll view.
+    QTest::keyClick(canvas, Qt::Key_Minus);
     EXPECT_EQ(scrollView.factorPopUpButton()->currentText(), "500%");
 }
 
