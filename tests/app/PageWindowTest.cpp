@@ -1,0 +1,90 @@
+#include "app/PageWindow.h"
+
+#include "canvas/GraphicSelection.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/SKTRectangle.h"
+
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PageWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gZoomFactorList = SKTZoomingScrollView::zoomFactorLabels();
+        gCanvasDefaultWidth = 1500;
+        gCanvasDefaultHeight = 3000;
+        gZoomFactor = 0.5f;
+    }
+    void TearDown() override
+    {
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+};
+
+// A new empty page of the edition, on a canvas bound to it and scaled by the
+// edition's zoom.
+TEST_F(PageWindowTest, OpensANewEmptyPageOnTheCanvas)
+{
+    PageWindow window;
+    SKTGraphicView *canvas = window.graphicView();
+    EXPECT_EQ(canvas->boundDocument(), window.document());
+    EXPECT_EQ(window.document()->graphicsCount(), 0);
+    EXPECT_EQ(canvas->frameSize(), QSizeF(1500, 3000));
+    EXPECT_EQ(canvas->size(), QSize(750, 1500));
+    EXPECT_EQ(window._zoomFactor(), 0.5);
+
+    window.document()->docSpecificFixedCanvasFlag = 1;
+    window.document()->docSpecificPageWidth = 600;
+    window.document()->docSpecificPageHeight = 800;
+    window.document()->canvasSizeDidChange();
+    EXPECT_EQ(canvas->frameSize(), QSizeF(600, 800));
+}
+
+// What the page document, the elements and the canvas ask of the window
+// reaches the canvas.
+TEST_F(PageWindowTest, AnswersTheWindowSeamsThroughTheCanvas)
+{
+    PageWindow window;
+    SKTDocument *page = window.document();
+    auto box = std::make_shared<SKTRectangle>();
+    page->insertGraphic(box, 0);
+
+    window.manuallySelectGraphic(box.get());
+    EXPECT_EQ(window.selection()->selectionIndexes(), SKTDocument::IndexSet({0}));
+    window.graphicView()->setLastTouchPoint({12, 34});
+    EXPECT_EQ(window.grabLastTouchPoint(), QPointF(12, 34));
+    window.deSelectAllObjects();
+    EXPECT_TRUE(window.selection()->selectionIndexes().isEmpty());
+
+    SKTDocument other;
+    EXPECT_TRUE(window.hasWindow(page));
+    EXPECT_FALSE(window.hasWindow(&other));
+    window.setConfirmedCanvasSize(page, 700, 900);
+    window.setConfirmedCanvasSize(&other, 10, 10);
+    EXPECT_EQ(window.graphicView()->frameSize(), QSizeF(700, 900));
+
+    page->pageColor = Qt::yellow;
+    page->pageColorHexString = "FFFF00";
+    window.refreshPageBackgroundColor(page);
+    EXPECT_EQ(window.graphicView()->pageColor(), QBrush(Qt::yellow));
+    EXPECT_EQ(window.graphicView()->pageColorHexString(), "FFFF00");
+
+    page->pagePath = "/work/site/page1.html";
+    EXPECT_EQ(window.grabCurrentDocPath(), "/work/site/page1");
+
+    ScopedSeam<GraphicViewWindowServices> seam(&window);
+    const QKeyEvent zoomIn(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier);
+    ASSERT_TRUE(window.zoomingScrollView()->performKeyEquivalent(zoomIn));
+    EXPECT_EQ(float(window._zoomFactor()), 0.55f) << "the scroll view keeps the window's zoom current";
+}
+
+} // namespace
