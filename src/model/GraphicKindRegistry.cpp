@@ -1,8 +1,10 @@
 #include "GraphicKindRegistry.h"
 
 #include "SKTCircle.h"
+#include "SKTGalleryGrid.h"
 #include "SKTImage.h"
 #include "SKTRectangle.h"
+#include "SKTSlideshow.h"
 #include "SKTText.h"
 
 #include <QHash>
@@ -25,6 +27,8 @@ const QHash<QString, GraphicKindRegistry::Factory> &kinds()
         kind<SKTCircle>(),
         kind<SKTText>(),
         kind<SKTImage>(),
+        kind<SKTGalleryGrid>(),
+        kind<SKTSlideshow>(),
     };
     return table;
 }

@@ -58,6 +58,10 @@ TEST_F(BehaviourTest, EveryRegisteredKindCopiesAsItsOwnKind)
     for (const QString &name : GraphicKindRegistry::classNames()) {
         const std::unique_ptr<SKTGraphic> graphic = SKTGraphic::graphicWithProperties(name, {});
         const std::unique_ptr<SKTGraphic> copy = graphic->copy();
+        if (name == QLatin1String("SKTSlideshow")) {
+            EXPECT_FALSE(copy) << "slideshows are never copied";
+            continue;
+        }
         ASSERT_TRUE(copy) << name.toStdString() << " needs a Q_INVOKABLE plain constructor";
         EXPECT_EQ(copy->className(), name);
     }

@@ -1,0 +1,290 @@
+#include "SKTGalleryGrid.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+using A = SKTGraphic::Attribute;
+
+const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
+
+// The cell lines: short dashes in dark grey, then in white a little further
+// on, so the grid shows on light and dark pictures alike.
+QPen cellLinePen(const QColor &color, qreal dashOffset)
+{
+    QPen pen(color, 1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern({3, 10});
+    pen.setDashOffset(dashOffset);
+    return pen;
+}
+
+} // namespace
+
+std::unique_ptr<SKTGalleryGrid> SKTGalleryGrid::initWithProperties(const QVariantMap &properties)
+{
+    return buildWithProperties<SKTGalleryGrid>(properties);
+}
+
+void SKTGalleryGrid::readProperties(const QVariantMap &properties)
+{
+    SKTGraphic::readProperties(properties);
+    setNumOfGalleryColumns(AttributeValue<int>::fromVariant(properties.value(NumOfGalleryColumnsKey)));
+    setNumOfGalleryRows(AttributeValue<int>::fromVariant(properties.value(NumOfGalleryRowsKey)));
+    setPadding(AttributeValue<int>::fromVariant(properties.value(PaddingKey)));
+    setImageArray(RecordPictures::fromVariant(properties.value(ImageArrayKey)));
+    if (imageArray().isEmpty())
+        return;
+    const TransformView &first = *imageArray().first();
+    setResponsiveResizeFlag(first.responsiveResizeFlag());
+    setResponsiveAlignment(first.responsiveAlignment());
+    setSectionNumber(first.sectionNumber());
+    setSectionRowSpot(first.sectionRowSpot());
+    setSectionColumnSpot(first.sectionColumnSpot());
+}
+
+// --- Accessors -------------------------------------------------------------
+
+const TransformViewList &SKTGalleryGrid::imageArray() const
+{
+    static const TransformViewList none;
+    return imageArray_ ? *imageArray_ : none;
+}
+
+template <typename Change>
+void SKTGalleryGrid::changeImageArray(Change change)
+{
+    if (!isObserved()) {
+        change();
+        return;
+    }
+    const ChangeNotice notice = willChangeValueForKey(ImageArrayKey);
+    const QVariant oldValue = valueForKey(ImageArrayKey);
+    change();
+    didChangeValueForKey(ImageArrayKey, oldValue, notice);
+}
+
+void SKTGalleryGrid::setImageArray(const std::optional<TransformViewList> &pictures)
+{
+    changeImageArray([&] { imageArray_ = pictures; });
+}
+
+void SKTGalleryGrid::setNumOfGalleryColumns(int columns)
+{
+    assignValue(numOfGalleryColumns_, columns, QString(NumOfGalleryColumnsKey));
+}
+
+void SKTGalleryGrid::setNumOfGalleryRows(int rows) { assignValue(numOfGalleryRows_, rows, QString(NumOfGalleryRowsKey)); }
+
+void SKTGalleryGrid::setPadding(int padding) { assignValue(padding_, padding, QString(PaddingKey)); }
+
+GalleryCellGeometry SKTGalleryGrid::cellGeometry() const
+{
+    return GalleryCellGeometry(bounds(), numOfGalleryRows_, numOfGalleryColumns_);
+}
+
+// --- Grid spots --------------------------------------------------------------
+
+int SKTGalleryGrid::grabRowSpot(int x, int y) const
+{
+    const std::optional<QPoint> spot = cellGeometry().spotAt(QPointF(x, y));
+    return spot ? spot->x() : NoSpot;
+}
+
+int SKTGalleryGrid::grabColumnSpot(int x, int y) const
+{
+    const std::optional<QPoint> spot = cellGeometry().spotAt(QPointF(x, y));
+    return spot ? spot->y() : NoSpot;
+}
+
+TransformViewPointer SKTGalleryGrid::grabImageSelected(int x, int y) const
+{
+    const std::optional<QPoint> spot = cellGeometry().spotAt(QPointF(x, y));
+    return spot ? firstPictureAt(spot->x(), spot->y()) : nullptr;
+}
+
+QRectF SKTGalleryGrid::grabTransformViewBounds(int x, int y) const
+{
+    const TransformViewPointer picture = grabImageSelected(x, y);
+    return picture ? picture->galleryDimension() : QRectF();
+}
+
+// Guard: a point in no cell would count from spot -99 and send pictures to
+// rows that do not exist.
+int SKTGalleryGrid::grabMaxNumToAdd(const QPointF &point) const
+{
+    const std::optional<QPoint> spot = cellGeometry().spotAt(QPointF(int(point.x()), int(point.y())));
+    if (!spot)
+        return 0;
+    return (numOfGalleryRows_ - spot->x()) * numOfGalleryColumns_ - spot->y();
+}
+
+TransformViewPointer SKTGalleryGrid::grabSelectedImageAtSpot(int row, int column) const
+{
+    return firstPictureAt(row, column);
+}
+
+bool SKTGalleryGrid::isSpotAlreadyPopulated(int row, int column) const { return firstPictureAt(row, column) != nullptr; }
+
+QPoint SKTGalleryGrid::grabNextSpot(int row, int column) const
+{
+    if (column < numOfGalleryColumns_ - 1)
+        return {row, column + 1};
+    return {row + 1, 0};
+}
+
+TransformViewPointer SKTGalleryGrid::firstPictureAt(int row, int column) const
+{
+    for (const TransformViewPointer &picture : imageArray()) {
+        if (picture->rowSpot() == row && picture->columnSpot() == column)
+            return picture;
+    }
+    return nullptr;
+}
+
+void SKTGalleryGrid::addIntoImageArray(const TransformViewPointer &picture)
+{
+    if (!imageArray_ || !picture)
+        return;
+    changeImageArray([&] {
+        TransformViewList &pictures = *imageArray_;
+        const auto occupant = std::find_if(pictures.begin(), pictures.end(), [&](const TransformViewPointer &p) {
+            return p->rowSpot() == picture->rowSpot() && p->columnSpot() == picture->columnSpot();
+        });
+        if (occupant != pictures.end())
+            pictures.erase(occupant);
+        if (picture->rowSpot() != NoSpot && picture->columnSpot() != NoSpot)
+            pictures.append(picture);
+    });
+}
+
+// --- Drawing -------------------------------------------------------------------
+
+QRectF SKTGalleryGrid::drawingBounds()
+{
+    return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
+}
+
+void SKTGalleryGrid::drawContentsInView(QPainter &painter, const DrawingView *, bool)
+{
+    bezierPathForDrawing(painter);
+    drawPictures(painter);
+}
+
+QPainterPath SKTGalleryGrid::bezierPathForDrawing(QPainter &painter)
+{
+    const GalleryCellGeometry cells = cellGeometry();
+    if (!cells.hasCells())
+        return {};
+    QPainterPath lines;
+    for (int column = 0; column < cells.columns(); ++column)
+        for (int row = 0; row < cells.rows(); ++row)
+            lines.addRect(QRectF(cells.cellRect(row, column)));
+    painter.save();
+    painter.strokePath(lines, cellLinePen(Qt::darkGray, 3));
+    painter.strokePath(lines, cellLinePen(Qt::white, 5));
+    painter.restore();
+    return {};
+}
+
+void SKTGalleryGrid::handDownTo(TransformView &picture) const
+{
+    picture.setSelectable(selectable());
+    picture.setSectionNumber(sectionNumber());
+    picture.setSectionRowSpot(sectionRowSpot());
+    picture.setSectionColumnSpot(sectionColumnSpot());
+    picture.setManualLayerIndex(manualLayerIndex());
+    picture.setTemplateName(templateName());
+}
+
+std::optional<QRect> SKTGalleryGrid::fittedPictureRect(const TransformView &picture, const GalleryCellGeometry &cells,
+                                                       int row, int column) const
+{
+    if (picture.originalWidth() <= 0 || picture.originalHeight() <= 0)
+        return std::nullopt;
+    const int innerWidth = cells.cellWidth() - 2 * padding_;
+    const int innerHeight = cells.cellHeight() - 2 * padding_;
+    const float ratio = float(picture.originalWidth()) / float(picture.originalHeight());
+    int width = innerWidth;
+    int height = int(float(width) / ratio);
+    if (height > innerHeight) {
+        width = int(ratio * float(innerHeight));
+        height = innerHeight;
+    }
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    const QPointF origin = cells.unroundedOrigin(row, column);
+    const int left = int(origin.x() + padding_) + std::max(0, (innerWidth - width) / 2);
+    const int top = int(origin.y() + padding_) + std::max(0, (innerHeight - height) / 2);
+    return QRect(left, top, width, height);
+}
+
+// Pictures are drawn cell by cell in reading order and, within a cell, in
+// the order of the list.
+void SKTGalleryGrid::drawPictures(QPainter &painter)
+{
+    const GalleryCellGeometry cells = cellGeometry();
+    if (!cells.hasCells() || imageArray().isEmpty())
+        return;
+    TransformViewList inCells;
+    for (const TransformViewPointer &picture : imageArray()) {
+        handDownTo(*picture);
+        if (picture->rowSpot() >= 0 && picture->rowSpot() < cells.rows() && picture->columnSpot() >= 0 &&
+            picture->columnSpot() < cells.columns())
+            inCells.append(picture);
+    }
+    std::stable_sort(inCells.begin(), inCells.end(), [](const TransformViewPointer &a, const TransformViewPointer &b) {
+        return std::pair(a->rowSpot(), a->columnSpot()) < std::pair(b->rowSpot(), b->columnSpot());
+    });
+
+    ShadowLayer layer(painter, drawingBounds());
+    if (shadowFlag() == 1)
+        layer.setShadow(RecordPictures::pictureShadow());
+    for (const TransformViewPointer &picture : inCells) {
+        const std::optional<QRect> rect = fittedPictureRect(*picture, cells, picture->rowSpot(), picture->columnSpot());
+        const QRectF placed = rect ? QRectF(*rect) : QRectF();
+        if (rect)
+            RecordPictures::draw(layer.painter(), picture->image(), placed);
+        picture->setGalleryDimension(placed);
+        picture->setFrame(placed);
+    }
+}
+
+// --- By name and observation ----------------------------------------------------
+
+QVariant SKTGalleryGrid::valueForKey(const QString &key) const
+{
+    if (key == ImageArrayKey)
+        return imageArray_ ? QVariant(RecordPictures::toVariantList(*imageArray_)) : QVariant();
+    if (key == NumOfGalleryColumnsKey)
+        return numOfGalleryColumns_;
+    if (key == NumOfGalleryRowsKey)
+        return numOfGalleryRows_;
+    if (key == PaddingKey)
+        return padding_;
+    return SKTGraphic::valueForKey(key);
+}
+
+void SKTGalleryGrid::setValueForKey(const QString &key, const QVariant &value)
+{
+    if (key == ImageArrayKey)
+        setImageArray(RecordPictures::fromVariant(value));
+    else if (key == NumOfGalleryColumnsKey)
+        setNumOfGalleryColumns(AttributeValue<int>::fromVariant(value));
+    else if (key == NumOfGalleryRowsKey)
+        setNumOfGalleryRows(AttributeValue<int>::fromVariant(value));
+    else if (key == PaddingKey)
+        setPadding(AttributeValue<int>::fromVariant(value));
+    else
+        SKTGraphic::setValueForKey(key, value);
+}
+
+QSet<QString> SKTGalleryGrid::keyPathsForValuesAffectingDrawingContents() const
+{
+    static const QSet<QString> own{ImageArrayKey, NumOfGalleryRowsKey, NumOfGalleryColumnsKey, PaddingKey,
+                                   keyOf(A::ShadowFlag)};
+    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+}
