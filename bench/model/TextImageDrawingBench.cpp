@@ -3,7 +3,8 @@
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
 
-#include <QGuiApplication>
+#include "BenchApplication.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,17 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Fonts need the application object.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_model";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 constexpr int pageWidth = 1500;
 constexpr int textRows = 12;

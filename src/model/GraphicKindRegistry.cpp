@@ -5,6 +5,7 @@
 #include "SKTImage.h"
 #include "SKTRectangle.h"
 #include "SKTSlideshow.h"
+#include "SKTTable.h"
 #include "SKTText.h"
 
 #include <QHash>
@@ -29,6 +30,7 @@ const QHash<QString, GraphicKindRegistry::Factory> &kinds()
         kind<SKTImage>(),
         kind<SKTGalleryGrid>(),
         kind<SKTSlideshow>(),
+        kind<SKTTable>(),
     };
     return table;
 }

@@ -1,0 +1,253 @@
+#include "model/SKTTable.h"
+#include "model/TableIcons.h"
+
+#include "RenderSupport.h"
+#include "TableSamples.h"
+#include "editions/EditionSettings.h"
+#include "platform/Seam.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString key(const char *text) { return QString::fromLatin1(text); }
+
+class TableDrawingTest : public ::testing::Test {
+protected:
+    void TearDown() override { resetEditionSettings(); }
+};
+
+// Bounds as wide and high as the cells with their spacing and border.
+void fitBounds(SKTTable &table)
+{
+    table.SKTGraphic::setBounds(QRectF(10, 10, table.tableTotalCellWidth(), table.tableTotalCellHeight()));
+    table.drawingBounds();
+}
+
+// A 2 x 2 grid of 50 x 30 red cells with black borders and spacing 4 at (10,
+// 10), its bounds fitting the cells. With borders of 2 the cells' content
+// areas start at x 16 and 74, y 16 and 54; without borders at 14.
+std::unique_ptr<SKTTable> redGrid(const QVariantMap &overrides = {}, const QString &borderStyle = QStringLiteral("solid"),
+                                  int borderWidth = 2)
+{
+    QList<myTextViewPointer> cells = gridCells(2, 2);
+    for (const myTextViewPointer &cell : cells) {
+        cell->setBackgroundHexColorString(QStringLiteral("FF0000"));
+        cell->setBorderHexColorString(QStringLiteral("000000"));
+    }
+    cells[0]->setBorderWidth(borderWidth);
+    cells[0]->textView().setBorderLine(borderStyle);
+    QVariantMap keys{{key("padding"), key("4")}, {key("bounds"), key("{{10, 10}, {100, 100}}")}};
+    for (auto it = overrides.begin(); it != overrides.end(); ++it)
+        keys.insert(it.key(), it.value());
+    auto table = SKTTable::initWithProperties(tableDictionary(2, 2, cells, keys));
+    table->drawingBounds();
+    fitBounds(*table);
+    return table;
+}
+
+bool anyInked(const QImage &image, const QRect &area) { return firstInkedRow(image.copy(area)).has_value(); }
+
+bool isRed(const QColor &c) { return c.alpha() == 255 && c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool isBlack(const QColor &c) { return c.alpha() == 255 && c.red() < 60 && c.green() < 60 && c.blue() < 60; }
+
+TEST_F(TableDrawingTest, ATwoByTwoTableDrawsItsCellsBordersAndGaps)
+{
+    auto table = redGrid();
+    const QImage image = render(*table);
+    for (const QPoint &inside : {QPoint(41, 31), QPoint(99, 31), QPoint(41, 69), QPoint(99, 69)})
+        EXPECT_TRUE(isRed(image.pixelColor(inside))) << inside.x() << "," << inside.y();
+    for (const QPoint &border : {QPoint(15, 31), QPoint(66, 31), QPoint(41, 15), QPoint(41, 46)})
+        EXPECT_TRUE(isBlack(image.pixelColor(border))) << border.x() << "," << border.y();
+    for (const QPoint &gap : {QPoint(70, 31), QPoint(41, 50), QPoint(5, 5)})
+        EXPECT_FALSE(isInked(image, gap.x(), gap.y())) << gap.x() << "," << gap.y();
+
+    const myTextViewPointer last = table->grabSelectedTableCellHelper(1, 1);
+    EXPECT_EQ(QPoint(last->originX(), last->originY()), QPoint(74, 54));
+    EXPECT_EQ(last->textType(), QLatin1String("Text"));
+    EXPECT_TRUE(last->partOfTableFlag());
+    EXPECT_EQ(last->borderStyle(), QLatin1String("solid"));
+    EXPECT_EQ(last->textView().borderLine(), QLatin1String("solid"));
+    EXPECT_EQ(last->borderWidth(), 2);
+}
+
+TEST_F(TableDrawingTest, CellOriginsAdvanceByTwoBordersEvenWhereCellsShareOne)
+{
+    auto table = redGrid({{key("padding"), key("0")}}, QStringLiteral("solid"), 1);
+    EXPECT_EQ(table->bounds(), QRectF(10, 10, 103, 63));
+    render(*table);
+    const myTextViewPointer cell = table->grabSelectedTableCellHelper(1, 1);
+    EXPECT_EQ(table->grabSelectedCellRect(1, 1).topLeft(), QPointF(62, 42));
+    EXPECT_EQ(QPoint(cell->originX(), cell->originY()), QPoint(63, 43));
+}
+
+TEST_F(TableDrawingTest, ADrawnBorderStyleMakesABorderOfWidthZeroOneWide)
+{
+    for (const auto &[style, width] : {std::pair{"solid", 1}, {"dashed", 1}, {"dotted", 1}, {"none", 0}}) {
+        auto table = redGrid({}, QString::fromLatin1(style), 0);
+        render(*table);
+        EXPECT_EQ(table->borderWidth(), width) << style;
+    }
+}
+
+TEST_F(TableDrawingTest, ASectionWithABackgroundColourDropsItsVideoAndPicture)
+{
+    for (const auto &[background, keeps] : {std::pair{"00FF00", false}, {"CLEAR0", true}}) {
+        auto table = redGrid({{key("gridType"), key("section")},
+                              {key("tableBackgroundArray"), recordList(QList{tablePicture(-99, -99)})}});
+        table->setBackgroundHexColorString(QString::fromLatin1(background));
+        table->setVideoBackground(QStringLiteral("clip.mp4"));
+        render(*table);
+        EXPECT_EQ(table->videoBackground() == QLatin1String("clip.mp4"), keeps) << background;
+        EXPECT_EQ(table->tableBackgroundImage() != nullptr, keeps) << background;
+    }
+}
+
+TEST_F(TableDrawingTest, CellsWithoutABackgroundColourGetOnlyTheirBorder)
+{
+    for (const OptionalText &background :
+         {OptionalText(QStringLiteral("(null)")), OptionalText(QStringLiteral("")), OptionalText()}) {
+        auto table = redGrid();
+        table->grabSelectedTableCellHelper(0, 0)->setBackgroundHexColorString(background);
+        const QImage image = render(*table);
+        EXPECT_FALSE(isInked(image, 41, 31));
+        EXPECT_TRUE(isBlack(image.pixelColor(15, 31)));
+    }
+}
+
+TEST_F(TableDrawingTest, AMenuShowingItsBrandLeavesTheBrandColumnBelowRowZeroUnfilled)
+{
+    gDashedBorderlessCells = true;
+    const QVariantMap menu{{key("gridType"), key("dropdownmenu")}, {key("dropdownMenuShowBrandFlag"), key("1")}};
+    const QImage solid = render(*redGrid(menu));
+    EXPECT_TRUE(isRed(solid.pixelColor(41, 31)));
+    EXPECT_FALSE(isInked(solid, 41, 69));
+    EXPECT_TRUE(isBlack(solid.pixelColor(15, 69)));
+    EXPECT_TRUE(isRed(solid.pixelColor(99, 69)));
+
+    // Borderless: the light grey guide goes round every cell but those. With
+    // borders of 1 the left edges lie at x 15 and 71, the second row at y 51.
+    const QImage guides = render(*redGrid(menu, QStringLiteral("none"), 1));
+    EXPECT_TRUE(anyInked(guides, QRect(13, 20, 5, 20)));
+    EXPECT_FALSE(anyInked(guides, QRect(13, 55, 5, 20)));
+    EXPECT_TRUE(anyInked(guides, QRect(69, 55, 5, 20)));
+}
+
+TEST_F(TableDrawingTest, TheTablesBackgroundOpacityWinsOnlyBetweenZeroAndOne)
+{
+    for (const auto &[opacity, alpha] : {std::pair{0.5, 128}, {0.0, 64}, {1.0, 64}}) {
+        auto table = redGrid({}, QStringLiteral("none"), 0);
+        table->setBackgroundOpacity(opacity);
+        table->grabSelectedTableCellHelper(0, 0)->setAlphaValue(0.25);
+        const QImage image = render(*table);
+        EXPECT_NEAR(image.pixelColor(41, 31).alpha(), alpha, 2) << opacity;
+    }
+}
+
+TEST_F(TableDrawingTest, PicturesAreFittedIntoTheirCellsOnlyInEditionsWithCellImages)
+{
+    const struct {
+        const char *name;
+        bool cellImages;
+        int originalWidth, originalHeight;
+        QRectF drawn;
+    } cases[] = {
+        {"wide", true, 200, 100, {14, 39, 100, 50}},
+        {"tall", true, 100, 200, {39, 14, 50, 100}},
+        {"no size of its own", true, 0, 100, {}},
+        {"edition without cell images", false, 200, 100, {}},
+    };
+    for (const auto &c : cases) {
+        gTableCellImages = c.cellImages;
+        const TransformViewPointer picture = tablePicture(0, 0, c.originalWidth, c.originalHeight);
+        QImage blue(c.originalWidth > 0 ? c.originalWidth : 1, c.originalHeight, QImage::Format_ARGB32_Premultiplied);
+        blue.fill(Qt::blue);
+        picture->setImage(blue);
+        auto table = redGrid({{key("imageArray"), recordList(QList{picture})}}, QStringLiteral("none"), 0);
+        for (const myTextViewPointer &cell : table->cellHelperArray()) {
+            cell->setWidth(100);
+            cell->setHeight(100);
+        }
+        table->grabSelectedTableCellHelper(0, 0)->setLink(QStringLiteral("page2.html"));
+        fitBounds(*table);
+        const QImage image = render(*table, QSize(300, 300));
+        EXPECT_EQ(picture->galleryDimension(), c.drawn) << c.name;
+        if (c.drawn.isEmpty())
+            continue;
+        EXPECT_EQ(picture->frame(), c.drawn) << c.name;
+        EXPECT_EQ(picture->link(), QLatin1String("page2.html")) << c.name;
+        EXPECT_EQ(picture->alpha(), 1.0f) << c.name;
+        EXPECT_EQ(image.pixelColor(c.drawn.center().toPoint()), QColor(Qt::blue)) << c.name;
+    }
+}
+
+TEST_F(TableDrawingTest, TheEditedCellsTextIsLeftToTheEditorButItsCheckMarkIsDrawn)
+{
+    SectionCanvas canvas;
+    canvas.touchPoint = QPointF(41, 31);
+    ScopedSeam<WindowControllerServices> seam(&canvas);
+    auto table = redGrid({}, QStringLiteral("none"), 0);
+    const myTextViewPointer cell = table->grabSelectedTableCellHelper(0, 0);
+    cell->setBackgroundHexColorString(QStringLiteral("CLEAR0"));
+    cell->textStorage()->setString(QStringLiteral("Hello"));
+    cell->setSelected(true);
+    const QRect textArea(14, 14, 18, 30);
+    const QPoint markCentre(14 + 50 - TableIcons::CheckIconSide / 2, 14 + TableIcons::CheckIconSide / 2);
+
+    const QImage drawn = render(*table);
+    EXPECT_TRUE(firstInkedRow(drawn.copy(textArea)));
+    EXPECT_GT(cell->textHeight(), 0);
+    EXPECT_TRUE(isInked(drawn, markCentre.x(), markCentre.y()));
+
+    const QImage editing = render(*table, QSize(200, 200), true);
+    EXPECT_FALSE(firstInkedRow(editing.copy(textArea)));
+    EXPECT_TRUE(isInked(editing, markCentre.x(), markCentre.y()));
+}
+
+TEST_F(TableDrawingTest, TheResponsiveLayoutMarksCellsAsSnippetsAndOutlinesSections)
+{
+    const QRect aboveTheCells(10, 9, 30, 3);
+    for (const bool responsive : {false, true}) {
+        gResponsiveLayoutMode = responsive;
+        auto table = redGrid({{key("gridType"), key("section")}}, QStringLiteral("none"), 1);
+        table->setFillColor(Qt::transparent);
+        const QImage image = render(*table);
+        const myTextViewPointer cell = table->grabSelectedTableCellHelper(0, 0);
+        EXPECT_EQ(cell->textType(), responsive ? QLatin1String("HTMLSnippet") : QLatin1String("Text"));
+        EXPECT_EQ(cell->snippetFormatFlag(), responsive);
+        EXPECT_EQ(anyInked(image, aboveTheCells), responsive);
+    }
+}
+
+TEST_F(TableDrawingTest, ASectionWithAVideoShowsTheMarkInEveryCell)
+{
+    auto table = redGrid({{key("gridType"), key("section")}}, QStringLiteral("none"), 0);
+    for (const myTextViewPointer &cell : table->cellHelperArray()) {
+        cell->setBackgroundHexColorString(QStringLiteral("CLEAR0"));
+        cell->setWidth(70);
+        cell->setHeight(70);
+    }
+    table->setBackgroundHexColorString(QStringLiteral("CLEAR0"));
+    table->setFillColor(Qt::transparent);
+    table->setVideoBackground(QStringLiteral("clip.mp4"));
+    fitBounds(*table);
+    const QImage image = render(*table, QSize(300, 300));
+    // Tile corners: (14, 14) and (14 + 70 + 4, 14).
+    EXPECT_TRUE(isInked(image, 14 + 32, 14 + 10));
+    EXPECT_TRUE(isInked(image, 88 + 32, 14 + 10));
+    EXPECT_FALSE(isInked(image, 14 + 67, 14 + 10));
+}
+
+TEST_F(TableDrawingTest, TablesWithoutCellsRowsOrColumnsDrawWithoutFailing)
+{
+    for (const auto &[rows, columns] : {std::pair{0, 0}, {0, 3}, {3, 0}, {2, 2}}) {
+        auto table = SKTTable::initWithProperties(tableDictionary(rows, columns, {}));
+        const QImage image = render(*table);
+        EXPECT_FALSE(firstInkedRow(image)) << rows << "x" << columns;
+        QImage target(10, 10, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&target);
+        EXPECT_TRUE(table->bezierPathForDrawing(painter).isEmpty());
+    }
+}
+
+} // namespace
