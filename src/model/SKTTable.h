@@ -125,8 +125,8 @@ public:
     // the table in reading order: numOfColumns x numOfRows - column - row x
     // numOfColumns, with -99 for a point outside every cell.
     int grabMaxNumToAdd(const QPointF &point) const;
-    // Puts the picture into its spot, replacing the first picture there; a
-    // picture without a spot (-99) only removes that one.
+    // Puts the picture into its spot, replacing the first picture with the
+    // same spots; a picture whose row or column is -99 is not added.
     void addIntoImageArray(const TransformViewPointer &picture);
 
     // --- Layout --------------------------------------------------------------

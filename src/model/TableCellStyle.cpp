@@ -46,6 +46,38 @@ void copyGridSettings(const From &from, To &to)
     to.setLargeGridColumns_shiftType(from.largeGridColumns_shiftType());
 }
 
+// fontAlignment codes, the textAlignment texts of cells and the text
+// alignments they stand for.
+struct Alignment {
+    int code;
+    QLatin1String name;
+    Qt::Alignment alignment;
+};
+
+const Alignment kAlignments[] = {
+    {0, TableCellStyle::LeftAlignment, Qt::AlignLeft},
+    {1, TableCellStyle::CenterAlignment, Qt::AlignHCenter},
+    {2, TableCellStyle::RightAlignment, Qt::AlignRight},
+    {3, TableCellStyle::JustifyAlignment, Qt::AlignJustify},
+};
+
+const Alignment *alignmentNamed(const OptionalText &name)
+{
+    for (const Alignment &entry : kAlignments)
+        if (name == entry.name)
+            return &entry;
+    return nullptr;
+}
+
+// Codes beyond the known ones justify.
+const Alignment &alignmentCoded(int code)
+{
+    for (const Alignment &entry : kAlignments)
+        if (entry.code == code)
+            return entry;
+    return kAlignments[3];
+}
+
 QColor fontColorOf(const SKTTable &table) { return GraphicDecoration::withAlpha(table.fontColor(), table.opacity()); }
 
 } // namespace
@@ -64,41 +96,18 @@ QColor TableCellStyle::backgroundColorOfHex(const OptionalText &hex)
 
 int TableCellStyle::fontAlignmentOf(const OptionalText &textAlignment)
 {
-    if (textAlignment == CenterAlignment)
-        return 1;
-    if (textAlignment == RightAlignment)
-        return 2;
-    if (textAlignment == JustifyAlignment)
-        return 3;
-    return 0;
+    const Alignment *found = alignmentNamed(textAlignment);
+    return found ? found->code : 0;
 }
 
-QString TableCellStyle::textAlignmentNameOf(int fontAlignment)
-{
-    switch (fontAlignment) {
-    case 0:
-        return LeftAlignment;
-    case 1:
-        return CenterAlignment;
-    case 2:
-        return RightAlignment;
-    default:
-        return JustifyAlignment;
-    }
-}
+QString TableCellStyle::textAlignmentNameOf(int fontAlignment) { return alignmentCoded(fontAlignment).name; }
 
-Qt::Alignment TableCellStyle::alignmentOf(int fontAlignment)
+Qt::Alignment TableCellStyle::alignmentOf(int fontAlignment) { return alignmentCoded(fontAlignment).alignment; }
+
+Qt::Alignment TableCellStyle::drawnAlignmentOf(const OptionalText &textAlignment)
 {
-    switch (fontAlignment) {
-    case 0:
-        return Qt::AlignLeft;
-    case 1:
-        return Qt::AlignHCenter;
-    case 2:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignJustify;
-    }
+    const Alignment *found = alignmentNamed(textAlignment);
+    return found ? found->alignment : Qt::AlignRight;
 }
 
 // --- One setting each ------------------------------------------------------------------

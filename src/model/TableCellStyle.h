@@ -50,6 +50,9 @@ public:
     // 2 "right", anything else "justify".
     static QString textAlignmentNameOf(int fontAlignment);
     static Qt::Alignment alignmentOf(int fontAlignment);
+    // How drawing aligns a cell's text by its textAlignment: any text but
+    // "left", "center" and "justify" is aligned right.
+    static Qt::Alignment drawnAlignmentOf(const OptionalText &textAlignment);
 
     // The texts of a cell's textAlignment.
     static constexpr QLatin1String LeftAlignment{"left"};

@@ -29,8 +29,6 @@ const QColor &lightGray()
     return color;
 }
 
-qint64 spotKey(int row, int column) { return (qint64(row) << 32) | quint32(column); }
-
 // Whether a cell's background text names a colour to fill with.
 bool isFillingBackground(const OptionalText &hex)
 {
@@ -54,19 +52,6 @@ QPen pointDashPen(const QColor &color, double width, double dash, double gap, do
     pen.setDashPattern({dash / unit, gap / unit});
     pen.setDashOffset(phase / unit);
     return pen;
-}
-
-// How the drawing aligns a cell's text: any text but the three named is
-// aligned right.
-Qt::Alignment drawnAlignment(const OptionalText &textAlignment)
-{
-    if (textAlignment == TableCellStyle::LeftAlignment)
-        return Qt::AlignLeft;
-    if (textAlignment == TableCellStyle::CenterAlignment)
-        return Qt::AlignHCenter;
-    if (textAlignment == TableCellStyle::JustifyAlignment)
-        return Qt::AlignJustify;
-    return Qt::AlignRight;
 }
 
 } // namespace
@@ -211,7 +196,7 @@ void TableDrawing::drawCellContents(bool isBeingCreateOrEdited)
         updatePictures();
         for (const TransformViewPointer &picture : table_.imageArray())
             if (picture)
-                picturesBySpot[spotKey(picture->rowSpot(), picture->columnSpot())].append(picture.get());
+                picturesBySpot[TableGrid::spotKey(picture->rowSpot(), picture->columnSpot())].append(picture.get());
     }
 
     const int b = table_.borderWidth();
@@ -237,7 +222,7 @@ void TableDrawing::drawCellContents(bool isBeingCreateOrEdited)
                 if (!table_.videoBackground().value_or(QString()).isEmpty())
                     drawMark(TableIcons::videoBackground(),
                              QRectF(x, y, TableIcons::VideoBackgroundSide, TableIcons::VideoBackgroundSide));
-                for (TransformView *picture : picturesBySpot.value(spotKey(row, column)))
+                for (TransformView *picture : picturesBySpot.value(TableGrid::spotKey(row, column)))
                     drawPicture(*picture, *cell, x, y);
             }
             y += h + 2 * b + p;
@@ -280,7 +265,7 @@ void TableDrawing::drawCellText(myTextView &cell, int x, int y, int w, int h)
         return;
     TextStyle style;
     style.lineHeight = cell.lineSpacing() * float(cell.fontSize());
-    style.alignment = drawnAlignment(cell.textAlignment());
+    style.alignment = TableCellStyle::drawnAlignmentOf(cell.textAlignment());
     style.fontFamily = cell.familyName();
     style.pointSize = cell.fontSize();
     style.color = D::withAlpha(TableCellStyle::colorOfHex(cell.textColorString()), cell.alphaValue());

@@ -6,8 +6,6 @@
 
 namespace {
 
-qint64 spotKey(int row, int column) { return (qint64(row) << 32) | quint32(column); }
-
 int rowOfKey(qint64 key) { return int(key >> 32); }
 
 int columnOfKey(qint64 key) { return int(quint32(key)); }

@@ -33,6 +33,9 @@ public:
 
     TableGrid(const QList<myTextViewPointer> &cells, const Spacing &spacing);
 
+    // One number per spot, for indexing records by (row, column).
+    static qint64 spotKey(int row, int column) { return (qint64(row) << 32) | quint32(column); }
+
     myTextView *cellAt(int row, int column) const;
     int columnWidth(int column) const;
     int rowHeight(int row) const;
