@@ -33,4 +33,18 @@ public:
     // Draws the picture into the rectangle as it is drawn on the canvas: fast
     // scaling, painted over what is there at full opacity.
     static void draw(QPainter &painter, const QImage &picture, const QRectF &rect);
+    // Calls paint with a painter whose drawing casts the shadow (none: the
+    // painter itself). Only the area is blurred, so each shadow is kept to
+    // the area around what casts it.
+    template <typename Paint>
+    static void paintWithShadow(QPainter &painter, const std::optional<Shadow> &shadow, const QRectF &area, Paint paint)
+    {
+        if (!shadow) {
+            paint(painter);
+            return;
+        }
+        ShadowLayer layer(painter, area);
+        layer.setShadow(*shadow);
+        paint(layer.painter());
+    }
 };

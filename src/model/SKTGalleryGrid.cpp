@@ -240,14 +240,16 @@ void SKTGalleryGrid::drawPictures(QPainter &painter)
         return std::pair(a->rowSpot(), a->columnSpot()) < std::pair(b->rowSpot(), b->columnSpot());
     });
 
-    ShadowLayer layer(painter, drawingBounds());
-    if (shadowFlag() == 1)
-        layer.setShadow(RecordPictures::pictureShadow());
+    // Each picture casts its own shadow.
+    const std::optional<Shadow> pictureShadow =
+        shadowFlag() == 1 ? std::optional(RecordPictures::pictureShadow()) : std::nullopt;
     for (const TransformViewPointer &picture : inCells) {
         const std::optional<QRect> rect = fittedPictureRect(*picture, cells, picture->rowSpot(), picture->columnSpot());
         const QRectF placed = rect ? QRectF(*rect) : QRectF();
         if (rect)
-            RecordPictures::draw(layer.painter(), picture->image(), placed);
+            RecordPictures::paintWithShadow(painter, pictureShadow, placed.adjusted(-1, -1, 1, 1), [&](QPainter &p) {
+                RecordPictures::draw(p, picture->image(), placed);
+            });
         picture->setGalleryDimension(placed);
         picture->setFrame(placed);
     }

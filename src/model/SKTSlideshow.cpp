@@ -145,31 +145,45 @@ QRectF SKTSlideshow::drawingBounds()
 void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
 {
     grabTransformViewBounds();
-    ShadowLayer layer(painter, drawingBounds());
-    {
-        QPainterPath outline;
-        outline.addRect(bounds());
-        layer.painter().strokePath(outline, dashedPen(lightGrey(), {5, 5}, 5));
-    }
-    if (isBeingCreateOrEdited) {
-        bezierPathForDrawing(layer.painter());
-    } else if (shadowFlag() == 1) {
-        layer.setShadow(Shadow::withStoredOffset(Qt::black, kShadowFrameBlur, 0, kShadowFrameDrop));
-        QPainterPath frame;
-        frame.addRect(bounds().adjusted(kShadowFrameInset, kShadowFrameInset, -kShadowFrameInset, -kShadowFrameInset));
-        layer.painter().strokePath(frame, QPen(lightGrey(), 1));
-    }
+    QPainterPath outline;
+    outline.addRect(bounds());
+    painter.strokePath(outline, dashedPen(lightGrey(), {5, 5}, 5));
+    if (isBeingCreateOrEdited)
+        bezierPathForDrawing(painter);
+    else if (shadowFlag() == 1)
+        drawShadowFrame(painter);
     for (qsizetype i = 0; i < imageArray_.size(); ++i)
         imageArray_[i]->setSlideNumber(int(i));
     if (imageArray_.isEmpty())
         return;
-    if (shadowFlag() == 1)
-        layer.setShadow(RecordPictures::pictureShadow());
-    drawCurrentSlide(layer.painter());
-    drawArrows(layer.painter());
+    const std::optional<Shadow> shadow =
+        shadowFlag() == 1 ? std::optional(RecordPictures::pictureShadow()) : std::nullopt;
+    drawCurrentSlide(painter, shadow);
+    drawArrows(painter, shadow);
 }
 
-void SKTSlideshow::drawCurrentSlide(QPainter &painter)
+// The frame's shadow is cast edge by edge, so that only the strips along
+// the edges are blurred.
+void SKTSlideshow::drawShadowFrame(QPainter &painter)
+{
+    const QRectF frame =
+        bounds().adjusted(kShadowFrameInset, kShadowFrameInset, -kShadowFrameInset, -kShadowFrameInset);
+    const Shadow shadow = Shadow::withStoredOffset(Qt::black, kShadowFrameBlur, 0, kShadowFrameDrop);
+    const QPen pen(lightGrey(), 1, Qt::SolidLine, Qt::SquareCap);
+    const QLineF edges[] = {{frame.topLeft(), frame.topRight()},
+                            {frame.topRight(), frame.bottomRight()},
+                            {frame.bottomRight(), frame.bottomLeft()},
+                            {frame.bottomLeft(), frame.topLeft()}};
+    for (const QLineF &edge : edges) {
+        const QRectF area = QRectF(edge.p1(), edge.p2()).normalized().adjusted(-1, -1, 1, 1);
+        RecordPictures::paintWithShadow(painter, shadow, area, [&](QPainter &p) {
+            p.setPen(pen);
+            p.drawLine(edge);
+        });
+    }
+}
+
+void SKTSlideshow::drawCurrentSlide(QPainter &painter, const std::optional<Shadow> &shadow)
 {
     if (currentImageIndex_ < 0 || currentImageIndex_ >= totalNumofSlides())
         return;
@@ -181,15 +195,22 @@ void SKTSlideshow::drawCurrentSlide(QPainter &painter)
     const int height = TextForms::truncateToInt(slide.frame().height());
     const int left = TextForms::truncateToInt(b.x());
     const int top = TextForms::truncateToInt(b.y()) + centringOffset(b.height(), height);
-    RecordPictures::draw(painter, slide.image(), QRectF(left, top, width, height));
+    const QRectF placed(left, top, width, height);
+    RecordPictures::paintWithShadow(painter, shadow, placed.adjusted(-1, -1, 1, 1), [&](QPainter &p) {
+        RecordPictures::draw(p, slide.image(), placed);
+    });
 }
 
-void SKTSlideshow::drawArrows(QPainter &painter)
+void SKTSlideshow::drawArrows(QPainter &painter, const std::optional<Shadow> &shadow)
 {
+    const auto drawArrow = [&](const QRectF &box, const QImage &arrow) {
+        RecordPictures::paintWithShadow(painter, shadow, box.adjusted(-1, -1, 1, 1),
+                                        [&](QPainter &p) { p.drawImage(box, arrow); });
+    };
     if (currentImageIndex_ > 0)
-        painter.drawImage(previousArrowBox(), SlideshowArtwork::previousArrow());
+        drawArrow(previousArrowBox(), SlideshowArtwork::previousArrow());
     if (currentImageIndex_ < totalNumofSlides() - 1)
-        painter.drawImage(nextArrowBox(), SlideshowArtwork::nextArrow());
+        drawArrow(nextArrowBox(), SlideshowArtwork::nextArrow());
 }
 
 QPainterPath SKTSlideshow::bezierPathForDrawing(QPainter &painter)

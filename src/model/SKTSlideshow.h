@@ -78,8 +78,10 @@ private:
     // Re-setting the bounds to themselves is how an element asks the canvas
     // to redraw it.
     void redraw() { setBounds(bounds()); }
-    void drawCurrentSlide(QPainter &painter);
-    void drawArrows(QPainter &painter);
+    void drawShadowFrame(QPainter &painter);
+    // Pictures and arrows cast the shadow, when there is one.
+    void drawCurrentSlide(QPainter &painter, const std::optional<Shadow> &shadow);
+    void drawArrows(QPainter &painter, const std::optional<Shadow> &shadow);
 
     TransformViewList imageArray_;
     int currentImageIndex_ = 0;
