@@ -3,6 +3,7 @@
 #include "SKTCircle.h"
 #include "SKTGalleryGrid.h"
 #include "SKTImage.h"
+#include "SKTLine.h"
 #include "SKTRectangle.h"
 #include "SKTSlideshow.h"
 #include "SKTTable.h"
@@ -26,6 +27,7 @@ const QHash<QString, GraphicKindRegistry::Factory> &kinds()
     static const QHash<QString, GraphicKindRegistry::Factory> table = {
         kind<SKTRectangle>(),
         kind<SKTCircle>(),
+        kind<SKTLine>(),
         kind<SKTText>(),
         kind<SKTImage>(),
         kind<SKTGalleryGrid>(),

@@ -4,3 +4,15 @@ std::unique_ptr<SKTCircle> SKTCircle::initWithProperties(const QVariantMap &prop
 {
     return buildWithProperties<SKTCircle>(properties);
 }
+
+QPainterPath SKTCircle::oval() const
+{
+    QPainterPath path;
+    path.addEllipse(bounds());
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+QPainterPath SKTCircle::bezierPathForDrawing(QPainter &) { return oval(); }
+
+bool SKTCircle::isContentsUnderPoint(const QPointF &point) { return oval().contains(point); }

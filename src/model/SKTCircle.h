@@ -2,7 +2,9 @@
 
 #include "SKTGraphic.h"
 
-// The oval element. It stores nothing beyond the base keys.
+// The oval element, inscribed in its bounds. It stores nothing beyond the
+// base keys and, like the base, paints nothing: its path serves scripts and
+// hit tests.
 class SKTCircle : public SKTGraphic {
     Q_OBJECT
 
@@ -10,4 +12,12 @@ public:
     Q_INVOKABLE SKTCircle() = default;
 
     static std::unique_ptr<SKTCircle> initWithProperties(const QVariantMap &properties);
+
+    // The oval inscribed in bounds (whoever strokes it uses strokeWidth).
+    QPainterPath bezierPathForDrawing(QPainter &painter) override;
+    // Whether the oval holds the point. Publishes no colours.
+    bool isContentsUnderPoint(const QPointF &point) override;
+
+private:
+    QPainterPath oval() const;
 };

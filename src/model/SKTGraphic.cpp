@@ -2,12 +2,21 @@
 
 #include "BoxModel.h"
 #include "DataCentre.h"
+#include "GraphicDecoration.h"
 #include "GraphicKindRegistry.h"
+#include "GraphicResize.h"
 #include "InspectorServices.h"
+#include "PropertyListGuard.h"
 #include "PropertyRule.h"
+#include "SKTImage.h"
+#include "SKTTable.h"
+#include "SelectionHandles.h"
 #include "WindowControllerServices.h"
+#include "ZavidiError.h"
 #include "editions/EditionSettings.h"
 #include "platform/BundleInfo.h"
+#include "platform/PropertyList.h"
+#include "platform/TextForms.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -539,6 +548,48 @@ std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(cons
     return graphics;
 }
 
+// --- Pasteboard form ---------------------------------------------------------
+
+QByteArray SKTGraphic::pasteboardDataWithGraphics(const QList<SKTGraphic *> &graphics)
+{
+    return PropertyList::toBinary(propertiesWithGraphics(graphics));
+}
+
+std::optional<std::vector<std::unique_ptr<SKTGraphic>>> SKTGraphic::graphicsWithPasteboardData(const QByteArray &data,
+                                                                                               ZavidiError *error)
+{
+    const std::optional<QVariant> root =
+        PropertyListGuard::isSafeToDecode(data) ? PropertyList::fromData(data) : std::nullopt;
+    if (!root || root->typeId() != QMetaType::QVariantList) {
+        if (error)
+            *error = ZavidiError::makeZavidiError(ZavidiError::PasteboardDataNotArrayCode);
+        return std::nullopt;
+    }
+    return graphicsWithPropertiesPasted(root->toList());
+}
+
+std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithPropertiesPasted(const QVariantList &items)
+{
+    if (!gResponsiveLayoutMode)
+        return graphicsWithProperties(items);
+    const auto isText = [](const QVariant &value, QLatin1String text) {
+        return value.typeId() == QMetaType::QString && value.toString() == text;
+    };
+    const QLatin1String tableClassName(SKTTable::staticMetaObject.className());
+    QVariantList marked = items;
+    for (QVariant &item : marked) {
+        if (item.typeId() != QMetaType::QVariantMap)
+            continue;
+        QVariantMap properties = item.toMap();
+        if (isText(properties.value(ClassNameKey), tableClassName) &&
+            isText(properties.value(SKTTable::GridTypeKey), SKTTable::SectionGridType)) {
+            properties.insert(keyOf(A::GroupNumber), TextForms::formatInt(SKTTable::PastedSectionGroupNumber));
+            item = properties;
+        }
+    }
+    return graphicsWithProperties(marked);
+}
+
 QString SKTGraphic::description()
 {
     QString text;
@@ -643,13 +694,7 @@ QCursor SKTGraphic::creationCursor()
 
 // --- Drawing -----------------------------------------------------------------------
 
-float SKTGraphic::handleSize()
-{
-    // Guard: a zoom of 0 (an edition that sets none) would make the handle,
-    // and with it every drawing bounds, infinite.
-    const double zoom = std::isfinite(gZoomFactor) && gZoomFactor > 0 ? double(gZoomFactor) : 1.0;
-    return float(std::max(10.0 / zoom, 5.0));
-}
+float SKTGraphic::handleSize() { return SelectionHandles::drawnSize(); }
 
 QRectF SKTGraphic::drawingBounds()
 {
@@ -769,6 +814,89 @@ void SKTGraphic::setColor(const QColor &color)
     if (!isDrawingFill())
         setValueForKey(keyOf(A::DrawingFill), true);
     setValueForKey(keyOf(A::FillColor), color);
+}
+
+// --- Selection handles and resizing ----------------------------------------------------------
+
+void SKTGraphic::drawHandlesInView(QPainter &painter, const DrawingView *view)
+{
+    if (textType() == HandleBarTextType) {
+        WindowControllerServices &window = WindowControllerServices::current();
+        // A bar whose section is missing keeps the selection: the selection
+        // must not be given an element that is not on the canvas.
+        if (SKTTable *section = window.grabHandleBarSection(this)) {
+            window.manuallyRemoveGraphic(this);
+            window.manuallySelectGraphic(section);
+        }
+        return;
+    }
+    if (gTemplatePackMode || !selectable() || formType() == RadioFormType || formType() == CheckboxFormType)
+        return;
+
+    const bool rotated = rotationAngle() > 0;
+    QPainterPath outline = GraphicDecoration::rectangle(bounds());
+    if (rotated)
+        outline = GraphicDecoration::rotationAbout(bounds(), rotationAngle()).map(outline);
+
+    using H = SelectionHandles;
+    if (gResponsiveLayoutMode) {
+        for (int handle : {H::UpperLeftHandle, H::UpperMiddleHandle, H::LowerMiddleHandle, H::UpperRightHandle,
+                           H::LowerLeftHandle, H::LowerRightHandle})
+            drawHandleInView(painter, view, grabHandlePoint_noRotation(handle));
+    } else if (rotated) {
+        if (!qobject_cast<const SKTImage *>(this))
+            for (int handle : {H::UpperLeftHandle, H::UpperRightHandle, H::LowerLeftHandle, H::LowerRightHandle})
+                drawHandleInView(painter, view, grabHandlePoint(handle));
+    } else {
+        for (int handle = H::UpperLeftHandle; handle <= H::LowerRightHandle; ++handle)
+            drawHandleInView(painter, view, grabHandlePoint_noRotation(handle));
+    }
+    SelectionHandles::drawOutline(painter, outline);
+}
+
+void SKTGraphic::drawHandleInView(QPainter &painter, const DrawingView *view, const QPointF &point) const
+{
+    SelectionHandles::drawHandle(painter, view, point, isSection());
+}
+
+int SKTGraphic::handleUnderPoint(const QPointF &point)
+{
+    using H = SelectionHandles;
+    if (rotationAngle() > 0) {
+        for (int handle : {H::UpperRightHandle, H::UpperLeftHandle, H::LowerLeftHandle, H::LowerRightHandle})
+            if (isHandleAtPoint(grabHandlePoint(handle), point))
+                return handle;
+        return H::NoHandle;
+    }
+    for (int handle = H::UpperLeftHandle; handle <= H::LowerRightHandle; ++handle)
+        if (isHandleAtPoint(grabHandlePoint_noRotation(handle), point))
+            return handle;
+    return H::NoHandle;
+}
+
+bool SKTGraphic::isHandleAtPoint(const QPointF &handlePoint, const QPointF &point) const
+{
+    return SelectionHandles::isHandleAtPoint(handlePoint, point, isSection());
+}
+
+QPointF SKTGraphic::grabHandlePoint(int handle) const
+{
+    using H = SelectionHandles;
+    const QRectF b = bounds();
+    const int corner = handle == H::UpperLeftHandle || handle == H::UpperRightHandle || handle == H::LowerLeftHandle
+                           ? handle
+                           : H::LowerRightHandle;
+    return GraphicDecoration::rotationAbout(b, rotationAngle()).map(H::pointOnRect(b, corner));
+}
+
+QPointF SKTGraphic::grabHandlePoint_noRotation(int handle) const
+{
+    return SelectionHandles::pointOnRect(bounds(), handle);
+}
+
+int SKTGraphic::resizeByMovingHandle(int handle, const QPointF &point)
+{
+    return GraphicResize(*this, handle, point).apply();
 }
 
 // --- Editor window and overridable defaults ------------------------------------------------

@@ -4,6 +4,7 @@
 #include "BoxModel.h"
 #include "platform/Scheduler.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QCursor>
 #include <QDateTime>
@@ -26,6 +27,7 @@
 
 class QPainter;
 struct DrawingView;
+struct ZavidiError;
 
 // The attributes of every element, declared once. Each row generates the
 // member, the getter `getter()`, the setter `setSetter()`, the by-name entry
@@ -377,6 +379,47 @@ public:
     // the element can take a fill at all.
     void setColor(const QColor &color);
 
+    // --- Selection handles and resizing ---------------------------------------
+    // Handle codes are those of SelectionHandles: 0 none, 1 to 8 the handles
+    // of bounds row by row from the upper left. Kinds with handles of their
+    // own (lines: their two end points) override the virtual functions.
+
+    // Texts that show no handles: the handle bar of a section (textType),
+    // radio buttons and check boxes (formType).
+    static constexpr QLatin1String HandleBarTextType{"handleBar"};
+    static constexpr QLatin1String RadioFormType{"radio"};
+    static constexpr QLatin1String CheckboxFormType{"checkbox"};
+
+    // Draws the handles of a selected element, then its dashed outline
+    // (bounds turned by the rotation): eight handles; on a rotated element
+    // one on each turned corner (none on a rotated picture); in the
+    // responsive layout six at the unturned positions, without the middle
+    // left and right ones. Nothing in template packs, on elements that
+    // cannot be selected, on radio buttons and check boxes. A section's
+    // handle bar draws nothing either: it hands the selection to its
+    // section (and keeps it when the section is missing).
+    virtual void drawHandlesInView(QPainter &painter, const DrawingView *view);
+    // One handle centred on the point, with its bar on a section; nothing
+    // without a view.
+    void drawHandleInView(QPainter &painter, const DrawingView *view, const QPointF &point) const;
+    // The code of the first handle whose hit square holds the point, 0 for
+    // none: handles 1 to 8 in order or, when rotated, the turned corners 3,
+    // 1, 6 and 8. Handles that are not drawn (the middle left and right ones
+    // of the responsive layout, a rotated picture's) are found all the same.
+    virtual int handleUnderPoint(const QPointF &point);
+    bool isHandleAtPoint(const QPointF &handlePoint, const QPointF &point) const;
+    // A corner of bounds turned by rotationAngle (any angle, 0 too) about
+    // their centre: 1 the upper left, 3 the upper right, 6 the lower left,
+    // any other code the lower right.
+    QPointF grabHandlePoint(int handle) const;
+    // The position of handles 1 to 8 on the unturned bounds.
+    QPointF grabHandlePoint_noRotation(int handle) const;
+    // One step of a handle drag to the point (canvas coordinates, after the
+    // grid's constraint), as GraphicResize describes. Answers the code to
+    // pass with the next point: it changes when the drag crosses the
+    // opposite edge.
+    virtual int resizeByMovingHandle(int handle, const QPointF &point);
+
     // --- Undo ----------------------------------------------------------------
     // The keys whose changes the page document records for undo: fill and
     // stroke settings and bounds. Kinds add or remove keys.
@@ -459,6 +502,22 @@ public:
     // dictionary, carry no "className" text or name no registered kind are
     // skipped without trace.
     static std::vector<std::unique_ptr<SKTGraphic>> graphicsWithProperties(const QVariantList &items);
+
+    // --- Pasteboard form ---------------------------------------------------
+    // The elements as pasteboard data: their array form as a binary property
+    // list; empty when a value has no property-list form.
+    static QByteArray pasteboardDataWithGraphics(const QList<SKTGraphic *> &graphics);
+    // The elements of pasteboard data, which comes from outside: only plain
+    // property-list values are decoded, and only registered kinds are built
+    // (graphicsWithPropertiesPasted). Data that is no property list, or
+    // whose root is no array, gives none and, when asked for, the error of
+    // code 2.
+    static std::optional<std::vector<std::unique_ptr<SKTGraphic>>>
+    graphicsWithPasteboardData(const QByteArray &data, ZavidiError *error = nullptr);
+    // graphicsWithProperties of the decoded array, except that in the
+    // responsive layout a section's dictionary first gets the group number
+    // of a section being pasted (-8888), which its kind's reader keeps.
+    static std::vector<std::unique_ptr<SKTGraphic>> graphicsWithPropertiesPasted(const QVariantList &items);
 
 signals:
     // Emitted after an attribute changed to a different value, by setter or

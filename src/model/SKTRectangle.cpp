@@ -4,3 +4,10 @@ std::unique_ptr<SKTRectangle> SKTRectangle::initWithProperties(const QVariantMap
 {
     return buildWithProperties<SKTRectangle>(properties);
 }
+
+QPainterPath SKTRectangle::bezierPathForDrawing(QPainter &)
+{
+    QPainterPath path;
+    path.addRoundedRect(bounds(), cornerRadius(), cornerRadius());
+    return path;
+}

@@ -80,10 +80,12 @@ TEST_F(BehaviourTest, BaseDefaultsOfTheOperationsKindsOverride)
     EXPECT_TRUE(graphic.canMakeNaturalSize());
     EXPECT_EQ(graphic.sectionKind(), SKTGraphic::SectionKind::None);
 
+    // Rectangles answer a path of their own; the base has none.
+    SKTGraphic bare;
     QImage image(10, 10, QImage::Format_ARGB32);
     QPainter painter(&image);
     try {
-        graphic.bezierPathForDrawing(painter);
+        bare.bezierPathForDrawing(painter);
         ADD_FAILURE() << "a kind without drawing must not pass silently";
     } catch (const std::logic_error &error) {
         EXPECT_STREQ(error.what(), "Neither -drawContentsInView: nor -bezierPathForDrawing has been overridden.");
