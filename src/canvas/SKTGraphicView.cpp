@@ -408,7 +408,7 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         painter.setClipRect(drawingBounds, Qt::IntersectClip);
         graphic.drawContentsInView(painter, &_drawingView, isEditing);
         if (drawsHandles)
-            drawHandles(painter, graphic);
+            graphic.drawHandlesInView(painter, &_drawingView);
         painter.restore();
     }
 }
@@ -424,11 +424,6 @@ bool SKTGraphicView::mayReach(SKTGraphic &graphic, const QList<QRectF> &rects)
 void SKTGraphicView::rememberDrawingBounds(SKTGraphic &graphic, const QRectF &drawingBounds)
 {
     _knownDrawingBounds.insert(&graphic, {drawingBounds, graphic.rotationAngle()});
-}
-
-void SKTGraphicView::drawHandles(QPainter &, SKTGraphic &)
-{
-    // The handles come with the elements' handle drawing.
 }
 
 // --- In-place editing ----------------------------------------------------------------

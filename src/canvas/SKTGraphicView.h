@@ -155,8 +155,6 @@ private:
     // on every repaint costs more than the drawing on large pages.
     bool mayReach(SKTGraphic &graphic, const QList<QRectF> &rects);
     void rememberDrawingBounds(SKTGraphic &graphic, const QRectF &drawingBounds);
-    // Selection handles and outline of one element.
-    void drawHandles(QPainter &painter, SKTGraphic &graphic);
 
     QPointer<SKTDocument> _graphicsContainer;
     QPointer<GraphicSelection> _selectionIndexesContainer;

@@ -193,6 +193,29 @@ TEST_F(GraphicViewTest, TheGridIsDrawnOverThePageAndUnderTheElements)
     UserDefaults::standard().removeObjectForKey(SKTGrid::DrawGridFlagKey);
 }
 
+TEST_F(GraphicViewTest, SelectedElementsGetHandlesExceptTheOneEditedInPlace)
+{
+    FilledBox *plain = add({20, 20, 60, 40}, red, 0);
+    FilledBox *selected = add({120, 20, 60, 40}, red, 0);
+    FilledBox *edited = add({220, 20, 60, 40}, red, 0);
+    for (FilledBox *box : {plain, selected, edited})
+        box->setSelectable(true);
+    edited->offersEditor = true;
+    canvas.changeSelectionIndexes({0, 1}); // edited and selected
+    canvas.startEditingGraphic(edited);
+
+    // Just inside each element's upper left corner: the white of a handle
+    // on the red fill.
+    const auto hasHandle = [this](SKTGraphic *box) {
+        return render().pixelColor((box->bounds().topLeft() + QPointF(2, 2)).toPoint()) == QColor(Qt::white);
+    };
+    EXPECT_TRUE(hasHandle(selected));
+    EXPECT_FALSE(hasHandle(edited));
+    EXPECT_FALSE(hasHandle(plain));
+    canvas.stopEditing();
+    EXPECT_TRUE(hasHandle(edited));
+}
+
 TEST_F(GraphicViewTest, AnElementChangeRepaintsItsOldAndNewDrawingBoundsOnly)
 {
     FilledBox *box = add({10, 10, 50, 50}, red, 0);
