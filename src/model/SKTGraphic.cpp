@@ -6,7 +6,6 @@
 #include "GraphicKindRegistry.h"
 #include "GraphicResize.h"
 #include "InspectorServices.h"
-#include "PropertyListGuard.h"
 #include "PropertyRule.h"
 #include "SKTImage.h"
 #include "SKTTable.h"
@@ -558,8 +557,7 @@ QByteArray SKTGraphic::pasteboardDataWithGraphics(const QList<SKTGraphic *> &gra
 std::optional<std::vector<std::unique_ptr<SKTGraphic>>> SKTGraphic::graphicsWithPasteboardData(const QByteArray &data,
                                                                                                ZavidiError *error)
 {
-    const std::optional<QVariant> root =
-        PropertyListGuard::isSafeToDecode(data) ? PropertyList::fromData(data) : std::nullopt;
+    const std::optional<QVariant> root = PropertyList::fromData(data);
     if (!root || root->typeId() != QMetaType::QVariantList) {
         if (error)
             *error = ZavidiError::makeZavidiError(ZavidiError::PasteboardDataNotArrayCode);

@@ -1,5 +1,7 @@
 #include "PropertyList.h"
 
+#include "PropertyListGuard.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTimeZone>
@@ -192,7 +194,7 @@ QByteArray PropertyList::toXml(const QVariant &value)
 
 std::optional<QVariant> PropertyList::fromData(const QByteArray &data)
 {
-    if (data.isEmpty())
+    if (data.isEmpty() || !PropertyListGuard::isSafeToDecode(data))
         return std::nullopt;
     plist_t raw = nullptr;
     plist_from_memory(data.constData(), uint32_t(data.size()), &raw);

@@ -18,7 +18,8 @@ public:
     static QByteArray toBinary(const QVariant &value);
     static QByteArray toXml(const QVariant &value);
 
-    // The value of a binary or XML property list; none when the data is not one.
+    // The value of a binary or XML property list; none when the data is not
+    // one, or is one the library cannot read safely (PropertyListGuard).
     static std::optional<QVariant> fromData(const QByteArray &data);
     static std::optional<QVariant> fromFile(const QString &path);
 };

@@ -48,4 +48,14 @@ TEST(PropertyList, RejectsWhatIsNoPropertyList)
     EXPECT_TRUE(PropertyList::toBinary(QVariant::fromValue(QPointF(1, 2))).isEmpty());
 }
 
+TEST(PropertyList, RefusesNestingTheLibraryCannotTake)
+{
+    const auto nested = [](int depth) {
+        return "<plist version=\"1.0\">" + QByteArray("<array>").repeated(depth) +
+               QByteArray("</array>").repeated(depth) + "</plist>";
+    };
+    EXPECT_TRUE(PropertyList::fromData(nested(10)).has_value());
+    EXPECT_FALSE(PropertyList::fromData(nested(100000)).has_value());
+}
+
 } // namespace

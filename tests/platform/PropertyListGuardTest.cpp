@@ -1,4 +1,4 @@
-#include "model/PropertyListGuard.h"
+#include "platform/PropertyListGuard.h"
 
 #include "platform/PropertyList.h"
 

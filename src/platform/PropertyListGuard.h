@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-// Whether data from outside (the clipboard) may be handed to the
+// Whether data from outside (the clipboard, files) may be handed to the
 // property-list library at all. The library aborts the program on texts
 // holding a NUL character and overflows its stack on deeply nested or
 // heavily shared binary lists; such data is refused here before it gets
