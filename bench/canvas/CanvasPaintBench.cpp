@@ -5,6 +5,8 @@
 #include "editions/EditionSettings.h"
 #include "model/SKTCircle.h"
 #include "model/SKTRectangle.h"
+#include "model/SKTText.h"
+#include "platform/TextForms.h"
 
 #include <QApplication>
 #include <QImage>
@@ -33,19 +35,35 @@ struct Application {
 // draws them all.
 constexpr double pageSide = 1500;
 
-// A page of filled and stroked rectangles and ovals on the canvas, a few of
-// them selected.
+// A page of mixed elements on the canvas: filled text boxes with a line of
+// text, rectangles and ovals; a few of them selected.
+SKTDocument::GraphicPtr element(int i, const QRectF &bounds)
+{
+    switch (i % 3) {
+    case 0:
+        return SKTText::initWithProperties({{"bounds", TextForms::stringFromRect(bounds)},
+                                            {SKTText::TextStringKey, QStringLiteral("Item %1").arg(i)},
+                                            {"fontSize", "14"},
+                                            {"opacity", "1"},
+                                            {"backgroundHexColorString", "F0E8D0"}});
+    case 1:
+        return std::make_shared<SKTRectangle>();
+    default:
+        return std::make_shared<SKTCircle>();
+    }
+}
+
 struct CanvasPage {
     explicit CanvasPage(int count)
     {
         std::vector<SKTDocument::GraphicPtr> graphics;
         SKTDocument::IndexSet indexes;
         for (int i = 0; i < count; ++i) {
-            SKTDocument::GraphicPtr g = i % 3 == 0 ? SKTDocument::GraphicPtr(std::make_shared<SKTCircle>())
-                                                   : std::make_shared<SKTRectangle>();
             const double x = (i * 7919) % int(pageSide - 160);
             const double y = (i * 104729) % int(pageSide - 80);
-            g->setBounds(QRectF(x, y, 40 + i % 120, 20 + i % 60));
+            const QRectF bounds(x, y, 40 + i % 120, 20 + i % 60);
+            SKTDocument::GraphicPtr g = element(i, bounds);
+            g->setBounds(bounds);
             g->setDrawingFill(true);
             g->setFillColor(QColor::fromHsv((i * 37) % 360, 160, 230));
             g->setStrokeColor(Qt::darkGray);
