@@ -30,10 +30,7 @@ constexpr int kBotCheckQuestionTag = -22;
 constexpr qreal kDefaultShadowBlur = 3;
 constexpr char kUndoStringsContext[] = "UndoStrings";
 
-constexpr QLatin1String kHandleBar{"handleBar"};
 constexpr QLatin1String kTextLabel{"textLabel"};
-constexpr QLatin1String kCheckbox{"checkbox"};
-constexpr QLatin1String kRadio{"radio"};
 constexpr QLatin1String kTextField{"text"};
 constexpr QLatin1String kTextArea{"textarea"};
 
@@ -289,9 +286,9 @@ QPainterPath SKTText::drawDecorations(ShadowLayer &layer)
     if (!selectable() && !gHideLockedTextOutline)
         painter.strokePath(path, D::guidePen(Qt::blue));
     const QString form = formType().value_or(QString());
-    if (form == kCheckbox || form == kRadio)
+    if (form == SKTGraphic::CheckboxFormType || form == SKTGraphic::RadioFormType)
         painter.fillPath(path, Qt::white);
-    if (gResponsiveLayoutMode && textType() != kHandleBar) {
+    if (gResponsiveLayoutMode && textType() != SKTGraphic::HandleBarTextType) {
         painter.strokePath(D::rectangle(noPaddingNoMarginRect()), D::guidePen(D::whiteLevel(2.0 / 3)));
         painter.strokePath(D::rectangle(noMarginRect()), D::guidePen(D::whiteLevel(1.0 / 2)));
         painter.strokePath(D::rectangle(bounds()), D::guidePen(D::whiteLevel(1.0 / 3)));
@@ -335,8 +332,8 @@ bool SKTText::canEditInPlace() const
 {
     const QString form = formType().value_or(QString());
     const bool botCheckQuestion = form == kTextLabel && formOptionTag() == kBotCheckQuestionTag;
-    const bool field = form == kTextField || form == kTextArea || form == kCheckbox || form == kRadio;
-    return selectable() && !botCheckQuestion && !field && zoomBubbleFlag() != 1 && textType() != kHandleBar;
+    const bool field = form == kTextField || form == kTextArea || form == SKTGraphic::CheckboxFormType || form == SKTGraphic::RadioFormType;
+    return selectable() && !botCheckQuestion && !field && zoomBubbleFlag() != 1 && textType() != SKTGraphic::HandleBarTextType;
 }
 
 QObject *SKTText::newEditingViewWithSuperviewBounds(const QRectF &superviewBounds)
