@@ -33,15 +33,8 @@ using TableGridViewPointer = std::shared_ptr<TableGridView>;
     /* stacking order read from the page (the rule's z-index) */                            \
     X(int, tag, Tag, 0)                                                                     \
     X(int, shadowFlag, ShadowFlag, 0)                                                       \
-    QUIB_BOX_MODEL_RECORD_FIELDS(X)                                                         \
-    X(OptionalText, topPaddingLevelString, TopPaddingLevelString, std::nullopt)             \
-    X(OptionalText, bottomPaddingLevelString, BottomPaddingLevelString, std::nullopt)       \
-    X(OptionalText, leftPaddingLevelString, LeftPaddingLevelString, std::nullopt)           \
-    X(OptionalText, rightPaddingLevelString, RightPaddingLevelString, std::nullopt)         \
-    X(OptionalText, topMarginLevelString, TopMarginLevelString, std::nullopt)               \
-    X(OptionalText, bottomMarginLevelString, BottomMarginLevelString, std::nullopt)         \
-    X(OptionalText, leftMarginLevelString, LeftMarginLevelString, std::nullopt)             \
-    X(OptionalText, rightMarginLevelString, RightMarginLevelString, std::nullopt)           \
+    QUIB_BOX_MODEL_FIELDS(X)                                                                \
+    QUIB_BOX_MODEL_LEVEL_FIELDS(X)                                                          \
     /* Sections */                                                                          \
     X(OptionalText, sectionIDString, SectionIDString, std::nullopt)                         \
     X(int, initialLaunchStateFlag, InitialLaunchStateFlag, 0)                               \

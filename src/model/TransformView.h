@@ -84,7 +84,7 @@ using TransformViewPointer = std::shared_ptr<TransformView>;
     X(int, sectionNumber, SectionNumber, 0)                                   \
     X(int, sectionRowSpot, SectionRowSpot, 0)                                 \
     X(int, sectionColumnSpot, SectionColumnSpot, 0)                           \
-    QUIB_BOX_MODEL_RECORD_FIELDS(X)
+    QUIB_BOX_MODEL_FIELDS(X)
 
 // The record of one picture, as the page reader and the element factories
 // describe it before it becomes an SKTImage, or as a gallery image, a slide

@@ -113,24 +113,10 @@ using myTextViewPointer = std::shared_ptr<myTextView>;
     X(int, sectionNumber, SectionNumber, 0)                                                 \
     X(int, sectionRowSpot, SectionRowSpot, 0)                                               \
     X(int, sectionColumnSpot, SectionColumnSpot, 0)                                         \
-    QUIB_BOX_MODEL_RECORD_FIELDS(X)                                                         \
-    X(OptionalText, topPaddingLevelString, TopPaddingLevelString, std::nullopt)             \
-    X(OptionalText, bottomPaddingLevelString, BottomPaddingLevelString, std::nullopt)       \
-    X(OptionalText, leftPaddingLevelString, LeftPaddingLevelString, std::nullopt)           \
-    X(OptionalText, rightPaddingLevelString, RightPaddingLevelString, std::nullopt)         \
-    X(OptionalText, topMarginLevelString, TopMarginLevelString, std::nullopt)               \
-    X(OptionalText, bottomMarginLevelString, BottomMarginLevelString, std::nullopt)         \
-    X(OptionalText, leftMarginLevelString, LeftMarginLevelString, std::nullopt)             \
-    X(OptionalText, rightMarginLevelString, RightMarginLevelString, std::nullopt)           \
+    QUIB_BOX_MODEL_FIELDS(X)                                                                \
+    QUIB_BOX_MODEL_LEVEL_FIELDS(X)                                                          \
     /* no record operation sets these: they read 0 */                                       \
-    X(float, topPaddingInPx, TopPaddingInPx, 0)                                             \
-    X(float, bottomPaddingInPx, BottomPaddingInPx, 0)                                       \
-    X(float, leftPaddingInPx, LeftPaddingInPx, 0)                                           \
-    X(float, rightPaddingInPx, RightPaddingInPx, 0)                                         \
-    X(float, topMarginInPx, TopMarginInPx, 0)                                               \
-    X(float, bottomMarginInPx, BottomMarginInPx, 0)                                         \
-    X(float, leftMarginInPx, LeftMarginInPx, 0)                                             \
-    X(float, rightMarginInPx, RightMarginInPx, 0)                                           \
+    QUIB_BOX_MODEL_PX_FIELDS(X)                                                             \
     /* Tables: the cell's table (-99: none) and its row and column */                       \
     X(int, tableNumber, TableNumber, 0)                                                     \
     X(int, rowSpot, RowSpot, 0)                                                             \
