@@ -2,6 +2,7 @@
 
 #include "AttributeValue.h"
 #include "BoxModelFields.h"
+#include "ResponsiveGridFields.h"
 #include "BoxModel.h"
 #include "platform/Scheduler.h"
 
@@ -138,18 +139,7 @@ struct ZavidiError;
     /* Responsive layout */                                              \
     X(int, responsiveResizeFlag, ResponsiveResizeFlag, 0)                \
     X(int, responsiveAlignment, ResponsiveAlignment, 0)                  \
-    X(int, xsGridColumns, XsGridColumns, 0)                              \
-    X(int, smallGridColumns, SmallGridColumns, 0)                        \
-    X(int, mediumGridColumns, MediumGridColumns, 0)                      \
-    X(int, largeGridColumns, LargeGridColumns, 0)                        \
-    X(int, xsGridColumns_shift, XsGridColumns_shift, 0)                  \
-    X(int, smallGridColumns_shift, SmallGridColumns_shift, 0)            \
-    X(int, mediumGridColumns_shift, MediumGridColumns_shift, 0)          \
-    X(int, largeGridColumns_shift, LargeGridColumns_shift, 0)            \
-    X(OptionalText, xsGridColumns_shiftType, XsGridColumns_shiftType, std::nullopt) \
-    X(OptionalText, smallGridColumns_shiftType, SmallGridColumns_shiftType, std::nullopt) \
-    X(OptionalText, mediumGridColumns_shiftType, MediumGridColumns_shiftType, std::nullopt) \
-    X(OptionalText, largeGridColumns_shiftType, LargeGridColumns_shiftType, std::nullopt) \
+    QUIB_RESPONSIVE_GRID_FIELDS(X)                                       \
     X(int, fixedWidthFlag, FixedWidthFlag, 0)                            \
     X(int, fixedHeightFlag, FixedHeightFlag, 0)                          \
     X(int, numOfColumns, NumOfColumns, 0)                                \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MTextView.h"
+#include "ResponsiveGridFields.h"
 
 #include <QMetaType>
 
@@ -96,18 +97,7 @@ using myTextViewPointer = std::shared_ptr<myTextView>;
     X(int, formRequiredFlag, FormRequiredFlag, 0)                                           \
     X(myTextViewPointer, optionTextView, OptionTextView, nullptr)                           \
     /* Responsive layout, sections and box model */                                         \
-    X(int, xsGridColumns, XsGridColumns, 0)                                                 \
-    X(int, smallGridColumns, SmallGridColumns, 0)                                           \
-    X(int, mediumGridColumns, MediumGridColumns, 0)                                         \
-    X(int, largeGridColumns, LargeGridColumns, 0)                                           \
-    X(int, xsGridColumns_shift, XsGridColumns_shift, 0)                                     \
-    X(int, smallGridColumns_shift, SmallGridColumns_shift, 0)                               \
-    X(int, mediumGridColumns_shift, MediumGridColumns_shift, 0)                             \
-    X(int, largeGridColumns_shift, LargeGridColumns_shift, 0)                               \
-    X(OptionalText, xsGridColumns_shiftType, XsGridColumns_shiftType, std::nullopt)         \
-    X(OptionalText, smallGridColumns_shiftType, SmallGridColumns_shiftType, std::nullopt)   \
-    X(OptionalText, mediumGridColumns_shiftType, MediumGridColumns_shiftType, std::nullopt) \
-    X(OptionalText, largeGridColumns_shiftType, LargeGridColumns_shiftType, std::nullopt)   \
+    QUIB_RESPONSIVE_GRID_FIELDS(X)                                                          \
     X(int, responsiveResizeFlag, ResponsiveResizeFlag, 0)                                   \
     X(int, responsiveAlignment, ResponsiveAlignment, 0)                                     \
     X(int, sectionNumber, SectionNumber, 0)                                                 \
