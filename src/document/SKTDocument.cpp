@@ -37,12 +37,6 @@ SKTDocument::~SKTDocument()
     undoManager_.removeAllActions();
 }
 
-SKTDocument::GraphicPtr SKTDocument::graphicPointer(const SKTGraphic *graphic) const
-{
-    const int index = indexOfGraphic(graphic);
-    return index < 0 ? nullptr : graphics_[size_t(index)];
-}
-
 int SKTDocument::indexOfGraphic(const SKTGraphic *graphic) const
 {
     const auto it = std::find_if(graphics_.begin(), graphics_.end(),
@@ -166,10 +160,12 @@ void SKTDocument::saveDocument(const std::function<void(bool didSave)> &completi
 void SKTDocument::startObservingGraphics(const std::vector<GraphicPtr> &graphics)
 {
     for (const GraphicPtr &g : graphics) {
-        SKTGraphic *graphic = g.get();
-        connect(graphic, &SKTGraphic::valueChanged, this,
-                [this, graphic](const QString &key, const QVariant &oldValue) {
-                    observeValueChange(graphic, key, oldValue);
+        // The element's own shared handle rides with the connection, so a
+        // change needs no search of the page.
+        connect(g.get(), &SKTGraphic::valueChanged, this,
+                [this, weak = std::weak_ptr<SKTGraphic>(g)](const QString &key, const QVariant &oldValue) {
+                    if (const GraphicPtr graphic = weak.lock())
+                        observeValueChange(graphic, key, oldValue);
                 });
     }
 }
@@ -188,14 +184,14 @@ void SKTDocument::observeUndoManagerCheckpoint()
     _undoGroupInsertedGraphics.clear();
 }
 
-void SKTDocument::observeValueChange(SKTGraphic *graphic, const QString &key, const QVariant &oldValue)
+void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &key, const QVariant &oldValue)
 {
     // The element's undo keys are asked at each change, so a key added to or
     // removed from its set is followed from then on. Elements announce real
     // changes only, so equal values never arrive here.
     if (!graphic->keysForValuesToObserveForUndo().contains(key))
         return;
-    if (_undoGroupInsertedGraphics.contains(graphic))
+    if (_undoGroupInsertedGraphics.contains(graphic.get()))
         return;
     if (!undoManager_.isUndoRegistrationEnabled())
         return;
@@ -205,7 +201,7 @@ void SKTDocument::observeValueChange(SKTGraphic *graphic, const QString &key, co
         _undoGroupOldPropertiesPerGraphic = owner;
         undoManager_.registerUndo([this, owner] { setGraphicProperties(owner); });
     }
-    QVariantMap &oldValues = _undoGroupOldPropertiesPerGraphic->valuesFor(graphicPointer(graphic));
+    QVariantMap &oldValues = _undoGroupOldPropertiesPerGraphic->valuesFor(graphic);
     if (!oldValues.contains(key))
         oldValues.insert(key, oldValue);
 

@@ -46,8 +46,6 @@ public:
     const std::vector<GraphicPtr> &graphics() const { return graphics_; }
     int graphicsCount() const { return int(graphics_.size()); }
     SKTGraphic *graphicAt(int index) const { return graphics_.at(size_t(index)).get(); }
-    // The shared handle of an element of the page; null for others.
-    GraphicPtr graphicPointer(const SKTGraphic *graphic) const;
     int indexOfGraphic(const SKTGraphic *graphic) const;
 
     // The elements take the given indexes (ascending, one per element, each at
@@ -186,7 +184,7 @@ public:
 private:
     void startObservingGraphics(const std::vector<GraphicPtr> &graphics);
     void stopObservingGraphics(const std::vector<GraphicPtr> &graphics);
-    void observeValueChange(SKTGraphic *graphic, const QString &key, const QVariant &oldValue);
+    void observeValueChange(const GraphicPtr &graphic, const QString &key, const QVariant &oldValue);
     void observeUndoManagerCheckpoint();
     void setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner);
     void nameUndoAction(const SKTGraphic &graphic, const QString &key);

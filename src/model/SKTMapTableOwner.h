@@ -2,6 +2,7 @@
 
 #include "SKTGraphic.h"
 
+#include <QHash>
 #include <QVariantMap>
 
 #include <memory>
@@ -16,13 +17,19 @@ public:
     using Entry = std::pair<std::shared_ptr<SKTGraphic>, QVariantMap>;
 
     // The values stored for the element, created empty on first use.
+    // A drag of many elements fills this on every move, so the look-up is
+    // hashed.
     QVariantMap &valuesFor(const std::shared_ptr<SKTGraphic> &graphic)
     {
-        for (Entry &entry : mapTable)
-            if (entry.first == graphic)
-                return entry.second;
+        const auto found = indexOf_.constFind(graphic.get());
+        if (found != indexOf_.constEnd())
+            return mapTable[*found].second;
+        indexOf_.insert(graphic.get(), mapTable.size());
         return mapTable.emplace_back(graphic, QVariantMap()).second;
     }
 
     std::vector<Entry> mapTable;
+
+private:
+    QHash<const SKTGraphic *, size_t> indexOf_;
 };
