@@ -12,6 +12,8 @@ public:
     // The inspector follows the selection after every selection change.
     virtual void graphicTouched() {}
     virtual void updateLineSpacing() {}
+    // The side bar's layer list follows a delete.
+    virtual void refreshLayerListing() {}
     // The window's zoom factor, which the zooming scroll view keeps current.
     virtual void set_zoomFactor(double) {}
 };

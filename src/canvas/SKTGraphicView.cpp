@@ -3,17 +3,29 @@
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
 #include "InPlaceTextEditor.h"
+#include "MarqueeDrag.h"
+#include "MoveDrag.h"
+#include "ResizeDrag.h"
 #include "SKTGrid.h"
+#include "UndoStrings.h"
 
 #include "editions/EditionSettings.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTSlideshow.h"
+#include "model/SKTTable.h"
 #include "model/TextEditingSession.h"
 #include "model/WindowControllerServices.h"
+#include "platform/DialogService.h"
 
+#include <QContextMenuEvent>
+#include <QDebug>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QSet>
 
 #include <algorithm>
 
@@ -56,6 +68,8 @@ SKTGraphicView::SKTGraphicView(QWidget *parent) : QWidget(parent)
 
 SKTGraphicView::~SKTGraphicView()
 {
+    Scheduler::current().cancel(_handleShowingTimer);
+    endDrag();
     stopEditing();
     unbindGraphics();
     unbindSelectionIndexes();
@@ -88,6 +102,7 @@ void SKTGraphicView::unbindGraphics()
 {
     if (!_graphicsContainer)
         return;
+    endDrag();
     QList<SKTGraphic *> all;
     for (const SKTDocument::GraphicPtr &g : _graphicsContainer->graphics())
         all << g.get();
@@ -290,6 +305,12 @@ void SKTGraphicView::manuallyRemoveGraphic(SKTGraphic *graphic)
 
 void SKTGraphicView::deselectAll() { changeSelectionIndexes({}); }
 
+void SKTGraphicView::manuallySelectObject(int objectIndex)
+{
+    if (_graphicsContainer && objectIndex >= 0 && objectIndex < _graphicsContainer->graphicsCount())
+        changeSelectionIndexes(selectionIndexes() << objectIndex);
+}
+
 QList<SKTGraphic *> SKTGraphicView::selectedGraphics() const
 {
     QList<SKTGraphic *> selected;
@@ -303,6 +324,19 @@ QList<SKTGraphic *> SKTGraphicView::selectedGraphics() const
 QList<SKTGraphic *> SKTGraphicView::graphicsWithClass(const char *className) const
 {
     return _graphicsContainer ? _graphicsContainer->graphicsWithClass(className) : QList<SKTGraphic *>();
+}
+
+PageQueries SKTGraphicView::queries() const { return PageQueries(_graphicsContainer, selectionIndexes()); }
+
+SKTGraphicView::IndexSet SKTGraphicView::indexesOfGraphics(const QList<SKTGraphic *> &graphics) const
+{
+    const QSet<const SKTGraphic *> wanted(graphics.begin(), graphics.end());
+    IndexSet indexes;
+    const auto &all = this->graphics();
+    for (size_t index = 0; index < all.size(); ++index)
+        if (wanted.contains(all[index].get()))
+            indexes << int(index);
+    return indexes;
 }
 
 // --- Size and scale ----------------------------------------------------------------
@@ -356,6 +390,7 @@ void SKTGraphicView::drawRect(QPainter &painter, const QList<QRectF> &dirtyRects
             _grid->drawRect(painter, rect);
     if (!_pauseDrawGraphicFlag)
         drawGraphics(painter, dirtyRects);
+    drawMarquee(painter);
     if (WindowControllerServices::current().hasEditorWindow())
         _tempPagePath = WindowControllerServices::current().grabCurrentDocPath();
 }
@@ -402,8 +437,8 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         if (!intersectsAny(drawingBounds, dirtyRects))
             continue;
         const bool isEditing = &graphic == _editingGraphic;
-        const bool drawsHandles =
-            !isEditing && _selectionIndexesContainer && _selectionIndexesContainer->containsIndex(index);
+        const bool drawsHandles = !_isHidingHandles && !isEditing && _selectionIndexesContainer
+                                  && _selectionIndexesContainer->containsIndex(index);
         painter.save();
         painter.setClipRect(drawingBounds, Qt::IntersectClip);
         graphic.drawContentsInView(painter, &_drawingView, isEditing);
@@ -411,6 +446,38 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
             graphic.drawHandlesInView(painter, &_drawingView);
         painter.restore();
     }
+}
+
+void SKTGraphicView::drawMarquee(QPainter &painter)
+{
+    if (_marqueeSelectionBounds.isNull())
+        return;
+    painter.save();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), MarqueeLineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(_marqueeSelectionBounds);
+    painter.restore();
+}
+
+void SKTGraphicView::setMarqueeSelectionBounds(const QRectF &bounds)
+{
+    if (bounds == _marqueeSelectionBounds)
+        return;
+    // The frame's line lies half outside the rectangle.
+    const auto frameArea = [](const QRectF &r) {
+        return r.isNull() ? QRectF() : r.adjusted(-MarqueeLineWidth, -MarqueeLineWidth, MarqueeLineWidth, MarqueeLineWidth);
+    };
+    setNeedsDisplayInRect(frameArea(_marqueeSelectionBounds));
+    _marqueeSelectionBounds = bounds;
+    setNeedsDisplayInRect(frameArea(bounds));
+}
+
+void SKTGraphicView::setHidingHandles(bool hiding)
+{
+    if (hiding == _isHidingHandles)
+        return;
+    _isHidingHandles = hiding;
+    setNeedsDisplayInRect(SKTGraphic::drawingBoundsOfGraphics(selectedGraphics()));
 }
 
 bool SKTGraphicView::mayReach(SKTGraphic &graphic, const QList<QRectF> &rects)
@@ -502,10 +569,340 @@ void SKTGraphicView::setNeedsDisplayForEditingViewFrameChange()
     _editingViewFrame = pageFrame;
 }
 
+// --- Mouse tracking ------------------------------------------------------------------
+
+QPointF SKTGraphicView::pagePointForEvent(const QMouseEvent &event) const { return event.position() / _viewScale; }
+
 void SKTGraphicView::mousePressEvent(QMouseEvent *event)
 {
     // A press on the page is the canvas's own: it never reaches the area
     // beside the page.
-    stopEditing();
     event->accept();
+    if (event->button() == Qt::LeftButton)
+        mouseDown(pagePointForEvent(*event), 1, event->modifiers());
+}
+
+void SKTGraphicView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        mouseDown(pagePointForEvent(*event), 2, event->modifiers());
+}
+
+void SKTGraphicView::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!_drag || !(event->buttons() & Qt::LeftButton))
+        return;
+    autoscroll(event->position());
+    _drag->dragTo(pagePointForEvent(*event));
+}
+
+void SKTGraphicView::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        endDrag();
+}
+
+void SKTGraphicView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Commands of the context menu insert and act where it was opened.
+    _lastTouchPoint = QPointF(event->pos()) / _viewScale;
+    event->accept();
+}
+
+void SKTGraphicView::mouseDown(const QPointF &point, int clickCount, Qt::KeyboardModifiers modifiers)
+{
+    // A drag whose release never came (the pointer was taken away) ends here.
+    endDrag();
+    _lastTouchPoint = point;
+    stopEditing();
+    if (!_graphicsContainer || !_selectionIndexesContainer)
+        return;
+    const std::optional<PageQueries::Hit> hit = queries().graphicUnderPoint(point);
+    SKTGraphic *graphic = hit ? hit->graphic : nullptr;
+    if (auto *slideshow = qobject_cast<SKTSlideshow *>(graphic))
+        slideshow->activateSlideshowArrows(_lastTouchPoint);
+    if (clickCount >= 2) {
+        if (graphic) {
+            startEditingGraphic(graphic);
+            return;
+        }
+    } else if (auto *table = qobject_cast<SKTTable *>(graphic); table && gTableCellSelection) {
+        // Before the click changes the selection: only a click on the table
+        // that already was the selection marks a cell.
+        if (table != _selectedTable)
+            deselectAllSelectedTableCells();
+        assignNewSelectedTable(table, QStringLiteral("mouseDown"));
+        markSelectedTableCell();
+    } else {
+        deselectAllSelectedTableCells();
+    }
+    selectAndTrackMouse(hit, point, modifiers & Qt::ShiftModifier);
+}
+
+void SKTGraphicView::selectAndTrackMouse(const std::optional<PageQueries::Hit> &hit, const QPointF &point,
+                                         bool extending)
+{
+    if (!hit || !hit->graphic->isPickable()) {
+        if (!extending)
+            changeSelectionIndexes({});
+        _drag = std::make_unique<MarqueeDrag>(*this, point);
+        return;
+    }
+    if (hit->handle != 0) {
+        _drag = std::make_unique<ResizeDrag>(*this, hit->graphic, hit->handle);
+        return;
+    }
+    bool isSelected = hit->isSelected;
+    if (extending) {
+        IndexSet indexes = selectionIndexes();
+        if (isSelected)
+            indexes.removeAll(hit->index);
+        else
+            indexes << hit->index;
+        changeSelectionIndexes(indexes);
+        isSelected = !isSelected;
+    } else if (!isSelected) {
+        // A click on a selected element keeps the whole selection, so that
+        // it can be dragged together.
+        changeSelectionIndexes({hit->index});
+        isSelected = true;
+    }
+    // A Shift-click that deselected drags nothing.
+    if (isSelected)
+        _drag = std::make_unique<MoveDrag>(*this, point);
+}
+
+void SKTGraphicView::endDrag()
+{
+    if (!_drag)
+        return;
+    const std::unique_ptr<CanvasDrag> drag = std::move(_drag);
+    drag->finish();
+}
+
+void SKTGraphicView::autoscroll(const QPointF &viewPoint)
+{
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+        if (auto *scrollArea = qobject_cast<QScrollArea *>(ancestor)) {
+            scrollArea->ensureVisible(int(viewPoint.x()), int(viewPoint.y()), 0, 0);
+            return;
+        }
+}
+
+// --- Keyboard ------------------------------------------------------------------------
+
+void SKTGraphicView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveLeft();
+        break;
+    case Qt::Key_Right:
+        moveRight();
+        break;
+    case Qt::Key_Up:
+        moveUp();
+        break;
+    case Qt::Key_Down:
+        moveDown();
+        break;
+    case Qt::Key_Backspace:
+        deleteBackward();
+        break;
+    case Qt::Key_Delete:
+        deleteForward();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SKTGraphicView::moveSelectedGraphicsByX(double dx, double dy)
+{
+    const QList<SKTGraphic *> selection = selectedGraphics();
+    if (selection.isEmpty())
+        return;
+    hideHandlesMomentarily();
+    UndoManager &undoManager = _graphicsContainer->undoManager();
+    const UndoGroup group(undoManager);
+    SKTGraphic::translateGraphics(queries().graphicsWithGroupMembers(selection), dx, dy);
+    undoManager.setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Nudge")));
+}
+
+void SKTGraphicView::hideHandlesMomentarily()
+{
+    Scheduler &scheduler = Scheduler::current();
+    scheduler.cancel(_handleShowingTimer);
+    _handleShowingTimer = scheduler.schedule(HandleShowingDelay, [view = QPointer<SKTGraphicView>(this)] {
+        if (view)
+            view->unhideHandlesForTimer();
+    });
+    setHidingHandles(true);
+}
+
+void SKTGraphicView::unhideHandlesForTimer()
+{
+    _handleShowingTimer = 0;
+    setHidingHandles(false);
+}
+
+// --- Delete ----------------------------------------------------------------------------
+
+void SKTGraphicView::delete_()
+{
+    if (!_graphicsContainer || !_selectionIndexesContainer)
+        return;
+    {
+        UndoManager &undoManager = _graphicsContainer->undoManager();
+        const UndoGroup group(undoManager);
+        fetchAllPartnerViews();
+        if (gResponsiveLayoutMode)
+            checkForSelectedSections();
+        const IndexSet doomed = selectionIndexes();
+        if (!doomed.isEmpty())
+            _graphicsContainer->removeGraphicsAtIndexes(doomed);
+        undoManager.setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Delete")));
+    }
+    GraphicViewWindowServices::current().refreshLayerListing();
+}
+
+void SKTGraphicView::fetchAllPartnerViews()
+{
+    const PageQueries page = queries();
+    QList<SKTGraphic *> buttons;
+    for (SKTGraphic *graphic : selectedGraphics()) {
+        if (!graphic->inherits("SKTText"))
+            continue;
+        SKTGraphic *partner = page.findMatchingOption(graphic);
+        if (partner && partner->isFormOptionButton())
+            buttons << partner;
+    }
+    if (!buttons.isEmpty())
+        changeSelectionIndexes(selectionIndexes() + indexesOfGraphics(buttons));
+}
+
+void SKTGraphicView::checkForSelectedSections()
+{
+    const PageQueries page = queries();
+    QList<SKTGraphic *> sections;
+    for (SKTGraphic *graphic : selectedGraphics())
+        if (graphic->sectionKind() == SKTGraphic::SectionKind::Section)
+            sections << graphic;
+    if (sections.isEmpty())
+        return;
+
+    QList<SKTGraphic *> joining;
+    QList<SKTGraphic *> contents;
+    for (SKTGraphic *section : std::as_const(sections)) {
+        if (SKTGraphic *handleBar = page.grabHandleBarForSection(section))
+            joining << handleBar;
+        else
+            qInfo() << "handlebar is nil";
+        contents << page.findObjectsInSection(section);
+    }
+    if (!contents.isEmpty()) {
+        const AlertRequest alert{
+            QStringLiteral("Deleting Section"),
+            QStringLiteral("Deleting a section will delete ALL objects contained within the section."),
+            {QStringLiteral("Delete"), QStringLiteral("Cancel")},
+            AlertRequest::Style::Warning};
+        // Anything but "Delete" keeps every element.
+        if (DialogService::current().runAlert(alert) != 0) {
+            changeSelectionIndexes({});
+            return;
+        }
+        joining << contents;
+    }
+    changeSelectionIndexes(selectionIndexes() + indexesOfGraphics(joining));
+}
+
+// --- Undo and redo ---------------------------------------------------------------------
+
+void SKTGraphicView::undo() { reselectAfter(&UndoManager::undo); }
+
+void SKTGraphicView::redo() { reselectAfter(&UndoManager::redo); }
+
+void SKTGraphicView::reselectAfter(void (UndoManager::*step)())
+{
+    if (!_graphicsContainer || !_selectionIndexesContainer)
+        return;
+    startCollectingUndoSelectionIndexes();
+    (_graphicsContainer->undoManager().*step)();
+    const IndexSet touched = takeUndoSelectionIndexes();
+    if (!touched.isEmpty())
+        changeSelectionIndexes(touched);
+}
+
+// --- Table cells --------------------------------------------------------------------------
+
+void SKTGraphicView::assignNewSelectedTable(SKTTable *table, const QString &) { _selectedTable = table; }
+
+bool SKTGraphicView::allowCellCheckmark()
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    auto *table = selected.size() == 1 ? qobject_cast<SKTTable *>(selected.first()) : nullptr;
+    if (!table)
+        return false;
+    assignNewSelectedTable(table, QStringLiteral("allowCheckmark"));
+    return !table->isGridType(SKTTable::SectionGridType) && !table->isGridType(SKTTable::DropdownMenuGridType);
+}
+
+bool SKTGraphicView::determineIfSectionHasAlreadyBeenSelected() const
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    return selected.size() == 1 && _selectedTable && selected.first() == _selectedTable
+           && _selectedTable->isGridType(SKTTable::SectionGridType);
+}
+
+void SKTGraphicView::deselectAllSelectedTableCells() { queries().deselectAllSelectedTableCells(); }
+
+void SKTGraphicView::deselectAllSelectedTableCellsExcept(SKTGraphic *table)
+{
+    queries().deselectAllSelectedTableCells(table);
+}
+
+void SKTGraphicView::markSelectedTableCell()
+{
+    if (determineIfSectionHasAlreadyBeenSelected()) {
+        SKTTable &section = *_selectedTable;
+        const myTextViewPointer cell = section.grabCurrentTableCellHelper();
+        if (!cell)
+            return;
+        if (toggleCellMark(section, *cell)) {
+            GraphicViewWindowServices::current().graphicTouched();
+            for (const myTextViewPointer &other : section.cellHelperArray())
+                if (other && other != cell)
+                    other->setSelected(false);
+        }
+        section.setBounds(section.bounds());
+    } else if (allowCellCheckmark()) {
+        SKTTable &table = *_selectedTable;
+        deselectAllSelectedTableCellsExcept(&table);
+        if (const myTextViewPointer cell = table.grabCurrentTableCellHelper())
+            toggleCellMark(table, *cell);
+        table.setBounds(table.bounds());
+    } else {
+        deselectAllSelectedTableCells();
+    }
+}
+
+bool SKTGraphicView::toggleCellMark(SKTTable &table, myTextView &cell)
+{
+    if (cell.selected()) {
+        cell.setSelected(false);
+        return false;
+    }
+    cell.setSelected(true);
+    GraphicViewWindowServices::current().graphicTouched();
+    table.reflectSelectedCellProperties(cell);
+    return true;
 }

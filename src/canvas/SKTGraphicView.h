@@ -1,10 +1,13 @@
 #pragma once
 
 #include "GraphicSelection.h"
+#include "PageQueries.h"
 #include "SKTGrid.h"
 
 #include "document/SKTDocument.h"
 #include "model/DrawingView.h"
+#include "model/SKTTable.h"
+#include "platform/Scheduler.h"
 
 #include <QBrush>
 #include <QHash>
@@ -15,8 +18,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 
+class CanvasDrag;
 class SKTGraphic;
 
 // The design canvas: draws a page's elements back to front on the page colour
@@ -32,6 +38,10 @@ class SKTGraphic;
 // Coordinates are the page's: origin at its top left, y growing downwards.
 // The widget is the canvas size times the view scale that the zooming scroll
 // view sets.
+//
+// The mouse selects, moves, resizes and draws rubber bands (one CanvasDrag
+// from press to release); the keyboard nudges and deletes. Each user action
+// is one undo group, named after it.
 class SKTGraphicView : public QWidget {
     Q_OBJECT
 
@@ -73,6 +83,9 @@ public:
     QList<SKTGraphic *> slideshows() const { return graphicsWithClass("SKTSlideshow"); }
     QList<SKTGraphic *> galleries() const { return graphicsWithClass("SKTGalleryGrid"); }
     QList<SKTGraphic *> tables() const { return graphicsWithClass("SKTTable"); }
+    // Hit tests, groups, sections and form options of the bound page, seen
+    // with the current selection.
+    PageQueries queries() const;
 
     // --- Size and scale ----------------------------------------------------
     QSizeF frameSize() const { return _frameSize; }
@@ -103,6 +116,18 @@ public:
     // The last mouse-down, mouse-move end or drop point on the page.
     QPointF lastTouchPoint() const { return _lastTouchPoint; }
     void setLastTouchPoint(const QPointF &point) { _lastTouchPoint = point; }
+    // What a paste cascades by: every mouse move of the selection adds its
+    // displacement, so a pasted copy, moved and pasted again, cascades by
+    // the user's own step.
+    QPointF pasteCascadeDelta() const { return _pasteCascadeDelta; }
+    void addToPasteCascadeDelta(const QPointF &delta) { _pasteCascadeDelta += delta; }
+    // Selection handles are not drawn while set (during a mouse move and
+    // shortly after a nudge). A change redraws the selection.
+    bool isHidingHandles() const { return _isHidingHandles; }
+    void setHidingHandles(bool hiding);
+    // The rubber band being drawn; the zero rectangle when there is none.
+    QRectF marqueeSelectionBounds() const { return _marqueeSelectionBounds; }
+    void setMarqueeSelectionBounds(const QRectF &bounds);
 
     // --- Drawing -----------------------------------------------------------
     // Draws the page inside the rectangles (page coordinates; the painter
@@ -122,18 +147,90 @@ public:
     SKTGraphic *editingGraphic() const { return _editingGraphic; }
     QWidget *editingView() const { return _editingView; }
 
-    // --- Undo and redo -------------------------------------------------------
-    // While collecting, the indexes of inserted and changed elements are
-    // gathered so that an undo or redo can select what it touched.
-    void startCollectingUndoSelectionIndexes();
-    IndexSet takeUndoSelectionIndexes();
+    // --- Keyboard: nudging and deleting ------------------------------------------
+    // The arrow keys: one point, y growing downwards.
+    void moveLeft() { moveSelectedGraphicsByX(-1, 0); }
+    void moveRight() { moveSelectedGraphicsByX(1, 0); }
+    void moveUp() { moveSelectedGraphicsByX(0, -1); }
+    void moveDown() { moveSelectedGraphicsByX(0, 1); }
+    // Moves the selection with its group members (no grid snapping), one
+    // undo step "Nudge"; nothing without a selection.
+    void moveSelectedGraphicsByX(double dx, double dy);
+    // Hides the handles until HandleShowingDelay after the last call.
+    void hideHandlesMomentarily();
+    static constexpr std::chrono::milliseconds HandleShowingDelay{500};
+    // The Delete command (delete is a word of the language): removes the
+    // selection with the buttons of selected option labels and, in the
+    // responsive layout, the handle bars and (once confirmed) the contents of
+    // selected sections; one undo step "Delete". The layer list follows.
+    void delete_();
+    void deleteBackward() { delete_(); }
+    void deleteForward() { delete_(); }
+    // The option buttons of selected option labels join the selection.
+    void fetchAllPartnerViews();
+    // The handle bars of selected sections join the selection and, once the
+    // user confirms, their contents; a refusal empties the selection.
+    void checkForSelectedSections();
+
+    // --- Undo and redo ------------------------------------------------------------
+    // Undo or redo the page's last step and select what it brought back or
+    // changed; the selection stays when it touched nothing that remains.
+    void undo();
+    void redo();
+
+    // --- Selection commands of other parts of the window -----------------------------
+    // The element at the index (a layer-list row) joins the selection.
+    void manuallySelectObject(int objectIndex);
+
+    // --- Table cells ----------------------------------------------------------------
+    // The table, section or grid structure that table commands work on and
+    // whose cells the mouse marks.
+    SKTTable *selectedTable() const { return _selectedTable; }
+    // The caller names the command asking; it is not used.
+    void assignNewSelectedTable(SKTTable *table, const QString &caller);
+    // Exactly one table is selected, which becomes the selected table; true
+    // unless it is a section or a drop-down menu.
+    bool allowCellCheckmark();
+    // Exactly one element is selected and it is the selected table, a
+    // section.
+    bool determineIfSectionHasAlreadyBeenSelected() const;
+    void deselectAllSelectedTableCells();
+    void deselectAllSelectedTableCellsExcept(SKTGraphic *table);
+    // Toggles the mark of the selected table's cell under the last touch
+    // point: one marked cell per section, several per table.
+    void markSelectedTableCell();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // --- Mouse tracking ---------------------------------------------------------------
+    QPointF pagePointForEvent(const QMouseEvent &event) const;
+    // Every left press: ends editing, double clicks edit, single clicks
+    // mark table cells, then selection and the drag that follows.
+    void mouseDown(const QPointF &point, int clickCount, Qt::KeyboardModifiers modifiers);
+    void selectAndTrackMouse(const std::optional<PageQueries::Hit> &hit, const QPointF &point, bool extending);
+    void endDrag();
+    void autoscroll(const QPointF &viewPoint);
+    void unhideHandlesForTimer();
+    // Marks an unmarked cell and shows its properties, or unmarks a marked
+    // one; true when it marked.
+    bool toggleCellMark(SKTTable &table, myTextView &cell);
+    IndexSet indexesOfGraphics(const QList<SKTGraphic *> &graphics) const;
+
+    // While collecting, the indexes of inserted and changed elements are
+    // gathered so that an undo or redo can select what it touched.
+    void startCollectingUndoSelectionIndexes();
+    IndexSet takeUndoSelectionIndexes();
+    void reselectAfter(void (UndoManager::*step)());
+
     void startObservingGraphics(const QList<SKTGraphic *> &graphics);
     void stopObservingGraphics(const QList<SKTGraphic *> &graphics);
     void graphicsInserted(const IndexSet &indexes);
@@ -149,6 +246,8 @@ private:
     void resolvePageColor();
     void drawBackground(QPainter &painter, const QList<QRectF> &dirtyRects);
     void drawGraphics(QPainter &painter, const QList<QRectF> &dirtyRects);
+    void drawMarquee(QPainter &painter);
+    static constexpr double MarqueeLineWidth = 1.0;
     QWidget *editingViewFor(QObject *editor) const;
     // Whether the element may reach into one of the rectangles, by the
     // drawing bounds it last announced: asking each element for fresh ones
@@ -184,5 +283,11 @@ private:
     bool _pauseDrawGraphicFlag = false;
     QString _tempPagePath;
     QPointF _lastTouchPoint;
+    QPointF _pasteCascadeDelta{10, 10};
+    QPointer<SKTTable> _selectedTable;
+    std::unique_ptr<CanvasDrag> _drag;
+    QRectF _marqueeSelectionBounds;
+    bool _isHidingHandles = false;
+    Scheduler::TaskId _handleShowingTimer = 0;
     const DrawingView _drawingView;
 };

@@ -35,7 +35,6 @@ using A = SKTGraphic::Attribute;
 using W = PropertyRule::Writing;
 using R = PropertyRule::Reading;
 
-constexpr int kNoMembership = -99;
 constexpr QLatin1String kEmpty{""};
 constexpr QLatin1String kBlackHex{"000000"};
 constexpr QLatin1String kShape{"shape"};
@@ -126,20 +125,20 @@ const std::vector<PropertyRule> &baseRules()
         {A::AltText, W::Plain, R::Plain, kEmpty},
         {A::OnClickShowString, W::No, R::Plain, kEmpty},
         {A::OnClickHideString, W::No, R::Plain, kEmpty},
-        {A::GroupNumber, W::No, R::Plain, kNoMembership},
-        {A::GalleryNumber, W::Plain, R::Plain, kNoMembership},
+        {A::GroupNumber, W::No, R::Plain, SKTGraphic::NoMembership},
+        {A::GalleryNumber, W::Plain, R::Plain, SKTGraphic::NoMembership},
         {A::SlideShowNumber, W::No, R::Plain, 0},
-        {A::SectionNumber, W::Plain, R::Plain, kNoMembership},
-        {A::SectionRowSpot, W::Plain, R::Plain, kNoMembership},
-        {A::SectionColumnSpot, W::Plain, R::Plain, kNoMembership},
+        {A::SectionNumber, W::Plain, R::Plain, SKTGraphic::NoMembership},
+        {A::SectionRowSpot, W::Plain, R::Plain, SKTGraphic::NoMembership},
+        {A::SectionColumnSpot, W::Plain, R::Plain, SKTGraphic::NoMembership},
         {A::TemplateName, W::Plain, R::Plain, QVariant()},
         {A::FormType, W::Plain, R::Plain, kEmpty},
         {A::FormTag, W::Plain, R::Plain, 0},
         {A::FormRequiredFlag, W::Plain, R::Plain, 0},
-        {A::FormOptionTag, W::Plain, R::Plain, kNoMembership},
+        {A::FormOptionTag, W::Plain, R::Plain, SKTGraphic::NoMembership},
         {A::MarkAsReplyToEmailFlag, W::Plain, R::Plain, 0},
         {A::RetinaFlag, W::Plain, R::No}, // read by the image kind
-        {A::ImageEnlargeFlag, W::No, R::Plain, kNoMembership},
+        {A::ImageEnlargeFlag, W::No, R::Plain, SKTGraphic::NoMembership},
         {A::BackdropLightingFlag, W::Plain, R::Plain, 0},
         {A::SlideShowAutomaticFlag, W::No, R::Plain, 0},
         {A::ResponsiveResizeFlag, W::Plain, R::Plain, 0},
@@ -816,6 +815,8 @@ void SKTGraphic::setColor(const QColor &color)
 
 // --- Selection handles and resizing ----------------------------------------------------------
 
+bool SKTGraphic::isPickable() const { return !gTemplatePackMode && selectable() && !isFormOptionButton(); }
+
 void SKTGraphic::drawHandlesInView(QPainter &painter, const DrawingView *view)
 {
     if (textType() == HandleBarTextType) {
@@ -828,7 +829,7 @@ void SKTGraphic::drawHandlesInView(QPainter &painter, const DrawingView *view)
         }
         return;
     }
-    if (gTemplatePackMode || !selectable() || formType() == RadioFormType || formType() == CheckboxFormType)
+    if (!isPickable())
         return;
 
     const bool rotated = rotationAngle() > 0;

@@ -223,6 +223,8 @@ public:
     static constexpr QLatin1String ClassNameKey{"className"};
     // The template name of elements merged in from the site's base template.
     static constexpr QLatin1String BaseTemplateName{"basetemplate"};
+    // The group, gallery, slideshow, section or spot number of no membership.
+    static constexpr int NoMembership = -99;
     // The clear colour wherever a hex colour text is stored; readers test
     // for it before converting.
     static constexpr QLatin1String ClearColorToken{"CLEAR0"};
@@ -351,6 +353,12 @@ public:
     static constexpr QLatin1String HandleBarTextType{"handleBar"};
     static constexpr QLatin1String RadioFormType{"radio"};
     static constexpr QLatin1String CheckboxFormType{"checkbox"};
+    // The button half of a form option (a radio button or check box).
+    bool isFormOptionButton() const { return formType() == RadioFormType || formType() == CheckboxFormType; }
+    // Whether clicks and rubber bands can pick the element: it is
+    // selectable, no form option button, and the edition is no template
+    // pack.
+    bool isPickable() const;
 
     // Draws the handles of a selected element, then its dashed outline
     // (bounds turned by the rotation): eight handles; on a rotated element

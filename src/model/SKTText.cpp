@@ -285,8 +285,7 @@ QPainterPath SKTText::drawDecorations(ShadowLayer &layer)
     QPainter &painter = layer.painter();
     if (!selectable() && !gHideLockedTextOutline)
         painter.strokePath(path, D::guidePen(Qt::blue));
-    const QString form = formType().value_or(QString());
-    if (form == SKTGraphic::CheckboxFormType || form == SKTGraphic::RadioFormType)
+    if (isFormOptionButton())
         painter.fillPath(path, Qt::white);
     if (gResponsiveLayoutMode && textType() != SKTGraphic::HandleBarTextType) {
         painter.strokePath(D::rectangle(noPaddingNoMarginRect()), D::guidePen(D::whiteLevel(2.0 / 3)));

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kNoMembership = -99;
-
 // Changes the style of the cell's whole text, when it has one.
 template <typename Change>
 void restyleText(myTextView &cell, Change change)
@@ -213,11 +211,11 @@ void TableCellStyle::wholeStyle(const SKTTable &table, myTextView &cell)
     cell.setCornerRadius(float(table.cornerRadius()));
     cell.setFamilyName(table.fontFamily());
     cell.setFontSize(table.fontSize());
-    cell.setGroupNumber(kNoMembership);
+    cell.setGroupNumber(SKTGraphic::NoMembership);
     cell.setFormType(QString());
     cell.setFormRequiredFlag(0);
-    cell.setFormOptionTag(kNoMembership);
-    cell.setFormTag(kNoMembership);
+    cell.setFormOptionTag(SKTGraphic::NoMembership);
+    cell.setFormTag(SKTGraphic::NoMembership);
     cell.setScrollFlag(table.scrollFlag());
     cell.setStrokeWidth(float(table.strokeWidth()));
 }

@@ -333,7 +333,7 @@ TEST_F(GraphicViewTest, AMovingEditorRepaintsWhereItWasAndWhereItIs)
     EXPECT_TRUE(spy.nextPaint().contains(QRect(100, 100, 120, 60)));
 }
 
-TEST_F(GraphicViewTest, AnUndoLeavesTheIndexesOfTheElementsItBroughtBack)
+TEST_F(GraphicViewTest, AnUndoSelectsTheElementsItBroughtBack)
 {
     add({10, 10, 20, 20}, red, 0);
     add({40, 10, 20, 20}, blue, 1);
@@ -342,10 +342,13 @@ TEST_F(GraphicViewTest, AnUndoLeavesTheIndexesOfTheElementsItBroughtBack)
         UndoGroup group(document.undoManager());
         document.removeGraphicsAtIndexes({0, 2});
     }
-    canvas.startCollectingUndoSelectionIndexes();
-    document.undoManager().undo();
-    EXPECT_EQ(canvas.takeUndoSelectionIndexes(), SKTDocument::IndexSet({0, 2}));
-    EXPECT_TRUE(canvas.takeUndoSelectionIndexes().isEmpty()) << "collecting ends with the taking";
+    canvas.changeSelectionIndexes({0});
+    canvas.undo();
+    EXPECT_EQ(canvas.selectionIndexes(), SKTDocument::IndexSet({0, 2}));
+
+    canvas.changeSelectionIndexes({1});
+    canvas.redo();
+    EXPECT_EQ(canvas.selectionIndexes(), SKTDocument::IndexSet({0})) << "a step that touched nothing left keeps the selection";
 }
 
 TEST_F(GraphicViewTest, SelectionChangesTellTheEditorWindow)

@@ -1,0 +1,47 @@
+#include "MoveDrag.h"
+
+#include "PageQueries.h"
+#include "SKTGraphicView.h"
+#include "SKTGrid.h"
+#include "UndoStrings.h"
+
+#include "model/SKTGraphic.h"
+
+#include <cmath>
+
+MoveDrag::MoveDrag(SKTGraphicView &view, const QPointF &pressPoint)
+    : CanvasDrag(view, Undo::OneGroup), selection_(view.selectedGraphics()), lastPoint_(pressPoint)
+{
+    offset_ = lastPoint_ - SKTGraphic::boundsOfGraphics(selection_).topLeft();
+}
+
+void MoveDrag::dragTo(const QPointF &point)
+{
+    if (!isMoving_) {
+        const QPointF distance = point - lastPoint_;
+        if (std::abs(distance.x()) < Threshold && std::abs(distance.y()) < Threshold)
+            return;
+        isMoving_ = true;
+        view_.setHidingHandles(true);
+        moving_ = view_.queries().graphicsWithGroupMembers(selection_);
+    }
+    QPointF current = point;
+    if (const SKTGrid *grid = view_.grid())
+        current = grid->constrainedPoint(current - offset_) + offset_;
+    if (current != lastPoint_) {
+        const QPointF delta = current - lastPoint_;
+        SKTGraphic::translateGraphics(moving_, delta.x(), delta.y());
+        didMove_ = true;
+        view_.addToPasteCascadeDelta(delta);
+    }
+    lastPoint_ = current;
+}
+
+void MoveDrag::finish()
+{
+    view_.setLastTouchPoint(lastPoint_);
+    if (isMoving_)
+        view_.setHidingHandles(false);
+    if (didMove_)
+        setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Move")));
+}

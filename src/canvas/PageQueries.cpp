@@ -1,0 +1,210 @@
+#include "PageQueries.h"
+
+#include "model/SKTGraphic.h"
+#include "model/SKTTable.h"
+#include "model/myTextView.h"
+#include "platform/TextForms.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// The kinds that take part in groups; shapes never do.
+bool isGroupable(const SKTGraphic &graphic)
+{
+    static const char *const kinds[] = {"SKTText", "SKTImage", "SKTSlideshow", "SKTGalleryGrid", "SKTTable", "SKTLine"};
+    return std::any_of(std::begin(kinds), std::end(kinds), [&graphic](const char *kind) { return graphic.inherits(kind); });
+}
+
+bool isHandleBar(const SKTGraphic &graphic)
+{
+    return graphic.inherits("SKTText") && graphic.textType() == SKTGraphic::HandleBarTextType;
+}
+
+bool isSectionTable(const SKTGraphic &graphic, SKTGraphic::SectionKind kind)
+{
+    return graphic.sectionKind() == kind;
+}
+
+} // namespace
+
+const std::vector<SKTDocument::GraphicPtr> PageQueries::noGraphics;
+
+PageQueries::PageQueries(const SKTDocument *document, IndexSet selection)
+    : graphics_(document ? document->graphics() : noGraphics), selection_(std::move(selection))
+{
+    std::sort(selection_.begin(), selection_.end());
+}
+
+bool PageQueries::isSelected(int index) const
+{
+    return std::binary_search(selection_.begin(), selection_.end(), index);
+}
+
+// --- Hit testing ----------------------------------------------------------------
+
+std::optional<PageQueries::Hit> PageQueries::graphicUnderPoint(const QPointF &point) const
+{
+    for (size_t index = 0; index < graphics_.size(); ++index) {
+        SKTGraphic *graphic = graphicAt(index);
+        // Fresh drawing bounds also rebuild the turned outline.
+        const QRectF drawingBounds = graphic->drawingBounds();
+        const bool inside = graphic->rotationAngle() > 0 ? graphic->rotatedBoundingPath().contains(point)
+                                                         : drawingBounds.contains(point);
+        if (!inside)
+            continue;
+        const bool selected = isSelected(int(index));
+        if (selected) {
+            if (const int handle = graphic->handleUnderPoint(point))
+                return Hit{graphic, int(index), true, handle};
+        }
+        if (graphic->isContentsUnderPoint(point))
+            return Hit{graphic, int(index), selected, 0};
+    }
+    return std::nullopt;
+}
+
+PageQueries::IndexSet PageQueries::indexesOfGraphicsIntersectingRect(const QRectF &rect) const
+{
+    IndexSet indexes;
+    for (size_t index = 0; index < graphics_.size(); ++index) {
+        SKTGraphic *graphic = graphicAt(index);
+        if (graphic->isPickable() && graphic->drawingBounds().intersects(rect))
+            indexes << int(index);
+    }
+    return indexes;
+}
+
+// --- Groups ------------------------------------------------------------------------
+
+QList<SKTGraphic *> PageQueries::findMatchingGroupObjects(const SKTGraphic *graphic) const
+{
+    QList<SKTGraphic *> members;
+    for (const SKTDocument::GraphicPtr &other : graphics_)
+        if (other.get() != graphic && isGroupable(*other) && other->groupNumber() == graphic->groupNumber())
+            members << other.get();
+    return members;
+}
+
+QList<SKTGraphic *> PageQueries::graphicsWithGroupMembers(const QList<SKTGraphic *> &graphics) const
+{
+    // One pass over the page sorts the groupable elements of the groups in
+    // question by group, so that large pages are not searched once per
+    // selected element.
+    QSet<int> groups;
+    for (const SKTGraphic *graphic : graphics)
+        if (graphic->groupNumber() != SKTGraphic::NoMembership)
+            groups.insert(graphic->groupNumber());
+    if (groups.isEmpty())
+        return graphics;
+    QHash<int, QList<SKTGraphic *>> membersByGroup;
+    for (const SKTDocument::GraphicPtr &g : graphics_)
+        if (groups.contains(g->groupNumber()) && isGroupable(*g))
+            membersByGroup[g->groupNumber()] << g.get();
+
+    QList<SKTGraphic *> collected;
+    QSet<const SKTGraphic *> isCollected;
+    for (const SKTGraphic *graphic : graphics) {
+        if (graphic->groupNumber() == SKTGraphic::NoMembership || isCollected.contains(graphic))
+            continue;
+        for (SKTGraphic *member : std::as_const(membersByGroup[graphic->groupNumber()]))
+            if (member != graphic) {
+                collected << member;
+                isCollected.insert(member);
+            }
+    }
+
+    QList<SKTGraphic *> expanded = graphics;
+    const QSet<const SKTGraphic *> given(graphics.begin(), graphics.end());
+    QSet<const SKTGraphic *> added;
+    for (SKTGraphic *member : std::as_const(collected))
+        if (!given.contains(member) && !added.contains(member)) {
+            expanded << member;
+            added.insert(member);
+        }
+    return expanded;
+}
+
+bool PageQueries::existInArray(int value, const QVariantList &array)
+{
+    return std::any_of(array.begin(), array.end(), [value](const QVariant &entry) {
+        return TextForms::truncateToInt(TextForms::doubleValue(entry)) == value;
+    });
+}
+
+// --- Sections and form options ------------------------------------------------------
+
+QList<SKTGraphic *> PageQueries::findObjectsInSection(SKTGraphic *section) const
+{
+    QList<SKTGraphic *> members;
+    if (!section || !section->isSection())
+        return members;
+    for (size_t index = 0; index < graphics_.size(); ++index) {
+        SKTGraphic *graphic = graphicAt(index);
+        if (graphic->isSection() || graphic->sectionNumber() != section->sectionNumber())
+            continue;
+        graphic->setMovingAsPartOfSection(!isSelected(int(index)));
+        members << graphic;
+    }
+    return members;
+}
+
+QList<SKTGraphic *> PageQueries::findObjectsInSectionCell(const myTextView *cell) const
+{
+    QList<SKTGraphic *> members;
+    if (!cell)
+        return members;
+    for (const SKTDocument::GraphicPtr &g : graphics_)
+        if (!g->isSection() && g->sectionNumber() == cell->sectionNumber() && g->sectionRowSpot() == cell->rowSpot()
+            && g->sectionColumnSpot() == cell->columnSpot())
+            members << g.get();
+    return members;
+}
+
+SKTGraphic *PageQueries::grabHandleBarForSection(const SKTGraphic *section) const
+{
+    for (const SKTDocument::GraphicPtr &g : graphics_)
+        if (isHandleBar(*g) && g->groupNumber() == section->groupNumber())
+            return g.get();
+    return nullptr;
+}
+
+SKTTable *PageQueries::grabHandleBarSection(const SKTGraphic *graphic) const
+{
+    for (const SKTDocument::GraphicPtr &g : graphics_)
+        if (isSectionTable(*g, SKTGraphic::SectionKind::Section) && g->groupNumber() == graphic->groupNumber())
+            return static_cast<SKTTable *>(g.get());
+    return nullptr;
+}
+
+SKTGraphic *PageQueries::findMatchingOption(const SKTGraphic *text) const
+{
+    for (const SKTDocument::GraphicPtr &g : graphics_)
+        if (g.get() != text && g->inherits("SKTText") && g->formTag() == text->formTag()
+            && g->formOptionTag() == text->formOptionTag())
+            return g.get();
+    return nullptr;
+}
+
+// --- Table cell marks ------------------------------------------------------------------
+
+void PageQueries::deselectAllSelectedTableCells(const SKTGraphic *except) const
+{
+    for (const SKTDocument::GraphicPtr &g : graphics_) {
+        if (g.get() == except || !g->inherits("SKTTable"))
+            continue;
+        auto *table = static_cast<SKTTable *>(g.get());
+        bool hadMarks = false;
+        for (const myTextViewPointer &cell : table->cellHelperArray())
+            if (cell && cell->selected()) {
+                cell->setSelected(false);
+                hadMarks = true;
+            }
+        // Setting the bounds to themselves asks the canvas to redraw.
+        if (hadMarks)
+            table->setBounds(table->bounds());
+    }
+}

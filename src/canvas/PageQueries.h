@@ -1,0 +1,93 @@
+#pragma once
+
+#include "document/SKTDocument.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QVariantList>
+
+#include <optional>
+
+class SKTGraphic;
+class SKTTable;
+class myTextView;
+
+// Questions the canvas and its commands ask about a page's elements, seen
+// with a selection: what lies under a point, what a rubber band reaches, the
+// members of a group, a section or a section cell, the partner of a form
+// option and the handle bar of a section. Answers list elements in stacking
+// order, topmost (index 0) first. Cheap to make: it holds the page and a
+// copy of the selection, and an unbound canvas asks an empty page.
+class PageQueries {
+public:
+    using IndexSet = SKTDocument::IndexSet;
+
+    // What a point hits: the element, its index, whether it is selected and
+    // the handle under the point (0 for none).
+    struct Hit {
+        SKTGraphic *graphic = nullptr;
+        int index = -1;
+        bool isSelected = false;
+        int handle = 0;
+    };
+
+    PageQueries(const SKTDocument *document, IndexSet selection);
+
+    // The topmost element that claims the point: a handle of a selected
+    // element, or else the element's contents, each tested only inside the
+    // element's drawing bounds (its turned outline when rotated). A point in
+    // an element's drawing bounds that is not on its contents goes on to the
+    // elements below. None when nothing claims the point.
+    std::optional<Hit> graphicUnderPoint(const QPointF &point) const;
+    // The indexes of the elements a rubber band reaches: their drawing bounds
+    // meet the rectangle, they are selectable and no form option button.
+    // Nothing in template packs.
+    IndexSet indexesOfGraphicsIntersectingRect(const QRectF &rect) const;
+
+    // --- Groups --------------------------------------------------------------
+    // The other elements of the groupable kinds (texts, images, slideshows,
+    // galleries, tables, lines) with the element's group number. -99 is not
+    // special here: for an ungrouped element these are the other ungrouped
+    // ones.
+    QList<SKTGraphic *> findMatchingGroupObjects(const SKTGraphic *graphic) const;
+    // The elements followed by the other members of their groups, each once:
+    // what a move, a nudge or a lock acts on. Group members are carried
+    // along without being selected.
+    QList<SKTGraphic *> graphicsWithGroupMembers(const QList<SKTGraphic *> &graphics) const;
+    // Whether some value of the list (numbers or decimal texts) equals the
+    // integer.
+    static bool existInArray(int value, const QVariantList &array);
+
+    // --- Sections and form options ------------------------------------------
+    // The elements placed in a section (a "section" or "sectionTemplate"
+    // table), other sections excepted, handle bars included when they carry
+    // the section's number. Each member is marked to move with its section
+    // unless it is selected, since selected members move by themselves.
+    // Empty for anything that is not a section.
+    QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) const;
+    // The elements placed in one cell of a section, sections excepted; none
+    // for a missing cell.
+    QList<SKTGraphic *> findObjectsInSectionCell(const myTextView *cell) const;
+    // The section's handle bar: the "handleBar" text sharing its group
+    // number.
+    SKTGraphic *grabHandleBarForSection(const SKTGraphic *section) const;
+    // The "section" table sharing the element's group number.
+    SKTTable *grabHandleBarSection(const SKTGraphic *graphic) const;
+    // The first other text with the same form tag and form option tag: the
+    // button of an option label, or the label of a button.
+    SKTGraphic *findMatchingOption(const SKTGraphic *text) const;
+
+    // --- Table cell marks -------------------------------------------------------
+    // Unmarks every marked cell of the page's tables, but those of the given
+    // table, and redraws the tables that had marks.
+    void deselectAllSelectedTableCells(const SKTGraphic *except = nullptr) const;
+
+private:
+    bool isSelected(int index) const;
+    SKTGraphic *graphicAt(size_t index) const { return graphics_[index].get(); }
+
+    static const std::vector<SKTDocument::GraphicPtr> noGraphics;
+    const std::vector<SKTDocument::GraphicPtr> &graphics_;
+    IndexSet selection_;
+};

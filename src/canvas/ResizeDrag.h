@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CanvasDrag.h"
+
+#include <QPointer>
+
+class SKTGraphic;
+
+// Drags one handle of one element. Each step uses the handle the element
+// answered for the previous one, so a drag across the opposite edge goes on
+// with the opposite handle.
+class ResizeDrag : public CanvasDrag {
+public:
+    ResizeDrag(SKTGraphicView &view, SKTGraphic *graphic, int handle);
+
+    void dragTo(const QPointF &point) override;
+    void finish() override;
+
+private:
+    QPointer<SKTGraphic> graphic_;
+    int handle_;
+};
