@@ -7,7 +7,10 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 
 PageWindow::PageWindow(QWidget *parent)
     : QMainWindow(parent),
@@ -32,6 +35,39 @@ PageWindow::PageWindow(QWidget *parent)
     connect(document_.get(), &SKTDocument::canvasSizeChanged, this,
             [this] { graphicView_->setFrameSize(document_->canvasSize()); });
     refreshPageBackgroundColor(document_.get());
+    addEditMenu();
+}
+
+void PageWindow::addEditMenu()
+{
+    QMenu *menu = menuBar()->addMenu(tr("Edit"));
+    QUndoStack *stack = document_->undoManager().stack();
+
+    auto *undo = new QAction(tr("Undo"), this);
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, graphicView_, &SKTGraphicView::undo);
+    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::undoTextChanged, undo,
+            [undo](const QString &name) { undo->setText(name.isEmpty() ? tr("Undo") : tr("Undo %1").arg(name)); });
+
+    auto *redo = new QAction(tr("Redo"), this);
+    redo->setShortcut(QKeySequence::Redo);
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, graphicView_, &SKTGraphicView::redo);
+    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::redoTextChanged, redo,
+            [redo](const QString &name) { redo->setText(name.isEmpty() ? tr("Redo") : tr("Redo %1").arg(name)); });
+
+    // No shortcut: the canvas takes the delete keys itself, and an in-place
+    // editor must keep them.
+    auto *remove = new QAction(tr("Delete"), this);
+    connect(remove, &QAction::triggered, graphicView_, &SKTGraphicView::delete_);
+
+    menu->addAction(undo);
+    menu->addAction(redo);
+    menu->addSeparator();
+    menu->addAction(remove);
 }
 
 // The canvas lets go of the page before the page goes.
@@ -44,6 +80,16 @@ void PageWindow::manuallySelectGraphic(SKTGraphic *graphic) { graphicView_->manu
 void PageWindow::manuallyRemoveGraphic(SKTGraphic *graphic) { graphicView_->manuallyRemoveGraphic(graphic); }
 
 void PageWindow::deSelectAllObjects() { graphicView_->deselectAll(); }
+
+QList<SKTGraphic *> PageWindow::findObjectsInSection(SKTGraphic *section)
+{
+    return graphicView_->queries().findObjectsInSection(section);
+}
+
+SKTTable *PageWindow::grabHandleBarSection(SKTGraphic *graphic) const
+{
+    return graphicView_->queries().grabHandleBarSection(graphic);
+}
 
 QString PageWindow::grabCurrentDocPath() const
 {

@@ -45,6 +45,8 @@ public:
     void deSelectAllObjects() override;
     QString grabCurrentDocPath() const override;
     QString getCurrentDocPath() const override { return grabCurrentDocPath(); }
+    QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override;
+    SKTTable *grabHandleBarSection(SKTGraphic *graphic) const override;
 
     // What the page document asks of the window.
     bool hasWindow(const SKTDocument *document) const override { return document == document_.get(); }
@@ -56,6 +58,9 @@ public:
     void set_zoomFactor(double factor) override { zoomFactor_ = factor; }
 
 private:
+    // Undo, Redo and Delete act on the canvas, which selects what they touch.
+    void addEditMenu();
+
     std::unique_ptr<SKTDocument> document_;
     SKTGrid *grid_;
     GraphicSelection *selection_;

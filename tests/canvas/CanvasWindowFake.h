@@ -1,0 +1,39 @@
+#pragma once
+
+#include "canvas/GraphicViewWindowServices.h"
+#include "canvas/SKTGraphicView.h"
+
+#include "model/WindowControllerServices.h"
+#include "platform/Seam.h"
+
+// The editor window around a canvas, as far as elements and the canvas ask
+// it: it forwards to the canvas and counts the inspector and layer-list
+// refreshes. Installed on both seams while it lives.
+class CanvasWindowFake : public WindowControllerServices, public GraphicViewWindowServices {
+public:
+    explicit CanvasWindowFake(SKTGraphicView &canvas) : canvas_(canvas) {}
+
+    bool hasEditorWindow() const override { return true; }
+    QPointF grabLastTouchPoint() const override { return canvas_.lastTouchPoint(); }
+    void manuallySelectGraphic(SKTGraphic *graphic) override { canvas_.manuallySelectGraphic(graphic); }
+    void manuallyRemoveGraphic(SKTGraphic *graphic) override { canvas_.manuallyRemoveGraphic(graphic); }
+    QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override
+    {
+        return canvas_.queries().findObjectsInSection(section);
+    }
+    SKTTable *grabHandleBarSection(SKTGraphic *graphic) const override
+    {
+        return canvas_.queries().grabHandleBarSection(graphic);
+    }
+
+    void graphicTouched() override { ++graphicTouchedCount; }
+    void refreshLayerListing() override { ++layerListRefreshCount; }
+
+    int graphicTouchedCount = 0;
+    int layerListRefreshCount = 0;
+
+private:
+    SKTGraphicView &canvas_;
+    ScopedSeam<WindowControllerServices> elementSeam_{this};
+    ScopedSeam<GraphicViewWindowServices> canvasSeam_{this};
+};
