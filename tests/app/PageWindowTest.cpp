@@ -8,7 +8,10 @@
 #include "editions/RuntimeState.h"
 #include "model/SKTRectangle.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,58 @@ TEST_F(PageWindowTest, AnswersTheWindowSeamsThroughTheCanvas)
     const QKeyEvent zoomIn(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier);
     ASSERT_TRUE(window.zoomingScrollView()->performKeyEquivalent(zoomIn));
     EXPECT_EQ(float(window._zoomFactor()), 0.55f) << "the scroll view keeps the window's zoom current";
+}
+
+// The user's path through the window: real mouse and key events on the
+// canvas, undo and redo from the Edit menu.
+TEST_F(PageWindowTest, ElementsAreSelectedMovedNudgedDeletedAndBroughtBackByTheUser)
+{
+    PageWindow window;
+    ScopedSeam<WindowControllerServices> elementSeam(&window);
+    ScopedSeam<GraphicViewWindowServices> canvasSeam(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SKTDocument *page = window.document();
+    auto box = std::make_shared<SKTRectangle>();
+    box->setBounds({100, 100, 80, 60});
+    box->setSelectable(true);
+    box->setGroupNumber(SKTGraphic::NoMembership);
+    page->insertGraphic(box, 0);
+    page->undoManager().removeAllActions();
+    SKTGraphicView *canvas = window.graphicView();
+    const auto at = [canvas](double x, double y) { return (QPointF(x, y) * canvas->viewScale()).toPoint(); };
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(120, 120));
+    QTest::mouseMove(canvas, at(140, 150));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(140, 150));
+    EXPECT_EQ(window.selection()->selectionIndexes(), SKTDocument::IndexSet({0}));
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(120, 130));
+
+    QTest::keyClick(canvas, Qt::Key_Left);
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(119, 130));
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(page->graphicsCount(), 0);
+
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    for (QAction *action : window.menuBar()->actions().first()->menu()->actions()) {
+        if (action->shortcut() == QKeySequence::Undo)
+            undo = action;
+        if (action->shortcut() == QKeySequence::Redo)
+            redo = action;
+    }
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Delete"));
+    undo->trigger();
+    undo->trigger();
+    undo->trigger();
+    EXPECT_EQ(page->graphicsCount(), 1);
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(100, 100));
+    EXPECT_EQ(window.selection()->selectionIndexes(), SKTDocument::IndexSet({0}));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo Move"));
+    redo->trigger();
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(120, 130));
 }
 
 } // namespace

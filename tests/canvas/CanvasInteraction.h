@@ -19,8 +19,8 @@
 // A canvas bound to a page and a selection inside a fake editor window, with
 // the clock in the test's hands, and the mouse and element helpers that
 // interaction tests share. Elements are appended, so their indexes are the
-// order they were added in; every element is selectable and in no group
-// unless a test says otherwise, and adding one leaves no undo step.
+// order they were added in; every element is selectable and in no group or
+// section unless a test says otherwise, and adding one leaves no undo step.
 class CanvasInteraction : public ::testing::Test {
 protected:
     using IndexSet = SKTDocument::IndexSet;
@@ -41,6 +41,7 @@ protected:
         graphic->setBounds(bounds);
         graphic->setSelectable(true);
         graphic->setGroupNumber(groupNumber);
+        graphic->setSectionNumber(SKTGraphic::NoMembership);
         place(graphic, document.graphicsCount());
         return graphic.get();
     }
