@@ -43,29 +43,30 @@ void PageWindow::addEditMenu()
     QMenu *menu = menuBar()->addMenu(tr("Edit"));
     QUndoStack *stack = document_->undoManager().stack();
 
-    auto *undo = new QAction(tr("Undo"), this);
-    undo->setShortcut(QKeySequence::Undo);
-    undo->setEnabled(false);
-    connect(undo, &QAction::triggered, graphicView_, &SKTGraphicView::undo);
-    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(stack, &QUndoStack::undoTextChanged, undo,
-            [undo](const QString &name) { undo->setText(name.isEmpty() ? tr("Undo") : tr("Undo %1").arg(name)); });
-
-    auto *redo = new QAction(tr("Redo"), this);
-    redo->setShortcut(QKeySequence::Redo);
-    redo->setEnabled(false);
-    connect(redo, &QAction::triggered, graphicView_, &SKTGraphicView::redo);
-    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(stack, &QUndoStack::redoTextChanged, redo,
-            [redo](const QString &name) { redo->setText(name.isEmpty() ? tr("Redo") : tr("Redo %1").arg(name)); });
+    // Undo and Redo name the step they would take.
+    const auto addStepAction = [this, menu, stack](const QString &plain, const QString &named,
+                                                   QKeySequence::StandardKey key, void (SKTGraphicView::*step)(),
+                                                   void (QUndoStack::*availableChanged)(bool),
+                                                   void (QUndoStack::*nameChanged)(const QString &)) {
+        auto *action = new QAction(plain, this);
+        action->setShortcut(key);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, graphicView_, step);
+        connect(stack, availableChanged, action, &QAction::setEnabled);
+        connect(stack, nameChanged, action, [action, plain, named](const QString &name) {
+            action->setText(name.isEmpty() ? plain : named.arg(name));
+        });
+        menu->addAction(action);
+    };
+    addStepAction(tr("Undo"), tr("Undo %1"), QKeySequence::Undo, &SKTGraphicView::undo, &QUndoStack::canUndoChanged,
+                  &QUndoStack::undoTextChanged);
+    addStepAction(tr("Redo"), tr("Redo %1"), QKeySequence::Redo, &SKTGraphicView::redo, &QUndoStack::canRedoChanged,
+                  &QUndoStack::redoTextChanged);
 
     // No shortcut: the canvas takes the delete keys itself, and an in-place
     // editor must keep them.
     auto *remove = new QAction(tr("Delete"), this);
     connect(remove, &QAction::triggered, graphicView_, &SKTGraphicView::delete_);
-
-    menu->addAction(undo);
-    menu->addAction(redo);
     menu->addSeparator();
     menu->addAction(remove);
 }

@@ -696,33 +696,19 @@ void SKTGraphicView::autoscroll(const QPointF &viewPoint)
 
 void SKTGraphicView::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    using Command = void (SKTGraphicView::*)();
+    static const QHash<int, Command> commands{
+        {Qt::Key_Left, &SKTGraphicView::moveLeft},          {Qt::Key_Right, &SKTGraphicView::moveRight},
+        {Qt::Key_Up, &SKTGraphicView::moveUp},              {Qt::Key_Down, &SKTGraphicView::moveDown},
+        {Qt::Key_Backspace, &SKTGraphicView::deleteBackward}, {Qt::Key_Delete, &SKTGraphicView::deleteForward},
+    };
+    const Command command = commands.value(event->key());
+    // Modified keys are other commands (Shift-arrows extend text selections).
+    if (!command || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveLeft();
-        break;
-    case Qt::Key_Right:
-        moveRight();
-        break;
-    case Qt::Key_Up:
-        moveUp();
-        break;
-    case Qt::Key_Down:
-        moveDown();
-        break;
-    case Qt::Key_Backspace:
-        deleteBackward();
-        break;
-    case Qt::Key_Delete:
-        deleteForward();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    (this->*command)();
     event->accept();
 }
 
