@@ -12,7 +12,9 @@
 #include "platform/Seam.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,16 @@ protected:
         press(from, modifiers);
         moveTo(to);
         release(to);
+    }
+
+    // Whether the element shows a handle: the white of its upper left handle
+    // just inside its corner, on the page as the canvas draws it.
+    bool showsHandle(const SKTGraphic *graphic)
+    {
+        QImage page(600, 400, QImage::Format_RGB32);
+        QPainter painter(&page);
+        canvas.drawRect(painter, {QRectF(0, 0, 600, 400)});
+        return page.pixelColor((graphic->bounds().topLeft() + QPointF(2, 2)).toPoint()) == QColor(Qt::white);
     }
 
     IndexSet selected() const { return canvas.selectionIndexes(); }

@@ -6,6 +6,8 @@
 #include "../model/TableSamples.h"
 
 #include <QContextMenuEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -119,6 +121,33 @@ TEST_F(MouseTracking, DraggingMovesTheSelectionWithItsGroupsAfterTheThreshold)
     canvas.undo();
     EXPECT_EQ(partner->bounds().topLeft(), QPointF(100, 10));
     EXPECT_EQ(selected(), IndexSet({0, 1, 2})) << "undo selects what moved back";
+}
+
+TEST_F(MouseTracking, HandlesHideWhileTheSelectionMoves)
+{
+    SKTGraphic *shape = box({100, 100, 50, 50});
+    press({120, 120});
+    EXPECT_TRUE(showsHandle(shape));
+    moveTo({121, 121});
+    EXPECT_TRUE(showsHandle(shape)) << "not moving yet";
+    moveTo({160, 150});
+    EXPECT_FALSE(showsHandle(shape));
+    release({160, 150});
+    EXPECT_TRUE(showsHandle(shape));
+}
+
+TEST_F(MouseTracking, DraggingPastTheVisibleAreaScrollsTheCanvas)
+{
+    QScrollArea scrollArea;
+    scrollArea.resize(200, 150);
+    scrollArea.setWidget(&canvas);
+    scrollArea.show();
+    box({10, 10, 50, 50});
+    press({20, 20});
+    moveTo({30, 390});
+    EXPECT_GT(scrollArea.verticalScrollBar()->value(), 0);
+    release({30, 390});
+    scrollArea.takeWidget();
 }
 
 TEST_F(MouseTracking, DragsThatMoveNothingLeaveNoUndoStep)
