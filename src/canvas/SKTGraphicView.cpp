@@ -747,6 +747,8 @@ void SKTGraphicView::delete_()
 {
     if (!_graphicsContainer || !_selectionIndexesContainer)
         return;
+    // A drag must not go on with elements that left the page.
+    endDrag();
     {
         UndoManager &undoManager = _graphicsContainer->undoManager();
         const UndoGroup group(undoManager);
@@ -821,6 +823,8 @@ void SKTGraphicView::reselectAfter(void (UndoManager::*step)())
 {
     if (!_graphicsContainer || !_selectionIndexesContainer)
         return;
+    // A drag's open undo group ends before a step is taken back.
+    endDrag();
     startCollectingUndoSelectionIndexes();
     (_graphicsContainer->undoManager().*step)();
     const IndexSet touched = takeUndoSelectionIndexes();

@@ -150,6 +150,28 @@ TEST_F(MouseTracking, DraggingPastTheVisibleAreaScrollsTheCanvas)
     scrollArea.takeWidget();
 }
 
+TEST_F(MouseTracking, UndoOrDeleteDuringADragEndsItFirst)
+{
+    SKTGraphic *shape = box({10, 10, 50, 50});
+    drag({20, 20}, {40, 20});
+    press({40, 20});
+    moveTo({60, 20});
+    canvas.undo();
+    EXPECT_EQ(shape->bounds().topLeft(), QPointF(30, 10)) << "the drag under way is the step undone";
+    moveTo({90, 20});
+    EXPECT_EQ(shape->bounds().topLeft(), QPointF(30, 10)) << "and it is over";
+    release({90, 20});
+
+    press({40, 20});
+    moveTo({60, 20});
+    canvas.delete_();
+    moveTo({90, 20});
+    release({90, 20});
+    EXPECT_EQ(document.graphicsCount(), 0);
+    canvas.undo();
+    EXPECT_EQ(shape->bounds().topLeft(), QPointF(50, 10));
+}
+
 TEST_F(MouseTracking, DragsThatMoveNothingLeaveNoUndoStep)
 {
     SKTGraphic *locked = box({10, 10, 50, 50});
