@@ -24,11 +24,6 @@ bool isHandleBar(const SKTGraphic &graphic)
     return graphic.inherits("SKTText") && graphic.textType() == SKTGraphic::HandleBarTextType;
 }
 
-bool isSectionTable(const SKTGraphic &graphic, SKTGraphic::SectionKind kind)
-{
-    return graphic.sectionKind() == kind;
-}
-
 } // namespace
 
 const std::vector<SKTDocument::GraphicPtr> PageQueries::noGraphics;
@@ -175,7 +170,7 @@ SKTGraphic *PageQueries::grabHandleBarForSection(const SKTGraphic *section) cons
 SKTTable *PageQueries::grabHandleBarSection(const SKTGraphic *graphic) const
 {
     for (const SKTDocument::GraphicPtr &g : graphics_)
-        if (isSectionTable(*g, SKTGraphic::SectionKind::Section) && g->groupNumber() == graphic->groupNumber())
+        if (g->sectionKind() == SKTGraphic::SectionKind::Section && g->groupNumber() == graphic->groupNumber())
             return static_cast<SKTTable *>(g.get());
     return nullptr;
 }
