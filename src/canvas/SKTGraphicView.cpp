@@ -755,9 +755,7 @@ void SKTGraphicView::delete_()
         fetchAllPartnerViews();
         if (gResponsiveLayoutMode)
             checkForSelectedSections();
-        const IndexSet doomed = selectionIndexes();
-        if (!doomed.isEmpty())
-            _graphicsContainer->removeGraphicsAtIndexes(doomed);
+        _graphicsContainer->removeGraphicsAtIndexes(selectionIndexes());
         undoManager.setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Delete")));
     }
     GraphicViewWindowServices::current().refreshLayerListing();

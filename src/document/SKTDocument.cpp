@@ -47,6 +47,9 @@ int SKTDocument::indexOfGraphic(const SKTGraphic *graphic) const
 void SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes)
 {
     Q_ASSERT(graphics.size() == size_t(indexes.size()));
+    // Nothing changes: no undo step and no announcement.
+    if (indexes.isEmpty())
+        return;
     for (qsizetype i = 0; i < indexes.size(); ++i)
         graphics_.insert(graphics_.begin() + indexes[i], graphics[size_t(i)]);
 
@@ -61,6 +64,8 @@ void SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const 
 
 void SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
 {
+    if (indexes.isEmpty())
+        return;
     std::vector<GraphicPtr> removed;
     QList<SKTGraphic *> removedPointers;
     for (int index : indexes) {

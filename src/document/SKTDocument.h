@@ -25,9 +25,10 @@ class SKTMapTableOwner;
 // per-page state of saving, publishing, mail and profiles.
 //
 // Elements enter and leave only through insertGraphics() and
-// removeGraphicsAtIndexes(), both undoable. Changes of an element's undoable
-// attributes are recorded by the document itself, whoever makes them: the
-// code that changes an element registers nothing. A user action becomes one
+// removeGraphicsAtIndexes(), both undoable (an empty index set does
+// nothing). Changes of an element's undoable attributes are recorded by the
+// document itself, whoever makes them: the code that changes an element
+// registers nothing. A user action becomes one
 // undo step by opening an UndoGroup on undoManager() around its changes.
 class SKTDocument : public QObject {
     Q_OBJECT

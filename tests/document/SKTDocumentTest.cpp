@@ -90,6 +90,20 @@ TEST_F(DocumentTest, ClearingRemovesEverythingAsOneUndoableRemoval)
     EXPECT_EQ(xs(doc), QList<double>({0, 1}));
 }
 
+TEST_F(DocumentTest, EmptyIndexSetsChangeNothingAndLeaveNoUndoStep)
+{
+    doc.insertGraphic(shape(0), 0);
+    doc.undoManager().removeAllActions();
+    int announcements = 0;
+    QObject::connect(&doc, &SKTDocument::graphicsInserted, [&announcements] { ++announcements; });
+    QObject::connect(&doc, &SKTDocument::graphicsRemoved, [&announcements] { ++announcements; });
+    doc.removeGraphicsAtIndexes({});
+    doc.insertGraphics({}, {});
+    EXPECT_EQ(xs(doc), QList<double>{0});
+    EXPECT_EQ(doc.undoManager().count(), 0);
+    EXPECT_EQ(announcements, 0);
+}
+
 TEST_F(DocumentTest, KindListsKeepStackingOrder)
 {
     auto circle = std::shared_ptr<SKTGraphic>(SKTCircle::initWithProperties({}));
