@@ -9,6 +9,7 @@
 #include "editions/EditionSetup.h"
 #include "editions/RuntimeState.h"
 #include "platform/BundleInfo.h"
+#include "platform/KeyringSecretStore.h"
 #include "platform/ui/WidgetDialogService.h"
 
 #include <QApplication>
@@ -41,6 +42,21 @@ int Launch::run(QApplication &app)
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
+
+    KeyringSecretStore secrets(QStringLiteral("quib"));
+    ScopedSeam<SecretStore> secretSeam(&secrets);
+    // Queued: the refusal comes from inside a keyring call.
+    QObject::connect(
+        &secrets, &KeyringSecretStore::keyringRefused, &app,
+        [](const QString &reason) {
+            DialogService::current().runAlert({QObject::tr("Passwords cannot be kept in the keyring"),
+                                               QObject::tr("Passwords you enter are remembered until Quib "
+                                                           "quits, and never written to disk.\n\n%1")
+                                                   .arg(reason),
+                                               {QObject::tr("OK")},
+                                               AlertRequest::Style::Warning});
+        },
+        Qt::QueuedConnection);
 
     PageWindow window;
     ScopedSeam<WindowControllerServices> windowSeam(&window);

@@ -94,7 +94,7 @@ SKTTable *PageWindow::grabHandleBarSection(SKTGraphic *graphic) const
 
 QString PageWindow::grabCurrentDocPath() const
 {
-    const QString &pagePath = document_->pagePath;
+    const QString &pagePath = document_->location().pagePath;
     if (pagePath.isEmpty())
         return {};
     const QFileInfo file(pagePath);
@@ -105,8 +105,8 @@ void PageWindow::refreshPageBackgroundColor(SKTDocument *document)
 {
     if (!hasWindow(document))
         return;
-    graphicView_->setPageColor(document->pageColor);
-    graphicView_->setPageColorHexString(document->pageColorHexString);
+    graphicView_->setPageColor(document->pageSettings().pageColor);
+    graphicView_->setPageColorHexString(document->pageSettings().pageColorHexString);
     graphicView_->update();
 }
 

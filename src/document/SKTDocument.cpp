@@ -44,12 +44,15 @@ int SKTDocument::indexOfGraphic(const SKTGraphic *graphic) const
     return it == graphics_.end() ? -1 : int(it - graphics_.begin());
 }
 
-void SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes)
+bool SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes)
 {
-    Q_ASSERT(graphics.size() == size_t(indexes.size()));
+    if (!isValidInsertion(graphics, indexes)) {
+        qWarning() << "Refused to insert elements at the indexes" << indexes << "of a page of" << graphicsCount();
+        return false;
+    }
     // Nothing changes: no undo step and no announcement.
     if (indexes.isEmpty())
-        return;
+        return true;
     for (qsizetype i = 0; i < indexes.size(); ++i)
         graphics_.insert(graphics_.begin() + indexes[i], graphics[size_t(i)]);
 
@@ -60,12 +63,17 @@ void SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const 
     }
     startObservingGraphics(graphics);
     emit graphicsInserted(indexes);
+    return true;
 }
 
-void SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
+bool SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
 {
+    if (!isValidRemoval(indexes)) {
+        qWarning() << "Refused to remove elements at the indexes" << indexes << "of a page of" << graphicsCount();
+        return false;
+    }
     if (indexes.isEmpty())
-        return;
+        return true;
     std::vector<GraphicPtr> removed;
     QList<SKTGraphic *> removedPointers;
     for (int index : indexes) {
@@ -77,6 +85,33 @@ void SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
     for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
         graphics_.erase(graphics_.begin() + *it);
     emit graphicsRemoved(indexes, removedPointers);
+    return true;
+}
+
+bool SKTDocument::isValidInsertion(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes) const
+{
+    if (graphics.size() != size_t(indexes.size()))
+        return false;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (!graphics[size_t(i)])
+            return false;
+        if (i > 0 && indexes[i] <= indexes[i - 1])
+            return false;
+        if (indexes[i] < 0 || indexes[i] > graphicsCount() + i)
+            return false;
+    }
+    return true;
+}
+
+bool SKTDocument::isValidRemoval(const IndexSet &indexes) const
+{
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (i > 0 && indexes[i] <= indexes[i - 1])
+            return false;
+        if (indexes[i] < 0 || indexes[i] >= graphicsCount())
+            return false;
+    }
+    return true;
 }
 
 void SKTDocument::insertGraphic(GraphicPtr graphic, int index) { insertGraphics({std::move(graphic)}, {index}); }
@@ -105,14 +140,14 @@ QList<SKTGraphic *> SKTDocument::graphicsWithClass(const char *className) const
 
 QSizeF SKTDocument::canvasSize() const
 {
-    if (docSpecificFixedCanvasFlag == 1)
-        return QSizeF(docSpecificPageWidth, docSpecificPageHeight);
+    if (pageSettings_.docSpecificFixedCanvasFlag == 1)
+        return QSizeF(pageSettings_.docSpecificPageWidth, pageSettings_.docSpecificPageHeight);
     return QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight);
 }
 
 bool SKTDocument::isFormPage() const
 {
-    return pageFileType == formPageType || pageFileExtension == formPageExtension;
+    return location_.pageFileType == formPageType || location_.pageFileExtension == formPageExtension;
 }
 
 bool SKTDocument::validateToolbarItem(const QString &action) const
@@ -156,7 +191,7 @@ void SKTDocument::canCloseDocument(const std::function<void(bool shouldClose)> &
 
 void SKTDocument::saveDocument(const std::function<void(bool didSave)> &completion)
 {
-    qWarning() << "Saving pages is not available yet:" << pageName;
+    qWarning() << "Saving pages is not available yet:" << location_.pageName;
     completion(false);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "editions/LabelTemplateHelper.h"
+#include "FormSettings.h"
+#include "MailSettings.h"
+#include "PageLocation.h"
+#include "PageSettings.h"
+#include "PublishingState.h"
+#include "SavingState.h"
 #include "model/SKTGraphic.h"
 #include "platform/UndoManager.h"
 
@@ -50,9 +55,12 @@ public:
     int indexOfGraphic(const SKTGraphic *graphic) const;
 
     // The elements take the given indexes (ascending, one per element, each at
-    // most the count at its turn).
-    void insertGraphics(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes);
-    void removeGraphicsAtIndexes(const IndexSet &indexes);
+    // most the count at its turn). An index set that breaks these rules is
+    // refused whole: nothing changes and the answer is false.
+    bool insertGraphics(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes);
+    // The indexes must be ascending, without repeats and on the page; else
+    // nothing is removed and the answer is false.
+    bool removeGraphicsAtIndexes(const IndexSet &indexes);
     void insertGraphic(GraphicPtr graphic, int index);
     void removeGraphicAtIndex(int index);
     // Behind every other element.
@@ -76,7 +84,7 @@ public:
     QSizeF canvasSize() const;
     // Announces a change of canvasSize() after a change of the values above.
     void canvasSizeDidChange() { emit canvasSizeChanged(); }
-    QColor pageBackgroundColor() const { return pageColor; }
+    QColor pageBackgroundColor() const { return pageSettings_.pageColor; }
     bool isFormPage() const;
     // Every toolbar action is enabled except the web preview on form pages.
     bool validateToolbarItem(const QString &action) const;
@@ -92,97 +100,31 @@ public:
     // Saves the page and then reports whether it was saved.
     virtual void saveDocument(const std::function<void(bool didSave)> &completion);
 
+    // --- Settings and state, one value each --------------------------------
+    // A change of the page's fixed canvas size is announced with
+    // canvasSizeDidChange().
+    PageSettings &pageSettings() { return pageSettings_; }
+    const PageSettings &pageSettings() const { return pageSettings_; }
+    PageLocation &location() { return location_; }
+    const PageLocation &location() const { return location_; }
+    SavingState &savingState() { return savingState_; }
+    const SavingState &savingState() const { return savingState_; }
+    PublishingState &publishingState() { return publishingState_; }
+    const PublishingState &publishingState() const { return publishingState_; }
+    FormSettings &formSettings() { return formSettings_; }
+    const FormSettings &formSettings() const { return formSettings_; }
+    MailSettings &mailSettings() { return mailSettings_; }
+    const MailSettings &mailSettings() const { return mailSettings_; }
+
 signals:
     void graphicsInserted(const SKTDocument::IndexSet &indexes);
     // The removed elements are still alive while this is emitted.
     void graphicsRemoved(const SKTDocument::IndexSet &indexes, const QList<SKTGraphic *> &removed);
     void canvasSizeChanged();
 
-public:
-    // --- Page settings, as read from and written to the page file -----------
-    QColor pageColor = Qt::white;
-    QString pageColorHexString;
-    int backgroundImageFlag = 0;
-    QString backgroundImageType;
-    QImage backgroundImage;
-    QString pageOfficialName;
-    QString metaDescription;
-    QString metaKeywords;
-    QString customHeaderCode;
-    QString baseTemplateCustomHeaderCode;
-    QString encodingType;
-    int webPageWidth = 0;
-    bool webPageWidthManualFlag = false;
-    int centreFlag = 0;
-    QString publishExt;
-    int inheritCustomHeaderCodeFlag = 0;
-    int inheritMetaDescriptionFlag = 0;
-    int inheritMetaKeywordsFlag = 0;
-    int inheritMetadataFlag = 0;
-    int useBaseTemplateFlag = 0;
-    int docSpecificFixedCanvasFlag = 0;
-    int docSpecificPageWidth = 0;
-    int docSpecificPageHeight = 0;
-    bool usingBootStrapFlag = false;
-    LabelTemplateHelper labelTemplateHelper;
-    QSet<QString> notSupportedFontSet;
-    QMap<QString, QString> profileDictionary;
-
-    // --- Where the page lies -------------------------------------------------
-    QString pageName;
-    QString pagePath;
-    QString tempSavePathLocal;
-    QString openWebsiteFolderTempPath;
-    QString mainTemplateName;
-    QString pageFileType;
-    QString pageFileExtension;
-
-    // --- Saving and generating -----------------------------------------------
-    bool storeImageNowFlag = false;
-    bool loopThroughFlag = false;
-    bool mobileVersionFlag = false;
-    bool duplicateBasetemplateFlag = false;
-    bool ignoreImageSaveErrorFlag = false;
-    int documentChangedCounter = 0;
-    QString fullCSSString;
-
-    // --- Publishing ------------------------------------------------------------
-    int FTPUploadFlag = 0;
-    int uploadCounter = 0;
-    bool uploadImageFlag = false;
-    bool uploadDocumentsFlag = false;
-    bool uploadAllPagesFlag = false;
-    QString connectionLog;
-    QString shareLink;
-
-    // --- Form pages -------------------------------------------------------------
-    QString formSentResponse;
-    QString formRequiredResponse;
-    QString formSubmitButtonValue;
-    QString formEmailVerificationMsg;
-    QString formBotCheckerResponse;
-    QString formRedirectURL;
-    QString siteFeedbackEmail;
-    QString siteCCFeedbackEmail;
-    QString formEmailServer;
-    QString formEmailUsername;
-    // Held for the page's lifetime only; it is never written in the clear.
-    QString formEmailPassword;
-    int grabIPFlag = 0;
-    int formOrderLayoutOption = 0;
-
-    // --- Mail ---------------------------------------------------------------------
-    QString mailHeader;
-    QString mailFooter;
-    QString mailTooltipText;
-    QImage mailImage;
-    QString sendMailResults;
-    QString sendMailInCompleteString;
-    QString uploadTimeStampFolder;
-    QString dropboxLink;
-    bool showCodeOnlyFlag = false;
-
 private:
+    bool isValidInsertion(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes) const;
+    bool isValidRemoval(const IndexSet &indexes) const;
     void startObservingGraphics(const std::vector<GraphicPtr> &graphics);
     void stopObservingGraphics(const std::vector<GraphicPtr> &graphics);
     void observeValueChange(const GraphicPtr &graphic, const QString &key, const QVariant &oldValue);
@@ -192,6 +134,12 @@ private:
 
     UndoManager undoManager_;
     std::vector<GraphicPtr> graphics_;
+    PageSettings pageSettings_;
+    PageLocation location_;
+    SavingState savingState_;
+    PublishingState publishingState_;
+    FormSettings formSettings_;
+    MailSettings mailSettings_;
     bool edited_ = false;
 
     // The current undo group (since the last checkpoint).

@@ -45,9 +45,9 @@ TEST_F(PageWindowTest, OpensANewEmptyPageOnTheCanvas)
     EXPECT_EQ(canvas->size(), QSize(750, 1500));
     EXPECT_EQ(window._zoomFactor(), 0.5);
 
-    window.document()->docSpecificFixedCanvasFlag = 1;
-    window.document()->docSpecificPageWidth = 600;
-    window.document()->docSpecificPageHeight = 800;
+    window.document()->pageSettings().docSpecificFixedCanvasFlag = 1;
+    window.document()->pageSettings().docSpecificPageWidth = 600;
+    window.document()->pageSettings().docSpecificPageHeight = 800;
     window.document()->canvasSizeDidChange();
     EXPECT_EQ(canvas->frameSize(), QSizeF(600, 800));
 }
@@ -75,13 +75,13 @@ TEST_F(PageWindowTest, AnswersTheWindowSeamsThroughTheCanvas)
     window.setConfirmedCanvasSize(&other, 10, 10);
     EXPECT_EQ(window.graphicView()->frameSize(), QSizeF(700, 900));
 
-    page->pageColor = Qt::yellow;
-    page->pageColorHexString = "FFFF00";
+    page->pageSettings().pageColor = Qt::yellow;
+    page->pageSettings().pageColorHexString = "FFFF00";
     window.refreshPageBackgroundColor(page);
     EXPECT_EQ(window.graphicView()->pageColor(), QBrush(Qt::yellow));
     EXPECT_EQ(window.graphicView()->pageColorHexString(), "FFFF00");
 
-    page->pagePath = "/work/site/page1.html";
+    page->location().pagePath = "/work/site/page1.html";
     EXPECT_EQ(window.grabCurrentDocPath(), "/work/site/page1");
 
     ScopedSeam<GraphicViewWindowServices> seam(&window);

@@ -104,6 +104,44 @@ TEST_F(DocumentTest, EmptyIndexSetsChangeNothingAndLeaveNoUndoStep)
     EXPECT_EQ(announcements, 0);
 }
 
+TEST_F(DocumentTest, IndexSetsOutOfRangeUnsortedOrRepeatedAreRefusedWhole)
+{
+    doc.addInGraphics(shape(0));
+    doc.addInGraphics(shape(1));
+    doc.undoManager().removeAllActions();
+    QSignalSpy inserted(&doc, &SKTDocument::graphicsInserted);
+    QSignalSpy removed(&doc, &SKTDocument::graphicsRemoved);
+
+    const struct {
+        const char *what;
+        SKTDocument::IndexSet indexes;
+    } insertions[] = {{"past the end", {3}},        {"negative", {-1}},         {"unsorted", {1, 0}},
+                      {"repeated", {1, 1}},         {"past the end at its turn", {0, 4}}};
+    for (const auto &c : insertions) {
+        std::vector<SKTDocument::GraphicPtr> graphics;
+        for (qsizetype i = 0; i < c.indexes.size(); ++i)
+            graphics.push_back(shape(9));
+        EXPECT_FALSE(doc.insertGraphics(graphics, c.indexes)) << c.what;
+    }
+    EXPECT_FALSE(doc.insertGraphics({shape(9)}, {0, 1})) << "more indexes than elements";
+    EXPECT_FALSE(doc.insertGraphics({nullptr}, {0})) << "no element";
+
+    const struct {
+        const char *what;
+        SKTDocument::IndexSet indexes;
+    } removals[] = {{"past the end", {2}}, {"negative", {-1}}, {"unsorted", {1, 0}}, {"repeated", {0, 0}}};
+    for (const auto &c : removals)
+        EXPECT_FALSE(doc.removeGraphicsAtIndexes(c.indexes)) << c.what;
+
+    EXPECT_EQ(xs(doc), QList<double>({0, 1}));
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(doc.undoManager().count(), 0);
+
+    EXPECT_TRUE(doc.insertGraphics({shape(5), shape(6)}, {2, 3})) << "each at most the count at its turn";
+    EXPECT_EQ(xs(doc), QList<double>({0, 1, 5, 6}));
+}
+
 TEST_F(DocumentTest, KindListsKeepStackingOrder)
 {
     auto circle = std::shared_ptr<SKTGraphic>(SKTCircle::initWithProperties({}));
@@ -121,14 +159,14 @@ TEST_F(DocumentTest, CanvasSizeIsThePagesOwnOnlyWhenItsFlagIsOne)
 {
     gCanvasDefaultWidth = 1500;
     gCanvasDefaultHeight = 30000;
-    doc.docSpecificPageWidth = 640;
-    doc.docSpecificPageHeight = 480;
+    doc.pageSettings().docSpecificPageWidth = 640;
+    doc.pageSettings().docSpecificPageHeight = 480;
     const struct {
         int flag;
         QSizeF size;
     } cases[] = {{0, {1500, 30000}}, {1, {640, 480}}, {2, {1500, 30000}}, {-1, {1500, 30000}}};
     for (const auto &c : cases) {
-        doc.docSpecificFixedCanvasFlag = c.flag;
+        doc.pageSettings().docSpecificFixedCanvasFlag = c.flag;
         EXPECT_EQ(doc.canvasSize(), c.size) << c.flag;
     }
 }
@@ -136,11 +174,11 @@ TEST_F(DocumentTest, CanvasSizeIsThePagesOwnOnlyWhenItsFlagIsOne)
 TEST_F(DocumentTest, WebPreviewIsDisabledOnFormPagesOnly)
 {
     EXPECT_TRUE(doc.validateToolbarItem("showWebPreview:"));
-    doc.pageFileExtension = "php";
+    doc.location().pageFileExtension = "php";
     EXPECT_FALSE(doc.validateToolbarItem("showWebPreview:"));
     EXPECT_TRUE(doc.validateToolbarItem("showSourceCode:"));
-    doc.pageFileExtension = "html";
-    doc.pageFileType = "calvent";
+    doc.location().pageFileExtension = "html";
+    doc.location().pageFileType = "calvent";
     EXPECT_FALSE(doc.validateToolbarItem("showWebPreview:"));
 }
 
