@@ -22,11 +22,9 @@ SKTGrid::SKTGrid(QObject *parent) : QObject(parent), _color(170, 170, 170)
     _spacing = storedSpacing > 0 ? double(storedSpacing) : defaultSpacing;
     _isAlwaysShown = defaults.boolForKey(DrawGridFlagKey);
     _isConstraining = defaults.boolForKey(SnapGridFlagKey);
-
-    _hidingTimer.setSingleShot(true);
-    _hidingTimer.setInterval(TemporaryShowingMilliseconds);
-    connect(&_hidingTimer, &QTimer::timeout, this, &SKTGrid::stopShowingGridForTimer);
 }
+
+SKTGrid::~SKTGrid() { stopShowingTemporarily(); }
 
 void SKTGrid::setColor(const QColor &color)
 {
@@ -42,9 +40,8 @@ void SKTGrid::setSpacing(double spacing)
     if (spacing == _spacing)
         return;
     _spacing = spacing;
-    // Starting an active timer again pushes its deadline back.
     if (spacing > 0 && !_isAlwaysShown)
-        _hidingTimer.start();
+        showTemporarily();
     emit anyChanged();
 }
 
@@ -54,7 +51,7 @@ void SKTGrid::setAlwaysShown(bool alwaysShown)
     if (alwaysShown == _isAlwaysShown)
         return;
     _isAlwaysShown = alwaysShown;
-    _hidingTimer.stop();
+    stopShowingTemporarily();
     emit anyChanged();
 }
 
@@ -67,7 +64,26 @@ void SKTGrid::setConstraining(bool constraining)
     emit anyChanged();
 }
 
-void SKTGrid::stopShowingGridForTimer() { emit anyChanged(); }
+// A further change while showing pushes the end back.
+void SKTGrid::showTemporarily()
+{
+    stopShowingTemporarily();
+    _hidingTask = Scheduler::current().schedule(std::chrono::milliseconds(TemporaryShowingMilliseconds),
+                                                [this] { stopShowingGridForTimer(); });
+}
+
+void SKTGrid::stopShowingTemporarily()
+{
+    if (_hidingTask != 0)
+        Scheduler::current().cancel(_hidingTask);
+    _hidingTask = 0;
+}
+
+void SKTGrid::stopShowingGridForTimer()
+{
+    _hidingTask = 0;
+    emit anyChanged();
+}
 
 QPointF SKTGrid::constrainedPoint(const QPointF &point) const
 {

@@ -6,7 +6,8 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-#include <QTimer>
+
+#include "platform/Scheduler.h"
 
 class QPainter;
 
@@ -26,6 +27,7 @@ public:
 
     // Configured from the user defaults.
     explicit SKTGrid(QObject *parent = nullptr);
+    ~SKTGrid() override;
 
     QColor color() const { return _color; }
     void setColor(const QColor &color);
@@ -42,7 +44,7 @@ public:
     bool canSetColor() const { return _isAlwaysShown && isUsable(); }
     bool canSetSpacing() const { return _isAlwaysShown || _isConstraining; }
     // Whether a spacing change is showing the grid right now.
-    bool isShowingTemporarily() const { return _hidingTimer.isActive(); }
+    bool isShowingTemporarily() const { return _hidingTask != 0; }
 
     // The point snapped to the nearest grid crossing (halves round up) when
     // the grid is usable and snapping; otherwise the point itself.
@@ -62,6 +64,8 @@ signals:
     void anyChanged();
 
 private:
+    void showTemporarily();
+    void stopShowingTemporarily();
     void stopShowingGridForTimer();
     bool isShown() const { return _isAlwaysShown || isShowingTemporarily(); }
 
@@ -69,5 +73,5 @@ private:
     double _spacing = 0;
     bool _isAlwaysShown = false;
     bool _isConstraining = false;
-    QTimer _hidingTimer;
+    Scheduler::TaskId _hidingTask = 0;
 };

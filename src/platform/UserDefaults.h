@@ -31,6 +31,8 @@ public:
     void setObject(const QString &key, const QVariant &value);
     void removeObjectForKey(const QString &key);
     void synchronize();
+    // The file the settings live in.
+    QString fileName() const { return settings_->fileName(); }
 
 private:
     UserDefaults();

@@ -2,6 +2,7 @@
 
 #include "model/SKTGraphic.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -47,7 +48,10 @@ inline std::shared_ptr<SKTGraphic> filledBox(const QRectF &bounds, const QColor 
     return std::make_shared<FilledBox>(bounds, fill);
 }
 
-// Collects the regions of the paint events a widget receives.
+// Collects the regions of the paint events a widget receives. A repaint a
+// change asks for is posted at once and painted when posted events are
+// delivered, so flushing them shows every paint the change caused, and
+// nothing painted after a flush means nothing was asked for.
 class PaintSpy : public QObject {
 public:
     explicit PaintSpy(QWidget *widget) : widget_(widget) { widget->installEventFilter(this); }
@@ -55,25 +59,33 @@ public:
     // Lets pending paints happen, then forgets them.
     void settle()
     {
-        QTest::qWait(30);
+        flush();
         painted_ = QRegion();
     }
-    // The region of the next paint; empty when none comes within the time.
-    QRegion nextPaint(int timeoutMs = 2000)
+    // Everything painted for what happened since the last call.
+    QRegion nextPaint()
     {
+        flush();
+        const QRegion painted = painted_;
         painted_ = QRegion();
-        return QTest::qWaitFor([this] { return !painted_.isEmpty(); }, timeoutMs) ? painted_ : QRegion();
+        return painted;
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == widget_ && event->type() == QEvent::Paint && painted_.isEmpty())
-            painted_ = static_cast<QPaintEvent *>(event)->region();
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent *>(event)->region();
         return false;
     }
 
 private:
+    static void flush()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     QWidget *widget_;
     QRegion painted_;
 };

@@ -274,7 +274,7 @@ TEST_F(GraphicViewTest, RebindingDropsTheOldPagesObservations)
 
     old->setBounds({20, 20, 50, 50});
     document.insertGraphic(filledBox({0, 0, 5, 5}, red), 0);
-    EXPECT_TRUE(spy.nextPaint(200).isEmpty()) << "the old page is no longer observed";
+    EXPECT_TRUE(spy.nextPaint().isEmpty()) << "the old page is no longer observed";
     replacement->setBounds({120, 100, 50, 50});
     EXPECT_FALSE(spy.nextPaint().isEmpty());
 

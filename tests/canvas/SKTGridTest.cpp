@@ -1,5 +1,7 @@
 #include "canvas/SKTGrid.h"
 
+#include "platform/ManualScheduler.h"
+#include "platform/Seam.h"
 #include "platform/UserDefaults.h"
 
 #include <QImage>
@@ -128,20 +130,25 @@ TEST_F(GridTest, TheSameSpacingIsStoredButShowsNothing)
 
 TEST_F(GridTest, ASpacingChangeShowsTheGridForASecondAfterTheLastChange)
 {
+    ManualScheduler clock;
+    ScopedSeam<Scheduler> installed(&clock);
     SKTGrid grid;
     QSignalSpy any(&grid, &SKTGrid::anyChanged);
     grid.setSpacing(10);
     EXPECT_TRUE(grid.isShowingTemporarily());
-    QTest::qWait(SKTGrid::TemporaryShowingMilliseconds * 6 / 10);
+    clock.advance(std::chrono::milliseconds(600));
     ASSERT_TRUE(grid.isShowingTemporarily());
     grid.setSpacing(20);
     // Past one second after the first change, the second one keeps it shown.
-    QTest::qWait(SKTGrid::TemporaryShowingMilliseconds * 6 / 10);
+    clock.advance(std::chrono::milliseconds(600));
     EXPECT_TRUE(grid.isShowingTemporarily());
     any.clear();
-    ASSERT_TRUE(any.wait(3 * SKTGrid::TemporaryShowingMilliseconds));
+    clock.advance(std::chrono::milliseconds(399));
+    EXPECT_TRUE(grid.isShowingTemporarily());
+    clock.advance(std::chrono::milliseconds(1));
     EXPECT_FALSE(grid.isShowingTemporarily());
     EXPECT_EQ(any.count(), 1) << "the end of the showing redraws once";
+    EXPECT_EQ(clock.pendingCount(), 0);
 }
 
 TEST_F(GridTest, AlwaysShownOrANonPositiveSpacingShowNothingTemporarily)

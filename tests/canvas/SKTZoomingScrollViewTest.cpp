@@ -57,20 +57,21 @@ protected:
 
 TEST_F(ZoomingScrollViewTest, ThePopUpOffersTheTwentySixLabelsWithTheirFactors)
 {
-    const QStringList labels = SKTZoomingScrollView::zoomFactorLabels();
-    ASSERT_EQ(labels.size(), 26);
-    EXPECT_EQ(labels.first(), "5%");
-    EXPECT_EQ(labels.at(labels.indexOf("90%") + 1), "100%");
-    EXPECT_EQ(labels.last(), "600%");
-
+    // There is no 95 per cent step.
+    const struct {
+        const char *label;
+        double factor;
+    } expected[] = {{"5%", 0.05},  {"10%", 0.10}, {"15%", 0.15},  {"20%", 0.20},  {"25%", 0.25},  {"30%", 0.30},
+                    {"35%", 0.35}, {"40%", 0.40}, {"45%", 0.45},  {"50%", 0.50},  {"55%", 0.55},  {"60%", 0.60},
+                    {"65%", 0.65}, {"70%", 0.70}, {"75%", 0.75},  {"80%", 0.80},  {"85%", 0.85},  {"90%", 0.90},
+                    {"100%", 1.0}, {"125%", 1.25}, {"150%", 1.5}, {"200%", 2.0},  {"300%", 3.0},  {"400%", 4.0},
+                    {"500%", 5.0}, {"600%", 6.0}};
     QComboBox *popUp = scrollView.factorPopUpButton();
-    ASSERT_EQ(popUp->count(), 26);
+    ASSERT_EQ(popUp->count(), int(std::size(expected)));
     for (int i = 0; i < popUp->count(); ++i) {
-        EXPECT_EQ(popUp->itemText(i), labels.at(i));
-        EXPECT_EQ(float(popUp->itemData(i).toDouble()), SKTZoomingScrollView::factorForLabel(labels.at(i)));
+        EXPECT_EQ(popUp->itemText(i), QLatin1String(expected[i].label)) << i;
+        EXPECT_FLOAT_EQ(float(popUp->itemData(i).toDouble()), float(expected[i].factor)) << expected[i].label;
     }
-    EXPECT_EQ(SKTZoomingScrollView::factorForLabel("125%"), 1.25f);
-    EXPECT_EQ(SKTZoomingScrollView::factorForLabel("5%"), 0.05f);
     EXPECT_EQ(popUp->currentText(), "100%");
 }
 

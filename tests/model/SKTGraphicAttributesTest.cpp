@@ -127,7 +127,10 @@ TEST(SKTGraphicAttributes, UnknownKeysAreIgnored)
 {
     SKTGraphic graphic;
     graphic.setValueForKey(QStringLiteral("noSuchKey"), 5);
+    graphic.setValueForKey(QStringLiteral("maxWidth"), 300);
     EXPECT_FALSE(graphic.valueForKey(QStringLiteral("noSuchKey")).isValid());
+    EXPECT_EQ(graphic.valueForKey(QStringLiteral("maxWidth")), 300) << "a known key beside it still works";
+    EXPECT_FALSE(graphic.attributeKeys().contains(QStringLiteral("noSuchKey")));
 }
 
 TEST(SKTGraphicAttributes, UnsetAndEmptyTextsDiffer)

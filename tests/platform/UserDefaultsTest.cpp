@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,10 +34,15 @@ TEST(UserDefaults, RegisteredDefaultsAnswerUntilTheUserSetsAValue)
 
 TEST(UserDefaults, TestsNeverTouchTheUsersSettings)
 {
-    UserDefaults::standard().setObject("probe", 1);
-    UserDefaults::standard().synchronize();
-    EXPECT_FALSE(qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
-    EXPECT_EQ(UserDefaults::standard().integerForKey("probe"), 1);
+    // The test programs keep every XDG folder and the settings file in one
+    // throwaway folder.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(configHome.isEmpty());
+    const QString testFolder = QFileInfo(configHome).absolutePath();
+    EXPECT_NE(QDir(testFolder).canonicalPath(), QDir::home().canonicalPath());
+    const QString settingsFile = QFileInfo(UserDefaults::standard().fileName()).absoluteFilePath();
+    EXPECT_TRUE(settingsFile.startsWith(testFolder + QLatin1Char('/'))) << settingsFile.toStdString();
+    EXPECT_FALSE(settingsFile.startsWith(QDir::homePath() + QLatin1String("/.config/")));
 }
 
 } // namespace

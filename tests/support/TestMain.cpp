@@ -1,9 +1,25 @@
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The process-wide values go back to zero after every test, whatever its
+// fixture did, so a failing assertion cannot leak a setting into the next.
+class GlobalStateReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+};
+
+} // namespace
 
 // Every test program runs without a display and with settings in a throwaway
 // folder, never the user's.
@@ -19,5 +35,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     UserDefaults::useStorageFile(home.filePath(QStringLiteral("defaults.ini")));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new GlobalStateReset);
     return RUN_ALL_TESTS();
 }
