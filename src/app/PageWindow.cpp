@@ -87,7 +87,7 @@ QList<SKTGraphic *> PageWindow::findObjectsInSection(SKTGraphic *section)
     return graphicView_->queries().findObjectsInSection(section);
 }
 
-SKTTable *PageWindow::grabHandleBarSection(SKTGraphic *graphic) const
+SKTGraphic *PageWindow::grabHandleBarSection(SKTGraphic *graphic) const
 {
     return graphicView_->queries().grabHandleBarSection(graphic);
 }

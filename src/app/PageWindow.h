@@ -46,7 +46,7 @@ public:
     QString grabCurrentDocPath() const override;
     QString getCurrentDocPath() const override { return grabCurrentDocPath(); }
     QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override;
-    SKTTable *grabHandleBarSection(SKTGraphic *graphic) const override;
+    SKTGraphic *grabHandleBarSection(SKTGraphic *graphic) const override;
 
     // What the page document asks of the window.
     bool hasWindow(const SKTDocument *document) const override { return document == document_.get(); }

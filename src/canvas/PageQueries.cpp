@@ -1,7 +1,12 @@
 #include "PageQueries.h"
 
+#include "model/SKTGalleryGrid.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTImage.h"
+#include "model/SKTLine.h"
+#include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
+#include "model/SKTText.h"
 #include "model/myTextView.h"
 #include "platform/TextForms.h"
 
@@ -12,16 +17,21 @@
 
 namespace {
 
+template <typename... Kinds>
+bool isOfAnyKind(const SKTGraphic &graphic)
+{
+    return (qobject_cast<const Kinds *>(&graphic) || ...);
+}
+
 // The kinds that take part in groups; shapes never do.
 bool isGroupable(const SKTGraphic &graphic)
 {
-    static const char *const kinds[] = {"SKTText", "SKTImage", "SKTSlideshow", "SKTGalleryGrid", "SKTTable", "SKTLine"};
-    return std::any_of(std::begin(kinds), std::end(kinds), [&graphic](const char *kind) { return graphic.inherits(kind); });
+    return isOfAnyKind<SKTText, SKTImage, SKTSlideshow, SKTGalleryGrid, SKTTable, SKTLine>(graphic);
 }
 
 bool isHandleBar(const SKTGraphic &graphic)
 {
-    return graphic.inherits("SKTText") && graphic.textType() == SKTGraphic::HandleBarTextType;
+    return qobject_cast<const SKTText *>(&graphic) && graphic.textType() == SKTGraphic::HandleBarTextType;
 }
 
 } // namespace
@@ -178,7 +188,7 @@ SKTTable *PageQueries::grabHandleBarSection(const SKTGraphic *graphic) const
 SKTGraphic *PageQueries::findMatchingOption(const SKTGraphic *text) const
 {
     for (const SKTDocument::GraphicPtr &g : graphics_)
-        if (g.get() != text && g->inherits("SKTText") && g->formTag() == text->formTag()
+        if (g.get() != text && qobject_cast<SKTText *>(g.get()) && g->formTag() == text->formTag()
             && g->formOptionTag() == text->formOptionTag())
             return g.get();
     return nullptr;
@@ -189,9 +199,9 @@ SKTGraphic *PageQueries::findMatchingOption(const SKTGraphic *text) const
 void PageQueries::deselectAllSelectedTableCells(const SKTGraphic *except) const
 {
     for (const SKTDocument::GraphicPtr &g : graphics_) {
-        if (g.get() == except || !g->inherits("SKTTable"))
+        auto *table = qobject_cast<SKTTable *>(g.get());
+        if (!table || g.get() == except)
             continue;
-        auto *table = static_cast<SKTTable *>(g.get());
         bool hadMarks = false;
         for (const myTextViewPointer &cell : table->cellHelperArray())
             if (cell && cell->selected()) {

@@ -10,9 +10,12 @@
 #include "UndoStrings.h"
 
 #include "editions/EditionSettings.h"
+#include "model/SKTGalleryGrid.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTImage.h"
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
+#include "model/SKTText.h"
 #include "model/TextEditingSession.h"
 #include "model/WindowControllerServices.h"
 #include "platform/DialogService.h"
@@ -321,10 +324,15 @@ QList<SKTGraphic *> SKTGraphicView::selectedGraphics() const
     return selected;
 }
 
-QList<SKTGraphic *> SKTGraphicView::graphicsWithClass(const char *className) const
-{
-    return _graphicsContainer ? _graphicsContainer->graphicsWithClass(className) : QList<SKTGraphic *>();
-}
+QList<SKTText *> SKTGraphicView::textAreas() const { return graphicsOfKind<SKTText>(); }
+
+QList<SKTImage *> SKTGraphicView::images() const { return graphicsOfKind<SKTImage>(); }
+
+QList<SKTSlideshow *> SKTGraphicView::slideshows() const { return graphicsOfKind<SKTSlideshow>(); }
+
+QList<SKTGalleryGrid *> SKTGraphicView::galleries() const { return graphicsOfKind<SKTGalleryGrid>(); }
+
+QList<SKTTable *> SKTGraphicView::tables() const { return graphicsOfKind<SKTTable>(); }
 
 PageQueries SKTGraphicView::queries() const { return PageQueries(_graphicsContainer, selectionIndexes()); }
 
@@ -766,7 +774,7 @@ void SKTGraphicView::fetchAllPartnerViews()
     const PageQueries page = queries();
     QList<SKTGraphic *> buttons;
     for (SKTGraphic *graphic : selectedGraphics()) {
-        if (!graphic->inherits("SKTText"))
+        if (!qobject_cast<SKTText *>(graphic))
             continue;
         SKTGraphic *partner = page.findMatchingOption(graphic);
         if (partner && partner->isFormOptionButton())

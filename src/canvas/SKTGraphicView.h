@@ -23,7 +23,11 @@
 #include <optional>
 
 class CanvasDrag;
+class SKTGalleryGrid;
 class SKTGraphic;
+class SKTImage;
+class SKTSlideshow;
+class SKTText;
 
 // The design canvas: draws a page's elements back to front on the page colour
 // and the grid, with the selection handles, and lets one element at a time be
@@ -77,12 +81,18 @@ public:
     void deselectAll();
     // In index order: topmost first.
     QList<SKTGraphic *> selectedGraphics() const;
-    QList<SKTGraphic *> graphicsWithClass(const char *className) const;
-    QList<SKTGraphic *> textAreas() const { return graphicsWithClass("SKTText"); }
-    QList<SKTGraphic *> images() const { return graphicsWithClass("SKTImage"); }
-    QList<SKTGraphic *> slideshows() const { return graphicsWithClass("SKTSlideshow"); }
-    QList<SKTGraphic *> galleries() const { return graphicsWithClass("SKTGalleryGrid"); }
-    QList<SKTGraphic *> tables() const { return graphicsWithClass("SKTTable"); }
+    // The bound page's elements of the kind, in stacking order; none when
+    // unbound.
+    template <typename Kind>
+    QList<Kind *> graphicsOfKind() const
+    {
+        return _graphicsContainer ? _graphicsContainer->graphicsOfKind<Kind>() : QList<Kind *>();
+    }
+    QList<SKTText *> textAreas() const;
+    QList<SKTImage *> images() const;
+    QList<SKTSlideshow *> slideshows() const;
+    QList<SKTGalleryGrid *> galleries() const;
+    QList<SKTTable *> tables() const;
     // Hit tests, groups, sections and form options of the bound page, seen
     // with the current selection.
     PageQueries queries() const;

@@ -2,8 +2,16 @@
 
 #include "DocumentWindowServices.h"
 #include "editions/EditionSettings.h"
+#include "model/SKTCircle.h"
+#include "model/SKTGalleryGrid.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTImage.h"
+#include "model/SKTLine.h"
 #include "model/SKTMapTableOwner.h"
+#include "model/SKTRectangle.h"
+#include "model/SKTSlideshow.h"
+#include "model/SKTTable.h"
+#include "model/SKTText.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -129,14 +137,21 @@ void SKTDocument::clearAllGraphics()
     graphics_.shrink_to_fit();
 }
 
-QList<SKTGraphic *> SKTDocument::graphicsWithClass(const char *className) const
-{
-    QList<SKTGraphic *> result;
-    for (const GraphicPtr &g : graphics_)
-        if (g->inherits(className))
-            result << g.get();
-    return result;
-}
+QList<SKTRectangle *> SKTDocument::rectangles() const { return graphicsOfKind<SKTRectangle>(); }
+
+QList<SKTCircle *> SKTDocument::circles() const { return graphicsOfKind<SKTCircle>(); }
+
+QList<SKTLine *> SKTDocument::lines() const { return graphicsOfKind<SKTLine>(); }
+
+QList<SKTText *> SKTDocument::textAreas() const { return graphicsOfKind<SKTText>(); }
+
+QList<SKTImage *> SKTDocument::images() const { return graphicsOfKind<SKTImage>(); }
+
+QList<SKTSlideshow *> SKTDocument::slideshows() const { return graphicsOfKind<SKTSlideshow>(); }
+
+QList<SKTGalleryGrid *> SKTDocument::galleries() const { return graphicsOfKind<SKTGalleryGrid>(); }
+
+QList<SKTTable *> SKTDocument::tables() const { return graphicsOfKind<SKTTable>(); }
 
 QSizeF SKTDocument::canvasSize() const
 {
@@ -256,7 +271,7 @@ void SKTDocument::nameUndoAction(const SKTGraphic &graphic, const QString &key)
         qCritical().noquote()
             << QStringLiteral("[[%1 class] keysForValuesToObserveForUndo] returns a set that includes @\"%2\", "
                               "but [[%1 class] presentablePropertyNameForKey:@\"%2\"] returns nil.")
-                   .arg(graphic.className(), key);
+                   .arg(QLatin1String(graphic.metaObject()->className()), key);
         return;
     }
     if (!_undoGroupPresentablePropertyName.isEmpty()) {

@@ -23,7 +23,15 @@
 #include <memory>
 #include <vector>
 
+class SKTCircle;
+class SKTGalleryGrid;
+class SKTImage;
+class SKTLine;
 class SKTMapTableOwner;
+class SKTRectangle;
+class SKTSlideshow;
+class SKTTable;
+class SKTText;
 
 // The page being edited: its elements in stacking order (index 0 in front),
 // its settings as the page file carries them, where it lies on disk, and the
@@ -68,15 +76,23 @@ public:
     void clearAllGraphics();
 
     // The elements of the kind or of a kind derived from it, in stacking order.
-    QList<SKTGraphic *> graphicsWithClass(const char *className) const;
-    QList<SKTGraphic *> rectangles() const { return graphicsWithClass("SKTRectangle"); }
-    QList<SKTGraphic *> circles() const { return graphicsWithClass("SKTCircle"); }
-    QList<SKTGraphic *> lines() const { return graphicsWithClass("SKTLine"); }
-    QList<SKTGraphic *> textAreas() const { return graphicsWithClass("SKTText"); }
-    QList<SKTGraphic *> images() const { return graphicsWithClass("SKTImage"); }
-    QList<SKTGraphic *> slideshows() const { return graphicsWithClass("SKTSlideshow"); }
-    QList<SKTGraphic *> galleries() const { return graphicsWithClass("SKTGalleryGrid"); }
-    QList<SKTGraphic *> tables() const { return graphicsWithClass("SKTTable"); }
+    template <typename Kind>
+    QList<Kind *> graphicsOfKind() const
+    {
+        QList<Kind *> result;
+        for (const GraphicPtr &g : graphics_)
+            if (auto *graphic = qobject_cast<Kind *>(g.get()))
+                result << graphic;
+        return result;
+    }
+    QList<SKTRectangle *> rectangles() const;
+    QList<SKTCircle *> circles() const;
+    QList<SKTLine *> lines() const;
+    QList<SKTText *> textAreas() const;
+    QList<SKTImage *> images() const;
+    QList<SKTSlideshow *> slideshows() const;
+    QList<SKTGalleryGrid *> galleries() const;
+    QList<SKTTable *> tables() const;
 
     // --- Page queries --------------------------------------------------------
     // The page's own size when docSpecificFixedCanvasFlag is 1, else the

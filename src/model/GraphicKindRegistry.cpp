@@ -9,44 +9,86 @@
 #include "SKTTable.h"
 #include "SKTText.h"
 
-#include <QHash>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-template <typename Kind>
-std::pair<QString, GraphicKindRegistry::Factory> kind()
+struct Kind {
+    QLatin1String className;
+    const QMetaObject *type;
+    GraphicKindRegistry::Factory build;
+    GraphicKindRegistry::Factory buildPasted;
+};
+
+template <typename K>
+std::unique_ptr<SKTGraphic> build(const QVariantMap &properties)
 {
-    return {QString::fromLatin1(Kind::staticMetaObject.className()),
-            [](const QVariantMap &properties) -> std::unique_ptr<SKTGraphic> {
-                return Kind::initWithProperties(properties);
-            }};
+    return K::initWithProperties(properties);
 }
 
-const QHash<QString, GraphicKindRegistry::Factory> &kinds()
+template <typename K>
+std::unique_ptr<SKTGraphic> buildPasted(const QVariantMap &properties)
 {
-    static const QHash<QString, GraphicKindRegistry::Factory> table = {
-        kind<SKTRectangle>(),
-        kind<SKTCircle>(),
-        kind<SKTLine>(),
-        kind<SKTText>(),
-        kind<SKTImage>(),
-        kind<SKTGalleryGrid>(),
-        kind<SKTSlideshow>(),
-        kind<SKTTable>(),
+    return K::initWithPastedProperties(properties);
+}
+
+template <typename K>
+Kind kind(QLatin1String className, GraphicKindRegistry::Factory buildPasted = &build<K>)
+{
+    return {className, &K::staticMetaObject, &build<K>, buildPasted};
+}
+
+const std::vector<Kind> &kinds()
+{
+    static const std::vector<Kind> table = {
+        kind<SKTRectangle>(QLatin1String("SKTRectangle")),
+        kind<SKTCircle>(QLatin1String("SKTCircle")),
+        kind<SKTLine>(QLatin1String("SKTLine")),
+        kind<SKTText>(QLatin1String("SKTText")),
+        kind<SKTImage>(QLatin1String("SKTImage")),
+        kind<SKTGalleryGrid>(QLatin1String("SKTGalleryGrid")),
+        kind<SKTSlideshow>(QLatin1String("SKTSlideshow")),
+        kind<SKTTable>(QLatin1String("SKTTable"), &buildPasted<SKTTable>),
     };
     return table;
+}
+
+const Kind *kindNamed(const QString &className)
+{
+    const auto found = std::find_if(kinds().begin(), kinds().end(),
+                                    [&className](const Kind &k) { return k.className == className; });
+    return found == kinds().end() ? nullptr : &*found;
 }
 
 } // namespace
 
 GraphicKindRegistry::Factory GraphicKindRegistry::factory(const QString &className)
 {
-    return kinds().value(className, nullptr);
+    const Kind *k = kindNamed(className);
+    return k ? k->build : nullptr;
+}
+
+GraphicKindRegistry::Factory GraphicKindRegistry::pastedFactory(const QString &className)
+{
+    const Kind *k = kindNamed(className);
+    return k ? k->buildPasted : nullptr;
+}
+
+std::optional<QString> GraphicKindRegistry::className(const SKTGraphic &graphic)
+{
+    for (const QMetaObject *type = graphic.metaObject(); type; type = type->superClass())
+        for (const Kind &k : kinds())
+            if (k.type == type)
+                return QString(k.className);
+    return std::nullopt;
 }
 
 QStringList GraphicKindRegistry::classNames()
 {
-    QStringList names = kinds().keys();
+    QStringList names;
+    for (const Kind &k : kinds())
+        names.append(k.className);
     names.sort();
     return names;
 }

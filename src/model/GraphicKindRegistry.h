@@ -1,23 +1,35 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class SKTGraphic;
 
-// The element kinds that can be built by class name, as the array forms of
-// the properties dictionary need. Each kind is one line of the table in the
-// .cpp, added by whoever builds the kind.
+// The element kinds the array forms can name and build. Each kind is one
+// line of the table in the .cpp, added by whoever builds the kind: the name
+// it is stored under ("className" in page files and on the clipboard), its
+// C++ type and its builders. The stored name is written there once, so
+// renaming a class can never change a stored form.
 class GraphicKindRegistry {
 public:
     using Factory = std::unique_ptr<SKTGraphic> (*)(const QVariantMap &properties);
 
     GraphicKindRegistry() = delete;
 
-    // The kind's initWithProperties; none for a name no kind answers to.
+    // The kind's initWithProperties; none for a name no kind is stored under.
     static Factory factory(const QString &className);
+    // What builds the kind from a pasted dictionary: the table marks a pasted
+    // section first; every other kind builds as from any dictionary.
+    static Factory pastedFactory(const QString &className);
+    // The name the element is stored under: its kind's, or that of the
+    // nearest registered kind it derives from; none for the base and for
+    // classes outside the registry.
+    static std::optional<QString> className(const SKTGraphic &graphic);
+    // Every stored name, sorted.
     static QStringList classNames();
 };

@@ -2,8 +2,6 @@
 
 #include "BoxModel.h"
 #include "SKTGraphic.h"
-#include "SKTImage.h"
-#include "SKTTable.h"
 #include "SelectionHandles.h"
 #include "WindowControllerServices.h"
 #include "editions/EditionSettings.h"
@@ -33,7 +31,7 @@ int truncated(double value) { return TextForms::truncateToInt(value); }
 } // namespace
 
 GraphicResize::GraphicResize(SKTGraphic &graphic, int handle, const QPointF &point)
-    : graphic_(graphic), image_(qobject_cast<SKTImage *>(&graphic)), handle_(handle), point_(point), target_(point)
+    : graphic_(graphic), picture_(graphic.naturalPictureSize()), handle_(handle), point_(point), target_(point)
 {
 }
 
@@ -53,10 +51,8 @@ int GraphicResize::apply()
         target_ = QPointF(truncated(dx + unrotated.x()), truncated(dy + unrotated.y()));
     }
     keepCurrentBounds();
-    if (image_) {
-        const QImage natural = image_->inputImage();
-        ratio_ = gResponsiveLayoutMode ? positiveRatio(natural.width(), natural.height()) : positiveRatio(w_, h_);
-    }
+    if (picture_)
+        ratio_ = gResponsiveLayoutMode ? positiveRatio(picture_->width(), picture_->height()) : positiveRatio(w_, h_);
 
     if (!gResponsiveLayoutMode)
         resizeHorizontally();
@@ -66,7 +62,7 @@ int GraphicResize::apply()
     if (gResponsiveLayoutMode && graphic_.isSection()) {
         if (isSectionResizeRefused(enteringHandle))
             keepCurrentBounds();
-        WindowControllerServices::current().shiftSectionHandle(qobject_cast<SKTTable *>(&graphic_));
+        WindowControllerServices::current().shiftSectionHandle(&graphic_);
     } else if (gResponsiveLayoutMode && gNoOverlapLayout && isOverlapRefused()) {
         keepCurrentBounds();
     }
@@ -107,8 +103,7 @@ void GraphicResize::resizeHorizontally()
         x_ -= w_;
         graphic_.flipHorizontally();
     }
-    if (image_)
-        image_->updateOriginalRect();
+    graphic_.updateOriginalRect();
 }
 
 void GraphicResize::resizeVertically()
@@ -116,7 +111,7 @@ void GraphicResize::resizeVertically()
     const bool top = Handles::isTopRow(handle_);
     if (top || Handles::isBottomRow(handle_)) {
         const float height = top ? float(y_ + h_ - target_.y()) : float(target_.y() - y_);
-        if (!gResponsiveLayoutMode || !image_ || applyImagePaddingRule(height)) {
+        if (!gResponsiveLayoutMode || !picture_ || applyImagePaddingRule(height)) {
             h_ = height;
             if (top)
                 y_ = float(target_.y());
@@ -162,7 +157,6 @@ bool GraphicResize::applyImagePaddingRule(double height)
 bool GraphicResize::isSectionResizeRefused(int enteringHandle)
 {
     WindowControllerServices &window = WindowControllerServices::current();
-    auto *section = qobject_cast<SKTTable *>(&graphic_);
     const bool upper = Handles::isTopRow(enteringHandle);
     // The section's own margin and padding on the dragged side must stay
     // clear of other sections.
@@ -178,7 +172,7 @@ bool GraphicResize::isSectionResizeRefused(int enteringHandle)
     if (upper && !downward)
         return window.isThereGraphicAtNewLocation(&graphic_, edge);
     if (upper) {
-        const SKTGraphic *topMost = window.grabTopMostObjectInSection(section);
+        const SKTGraphic *topMost = window.grabTopMostObjectInSection(&graphic_);
         if (topMost && target_.y() > topMost->bounds().y())
             return true;
         return window.isThereGraphicAtRect(edge);
@@ -188,7 +182,7 @@ bool GraphicResize::isSectionResizeRefused(int enteringHandle)
             window.identifyAndPushSectionsDownwardByOnePixel(QRectF(x_, target_.y(), w_, 1));
         return false;
     }
-    const SKTGraphic *bottomMost = window.grabBottomMostObjectInSection(section);
+    const SKTGraphic *bottomMost = window.grabBottomMostObjectInSection(&graphic_);
     if (bottomMost && bottomMost->bounds().y() + bottomMost->bounds().height() > target_.y())
         return true;
     return window.isThereGraphicAtRect(edge);

@@ -2,11 +2,11 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 
 #include <optional>
 
 class SKTGraphic;
-class SKTImage;
 
 // One step of dragging a selection handle of an element's bounds to a point.
 //
@@ -23,8 +23,8 @@ class SKTImage;
 // A rotated element is resized as if unrotated, by the movement measured at
 // its rotated handle, and keeps its angle.
 //
-// Pictures are told apart by their kind (SKTImage), sections by
-// SKTGraphic::isSection().
+// Pictures are the elements that answer SKTGraphic::naturalPictureSize(),
+// sections those that answer isSection().
 class GraphicResize {
 public:
     GraphicResize(SKTGraphic &graphic, int handle, const QPointF &point);
@@ -46,7 +46,8 @@ private:
     void keepCurrentBounds();
 
     SKTGraphic &graphic_;
-    SKTImage *image_;
+    // The picture's own size, for pictures only.
+    std::optional<QSize> picture_;
     int handle_;
     QPointF point_;
     // Where the dragged handle goes: the point, or for a rotated element the

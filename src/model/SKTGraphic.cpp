@@ -3,19 +3,13 @@
 #include "BoxModel.h"
 #include "DataCentre.h"
 #include "GraphicDecoration.h"
-#include "GraphicKindRegistry.h"
 #include "GraphicResize.h"
 #include "InspectorServices.h"
 #include "PropertyRule.h"
-#include "SKTImage.h"
-#include "SKTTable.h"
 #include "SelectionHandles.h"
 #include "WindowControllerServices.h"
-#include "ZavidiError.h"
 #include "editions/EditionSettings.h"
 #include "platform/BundleInfo.h"
-#include "platform/PropertyList.h"
-#include "platform/TextForms.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -232,9 +226,6 @@ void replaceBounds(SKTGraphic &graphic, double x, double y, double width, double
 
 // --- Geometry helpers --------------------------------------------------------
 
-constexpr QLatin1String kLineClassName{"SKTLine"};
-// How far a line's drawing bounds reach beyond its bounds, for its arrow heads.
-constexpr double kLineOutset = 50;
 // Beyond the half handle, so that a handle drawn on a corner lies inside.
 constexpr double kDrawingBoundsMargin = 2;
 
@@ -444,8 +435,6 @@ void SKTGraphic::setWidth(double width) { replaceBounds(*this, xPosition(), yPos
 
 void SKTGraphic::setHeight(double height) { replaceBounds(*this, xPosition(), yPosition(), width(), height); }
 
-QString SKTGraphic::className() const { return QString::fromLatin1(metaObject()->className()); }
-
 // --- Properties dictionary -----------------------------------------------
 
 QVariantMap SKTGraphic::properties()
@@ -509,82 +498,6 @@ void SKTGraphic::deriveSelectable()
     const bool lockedHere = templateName() == BaseTemplateName && window.hasEditorWindow() &&
                             window.getDocumentPageName() != BaseTemplateName;
     setSelectable(!lockedHere);
-}
-
-std::unique_ptr<SKTGraphic> SKTGraphic::graphicWithProperties(const QString &className,
-                                                              const QVariantMap &properties)
-{
-    const GraphicKindRegistry::Factory factory = GraphicKindRegistry::factory(className);
-    return factory ? factory(properties) : nullptr;
-}
-
-QVariantList SKTGraphic::propertiesWithGraphics(const QList<SKTGraphic *> &graphics)
-{
-    QVariantList list;
-    list.reserve(graphics.size());
-    for (SKTGraphic *graphic : graphics) {
-        QVariantMap properties = graphic->properties();
-        properties.insert(ClassNameKey, graphic->className());
-        list.append(properties);
-    }
-    return list;
-}
-
-std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(const QVariantList &items)
-{
-    std::vector<std::unique_ptr<SKTGraphic>> graphics;
-    for (const QVariant &item : items) {
-        if (item.typeId() != QMetaType::QVariantMap)
-            continue;
-        const QVariantMap properties = item.toMap();
-        const QVariant className = properties.value(ClassNameKey);
-        if (className.typeId() != QMetaType::QString)
-            continue;
-        if (std::unique_ptr<SKTGraphic> graphic = graphicWithProperties(className.toString(), properties))
-            graphics.push_back(std::move(graphic));
-    }
-    return graphics;
-}
-
-// --- Pasteboard form ---------------------------------------------------------
-
-QByteArray SKTGraphic::pasteboardDataWithGraphics(const QList<SKTGraphic *> &graphics)
-{
-    return PropertyList::toBinary(propertiesWithGraphics(graphics));
-}
-
-std::optional<std::vector<std::unique_ptr<SKTGraphic>>> SKTGraphic::graphicsWithPasteboardData(const QByteArray &data,
-                                                                                               ZavidiError *error)
-{
-    const std::optional<QVariant> root = PropertyList::fromData(data);
-    if (!root || root->typeId() != QMetaType::QVariantList) {
-        if (error)
-            *error = ZavidiError::makeZavidiError(ZavidiError::PasteboardDataNotArrayCode);
-        return std::nullopt;
-    }
-    return graphicsWithPropertiesPasted(root->toList());
-}
-
-std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithPropertiesPasted(const QVariantList &items)
-{
-    if (!gResponsiveLayoutMode)
-        return graphicsWithProperties(items);
-    const auto isText = [](const QVariant &value, QLatin1String text) {
-        return value.typeId() == QMetaType::QString && value.toString() == text;
-    };
-    const QLatin1String tableClassName(SKTTable::staticMetaObject.className());
-    QVariantList marked = items;
-    for (QVariant &item : marked) {
-        if (item.typeId() != QMetaType::QVariantMap)
-            continue;
-        QVariantMap properties = item.toMap();
-        if (isText(properties.value(ClassNameKey), tableClassName) &&
-            isText(properties.value(SKTTable::GridTypeKey), SKTTable::SectionGridType)) {
-            properties.insert(keyOf(A::GroupNumber), TextForms::formatInt(SKTTable::PastedSectionGroupNumber));
-            item = properties;
-        }
-    }
-    return graphicsWithProperties(marked);
 }
 
 QString SKTGraphic::description()
@@ -695,8 +608,7 @@ float SKTGraphic::handleSize() { return SelectionHandles::drawnSize(); }
 
 QRectF SKTGraphic::drawingBounds()
 {
-    const double outset = className() == kLineClassName ? kLineOutset : 0.5 * handleSize();
-    const QRectF outline = grown(grown(bounds(), outset), kDrawingBoundsMargin);
+    const QRectF outline = grown(grown(bounds(), drawingOutset()), kDrawingBoundsMargin);
     QPainterPath path;
     path.addRect(outline);
     if (rotationAngle() > 0) {
@@ -823,7 +735,7 @@ void SKTGraphic::drawHandlesInView(QPainter &painter, const DrawingView *view)
         WindowControllerServices &window = WindowControllerServices::current();
         // A bar whose section is missing keeps the selection: the selection
         // must not be given an element that is not on the canvas.
-        if (SKTTable *section = window.grabHandleBarSection(this)) {
+        if (SKTGraphic *section = window.grabHandleBarSection(this)) {
             window.manuallyRemoveGraphic(this);
             window.manuallySelectGraphic(section);
         }
@@ -843,7 +755,7 @@ void SKTGraphic::drawHandlesInView(QPainter &painter, const DrawingView *view)
                            H::LowerLeftHandle, H::LowerRightHandle})
             drawHandleInView(painter, view, grabHandlePoint_noRotation(handle));
     } else if (rotated) {
-        if (!qobject_cast<const SKTImage *>(this))
+        if (drawsRotatedHandles())
             for (int handle : {H::UpperLeftHandle, H::UpperRightHandle, H::LowerLeftHandle, H::LowerRightHandle})
                 drawHandleInView(painter, view, grabHandlePoint(handle));
     } else {

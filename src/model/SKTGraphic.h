@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -175,10 +176,11 @@ struct ZavidiError;
 // std::unique_ptr, which the owner keeps or turns into shared ownership (the
 // page document does); everyone else holds plain non-owning pointers.
 //
-// A kind derives from SKTGraphic, adds Q_OBJECT (its class name is the one
-// stored under "className") and a line in GraphicKindRegistry, marks its plain
-// constructor Q_INVOKABLE (copy() makes one), writes only its own keys and
-// overrides the behaviour it changes (the virtual functions below):
+// A kind derives from SKTGraphic with Q_OBJECT, adds a line in
+// GraphicKindRegistry (which names what it is stored under, "className"),
+// marks its plain constructor Q_INVOKABLE (copy() makes one), writes only its
+// own keys and overrides the behaviour it changes (the virtual functions
+// below; the base never tells kinds apart by their type):
 //
 //   class SKTWidget : public SKTGraphic {
 //       Q_OBJECT
@@ -278,8 +280,6 @@ public:
     void setWidth(double width);
     void setHeight(double height);
 
-    // "SKTGraphic", "SKTRectangle", ...: the kind's class name.
-    virtual QString className() const;
     // A plain text of the element's properties dictionary (for logs).
     QString description();
 
@@ -304,11 +304,14 @@ public:
     // 10 / zoom and 5, in single precision. A zoom that is not a positive
     // number counts as 1.
     static float handleSize();
-    // The area the element may paint: bounds grown by half a handle plus 2
-    // on every side (lines: by 52), and when rotated the box around that
-    // rectangle turned about its centre. Also rebuilds rotatedBoundingPath
-    // and the box model, which are as fresh as the last call.
+    // The area the element may paint: bounds grown by drawingOutset() plus 2
+    // on every side, and when rotated the box around that rectangle turned
+    // about its centre. Also rebuilds rotatedBoundingPath and the box model,
+    // which are as fresh as the last call.
     virtual QRectF drawingBounds();
+    // How far the element may paint beyond its bounds: half a handle here;
+    // lines reach further for their arrow heads.
+    virtual double drawingOutset() const { return 0.5 * handleSize(); }
     // Recomputes the box model into the attributes (margin and padding pixel
     // sizes, drawRect ... contentRect); draws nothing.
     void drawBoxModel();
@@ -369,6 +372,9 @@ public:
     // handle bar draws nothing either: it hands the selection to its
     // section (and keeps it when the section is missing).
     virtual void drawHandlesInView(QPainter &painter, const DrawingView *view);
+    // Whether a rotated element shows handles on its turned corners; pictures
+    // show none.
+    virtual bool drawsRotatedHandles() const { return true; }
     // One handle centred on the point, with its bar on a section; nothing
     // without a view.
     void drawHandleInView(QPainter &painter, const DrawingView *view, const QPointF &point) const;
@@ -389,6 +395,14 @@ public:
     // pass with the next point: it changes when the drag crosses the
     // opposite edge.
     virtual int resizeByMovingHandle(int handle, const QPointF &point);
+    // Pictures answer the pixel size of their picture: a handle drag keeps
+    // their shape, in the responsive layout the shape of the picture itself
+    // (see GraphicResize). None for elements that take any shape.
+    virtual std::optional<QSize> naturalPictureSize() const { return std::nullopt; }
+    // After each horizontal step of a handle drag, before the new bounds are
+    // applied: pictures take the part of bounds their picture fills (the rest
+    // shows the reflection). Nothing here.
+    virtual void updateOriginalRect() {}
 
     // --- Undo ----------------------------------------------------------------
     // The keys whose changes the page document records for undo: fill and
@@ -456,17 +470,20 @@ public:
     static constexpr std::chrono::milliseconds OverlapCheckDelay{200};
 
     // --- Properties dictionary -------------------------------------------
+    // (The class operations of the array and pasteboard forms name and build
+    // kinds: they are defined with the kind registry, in SKTGraphicArrays.cpp.)
     // The element's state as a new dictionary. Writing stores the writer's
     // fallbacks back into the element first (unset link becomes "", unset
     // link type "shape", border hex recomputed, ...), so it changes the
     // element. An image kind writes "000000" under "fontColor" itself.
     virtual QVariantMap properties();
 
-    // The element of the kind named className built from the dictionary;
-    // none when no kind of that name is registered.
+    // The element of the kind stored under className built from the
+    // dictionary; none when no kind of that name is registered.
     static std::unique_ptr<SKTGraphic> graphicWithProperties(const QString &className,
                                                              const QVariantMap &properties);
-    // One dictionary per element, in order, each with "className" added.
+    // One dictionary per element, in order, each with the "className" its
+    // kind is registered under (none for an unregistered kind).
     static QVariantList propertiesWithGraphics(const QList<SKTGraphic *> &graphics);
     // The elements of the dictionaries in order. Items that are no
     // dictionary, carry no "className" text or name no registered kind are
@@ -484,9 +501,9 @@ public:
     // code 2.
     static std::optional<std::vector<std::unique_ptr<SKTGraphic>>>
     graphicsWithPasteboardData(const QByteArray &data, ZavidiError *error = nullptr);
-    // graphicsWithProperties of the decoded array, except that in the
-    // responsive layout a section's dictionary first gets the group number
-    // of a section being pasted (-8888), which its kind's reader keeps.
+    // graphicsWithProperties of the decoded array, each kind built by its
+    // pasted builder (in the responsive layout a pasted section keeps the
+    // group number -8888; see SKTTable::initWithPastedProperties).
     static std::vector<std::unique_ptr<SKTGraphic>> graphicsWithPropertiesPasted(const QVariantList &items);
 
 signals:

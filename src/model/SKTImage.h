@@ -58,7 +58,11 @@ public:
     // the input and keeps bounds).
     void applyReflection();
     // After a resize: the picture's part of the new bounds.
-    void updateOriginalRect();
+    void updateOriginalRect() override;
+    // The input picture's pixel size: handle drags keep the picture's shape.
+    std::optional<QSize> naturalPictureSize() const override { return inputImage_.size(); }
+    // A rotated picture shows no handles.
+    bool drawsRotatedHandles() const override { return false; }
     void setBounds(const QRectF &bounds) override;
     // Bounds take the size of the shown picture; the flips go off.
     void makeNaturalSize() override;

@@ -25,6 +25,8 @@ public:
     static constexpr QLatin1String DrawEndArrowKey{"drawEndArrow"};
     static constexpr int BeginHandle = 1;
     static constexpr int EndHandle = 2;
+    // How far the drawing bounds reach beyond bounds.
+    static constexpr double ArrowHeadOutset = 50;
 
     Q_INVOKABLE SKTLine() = default;
 
@@ -69,6 +71,8 @@ public:
     // Being created or edited, the line is painted twice (its translucent
     // colours show stronger).
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
+    // Room for the arrow heads: 50 beyond bounds at any zoom.
+    double drawingOutset() const override { return ArrowHeadOutset; }
 
     // --- Handles -------------------------------------------------------------------
     // One handle on each end point; no outline.

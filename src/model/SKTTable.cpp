@@ -77,6 +77,16 @@ std::unique_ptr<SKTTable> SKTTable::initWithProperties(const QVariantMap &proper
     return buildWithProperties<SKTTable>(properties);
 }
 
+std::unique_ptr<SKTTable> SKTTable::initWithPastedProperties(const QVariantMap &properties)
+{
+    const QVariant gridType = properties.value(GridTypeKey);
+    if (!gResponsiveLayoutMode || gridType.typeId() != QMetaType::QString || gridType.toString() != SectionGridType)
+        return initWithProperties(properties);
+    QVariantMap marked = properties;
+    marked.insert(keyOf(A::GroupNumber), TextForms::formatInt(PastedSectionGroupNumber));
+    return initWithProperties(marked);
+}
+
 void SKTTable::readProperties(const QVariantMap &properties)
 {
     SKTGraphic::readProperties(properties);

@@ -63,6 +63,10 @@ public:
     ~SKTTable() override;
 
     static std::unique_ptr<SKTTable> initWithProperties(const QVariantMap &properties);
+    // A table from the pasteboard: in the responsive layout a section's
+    // dictionary (a "gridType" text "section") first gets the group number of
+    // a section being pasted, which the reader keeps.
+    static std::unique_ptr<SKTTable> initWithPastedProperties(const QVariantMap &properties);
     // The base dictionary plus "gridType" (when set), "numOfRows" and
     // "numOfColumns": cells, pictures and spacing are not written.
     QVariantMap properties() override;

@@ -37,16 +37,16 @@ public:
     // treat them alike (SKTGraphic::isSection()).
     virtual QList<SKTGraphic *> findObjectsInSection(SKTGraphic *) { return {}; }
     virtual SKTGraphic *grabMySection(int /*sectionNumber*/) const { return nullptr; }
-    virtual SKTTable *grabHandleBarSection(SKTGraphic *) const { return nullptr; }
+    virtual SKTGraphic *grabHandleBarSection(SKTGraphic *) const { return nullptr; }
     virtual void addHandleBarForSection(SKTTable *) {}
-    virtual SKTGraphic *grabTopMostObjectInSection(SKTTable *) { return nullptr; }
-    virtual SKTGraphic *grabBottomMostObjectInSection(SKTTable *) { return nullptr; }
+    virtual SKTGraphic *grabTopMostObjectInSection(SKTGraphic *) { return nullptr; }
+    virtual SKTGraphic *grabBottomMostObjectInSection(SKTGraphic *) { return nullptr; }
     virtual bool isThereGraphicAtNewLocation(SKTGraphic *, const QRectF &) const { return false; }
     virtual bool isThereGraphicAtRect(const QRectF &) const { return false; }
     virtual void pushSectionObjectsDown(int /*sectionNumber*/, int /*delta*/) {}
     virtual void identifyAndPushSectionsDownwardByOnePixel(const QRectF &) {}
     virtual void identifyAndPushSectionsDownwardByDifference(const QRectF &) {}
-    virtual void shiftSectionHandle(SKTTable *) {}
+    virtual void shiftSectionHandle(SKTGraphic *) {}
     virtual void reAlignSectionObjects(SKTGraphic *) {}
     virtual void reAlignAllSectionObjects() {}
     virtual void reAlignFormOptions() {}

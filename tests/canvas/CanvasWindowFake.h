@@ -21,7 +21,7 @@ public:
     {
         return canvas_.queries().findObjectsInSection(section);
     }
-    SKTTable *grabHandleBarSection(SKTGraphic *graphic) const override
+    SKTGraphic *grabHandleBarSection(SKTGraphic *graphic) const override
     {
         return canvas_.queries().grabHandleBarSection(graphic);
     }

@@ -3,6 +3,7 @@
 #include "editions/EditionSettings.h"
 #include "model/SKTCircle.h"
 #include "model/SKTRectangle.h"
+#include "model/SKTTable.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QSignalSpy>
@@ -144,14 +145,14 @@ TEST_F(DocumentTest, IndexSetsOutOfRangeUnsortedOrRepeatedAreRefusedWhole)
 
 TEST_F(DocumentTest, KindListsKeepStackingOrder)
 {
-    auto circle = std::shared_ptr<SKTGraphic>(SKTCircle::initWithProperties({}));
-    auto rect = std::shared_ptr<SKTGraphic>(SKTRectangle::initWithProperties({}));
+    auto circle = std::shared_ptr<SKTCircle>(SKTCircle::initWithProperties({}));
+    auto rect = std::shared_ptr<SKTRectangle>(SKTRectangle::initWithProperties({}));
     doc.addInGraphics(rect);
     doc.addInGraphics(circle);
     doc.addInGraphics(shape(3));
-    EXPECT_EQ(doc.circles(), QList<SKTGraphic *>{circle.get()});
-    EXPECT_EQ(doc.rectangles(), QList<SKTGraphic *>({rect.get(), doc.graphicAt(2)}));
-    EXPECT_EQ(doc.graphicsWithClass("SKTGraphic").size(), 3);
+    EXPECT_EQ(doc.circles(), QList<SKTCircle *>{circle.get()});
+    EXPECT_EQ(doc.rectangles(), QList<SKTRectangle *>({rect.get(), qobject_cast<SKTRectangle *>(doc.graphicAt(2))}));
+    EXPECT_EQ(doc.graphicsOfKind<SKTGraphic>().size(), 3);
     EXPECT_TRUE(doc.tables().isEmpty());
 }
 

@@ -57,10 +57,10 @@ TEST_F(ElementPasteboardTest, ShapesAndLinesComeBackInOrder)
 
     const Graphics pasted = paste(SKTGraphic::pasteboardDataWithGraphics({&rectangle, &circle, &line}));
     ASSERT_EQ(pasted.size(), 3u);
-    EXPECT_EQ(pasted[0]->className(), key("SKTRectangle"));
+    EXPECT_TRUE(qobject_cast<SKTRectangle *>(pasted[0].get()));
     EXPECT_EQ(pasted[0]->bounds(), QRectF(10, 20, 30, 40));
     EXPECT_EQ(pasted[0]->cornerRadius(), 5);
-    EXPECT_EQ(pasted[1]->className(), key("SKTCircle"));
+    EXPECT_TRUE(qobject_cast<SKTCircle *>(pasted[1].get()));
     EXPECT_EQ(pasted[1]->bounds(), QRectF(50, 60, 70, 80));
     const auto *pastedLine = qobject_cast<SKTLine *>(pasted[2].get());
     ASSERT_NE(pastedLine, nullptr);

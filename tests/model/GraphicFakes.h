@@ -21,12 +21,6 @@ private:
     SectionKind kind_;
 };
 
-// Drawing bounds treat lines by their class name.
-class FakeLine : public SKTRectangle {
-public:
-    QString className() const override { return QStringLiteral("SKTLine"); }
-};
-
 // A canvas with the section engine's answers worked out on its own elements.
 class FakeCanvas : public WindowControllerServices {
 public:

@@ -11,11 +11,11 @@
 // section engine, and records what they ask it to do.
 class SectionEngineFake : public FakeCanvas {
 public:
-    SKTTable *grabHandleBarSection(SKTGraphic *bar) const override { return bar == handleBar ? barSection : nullptr; }
+    SKTGraphic *grabHandleBarSection(SKTGraphic *bar) const override { return bar == handleBar ? barSection : nullptr; }
     void manuallySelectGraphic(SKTGraphic *graphic) override { selected.append(graphic); }
     void manuallyRemoveGraphic(SKTGraphic *graphic) override { removed.append(graphic); }
-    SKTGraphic *grabTopMostObjectInSection(SKTTable *) override { return topMost; }
-    SKTGraphic *grabBottomMostObjectInSection(SKTTable *) override { return bottomMost; }
+    SKTGraphic *grabTopMostObjectInSection(SKTGraphic *) override { return topMost; }
+    SKTGraphic *grabBottomMostObjectInSection(SKTGraphic *) override { return bottomMost; }
     // A non-section element meets the rectangle.
     bool isThereGraphicAtRect(const QRectF &rect) const override
     {
@@ -25,7 +25,7 @@ public:
         return false;
     }
     void identifyAndPushSectionsDownwardByOnePixel(const QRectF &rect) override { onePixelPushes.append(rect); }
-    void shiftSectionHandle(SKTTable *section) override { shiftedHandles.append(section); }
+    void shiftSectionHandle(SKTGraphic *section) override { shiftedHandles.append(section); }
 
     SKTGraphic *handleBar = nullptr;
     SKTTable *barSection = nullptr;
@@ -34,7 +34,7 @@ public:
     QList<SKTGraphic *> selected;
     QList<SKTGraphic *> removed;
     QList<QRectF> onePixelPushes;
-    QList<SKTTable *> shiftedHandles;
+    QList<SKTGraphic *> shiftedHandles;
 };
 
 // Counts the flips a drag sends.

@@ -209,11 +209,4 @@ TEST_F(ValueChangedTest, EveryAttributeAnnouncesItsChange)
     }
 }
 
-TEST(SKTGraphicAttributes, ClassNameIsTheKindsName)
-{
-    EXPECT_EQ(SKTGraphic().className(), QLatin1String("SKTGraphic"));
-    EXPECT_EQ(SKTRectangle().className(), QLatin1String("SKTRectangle"));
-    EXPECT_EQ(SKTCircle().className(), QLatin1String("SKTCircle"));
-}
-
 } // namespace

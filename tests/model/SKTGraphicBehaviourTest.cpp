@@ -1,5 +1,6 @@
 #include "model/GraphicKindRegistry.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTLine.h"
 #include "model/SKTRectangle.h"
 
 #include "GraphicFakes.h"
@@ -45,7 +46,7 @@ TEST_F(BehaviourTest, ACopyKeepsBoundsFillAndStrokeOnlyAndIsOfTheSameKind)
 
     const std::unique_ptr<SKTGraphic> copy = original.copy();
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->className(), QLatin1String("SKTRectangle"));
+    EXPECT_TRUE(qobject_cast<SKTRectangle *>(copy.get()));
     for (const char *key : {"bounds", "drawingFill", "fillColor", "drawingStroke", "strokeColor", "strokeWidth"})
         EXPECT_EQ(copy->valueForKey(key), original.valueForKey(key)) << key;
     const SKTRectangle fresh;
@@ -63,7 +64,7 @@ TEST_F(BehaviourTest, EveryRegisteredKindCopiesAsItsOwnKind)
             continue;
         }
         ASSERT_TRUE(copy) << name.toStdString() << " needs a Q_INVOKABLE plain constructor";
-        EXPECT_EQ(copy->className(), name);
+        EXPECT_EQ(GraphicKindRegistry::className(*copy), name);
     }
 }
 
@@ -111,7 +112,8 @@ TEST_F(BehaviourTest, DrawingBoundsGrowByHalfAHandlePlusTwoAndLinesBy52)
     };
     for (const auto &c : cases) {
         gZoomFactor = c.zoom;
-        std::unique_ptr<SKTGraphic> graphic = c.line ? std::unique_ptr<SKTGraphic>(new FakeLine) : std::make_unique<SKTRectangle>();
+        std::unique_ptr<SKTGraphic> graphic = c.line ? std::unique_ptr<SKTGraphic>(std::make_unique<SKTLine>())
+                                                     : std::make_unique<SKTRectangle>();
         graphic->setBounds({10, 20, 100, 50});
         const QRectF bounds = graphic->drawingBounds();
         expectRect(bounds, c.expected, "zoom " + std::to_string(c.zoom) + (c.line ? " line" : ""));

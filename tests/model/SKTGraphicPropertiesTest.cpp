@@ -2,7 +2,13 @@
 #include "model/DataCentre.h"
 #include "model/GraphicKindRegistry.h"
 #include "model/SKTCircle.h"
+#include "model/SKTGalleryGrid.h"
+#include "model/SKTImage.h"
+#include "model/SKTLine.h"
 #include "model/SKTRectangle.h"
+#include "model/SKTSlideshow.h"
+#include "model/SKTTable.h"
+#include "model/SKTText.h"
 #include "model/WindowControllerServices.h"
 
 #include "platform/PropertyList.h"
@@ -30,7 +36,7 @@ TEST(SKTGraphicProperties, ADictionaryWithOnlyAClassNameGivesTheRectanglesDefaul
     const auto graphics = SKTGraphic::graphicsWithProperties({rectangleOnly()});
     ASSERT_EQ(graphics.size(), 1u);
     const SKTGraphic &g = *graphics.front();
-    EXPECT_EQ(g.className(), QLatin1String("SKTRectangle"));
+    EXPECT_TRUE(qobject_cast<const SKTRectangle *>(&g));
     EXPECT_EQ(g.bounds(), QRectF());
     EXPECT_EQ(g.fillColor(), QColor(Qt::transparent));
     EXPECT_TRUE(g.isDrawingFill());
@@ -462,9 +468,9 @@ TEST(SKTGraphicProperties, ItemsThatNameNoKindAreSkipped)
     };
     const auto graphics = SKTGraphic::graphicsWithProperties(items);
     ASSERT_EQ(graphics.size(), 2u);
-    EXPECT_EQ(graphics[0]->className(), QLatin1String("SKTRectangle"));
+    EXPECT_TRUE(qobject_cast<SKTRectangle *>(graphics[0].get()));
     EXPECT_EQ(graphics[0]->maxWidth(), 1);
-    EXPECT_EQ(graphics[1]->className(), QLatin1String("SKTCircle"));
+    EXPECT_TRUE(qobject_cast<SKTCircle *>(graphics[1].get()));
     EXPECT_EQ(graphics[1]->maxWidth(), 2);
     EXPECT_EQ(SKTGraphic::graphicWithProperties(QStringLiteral("NSView"), {}), nullptr);
 }
@@ -480,8 +486,44 @@ TEST(SKTGraphicProperties, EveryRegisteredKindBuildsAnElementOfItsOwnClass)
         EXPECT_TRUE(elementClasses.contains(name)) << name.toStdString();
         const auto graphic = SKTGraphic::graphicWithProperties(name, {});
         ASSERT_NE(graphic, nullptr) << name.toStdString();
-        EXPECT_EQ(graphic->className(), name);
+        EXPECT_EQ(GraphicKindRegistry::className(*graphic), name);
     }
+}
+
+// A class derived from a kind for its own purposes (a test double, a
+// variant) is stored as that kind.
+class OutlinedCircle : public SKTCircle {};
+
+TEST(SKTGraphicProperties, EveryElementIsStoredUnderItsKindsRegisteredName)
+{
+    struct Case {
+        const char *className;
+        std::unique_ptr<SKTGraphic> graphic;
+    };
+    Case cases[] = {
+        {"SKTRectangle", std::make_unique<SKTRectangle>()},
+        {"SKTCircle", std::make_unique<SKTCircle>()},
+        {"SKTLine", std::make_unique<SKTLine>()},
+        {"SKTText", std::make_unique<SKTText>()},
+        {"SKTImage", std::make_unique<SKTImage>()},
+        {"SKTGalleryGrid", std::make_unique<SKTGalleryGrid>()},
+        {"SKTSlideshow", std::make_unique<SKTSlideshow>()},
+        {"SKTTable", std::make_unique<SKTTable>()},
+        {"SKTCircle", std::make_unique<OutlinedCircle>()},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(GraphicKindRegistry::className(*c.graphic), QLatin1String(c.className)) << c.className;
+        const QVariantList array = SKTGraphic::propertiesWithGraphics({c.graphic.get()});
+        EXPECT_EQ(array.value(0).toMap().value(kClassName), QLatin1String(c.className)) << c.className;
+    }
+
+    // The base is no kind: its dictionary names none, and the reader skips it.
+    SKTGraphic base;
+    EXPECT_EQ(GraphicKindRegistry::className(base), std::nullopt);
+    const QVariantList array = SKTGraphic::propertiesWithGraphics({&base});
+    ASSERT_EQ(array.size(), 1);
+    EXPECT_FALSE(array.first().toMap().contains(kClassName));
+    EXPECT_TRUE(SKTGraphic::graphicsWithProperties(array).empty());
 }
 
 // A kind as later kinds are written: base keys first, then its own; and the

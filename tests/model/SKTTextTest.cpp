@@ -90,7 +90,7 @@ TEST_F(TextTest, TheArrayFormsBuildTexts)
     properties.insert(SKTGraphic::ClassNameKey, QStringLiteral("SKTText"));
     const auto graphics = SKTGraphic::graphicsWithProperties({properties});
     ASSERT_EQ(graphics.size(), 1u);
-    EXPECT_EQ(graphics.front()->className(), QLatin1String("SKTText"));
+    EXPECT_TRUE(qobject_cast<SKTText *>(graphics.front().get()));
 }
 
 // --- Style -------------------------------------------------------------------------

@@ -94,7 +94,7 @@ class SectionCanvas : public WindowControllerServices {
 public:
     bool hasEditorWindow() const override { return true; }
     QPointF grabLastTouchPoint() const override { return touchPoint; }
-    SKTTable *grabHandleBarSection(SKTGraphic *) const override { return existingSection; }
+    SKTGraphic *grabHandleBarSection(SKTGraphic *) const override { return existingSection; }
     int findNextGroupNumber() override { return nextGroupNumber; }
     void addHandleBarForSection(SKTTable *section) override { handleBars.push_back(section); }
 
