@@ -4,9 +4,9 @@
 #include "canvas/SKTGraphicView.h"
 
 #include "document/SKTDocument.h"
-#include "model/SKTCircle.h"
-#include "model/SKTRectangle.h"
-#include "model/SKTText.h"
+#include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTText.h"
 #include "platform/TextForms.h"
 
 #include <QApplication>

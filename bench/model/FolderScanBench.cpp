@@ -1,4 +1,4 @@
-#include "model/MediaFolderScanner.h"
+#include "model/datacentre/MediaFolderScanner.h"
 
 #include <QDir>
 #include <QFile>

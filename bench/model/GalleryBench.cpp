@@ -1,6 +1,6 @@
-#include "model/DrawingView.h"
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTSlideshow.h"
+#include "model/drawing/DrawingView.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
 
 #include "BenchApplication.h"
 

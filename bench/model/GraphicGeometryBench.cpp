@@ -1,5 +1,5 @@
 #include "editions/EditionSettings.h"
-#include "model/SKTRectangle.h"
+#include "model/kinds/SKTRectangle.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Seam.h"
 

@@ -1,6 +1,6 @@
-#include "model/DataCentre.h"
-#include "model/SKTCircle.h"
-#include "model/SKTRectangle.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "model/SKTCircle.h"
-#include "model/SKTLine.h"
-#include "model/SKTRectangle.h"
+#include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include <benchmark/benchmark.h>
 

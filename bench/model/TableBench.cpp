@@ -1,6 +1,6 @@
-#include "model/DrawingView.h"
-#include "model/SKTTable.h"
-#include "model/TextStorage.h"
+#include "model/drawing/DrawingView.h"
+#include "model/kinds/SKTTable.h"
+#include "model/text/TextStorage.h"
 
 #include "BenchApplication.h"
 

@@ -1,7 +1,7 @@
-#include "model/DrawingView.h"
-#include "model/ImageArchive.h"
-#include "model/SKTImage.h"
-#include "model/SKTText.h"
+#include "model/core/ImageArchive.h"
+#include "model/drawing/DrawingView.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTText.h"
 
 #include "BenchApplication.h"
 

@@ -2,7 +2,7 @@
 
 #include "canvas/GraphicViewWindowServices.h"
 #include "document/DocumentWindowServices.h"
-#include "model/WindowControllerServices.h"
+#include "model/core/WindowControllerServices.h"
 
 #include <QMainWindow>
 

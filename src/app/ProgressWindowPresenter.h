@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ProgressIndicatorServices.h"
+#include "platform/ProgressIndicatorServices.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "InPlaceTextEditor.h"
 
-#include "model/TextEditingSession.h"
-#include "model/TextStorage.h"
+#include "model/text/TextEditingSession.h"
+#include "model/text/TextStorage.h"
 
 #include <QAbstractTextDocumentLayout>
 

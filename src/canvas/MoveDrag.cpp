@@ -5,7 +5,7 @@
 #include "SKTGrid.h"
 #include "UndoStrings.h"
 
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #include "PageQueries.h"
 
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTGraphic.h"
-#include "model/SKTImage.h"
-#include "model/SKTLine.h"
-#include "model/SKTSlideshow.h"
-#include "model/SKTTable.h"
-#include "model/SKTText.h"
-#include "model/myTextView.h"
+#include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
 #include "platform/TextForms.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "SKTGrid.h"
 #include "UndoStrings.h"
 
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
 
 ResizeDrag::ResizeDrag(SKTGraphicView &view, SKTGraphic *graphic, int handle)
     : CanvasDrag(view, Undo::OneGroup), graphic_(graphic), handle_(handle)

@@ -10,14 +10,14 @@
 #include "UndoStrings.h"
 
 #include "editions/EditionSettings.h"
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTGraphic.h"
-#include "model/SKTImage.h"
-#include "model/SKTSlideshow.h"
-#include "model/SKTTable.h"
-#include "model/SKTText.h"
-#include "model/TextEditingSession.h"
-#include "model/WindowControllerServices.h"
+#include "model/core/SKTGraphic.h"
+#include "model/core/WindowControllerServices.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextEditingSession.h"
 #include "platform/DialogService.h"
 
 #include <QContextMenuEvent>

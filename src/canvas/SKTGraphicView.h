@@ -5,8 +5,8 @@
 #include "SKTGrid.h"
 
 #include "document/SKTDocument.h"
-#include "model/DrawingView.h"
-#include "model/SKTTable.h"
+#include "model/drawing/DrawingView.h"
+#include "model/kinds/SKTTable.h"
 #include "platform/Scheduler.h"
 
 #include <QBrush>

@@ -5,7 +5,7 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/WindowControllerServices.h"
+#include "model/core/WindowControllerServices.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "SlideShowHost.h"
 #include "SlideStripView.h"
 
-#include "model/DataCentre.h"
-#include "model/SlideshowArtwork.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/drawing/SlideshowArtwork.h"
 #include "platform/DialogService.h"
 #include "platform/TextForms.h"
 #include "platform/UserDefaults.h"

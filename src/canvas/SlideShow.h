@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RecordPictures.h"
+#include "model/records/RecordPictures.h"
 
 #include <QColor>
 #include <QRect>

@@ -6,7 +6,7 @@
 #include "PageSettings.h"
 #include "PublishingState.h"
 #include "SavingState.h"
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
 #include "platform/UndoManager.h"
 
 #include <QColor>

@@ -6,7 +6,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/SKTRectangle.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include <QAction>
 #include <QKeyEvent>

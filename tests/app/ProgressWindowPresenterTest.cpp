@@ -1,7 +1,7 @@
 #include "app/ProgressWindowPresenter.h"
 
 #include "editions/RuntimeState.h"
-#include "model/DataCentre.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
 
 #include <QLabel>

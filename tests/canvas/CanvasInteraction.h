@@ -7,7 +7,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
-#include "model/SKTText.h"
+#include "model/kinds/SKTText.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Seam.h"
 

@@ -3,7 +3,7 @@
 #include "canvas/GraphicViewWindowServices.h"
 #include "canvas/SKTGraphicView.h"
 
-#include "model/WindowControllerServices.h"
+#include "model/core/WindowControllerServices.h"
 #include "platform/Seam.h"
 
 // The editor window around a canvas, as far as elements and the canvas ask

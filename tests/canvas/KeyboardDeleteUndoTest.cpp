@@ -1,6 +1,6 @@
 #include "CanvasInteraction.h"
 
-#include "model/SKTTable.h"
+#include "model/kinds/SKTTable.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/SKTGrid.h"
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
 
 #include "../model/TableSamples.h"
 

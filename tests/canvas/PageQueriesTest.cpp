@@ -1,12 +1,12 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/PageQueries.h"
-#include "model/SKTCircle.h"
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTImage.h"
-#include "model/SKTLine.h"
-#include "model/SKTRectangle.h"
-#include "model/SKTTable.h"
+#include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTTable.h"
 
 #include "../model/TableSamples.h"
 

@@ -7,9 +7,9 @@
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
-#include "model/SKTText.h"
-#include "model/TextStorage.h"
-#include "model/WindowControllerServices.h"
+#include "model/core/WindowControllerServices.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 #include "platform/UserDefaults.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "document/SKTDocument.h"
 
 #include "editions/EditionSettings.h"
-#include "model/SKTCircle.h"
-#include "model/SKTRectangle.h"
-#include "model/SKTTable.h"
+#include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTTable.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QSignalSpy>

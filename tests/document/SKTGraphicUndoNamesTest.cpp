@@ -1,6 +1,6 @@
 #include "document/SKTDocument.h"
 
-#include "model/SKTRectangle.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include <gtest/gtest.h>
 

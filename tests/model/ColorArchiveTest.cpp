@@ -1,4 +1,4 @@
-#include "model/ColorArchive.h"
+#include "model/core/ColorArchive.h"
 
 #include "platform/PropertyList.h"
 

@@ -1,5 +1,5 @@
-#include "model/DataCentre.h"
-#include "model/ProgressIndicatorServices.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/ProgressIndicatorServices.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"

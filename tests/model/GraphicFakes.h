@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/InspectorServices.h"
-#include "model/SKTRectangle.h"
-#include "model/WindowControllerServices.h"
+#include "model/core/InspectorServices.h"
+#include "model/core/WindowControllerServices.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include <QList>
 #include <QSet>

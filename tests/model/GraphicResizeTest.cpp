@@ -1,6 +1,6 @@
-#include "model/SKTGraphic.h"
-#include "model/SKTImage.h"
-#include "model/SKTRectangle.h"
+#include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include "HandleFakes.h"
 #include "editions/EditionSettings.h"

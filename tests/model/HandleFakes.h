@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GraphicFakes.h"
-#include "model/DrawingView.h"
-#include "model/SKTTable.h"
+#include "model/drawing/DrawingView.h"
+#include "model/kinds/SKTTable.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "model/DataCentre.h"
-#include "model/MediaFolderScanner.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/MediaFolderScanner.h"
 
 #include <QDir>
 #include <QFile>

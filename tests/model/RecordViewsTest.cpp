@@ -1,7 +1,7 @@
-#include "model/LineView.h"
-#include "model/TextStorage.h"
-#include "model/TransformView.h"
-#include "model/myTextView.h"
+#include "model/records/LineView.h"
+#include "model/records/TransformView.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
 
 #include <QVariant>
 

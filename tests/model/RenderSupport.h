@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DrawingView.h"
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
+#include "model/drawing/DrawingView.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "model/GraphicKindRegistry.h"
-#include "model/SKTGalleryGrid.h"
+#include "model/kinds/GraphicKindRegistry.h"
+#include "model/kinds/SKTGalleryGrid.h"
 
 #include "RenderSupport.h"
 

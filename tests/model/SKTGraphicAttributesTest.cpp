@@ -1,6 +1,6 @@
-#include "model/SKTCircle.h"
-#include "model/SKTGraphic.h"
-#include "model/SKTRectangle.h"
+#include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include "GraphicSamples.h"
 

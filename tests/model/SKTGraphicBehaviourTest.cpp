@@ -1,7 +1,7 @@
-#include "model/GraphicKindRegistry.h"
-#include "model/SKTGraphic.h"
-#include "model/SKTLine.h"
-#include "model/SKTRectangle.h"
+#include "model/core/SKTGraphic.h"
+#include "model/kinds/GraphicKindRegistry.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include "GraphicFakes.h"
 #include "editions/EditionSettings.h"

@@ -1,5 +1,5 @@
-#include "model/SKTGraphic.h"
-#include "model/SKTRectangle.h"
+#include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include "GraphicFakes.h"
 #include "editions/EditionSettings.h"

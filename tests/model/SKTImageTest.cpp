@@ -1,7 +1,7 @@
-#include "model/ColorArchive.h"
-#include "model/ImageArchive.h"
-#include "model/MKAddReflection.h"
-#include "model/SKTImage.h"
+#include "model/core/ColorArchive.h"
+#include "model/core/ImageArchive.h"
+#include "model/drawing/MKAddReflection.h"
+#include "model/kinds/SKTImage.h"
 
 #include "RenderSupport.h"
 

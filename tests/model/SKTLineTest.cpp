@@ -1,5 +1,5 @@
-#include "model/GraphicKindRegistry.h"
-#include "model/SKTLine.h"
+#include "model/kinds/GraphicKindRegistry.h"
+#include "model/kinds/SKTLine.h"
 
 #include "GraphicFakes.h"
 #include "RenderSupport.h"

@@ -1,6 +1,6 @@
-#include "model/SKTRectangle.h"
-#include "model/SKTRenderingView.h"
-#include "model/ZavidiError.h"
+#include "model/io/SKTRenderingView.h"
+#include "model/io/ZavidiError.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include "RenderSupport.h"
 #include "editions/EditionSettings.h"

@@ -1,4 +1,4 @@
-#include "model/SKTSlideshow.h"
+#include "model/kinds/SKTSlideshow.h"
 
 #include "RenderSupport.h"
 

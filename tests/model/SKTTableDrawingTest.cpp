@@ -1,5 +1,5 @@
-#include "model/SKTTable.h"
-#include "model/TableIcons.h"
+#include "model/drawing/TableIcons.h"
+#include "model/kinds/SKTTable.h"
 
 #include "RenderSupport.h"
 #include "TableSamples.h"

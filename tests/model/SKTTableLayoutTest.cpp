@@ -1,4 +1,4 @@
-#include "model/SKTTable.h"
+#include "model/kinds/SKTTable.h"
 
 #include "TableSamples.h"
 #include "editions/EditionSettings.h"

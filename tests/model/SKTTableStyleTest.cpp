@@ -1,5 +1,5 @@
-#include "model/SKTTable.h"
-#include "model/TextEditingSession.h"
+#include "model/kinds/SKTTable.h"
+#include "model/text/TextEditingSession.h"
 
 #include "TableSamples.h"
 #include "editions/EditionSettings.h"

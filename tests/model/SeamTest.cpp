@@ -1,5 +1,5 @@
-#include "model/InspectorServices.h"
-#include "model/WindowControllerServices.h"
+#include "model/core/InspectorServices.h"
+#include "model/core/WindowControllerServices.h"
 
 #include <gtest/gtest.h>
 

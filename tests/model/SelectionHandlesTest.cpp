@@ -1,7 +1,7 @@
-#include "model/SKTGraphic.h"
-#include "model/SKTImage.h"
-#include "model/SKTRectangle.h"
-#include "model/SelectionHandles.h"
+#include "model/core/SKTGraphic.h"
+#include "model/drawing/SelectionHandles.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include "HandleFakes.h"
 #include "editions/EditionSettings.h"

@@ -1,9 +1,9 @@
-#include "model/ColorArchive.h"
-#include "model/ImageArchive.h"
-#include "model/SKTGraphic.h"
-#include "model/TextStorage.h"
-#include "model/TransformView.h"
-#include "model/myTextView.h"
+#include "model/core/ColorArchive.h"
+#include "model/core/ImageArchive.h"
+#include "model/core/SKTGraphic.h"
+#include "model/records/TransformView.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
 
 #include <QDateTime>
 #include <QFile>

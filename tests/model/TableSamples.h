@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/SKTTable.h"
-#include "model/TextStorage.h"
-#include "model/TransformView.h"
-#include "model/WindowControllerServices.h"
-#include "model/myTextView.h"
+#include "model/core/WindowControllerServices.h"
+#include "model/kinds/SKTTable.h"
+#include "model/records/TransformView.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
 
 #include <QVariantList>
 #include <QVariantMap>

@@ -1,0 +1,89 @@
+#include "GraphicDecoration.h"
+
+#include "model/datacentre/DataCentre.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPillRadius = 1000;
+constexpr double kShapeBoxSide = 100;
+
+constexpr QLatin1String kSolid{"solid"};
+constexpr QLatin1String kDashed{"dashed"};
+constexpr QLatin1String kDotted{"dotted"};
+
+} // namespace
+
+QPainterPath GraphicDecoration::pill(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, kPillRadius, kPillRadius);
+    return path;
+}
+
+QPainterPath GraphicDecoration::rectangle(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    return path;
+}
+
+QPainterPath GraphicDecoration::placedShape(const QPainterPath &outline, const QSizeF &size, const QPointF &origin,
+                                            const QTransform &rotation)
+{
+    // The scale is taken in single precision, as stored pages were drawn.
+    const QTransform placed = QTransform::fromScale(float(size.width() / kShapeBoxSide),
+                                                    float(size.height() / kShapeBoxSide)) *
+                              QTransform::fromTranslate(origin.x(), origin.y()) * rotation;
+    return placed.map(outline);
+}
+
+QTransform GraphicDecoration::rotationAbout(const QRectF &rect, double degrees)
+{
+    QTransform rotation;
+    return DataCentre::transformRotatingAroundPoint(rect.center(), degrees, rotation);
+}
+
+QColor GraphicDecoration::whiteLevel(double level)
+{
+    return QColor::fromRgbF(float(level), float(level), float(level));
+}
+
+QColor GraphicDecoration::withAlpha(QColor color, double alpha)
+{
+    if (!color.isValid())
+        return color;
+    color.setAlphaF(float(std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0));
+    return color;
+}
+
+bool GraphicDecoration::isDrawnBorderStyle(const QString &style)
+{
+    return style == kSolid || style == kDashed || style == kDotted;
+}
+
+std::optional<QPen> GraphicDecoration::borderPen(const QString &style, double width, const QColor &color)
+{
+    if (!isDrawnBorderStyle(style))
+        return std::nullopt;
+    QPen pen(color, width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (style == kSolid)
+        return pen;
+    // Dash lengths count in line widths.
+    pen.setDashPattern(style == kDashed ? QList<qreal>{3, 3} : QList<qreal>{1, 1});
+    pen.setDashOffset(width > 0 ? 1 / width : 1);
+    return pen;
+}
+
+QPen GraphicDecoration::guidePen(const QColor &color)
+{
+    QPen pen(color, 1);
+    pen.setDashPattern({3, 1});
+    pen.setDashOffset(3);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}

@@ -1,0 +1,357 @@
+#include "SKTImage.h"
+
+#include "model/core/ImageArchive.h"
+#include "model/core/PropertyRule.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/drawing/GraphicDecoration.h"
+#include "model/drawing/MKAddReflection.h"
+#include "model/drawing/ShadowLayer.h"
+
+#include "platform/TextForms.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+using A = SKTGraphic::Attribute;
+using W = PropertyRule::Writing;
+using R = PropertyRule::Reading;
+using D = GraphicDecoration;
+
+constexpr int kNotASlide = -99;
+constexpr qreal kDefaultShadowBlur = 3;
+// The default shadow falls 2 points below the picture.
+constexpr qreal kDefaultShadowDrop = -2;
+constexpr char kUndoStringsContext[] = "UndoStrings";
+constexpr QLatin1String kNoBorder{"none"};
+constexpr QLatin1String kSolid{"solid"};
+// Image elements always store black as their font colour.
+constexpr QLatin1String kImageFontColor{"000000"};
+
+const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
+
+const std::vector<PropertyRule> &imageRules()
+{
+    static const std::vector<PropertyRule> rules = {
+        {A::ImageName, W::Plain, R::Plain, QVariant()},
+        {A::ImageType, W::Plain, R::Plain, QVariant()},
+        {A::SlideShowNumber, W::Plain, R::No},
+        {A::Reflection, W::Plain, R::Plain, 0},
+        {A::BubbleShape, W::Plain, R::Plain, QLatin1String("")},
+    };
+    return rules;
+}
+
+QImage archivedImage(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return {};
+    return ImageArchive::unarchive(value.toByteArray()).value_or(QImage());
+}
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The picture with the grey levels of the mask (white shows, black hides)
+// as its transparency.
+QImage maskedPicture(const QImage &picture, const QImage &mask)
+{
+    QImage masked = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage levels(masked.size(), QImage::Format_RGB32);
+    levels.fill(Qt::black);
+    QPainter painter(&levels);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(), QSizeF(levels.size())), mask);
+    painter.end();
+    masked.setAlphaChannel(levels.convertToFormat(QImage::Format_Grayscale8));
+    return masked;
+}
+
+double fraction(double value) { return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 1.0; }
+
+} // namespace
+
+std::unique_ptr<SKTImage> SKTImage::initWithProperties(const QVariantMap &properties)
+{
+    return buildWithProperties<SKTImage>(properties);
+}
+
+std::unique_ptr<SKTImage> SKTImage::initWithPosition(const QPointF &position, const QImage &contents)
+{
+    auto image = std::make_unique<SKTImage>();
+    image->inputImage_ = contents;
+    image->contents_ = contents;
+    const QSizeF size = contents.deviceIndependentSize();
+    image->setBounds(QRectF(position - QPointF(size.width(), size.height()) / 2, size));
+    return image;
+}
+
+void SKTImage::readProperties(const QVariantMap &properties)
+{
+    SKTGraphic::readProperties(properties);
+    PropertyRule::readAll(*this, imageRules(), properties);
+    clampReflection();
+    inputImage_ = archivedImage(properties.value(ContentsKey));
+    maskImage_ = archivedImage(properties.value(MaskImageKey));
+    setMaskFlag(maskImage_.isNull() ? 0 : 1);
+    const QVariant flippedH = properties.value(FlippedHorizontallyKey);
+    const QVariant flippedV = properties.value(FlippedVerticallyKey);
+    setFlippedHorizontally(isNumber(flippedH) && flippedH.toBool());
+    setFlippedVertically(isNumber(flippedV) && flippedV.toBool());
+    setImageLastModDate(properties.value(keyOf(A::ImageLastModDate)).toDateTime());
+    setRetinaFlag(TextForms::intValue(properties.value(keyOf(A::RetinaFlag))) == 1);
+    bubbleFlag_ = TextForms::intValue(properties.value(BubbleFlagKey));
+    originalImagePath_ = properties.value(OriginalImagePathKey).toString();
+
+    contents_ = reflectedInput();
+    const QRectF b = bounds();
+    originalImageRect_ =
+        reflection() > 0 ? QRectF(b.x(), b.y(), b.width(), TextForms::truncateToInt(b.height() / (1 + reflection())))
+                         : b;
+}
+
+QVariantMap SKTImage::properties()
+{
+    QVariantMap properties = SKTGraphic::properties();
+    PropertyRule::writeAll(*this, imageRules(), properties);
+    properties.insert(ContentsKey, ImageArchive::archive(inputImage_));
+    properties.insert(MaskImageKey, ImageArchive::archive(maskImage_));
+    properties.insert(FlippedHorizontallyKey, flippedHorizontally_);
+    properties.insert(FlippedVerticallyKey, flippedVertically_);
+    properties.insert(keyOf(A::ImageLastModDate),
+                      imageLastModDate().isValid() ? QVariant(imageLastModDate()) : QVariant(QString()));
+    properties.insert(BubbleFlagKey, TextForms::formatInt(bubbleFlag_));
+    properties.insert(keyOf(A::FontColor), QString(kImageFontColor));
+    return properties;
+}
+
+std::unique_ptr<SKTGraphic> SKTImage::copy() const
+{
+    std::unique_ptr<SKTGraphic> graphic = SKTGraphic::copy();
+    if (auto *image = qobject_cast<SKTImage *>(graphic.get()))
+        image->contents_ = contents_;
+    return graphic;
+}
+
+void SKTImage::setFilePath(const QString &path)
+{
+    contents_ = QImage(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+// --- Reflection and geometry ----------------------------------------------------
+
+void SKTImage::clampReflection()
+{
+    if (!std::isfinite(reflection()))
+        setReflection(0);
+    else if (reflection() > 1)
+        setReflection(1);
+}
+
+QImage SKTImage::reflectedInput() const
+{
+    if (reflection() <= 0)
+        return inputImage_;
+    return MKAddReflection::addReflection(inputImage_, reflection()).value_or(inputImage_);
+}
+
+void SKTImage::applyReflection()
+{
+    clampReflection();
+    contents_ = reflectedInput();
+    if (reflection() <= 0)
+        return;
+    const double pictureHeight = originalImageRect_.height();
+    QRectF b = bounds();
+    b.setHeight(TextForms::truncateToInt(pictureHeight * reflection() + pictureHeight));
+    setBounds(b);
+}
+
+void SKTImage::updateOriginalRect()
+{
+    if (reflection() <= 0)
+        return;
+    const QRectF b = bounds();
+    originalImageRect_ = QRectF(b.x(), b.y(), b.width(), float(b.height() / (1 + reflection())));
+}
+
+void SKTImage::setBounds(const QRectF &bounds)
+{
+    SKTGraphic::setBounds(bounds);
+    if (reflection() <= 0)
+        originalImageRect_ = this->bounds();
+}
+
+void SKTImage::makeNaturalSize()
+{
+    setBounds(QRectF(bounds().topLeft(), contents_.deviceIndependentSize()));
+    setFlippedHorizontally(false);
+    setFlippedVertically(false);
+}
+
+void SKTImage::setFlippedHorizontally(bool flipped)
+{
+    assignValue(flippedHorizontally_, flipped, QString(FlippedHorizontallyKey));
+}
+
+void SKTImage::setFlippedVertically(bool flipped)
+{
+    assignValue(flippedVertically_, flipped, QString(FlippedVerticallyKey));
+}
+
+// --- Drawing -----------------------------------------------------------------------
+
+QPainterPath SKTImage::bezierPathForDrawing(QPainter &painter)
+{
+    ShadowLayer layer(painter, drawingBounds());
+    return drawDecorations(layer);
+}
+
+QPainterPath SKTImage::drawDecorations(ShadowLayer &layer)
+{
+    if (borderWidth() > 0 && borderStyle() == kNoBorder)
+        setBorderStyle(QString(kSolid));
+
+    const QTransform rotation = D::rotationAbout(bounds(), rotationAngle());
+    QPainterPath path = rotation.map(D::rectangle(drawRect()));
+    if (bubbleFlag_ == 1) {
+        const QString shape = bubbleShape().value_or(QString());
+        if (shape.isEmpty() || shape == D::CircleShape) {
+            setBubbleShape(QString(D::CircleShape));
+            path = D::pill(drawRect());
+        } else {
+            bubbleShapeBezierPath_ = DataCentre::grabShapeBezierPath(shape);
+            path = D::placedShape(bubbleShapeBezierPath_, drawRect().size(), drawRect().topLeft(), rotation);
+        }
+    }
+
+    const QColor shadowColor = D::whiteLevel(1.0 / 3);
+    if (shadowFlag() == 1)
+        layer.setShadow(Shadow::withStoredOffset(shadowColor, kDefaultShadowBlur, 0, kDefaultShadowDrop));
+    else if (shadowRadius() != 0)
+        layer.setShadow(
+            Shadow::withStoredOffset(shadowColor, shadowRadius(), shadowHorizontalOffset(), shadowVerticalOffset()));
+
+    const int width = borderWidth();
+    if (const std::optional<QPen> pen =
+            D::borderPen(borderStyle().value_or(QString()), width, D::withAlpha(borderColor(), opacity())))
+        layer.painter().strokePath(path, *pen);
+    // With a border, the default shadow falls on the border only.
+    if (shadowFlag() == 1 && width > 0)
+        layer.setShadow(std::nullopt);
+    return path;
+}
+
+void SKTImage::drawContentsInView(QPainter &painter, const DrawingView *, bool)
+{
+    ShadowLayer layer(painter, drawingBounds());
+    drawDecorations(layer);
+    if (slideShowNumber() != kNotASlide)
+        return;
+    drawPicture(layer.painter());
+}
+
+// The picture is scaled into the content box less the shadow offsets on each
+// side, and flipped within the place it takes.
+void SKTImage::drawPicture(QPainter &painter)
+{
+    const QSizeF size = contents_.deviceIndependentSize();
+    if (contents_.isNull() || size.isEmpty())
+        return;
+    const QRectF box = contentRect();
+    const double dx = std::abs(TextForms::truncateToInt(shadowHorizontalOffset()));
+    const double dy = std::abs(TextForms::truncateToInt(shadowVerticalOffset()));
+    const QSizeF drawn(box.width() - 2 * dx, box.height() - 2 * dy);
+    QTransform placement = QTransform::fromScale(drawn.width() / size.width(), drawn.height() / size.height());
+    if (flippedHorizontally_)
+        placement *= QTransform(-1, 0, 0, 1, drawn.width(), 0);
+    if (flippedVertically_)
+        placement *= QTransform(1, 0, 0, -1, 0, drawn.height());
+    placement *= QTransform::fromTranslate(box.x() + dx, box.y() + dy);
+
+    painter.save();
+    painter.setTransform(D::rotationAbout(bounds(), rotationAngle()), true);
+    painter.setTransform(placement, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(fraction(opacity()));
+    const QRectF picture(QPointF(), size);
+    if (bubbleFlag_ == 1) {
+        painter.setClipPath(bubbleShape() == D::CircleShape
+                                ? D::pill(picture)
+                                : D::placedShape(bubbleShapeBezierPath_, size, QPointF(), QTransform()),
+                            Qt::IntersectClip);
+        painter.drawImage(picture, contents_);
+    } else if (!maskImage_.isNull()) {
+        painter.drawImage(picture, maskedPicture(contents_, maskImage_));
+        setMaskFlag(1);
+    } else {
+        painter.drawImage(picture, contents_);
+        setMaskFlag(0);
+    }
+    painter.restore();
+}
+
+// --- Undo and observation ----------------------------------------------------------------
+
+QSet<QString> SKTImage::keysForValuesToObserveForUndo() const
+{
+    QSet<QString> keys = SKTGraphic::keysForValuesToObserveForUndo();
+    keys.insert(FlippedHorizontallyKey);
+    keys.insert(FlippedVerticallyKey);
+    return keys;
+}
+
+std::optional<QString> SKTImage::presentablePropertyNameForKey(const QString &key) const
+{
+    if (key == FlippedHorizontallyKey)
+        return QCoreApplication::translate(kUndoStringsContext, QT_TRANSLATE_NOOP("UndoStrings", "Horizontal Flipping"));
+    if (key == FlippedVerticallyKey)
+        return QCoreApplication::translate(kUndoStringsContext, QT_TRANSLATE_NOOP("UndoStrings", "Vertical Flipping"));
+    return SKTGraphic::presentablePropertyNameForKey(key);
+}
+
+QSet<QString> SKTImage::keyPathsForValuesAffectingDrawingContents() const
+{
+    static const QSet<QString> own = [] {
+        QSet<QString> set{FlippedHorizontallyKey, FlippedVerticallyKey};
+        for (A attribute : {A::Opacity, A::ShadowFlag, A::Reflection, A::BorderWidth, A::BorderHexColorString,
+                            A::BorderStyle})
+            set.insert(keyOf(attribute));
+        return set;
+    }();
+    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+}
+
+QVariant SKTImage::valueForKey(const QString &key) const
+{
+    if (key == FlippedHorizontallyKey)
+        return flippedHorizontally_;
+    if (key == FlippedVerticallyKey)
+        return flippedVertically_;
+    return SKTGraphic::valueForKey(key);
+}
+
+void SKTImage::setValueForKey(const QString &key, const QVariant &value)
+{
+    if (key == FlippedHorizontallyKey)
+        setFlippedHorizontally(AttributeValue<bool>::fromVariant(value));
+    else if (key == FlippedVerticallyKey)
+        setFlippedVertically(AttributeValue<bool>::fromVariant(value));
+    else
+        SKTGraphic::setValueForKey(key, value);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "model/core/SKTGraphic.h"
+
+#include <QImage>
+#include <QPainterPath>
+
+class ShadowLayer;
+
+// The element of pictures: photos, logos, badges, slides. It keeps the
+// picture as inserted (inputImage) and the picture shown (contents: the
+// input with its mirrored reflection below when reflection > 0), and draws
+// the shown picture scaled into its content box, flipped, clipped to a
+// bubble shape or through a grey-scale mask, with its own border and shadow.
+//
+// Pictures are stored in the properties dictionary as PNG data
+// (ImageArchive). A stored reflection above 1 is taken as 1.
+class SKTImage : public SKTGraphic {
+    Q_OBJECT
+
+public:
+    static constexpr QLatin1String ContentsKey{"contents"};
+    static constexpr QLatin1String MaskImageKey{"maskImage"};
+    static constexpr QLatin1String FlippedHorizontallyKey{"flippedHorizontally"};
+    static constexpr QLatin1String FlippedVerticallyKey{"flippedVertically"};
+    static constexpr QLatin1String BubbleFlagKey{"bubbleFlag"};
+    static constexpr QLatin1String OriginalImagePathKey{"originalImagePath"};
+
+    Q_INVOKABLE SKTImage() = default;
+
+    static std::unique_ptr<SKTImage> initWithProperties(const QVariantMap &properties);
+    // An element showing the picture at its own (point) size, centred on the point.
+    static std::unique_ptr<SKTImage> initWithPosition(const QPointF &position, const QImage &contents);
+    QVariantMap properties() override;
+    // The base copy and the shown picture; the other picture fields start empty.
+    std::unique_ptr<SKTGraphic> copy() const override;
+
+    // --- Pictures ----------------------------------------------------------
+    // The picture shown.
+    QImage _contents() const { return contents_; }
+    void set_contents(const QImage &image) { contents_ = image; }
+    QImage inputImage() const { return inputImage_; }
+    void setInputImage(const QImage &image) { inputImage_ = image; }
+    // Null: none.
+    QImage maskImage() const { return maskImage_; }
+    void setMaskImage(const QImage &image) { maskImage_ = image; }
+    QString originalImagePath() const { return originalImagePath_; }
+    void setOriginalImagePath(const QString &path) { originalImagePath_ = path; }
+    // Shows the picture of the file (the input picture stays).
+    void setFilePath(const QString &path);
+
+    // --- Reflection and geometry ----------------------------------------------
+    // The part of bounds the picture takes, without the reflection band.
+    QRectF originalImageRect() const { return originalImageRect_; }
+    void setOriginalImageRect(const QRectF &rect) { originalImageRect_ = rect; }
+    // After the reflection changed: shows the input with the new reflection
+    // and makes bounds tall enough for it (a reflection of 0 or less shows
+    // the input and keeps bounds).
+    void applyReflection();
+    // After a resize: the picture's part of the new bounds.
+    void updateOriginalRect() override;
+    // The input picture's pixel size: handle drags keep the picture's shape.
+    std::optional<QSize> naturalPictureSize() const override { return inputImage_.size(); }
+    // A rotated picture shows no handles.
+    bool drawsRotatedHandles() const override { return false; }
+    void setBounds(const QRectF &bounds) override;
+    // Bounds take the size of the shown picture; the flips go off.
+    void makeNaturalSize() override;
+
+    // --- Flips -------------------------------------------------------------------
+    bool isFlippedHorizontally() const { return flippedHorizontally_; }
+    bool isFlippedVertically() const { return flippedVertically_; }
+    void setFlippedHorizontally(bool flipped);
+    void setFlippedVertically(bool flipped);
+    void flipHorizontally() override { setFlippedHorizontally(!flippedHorizontally_); }
+    void flipVertically() override { setFlippedVertically(!flippedVertically_); }
+
+    // --- Bubble clip -----------------------------------------------------------------
+    // 1: the picture is clipped to its bubble shape ("circle" when unnamed).
+    int bubbleFlag() const { return bubbleFlag_; }
+    void setBubbleFlag(int flag) { bubbleFlag_ = flag; }
+    QPainterPath bubbleShapeBezierPath() const { return bubbleShapeBezierPath_; }
+    // Asks the image-file writer for the standard-resolution file; never stored.
+    bool forceNonRetinaFlag() const { return forceNonRetinaFlag_; }
+    void setForceNonRetinaFlag(bool flag) { forceNonRetinaFlag_ = flag; }
+
+    // --- Drawing ---------------------------------------------------------------------
+    // The picture draws its border itself: no fill, no stroke.
+    bool isDrawingFill() const override { return false; }
+    bool isDrawingStroke() const override { return false; }
+    // Draws the border and sets the shadow; answers the outline.
+    QPainterPath bezierPathForDrawing(QPainter &painter) override;
+    // Border and shadow, then the shown picture in the content box (less
+    // the shadow offsets on each side), flipped and rotated as set, through
+    // the bubble clip or the mask. A slide leaves its picture to its
+    // slideshow; an element without a picture draws border and shadow only.
+    void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
+
+    // --- Undo and observation -------------------------------------------------------
+    QSet<QString> keysForValuesToObserveForUndo() const override;
+    std::optional<QString> presentablePropertyNameForKey(const QString &key) const override;
+    QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
+    QVariant valueForKey(const QString &key) const override;
+    void setValueForKey(const QString &key, const QVariant &value) override;
+
+protected:
+    void readProperties(const QVariantMap &properties) override;
+
+private:
+    // Stored reflections above 1 (which the reflection cannot show) count as
+    // 1; one that is no number as none.
+    void clampReflection();
+    QImage reflectedInput() const;
+    QPainterPath drawDecorations(ShadowLayer &layer);
+    void drawPicture(QPainter &painter);
+
+    QImage contents_;
+    QImage inputImage_;
+    QImage maskImage_;
+    bool flippedHorizontally_ = false;
+    bool flippedVertically_ = false;
+    int bubbleFlag_ = 0;
+    QPainterPath bubbleShapeBezierPath_;
+    bool forceNonRetinaFlag_ = false;
+    QString originalImagePath_;
+    QRectF originalImageRect_;
+};

@@ -1,0 +1,482 @@
+#include "SKTTable.h"
+
+#include "TableCellStyle.h"
+#include "TableDrawing.h"
+#include "model/core/PropertyRule.h"
+#include "model/core/WindowControllerServices.h"
+#include "model/text/TextEditingSession.h"
+#include "model/text/TextLayoutManager.h"
+
+#include "editions/EditionSettings.h"
+#include "platform/TextForms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using A = SKTGraphic::Attribute;
+using W = PropertyRule::Writing;
+using R = PropertyRule::Reading;
+
+const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
+
+// Written here; read below, within bounds.
+const std::vector<PropertyRule> &tableRules()
+{
+    static const std::vector<PropertyRule> rules = {
+        {A::NumOfRows, W::Plain, R::No},
+        {A::NumOfColumns, W::Plain, R::No},
+    };
+    return rules;
+}
+
+int boundedCount(const QVariant &value) { return std::clamp(TextForms::intValue(value), 0, SKTTable::MaxGridCount); }
+
+// The records of a dictionary's list; anything else in it is skipped.
+template <typename Pointer>
+QList<Pointer> recordsOf(const QVariant &list)
+{
+    QList<Pointer> records;
+    if (list.typeId() != QMetaType::QVariantList)
+        return records;
+    const QVariantList items = list.toList();
+    records.reserve(items.size());
+    for (const QVariant &item : items)
+        if (const Pointer record = item.value<Pointer>())
+            records.append(record);
+    return records;
+}
+
+int clampedToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The grid's extent with its spacing, border and box model: the spacing and
+// border part B and the box sides added in single precision and truncated,
+// then the cells' extents.
+int totalExtent(int count, int padding, int border, float boxSides, qint64 cellExtents)
+{
+    const qint64 n = std::max(0, count);
+    const qint64 spacing = padding != 0 ? (n + 1) * padding + 2 * qint64(border) * n : qint64(border) * (n + 1);
+    return clampedToInt(TextForms::truncateToInt(float(spacing) + boxSides) + cellExtents);
+}
+
+QRectF grownBy(const QRectF &rect, double by) { return rect.adjusted(-by, -by, by, by); }
+
+} // namespace
+
+SKTTable::~SKTTable() = default;
+
+// --- Dictionary ------------------------------------------------------------------
+
+std::unique_ptr<SKTTable> SKTTable::initWithProperties(const QVariantMap &properties)
+{
+    return buildWithProperties<SKTTable>(properties);
+}
+
+std::unique_ptr<SKTTable> SKTTable::initWithPastedProperties(const QVariantMap &properties)
+{
+    const QVariant gridType = properties.value(GridTypeKey);
+    if (!gResponsiveLayoutMode || gridType.typeId() != QMetaType::QString || gridType.toString() != SectionGridType)
+        return initWithProperties(properties);
+    QVariantMap marked = properties;
+    marked.insert(keyOf(A::GroupNumber), TextForms::formatInt(PastedSectionGroupNumber));
+    return initWithProperties(marked);
+}
+
+void SKTTable::readProperties(const QVariantMap &properties)
+{
+    SKTGraphic::readProperties(properties);
+    setNumOfColumns(boundedCount(properties.value(keyOf(A::NumOfColumns))));
+    setNumOfRows(boundedCount(properties.value(keyOf(A::NumOfRows))));
+    setPadding(TextForms::intValue(properties.value(PaddingKey)));
+    const auto gridType = properties.constFind(GridTypeKey);
+    setGridType(gridType != properties.constEnd() ? gridType->toString() : QString(TableGridType));
+
+    tableBackgroundArray_ = recordsOf<TransformViewPointer>(properties.value(TableBackgroundArrayKey));
+    tableBackgroundImage_ = tableBackgroundArray_.isEmpty() ? nullptr : tableBackgroundArray_.first();
+    cellHelperArray_ = recordsOf<myTextViewPointer>(properties.value(CellArrayKey));
+    imageArray_ = recordsOf<TransformViewPointer>(properties.value(ImageArrayKey));
+
+    if (!cellHelperArray_.isEmpty())
+        TableCellStyle::adoptFirstCell(*cellHelperArray_.first(), *this);
+    if (sectionKind() == SectionKind::Section)
+        takeHandleBarIfNew();
+}
+
+// A new section gets a group of its own and its handle bar, unless its group
+// already has a section on the page or it is being pasted.
+void SKTTable::takeHandleBarIfNew()
+{
+    WindowControllerServices &window = WindowControllerServices::current();
+    if (window.grabHandleBarSection(this) || groupNumber() == PastedSectionGroupNumber || !gSectionGroups)
+        return;
+    setGroupNumber(window.findNextGroupNumber());
+    window.addHandleBarForSection(this);
+}
+
+QVariantMap SKTTable::properties()
+{
+    QVariantMap properties = SKTGraphic::properties();
+    PropertyRule::writeAll(*this, tableRules(), properties);
+    if (gridType_)
+        properties.insert(GridTypeKey, *gridType_);
+    return properties;
+}
+
+SKTGraphic::SectionKind SKTTable::sectionKind() const
+{
+    if (isGridType(SectionGridType))
+        return SectionKind::Section;
+    if (isGridType(SectionTemplateGridType))
+        return SectionKind::SectionTemplate;
+    return SectionKind::None;
+}
+
+QVariant SKTTable::valueForKey(const QString &key) const
+{
+    if (key == GridTypeKey)
+        return AttributeValue<OptionalText>::toVariant(gridType_);
+    if (key == PaddingKey)
+        return padding_;
+    return SKTGraphic::valueForKey(key);
+}
+
+void SKTTable::setValueForKey(const QString &key, const QVariant &value)
+{
+    if (key == GridTypeKey)
+        setGridType(AttributeValue<OptionalText>::fromVariant(value));
+    else if (key == PaddingKey)
+        setPadding(AttributeValue<int>::fromVariant(value));
+    else
+        SKTGraphic::setValueForKey(key, value);
+}
+
+// --- Fields ------------------------------------------------------------------------
+
+void SKTTable::setGridType(const OptionalText &gridType) { assignValue(gridType_, gridType, QString(GridTypeKey)); }
+
+void SKTTable::setPadding(int padding) { assignValue(padding_, padding, QString(PaddingKey)); }
+
+void SKTTable::setImageArray(const QList<TransformViewPointer> &pictures)
+{
+    if (!isObserved()) {
+        imageArray_ = pictures;
+        return;
+    }
+    const QString key(ImageArrayKey);
+    const ChangeNotice notice = willChangeValueForKey(key);
+    const QVariant oldValue = QVariant::fromValue(imageArray_);
+    imageArray_ = pictures;
+    didChangeValueForKey(key, oldValue, notice);
+}
+
+// --- Lookups -------------------------------------------------------------------------
+
+TableGrid SKTTable::cellGrid() const
+{
+    // Cells share their borders only in plain grids without spacing.
+    const bool doubledBorders = padding_ != 0 || isGridType(SectionGridType);
+    return TableGrid(cellHelperArray_, {noPaddingNoMarginRect().topLeft(), padding_, borderWidth(), doubledBorders});
+}
+
+myTextViewPointer SKTTable::grabSelectedTableCellHelper(int row, int column) const
+{
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        if (cell && cell->rowSpot() == row && cell->columnSpot() == column)
+            return cell;
+    return nullptr;
+}
+
+int SKTTable::grabColumnWidth(int column) const
+{
+    const myTextViewPointer cell = grabFirstCellAtColumn(column);
+    return cell ? cell->width() : 0;
+}
+
+int SKTTable::grabRowHeight(int row) const
+{
+    const myTextViewPointer cell = grabFirstCellAtRow(row);
+    return cell ? cell->height() : 0;
+}
+
+int SKTTable::grabRowSpot(int x, int y) const
+{
+    const myTextView *cell = cellGrid().cellUnder(QPointF(x, y));
+    return cell ? cell->rowSpot() : NoSpot;
+}
+
+int SKTTable::grabColumnSpot(int x, int y) const
+{
+    const myTextView *cell = cellGrid().cellUnder(QPointF(x, y));
+    return cell ? cell->columnSpot() : NoSpot;
+}
+
+myTextViewPointer SKTTable::grabCurrentTableCellHelper() const
+{
+    const QPointF touch = getLastTouchPoint();
+    const int x = TextForms::truncateToInt(touch.x());
+    const int y = TextForms::truncateToInt(touch.y());
+    return grabSelectedTableCellHelper(grabRowSpot(x, y), grabColumnSpot(x, y));
+}
+
+std::shared_ptr<TextStorage> SKTTable::grabCurrentTextStorage() const
+{
+    const myTextViewPointer cell = grabCurrentTableCellHelper();
+    return cell ? cell->textStorage() : nullptr;
+}
+
+TransformViewPointer SKTTable::grabSelectedImageAtSpot(int row, int column) const
+{
+    for (const TransformViewPointer &picture : imageArray_)
+        if (picture && picture->rowSpot() == row && picture->columnSpot() == column)
+            return picture;
+    return nullptr;
+}
+
+TransformViewPointer SKTTable::grabImageSelected(int x, int y) const
+{
+    const myTextView *cell = cellGrid().cellUnder(QPointF(x, y));
+    return cell ? grabSelectedImageAtSpot(cell->rowSpot(), cell->columnSpot()) : grabSelectedImageAtSpot(NoSpot, NoSpot);
+}
+
+bool SKTTable::isThereACellCurrentlySelected() const
+{
+    return std::any_of(cellHelperArray_.begin(), cellHelperArray_.end(),
+                       [](const myTextViewPointer &cell) { return cell && cell->selected(); });
+}
+
+QPoint SKTTable::grabNextSpot(int row, int column) const
+{
+    return column < numOfColumns() - 1 ? QPoint(row, column + 1) : QPoint(row + 1, 0);
+}
+
+int SKTTable::grabMaxNumToAdd(const QPointF &point) const
+{
+    const myTextView *cell =
+        cellGrid().cellUnder(QPointF(TextForms::truncateToInt(point.x()), TextForms::truncateToInt(point.y())));
+    const qint64 row = cell ? cell->rowSpot() : NoSpot;
+    const qint64 column = cell ? cell->columnSpot() : NoSpot;
+    const qint64 columns = numOfColumns();
+    return clampedToInt(columns * numOfRows() - column - row * columns);
+}
+
+void SKTTable::addIntoImageArray(const TransformViewPointer &picture)
+{
+    if (!picture)
+        return;
+    QList<TransformViewPointer> pictures = imageArray_;
+    const auto sameSpot = std::find_if(pictures.begin(), pictures.end(), [&](const TransformViewPointer &p) {
+        return p && p->columnSpot() == picture->columnSpot() && p->rowSpot() == picture->rowSpot();
+    });
+    if (sameSpot != pictures.end())
+        pictures.erase(sameSpot);
+    if (picture->columnSpot() != NoSpot && picture->rowSpot() != NoSpot)
+        pictures.append(picture);
+    setImageArray(pictures);
+}
+
+// --- Layout ----------------------------------------------------------------------------------
+
+int SKTTable::tableTotalCellWidth() const
+{
+    const float sides = leftPaddingInPx() + rightPaddingInPx() + leftMarginInPx() + rightMarginInPx();
+    return totalExtent(numOfColumns(), padding_, borderWidth(), sides, cellGrid().widthOfColumns(numOfColumns()));
+}
+
+int SKTTable::tableTotalCellHeight() const
+{
+    const float sides = topPaddingInPx() + bottomPaddingInPx() + topMarginInPx() + bottomMarginInPx();
+    return totalExtent(numOfRows(), padding_, borderWidth(), sides, cellGrid().heightOfRows(numOfRows()));
+}
+
+int SKTTable::numOfNonFixedColumns() const
+{
+    const int columns = std::max(0, numOfColumns());
+    return columns - cellGrid().fixedColumnCount(columns);
+}
+
+int SKTTable::numOfNonFixedRows() const
+{
+    const int rows = std::max(0, numOfRows());
+    return rows - cellGrid().fixedRowCount(rows);
+}
+
+// Guard: the divisor is one less than the count; a table of one column (or
+// none) divides by 1 instead of 0.
+float SKTTable::averageColumnWidth() const
+{
+    return float(cellGrid().widthOfColumns(numOfColumns())) / float(std::max(1, numOfColumns() - 1));
+}
+
+float SKTTable::averageRowHeight() const
+{
+    return float(cellGrid().heightOfRows(numOfRows())) / float(std::max(1, numOfRows() - 1));
+}
+
+void SKTTable::setBounds(const QRectF &bounds)
+{
+    // Guard: without columns (rows) there is nothing to size the width
+    // (height) by, which is also the case while a table is being built.
+    QRectF r = bounds;
+    if (numOfColumns() > 0) {
+        const int nonFixed = numOfNonFixedColumns();
+        if (nonFixed == 0)
+            r.setWidth(tableTotalCellWidth());
+        else if (std::isfinite(r.width()))
+            resizeCells(clampedToInt((qint64(TextForms::truncateToInt(r.width())) - tableTotalCellWidth()) / nonFixed),
+                        true);
+    }
+    if (numOfRows() > 0) {
+        const int nonFixed = numOfNonFixedRows();
+        if (nonFixed == 0)
+            r.setHeight(tableTotalCellHeight());
+        else if (std::isfinite(r.height()))
+            resizeCells(
+                clampedToInt((qint64(TextForms::truncateToInt(r.height())) - tableTotalCellHeight()) / nonFixed),
+                false);
+    }
+    SKTGraphic::setBounds(r);
+}
+
+// Every cell that is not fixed grows by delta, or shrinks by it while it is
+// more than 20 points wide (high).
+void SKTTable::resizeCells(int delta, bool widths)
+{
+    if (delta == 0)
+        return;
+    for (const myTextViewPointer &cell : cellHelperArray_) {
+        if (!cell)
+            continue;
+        const bool fixed = widths ? cell->fixedWidthFlag() == 1 : cell->fixedHeightFlag() != 0;
+        const int extent = widths ? cell->width() : cell->height();
+        if (fixed || (delta < 0 && extent <= MinShrinkableCellExtent))
+            continue;
+        if (widths)
+            cell->setWidth(extent + delta);
+        else
+            cell->setHeight(extent + delta);
+    }
+}
+
+void SKTTable::alignCells()
+{
+    const TableGrid grid = cellGrid();
+    for (const myTextViewPointer &cell : cellHelperArray_) {
+        if (!cell)
+            continue;
+        if (const myTextView *first = grid.cellAt(0, cell->columnSpot())) {
+            cell->setWidth(first->width());
+            cell->setFixedWidthFlag(first->fixedWidthFlag());
+        }
+        if (const myTextView *first = grid.cellAt(cell->rowSpot(), 0)) {
+            cell->setHeight(first->height());
+            cell->setFixedHeightFlag(first->fixedHeightFlag());
+        }
+    }
+}
+
+void SKTTable::refreshLayout()
+{
+    setBounds(bounds());
+    setNumOfColumns(numOfColumns());
+}
+
+QRectF SKTTable::grabSelectedCellRect(int row, int column) const { return cellGrid().cellRect(row, column); }
+
+QRectF SKTTable::grabCurrentCellRect(int x, int y) const
+{
+    const TableGrid grid = cellGrid();
+    const myTextView *cell = grid.cellUnder(QPointF(x, y));
+    return cell ? grid.cellRect(cell->rowSpot(), cell->columnSpot()) : grid.cellRect(NoSpot, NoSpot);
+}
+
+QRectF SKTTable::drawingBounds() { return SKTGraphic::drawingBounds().united(grownBy(bounds(), 1)); }
+
+// --- Style copies ----------------------------------------------------------------------------
+
+void SKTTable::copyToCells(CellCopy copy)
+{
+    const bool checkedOnly = gTableCellSelection && isThereACellCurrentlySelected();
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        if (cell && (!checkedOnly || cell->selected()))
+            copy(*this, *cell);
+    refreshLayout();
+}
+
+void SKTTable::updateHoverTextColor() { copyToCells(&TableCellStyle::hoverTextColor); }
+void SKTTable::updateHoverBackgroundColor() { copyToCells(&TableCellStyle::hoverBackgroundColor); }
+void SKTTable::updateTextColor() { copyToCells(&TableCellStyle::textColor); }
+void SKTTable::updateLineSpacing() { copyToCells(&TableCellStyle::lineSpacing); }
+void SKTTable::updateBorderColor() { copyToCells(&TableCellStyle::borderColor); }
+void SKTTable::updateBackgroundColor() { copyToCells(&TableCellStyle::backgroundColor); }
+void SKTTable::updateSectionGridSettings() { copyToCells(&TableCellStyle::sectionGridSettings); }
+void SKTTable::updateFontSize() { copyToCells(&TableCellStyle::fontSize); }
+void SKTTable::updateFontFamily() { copyToCells(&TableCellStyle::fontFamily); }
+void SKTTable::updateTextAlignment() { copyToCells(&TableCellStyle::textAlignment); }
+void SKTTable::updateOpacity() { copyToCells(&TableCellStyle::opacity); }
+void SKTTable::updateShadow() { copyToCells(&TableCellStyle::shadow); }
+void SKTTable::refreshStyle() { copyToCells(&TableCellStyle::wholeStyle); }
+
+void SKTTable::reflectSelectedCellProperties(const myTextView &cell) { TableCellStyle::reflect(cell, *this); }
+
+// --- In-place editing ----------------------------------------------------------------------------
+
+bool SKTTable::isBrandColumnCell(int row, int column) const
+{
+    return dropdownMenuShowBrandFlag() != 0 && isGridType(DropdownMenuGridType) && column == 0 && row != 0;
+}
+
+bool SKTTable::canEditCell(const myTextView &cell) const
+{
+    return selectable() && !isSection() && !isBrandColumnCell(cell.rowSpot(), cell.columnSpot());
+}
+
+QObject *SKTTable::newEditingViewWithSuperviewBounds(const QRectF &superviewBounds)
+{
+    const myTextViewPointer cell = grabCurrentTableCellHelper();
+    if (!cell || !cell->textStorage() || !canEditCell(*cell))
+        return nullptr;
+    const QPointF touch = getLastTouchPoint();
+    const QRectF r = grabCurrentCellRect(TextForms::truncateToInt(touch.x()), TextForms::truncateToInt(touch.y()));
+    selectedTextStorage_ = cell->textStorage();
+    return new TextEditingSession(selectedTextStorage_.get(), r, QSizeF(r.width(), 0),
+                                  QSizeF(r.width(), superviewBounds.height() - r.y()));
+}
+
+void SKTTable::finalizeEditingView(QObject *editingView)
+{
+    if (auto *session = qobject_cast<TextEditingSession *>(editingView))
+        session->detach();
+}
+
+// --- Drawing ---------------------------------------------------------------------------------------
+
+TextLayoutManager &SKTTable::sharedLayoutManager() { return TextLayoutManager::shared(); }
+
+void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
+{
+    setBounds(bounds());
+    TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
+}
+
+QPainterPath SKTTable::bezierPathForDrawing(QPainter &painter)
+{
+    TableDrawing(*this, painter).drawCellBoxes();
+    return {};
+}
+
+QSet<QString> SKTTable::keyPathsForValuesAffectingDrawingContents() const
+{
+    static const QSet<QString> own = [] {
+        QSet<QString> set{QString(ImageArrayKey), QString(PaddingKey)};
+        for (A attribute : {A::NumOfRows, A::NumOfColumns, A::BorderStyle, A::BorderWidth, A::BorderHexColorString,
+                            A::TopPadding, A::BottomPadding, A::LeftPadding, A::RightPadding, A::BackgroundOpacity})
+            set.insert(keyOf(attribute));
+        return set;
+    }();
+    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+}

@@ -1,0 +1,451 @@
+#include "SKTText.h"
+
+#include "model/core/PropertyRule.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/drawing/GraphicDecoration.h"
+#include "model/drawing/ShadowLayer.h"
+#include "model/text/TextEditingSession.h"
+#include "model/text/TextLayoutManager.h"
+#include "model/text/TextStorage.h"
+
+#include "editions/RuntimeState.h"
+#include "platform/Scheduler.h"
+#include "platform/TextForms.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+using A = SKTGraphic::Attribute;
+using W = PropertyRule::Writing;
+using R = PropertyRule::Reading;
+using D = GraphicDecoration;
+
+constexpr int kNotASlide = -99;
+constexpr int kBotCheckQuestionTag = -22;
+constexpr qreal kDefaultShadowBlur = 3;
+constexpr char kUndoStringsContext[] = "UndoStrings";
+
+constexpr QLatin1String kTextLabel{"textLabel"};
+constexpr QLatin1String kTextField{"text"};
+constexpr QLatin1String kTextArea{"textarea"};
+
+// Colour picker targets.
+constexpr int kPickingShapeColor = 0;
+constexpr int kPickingTextColor = 1;
+
+const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
+
+const std::vector<PropertyRule> &textRules()
+{
+    static const std::vector<PropertyRule> rules = {
+        {A::BubbleShape, W::Plain, R::Plain, QLatin1String("")},
+    };
+    return rules;
+}
+
+// fontAlignment: 0 left, 1 centre, 2 right, any other value justified.
+Qt::Alignment alignmentForCode(int code)
+{
+    switch (code) {
+    case 0:
+        return Qt::AlignLeft;
+    case 1:
+        return Qt::AlignHCenter;
+    case 2:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignJustify;
+    }
+}
+
+// The stored code of an alignment: justified (and anything else) writes 0.
+int codeForAlignment(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return 1;
+    if (alignment & Qt::AlignRight)
+        return 2;
+    return 0;
+}
+
+// The colour at the fill colour index of the edition's palette; none when
+// the element's colours are not the palette's (-99) or the index lies
+// outside the palette.
+std::optional<QColor> paletteColor(int index)
+{
+    if (index < 0 || index >= gColorPalette.size())
+        return std::nullopt;
+    const QString &entry = gColorPalette.at(index);
+    return entry == SKTGraphic::ClearColorToken ? QColor(Qt::transparent) : DataCentre::colorWithHexString(entry);
+}
+
+} // namespace
+
+SKTText::SKTText() = default;
+
+SKTText::~SKTText() = default;
+
+std::unique_ptr<SKTText> SKTText::initWithProperties(const QVariantMap &properties)
+{
+    return buildWithProperties<SKTText>(properties);
+}
+
+void SKTText::readProperties(const QVariantMap &properties)
+{
+    SKTGraphic::readProperties(properties);
+    PropertyRule::readAll(*this, textRules(), properties);
+    setZoomBubbleFlag(TextForms::intValue(properties.value(ZoomBubbleFlagKey)));
+    followPaletteForText();
+    // The element follows its text's edits only once the text is styled.
+    adoptContents(std::make_unique<TextStorage>(
+        AttributedText{properties.value(TextStringKey).toString(), styleFromAttributes()}));
+}
+
+QVariantMap SKTText::properties()
+{
+    QVariantMap properties = SKTGraphic::properties();
+    PropertyRule::writeAll(*this, textRules(), properties);
+    const TextStorage &text = contents();
+    const std::optional<TextStyle> attributes = text.attributes();
+    properties.insert(TextStringKey, text.string());
+    properties.insert(keyOf(A::FontFamily), attributes && attributes->fontFamily ? *attributes->fontFamily
+                                                                                 : QString(DefaultFontFamily));
+    properties.insert(keyOf(A::FontAlignment),
+                      TextForms::formatInt(attributes ? codeForAlignment(attributes->alignment) : 0));
+    properties.insert(keyOf(A::FontSize), TextForms::formatReal(attributes ? attributes->pointSize : 0));
+    properties.insert(keyOf(A::SlideShowNumber), TextForms::formatInt(kNotASlide));
+    properties.insert(ZoomBubbleFlagKey, TextForms::formatInt(zoomBubbleFlag()));
+    return properties;
+}
+
+std::unique_ptr<SKTGraphic> SKTText::copy() const
+{
+    std::unique_ptr<SKTGraphic> graphic = SKTGraphic::copy();
+    if (auto *text = qobject_cast<SKTText *>(graphic.get()); text && contents_)
+        text->adoptContents(contents_->copy());
+    return graphic;
+}
+
+TextStorage &SKTText::contents()
+{
+    if (!contents_)
+        adoptContents(std::make_unique<TextStorage>());
+    return *contents_;
+}
+
+TextLayoutManager &SKTText::sharedLayoutManager() { return TextLayoutManager::shared(); }
+
+void SKTText::adoptContents(std::unique_ptr<TextStorage> storage)
+{
+    contents_ = std::move(storage);
+    connect(contents_.get(), &TextStorage::didProcessEditing, this, &SKTText::textStorageDidProcessEditing);
+}
+
+void SKTText::textStorageDidProcessEditing()
+{
+    Scheduler::current().schedule(std::chrono::milliseconds(0), [self = QPointer<SKTText>(this)] {
+        if (self)
+            self->setHeightToMatchContents();
+    });
+}
+
+// --- Style and size ------------------------------------------------------------
+
+TextStyle SKTText::styleFromAttributes() const
+{
+    TextStyle style;
+    style.fontFamily = fontFamily();
+    style.pointSize = fontSize();
+    style.alignment = alignmentForCode(fontAlignment());
+    style.lineHeight = float(fontSize()) * lineSpacing();
+    if (fontColor().isValid())
+        style.color = D::withAlpha(fontColor(), opacity());
+    return style;
+}
+
+void SKTText::refreshStyle()
+{
+    contents().setStyle(styleFromAttributes());
+    setBounds(bounds());
+}
+
+void SKTText::updateTextString(const QString &string)
+{
+    contents().setString(string);
+    refreshStyle();
+}
+
+QSizeF SKTText::naturalSize()
+{
+    TextLayoutManager &manager = sharedLayoutManager();
+    manager.layout(contents().attributedText(), QSizeF(bounds().width(), TextLayoutManager::UnlimitedExtent));
+    return manager.usedRect().size();
+}
+
+void SKTText::setHeightToMatchContents()
+{
+    boundsBeingChangedToMatchContents_ = true;
+    setBounds(bounds());
+    boundsBeingChangedToMatchContents_ = false;
+}
+
+// --- Palette -----------------------------------------------------------------
+
+void SKTText::followPaletteForText()
+{
+    const std::optional<QColor> color = paletteColor(fillColorIndex());
+    if (color && gColorPickerTarget == kPickingTextColor && fillColor() != *color)
+        setFontColor(*color);
+}
+
+void SKTText::followPaletteForFill()
+{
+    const std::optional<QColor> color = paletteColor(fillColorIndex());
+    if (!color || gColorPickerTarget != kPickingShapeColor)
+        return;
+    if (fillColorIndex() == 0)
+        setFillColor(QColor(Qt::transparent));
+    else if (fontColor() != *color)
+        setFillColor(*color);
+}
+
+// --- Drawing -------------------------------------------------------------------
+
+QRectF SKTText::drawingBounds()
+{
+    return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
+}
+
+QPainterPath SKTText::bezierPathForDrawing(QPainter &painter)
+{
+    ShadowLayer layer(painter, drawingBounds());
+    return drawDecorations(layer);
+}
+
+void SKTText::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
+{
+    ShadowLayer layer(painter, drawingBounds());
+    drawDecorations(layer);
+    if (isBeingCreateOrEdited || contents().isEmpty())
+        return;
+    drawText(layer.painter());
+}
+
+QPainterPath SKTText::bubbleOutline(const QPainterPath &path, const QTransform &rotation)
+{
+    const QString shape = bubbleShape().value_or(QString());
+    if (shape == D::CircleShape)
+        return D::pill(drawRect());
+    if (shape == D::RectangleShape)
+        return D::rectangle(drawRect());
+    if (!shape.isEmpty()) {
+        bubbleShapeBezierPath_ = DataCentre::grabShapeBezierPath(shape);
+        return D::placedShape(bubbleShapeBezierPath_, bounds().size(), drawRect().topLeft(), rotation);
+    }
+    if (zoomBubbleFlag() == 1) {
+        setBubbleShape(cornerRadius() > 0 ? QString(D::CircleShape) : QString(D::RectangleShape));
+        return cornerRadius() > 0 ? D::pill(drawRect()) : D::rectangle(drawRect());
+    }
+    return path;
+}
+
+QPainterPath SKTText::drawDecorations(ShadowLayer &layer)
+{
+    QPainterPath path;
+    path.addRoundedRect(noMarginNoBorderRect(), cornerRadius(), cornerRadius());
+    const QTransform rotation = D::rotationAbout(bounds(), rotationAngle());
+    path = bubbleOutline(rotation.map(path), rotation);
+
+    const QColor shadowColor = D::whiteLevel(1.0 / 3);
+    const bool offsetShadow = shadowRadius() != 0 && shadowHorizontalOffset() != 0 && shadowVerticalOffset() != 0;
+    if (shadowFlag() == 1 || zoomBubbleFlag() == 1)
+        layer.setShadow(Shadow::withStoredOffset(shadowColor, kDefaultShadowBlur, 0, 0));
+    else if (offsetShadow)
+        layer.setShadow(
+            Shadow::withStoredOffset(shadowColor, shadowRadius(), shadowHorizontalOffset(), shadowVerticalOffset()));
+
+    followPaletteForFill();
+    if (isDrawingFill()) {
+        QColor fill = fillColor();
+        if (!isClearColor(fill))
+            fill = D::withAlpha(fill, backgroundOpacity() < 1 ? backgroundOpacity() : opacity());
+        layer.painter().fillPath(path, fill);
+    }
+    if (isDrawingStroke())
+        drawBorder(layer.painter(), path);
+
+    if (shadowFlag() == 1 || (gResponsiveLayoutMode && offsetShadow))
+        layer.setShadow(std::nullopt);
+
+    QPainter &painter = layer.painter();
+    if (!selectable() && !gHideLockedTextOutline)
+        painter.strokePath(path, D::guidePen(Qt::blue));
+    if (isFormOptionButton())
+        painter.fillPath(path, Qt::white);
+    if (gResponsiveLayoutMode && textType() != SKTGraphic::HandleBarTextType) {
+        painter.strokePath(D::rectangle(noPaddingNoMarginRect()), D::guidePen(D::whiteLevel(2.0 / 3)));
+        painter.strokePath(D::rectangle(noMarginRect()), D::guidePen(D::whiteLevel(1.0 / 2)));
+        painter.strokePath(D::rectangle(bounds()), D::guidePen(D::whiteLevel(1.0 / 3)));
+    }
+    return path;
+}
+
+// A drawn border is at least 1 wide, and the element keeps that width.
+void SKTText::drawBorder(QPainter &painter, const QPainterPath &path)
+{
+    const QString style = borderStyle().value_or(QString());
+    if (!D::isDrawnBorderStyle(style))
+        return;
+    if (borderWidth() == 0)
+        setBorderWidth(1);
+    painter.strokePath(path, *D::borderPen(style, borderWidth(), D::withAlpha(borderColor(), opacity())));
+}
+
+void SKTText::drawText(QPainter &painter)
+{
+    TextLayoutManager &manager = sharedLayoutManager();
+    const QRectF box = contentRect();
+    manager.layout(contents().attributedText(), box.size());
+    if (!manager.hasGlyphs())
+        return;
+    painter.save();
+    painter.setTransform(D::rotationAbout(box, rotationAngle()), true);
+    setTextHeight(TextForms::truncateToInt(manager.usedRect().height()));
+    double y = box.top();
+    if (verticalAlignment() == 1)
+        y = box.top() + box.height() / 2 - textHeight() / 2;
+    else if (verticalAlignment() == 2)
+        y = box.top() + box.height() - textHeight() - bottomMarginInPx() - bottomPaddingInPx();
+    manager.draw(painter, QPointF(box.left(), y));
+    painter.restore();
+}
+
+// --- In-place editing ----------------------------------------------------------------
+
+bool SKTText::canEditInPlace() const
+{
+    const QString form = formType().value_or(QString());
+    const bool botCheckQuestion = form == kTextLabel && formOptionTag() == kBotCheckQuestionTag;
+    const bool field = form == kTextField || form == kTextArea || form == SKTGraphic::CheckboxFormType || form == SKTGraphic::RadioFormType;
+    return selectable() && !botCheckQuestion && !field && zoomBubbleFlag() != 1 && textType() != SKTGraphic::HandleBarTextType;
+}
+
+QObject *SKTText::newEditingViewWithSuperviewBounds(const QRectF &superviewBounds)
+{
+    if (!canEditInPlace())
+        return nullptr;
+    drawBoxModel();
+    const QRectF box = contentRect();
+    return new TextEditingSession(&contents(), box, QSizeF(box.width(), 0),
+                                  QSizeF(box.width(), superviewBounds.height() - bounds().y()));
+}
+
+void SKTText::finalizeEditingView(QObject *editingView)
+{
+    if (auto *session = qobject_cast<TextEditingSession *>(editingView))
+        session->detach();
+}
+
+// --- Undo, observation and scripting -------------------------------------------------------
+
+QSet<QString> SKTText::keysForValuesToObserveForUndo() const
+{
+    QSet<QString> keys = SKTGraphic::keysForValuesToObserveForUndo();
+    if (contentsBeingChangedByScripting_)
+        keys.insert(UndoContentsKey);
+    if (boundsBeingChangedToMatchContents_)
+        keys.remove(keyOf(A::Bounds));
+    return keys;
+}
+
+std::optional<QString> SKTText::presentablePropertyNameForKey(const QString &key) const
+{
+    if (key == UndoContentsKey)
+        return QCoreApplication::translate(kUndoStringsContext, QT_TRANSLATE_NOOP("UndoStrings", "Text"));
+    return SKTGraphic::presentablePropertyNameForKey(key);
+}
+
+QSet<QString> SKTText::keyPathsForValuesAffectingDrawingContents() const
+{
+    static const QSet<QString> own = [] {
+        QSet<QString> set;
+        for (A attribute : {A::Opacity, A::ShadowFlag, A::BorderStyle, A::BorderWidth, A::Reflection,
+                            A::BorderHexColorString, A::LineSpacing, A::BackgroundOpacity})
+            set.insert(keyOf(attribute));
+        return set;
+    }();
+    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+}
+
+QVariant SKTText::valueForKey(const QString &key) const
+{
+    if (key == UndoContentsKey)
+        return QVariant::fromValue(undoContents());
+    return SKTGraphic::valueForKey(key);
+}
+
+void SKTText::setValueForKey(const QString &key, const QVariant &value)
+{
+    if (key != UndoContentsKey)
+        SKTGraphic::setValueForKey(key, value);
+    else if (value.metaType() == QMetaType::fromType<AttributedText>())
+        setUndoContents(value.value<AttributedText>());
+    else
+        setScriptingContents(value.toString());
+}
+
+void SKTText::willChangeScriptingContents()
+{
+    if (contentsBeingChangedByScripting_)
+        return;
+    contentsBeforeScripting_ = contents().attributedText();
+    contentsBeingChangedByScripting_ = true;
+}
+
+void SKTText::didChangeScriptingContents()
+{
+    if (!contentsBeingChangedByScripting_)
+        return;
+    if (contents().attributedText() != contentsBeforeScripting_)
+        didChangeValueForKey(UndoContentsKey, QVariant::fromValue(contentsBeforeScripting_),
+                             willChangeValueForKey(UndoContentsKey));
+    contentsBeingChangedByScripting_ = false;
+}
+
+TextStorage &SKTText::scriptingContents()
+{
+    willChangeScriptingContents();
+    Scheduler::current().schedule(std::chrono::milliseconds(0), [self = QPointer<SKTText>(this)] {
+        if (self)
+            self->didChangeScriptingContents();
+    });
+    return contents();
+}
+
+void SKTText::setScriptingContents(const QString &string)
+{
+    setScriptingContents(AttributedText{string, contents().style()});
+}
+
+void SKTText::setScriptingContents(const AttributedText &text)
+{
+    willChangeScriptingContents();
+    contents().setAttributedText(text);
+    didChangeScriptingContents();
+}
+
+QVariant SKTText::coerceValueForScriptingContents(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString || value.metaType() == QMetaType::fromType<AttributedText>())
+        return value;
+    return value.toString();
+}
+
+AttributedText SKTText::undoContents() const { return contents_ ? contents_->attributedText() : AttributedText{}; }
+
+void SKTText::setUndoContents(const AttributedText &text) { setScriptingContents(text); }

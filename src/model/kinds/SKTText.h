@@ -1,0 +1,144 @@
+#pragma once
+
+#include "model/core/SKTGraphic.h"
+#include "model/text/AttributedText.h"
+
+#include <QPainterPath>
+
+#include <memory>
+
+class ShadowLayer;
+class TextLayoutManager;
+class TextStorage;
+
+// The element of every piece of text on a page: text boxes, form fields,
+// labels and choices, the handle bar of a responsive section, zoom bubbles
+// and HTML snippets. Its content is a text storage with one style for the
+// whole text (font, size, colour, alignment, line height), applied from the
+// element's attributes. It draws its box decorations (fill, border, shadow,
+// bubble outline, design guides) and then the text, laid out by the shared
+// layout manager; it keeps no layout objects of its own.
+class SKTText : public SKTGraphic {
+    Q_OBJECT
+
+public:
+    // "textString": the plain text.
+    static constexpr QLatin1String TextStringKey{"textString"};
+    // "zoomBubbleFlag".
+    static constexpr QLatin1String ZoomBubbleFlagKey{"zoomBubbleFlag"};
+    // "undoContents": the text as undo and scripts see it, observed for undo
+    // while a script changes the text.
+    static constexpr QLatin1String UndoContentsKey{"undoContents"};
+    // Written for the family of a text without characters (or without a font).
+    static constexpr QLatin1String DefaultFontFamily{"Helvetica Neue"};
+
+    Q_INVOKABLE SKTText();
+    ~SKTText() override;
+
+    static std::unique_ptr<SKTText> initWithProperties(const QVariantMap &properties);
+    QVariantMap properties() override;
+    std::unique_ptr<SKTGraphic> copy() const override;
+
+    // The text, created empty on first use. Every edit of it (by the
+    // in-place editor, a script, a style change) is followed on the next
+    // turn of the main loop by setHeightToMatchContents().
+    TextStorage &contents();
+    static TextLayoutManager &sharedLayoutManager();
+
+    // --- Style and size --------------------------------------------------
+    // Gives the whole text the style of the attributes (font family and
+    // size, alignment, line height fontSize x lineSpacing, colour fontColor
+    // at opacity) and redraws.
+    void refreshStyle();
+    // Replaces the text by the string, in the element's style.
+    void updateTextString(const QString &string);
+    // The size the text takes laid out as wide as bounds, without a height limit.
+    QSizeF naturalSize();
+    // A text keeps its size whatever its text: this only applies the bounds
+    // again (so observers redraw), without an undo step.
+    void setHeightToMatchContents();
+
+    // --- Drawing -----------------------------------------------------------
+    QRectF drawingBounds() override;
+    // Draws the box decorations (fill, border, shadow, bubble outline,
+    // guides) and answers the outline. Follows the palette: a fill colour
+    // index picks the fill while the colour selector targets shapes.
+    QPainterPath bezierPathForDrawing(QPainter &painter) override;
+    // The decorations, then the text (unless the in-place editor shows it),
+    // placed in the content box by verticalAlignment (0 top, 1 middle,
+    // 2 bottom); measures textHeight on the way. A text without room for one
+    // line in its content box draws the decorations only and keeps its
+    // textHeight.
+    void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
+
+    // --- In-place editing ----------------------------------------------------
+    // Whether the in-place editor may edit this text: selectable, and no
+    // form field or choice, zoom bubble, handle bar or bot-check question.
+    bool canEditInPlace() const;
+    // A TextEditingSession (owned by the caller) on the content box, as wide
+    // as it and growing down to the canvas's bottom; none when the text
+    // cannot be edited in place.
+    QObject *newEditingViewWithSuperviewBounds(const QRectF &superviewBounds) override;
+    // Ends the session: the editor no longer reaches the text.
+    void finalizeEditingView(QObject *editingView) override;
+
+    // --- Undo, observation and scripting --------------------------------------
+    QSet<QString> keysForValuesToObserveForUndo() const override;
+    std::optional<QString> presentablePropertyNameForKey(const QString &key) const override;
+    QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
+    QVariant valueForKey(const QString &key) const override;
+    void setValueForKey(const QString &key, const QVariant &value) override;
+
+    // Opens a scripting change of the text ("undoContents" becomes an undo key).
+    void willChangeScriptingContents();
+    // Closes it, announcing "undoContents" with the text from before.
+    void didChangeScriptingContents();
+    // The text for a script to edit; the change closes on the next turn of
+    // the main loop.
+    TextStorage &scriptingContents();
+    // Replaces the whole text: a plain string takes the text's style, an
+    // attributed text brings its own.
+    void setScriptingContents(const QString &string);
+    void setScriptingContents(const AttributedText &text);
+    // A string or attributed text stays as it is; anything else becomes its
+    // text.
+    static QVariant coerceValueForScriptingContents(const QVariant &value);
+    AttributedText undoContents() const;
+    void setUndoContents(const AttributedText &text);
+
+    // --- Fields of this kind ---------------------------------------------------
+    bool contentsBeingChangedByScripting() const { return contentsBeingChangedByScripting_; }
+    bool boundsBeingChangedToMatchContents() const { return boundsBeingChangedToMatchContents_; }
+    // Marks a text that belongs to a table; never stored.
+    bool partOfTableFlag() const { return partOfTableFlag_; }
+    void setPartOfTableFlag(bool flag) { partOfTableFlag_ = flag; }
+    // 1: the text is a zoom bubble.
+    int zoomBubbleFlag() const { return zoomBubbleFlag_; }
+    void setZoomBubbleFlag(int flag) { zoomBubbleFlag_ = flag; }
+    // The outline of the named bubble shape, as last fetched for drawing.
+    QPainterPath bubbleShapeBezierPath() const { return bubbleShapeBezierPath_; }
+
+protected:
+    void readProperties(const QVariantMap &properties) override;
+
+private:
+    // The style the attributes describe.
+    TextStyle styleFromAttributes() const;
+    void followPaletteForText();
+    void followPaletteForFill();
+    void adoptContents(std::unique_ptr<TextStorage> storage);
+    void textStorageDidProcessEditing();
+    QPainterPath drawDecorations(ShadowLayer &layer);
+    QPainterPath bubbleOutline(const QPainterPath &path, const QTransform &rotation);
+    void drawBorder(QPainter &painter, const QPainterPath &path);
+    void drawText(QPainter &painter);
+
+    std::unique_ptr<TextStorage> contents_;
+    bool contentsBeingChangedByScripting_ = false;
+    bool boundsBeingChangedToMatchContents_ = false;
+    bool partOfTableFlag_ = false;
+    int zoomBubbleFlag_ = 0;
+    QPainterPath bubbleShapeBezierPath_;
+    // The text when the scripting change opened.
+    AttributedText contentsBeforeScripting_;
+};
