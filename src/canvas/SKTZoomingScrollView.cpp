@@ -20,18 +20,6 @@ const char *const localizationTable = "SKTZoomingScrollView";
 
 } // namespace
 
-QStringList SKTZoomingScrollView::zoomFactorLabels()
-{
-    // There is no 95 per cent step.
-    return {QStringLiteral("5%"),   QStringLiteral("10%"),  QStringLiteral("15%"),  QStringLiteral("20%"),
-            QStringLiteral("25%"),  QStringLiteral("30%"),  QStringLiteral("35%"),  QStringLiteral("40%"),
-            QStringLiteral("45%"),  QStringLiteral("50%"),  QStringLiteral("55%"),  QStringLiteral("60%"),
-            QStringLiteral("65%"),  QStringLiteral("70%"),  QStringLiteral("75%"),  QStringLiteral("80%"),
-            QStringLiteral("85%"),  QStringLiteral("90%"),  QStringLiteral("100%"), QStringLiteral("125%"),
-            QStringLiteral("150%"), QStringLiteral("200%"), QStringLiteral("300%"), QStringLiteral("400%"),
-            QStringLiteral("500%"), QStringLiteral("600%")};
-}
-
 float SKTZoomingScrollView::factorForLabel(const QString &label)
 {
     QString number = label;

@@ -16,9 +16,6 @@ class SKTZoomingScrollView : public QScrollArea {
     Q_OBJECT
 
 public:
-    // The 26 zoom labels from "5%" to "600%" that start-up stores in
-    // gZoomFactorList.
-    static QStringList zoomFactorLabels();
     // "125%" gives 1.25, in single precision like gZoomFactor.
     static float factorForLabel(const QString &label);
 

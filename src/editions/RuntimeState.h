@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CustomFont.h"
 #include "EditionSettings.h"
 #include "QuibFileHelper.h"
+#include "ShapeSelectionView.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +31,16 @@ using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowControll
     X(int, gColorPickerTarget)               \
     X(QList<QuibFileHelper>, gScannedMediaFiles) \
     X(ProgressIndicatorWindowControllerPointer, gProgressIndicatorController) \
-    X(QStringList, gZoomFactorList)
+    X(QStringList, gZoomFactorList)          \
+    X(int, gRetinaFlag)                      \
+    X(QString, gDistributionChannel)         \
+    X(float, gPrintScaleDivisor)             \
+    X(float, gPrintPixelsPerInch)            \
+    X(QList<ShapeSelectionView>, gDefaultTextBoxPalette) \
+    X(QList<ShapeSelectionView>, gDefaultShapePalette)   \
+    X(QStringList, gWebFontDisplayNames)     \
+    X(QStringList, gWebFontFamilyParams)     \
+    X(QList<CustomFont>, gWebFontCatalogue)
 
 QUIB_RUNTIME_STATE(QUIB_DECLARE_GLOBAL)
 

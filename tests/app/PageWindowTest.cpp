@@ -6,6 +6,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTRectangle.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ class PageWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gZoomFactorList = SKTZoomingScrollView::zoomFactorLabels();
+        gZoomFactorList = DataCentre::zoomFactorLabels();
         gCanvasDefaultWidth = 1500;
         gCanvasDefaultHeight = 3000;
         gZoomFactor = 0.5f;

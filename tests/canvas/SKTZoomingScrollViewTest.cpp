@@ -4,6 +4,7 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/core/WindowControllerServices.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ public:
 
 // Start-up stores the labels before any window is made.
 struct ZoomLabels {
-    ZoomLabels() { gZoomFactorList = SKTZoomingScrollView::zoomFactorLabels(); }
+    ZoomLabels() { gZoomFactorList = DataCentre::zoomFactorLabels(); }
 };
 
 class ZoomingScrollViewTest : public ::testing::Test {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "editions/ShapeSelectionView.h"
+
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
@@ -15,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+
+class BundleInfo;
 
 // Class operations shared by every subsystem: colours, images, strings,
 // files and the progress window. The class holds no state of its own; its
@@ -82,6 +87,9 @@ public:
     static QString quibSubstringToIndex(const QString &text, int n);
     // The characters from n on when 0 <= n < length, else "".
     static QString quibSubstringFromIndex(const QString &text, int n);
+    // A name from elsewhere may become part of a path only when it is a plain
+    // file name: not empty, no separator, not "." or "..", no NUL.
+    static bool isPlainFileName(const QString &name);
     // A file name made from a title by the edition's rule (never holds a path
     // separator, never "." or "..").
     static QString generateNewFileName(const QString &title);
@@ -125,6 +133,59 @@ public:
     // Shows done of total and the text; the window goes away at done == total.
     static void updateProgressBar(int done, int total, const QString &text);
     static void dismissProgressIndicator();
+
+    // --- Start-up ----------------------------------------------------------------
+    // User defaults the launch fills in where the user has set nothing.
+    static inline const QString kMaxImageSizeKey = QStringLiteral("PobbleMaxImageSize");
+    static inline const QString kImageTypeKey = QStringLiteral("PobbleImageType");
+    static inline const QString kSetRetinaFlagKey = QStringLiteral("PobbleSetRetinaFlag");
+    static inline const QString kRetinaFlagKey = QStringLiteral("PobbleRetinaFlag");
+    static inline const QString kReceivedPagesFolderName = QStringLiteral("0000Received_Pages");
+    static inline const QString kTempSaveFolderName = QStringLiteral("tempSave000000");
+    static inline const QString kStoreChannel = QStringLiteral("AppStore");
+    static inline const QString kDirectDownloadChannel = QStringLiteral("AdHoc");
+
+    // The open font drawn for every family this machine lacks
+    // (scripts/setup installs it), so that results do not depend on what else
+    // is installed.
+    static constexpr QLatin1String kFallbackFontFamily{"DejaVu Sans"};
+
+    // The one-time set-up of a launch, before any window exists: bundle
+    // fonts, the edition, image defaults, default palettes, build channel,
+    // this run's private working folder, print constants and the zoom list.
+    // A working folder that cannot be made is reported once, as an alert.
+    static void initializeData(const BundleInfo &bundle);
+    // Registers every font file of the resources' "fonts" folder for this
+    // process, and stands installed open fonts in for the families the
+    // editions name that no free system carries; the names stay in elements
+    // and files. Fonts that do not load are skipped. Answers the families
+    // that were added.
+    static QStringList loadCustomFont();
+    // Lets go of this run's working folder: its lock is released, so the
+    // next launch removes it.
+    static void releaseWorkingFolder();
+    // Removes the received-pages folder of the working folder with all it
+    // holds and makes it again, empty (the launch does, once).
+    static void clearReceivedPagesFolder();
+    // The folder under which every run keeps its own working folder.
+    static QString workingFolderBase();
+    // The zoom steps of the canvas, smallest first.
+    static QStringList zoomFactorLabels();
+
+    // --- Web fonts and default palettes ---------------------------------------
+    // The default text-box palette from the edition's palette lists and the
+    // shape palette, which every edition shares.
+    static void buildDefaultPalettes();
+    // Rebuilds the web-font catalogue, nothing marked used.
+    static void prepCustomFont();
+    // A palette shape sized by its kind ("large", "rectangle", "long", "line";
+    // any other kind is a flat bar).
+    static ShapeSelectionView createDefaultShape(const QString &kind, const QString &fillHex, int cornerRadius);
+    // The seven shapes of one colour, in palette order.
+    static QList<ShapeSelectionView> createBatchOfShapes(const QString &fillHex);
+    // A palette text box.
+    static ShapeSelectionView createDefaultTextView(const QString &fillHex, const QString &textHex,
+                                                    const std::optional<QFont> &font, const QString &text);
 
     // --- Network ---------------------------------------------------------------
     // Whether the network is reachable without setting up a connection first;

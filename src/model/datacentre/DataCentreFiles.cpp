@@ -55,15 +55,13 @@ QString strictFileName(const QString &title)
     return name;
 }
 
-// A name from elsewhere may become part of a path only when it is a plain
-// file name.
-bool isPlainFileName(const QString &name)
+} // namespace
+
+bool DataCentre::isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QChar(u'\0'));
 }
-
-} // namespace
 
 QString DataCentre::quibSubstringToIndex(const QString &text, int n)
 {

@@ -2,6 +2,8 @@
 
 #include "AttributedText.h"
 
+#include "model/datacentre/DataCentre.h"
+
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -27,7 +29,7 @@ public:
     static constexpr double UnlimitedExtent = 10'000'000;
     // The size of a text that names no size of its own.
     static constexpr double DefaultPointSize = 12;
-    static constexpr QLatin1String FallbackFontFamily{"DejaVu Sans"};
+    static constexpr QLatin1String FallbackFontFamily = DataCentre::kFallbackFontFamily;
 
     TextLayoutManager();
     ~TextLayoutManager();
