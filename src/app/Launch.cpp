@@ -1,13 +1,11 @@
 #include "Launch.h"
 
-#include "PageWindow.h"
 #include "ProgressWindowPresenter.h"
-
-#include "canvas/SKTZoomingScrollView.h"
+#include "PageWindow.h"
+#include "SKTAppDelegate.h"
+#include "WelcomeWindowController.h"
 
 #include "editions/EditionSettings.h"
-#include "editions/EditionSetup.h"
-#include "editions/RuntimeState.h"
 #include "platform/BundleInfo.h"
 #include "platform/KeyringSecretStore.h"
 #include "platform/ui/WidgetDialogService.h"
@@ -15,6 +13,40 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// A smoke run that never gets its window on screen fails instead of hanging.
+constexpr int kExposureLimitMs = 30000;
+
+// Quits the application, successfully, once the window is first on screen.
+class QuitWhenExposed : public QObject {
+public:
+    explicit QuitWhenExposed(QWindow *window) : window_(window)
+    {
+        window->installEventFilter(this);
+        if (window->isExposed())
+            QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(kExposureLimitMs, this, [] {
+            qCritical("The first window was not shown.");
+            QCoreApplication::exit(1);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed())
+            QCoreApplication::exit(0);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow *window_;
+};
+
+} // namespace
 
 int Launch::run(QApplication &app)
 {
@@ -26,19 +58,15 @@ int Launch::run(QApplication &app)
                                            QStringLiteral("Run as the edition with this display name."),
                                            QStringLiteral("NAME"));
     const QCommandLineOption quitOption(QStringLiteral("quit-after-launch"),
-                                        QStringLiteral("Quit once start-up is complete."));
+                                        QStringLiteral("Quit once the first window is on screen."));
     parser.addOption(editionOption);
     parser.addOption(quitOption);
     parser.process(app);
     if (parser.isSet(editionOption))
         bundle.displayName = parser.value(editionOption);
 
-    // The user defaults that the edition set-up reads live under this name.
+    // The user defaults and the working folders live under this name.
     QApplication::setApplicationName(QStringLiteral("quib"));
-    EditionSetup::runAppSpecificSetups(bundle);
-    QApplication::setApplicationDisplayName(gAppDisplayName);
-    QApplication::setApplicationVersion(gAppVersion);
-    gZoomFactorList = SKTZoomingScrollView::zoomFactorLabels();
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
@@ -58,17 +86,17 @@ int Launch::run(QApplication &app)
         },
         Qt::QueuedConnection);
 
-    PageWindow window;
-    ScopedSeam<WindowControllerServices> windowSeam(&window);
-    ScopedSeam<DocumentWindowServices> documentWindowSeam(&window);
-    ScopedSeam<GraphicViewWindowServices> canvasWindowSeam(&window);
-    window.resize(1200, 800);
-    window.show();
-
-    ProgressWindowPresenter progress(&window);
+    SKTAppDelegate delegate;
+    ProgressWindowPresenter progress([&delegate]() -> QWidget * { return delegate.frontPageWindow(); });
     ScopedSeam<ProgressIndicatorServices> progressSeam(&progress);
 
+    delegate.applicationWillFinishLaunching(bundle);
+    QApplication::setApplicationDisplayName(gAppDisplayName);
+    QApplication::setApplicationVersion(gAppVersion);
+    delegate.applicationDidFinishLaunching();
+
+    std::unique_ptr<QuitWhenExposed> smokeRun;
     if (parser.isSet(quitOption))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        smokeRun = std::make_unique<QuitWhenExposed>(delegate.welcomeWindowController()->windowHandle());
     return app.exec();
 }

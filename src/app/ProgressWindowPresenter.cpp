@@ -17,10 +17,11 @@ void ProgressWindowPresenter::updateProgressBar(ProgressIndicatorWindowControlle
     if (!window)
         return;
     window->updateProgressBar(done, total, text);
-    if (done == total && mainWindow_) {
-        mainWindow_->setWindowOpacity(1.0);
-        mainWindow_->raise();
-        mainWindow_->activateWindow();
+    QWidget *mainWindow = done == total ? mainWindow_() : nullptr;
+    if (mainWindow) {
+        mainWindow->setWindowOpacity(1.0);
+        mainWindow->raise();
+        mainWindow->activateWindow();
     }
 }
 

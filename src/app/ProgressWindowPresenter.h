@@ -2,13 +2,16 @@
 
 #include "platform/ProgressIndicatorServices.h"
 
+#include <functional>
+
 class QWidget;
 
 // Shows the progress operations of long jobs in the real progress window.
 class ProgressWindowPresenter : public ProgressIndicatorServices {
 public:
-    // mainWindow comes forward again when a job is done; may be null.
-    explicit ProgressWindowPresenter(QWidget *mainWindow) : mainWindow_(mainWindow) {}
+    // The main window, which comes forward again when a job is done, is
+    // asked for then; it may be null.
+    explicit ProgressWindowPresenter(std::function<QWidget *()> mainWindow) : mainWindow_(std::move(mainWindow)) {}
 
     ProgressIndicatorWindowController *showProgressIndicator(bool orderToFront) override;
     void updateProgressBar(ProgressIndicatorWindowController *window, int done, int total,
@@ -16,5 +19,5 @@ public:
     void dismissProgressIndicator(ProgressIndicatorWindowController *window) override;
 
 private:
-    QWidget *mainWindow_;
+    std::function<QWidget *()> mainWindow_;
 };

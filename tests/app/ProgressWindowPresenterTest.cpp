@@ -16,7 +16,7 @@ namespace {
 TEST(ProgressWindowPresenter, ShowsUpdatesAndDismissesTheWindow)
 {
     QMainWindow main;
-    ProgressWindowPresenter presenter(&main);
+    ProgressWindowPresenter presenter([&main] { return &main; });
     ScopedSeam<ProgressIndicatorServices> seam(&presenter);
 
     DataCentre::showProgressIndicator();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+
+// Delivers actions that name no target. An action is the name of an
+// invokable method (taking nothing, or the sender as a QObject *); it goes
+// to the first of these that has one: the focused widget and its parents,
+// the front editor window, that window's document, the application
+// delegate. Menu items, toolbars and buttons bound here are enabled only
+// while somebody answers their action.
+class ActionRouter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ActionRouter(QObject *applicationDelegate, QObject *parent = nullptr);
+
+    // The editor window in front and its document; either may be null.
+    void setFrontEditorWindow(QObject *window, QObject *document);
+
+    QList<QObject *> responderChain() const;
+    // The first responder with an invokable of that name, or null.
+    QObject *targetForAction(const QString &action) const;
+    // Sends the action; false when nobody answers it.
+    bool sendAction(const QString &action, QObject *sender = nullptr) const;
+    // Sends the action to that object only; false when it does not answer.
+    static bool sendActionTo(QObject *target, const QString &action, QObject *sender = nullptr);
+
+    // Triggering the item or clicking the button sends the action; the
+    // menu's items are checked whenever it opens.
+    void bind(QAction *item, const QString &action);
+    void bind(QAbstractButton *button, const QString &action);
+    void bind(QMenu *menu);
+    // Enables each bound item and button by whether its action is answered.
+    void validate(QAction *item) const;
+    void validate(QAbstractButton *button) const;
+
+    static QString actionOf(const QObject *item);
+
+private:
+    QPointer<QObject> delegate_;
+    QPointer<QObject> frontWindow_;
+    QPointer<QObject> frontDocument_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Seam.h"
+
+#include <QString>
+
+// The cloud-storage session that the e-mail editions keep their images
+// with. No cloud-storage library is linked into this program: the null
+// session, which every edition without an application key sees, is never
+// linked, and neither is the one start-up installs for an edition with a key.
+class CloudStorageSession : public Seam<CloudStorageSession> {
+public:
+    // Where the session may write: only the application's own folder.
+    enum class Root { AppFolder };
+
+    CloudStorageSession() = default;
+    // The key and the secret are kept for the service only: never logged,
+    // shown or stored.
+    CloudStorageSession(QString appKey, QString appSecret, Root root)
+        : appKey_(std::move(appKey)), appSecret_(std::move(appSecret)), root_(root)
+    {
+    }
+
+    virtual bool isLinked() const { return false; }
+    bool hasAppKey() const { return !appKey_.isEmpty(); }
+    Root root() const { return root_; }
+
+private:
+    QString appKey_;
+    QString appSecret_;
+    Root root_ = Root::AppFolder;
+};
