@@ -1,27 +1,79 @@
+#include "editions/EditionTable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The executable starts and quits cleanly without a display, for the default
-// edition and for one picked on the command line.
-TEST(Launch, StartsAndQuitsCleanlyOffscreen)
+// Notices of the offscreen platform, which has no window manager to obey.
+const QRegularExpression kAllowedNotice(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+
+struct Family {
+    const char *name;
+    QList<int> rows; // rows of the edition table
+};
+
+// Every edition of the family, grouped by kind; the default row stands for
+// any other name.
+const Family kFamilies[] = {
+    {"site designers", {1, 2, 3, 27, 37}},
+    {"mail designers", {4, 5, 25, 26}},
+    {"charts, collections and galleries", {6, 7, 8, 9, 10, 11, 12, 13}},
+    {"forms", {14, 28, 29}},
+    {"print", {15, 16, 17, 18, 19, 23, 24, 38, 39, 40}},
+    {"markup", {20, 21, 22}},
+    {"profiles", {30, 31, 32, 33, 34, 35, 36}},
+    {"default", {41}},
+};
+
+QString program() { return QDir(QCoreApplication::applicationDirPath()).filePath("../quib"); }
+
+TEST(Launch, FamiliesCoverEveryEditionOnce)
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("../quib");
-    ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
-    for (const QStringList &arguments : {QStringList{"--quit-after-launch"},
-                                         QStringList{"--quit-after-launch", "--edition", "Kestrane Label Maker"}}) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        ASSERT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QList<int> rows;
+    for (const Family &family : kFamilies)
+        rows.append(family.rows);
+    std::sort(rows.begin(), rows.end());
+    QList<int> expected;
+    for (int row = EditionTable::kFirstRow; row <= EditionTable::kDefaultRow; ++row)
+        expected.append(row);
+    EXPECT_EQ(rows, expected);
+}
+
+// Each edition starts to its first window: the executable, told to quit
+// after launch, exits successfully only once that window was on screen, and
+// says nothing beyond the offscreen platform's notices.
+TEST(Launch, EveryEditionStartsToItsFirstWindow)
+{
+    ASSERT_TRUE(QFileInfo::exists(program())) << program().toStdString();
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char *folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        environment.insert(folder, home.filePath(QString::fromLatin1(folder)));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+
+    for (const Family &family : kFamilies) {
+        for (int row : family.rows) {
+            const char *title = EditionTable::row(row).title;
+            const QString edition = title ? QString::fromUtf8(title) : QStringLiteral("Some Other Name");
+            SCOPED_TRACE(std::string(family.name) + ": " + edition.toStdString());
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(program(), {"--edition", edition, "--quit-after-launch"});
+            ASSERT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+            EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+            for (const QString &line : errors.split('\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(kAllowedNotice.match(line).hasMatch()) << line.toStdString();
+        }
     }
 }
 

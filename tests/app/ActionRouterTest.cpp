@@ -1,0 +1,129 @@
+#include "app/ActionRouter.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A responder that records the actions it received, by who it is.
+class Responder : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Responder(QString name, QStringList *log, QWidget *parent = nullptr)
+        : QWidget(parent), name_(std::move(name)), log_(log)
+    {
+    }
+    Q_INVOKABLE void shared() { log_->append(name_ + ":shared"); }
+    Q_INVOKABLE void withSender(QObject *sender) { log_->append(name_ + ":" + sender->objectName()); }
+
+private:
+    QString name_;
+    QStringList *log_;
+};
+
+class DelegateResponder : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DelegateResponder(QStringList *log) : log_(log) {}
+    Q_INVOKABLE void shared() { log_->append("delegate:shared"); }
+    Q_INVOKABLE void delegateOnly() { log_->append("delegate:only"); }
+
+private:
+    QStringList *log_;
+};
+
+class DocumentResponder : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DocumentResponder(QStringList *log) : log_(log) {}
+    Q_INVOKABLE void documentAction() { log_->append("document"); }
+
+private:
+    QStringList *log_;
+};
+
+// An action goes to the first of the focused widget and its parents, the
+// front editor window, its document and the delegate that answers it.
+TEST(ActionRouter, SendsToTheFirstResponderThatAnswers)
+{
+    QStringList log;
+    DelegateResponder delegate(&log);
+    ActionRouter router(&delegate);
+
+    Responder page(QStringLiteral("page"), &log);
+    Responder window(QStringLiteral("window"), &log);
+    auto *field = new QLineEdit(&window);
+    field->setObjectName(QStringLiteral("field"));
+    window.show();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+
+    EXPECT_TRUE(router.sendAction(QStringLiteral("shared")));
+    EXPECT_TRUE(router.sendAction(QStringLiteral("withSender"), field));
+    EXPECT_EQ(router.targetForAction(QStringLiteral("documentAction")), nullptr);
+
+    DocumentResponder document(&log);
+    router.setFrontEditorWindow(&page, &document);
+    EXPECT_EQ(router.responderChain(), (QList<QObject *>{field, &window, &page, &document, &delegate}));
+    EXPECT_TRUE(router.sendAction(QStringLiteral("documentAction")));
+    EXPECT_TRUE(router.sendAction(QStringLiteral("delegateOnly")));
+    EXPECT_FALSE(router.sendAction(QStringLiteral("nobodyAnswers")));
+
+    window.hide();
+    field->clearFocus();
+    EXPECT_TRUE(router.sendAction(QStringLiteral("shared")));
+    EXPECT_EQ(log, (QStringList{"window:shared", "window:field", "document", "delegate:only", "page:shared"}));
+}
+
+// Items and buttons send their action when used and are enabled only while
+// somebody answers it; a menu checks its items as it opens.
+TEST(ActionRouter, BoundItemsSendAndAreDisabledWhenNobodyAnswers)
+{
+    QStringList log;
+    DelegateResponder delegate(&log);
+    ActionRouter router(&delegate);
+
+    QMenu menu;
+    router.bind(&menu);
+    QAction *answered = menu.addAction(QStringLiteral("Answered"));
+    QAction *unanswered = menu.addAction(QStringLiteral("Unanswered"));
+    QAction *plain = menu.addAction(QStringLiteral("Plain"));
+    router.bind(answered, QStringLiteral("delegateOnly"));
+    router.bind(unanswered, QStringLiteral("documentAction"));
+    EXPECT_TRUE(answered->isEnabled());
+    EXPECT_FALSE(unanswered->isEnabled());
+    EXPECT_TRUE(plain->isEnabled());
+
+    DocumentResponder document(&log);
+    router.setFrontEditorWindow(nullptr, &document);
+    emit menu.aboutToShow();
+    EXPECT_TRUE(unanswered->isEnabled());
+    unanswered->trigger();
+    answered->trigger();
+
+    QPushButton button;
+    router.bind(&button, QStringLiteral("documentAction"));
+    EXPECT_TRUE(button.isEnabled());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    router.setFrontEditorWindow(nullptr, nullptr);
+    router.validate(&button);
+    EXPECT_FALSE(button.isEnabled());
+    emit menu.aboutToShow();
+    EXPECT_FALSE(unanswered->isEnabled());
+    EXPECT_TRUE(plain->isEnabled());
+
+    EXPECT_EQ(log, (QStringList{"document", "delegate:only", "document"}));
+}
+
+} // namespace
+
+#include "ActionRouterTest.moc"

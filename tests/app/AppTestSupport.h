@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editions/EditionSettings.h"
+#include "editions/EditionSetup.h"
+#include "editions/RuntimeState.h"
+#include "platform/BundleInfo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &list, std::ostream *out)
+{
+    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
+
+// Each test starts from zero settings and applies one edition.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override { clear(); }
+    void TearDown() override { clear(); }
+
+    static void clear()
+    {
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+
+    static void applyEdition(const QString &displayName)
+    {
+        clear();
+        BundleInfo bundle;
+        bundle.displayName = displayName;
+        bundle.identifier = QStringLiteral("org.quib.test");
+        bundle.version = QStringLiteral("3.2");
+        EditionSetup::runAppSpecificSetups(bundle);
+    }
+};

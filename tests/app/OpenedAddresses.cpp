@@ -1,0 +1,19 @@
+#include "OpenedAddresses.h"
+
+#include <QDesktopServices>
+
+namespace {
+constexpr const char *kSchemes[] = {"http", "https"};
+}
+
+OpenedAddresses::OpenedAddresses()
+{
+    for (const char *scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+}
+
+OpenedAddresses::~OpenedAddresses()
+{
+    for (const char *scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}

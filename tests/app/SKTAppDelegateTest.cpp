@@ -1,0 +1,188 @@
+#include "AppTestSupport.h"
+#include "OpenedAddresses.h"
+
+#include "app/ActionRouter.h"
+#include "app/PageWindow.h"
+#include "app/SKTAppDelegate.h"
+#include "app/SKTConvenience.h"
+#include "app/WelcomeWindowController.h"
+#include "document/SKTDocument.h"
+#include "model/CloudStorageSession.h"
+#include "model/DataCentre.h"
+#include "model/WindowControllerServices.h"
+#include "platform/UserDefaults.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+class SKTAppDelegateTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        delegate.reset();
+        QApplication::closeAllWindows();
+        DataCentre::releaseWorkingFolder();
+        for (const char *key : {"zanticmailspro2/DropboxAppKey", "zanticmailspro2/DropboxAppSecret", "uploadOption"})
+            UserDefaults::standard().removeObjectForKey(QString::fromLatin1(key));
+        AppTest::TearDown();
+    }
+
+    void launch(const QString &displayName)
+    {
+        BundleInfo bundle;
+        bundle.displayName = displayName;
+        bundle.identifier = QStringLiteral("org.quib.test");
+        bundle.version = QStringLiteral("3.2");
+        delegate->applicationWillFinishLaunching(bundle);
+        delegate->applicationDidFinishLaunching();
+    }
+
+    static QStringList menuTitles(const QMenu *menu)
+    {
+        QStringList titles;
+        for (const QAction *item : menu->actions())
+            titles.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+        return titles;
+    }
+
+    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
+};
+
+// The launch ends on the welcome window, never an untitled page, with an
+// empty received-pages folder and no autosaving; a store build's
+// application menu has no Update item.
+TEST_F(SKTAppDelegateTest, LaunchEndsOnTheWelcomeWindow)
+{
+    launch("HTML Quib Pro");
+
+    WelcomeWindowController *welcome = delegate->welcomeWindowController();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    EXPECT_EQ(delegate->frontPageWindow(), nullptr);
+    EXPECT_FALSE(WindowControllerServices::current().hasEditorWindow());
+    EXPECT_FALSE(delegate->autosaves());
+    const QDir received(QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName));
+    EXPECT_TRUE(received.exists());
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(menuTitles(delegate->mainAppMenu()), (QStringList{"Welcome Window", "-", "Quit HTML Quib Pro"}));
+    EXPECT_FALSE(CloudStorageSession::isInstalled());
+}
+
+// A direct-download build puts Update two places above the end of the
+// application menu; it opens the product's web site.
+TEST_F(SKTAppDelegateTest, DirectDownloadBuildsOfferUpdate)
+{
+    BundleInfo bundle;
+    bundle.displayName = "Tarnel";
+    delegate->applicationWillFinishLaunching(bundle);
+    gDistributionChannel = DataCentre::kDirectDownloadChannel;
+    delegate->applicationDidFinishLaunching();
+
+    const QList<QAction *> items = delegate->mainAppMenu()->actions();
+    EXPECT_EQ(menuTitles(delegate->mainAppMenu()), (QStringList{"Welcome Window", "Update", "-", "Quit Tarnel"}));
+    OpenedAddresses opened;
+    items[1]->trigger();
+    EXPECT_EQ(opened.addresses, QStringList{gProductWebsiteUrl});
+}
+
+// Every showing makes a new welcome window; becoming active with no window
+// visible brings one back, with one visible it does nothing.
+TEST_F(SKTAppDelegateTest, ShowsANewWelcomeWindowWhenNoneIsVisible)
+{
+    launch("Kestrane Markup");
+    QPointer<WelcomeWindowController> first = delegate->welcomeWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+
+    delegate->applicationDidBecomeActive();
+    EXPECT_EQ(delegate->welcomeWindowController(), first);
+
+    delegate->dismissWelcomeWindow();
+    EXPECT_FALSE(first->isVisible());
+    delegate->applicationDidBecomeActive();
+    WelcomeWindowController *second = delegate->welcomeWindowController();
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+
+    delegate->router().sendAction(QStringLiteral("showWelcomeWindow"));
+    EXPECT_NE(delegate->welcomeWindowController(), second);
+    EXPECT_FALSE(second->isVisible());
+}
+
+// The New button opens a page window in place of the welcome window; the
+// window answers the seams while it lives and leaves them when it closes.
+TEST_F(SKTAppDelegateTest, NewOpensAPageWindowThatAnswersTheSeams)
+{
+    launch("Tarnel");
+    WelcomeWindowController *welcome = delegate->welcomeWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    EXPECT_FALSE(welcome->openNewWebsiteButton()->isEnabled());
+    QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
+
+    QPointer<PageWindow> page = delegate->frontPageWindow();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(welcome->isVisible());
+    EXPECT_EQ(&WindowControllerServices::current(), static_cast<WindowControllerServices *>(page));
+    const QList<QObject *> chain = delegate->router().responderChain();
+    EXPECT_TRUE(chain.contains(page.data()));
+    EXPECT_TRUE(chain.contains(page->document()));
+    EXPECT_EQ(page->menuBar()->actions().first()->menu(), delegate->mainAppMenu());
+
+    page->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }));
+    EXPECT_FALSE(WindowControllerServices::isInstalled());
+}
+
+// Only an edition that carries a cloud-storage key gets a session; none is
+// ever linked.
+TEST_F(SKTAppDelegateTest, CloudSessionOnlyForEditionsWithAKey)
+{
+    UserDefaults::standard().setObject("zanticmailspro2/DropboxAppKey", "abcdefghij12345");
+    UserDefaults::standard().setObject("zanticmailspro2/DropboxAppSecret", "12345abcdefghij");
+    launch("Zantic Mails Pro 2");
+    ASSERT_TRUE(CloudStorageSession::isInstalled());
+    EXPECT_TRUE(CloudStorageSession::current().hasAppKey());
+    EXPECT_EQ(CloudStorageSession::current().root(), CloudStorageSession::Root::AppFolder);
+    EXPECT_FALSE(CloudStorageSession::current().isLinked());
+    delegate.reset();
+    EXPECT_FALSE(CloudStorageSession::isInstalled());
+}
+
+// Choosing FTP for e-mail images stores the choice whatever closes the alert.
+TEST_F(SKTAppDelegateTest, ChoosingFtpForImagesIsStored)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> seam(&dialogs);
+    dialogs.alertAnswers = {1, std::nullopt, 0};
+    for (int i = 0; i < 3; ++i) {
+        UserDefaults::standard().setObject("uploadOption", "dropbox");
+        delegate->selectedImageStorageFTPOption();
+        EXPECT_EQ(UserDefaults::standard().stringForKey("uploadOption"), "ftp");
+    }
+    ASSERT_EQ(dialogs.alerts.size(), 3);
+    EXPECT_EQ(dialogs.alerts[0].message, "FTP Selected");
+    EXPECT_EQ(dialogs.alerts[0].informativeText, "Image option updated to FTP");
+    EXPECT_EQ(dialogs.alerts[0].buttons, (QStringList{"Configure FTP Settings", "OK"}));
+}
+
+TEST(SKTConvenience, ShowOrHideWindowToggles)
+{
+    QWidget window;
+    EXPECT_FALSE(SKTConvenience::isWindowShown(&window));
+    SKTConvenience::showOrHideWindow(&window);
+    EXPECT_TRUE(SKTConvenience::isWindowShown(&window));
+    SKTConvenience::showOrHideWindow(&window);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(SKTConvenience::isWindowShown(nullptr));
+}
+
+} // namespace
