@@ -44,8 +44,8 @@ public:
     SKTAppDelegateState &state() { return state_; }
     QMenu *mainAppMenu() const { return mainAppMenu_.get(); }
     WelcomeWindowController *welcomeWindowController() const { return welcomeWindowController_; }
+    // Pages are never saved behind the user's back: off from the launch on.
     bool autosaves() const { return autosaves_; }
-    double autosavingDelay() const { return autosavingDelay_; }
 
     // Before the event loop: the start-up data, then the edition's menus,
     // then the cloud-storage session of editions that carry a key.
@@ -55,10 +55,6 @@ public:
     void applicationDidFinishLaunching();
     // Shows the welcome window when no window of the application is visible.
     void applicationDidBecomeActive();
-
-    // Pages are never saved behind the user's back: the flag stays off.
-    void setAutosaves(bool) {}
-    void setAutosavingDelay(double seconds) { autosavingDelay_ = seconds; }
 
     // Orders a shown welcome window out and shows a newly made one.
     Q_INVOKABLE void showWelcomeWindow(QObject *sender = nullptr);
@@ -94,5 +90,4 @@ private:
     QPointer<PageWindow> frontPageWindow_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;
-    double autosavingDelay_ = 0;
 };
