@@ -2,7 +2,7 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/DataCentre.h"
+#include "model/datacentre/DataCentre.h"
 
 #include <QAction>
 #include <QCoreApplication>

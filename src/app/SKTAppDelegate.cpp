@@ -7,8 +7,8 @@
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
-#include "model/CloudStorageSession.h"
-#include "model/DataCentre.h"
+#include "model/datacentre/CloudStorageSession.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
 #include "platform/UserDefaults.h"
 

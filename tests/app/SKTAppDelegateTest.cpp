@@ -7,9 +7,9 @@
 #include "app/SKTConvenience.h"
 #include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
-#include "model/CloudStorageSession.h"
-#include "model/DataCentre.h"
-#include "model/WindowControllerServices.h"
+#include "model/datacentre/CloudStorageSession.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/core/WindowControllerServices.h"
 #include "platform/UserDefaults.h"
 #include "support/ScriptedDialogService.h"
 
