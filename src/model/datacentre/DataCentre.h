@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editions/ShapeSelectionView.h"
+#include "platform/OperationResult.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -186,6 +187,18 @@ public:
     // A palette text box.
     static ShapeSelectionView createDefaultTextView(const QString &fillHex, const QString &textHex,
                                                     const std::optional<QFont> &font, const QString &text);
+
+    // --- Page document packages ----------------------------------------------
+    // Both replace the package only once the new one is complete; a failure
+    // leaves the old package as it was.
+
+    // Packs the page whose page file is given (its extension is ignored) into
+    // the package, in the responsive layout when gResponsiveLayoutMode is on,
+    // else in the absolute layout.
+    static OperationResult zipDoc(const QString &packagePath, const QString &pageFilePath);
+    // Packs the page at the base path into the package in the absolute layout,
+    // whatever the edition.
+    static OperationResult packageDocument(const QString &pageBasePath, const QString &packagePath);
 
     // --- Network ---------------------------------------------------------------
     // Whether the network is reachable without setting up a connection first;
