@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kTextContext[] = "PackageArchive";
 constexpr char kNoAssetFolder[] =
-    QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be written: the page's folder “%2” is missing.");
+    QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be written: there is no page folder at “%2”.");
 constexpr char kHtmlExtension[] = ".html";
 constexpr char kPhpExtension[] = ".php";
 constexpr char kThumbnailSuffix[] = ".png";

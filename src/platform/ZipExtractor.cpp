@@ -228,8 +228,10 @@ private:
         return merged ? merged : unpackFailure(merged.errorText());
     }
 
-    // The first unpacked path whose counterpart in the existing destination
-    // is of another kind, or a link: merging must never write through one.
+    // The first unpacked path that cannot take the place of its counterpart
+    // in the existing destination: a folder where anything but a folder is
+    // (a link included, so merging never writes through one), or a file where
+    // a folder is. A file takes the place of a link itself.
     std::optional<QString> firstConflict() const
     {
         QDirIterator it(staging_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -237,7 +239,7 @@ private:
         while (it.hasNext()) {
             const QString relative = it.next().mid(staging_.size() + 1);
             const auto target = linkStatus(destination_ + QLatin1Char('/') + relative);
-            if (target && (it.fileInfo().isDir() ? !S_ISDIR(target->st_mode) : !S_ISREG(target->st_mode)))
+            if (target && it.fileInfo().isDir() != S_ISDIR(target->st_mode))
                 return relative;
         }
         return std::nullopt;
