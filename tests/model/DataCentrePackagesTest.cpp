@@ -1,4 +1,4 @@
-#include "model/DataCentre.h"
+#include "model/datacentre/DataCentre.h"
 
 #include "editions/EditionSettings.h"
 
