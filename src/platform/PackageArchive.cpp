@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -15,10 +16,19 @@ namespace {
 constexpr char kTextContext[] = "PackageArchive";
 constexpr char kNoAssetFolder[] =
     QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be written: there is no page folder at “%2”.");
+constexpr char kTooManyFiles[] =
+    QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be written: the page holds more than %2 files.");
+constexpr char kTooLarge[] =
+    QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be written: the page holds more than %2.");
 constexpr char kHtmlExtension[] = ".html";
 constexpr char kPhpExtension[] = ".php";
 constexpr char kThumbnailSuffix[] = ".png";
 constexpr char kDoubleThumbnailSuffix[] = "@2x.png";
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate(kTextContext, source);
+}
 
 QString cleanPath(const QString &path)
 {
@@ -57,8 +67,23 @@ bool isFolder(const QString &path)
 
 OperationResult missingFolder(const QString &packagePath, const QString &folder)
 {
-    return OperationResult::failure(
-        QCoreApplication::translate(kTextContext, kNoAssetFolder).arg(QFileInfo(packagePath).fileName(), folder));
+    return OperationResult::failure(text(kNoAssetFolder).arg(QFileInfo(packagePath).fileName(), folder));
+}
+
+// A package is only written when it can be unpacked again.
+OperationResult writeUnpackable(const QList<ZipWriter::Entry> &entries, const QString &packagePath)
+{
+    const QString packageName = QFileInfo(packagePath).fileName();
+    if (entries.size() > ZipExtractor::maxEntries)
+        return OperationResult::failure(text(kTooManyFiles).arg(packageName, QLocale().toString(ZipExtractor::maxEntries)));
+    qint64 total = 0;
+    for (const ZipWriter::Entry &entry : entries) {
+        total += QFileInfo(entry.filePath).size();
+        if (total > ZipExtractor::maxUnpackedBytes)
+            return OperationResult::failure(
+                text(kTooLarge).arg(packageName, QLocale().formattedDataSize(ZipExtractor::maxUnpackedBytes, 0)));
+    }
+    return ZipWriter::write(entries, packagePath);
 }
 
 void appendThumbnails(QList<ZipWriter::Entry> &entries, const QString &base)
@@ -78,7 +103,7 @@ OperationResult PackageArchive::zipDocument(const QString &pageBasePath, const Q
     const bool formPage = QFileInfo(packagePath).suffix() == QLatin1String(formPageExtension);
     appendIfRegularFile(entries, base + QLatin1String(formPage ? kPhpExtension : kHtmlExtension));
     appendThumbnails(entries, base);
-    return ZipWriter::write(entries, packagePath);
+    return writeUnpackable(entries, packagePath);
 }
 
 OperationResult PackageArchive::zipDocument_mailchimp(const QString &pageFolderPath, const QString &packagePath)
@@ -90,7 +115,7 @@ OperationResult PackageArchive::zipDocument_mailchimp(const QString &pageFolderP
     appendIfRegularFile(entries, base + QLatin1String(kHtmlExtension));
     appendIfRegularFile(entries, base + QLatin1String(kPhpExtension));
     appendThumbnails(entries, base);
-    return ZipWriter::write(entries, packagePath);
+    return writeUnpackable(entries, packagePath);
 }
 
 OperationResult PackageArchive::unzipDocument(const QString &packagePath, const QString &destinationPath)

@@ -11,7 +11,8 @@
 // Packing writes a new archive beside the package and renames it over the
 // package, so a failed pack leaves the old package as it was. Only regular
 // files are packed; links are neither packed nor followed. Page files and
-// thumbnails that are missing are left out. Unpacking refuses packages whose
+// thumbnails that are missing are left out. A page with more files or bytes
+// than unpacking accepts is not packed. Unpacking refuses packages whose
 // entries would land outside the destination (see ZipExtractor).
 class PackageArchive {
 public:

@@ -1,4 +1,5 @@
 #include "platform/PackageArchive.h"
+#include "platform/ZipExtractor.h"
 #include "platform/ZipHandles.h"
 
 #include "support/ArchiveEntry.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,6 +255,38 @@ TEST_F(FailedPackTest, AMissingOrLinkedAssetFolderFailsBeforeWriting)
     FileTree::write(elsewhere, {{QStringLiteral("image1.png"), "picture"}});
     ASSERT_TRUE(QFile::link(elsewhere, page()));
     expectOldPackageAlone(PackageArchive::zipDocument(page(), zip()));
+}
+
+TEST_F(FailedPackTest, APageThatCouldNotBeUnpackedAgainIsNotPacked)
+{
+    struct Case {
+        const char *label;
+        std::function<void(const QString &assets)> arrange;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"more bytes than unpacking takes",
+         [](const QString &assets) {
+             QFile video(assets + QStringLiteral("/video.mp4")); // sparse: no bytes reach the disk
+             ASSERT_TRUE(video.open(QIODevice::WriteOnly) && video.resize(ZipExtractor::maxUnpackedBytes + 1));
+         },
+         QStringLiteral("the page holds more than")},
+        {"more files than unpacking takes",
+         [](const QString &assets) {
+             for (qint64 i = 0; i < ZipExtractor::maxEntries; ++i) // one more with image1.png
+                 ASSERT_TRUE(QFile(assets + QStringLiteral("/%1.png").arg(i)).open(QIODevice::WriteOnly));
+         },
+         QStringLiteral("the page holds more than")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        c.arrange(page());
+        const OperationResult result = PackageArchive::zipDocument(page(), zip());
+        expectOldPackageAlone(result);
+        EXPECT_TRUE(result.errorText().contains(c.reason)) << result.errorText().toStdString();
+        QDir(page()).removeRecursively();
+        FileTree::write(page(), {{QStringLiteral("image1.png"), "old picture"}});
+    }
 }
 
 // Restores the file size limit and the signal it raises when the scope ends.
