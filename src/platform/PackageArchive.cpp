@@ -44,7 +44,7 @@ QList<ZipWriter::Entry> filesBelow(const QString &folder, const QString &namePre
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (it.fileInfo().isFile() && !it.fileInfo().isSymLink())
+        if (it.fileInfo().isFile())
             entries.append({namePrefix + path.mid(folder.size() + 1), path});
     }
     std::sort(entries.begin(), entries.end(),

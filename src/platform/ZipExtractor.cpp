@@ -18,19 +18,19 @@
 
 namespace {
 
-constexpr char kTextContext[] = "PackageArchive";
-constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be opened: %2");
-constexpr char kTooManyEntries[] = QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” holds more than %2 files.");
-constexpr char kTooLarge[] = QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” would unpack to more than %2.");
+constexpr char kTextContext[] = "ZipExtractor";
+constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("ZipExtractor", "The package “%1” could not be opened: %2");
+constexpr char kTooManyEntries[] = QT_TRANSLATE_NOOP("ZipExtractor", "The package “%1” holds more than %2 files.");
+constexpr char kTooLarge[] = QT_TRANSLATE_NOOP("ZipExtractor", "The package “%1” would unpack to more than %2.");
 constexpr char kUnsafeName[] =
-    QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” holds a file that would land outside its folder: “%2”.");
-constexpr char kSpecialEntry[] = QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” holds a link or a special file: “%2”.");
-constexpr char kDamagedEntry[] = QT_TRANSLATE_NOOP("PackageArchive", "The file “%2” of the package “%1” is damaged: %3");
-constexpr char kLongerThanDeclared[] = QT_TRANSLATE_NOOP("PackageArchive", "it holds more bytes than it declares.");
-constexpr char kShorterThanDeclared[] = QT_TRANSLATE_NOOP("PackageArchive", "it holds fewer bytes than it declares.");
-constexpr char kCannotUnpack[] = QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be unpacked into “%2”: %3");
-constexpr char kNotAFolder[] = QT_TRANSLATE_NOOP("PackageArchive", "that is no folder.");
-constexpr char kInTheWay[] = QT_TRANSLATE_NOOP("PackageArchive", "“%1” is in the way.");
+    QT_TRANSLATE_NOOP("ZipExtractor", "The package “%1” holds a file that would land outside its folder: “%2”.");
+constexpr char kSpecialEntry[] = QT_TRANSLATE_NOOP("ZipExtractor", "The package “%1” holds a link or a special file: “%2”.");
+constexpr char kDamagedEntry[] = QT_TRANSLATE_NOOP("ZipExtractor", "The file “%2” of the package “%1” is damaged: %3");
+constexpr char kLongerThanDeclared[] = QT_TRANSLATE_NOOP("ZipExtractor", "it holds more bytes than it declares.");
+constexpr char kShorterThanDeclared[] = QT_TRANSLATE_NOOP("ZipExtractor", "it holds fewer bytes than it declares.");
+constexpr char kCannotUnpack[] = QT_TRANSLATE_NOOP("ZipExtractor", "The package “%1” could not be unpacked into “%2”: %3");
+constexpr char kNotAFolder[] = QT_TRANSLATE_NOOP("ZipExtractor", "that is no folder.");
+constexpr char kInTheWay[] = QT_TRANSLATE_NOOP("ZipExtractor", "“%1” is in the way.");
 
 constexpr qsizetype kReadChunk = 64 * 1024;
 
@@ -98,7 +98,7 @@ class Extraction {
 public:
     Extraction(const QString &archivePath, const QString &destinationPath)
         : packageName_(QFileInfo(archivePath).fileName()), archivePath_(archivePath),
-          destination_(QDir::cleanPath(QFileInfo(destinationPath).absoluteFilePath()))
+          destination_(destinationPath.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(destinationPath).absoluteFilePath()))
     {
     }
     ~Extraction()
@@ -170,7 +170,8 @@ private:
     // unpacking moves into place by renaming.
     OperationResult prepareStaging()
     {
-        if (const auto existing = linkStatus(destination_); existing && !S_ISDIR(existing->st_mode))
+        const auto existing = linkStatus(destination_);
+        if (destination_.isEmpty() || (existing && !S_ISDIR(existing->st_mode)))
             return unpackFailure(text(kNotAFolder));
         const QFileInfo destination(destination_);
         if (!QDir().mkpath(destination.absolutePath()))

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr char kTextContext[] = "PackageArchive";
-constexpr char kCannotWrite[] = QT_TRANSLATE_NOOP("PackageArchive", "The package “%1” could not be written: %2");
+constexpr char kTextContext[] = "ZipWriter";
+constexpr char kCannotWrite[] = QT_TRANSLATE_NOOP("ZipWriter", "The package “%1” could not be written: %2");
 
 // An archive without entries is its end record alone; libzip writes no file
 // for it.
