@@ -13,13 +13,21 @@
 // (the clipboard, files) can be read safely.
 class PropertyList {
 public:
+    // Larger data is refused before it is parsed.
+    static constexpr qsizetype MaxDataSize = qsizetype(64) << 20;
+    // Values nest no deeper than this (the outermost value is level 1).
+    static constexpr int MaxDepth = 64;
+
     // Binary property list of the value; an empty array for values that have
     // no property-list form.
     static QByteArray toBinary(const QVariant &value);
     static QByteArray toXml(const QVariant &value);
 
     // The value of a binary or XML property list; none when the data is not
-    // one, or is one the library cannot read safely (PropertyListGuard).
+    // one, is larger than MaxDataSize, is one the library cannot read safely
+    // (PropertyListGuard), nests deeper than MaxDepth or expands past a
+    // PropertyListBudget. Dates outside the years 1 to 9999 read as no date
+    // (an invalid QDateTime).
     static std::optional<QVariant> fromData(const QByteArray &data);
     static std::optional<QVariant> fromFile(const QString &path);
 };

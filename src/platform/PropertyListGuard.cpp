@@ -1,6 +1,11 @@
 #include "PropertyListGuard.h"
 
+#include "PropertyListBudget.h"
+
 #include <QByteArrayView>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <optional>
 #include <utility>
@@ -14,12 +19,16 @@ constexpr qint64 kTrailerSize = 32;
 
 // Object kinds, the high half of an object's marker byte.
 constexpr int kIntKind = 0x1;
+constexpr int kDataKind = 0x4;
+constexpr int kAsciiTextKind = 0x5;
 constexpr int kUtf16TextKind = 0x6;
 constexpr int kArrayKind = 0xA;
 constexpr int kSetKind = 0xC;
 constexpr int kDictionaryKind = 0xD;
 // A count in the low half of the marker that says "an int object follows".
 constexpr int kCountFollows = 0xF;
+// The library turns UTF-16 texts into UTF-8, up to three bytes a unit.
+constexpr qint64 kUtf8BytesPerUtf16Unit = 3;
 
 // The parts of a binary list, every read checked against its end.
 class BinaryList {
@@ -98,26 +107,33 @@ private:
     bool walkFrom(quint64 top)
     {
         // Shared objects are walked once per reference, as the library
-        // expands them.
+        // expands them; each reference is charged when it is met, so what
+        // is still to walk stays within the budget too.
+        PropertyListBudget budget;
+        if (!budget.spendValue())
+            return false;
         std::vector<std::pair<quint64, int>> pending{{top, 1}};
-        qint64 nodes = 0;
         while (!pending.empty()) {
             const auto [object, depth] = pending.back();
             pending.pop_back();
-            if (++nodes > PropertyListGuard::MaxNodes || depth > PropertyListGuard::MaxDepth)
-                return false;
             const std::optional<qint64> offset = offsetOf(object);
             if (!offset)
                 return false;
             const int kind = bytes_[*offset] >> 4;
-            if (kind != kArrayKind && kind != kSetKind && kind != kDictionaryKind && kind != kUtf16TextKind)
+            if (kind != kDataKind && kind != kAsciiTextKind && kind != kUtf16TextKind && kind != kArrayKind &&
+                kind != kSetKind && kind != kDictionaryKind)
                 continue;
             const auto counted = countAt(*offset);
             if (!counted)
                 return false;
             const auto [count, start] = *counted;
+            if (kind == kDataKind || kind == kAsciiTextKind) {
+                if (!fits(start, count, 1) || !budget.spendBytes(qint64(count)))
+                    return false;
+                continue;
+            }
             if (kind == kUtf16TextKind) {
-                if (!fits(start, count, 2))
+                if (!fits(start, count, 2) || !budget.spendBytes(kUtf8BytesPerUtf16Unit * qint64(count)))
                     return false;
                 for (qint64 unit = 0; unit < qint64(count); ++unit)
                     if (bytes_[start + 2 * unit] == 0 && bytes_[start + 2 * unit + 1] == 0)
@@ -125,11 +141,11 @@ private:
                 continue;
             }
             const quint64 references = kind == kDictionaryKind ? 2 * count : count;
-            if (!fits(start, references, refSize_))
+            if (!fits(start, references, refSize_) || (references > 0 && depth >= PropertyListGuard::MaxDepth))
                 return false;
             for (qint64 i = 0; i < qint64(references); ++i) {
                 const std::optional<quint64> reference = number(start + i * refSize_, refSize_);
-                if (!reference || *reference >= objectCount_)
+                if (!reference || *reference >= objectCount_ || !budget.spendValue())
                     return false;
                 pending.emplace_back(*reference, depth + 1);
             }
@@ -145,25 +161,55 @@ private:
     qint64 tableOffset_ = 0;
 };
 
-// Whether an XML list opens no more than the limit of arrays and
-// dictionaries inside one another.
+// Markup read as text, each byte one character: the reader then sees the
+// bytes the library sees, whatever encoding the data declares. Control
+// characters, which the library takes inside texts but XML does not, become
+// spaces.
+QString markupChunk(QByteArrayView bytes)
+{
+    QString chunk(bytes.size(), Qt::Uninitialized);
+    QChar *out = chunk.data();
+    for (const char byte : bytes) {
+        const uchar c = uchar(byte);
+        *out++ = QChar(c < 0x20 && c != '\t' && c != '\n' && c != '\r' ? uchar(' ') : c);
+    }
+    return chunk;
+}
+
+// Whether an XML list is well-formed, opens no more than the limit of
+// elements inside one another and holds no more values than the budget. A
+// real XML reader tells markup from comments, character data, declarations
+// and attribute values, where closing tags would otherwise hide how deep the
+// elements go; data is fed in chunks to keep the copy small.
 bool isShallowXml(QByteArrayView data)
 {
+    constexpr qsizetype kChunkSize = 1 << 20;
+    QXmlStreamReader reader;
+    PropertyListBudget budget;
+    qsizetype fed = 0;
     int depth = 0;
-    for (qsizetype at = data.indexOf('<'); at >= 0; at = data.indexOf('<', at + 1)) {
-        const QByteArrayView tag = data.sliced(at + 1);
-        const bool closing = tag.startsWith('/');
-        const QByteArrayView name = closing ? tag.sliced(1) : tag;
-        if (!name.startsWith("array") && !name.startsWith("dict"))
-            continue;
-        const qsizetype end = tag.indexOf('>');
-        const bool empty = end > 0 && tag.at(end - 1) == '/';
-        if (closing)
+    for (;;) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > PropertyListGuard::MaxDepth || !budget.spendValue())
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
             --depth;
-        else if (!empty && ++depth > PropertyListGuard::MaxDepth)
-            return false;
+            break;
+        case QXmlStreamReader::EndDocument:
+            // Nothing but white space may follow the list.
+            return data.sliced(reader.characterOffset()).trimmed().isEmpty();
+        case QXmlStreamReader::Invalid:
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || fed == data.size())
+                return false;
+            reader.addData(markupChunk(data.sliced(fed, std::min(kChunkSize, data.size() - fed))));
+            fed = std::min(fed + kChunkSize, data.size());
+            break;
+        default:
+            break;
+        }
     }
-    return true;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "platform/PropertyListGuard.h"
 
 #include "platform/PropertyList.h"
-
-#include <QtEndian>
+#include "support/BinaryListWriter.h"
+#include "support/HostileClipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,16 @@ namespace {
 // byte long), the first object at the top.
 QByteArray binaryList(const QList<QByteArray> &objects)
 {
-    QByteArray data("bplist00");
-    QList<quint8> offsets;
-    for (const QByteArray &object : objects) {
-        offsets.append(quint8(data.size()));
-        data += object;
-    }
-    const quint64 table = quint64(data.size());
-    for (quint8 offset : offsets)
-        data += char(offset);
-    QByteArray trailer(32, '\0');
-    trailer[6] = 1; // offset size
-    trailer[7] = 1; // reference size
-    qToBigEndian<quint64>(quint64(objects.size()), trailer.data() + 8);
-    qToBigEndian<quint64>(table, trailer.data() + 24);
-    return data + trailer;
+    BinaryListWriter writer;
+    for (const QByteArray &object : objects)
+        writer.addObject(object);
+    return writer.list(0);
+}
+
+// XML arrays that many levels deep, each level opened by the text given.
+QByteArray nestedXml(int levels, const QByteArray &level)
+{
+    return "<plist version=\"1.0\">" + level.repeated(levels) + QByteArray("</array>").repeated(levels) + "</plist>";
 }
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -47,8 +42,15 @@ TEST(PropertyListGuardTest, PlainListsPass)
     // An array holding an ASCII text and a UTF-16 one.
     EXPECT_TRUE(PropertyListGuard::isSafeToDecode(
         binaryList({bytes({0xA2, 1, 2}), bytes({0x51, 'k'}), bytes({0x61, 0x00, 0xE9})})));
-    // What is no property list is left to the library.
-    EXPECT_TRUE(PropertyListGuard::isSafeToDecode("hello"));
+    // The library writes control characters into XML texts as they are.
+    EXPECT_TRUE(PropertyListGuard::isSafeToDecode(PropertyList::toXml(QStringLiteral("a\u0001\u000Bb"))));
+    // Comments, character data, declarations and attributes in their places.
+    EXPECT_TRUE(PropertyListGuard::isSafeToDecode(
+        "<?xml version='1.0' encoding='UTF-16'?>\n<!DOCTYPE plist [<!ENTITY x \"</array>\">]>\n"
+        "<plist version=\"1.0\"><!-- </dict> --><array a=\"x &gt; y\"><?x </array>?>"
+        "<string><![CDATA[</array>]]></string></array></plist>\n"));
+    // A list as deep as the limit.
+    EXPECT_TRUE(PropertyListGuard::isSafeToDecode(nestedXml(PropertyListGuard::MaxDepth - 1, "<array>")));
 }
 
 TEST(PropertyListGuardTest, ListsTheLibraryCannotTakeAreRefused)
@@ -80,7 +82,17 @@ TEST(PropertyListGuardTest, ListsTheLibraryCannotTakeAreRefused)
         {"a table beyond the end", QByteArray(good).replace(good.size() - 8, 8, QByteArray(8, '\xff'))},
         {"no trailer", QByteArray("bplist00\xa0")},
         {"XML nested too deep", deepXml},
+        {"XML nested too deep behind comments", nestedXml(300, "<array><!-- </array> -->")},
+        {"XML nested too deep behind character data", nestedXml(300, "<array><string><![CDATA[</array>]]></string>")},
+        {"XML nested too deep behind instructions", nestedXml(300, "<array><?x </array>?>")},
+        {"XML nested too deep behind attributes", nestedXml(300, "<array a=\"</array>\">")},
+        {"XML nested too deep behind a declaration", nestedXml(300, "<array><!DOCTYPE x \"</array>\">")},
+        {"XML nested one level too deep", nestedXml(PropertyListGuard::MaxDepth, "<array>")},
         {"XML with a NUL byte", QByteArray("<plist><string>a\0b</string></plist>", 35)},
+        {"XML followed by more", "<plist><array/></plist><array></array>"},
+        {"no XML", "hello"},
+        {"a text shared past the budget", HostileClipboard::sharedText()},
+        {"references past the budget", HostileClipboard::tooManyValues()},
     };
     for (const auto &c : cases)
         EXPECT_FALSE(PropertyListGuard::isSafeToDecode(c.data)) << c.name;
