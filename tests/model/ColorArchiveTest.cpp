@@ -4,6 +4,9 @@
 
 #include <QVariantMap>
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +55,31 @@ TEST(ColorArchive, DataThatIsNoColourArchiveGivesNone)
     };
     for (const QByteArray &data : cases)
         EXPECT_FALSE(ColorArchive::unarchive(data).has_value()) << data.toHex().toStdString();
+}
+
+TEST(ColorArchive, ComponentsNoColourCanHoldGiveTheClearColour)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const auto archive = [](const char *space, const QVariantList &components) {
+        return PropertyList::toBinary(QVariantMap{{"colorSpace", space}, {"components", components}});
+    };
+    const struct {
+        const char *name;
+        QByteArray data;
+        QColor color;
+    } cases[] = {
+        {"1e300", archive("extendedRgb", {1e300, 0.0, 0.0, 1.0}), Qt::transparent},
+        {"infinity", archive("rgb", {infinity, 0.0, 0.0, 1.0}), Qt::transparent},
+        {"minus infinity", archive("hsv", {0.5, -infinity, 0.5, 1.0}), Qt::transparent},
+        {"not a number", archive("rgb", {0.5, std::nan(""), 0.5, 1.0}), Qt::transparent},
+        {"past a half float", archive("extendedRgb", {1e6, 0.25, 0.0, 1.0}), Qt::transparent},
+        {"outside 0 to 1", archive("rgb", {2.0, -0.5, 0.5, 1.0}), QColor::fromRgbF(2.0f, -0.5f, 0.5f, 1.0f)},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QColor> color = ColorArchive::unarchive(c.data);
+        ASSERT_TRUE(color.has_value()) << c.name;
+        EXPECT_EQ(*color, c.color) << c.name;
+    }
 }
 
 } // namespace

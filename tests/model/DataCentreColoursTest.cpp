@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class ColourTest : public ::testing::Test {
@@ -72,6 +74,27 @@ TEST_F(ColourTest, NonRgbColoursAreConvertedAndInvalidOnesHaveNoText)
     EXPECT_EQ(DataCentre::asHexString(QColor::fromCmykF(0, 0, 0, 0)), QStringLiteral("FFFFFF"));
     EXPECT_EQ(DataCentre::asHexString(QColor::fromHsv(0, 255, 255)), QStringLiteral("FF0000"));
     EXPECT_EQ(DataCentre::asHexString(QColor()), std::nullopt);
+}
+
+TEST_F(ColourTest, ExtendedComponentsGiveSixDigits)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        QColor color;
+        const char *hex;
+    } cases[] = {
+        {QColor::fromRgbF(2.0f, -0.5f, 0.5f), "FF007F"},
+        {QColor::fromRgbF(1e30f, 0.25f, -1e30f), "000000"}, // past a half float: clear
+        {QColor::fromRgbF(infinity, 0.5f, 0.5f), "000000"},
+        {QColor::fromRgbF(0.5f, -infinity, 0.5f), "000000"},
+        {QColor::fromRgbF(1.0f, 1.5f, 0.0f).toExtendedRgb(), "FFFF00"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DataCentre::asHexString(c.color), QString::fromLatin1(c.hex)) << c.hex;
+        gColorPalette = {QStringLiteral("CLEAR0"), QString::fromLatin1(c.hex)};
+        EXPECT_EQ(DataCentre::asHexString(c.color), QString::fromLatin1(c.hex)) << c.hex << " in the palette";
+        gColorPalette.clear();
+    }
 }
 
 } // namespace

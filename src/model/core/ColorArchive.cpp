@@ -6,7 +6,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -81,6 +84,16 @@ std::optional<QColor> colorOf(QColor::Spec spec, const QList<float> &v)
     return color;
 }
 
+bool isFloat(double value) { return std::isfinite(value) && std::abs(value) <= double(std::numeric_limits<float>::max()); }
+
+// Extended colours keep their components as half floats, which overflow to
+// infinity well before a float does.
+bool hasFiniteComponents(const QColor &color)
+{
+    const QList<float> values = componentsOf(color);
+    return std::all_of(values.begin(), values.end(), [](float c) { return std::isfinite(c); });
+}
+
 QByteArray encode(const QColor &color, const QList<float> &values)
 {
     QString space;
@@ -106,14 +119,22 @@ std::optional<QColor> decode(const QByteArray &data)
         return std::nullopt;
 
     QList<float> values;
+    bool finite = true;
     for (const QVariant &c : components.toList()) {
         if (c.typeId() != QMetaType::Double && c.typeId() != QMetaType::LongLong)
             return std::nullopt;
-        values.append(c.toFloat());
+        const double value = c.toDouble();
+        finite = finite && isFloat(value);
+        values.append(finite ? float(value) : 0.0f);
     }
     for (const Space &s : kSpaces) {
-        if (s.name == space.toString())
-            return colorOf(s.spec, values);
+        if (s.name != space.toString())
+            continue;
+        const std::optional<QColor> color = colorOf(s.spec, values);
+        // A component no colour can hold makes the colour clear.
+        if (color && (!finite || !hasFiniteComponents(*color)))
+            return QColor(Qt::transparent);
+        return color;
     }
     return std::nullopt;
 }

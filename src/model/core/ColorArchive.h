@@ -15,6 +15,8 @@ public:
 
     static QByteArray archive(const QColor &color);
     // The colour of an archive; none when the data is no colour archive. The
-    // archive of an unset (invalid) colour gives an unset colour back.
+    // archive of an unset (invalid) colour gives an unset colour back; one
+    // with a component the colour cannot hold as a finite number (infinity,
+    // 1e300) gives the clear colour.
     static std::optional<QColor> unarchive(const QByteArray &data);
 };

@@ -31,7 +31,9 @@ public:
 
     // --- Colours -----------------------------------------------------------
     // Six upper-case hex digits (red, green, blue; no "#", no alpha) for a
-    // colour; none for a colour that has no RGB form. The clear colour token
+    // colour; none for a colour that has no RGB form. Components beyond 0
+    // to 1 count as 0 or 1, and a colour with a component that is no finite
+    // number as the clear colour ("000000"). The clear colour token
     // "CLEAR0" is not known here: callers test for it first.
     static std::optional<QString> asHexString(const QColor &color);
     // The opaque colour of a six-digit hex text; white space around it and a

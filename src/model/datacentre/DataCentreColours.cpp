@@ -2,6 +2,7 @@
 
 #include "editions/EditionSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,17 +37,23 @@ std::optional<QString> DataCentre::asHexString(const QColor &color)
     if (!color.isValid())
         return std::nullopt;
 
+    // Extended colours may hold components outside 0 to 1, taken at the
+    // nearer end, or ones that are no finite number, which make the colour
+    // clear.
+    const bool finite = std::isfinite(color.redF()) && std::isfinite(color.greenF()) && std::isfinite(color.blueF());
+    const QColor sound = finite ? color : QColor(Qt::transparent);
+
     // Two scalings on purpose: the palette test uses the [k/256, (k+1)/256)
     // bucketing, the fallback truncates c * 255, as stored pages expect.
-    const QColor rgb = color.toRgb();
+    const QColor rgb = sound.toRgb();
     const auto bucket = [](float c) { return int(std::trunc(double(c) * 255.99998474121094)); };
     const QString bucketed = hexOf(bucket(rgb.redF()), bucket(rgb.greenF()), bucket(rgb.blueF())).toUpper();
 
     if (!gColorPalette.isEmpty() && gColorPalette.contains(bucketed))
         return bucketed;
 
-    const auto scaled = [](float c) { return int(std::trunc(double(c) * 255)); };
-    return hexOf(scaled(color.redF()), scaled(color.greenF()), scaled(color.blueF()));
+    const auto scaled = [](float c) { return int(std::trunc(double(std::clamp(c, 0.0f, 1.0f)) * 255)); };
+    return hexOf(scaled(sound.redF()), scaled(sound.greenF()), scaled(sound.blueF()));
 }
 
 QColor DataCentre::colorWithHexString(const QString &text)
