@@ -2,12 +2,20 @@
 
 #include "model/datacentre/DataCentre.h"
 
+#include "platform/PropertyListBudget.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
 #include <cmath>
 
 namespace {
 
 constexpr double pointsPerInch = 72.0;
 constexpr double metresPerInch = 0.0254;
+// No one picture may take more memory than all the pictures of a property
+// list may have pixels, at four bytes a pixel (in megabytes).
+constexpr int kAllocationLimit = int(PropertyListBudget::MaxPicturePixels * 4 >> 20);
 
 // The point size the archive recorded as its resolution gives back the
 // pixel ratio; files without a resolution are at one pixel per point.
@@ -27,8 +35,15 @@ QByteArray ImageArchive::archive(const QImage &image)
 
 std::optional<QImage> ImageArchive::unarchive(const QByteArray &data)
 {
+    if (data.isEmpty())
+        return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kAllocationLimit);
     QImage image;
-    if (data.isEmpty() || !image.loadFromData(data, "PNG"))
+    if (!reader.read(&image))
         return std::nullopt;
     image.setDevicePixelRatio(pixelRatioOf(image));
     return image;

@@ -8,7 +8,9 @@
 // Pictures stored as data in properties dictionaries (an image element's
 // picture and mask, a picture record's image): PNG data of the pixels that
 // records the point size as its resolution. Only PNG is decoded, so data
-// from the clipboard cannot reach other image decoders.
+// from the clipboard cannot reach other image decoders, and a picture whose
+// pixels would take more memory than the pictures of a whole property list
+// may have (PropertyListBudget) is not decoded at all.
 class ImageArchive {
 public:
     ImageArchive() = delete;
