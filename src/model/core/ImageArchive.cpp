@@ -13,8 +13,10 @@ namespace {
 
 constexpr double pointsPerInch = 72.0;
 constexpr double metresPerInch = 0.0254;
-// No one picture may take more memory than all the pictures of a property
-// list may have pixels, at four bytes a pixel (in megabytes).
+// No one picture may have more pixels than all the pictures of a property
+// list together, nor take more memory than they would at four bytes a pixel
+// (in megabytes; pictures of one bit a pixel take less, of 16 bits a channel
+// more).
 constexpr int kAllocationLimit = int(PropertyListBudget::MaxPicturePixels * 4 >> 20);
 
 // The point size the archive recorded as its resolution gives back the
@@ -42,6 +44,9 @@ std::optional<QImage> ImageArchive::unarchive(const QByteArray &data)
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimit);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > PropertyListBudget::MaxPicturePixels)
+        return std::nullopt;
     QImage image;
     if (!reader.read(&image))
         return std::nullopt;
