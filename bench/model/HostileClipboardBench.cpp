@@ -1,8 +1,8 @@
 #include "BenchApplication.h"
 
-#include "model/ElementPasteboard.h"
-#include "model/SKTGraphic.h"
-#include "model/ZavidiError.h"
+#include "model/io/ElementPasteboard.h"
+#include "model/core/SKTGraphic.h"
+#include "model/io/ZavidiError.h"
 
 #include "support/HostileClipboard.h"
 

@@ -1,7 +1,7 @@
-#include "model/ElementPasteboard.h"
-#include "model/SKTGraphic.h"
-#include "model/SKTImage.h"
-#include "model/ZavidiError.h"
+#include "model/io/ElementPasteboard.h"
+#include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTImage.h"
+#include "model/io/ZavidiError.h"
 
 #include "support/HostileClipboard.h"
 

@@ -1,4 +1,4 @@
-#include "model/ImageArchive.h"
+#include "model/core/ImageArchive.h"
 
 #include "platform/PropertyListBudget.h"
 
