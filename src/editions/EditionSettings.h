@@ -139,7 +139,6 @@
     X(LabelTemplateHelper, gDefaultLabelTemplateHelper) \
     X(bool, gEmailCodeMode)                      \
     X(bool, gHtmlPageTitles)                     \
-    X(QString, gImageType)                       \
     X(bool, gNoSeparateImageFiles)               \
     X(bool, gFileGalleryMode)                    \
     X(bool, gPhotoGalleryMode)                   \

@@ -40,7 +40,8 @@ using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowControll
     X(QList<ShapeSelectionView>, gDefaultShapePalette)   \
     X(QStringList, gWebFontDisplayNames)     \
     X(QStringList, gWebFontFamilyParams)     \
-    X(QList<CustomFont>, gWebFontCatalogue)
+    X(QList<CustomFont>, gWebFontCatalogue)  \
+    X(QString, gImageType)
 
 QUIB_RUNTIME_STATE(QUIB_DECLARE_GLOBAL)
 
