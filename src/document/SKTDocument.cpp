@@ -1,6 +1,9 @@
 #include "SKTDocument.h"
 
 #include "DocumentWindowServices.h"
+#include "FormFieldRecords.h"
+#include "PageImagePool.h"
+#include "TextTypes.h"
 #include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
 #include "model/core/SKTMapTableOwner.h"
@@ -15,10 +18,12 @@
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/TextForms.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -160,6 +165,30 @@ QSizeF SKTDocument::canvasSize() const
     return QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight);
 }
 
+int SKTDocument::findNextGroupNumber() const
+{
+    if (graphics_.empty())
+        return 1;
+    int highest = std::numeric_limits<int>::min();
+    for (const GraphicPtr &g : graphics_)
+        highest = std::max(highest, g->groupNumber());
+    return highest == std::numeric_limits<int>::max() ? highest : highest + 1;
+}
+
+int SKTDocument::findMaxScreenHeight() const
+{
+    constexpr int emptyPageHeight = 50;
+    std::optional<int> lowest;
+    for (const GraphicPtr &g : graphics_) {
+        if (qobject_cast<const SKTImage *>(g.get()) &&
+            (g->slideShowNumber() != SKTGraphic::NoMembership || g->galleryNumber() != SKTGraphic::NoMembership))
+            continue;
+        const int bottom = TextForms::truncateToInt(g->bounds().bottom());
+        lowest = std::max(lowest.value_or(bottom), bottom);
+    }
+    return lowest.value_or(emptyPageHeight);
+}
+
 bool SKTDocument::isFormPage() const
 {
     return location_.pageFileType == formPageType || location_.pageFileExtension == formPageExtension;
@@ -208,6 +237,74 @@ void SKTDocument::saveDocument(const std::function<void(bool didSave)> &completi
 {
     qWarning() << "Saving pages is not available yet:" << location_.pageName;
     completion(false);
+}
+
+// --- Pictures ------------------------------------------------------------------
+
+QString SKTDocument::getNextImageName(const QList<PageImage> &furtherImages) const
+{
+    return PageImagePool(*this, furtherImages).nextImageName();
+}
+
+bool SKTDocument::isImageNameAlreadyInUse(const PageImage &image, const QList<PageImage> &furtherImages) const
+{
+    return PageImagePool(*this, furtherImages).isNameInUse(image);
+}
+
+// --- Form fields -----------------------------------------------------------------
+
+myTextViewPointer SKTDocument::createNewTextField(int x, int y, int width, int height) const
+{
+    return FormFieldRecords::createNewTextField(x, y, width, height);
+}
+
+myTextViewPointer SKTDocument::createNewParagraph(int x, int y, int width, int height) const
+{
+    return FormFieldRecords::createNewParagraph(x, y, width, height);
+}
+
+myTextViewPointer SKTDocument::createCheckbox(int x, int y) const { return FormFieldRecords::createCheckbox(x, y); }
+
+myTextViewPointer SKTDocument::createRadioButton(int x, int y) const
+{
+    return FormFieldRecords::createRadioButton(x, y);
+}
+
+myTextViewPointer SKTDocument::createSubmitButton(int x, int y) const
+{
+    return FormFieldRecords::createSubmitButton(x, y, findNextFormTag(), findNextGroupNumber(),
+                                                formSettings_.formSubmitButtonValue);
+}
+
+myTextViewPointer SKTDocument::createNewTextLabel(int x, int y) const
+{
+    return FormFieldRecords::createNewTextLabel(x, y);
+}
+
+myTextViewPointer SKTDocument::createNewBotCheckerTextLabel(int x, int y) const
+{
+    return FormFieldRecords::createNewBotCheckerTextLabel(x, y);
+}
+
+int SKTDocument::findNextFormTag() const
+{
+    std::optional<int> highest;
+    for (const GraphicPtr &g : graphics_)
+        if (qobject_cast<const SKTText *>(g.get()) && g->textType() == TextTypes::Text)
+            highest = std::max(highest.value_or(g->formTag()), g->formTag());
+    return !highest || *highest < 0 ? 1 : *highest + 1;
+}
+
+int SKTDocument::findLastOptionTag(int formTag) const
+{
+    return FormFieldRecords::findLastOptionTag(textViewArray_, formTag);
+}
+
+void SKTDocument::syncAllOptionForms() { FormFieldRecords::syncAllOptionForms(textViewArray_); }
+
+void SKTDocument::updateFormOption2(const myTextViewPointer &label)
+{
+    FormFieldRecords::updateFormOption2(textViewArray_, label);
 }
 
 // --- Automatic undo of element changes ------------------------------------

@@ -2,11 +2,14 @@
 
 #include "FormSettings.h"
 #include "MailSettings.h"
+#include "PageFolder.h"
+#include "PageImage.h"
 #include "PageLocation.h"
 #include "PageSettings.h"
 #include "PublishingState.h"
 #include "SavingState.h"
 #include "model/core/SKTGraphic.h"
+#include "model/records/myTextView.h"
 #include "platform/UndoManager.h"
 
 #include <QColor>
@@ -101,6 +104,12 @@ public:
     // Announces a change of canvasSize() after a change of the values above.
     void canvasSizeDidChange() { emit canvasSizeChanged(); }
     QColor pageBackgroundColor() const { return pageSettings_.pageColor; }
+    // One more than the highest group number on the page (so -98 when every
+    // element is ungrouped); 1 for an empty page.
+    int findNextGroupNumber() const;
+    // The bottom edge lowest on the page, pictures of slideshows and
+    // galleries left out; 50 when nothing counts.
+    int findMaxScreenHeight() const;
     bool isFormPage() const;
     // Every toolbar action is enabled except the web preview on form pages.
     bool validateToolbarItem(const QString &action) const;
@@ -132,6 +141,35 @@ public:
     MailSettings &mailSettings() { return mailSettings_; }
     const MailSettings &mailSettings() const { return mailSettings_; }
 
+    // --- Pictures ------------------------------------------------------------
+    // The next free picture name (PageImagePool) among the page's pictures
+    // and the further ones not yet on the page.
+    QString getNextImageName(const QList<PageImage> &furtherImages = {}) const;
+    bool isImageNameAlreadyInUse(const PageImage &image, const QList<PageImage> &furtherImages = {}) const;
+    // The folder of the page's media (PageFolder); none when there is none.
+    std::optional<QString> pageFolderPath() { return pageFolder_.path(location_.pagePath); }
+
+    // --- Form fields ------------------------------------------------------------
+    // New records of form fields (FormFieldRecords); the submit button
+    // takes the next form tag and group number and the form's button text.
+    myTextViewPointer createNewTextField(int x, int y, int width, int height) const;
+    myTextViewPointer createNewParagraph(int x, int y, int width, int height) const;
+    myTextViewPointer createCheckbox(int x, int y) const;
+    myTextViewPointer createRadioButton(int x, int y) const;
+    myTextViewPointer createSubmitButton(int x, int y) const;
+    myTextViewPointer createNewTextLabel(int x, int y) const;
+    myTextViewPointer createNewBotCheckerTextLabel(int x, int y) const;
+    // One above the highest form tag of the page's "Text" texts; 1 when there
+    // is none or it is negative.
+    int findNextFormTag() const;
+    // The records of a stored form page's fields, as the page reader
+    // rebuilds them.
+    const QList<myTextViewPointer> &textViewArray() const { return textViewArray_; }
+    QList<myTextViewPointer> &textViewArray() { return textViewArray_; }
+    int findLastOptionTag(int formTag) const;
+    void syncAllOptionForms();
+    void updateFormOption2(const myTextViewPointer &label);
+
 signals:
     void graphicsInserted(const SKTDocument::IndexSet &indexes);
     // The removed elements are still alive while this is emitted.
@@ -156,6 +194,8 @@ private:
     PublishingState publishingState_;
     FormSettings formSettings_;
     MailSettings mailSettings_;
+    PageFolder pageFolder_;
+    QList<myTextViewPointer> textViewArray_;
     bool edited_ = false;
 
     // The current undo group (since the last checkpoint).

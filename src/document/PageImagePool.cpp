@@ -1,0 +1,86 @@
+#include "PageImagePool.h"
+
+#include "SKTDocument.h"
+
+#include "model/SKTGalleryGrid.h"
+#include "model/SKTImage.h"
+#include "model/SKTSlideshow.h"
+#include "model/SKTTable.h"
+
+#include <algorithm>
+
+namespace {
+
+// More digits than this are read as this many: the next number must not
+// overflow.
+constexpr int kMaxDigits = 18;
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+void addRecords(QList<PageImage> &images, const QList<TransformViewPointer> &records)
+{
+    for (const TransformViewPointer &record : records)
+        if (record)
+            images << PageImage::of(*record);
+}
+
+} // namespace
+
+PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages)
+    : isBaseTemplate_(document.pageName == SKTGraphic::BaseTemplateName)
+{
+    for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
+        if (qobject_cast<const SKTImage *>(graphic.get())) {
+            images_ << PageImage::of(*graphic);
+        } else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get())) {
+            addRecords(images_, slideshow->imageArray());
+        } else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get())) {
+            addRecords(images_, gallery->imageArray());
+        } else if (const auto *table = qobject_cast<const SKTTable *>(graphic.get())) {
+            if (table->tableBackgroundImage())
+                images_ << PageImage::of(*table->tableBackgroundImage());
+            addRecords(images_, table->imageArray());
+        }
+    }
+    images_ << furtherImages;
+}
+
+QString PageImagePool::nextImageName() const
+{
+    if (images_.isEmpty())
+        return ImageNamePrefix + QString::number(isBaseTemplate_ ? FirstBaseTemplateImageNumber : 0);
+    qint64 highest = 0;
+    for (const PageImage &image : images_)
+        highest = std::max(highest, imageNumber(image.imageName));
+    return ImageNamePrefix + QString::number(highest + 1);
+}
+
+bool PageImagePool::isNameInUse(const PageImage &image) const
+{
+    if (!image.imageName)
+        return false;
+    return std::any_of(images_.begin(), images_.end(), [&image](const PageImage &other) {
+        return other.identity != image.identity && other.imageName == image.imageName;
+    });
+}
+
+qint64 PageImagePool::imageNumber(const std::optional<QString> &imageName)
+{
+    if (!imageName || imageName->size() <= ImageNamePrefix.size())
+        return 0;
+    qint64 number = 0;
+    int digits = 0;
+    for (qsizetype i = ImageNamePrefix.size(); i < imageName->size() && isAsciiDigit(imageName->at(i)); ++i) {
+        if (++digits > kMaxDigits)
+            break;
+        number = number * 10 + (imageName->at(i).unicode() - u'0');
+    }
+    return number;
+}
+
+bool PageImagePool::isImageFileName(const QString &imageName)
+{
+    if (!imageName.startsWith(ImageNamePrefix) || imageName.size() == ImageNamePrefix.size())
+        return false;
+    return std::all_of(imageName.begin() + ImageNamePrefix.size(), imageName.end(), isAsciiDigit);
+}

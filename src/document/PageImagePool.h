@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PageImage.h"
+
+#include <QList>
+#include <QString>
+
+class SKTDocument;
+
+// Every picture of a page that has, or may be given, a file in the page
+// folder: image elements, the slides of slideshows, the images of galleries,
+// and the background and cell pictures of tables and panels. Table pictures
+// count in every edition, since panels carry photos wherever tables cannot:
+// naming, and whatever decides which files are still in use, must see the
+// same pictures or a new picture overwrites a panel photo's files.
+class PageImagePool {
+public:
+    // The page's pictures followed by the further ones (made in the same
+    // batch, not yet on the page).
+    PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages = {});
+
+    const QList<PageImage> &images() const { return images_; }
+
+    // "image%d" of one more than the highest number in the pool; of 0 for an
+    // empty pool, or of 10000 on the base template page.
+    QString nextImageName() const;
+    // Whether another picture of the pool has exactly the picture's name. A
+    // picture without a name collides with nothing.
+    bool isNameInUse(const PageImage &image) const;
+
+    // The number of a picture name: its leading digits after the first five
+    // characters; 0 without a name, for five characters or fewer, or
+    // without digits there.
+    static qint64 imageNumber(const std::optional<QString> &imageName);
+    // Whether the name is one that naming gives: "image" and digits only,
+    // so that it can become a file name.
+    static bool isImageFileName(const QString &imageName);
+
+    static constexpr QLatin1String ImageNamePrefix{"image"};
+    static constexpr int FirstBaseTemplateImageNumber = 10000;
+
+private:
+    QList<PageImage> images_;
+    bool isBaseTemplate_ = false;
+};
