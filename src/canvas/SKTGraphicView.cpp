@@ -8,6 +8,11 @@
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
 #include "UndoStrings.h"
+#include "factories/BackgroundVideoStore.h"
+#include "factories/MailMergeTags.h"
+#include "factories/OriginalImageStore.h"
+#include "factories/TextBoxFactory.h"
+#include "factories/ZoomBubbleFactory.h"
 
 #include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
@@ -693,11 +698,16 @@ void SKTGraphicView::endDrag()
 
 void SKTGraphicView::autoscroll(const QPointF &viewPoint)
 {
+    if (QScrollArea *scrollArea = enclosingScrollArea())
+        scrollArea->ensureVisible(int(viewPoint.x()), int(viewPoint.y()), 0, 0);
+}
+
+QScrollArea *SKTGraphicView::enclosingScrollArea() const
+{
     for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
-        if (auto *scrollArea = qobject_cast<QScrollArea *>(ancestor)) {
-            scrollArea->ensureVisible(int(viewPoint.x()), int(viewPoint.y()), 0, 0);
-            return;
-        }
+        if (auto *scrollArea = qobject_cast<QScrollArea *>(ancestor))
+            return scrollArea;
+    return nullptr;
 }
 
 // --- Keyboard ------------------------------------------------------------------------
@@ -902,3 +912,113 @@ bool SKTGraphicView::toggleCellMark(SKTTable &table, myTextView &cell)
     table.reflectSelectedCellProperties(cell);
     return true;
 }
+
+// --- Element factories ----------------------------------------------------------------
+
+std::optional<QPointF> SKTGraphicView::visibleAreaOrigin() const
+{
+    // The canvas moves inside the scroll area's viewport as it scrolls.
+    if (!enclosingScrollArea())
+        return std::nullopt;
+    return QPointF(-pos()) / _viewScale;
+}
+
+DialogService &SKTGraphicView::dialogs() { return DialogService::current(); }
+
+SKTText *SKTGraphicView::addTextBox(const TextBoxArguments &arguments)
+{
+    return _graphicsContainer ? TextBoxFactory(*this).addTextBox(arguments) : nullptr;
+}
+
+void SKTGraphicView::addPersonalizationTag(const QString &tag, const QPointF &point)
+{
+    if (_graphicsContainer)
+        MailMergeTags(*this).addPersonalizationTag(tag, point);
+}
+
+void SKTGraphicView::addZoomBubbleTextbox_drag(const QPointF &point, int cornerRadius, const QString &bubbleShape,
+                                               int zoomBubbleFlag)
+{
+    if (_graphicsContainer)
+        ZoomBubbleFactory(*this).addZoomBubbleTextbox(point, cornerRadius, bubbleShape, zoomBubbleFlag);
+}
+
+ImageFactory::Result SKTGraphicView::addImageIntoArray(const ImageArguments &arguments)
+{
+    return _graphicsContainer ? ImageFactory(*this).addImageIntoArray(arguments) : ImageFactory::Result();
+}
+
+void SKTGraphicView::addIndividual_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        BadgeFactory(*this).addIndividual_drag(point);
+}
+
+void SKTGraphicView::addQuibLink_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        BadgeFactory(*this).addBadge(BadgeFactory::Badge::MadeWithPro, point);
+}
+
+QString SKTGraphicView::getNextImageName() const
+{
+    return _graphicsContainer ? _graphicsContainer->getNextImageName() : QString();
+}
+
+std::optional<QString> SKTGraphicView::saveOriginalImage(const QImage &picture, const QString &imageName,
+                                                         const QString &type, const QSizeF &imageSize)
+{
+    return OriginalImageStore(getCurrentDocPath()).saveOriginalImage(picture, imageName, type, imageSize);
+}
+
+std::optional<QString> SKTGraphicView::saveOriginalBackgroundVideo(const QString &videoPath)
+{
+    const QString fileName = _selectedTable ? _selectedTable->videoBackground().value_or(QString()) : QString();
+    return BackgroundVideoStore(getCurrentDocPath()).saveOriginalBackgroundVideo(videoPath, fileName);
+}
+
+QString SKTGraphicView::getCurrentDocPath()
+{
+    return _graphicsContainer ? _graphicsContainer->pageFolderPath().value_or(QString()) : QString();
+}
+
+void SKTGraphicView::runCommand(const std::function<void()> &work)
+{
+    if (!_graphicsContainer)
+        return;
+    const UndoGroup group(_graphicsContainer->undoManager());
+    work();
+}
+
+void SKTGraphicView::addTagCommand(QLatin1String tag)
+{
+    runCommand([this, tag] { MailMergeTags(*this).addPersonalizationTagInView(tag); });
+}
+
+void SKTGraphicView::addPerson_FirstName() { addTagCommand(MailMergeTags::FirstName); }
+void SKTGraphicView::addPerson_LastName() { addTagCommand(MailMergeTags::LastName); }
+void SKTGraphicView::addPerson_CompanyName() { addTagCommand(MailMergeTags::CompanyName); }
+void SKTGraphicView::addPerson_Title() { addTagCommand(MailMergeTags::Title); }
+void SKTGraphicView::addPerson_JobTitle() { addTagCommand(MailMergeTags::JobTitle); }
+void SKTGraphicView::addPerson_Email() { addTagCommand(MailMergeTags::Email); }
+void SKTGraphicView::addPerson_Phone() { addTagCommand(MailMergeTags::Phone); }
+void SKTGraphicView::addPerson_Address_Street() { addTagCommand(MailMergeTags::Street); }
+void SKTGraphicView::addPerson_Address_Country() { addTagCommand(MailMergeTags::Country); }
+void SKTGraphicView::addPerson_Address_City() { addTagCommand(MailMergeTags::City); }
+void SKTGraphicView::addPerson_Address_Zipcode() { addTagCommand(MailMergeTags::Zipcode); }
+void SKTGraphicView::addPerson_Address_State() { addTagCommand(MailMergeTags::State); }
+
+void SKTGraphicView::addPerson_FullAddress()
+{
+    runCommand([this] { MailMergeTags(*this).addPerson_FullAddress(); });
+}
+
+void SKTGraphicView::addBadgeCommand(BadgeFactory::Badge badge)
+{
+    runCommand([this, badge] { BadgeFactory(*this).addBadgeFromMenu(badge); });
+}
+
+void SKTGraphicView::addQuibLink() { addBadgeCommand(BadgeFactory::Badge::MadeWithPro); }
+void SKTGraphicView::addQuibLink2() { addBadgeCommand(BadgeFactory::Badge::MadeOnMyMac); }
+void SKTGraphicView::addQuibLink3() { addBadgeCommand(BadgeFactory::Badge::PoweredBy); }
+void SKTGraphicView::addQuibLink4() { addBadgeCommand(BadgeFactory::Badge::ProudlyDesigned); }

@@ -3,6 +3,10 @@
 #include "GraphicSelection.h"
 #include "PageQueries.h"
 #include "SKTGrid.h"
+#include "factories/BadgeFactory.h"
+#include "factories/FactoryCanvas.h"
+#include "factories/ImageFactory.h"
+#include "factories/SectionEngine.h"
 
 #include "document/SKTDocument.h"
 #include "model/drawing/DrawingView.h"
@@ -19,15 +23,18 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CanvasDrag;
+class QScrollArea;
 class SKTGalleryGrid;
 class SKTGraphic;
 class SKTImage;
 class SKTSlideshow;
 class SKTText;
+struct TextBoxArguments;
 
 // The design canvas: draws a page's elements back to front on the page colour
 // and the grid, with the selection handles, and lets one element at a time be
@@ -46,7 +53,12 @@ class SKTText;
 // The mouse selects, moves, resizes and draws rubber bands (one CanvasDrag
 // from press to release); the keyboard nudges and deletes. Each user action
 // is one undo group, named after it.
-class SKTGraphicView : public QWidget {
+//
+// New elements come from the factories (canvas/factories), which reach the
+// page through the canvas as their FactoryCanvas; the canvas keeps thin
+// entry points under the commands' names. Until the responsive section
+// engine exists, no section lies anywhere.
+class SKTGraphicView : public QWidget, public FactoryCanvas {
     Q_OBJECT
 
 public:
@@ -124,7 +136,7 @@ public:
     // The folder of the page being edited, refreshed on every draw.
     QString tempPagePath() const { return _tempPagePath; }
     // The last mouse-down, mouse-move end or drop point on the page.
-    QPointF lastTouchPoint() const { return _lastTouchPoint; }
+    QPointF lastTouchPoint() const override { return _lastTouchPoint; }
     void setLastTouchPoint(const QPointF &point) { _lastTouchPoint = point; }
     // What a paste cascades by: every mouse move of the selection adds its
     // displacement, so a pasted copy, moved and pasted again, cascades by
@@ -195,7 +207,7 @@ public:
     // --- Table cells ----------------------------------------------------------------
     // The table, section or grid structure that table commands work on and
     // whose cells the mouse marks.
-    SKTTable *selectedTable() const { return _selectedTable; }
+    SKTTable *selectedTable() const override { return _selectedTable; }
     // The caller names the command asking; it is not used.
     void assignNewSelectedTable(SKTTable *table, const QString &caller);
     // Exactly one table is selected, which becomes the selected table; true
@@ -209,6 +221,55 @@ public:
     // Toggles the mark of the selected table's cell under the last touch
     // point: one marked cell per section, several per table.
     void markSelectedTableCell();
+
+    // --- Element factories ------------------------------------------------------------
+    // What the factories ask of the canvas; the page must be bound.
+    SKTDocument &document() override { return *mutableGraphics(); }
+    std::optional<QPointF> visibleAreaOrigin() const override;
+    double zoomFactor() const override { return _viewScale; }
+    SectionEngine &sections() override { return _sections; }
+    DialogService &dialogs() override;
+
+    // Each adds to the bound page (nothing when unbound), selects nothing
+    // and names no undo step: the command calling it is the undo group.
+    SKTText *addTextBox(const TextBoxArguments &arguments);
+    void addPersonalizationTag(const QString &tag, const QPointF &point);
+    void addZoomBubbleTextbox_drag(const QPointF &point, int cornerRadius, const QString &bubbleShape,
+                                   int zoomBubbleFlag);
+    ImageFactory::Result addImageIntoArray(const ImageArguments &arguments);
+    void addIndividual_drag(const QPointF &point);
+    void addQuibLink_drag(const QPointF &point);
+    // The page's next free picture name; none when unbound.
+    QString getNextImageName() const;
+    // The stored original's path (OriginalImageStore); none when it could
+    // not be stored.
+    std::optional<QString> saveOriginalImage(const QImage &picture, const QString &imageName, const QString &type,
+                                             const QSizeF &imageSize);
+    // The video copied into the page folder under the selected section's
+    // background video name (BackgroundVideoStore).
+    std::optional<QString> saveOriginalBackgroundVideo(const QString &videoPath);
+    // The page folder; empty when there is none.
+    QString getCurrentDocPath();
+
+public slots:
+    // Menu commands: each is one undo group on the bound page.
+    void addPerson_FirstName();
+    void addPerson_LastName();
+    void addPerson_CompanyName();
+    void addPerson_Title();
+    void addPerson_JobTitle();
+    void addPerson_Email();
+    void addPerson_Phone();
+    void addPerson_Address_Street();
+    void addPerson_Address_Country();
+    void addPerson_Address_City();
+    void addPerson_Address_Zipcode();
+    void addPerson_Address_State();
+    void addPerson_FullAddress();
+    void addQuibLink();
+    void addQuibLink2();
+    void addQuibLink3();
+    void addQuibLink4();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -229,6 +290,11 @@ private:
     void selectAndTrackMouse(const std::optional<PageQueries::Hit> &hit, const QPointF &point, bool extending);
     void endDrag();
     void autoscroll(const QPointF &viewPoint);
+    QScrollArea *enclosingScrollArea() const;
+    // Runs a menu command's work on the bound page as one undo group.
+    void runCommand(const std::function<void()> &work);
+    void addTagCommand(QLatin1String tag);
+    void addBadgeCommand(BadgeFactory::Badge badge);
     void unhideHandlesForTimer();
     // Marks an unmarked cell and shows its properties, or unmarks a marked
     // one; true when it marked.
@@ -300,4 +366,5 @@ private:
     bool _isHidingHandles = false;
     Scheduler::TaskId _handleShowingTimer = 0;
     const DrawingView _drawingView;
+    SectionEngine _sections;
 };

@@ -1,0 +1,8 @@
+#include "FactoryProperties.h"
+
+#include "model/DataCentre.h"
+
+QColor FactoryProperties::colorOfHexText(const QString &text)
+{
+    return text == SKTGraphic::ClearColorToken ? QColor(Qt::transparent) : DataCentre::colorWithHexString(text);
+}

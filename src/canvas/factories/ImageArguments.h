@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/SKTGraphic.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+// What a picture element is made of: the values every caller of the image
+// factory gives.
+struct ImageArguments {
+    QImage picture;
+    // "JPG" or "PNG": the type its original is stored as.
+    QString type;
+    // The drop or insertion point; in the responsive layout, where the
+    // picture goes into a section.
+    QPointF origin;
+    QString link;
+    // The picture's own size (pixels for pictures read from files): decides
+    // whether the stored original is scaled down.
+    QSizeF imageSize;
+    int groupNumber = SKTGraphic::NoMembership;
+    // In the responsive layout the placed height follows its proportions.
+    QSizeF aspectSize;
+    int imageEnlargeFlag = 0;
+    QString borderStyle;
+    QString borderColor;
+    int borderWidth = 0;
+    int shadowRadius = 0;
+    // 1: a zoom-bubble picture, clipped to bubbleShape.
+    int bubbleFlag = 0;
+    QString bubbleShape;
+    // Where the element goes in the absolute layout.
+    QRectF frame;
+};

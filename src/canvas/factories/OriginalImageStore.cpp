@@ -1,0 +1,80 @@
+#include "OriginalImageStore.h"
+
+#include "document/PageImagePool.h"
+#include "editions/EditionSettings.h"
+#include "model/DataCentre.h"
+#include "platform/UserDefaults.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+// The encoder's best quality.
+constexpr float kJpegCompressionFactor = 1.0f;
+
+std::nullopt_t fail(QString *error, const QString &reason)
+{
+    qWarning().noquote() << reason;
+    if (error)
+        *error = reason;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString OriginalImageStore::storedImageType(const QString &type)
+{
+    return type == JpgType ? QString(JpgType) : QString(PngType);
+}
+
+QString OriginalImageStore::originalFileName(const QString &imageName, const QString &type)
+{
+    return imageName + OriginalSuffix + QLatin1Char('.') + type;
+}
+
+int OriginalImageStore::storedWidthLimit()
+{
+    if (gResponsiveLayoutMode)
+        return ResponsiveMaxImageSize;
+    const int limit = gMaxStoredImageSize > 0 ? gMaxStoredImageSize
+                                              : UserDefaults::standard().integerForKey(MaxImageSizeKey);
+    return limit < 1 ? DefaultMaxImageSize : limit;
+}
+
+std::optional<QString> OriginalImageStore::saveOriginalImage(const QImage &picture, const QString &imageName,
+                                                             const QString &type, const QSizeF &imageSize,
+                                                             QString *error) const
+{
+    const float limit = float(storedWidthLimit());
+    const float width = float(imageSize.width());
+    if (!(width > limit))
+        return writeOriginal(picture, imageName, type, std::nullopt, error);
+    const float height = float(imageSize.height()) / (width / limit);
+    return writeOriginal(picture, imageName, type, QSizeF(limit, height), error);
+}
+
+std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, const QString &imageName,
+                                                         const QString &type, const std::optional<QSizeF> &size,
+                                                         QString *error) const
+{
+    if (folder_.isEmpty())
+        return fail(error, QStringLiteral("The page has no folder for the original of %1.").arg(imageName));
+    if (!PageImagePool::isImageFileName(imageName) || (type != JpgType && type != PngType))
+        return fail(error, QStringLiteral("\"%1\" of type \"%2\" is no picture name of a page.").arg(imageName, type));
+
+    const std::optional<QImage> stored = size ? DataCentre::imageWithImage(picture, *size) : picture;
+    const std::optional<QByteArray> data =
+        !stored || stored->isNull() ? std::nullopt
+        : type == JpgType           ? DataCentre::JPEGRepresentationOfImage(*stored, kJpegCompressionFactor)
+                                    : DataCentre::PNGRepresentationOfImage(*stored);
+    if (!data)
+        return fail(error, QStringLiteral("The picture %1 could not be encoded.").arg(imageName));
+
+    const QString path = QDir(folder_).filePath(originalFileName(imageName, type));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
+        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return path;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QLatin1String>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+// The stored originals of a page's pictures: the picture named image4 of
+// type "JPG" is kept as "image4o.JPG" in the page folder (upper-case types,
+// as the page generator and the uploader read them), JPEG data for "JPG" and
+// PNG data for "PNG". Only names that image naming gives and these two types
+// become file names. Each file is written whole or not at all: a failed
+// write keeps what was there and is answered with its reason.
+class OriginalImageStore {
+public:
+    static constexpr QLatin1String JpgType{"JPG"};
+    static constexpr QLatin1String PngType{"PNG"};
+    static constexpr QLatin1String OriginalSuffix{"o"};
+    // The user's width limit of stored originals, where the edition sets none.
+    static constexpr QLatin1String MaxImageSizeKey{"PobbleMaxImageSize"};
+    static constexpr int DefaultMaxImageSize = 5000;
+    // Responsive pages keep their originals at their own size.
+    static constexpr int ResponsiveMaxImageSize = 99999;
+
+    // "JPG" stays; every other type is stored as "PNG".
+    static QString storedImageType(const QString &type);
+    // name + "o." + type.
+    static QString originalFileName(const QString &imageName, const QString &type);
+    // The edition's limit when above 0, else the user's; a limit below 1 is
+    // taken as 5000. 99999 in the responsive layout.
+    static int storedWidthLimit();
+
+    // The page folder; an empty one stores nothing.
+    explicit OriginalImageStore(const QString &folder) : folder_(folder) {}
+
+    const QString &folder() const { return folder_; }
+
+    // Stores the picture, whose own size is imageSize, as the named
+    // original: redrawn to the width limit when wider, keeping its
+    // proportions. Answers the file's path; none, with the reason, when
+    // nothing could be stored.
+    std::optional<QString> saveOriginalImage(const QImage &picture, const QString &imageName, const QString &type,
+                                             const QSizeF &imageSize, QString *error = nullptr) const;
+    // Stores the picture redrawn to the pixel size, or as it is without one.
+    std::optional<QString> writeOriginal(const QImage &picture, const QString &imageName, const QString &type,
+                                         const std::optional<QSizeF> &size, QString *error = nullptr) const;
+
+private:
+    QString folder_;
+};

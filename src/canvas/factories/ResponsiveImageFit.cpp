@@ -1,0 +1,27 @@
+#include "ResponsiveImageFit.h"
+
+#include "model/DataCentre.h"
+#include "platform/TextForms.h"
+
+#include <algorithm>
+
+ResponsiveImageFit::Placement ResponsiveImageFit::fit(const QRectF &placement, const QSizeF &imageSize,
+                                                      const QSizeF &aspectSize)
+{
+    const double imageWidth = std::max(1.0, imageSize.width());
+    const double imageHeight = std::max(1.0, imageSize.height());
+    int height = TextForms::truncateToInt(std::min(double(MaxHeight), placement.height()));
+    height = TextForms::truncateToInt(std::min(double(height), imageHeight));
+    const float ratio = float(imageHeight) / float(imageWidth);
+    const int width = TextForms::truncateToInt(float(height) / ratio);
+    const int pictureWidth = placement.width() > width ? width : TextForms::truncateToInt(placement.width());
+    const QSizeF placed = DataCentre::returnNewSize(aspectSize, pictureWidth);
+
+    Placement result;
+    result.frame = QRectF(placement.x(), placement.y(), placement.width(), placed.height());
+    if (placement.width() > 0) {
+        const float halfDifference = std::max(0.0f, float(placement.width() - pictureWidth) / 2);
+        result.sidePaddingPercent = TextForms::truncateToInt(halfDifference / placement.width() * 100);
+    }
+    return result;
+}
