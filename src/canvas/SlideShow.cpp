@@ -3,6 +3,7 @@
 #include "HyperLinkWindowController.h"
 #include "SlideShowHost.h"
 #include "SlideStripView.h"
+#include "factories/OriginalImageStore.h"
 
 #include "model/datacentre/DataCentre.h"
 #include "model/drawing/SlideshowArtwork.h"
@@ -13,8 +14,6 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -48,23 +46,13 @@ constexpr int kCaptionFontSize = 15;
 constexpr int kCaptionHeight = 30;
 constexpr qreal kButtonOpacity = 0.6;
 constexpr qreal kCaptionOpacity = 0.5;
-constexpr QLatin1String kOriginalSuffix{"o"};
 constexpr QLatin1String kNoBorder{"none"};
 constexpr QLatin1String kEmpty{""};
-constexpr float kOriginalJpegQuality = 1.0f;
 
 const QStringList &pictureExtensions()
 {
     static const QStringList extensions = {"jpg", "JPG", "png", "PNG", "jpeg", "JPEG", "GIF", "gif"};
     return extensions;
-}
-
-// An image name from the host becomes part of a path only when it holds no
-// separator, no ".." and no NUL.
-bool isPlainImageName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String("..")) && !name.contains(QChar(u'\0'));
 }
 
 QString typeOfPictureFile(const QString &path)
@@ -362,20 +350,5 @@ TransformViewPointer SlideShow::createNewSlideshowImage(const QImage &picture, c
 void SlideShow::writeOriginal(const QImage &picture, const QString &imageName, const QString &type,
                               const QSizeF &size) const
 {
-    const QString folder = host_ ? host_->getCurrentDocPath() : QString();
-    if (folder.isEmpty() || !isPlainImageName(imageName)) {
-        qWarning().noquote() << "No original written for the slide image" << imageName;
-        return;
-    }
-    const QString path = QDir(folder).filePath(imageName + kOriginalSuffix + QLatin1Char('.') + type);
-    QFile::remove(path);
-    const std::optional<QImage> scaled = DataCentre::imageWithImage(picture, size);
-    if (!scaled)
-        return;
-    const std::optional<QByteArray> data = type == JpgType
-                                               ? DataCentre::JPEGRepresentationOfImage(*scaled, kOriginalJpegQuality)
-                                               : DataCentre::PNGRepresentationOfImage(*scaled);
-    QSaveFile file(path);
-    if (!data || !file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
-        qWarning().noquote() << "Could not write" << path;
+    OriginalImageStore(host_ ? host_->getCurrentDocPath() : QString()).writeOriginal(picture, imageName, type, size);
 }

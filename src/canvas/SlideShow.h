@@ -1,5 +1,8 @@
 #pragma once
 
+#include "factories/ImageFactory.h"
+#include "factories/OriginalImageStore.h"
+
 #include "model/records/RecordPictures.h"
 
 #include <QColor>
@@ -19,15 +22,15 @@ class SlideStripView;
 // scrolled to the slide in view, previous and next arrow buttons, a caption
 // and a context menu to add, replace, delete and link slides and to switch
 // automatic play. The slides are picture records; each new one's original
-// picture is written into the page folder the host names.
+// picture is stored in the page folder the host names (OriginalImageStore).
 class SlideShow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr QLatin1String MaxImageSizeKey{"PobbleMaxImageSize"};
-    static constexpr QLatin1String RetinaFlagKey{"PobbleRetinaFlag"};
-    static constexpr QLatin1String PngType{"PNG"};
-    static constexpr QLatin1String JpgType{"JPG"};
+    static constexpr QLatin1String MaxImageSizeKey = OriginalImageStore::MaxImageSizeKey;
+    static constexpr QLatin1String RetinaFlagKey = ImageFactory::RetinaFlagKey;
+    static constexpr QLatin1String PngType = OriginalImageStore::PngType;
+    static constexpr QLatin1String JpgType = OriginalImageStore::JpgType;
     static constexpr int ArrowWidth = 40;
     static constexpr int ArrowHeight = 50;
 
