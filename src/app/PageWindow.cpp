@@ -8,7 +8,6 @@
 #include "editions/EditionSettings.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,6 +35,7 @@ PageWindow::PageWindow(QWidget *parent)
             [this] { graphicView_->setFrameSize(document_->canvasSize()); });
     refreshPageBackgroundColor(document_.get());
     addEditMenu();
+    addInsertMenu();
 }
 
 void PageWindow::addEditMenu()
@@ -71,6 +71,34 @@ void PageWindow::addEditMenu()
     menu->addAction(remove);
 }
 
+void PageWindow::addInsertMenu()
+{
+    QMenu *menu = menuBar()->addMenu(tr("Insert"));
+    const auto add = [this](QMenu *menu, const QString &title, void (SKTGraphicView::*command)()) {
+        connect(menu->addAction(title), &QAction::triggered, graphicView_, command);
+    };
+    QMenu *tags = menu->addMenu(tr("Personalization Tag"));
+    add(tags, tr("First Name"), &SKTGraphicView::addPerson_FirstName);
+    add(tags, tr("Last Name"), &SKTGraphicView::addPerson_LastName);
+    add(tags, tr("Company Name"), &SKTGraphicView::addPerson_CompanyName);
+    add(tags, tr("Title"), &SKTGraphicView::addPerson_Title);
+    add(tags, tr("Job Title"), &SKTGraphicView::addPerson_JobTitle);
+    add(tags, tr("Email"), &SKTGraphicView::addPerson_Email);
+    add(tags, tr("Phone"), &SKTGraphicView::addPerson_Phone);
+    add(tags, tr("Street"), &SKTGraphicView::addPerson_Address_Street);
+    add(tags, tr("Country"), &SKTGraphicView::addPerson_Address_Country);
+    add(tags, tr("City"), &SKTGraphicView::addPerson_Address_City);
+    add(tags, tr("Zip Code"), &SKTGraphicView::addPerson_Address_Zipcode);
+    add(tags, tr("State"), &SKTGraphicView::addPerson_Address_State);
+    add(menu, tr("Address Block"), &SKTGraphicView::addPerson_FullAddress);
+    menu->addSeparator();
+    QMenu *badges = menu->addMenu(tr("Badge"));
+    add(badges, tr("Made with HTML Quib Pro"), &SKTGraphicView::addQuibLink);
+    add(badges, tr("Made on my Mac with Quib"), &SKTGraphicView::addQuibLink2);
+    add(badges, tr("Powered by Quib"), &SKTGraphicView::addQuibLink3);
+    add(badges, tr("Proudly web designed with Quib"), &SKTGraphicView::addQuibLink4);
+}
+
 // The canvas lets go of the page before the page goes.
 PageWindow::~PageWindow() { delete zoomingScrollView_; }
 
@@ -92,14 +120,11 @@ SKTGraphic *PageWindow::grabHandleBarSection(SKTGraphic *graphic) const
     return graphicView_->queries().grabHandleBarSection(graphic);
 }
 
-QString PageWindow::grabCurrentDocPath() const
-{
-    const QString &pagePath = document_->location().pagePath;
-    if (pagePath.isEmpty())
-        return {};
-    const QFileInfo file(pagePath);
-    return file.path() + QLatin1Char('/') + file.completeBaseName();
-}
+QString PageWindow::grabCurrentDocPath() const { return document_->pageFolderPath().value_or(QString()); }
+
+QString PageWindow::grabNextImageName() const { return document_->getNextImageName(); }
+
+int PageWindow::findNextGroupNumber() { return document_->findNextGroupNumber(); }
 
 void PageWindow::refreshPageBackgroundColor(SKTDocument *document)
 {

@@ -45,6 +45,8 @@ public:
     void deSelectAllObjects() override;
     QString grabCurrentDocPath() const override;
     QString getCurrentDocPath() const override { return grabCurrentDocPath(); }
+    QString grabNextImageName() const override;
+    int findNextGroupNumber() override;
     QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override;
     SKTGraphic *grabHandleBarSection(SKTGraphic *graphic) const override;
 
@@ -60,6 +62,8 @@ public:
 private:
     // Undo, Redo and Delete act on the canvas, which selects what they touch.
     void addEditMenu();
+    // Tags, the address block and badges, until the editions' own menus.
+    void addInsertMenu();
 
     std::unique_ptr<SKTDocument> document_;
     SKTGrid *grid_;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,45 @@ TEST_F(PageWindowTest, ElementsAreSelectedMovedNudgedDeletedAndBroughtBackByTheU
     EXPECT_EQ(redo->text(), QStringLiteral("Redo Move"));
     redo->trigger();
     EXPECT_EQ(box->bounds().topLeft(), QPointF(120, 130));
+}
+
+// The Insert menu adds tags, the address block and badges, each one undo
+// step; the window answers picture names and group numbers from its page.
+TEST_F(PageWindowTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
+{
+    QTemporaryDir work;
+    gWorkingFolderPath = work.path();
+    PageWindow window;
+    QMenu *insert = nullptr;
+    for (QAction *menu : window.menuBar()->actions())
+        if (menu->text() == QStringLiteral("Insert"))
+            insert = menu->menu();
+    ASSERT_NE(insert, nullptr);
+    const auto trigger = [](QMenu *menu, const QString &path) {
+        QStringList titles = path.split('/');
+        while (titles.size() > 1) {
+            const QString title = titles.takeFirst();
+            for (QAction *action : menu->actions())
+                if (action->text() == title)
+                    menu = action->menu();
+        }
+        for (QAction *action : menu->actions())
+            if (action->text() == titles.first()) {
+                action->trigger();
+                return true;
+            }
+        return false;
+    };
+
+    ASSERT_TRUE(trigger(insert, "Personalization Tag/First Name"));
+    ASSERT_TRUE(trigger(insert, "Address Block"));
+    ASSERT_TRUE(trigger(insert, "Badge/Powered by Quib"));
+    SKTDocument *page = window.document();
+    EXPECT_EQ(page->graphicsCount(), 4);
+    EXPECT_EQ(page->undoManager().count(), 3);
+    EXPECT_EQ(window.findNextGroupNumber(), 4);
+    EXPECT_EQ(window.grabNextImageName(), QStringLiteral("image1"));
+    EXPECT_TRUE(window.grabCurrentDocPath().startsWith(work.path()));
 }
 
 } // namespace
