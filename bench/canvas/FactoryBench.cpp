@@ -4,7 +4,7 @@
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
-#include "model/SKTImage.h"
+#include "model/kinds/SKTImage.h"
 
 #include <QLinearGradient>
 #include <QPainter>

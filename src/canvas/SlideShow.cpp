@@ -3,8 +3,8 @@
 #include "HyperLinkWindowController.h"
 #include "SlideShowHost.h"
 #include "SlideStripView.h"
-#include "factories/OriginalImageStore.h"
 
+#include "canvas/factories/OriginalImageStore.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/drawing/SlideshowArtwork.h"
 #include "platform/DialogService.h"
@@ -317,7 +317,7 @@ TransformViewPointer SlideShow::createNewSlideshowImage(const QImage &picture, c
     UserDefaults &defaults = UserDefaults::standard();
     // Guard: without a size limit (none set, or not a positive number) the
     // original keeps its own width instead of dividing by zero.
-    const int maxSize = defaults.integerForKey(MaxImageSizeKey);
+    const int maxSize = defaults.integerForKey(DataCentre::kMaxImageSizeKey);
     const bool reduced = maxSize > 0 && size.width() > maxSize;
     const double ratio = reduced ? size.width() / maxSize : 1.0;
     const double storedWidth = reduced ? double(maxSize) : size.width();
@@ -330,7 +330,7 @@ TransformViewPointer SlideShow::createNewSlideshowImage(const QImage &picture, c
     slide->setImageType(type);
     slide->setBorderStyle(QString(kNoBorder));
     slide->setLink(QString(kEmpty));
-    slide->setRetinaFlag(defaults.integerForKey(RetinaFlagKey) != 0);
+    slide->setRetinaFlag(defaults.integerForKey(DataCentre::kRetinaFlagKey) != 0);
     slide->setAlpha(1);
     slide->setShadowRadius(0);
     slide->setShadowHorizontalOffset(0);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "factories/ImageFactory.h"
-#include "factories/OriginalImageStore.h"
+#include "canvas/factories/OriginalImageStore.h"
 
 #include "model/records/RecordPictures.h"
 
@@ -27,8 +26,6 @@ class SlideShow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr QLatin1String MaxImageSizeKey = OriginalImageStore::MaxImageSizeKey;
-    static constexpr QLatin1String RetinaFlagKey = ImageFactory::RetinaFlagKey;
     static constexpr QLatin1String PngType = OriginalImageStore::PngType;
     static constexpr QLatin1String JpgType = OriginalImageStore::JpgType;
     static constexpr int ArrowWidth = 40;

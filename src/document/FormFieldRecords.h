@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/myTextView.h"
+#include "model/records/myTextView.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "PageImage.h"
 
-#include "model/SKTGraphic.h"
-#include "model/TransformView.h"
+#include "model/core/SKTGraphic.h"
+#include "model/records/TransformView.h"
 
 PageImage PageImage::of(const SKTGraphic &image) { return {&image, image.imageName()}; }
 

@@ -2,10 +2,10 @@
 
 #include "SKTDocument.h"
 
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTImage.h"
-#include "model/SKTSlideshow.h"
-#include "model/SKTTable.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void addRecords(QList<PageImage> &images, const QList<TransformViewPointer> &rec
 } // namespace
 
 PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages)
-    : isBaseTemplate_(document.pageName == SKTGraphic::BaseTemplateName)
+    : isBaseTemplate_(document.location().pageName == SKTGraphic::BaseTemplateName)
 {
     for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
         if (qobject_cast<const SKTImage *>(graphic.get())) {

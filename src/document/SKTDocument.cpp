@@ -289,9 +289,9 @@ myTextViewPointer SKTDocument::createNewBotCheckerTextLabel(int x, int y) const
 int SKTDocument::findNextFormTag() const
 {
     std::optional<int> highest;
-    for (const GraphicPtr &g : graphics_)
-        if (qobject_cast<const SKTText *>(g.get()) && g->textType() == TextTypes::Text)
-            highest = std::max(highest.value_or(g->formTag()), g->formTag());
+    for (const SKTText *text : textAreas())
+        if (text->textType() == TextTypes::Text)
+            highest = std::max(highest.value_or(text->formTag()), text->formTag());
     return !highest || *highest < 0 ? 1 : *highest + 1;
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/SlideShowHost.h"
 #include "canvas/SlideStripView.h"
 
+#include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
 #include "support/ScriptedDialogService.h"
 
@@ -46,8 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        UserDefaults::standard().removeObjectForKey(SlideShow::MaxImageSizeKey);
-        UserDefaults::standard().removeObjectForKey(SlideShow::RetinaFlagKey);
+        UserDefaults::standard().removeObjectForKey(DataCentre::kMaxImageSizeKey);
+        UserDefaults::standard().removeObjectForKey(DataCentre::kRetinaFlagKey);
     }
 
     // A picture file of the size in the pictures folder.
@@ -222,12 +223,12 @@ TEST_F(SlideShowTest, SetAutomaticSwitchesTheHostsFlag)
 TEST_F(SlideShowTest, OriginalsAreLimitedToTheMaximumSizeWhenOneIsSet)
 {
     const QImage picture = QImage(pictureFile("wide.png", {300, 200}));
-    UserDefaults::standard().removeObjectForKey(SlideShow::MaxImageSizeKey);
+    UserDefaults::standard().removeObjectForKey(DataCentre::kMaxImageSizeKey);
     view.createNewSlideshowImage(picture, SlideShow::PngType);
     EXPECT_EQ(QImageReader(pageFolder.filePath("image1o.PNG")).size(), QSize(300, 200)) << "no setting, no limit";
 
-    UserDefaults::standard().setObject(SlideShow::MaxImageSizeKey, 150);
-    UserDefaults::standard().setObject(SlideShow::RetinaFlagKey, 1);
+    UserDefaults::standard().setObject(DataCentre::kMaxImageSizeKey, 150);
+    UserDefaults::standard().setObject(DataCentre::kRetinaFlagKey, 1);
     const TransformViewPointer slide = view.createNewSlideshowImage(picture, SlideShow::JpgType);
     EXPECT_EQ(QImageReader(pageFolder.filePath("image2o.JPG")).size(), QSize(150, 100));
     EXPECT_TRUE(slide->retinaFlag());

@@ -1,7 +1,7 @@
 #include "document/FormFieldRecords.h"
 #include "document/SKTDocument.h"
 
-#include "model/SKTText.h"
+#include "model/kinds/SKTText.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(FormFieldRecordsTest, TheSubmitButtonTakesTheNextTagGroupAndTheFormsButtonT
     EXPECT_EQ(plain->groupNumber(), 7);
     EXPECT_EQ(plain->textView().string(), QString());
 
-    document.formSubmitButtonValue = "Send it";
+    document.formSettings().formSubmitButtonValue = "Send it";
     EXPECT_EQ(document.createSubmitButton(0, 0)->textView().string(), QString("Send it"));
 }
 

@@ -1,7 +1,7 @@
 #include "document/SKTDocument.h"
 
-#include "model/SKTImage.h"
-#include "model/SKTRectangle.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ TEST_F(PageFolderTest, APageOnDiskKeepsItsMediaInTheFolderNamedAfterItsFile)
     };
     for (const auto &[pagePath, folder] : cases) {
         SKTDocument page;
-        page.pagePath = pagePath;
+        page.location().pagePath = pagePath;
         EXPECT_EQ(page.pageFolderPath(), QString(folder)) << pagePath;
     }
 }

@@ -2,11 +2,11 @@
 #include "document/SKTDocument.h"
 
 #include "editions/EditionSettings.h"
-#include "model/RecordPictures.h"
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTImage.h"
-#include "model/SKTSlideshow.h"
-#include "model/SKTTable.h"
+#include "model/records/RecordPictures.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST_P(PageImagePoolTest, NextNameIsOneAboveTheHighestNumberOfEveryPicture)
     };
     for (const Case &c : cases) {
         SKTDocument page;
-        page.pageName = c.pageName;
+        page.location().pageName = c.pageName;
         fillPage(page, c.pictures);
         QList<PageImage> further;
         std::vector<TransformViewPointer> keep;

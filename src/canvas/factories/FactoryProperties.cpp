@@ -1,6 +1,6 @@
 #include "FactoryProperties.h"
 
-#include "model/DataCentre.h"
+#include "model/datacentre/DataCentre.h"
 
 QColor FactoryProperties::colorOfHexText(const QString &text)
 {

@@ -9,10 +9,11 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/ColorArchive.h"
-#include "model/ImageArchive.h"
-#include "model/SKTImage.h"
-#include "model/TransformView.h"
+#include "model/core/ColorArchive.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/core/ImageArchive.h"
+#include "model/kinds/SKTImage.h"
+#include "model/records/TransformView.h"
 #include "platform/DialogService.h"
 #include "platform/TextForms.h"
 #include "platform/UserDefaults.h"
@@ -39,7 +40,7 @@ const char *const kStoreFailureDetail = QT_TRANSLATE_NOOP(
 ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &arguments)
 {
     SKTDocument &document = canvas_.document();
-    ++document.documentChangedCounter;
+    ++document.savingState().documentChangedCounter;
     const QString type = OriginalImageStore::storedImageType(arguments.type);
 
     TransformView record(arguments.frame);
@@ -62,7 +63,7 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
     record.setBorderWidth(arguments.borderWidth);
     record.setBorderStyle(arguments.borderStyle);
     record.setBorderHexColorString(arguments.borderColor);
-    gRetinaFlag = UserDefaults::standard().integerForKey(RetinaFlagKey);
+    gRetinaFlag = UserDefaults::standard().integerForKey(DataCentre::kRetinaFlagKey);
     record.setRetinaFlag(gRetinaFlag != 0);
     record.setAlpha(1);
     record.setShadowRadius(float(arguments.shadowRadius));

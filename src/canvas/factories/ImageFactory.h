@@ -31,9 +31,6 @@ public:
         std::optional<StoreFailure> failure;
     };
 
-    // "PobbleRetinaFlag": pictures are written for retina screens too.
-    static constexpr QLatin1String RetinaFlagKey{"PobbleRetinaFlag"};
-
     explicit ImageFactory(FactoryCanvas &canvas) : canvas_(canvas) {}
 
     Result addImageIntoArray(const ImageArguments &arguments);

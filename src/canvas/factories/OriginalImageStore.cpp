@@ -2,7 +2,7 @@
 
 #include "document/PageImagePool.h"
 #include "editions/EditionSettings.h"
-#include "model/DataCentre.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
 
 #include <QDebug>
@@ -39,7 +39,7 @@ int OriginalImageStore::storedWidthLimit()
     if (gResponsiveLayoutMode)
         return ResponsiveMaxImageSize;
     const int limit = gMaxStoredImageSize > 0 ? gMaxStoredImageSize
-                                              : UserDefaults::standard().integerForKey(MaxImageSizeKey);
+                                              : UserDefaults::standard().integerForKey(DataCentre::kMaxImageSizeKey);
     return limit < 1 ? DefaultMaxImageSize : limit;
 }
 

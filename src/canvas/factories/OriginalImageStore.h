@@ -18,8 +18,6 @@ public:
     static constexpr QLatin1String JpgType{"JPG"};
     static constexpr QLatin1String PngType{"PNG"};
     static constexpr QLatin1String OriginalSuffix{"o"};
-    // The user's width limit of stored originals, where the edition sets none.
-    static constexpr QLatin1String MaxImageSizeKey{"PobbleMaxImageSize"};
     static constexpr int DefaultMaxImageSize = 5000;
     // Responsive pages keep their originals at their own size.
     static constexpr int ResponsiveMaxImageSize = 99999;

@@ -1,6 +1,6 @@
 #include "ResponsiveImageFit.h"
 
-#include "model/DataCentre.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/TextForms.h"
 
 #include <algorithm>

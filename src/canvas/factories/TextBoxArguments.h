@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
 
 #include <QRectF>
 #include <QString>

@@ -7,9 +7,9 @@
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
-#include "model/ColorArchive.h"
-#include "model/SKTText.h"
-#include "model/myTextView.h"
+#include "model/core/ColorArchive.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
 #include "platform/TextForms.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
-#include "model/ColorArchive.h"
-#include "model/SKTText.h"
+#include "model/core/ColorArchive.h"
+#include "model/kinds/SKTText.h"
 #include "platform/TextForms.h"
 
 namespace {

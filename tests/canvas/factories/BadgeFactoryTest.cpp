@@ -6,9 +6,9 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/SKTImage.h"
-#include "model/SKTText.h"
-#include "model/TextStorage.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>

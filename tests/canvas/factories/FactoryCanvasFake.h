@@ -4,7 +4,7 @@
 #include "canvas/factories/SectionEngine.h"
 
 #include "document/SKTDocument.h"
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QList>

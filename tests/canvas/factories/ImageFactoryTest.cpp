@@ -6,9 +6,10 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/ImageArchive.h"
-#include "model/SKTImage.h"
-#include "model/TransformView.h"
+#include "model/core/ImageArchive.h"
+#include "model/kinds/SKTImage.h"
+#include "model/records/TransformView.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -53,14 +54,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(site.isValid());
-        canvas.page.pagePath = QDir(site.path()).filePath("home.html");
+        canvas.page.location().pagePath = QDir(site.path()).filePath("home.html");
         ASSERT_TRUE(QDir(site.path()).mkdir("home"));
     }
     void TearDown() override
     {
         resetEditionSettings();
         resetRuntimeState();
-        UserDefaults::standard().removeObjectForKey(ImageFactory::RetinaFlagKey);
+        UserDefaults::standard().removeObjectForKey(DataCentre::kRetinaFlagKey);
     }
     QString pageFolder() const { return QDir(site.path()).filePath("home"); }
     QString pageFile(const QString &name) const { return QDir(pageFolder()).filePath(name); }
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(ImageFactoryTest, APictureGetsTheNextNameItsStoredOriginalAndItsDictionary)
 {
-    UserDefaults::standard().setObject(ImageFactory::RetinaFlagKey, 1);
+    UserDefaults::standard().setObject(DataCentre::kRetinaFlagKey, 1);
     const ImageFactory::Result first = ImageFactory(canvas).addImageIntoArray(photo());
     ASSERT_NE(first.image, nullptr);
     EXPECT_FALSE(first.failure);
@@ -81,14 +82,14 @@ TEST_F(ImageFactoryTest, APictureGetsTheNextNameItsStoredOriginalAndItsDictionar
     EXPECT_EQ(QImageReader(pageFile("image0o.JPG")).size(), QSize(80, 40));
     EXPECT_EQ(gImageType, QString("JPG"));
     EXPECT_EQ(gRetinaFlag, 1);
-    EXPECT_EQ(canvas.page.documentChangedCounter, 1);
+    EXPECT_EQ(canvas.page.savingState().documentChangedCounter, 1);
 
     const ImageFactory::Result second = ImageFactory(canvas).addImageIntoArray(photo("GIF"));
     EXPECT_EQ(second.image->imageName(), QString("image1"));
     EXPECT_EQ(second.image->imageType(), QString("PNG")) << "stored as PNG, under its own type's file";
     EXPECT_TRUE(QFileInfo::exists(pageFile("image1o.PNG")));
     EXPECT_EQ(gImageType, QString("PNG"));
-    EXPECT_EQ(canvas.page.documentChangedCounter, 2);
+    EXPECT_EQ(canvas.page.savingState().documentChangedCounter, 2);
     EXPECT_EQ(canvas.page.graphicAt(0), second.image);
 }
 

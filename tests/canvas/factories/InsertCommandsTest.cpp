@@ -2,8 +2,8 @@
 
 #include "canvas/factories/MailMergeTags.h"
 #include "editions/RuntimeState.h"
-#include "model/SKTImage.h"
-#include "model/TextStorage.h"
+#include "model/kinds/SKTImage.h"
+#include "model/text/TextStorage.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

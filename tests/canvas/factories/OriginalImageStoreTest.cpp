@@ -2,6 +2,7 @@
 #include "canvas/factories/OriginalImageStore.h"
 
 #include "editions/EditionSettings.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ protected:
     void TearDown() override
     {
         resetEditionSettings();
-        UserDefaults::standard().removeObjectForKey(OriginalImageStore::MaxImageSizeKey);
+        UserDefaults::standard().removeObjectForKey(DataCentre::kMaxImageSizeKey);
     }
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
 
@@ -83,7 +84,7 @@ TEST_F(OriginalImageStoreTest, WideOriginalsAreScaledToTheWidthLimit)
     for (const Case &c : cases) {
         gMaxStoredImageSize = c.editionLimit;
         gResponsiveLayoutMode = c.responsive;
-        UserDefaults::standard().setObject(OriginalImageStore::MaxImageSizeKey, c.userLimit);
+        UserDefaults::standard().setObject(DataCentre::kMaxImageSizeKey, c.userLimit);
         const std::optional<QString> stored =
             OriginalImageStore(folder.path()).saveOriginalImage(wide, "image1", "JPG", {6000, 3000});
         ASSERT_TRUE(stored) << c.what;

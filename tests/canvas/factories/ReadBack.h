@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ColorArchive.h"
-#include "model/DataCentre.h"
-#include "model/SKTGraphic.h"
+#include "model/core/ColorArchive.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/core/SKTGraphic.h"
 #include "platform/TextForms.h"
 
 #include <QVariantMap>

@@ -5,9 +5,9 @@
 #include "canvas/factories/ZoomBubbleFactory.h"
 
 #include "editions/EditionSettings.h"
-#include "model/ColorArchive.h"
-#include "model/SKTText.h"
-#include "model/TextStorage.h"
+#include "model/core/ColorArchive.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 
 #include <gtest/gtest.h>
 
