@@ -3,6 +3,6 @@
 #include "model/core/SKTGraphic.h"
 #include "model/records/TransformView.h"
 
-PageImage PageImage::of(const SKTGraphic &image) { return {&image, image.imageName()}; }
+PageImage PageImage::of(const SKTGraphic &image) { return {&image, image.imageName(), image.imageType()}; }
 
-PageImage PageImage::of(const TransformView &record) { return {&record, record.imageName()}; }
+PageImage PageImage::of(const TransformView &record) { return {&record, record.imageName(), record.imageType()}; }

@@ -131,6 +131,22 @@ TEST_P(PageImagePoolTest, ANameIsInUseWhenAnotherPictureHasIt)
     EXPECT_FALSE(page.isImageNameAlreadyInUse(PageImage::of(*batchMate), {PageImage::of(*batchMate)}));
 }
 
+// What decides which files of the page folder are still in use reads the
+// same pictures, with their types.
+TEST_P(PageImagePoolTest, ThePoolListsEveryPictureWithItsType)
+{
+    SKTDocument page;
+    fillPage(page, {{"image1"}, {"image2"}, {"image3"}, {"image4"}, {"image5"}});
+    for (SKTTable *panel : page.tables())
+        for (const TransformViewPointer &photo : panel->imageArray())
+            photo->setImageType(QString("JPG"));
+    const PageImagePool pool(page);
+    QStringList listed;
+    for (const PageImage &image : pool.images())
+        listed << image.imageName.value_or("") + "." + image.imageType.value_or("");
+    EXPECT_EQ(listed, QStringList({"image1.", "image2.", "image3.", "image4.", "image5.JPG"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTableCellImages, PageImagePoolTest, ::testing::Bool());
 
 TEST(PageImageFileNameTest, OnlyNamesThatNamingGivesBecomeFileNames)
