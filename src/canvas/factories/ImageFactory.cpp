@@ -77,7 +77,8 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
 
     SectionEngine &sections = canvas_.sections();
     if (gResponsiveLayoutMode) {
-        const QRectF placement = sections.grabSectionRect(arguments.origin, QRectF(arguments.origin, arguments.imageSize));
+        const QRectF proposed(arguments.origin, arguments.imageSize);
+        const QRectF placement = sections.grabSectionRect(arguments.origin, proposed);
         const ResponsiveImageFit::Placement fit =
             ResponsiveImageFit::fit(placement, arguments.imageSize, arguments.aspectSize);
         record.setFrame(fit.frame);
@@ -130,8 +131,8 @@ QVariantMap ImageFactory::imageProperties(const TransformView &record)
 
 void ImageFactory::alertStoreFailure(DialogService &dialogs, const StoreFailure &failure)
 {
-    dialogs.runAlert({QCoreApplication::translate("ImageFactory", kStoreFailureMessage),
-                      QCoreApplication::translate("ImageFactory", kStoreFailureDetail).arg(failure.folder, failure.reason),
-                      {},
+    const QString detail =
+        QCoreApplication::translate("ImageFactory", kStoreFailureDetail).arg(failure.folder, failure.reason);
+    dialogs.runAlert({QCoreApplication::translate("ImageFactory", kStoreFailureMessage), detail, {},
                       AlertRequest::Style::Warning});
 }

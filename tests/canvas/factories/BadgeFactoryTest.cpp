@@ -157,8 +157,8 @@ TEST_F(BadgeFactoryTest, TagsAndTheAddressBlockAreSizedByTheEditionsFontSize)
     tags.addPerson_FullAddress();
     SKTText *address = textAt(0);
     EXPECT_EQ(address->bounds(), QRectF(10, 410, 240, 84));
-    EXPECT_EQ(address->contents().string(),
-              QString("[TITLE] [FIRST_NAME] [LAST_NAME]\n[JOB_TITLE]\n[COMPANY_NAME]\n[STREET]\n[CITY] [STATE] [ZIPCODE]"));
+    EXPECT_EQ(address->contents().string(), QString("[TITLE] [FIRST_NAME] [LAST_NAME]\n[JOB_TITLE]\n[COMPANY_NAME]\n"
+                                                    "[STREET]\n[CITY] [STATE] [ZIPCODE]"));
     EXPECT_EQ(address->textHexColorString(), QString("000000"));
     EXPECT_EQ(address->groupNumber(), 3);
 
