@@ -41,6 +41,7 @@ def main():
     parser.add_argument("--tls-dir", help="makes a throwaway certificate there and requires TLS")
     parser.add_argument("--no-replacing-rename", action="store_true",
                         help="refuses to rename onto an existing file")
+    parser.add_argument("--read-only-folder", help="a folder below the root where nothing may be stored")
     parser.add_argument("--drop-after", type=int, default=0,
                         help="closes every data connection of an upload after this many bytes")
     args = parser.parse_args()
@@ -52,6 +53,10 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    if args.read_only_folder:
+        folder = os.path.join(args.root, args.read_only_folder)
+        os.makedirs(folder, exist_ok=True)
+        authorizer.override_perm(args.user, folder, perm="elr", recursive=True)
 
     base = TLS_FTPHandler if args.tls_dir else FTPHandler
 
@@ -94,6 +99,7 @@ def main():
             return super().ftp_RNTO(path)
 
     Handler.authorizer = authorizer
+    Handler.auth_failed_timeout = 0
     if args.tls_dir:
         Handler.dtp_handler = EagerTlsDTP
     elif args.drop_after:

@@ -12,7 +12,7 @@ import threading
 
 import paramiko
 from paramiko import SFTPAttributes, SFTPHandle, SFTPServer, SFTPServerInterface
-from paramiko.sftp import SFTP_FAILURE, SFTP_OK
+from paramiko.sftp import SFTP_FAILURE, SFTP_OK, SFTP_PERMISSION_DENIED
 
 
 def main():
@@ -22,8 +22,13 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--host-key", required=True, help="an OpenSSH ed25519 private key file")
     parser.add_argument("--events", required=True)
+    parser.add_argument("--read-only-folder", help="a folder below the root where nothing may be stored")
     args = parser.parse_args()
     root = os.path.realpath(args.root)
+    read_only = None
+    if args.read_only_folder:
+        read_only = os.path.join(root, args.read_only_folder)
+        os.makedirs(read_only, exist_ok=True)
     host_key = paramiko.Ed25519Key.from_private_key_file(args.host_key)
 
     def record(line):
@@ -81,6 +86,9 @@ def main():
         lstat = stat
 
         def open(self, path, flags, attr):
+            writing = flags & (os.O_WRONLY | os.O_RDWR)
+            if writing and read_only and os.path.dirname(self.local(path)) == read_only:
+                return SFTP_PERMISSION_DENIED
             try:
                 fd = os.open(self.local(path), flags | getattr(os, "O_BINARY", 0), 0o644)
                 mode = "wb" if flags & os.O_WRONLY else "r+b" if flags & os.O_RDWR else "rb"
