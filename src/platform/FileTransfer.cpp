@@ -115,19 +115,31 @@ QString FileTransfer::lastErrorText() const
     return text + QStringLiteral("\n\n") + trace_.text();
 }
 
+QString FileTransfer::absoluteFtpFolder(const QString &folder) const
+{
+    return folder.startsWith(QLatin1Char('/')) ? folder : entryPath_ + QLatin1Char('/') + folder;
+}
+
 std::optional<QByteArray> FileTransfer::urlFor(const QString &folder, const QString &fileName) const
 {
     QByteArray path;
-    const QStringList segments = segmentsOf(folder);
-    if (isSftp())
+    QStringList segments;
+    if (isSftp()) {
         path = folder.startsWith(QLatin1Char('/')) ? QByteArray("/") : QByteArray("/~/");
-    else
-        path = "/%2F"; // the server's root, whatever the login folder
+        segments = segmentsOf(folder);
+    } else {
+        path = "/%2F"; // from the server's root, whatever folder the last transfer left
+        segments = segmentsOf(absoluteFtpFolder(folder));
+    }
     path += encodedPath(segments);
     if (!segments.isEmpty())
         path += '/';
     path += QUrl::toPercentEncoding(fileName);
+    return urlWithPath(path);
+}
 
+std::optional<QByteArray> FileTransfer::urlWithPath(const QByteArray &path) const
+{
     std::unique_ptr<CURLU, void (*)(CURLU *)> url(curl_url(), curl_url_cleanup);
     QString host = login_.host;
     if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
@@ -145,13 +157,16 @@ std::optional<QByteArray> FileTransfer::urlFor(const QString &folder, const QStr
     return result;
 }
 
+// The login folder itself, entered by no command.
+std::optional<QByteArray> FileTransfer::loginFolderUrl() const { return urlWithPath(isSftp() ? "/~/" : "/"); }
+
 QByteArray FileTransfer::serverPath(const QString &folder, const QString &fileName) const
 {
-    QStringList parts = segmentsOf(folder);
+    const QString path = isSftp() ? folder : absoluteFtpFolder(folder);
+    QStringList parts = segmentsOf(path);
     if (!fileName.isEmpty())
         parts.append(fileName);
-    const bool fromRoot = !isSftp() || folder.startsWith(QLatin1Char('/'));
-    return (fromRoot ? QByteArray("/") : QByteArray()) + parts.join(QLatin1Char('/')).toUtf8();
+    return (path.startsWith(QLatin1Char('/')) ? QByteArray("/") : QByteArray()) + parts.join(QLatin1Char('/')).toUtf8();
 }
 
 void FileTransfer::prepare(const QByteArray &url)
@@ -256,7 +271,7 @@ FileTransfer::ConnectResult FileTransfer::connect()
     refusal_.clear();
     if (refuseLogin())
         return ConnectResult::NoConnection;
-    const auto url = urlFor(QString(), QString());
+    const auto url = loginFolderUrl();
     if (!url) {
         refusal_ = QStringLiteral("\"%1\" is not a server name.").arg(login_.host);
         return ConnectResult::NoConnection;
@@ -264,8 +279,12 @@ FileTransfer::ConnectResult FileTransfer::connect()
     prepare(*url);
     curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
     const CURLcode result = perform();
-    if (result == CURLE_OK)
+    if (result == CURLE_OK) {
+        const char *entryPath = nullptr;
+        if (!isSftp() && curl_easy_getinfo(easy_.get(), CURLINFO_FTP_ENTRY_PATH, &entryPath) == CURLE_OK && entryPath)
+            entryPath_ = QString::fromUtf8(entryPath);
         return ConnectResult::Connected;
+    }
     if (peerVerdict().state != PeerVerdict::State::Trusted) {
         const PeerIdentity &peer = peerVerdict().identity;
         const bool changed = peerVerdict().state == PeerVerdict::State::Changed;
@@ -303,7 +322,7 @@ bool FileTransfer::createRemoteDir(const QString &folder)
     refusal_.clear();
     if (refusePaths({folder}))
         return false;
-    const auto url = urlFor(QString(), QString());
+    const auto url = loginFolderUrl();
     if (!url)
         return false;
     prepare(*url);

@@ -16,8 +16,8 @@
 // the latest when the object goes). Operations block the calling thread; one
 // thread uses an object at a time.
 //
-// Folders are paths on the server: over FTP always from the server's root,
-// over SFTP relative to the login folder unless they begin with "/". A file
+// Folders are paths on the server, relative to the login folder unless they
+// begin with "/". A file
 // goes up under a temporary name beside its target and is then renamed over
 // it, so a dropped connection never leaves half a file under the live name.
 class FileTransfer {
@@ -73,7 +73,10 @@ public:
 
 private:
     bool isSftp() const { return login_.protocol == Protocol::Sftp; }
+    QString absoluteFtpFolder(const QString &folder) const;
     std::optional<QByteArray> urlFor(const QString &folder, const QString &fileName) const;
+    std::optional<QByteArray> urlWithPath(const QByteArray &path) const;
+    std::optional<QByteArray> loginFolderUrl() const;
     QByteArray serverPath(const QString &folder, const QString &fileName) const;
     bool refuseLogin();
     bool refusePaths(std::initializer_list<QString> paths);
@@ -94,5 +97,6 @@ private:
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     CURLcode lastResult_ = CURLE_OK;
     QString refusal_;
+    QString entryPath_ = QStringLiteral("/"); // FTP: the login folder, as the server names it
     bool authenticated_ = false;
 };
