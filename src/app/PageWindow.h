@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ConnectionSettingsController;
 class GraphicSelection;
 class SKTDocument;
 class SKTGraphicView;
@@ -36,6 +37,10 @@ public:
     SKTGrid *grid() const { return grid_; }
     GraphicSelection *selection() const { return selection_; }
     double _zoomFactor() const { return zoomFactor_; }
+    ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
+
+    // Opens the publishing connection sheet.
+    void showPreferencesPanel();
 
     // What elements ask of the window.
     bool hasEditorWindow() const override { return true; }
@@ -60,6 +65,7 @@ public:
 private:
     // Undo, Redo and Delete act on the canvas, which selects what they touch.
     void addEditMenu();
+    void addPublishMenu();
 
     std::unique_ptr<SKTDocument> document_;
     SKTGrid *grid_;
@@ -67,4 +73,5 @@ private:
     SKTZoomingScrollView *zoomingScrollView_;
     SKTGraphicView *graphicView_;
     double zoomFactor_;
+    ConnectionSettingsController *connectionSettings_;
 };
