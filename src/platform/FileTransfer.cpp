@@ -231,7 +231,11 @@ CURLcode FileTransfer::perform()
         return lastResult_;
     int running = 1;
     while (running) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK)
+        // libcurl can leave a transfer ready to go on without arming a timer
+        // for it (the FTP data connection after EPSV): a second call goes on
+        // at once instead of after the wait.
+        if (curl_multi_perform(multi, &running) != CURLM_OK ||
+            (running && curl_multi_perform(multi, &running) != CURLM_OK))
             break;
         if (running && curl_multi_poll(multi, nullptr, 0, waitCapMs, nullptr) != CURLM_OK)
             break;

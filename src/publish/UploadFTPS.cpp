@@ -47,6 +47,7 @@ FileTransfer::Login UploadFTPS::login() const
     login.userName = userName_local_;
     login.password = password_local_;
     login.passive = FTPPassiveMode_;
+    login.privateKeyFile = privateKeyFile_;
     return login;
 }
 

@@ -53,6 +53,9 @@ public:
     void setAsksAboutUnknownServers(bool asks) { asksAboutUnknownServers_ = asks; }
     const std::optional<PeerIdentity> &unknownServer() const { return unknownServer_; }
     void setPeerTrustStore(const PeerTrustStore &store) { trustStore_ = store; }
+    // SFTP key login in place of the password, for tests and benchmarks
+    // against OpenSSH; no setting leads here.
+    void setPrivateKeyFile(const QString &path) { privateKeyFile_ = path; }
 
     const QString &server_local() const { return server_local_; }
     const QString &userName_local() const { return userName_local_; }
@@ -95,4 +98,5 @@ private:
     bool asksAboutUnknownServers_ = true;
     std::optional<PeerIdentity> unknownServer_;
     PeerTrustStore trustStore_;
+    QString privateKeyFile_;
 };
