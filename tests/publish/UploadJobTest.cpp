@@ -81,3 +81,16 @@ TEST_F(UploadJobTest, ADeclinedOrChangedServerEndsTheJobWithTheConnectionFailure
     EXPECT_TRUE(reports[0].details.contains(QLatin1String("has changed")));
     EXPECT_EQ(server->eventCount("LOGIN"), 0);
 }
+
+TEST_F(UploadJobTest, AJobWithNothingToSendStillEnds)
+{
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeFTP);
+    RecordingDelegate delegate;
+    UploadJob job({}, &delegate);
+    QSignalSpy finished(&job, &UploadJob::finished);
+    job.start();
+    EXPECT_TRUE(finished.wait(jobMs));
+    EXPECT_TRUE(delegate.reports().isEmpty());
+}
