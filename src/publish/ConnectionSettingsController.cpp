@@ -8,7 +8,7 @@
 #include "UploadJob.h"
 
 #include "editions/RuntimeState.h"
-#include "model/DataCentre.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/BackgroundJob.h"
 #include "platform/DialogService.h"
 #include "platform/HttpFetch.h"
