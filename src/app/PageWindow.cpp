@@ -6,6 +6,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "publish/ConnectionSettingsController.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,7 +19,8 @@ PageWindow::PageWindow(QWidget *parent)
       selection_(new GraphicSelection(this)),
       zoomingScrollView_(new SKTZoomingScrollView(this)),
       graphicView_(new SKTGraphicView),
-      zoomFactor_(gZoomFactor)
+      zoomFactor_(gZoomFactor),
+      connectionSettings_(new ConnectionSettingsController(this))
 {
     setWindowTitle(gAppDisplayName);
     setCentralWidget(zoomingScrollView_);
@@ -36,7 +38,16 @@ PageWindow::PageWindow(QWidget *parent)
     refreshPageBackgroundColor(document_.get());
     addEditMenu();
     addInsertMenu();
+    addPublishMenu();
 }
+
+void PageWindow::addPublishMenu()
+{
+    QMenu *menu = menuBar()->addMenu(tr("Publish"));
+    menu->addAction(tr("FTP Settings..."), this, &PageWindow::showPreferencesPanel);
+}
+
+void PageWindow::showPreferencesPanel() { connectionSettings_->showPreferencesPanel(); }
 
 void PageWindow::addEditMenu()
 {

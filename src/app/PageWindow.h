@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ConnectionSettingsController;
 class GraphicSelection;
 class SKTDocument;
 class SKTGraphicView;
@@ -36,6 +37,10 @@ public:
     SKTGrid *grid() const { return grid_; }
     GraphicSelection *selection() const { return selection_; }
     double _zoomFactor() const { return zoomFactor_; }
+    ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
+
+    // Opens the publishing connection sheet.
+    void showPreferencesPanel();
 
     // What elements ask of the window.
     bool hasEditorWindow() const override { return true; }
@@ -64,6 +69,7 @@ private:
     void addEditMenu();
     // Tags, the address block and badges, until the editions' own menus.
     void addInsertMenu();
+    void addPublishMenu();
 
     std::unique_ptr<SKTDocument> document_;
     SKTGrid *grid_;
@@ -71,4 +77,5 @@ private:
     SKTZoomingScrollView *zoomingScrollView_;
     SKTGraphicView *graphicView_;
     double zoomFactor_;
+    ConnectionSettingsController *connectionSettings_;
 };

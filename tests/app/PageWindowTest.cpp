@@ -8,6 +8,8 @@
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTRectangle.h"
+#include "publish/ConnectionSettingsController.h"
+#include "publish/PreferenceWindowController.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -184,3 +186,21 @@ TEST_F(PageWindowTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
 }
 
 } // namespace
+
+TEST_F(PageWindowTest, ThePublishMenuOpensTheConnectionSheetOnTheWindow)
+{
+    PageWindow window;
+    window.show();
+    QAction *settings = nullptr;
+    for (QAction *menu : window.menuBar()->actions())
+        for (QAction *action : menu->menu()->actions())
+            if (action->text() == QLatin1String("FTP Settings..."))
+                settings = action;
+    ASSERT_TRUE(settings);
+    settings->trigger();
+    PreferenceWindowController *sheet = window.connectionSettings()->ftpSettingsPanelController();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget(), &window);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+}

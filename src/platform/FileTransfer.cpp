@@ -1,0 +1,394 @@
+#include "FileTransfer.h"
+
+#include <QFile>
+#include <QUrl>
+
+namespace {
+
+// Debian's libcurl can stall about a second before an FTP data connection when
+// the easy interface runs transfers in a loop; the multi interface polled with
+// a short cap does not.
+constexpr int waitCapMs = 20;
+constexpr long connectTimeoutMs = 15000;
+constexpr long ftpLowSpeedSeconds = 30;
+constexpr long sftpIdleSeconds = 15;
+constexpr char temporarySuffix[] = ".upload";
+constexpr char authenticatedText[] = "Authentication complete";
+
+QStringList segmentsOf(const QString &folder) { return folder.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
+
+QByteArray encodedPath(const QStringList &segments)
+{
+    QByteArrayList encoded;
+    for (const QString &segment : segments)
+        encoded.append(QUrl::toPercentEncoding(segment));
+    return encoded.join('/');
+}
+
+// A path inside a quoted SFTP command.
+QByteArray quoted(const QByteArray &path)
+{
+    QByteArray escaped = path;
+    escaped.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + escaped + '"';
+}
+
+size_t readLocalFile(char *buffer, size_t size, size_t count, void *file)
+{
+    const qint64 read = static_cast<QFile *>(file)->read(buffer, qint64(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+}
+
+} // namespace
+
+FileTransfer::FileTransfer(Login login, const PeerTrustStore &trust)
+    : login_(std::move(login)),
+      knownHostsPath_(trust.knownHostsPath()),
+      hostKeyCheck_(login_.host, login_.port),
+      certificateCheck_(login_.host, login_.port, trust.certificatePin(login_.host, login_.port)),
+      multi_(CurlHandles::multi()),
+      easy_(CurlHandles::easy())
+{
+}
+
+// Closing the connection cache ends each connection in order (QUIT, SSH
+// disconnect).
+FileTransfer::~FileTransfer() = default;
+
+void FileTransfer::disconnect()
+{
+    multi_ = CurlHandles::multi();
+    authenticated_ = false;
+}
+
+QString FileTransfer::temporaryName(const QString &fileName)
+{
+    return QLatin1Char('.') + fileName + QLatin1String(temporarySuffix);
+}
+
+bool FileTransfer::hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
+}
+
+bool FileTransfer::hasParentStep(const QString &path)
+{
+    return path.split(QLatin1Char('/')).contains(QLatin1String(".."));
+}
+
+bool FileTransfer::refuseLogin()
+{
+    if (hasLineBreak(login_.host) || hasLineBreak(login_.userName))
+        refusal_ = QStringLiteral("Nothing was sent: the server or the user name holds a line break.");
+    else if (hasLineBreak(login_.password))
+        refusal_ = QStringLiteral("Nothing was sent: the password holds a line break.");
+    return !refusal_.isEmpty();
+}
+
+bool FileTransfer::refusePaths(std::initializer_list<QString> paths)
+{
+    for (const QString &path : paths) {
+        if (hasLineBreak(path))
+            refusal_ = QStringLiteral("Nothing was sent: the name \"%1\" holds a line break.")
+                           .arg(QString(path).replace(QLatin1Char('\r'), QLatin1String("\\r"))
+                                    .replace(QLatin1Char('\n'), QLatin1String("\\n")));
+        else if (hasParentStep(path))
+            refusal_ = QStringLiteral("Nothing was sent: the name \"%1\" holds a \"..\" step, which could lead "
+                                      "out of the publishing folder.")
+                           .arg(path);
+        if (!refusal_.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+const PeerVerdict &FileTransfer::peerVerdict() const
+{
+    return isSftp() ? hostKeyCheck_.verdict() : certificateCheck_.verdict();
+}
+
+QString FileTransfer::lastErrorText() const
+{
+    QString text = refusal_;
+    if (text.isEmpty())
+        text = errorBuffer_[0] ? QString::fromUtf8(errorBuffer_) : QString::fromUtf8(curl_easy_strerror(lastResult_));
+    return text + QStringLiteral("\n\n") + trace_.text();
+}
+
+QString FileTransfer::absoluteFtpFolder(const QString &folder) const
+{
+    return folder.startsWith(QLatin1Char('/')) ? folder : entryPath_ + QLatin1Char('/') + folder;
+}
+
+std::optional<QByteArray> FileTransfer::urlFor(const QString &folder, const QString &fileName) const
+{
+    QByteArray path;
+    QStringList segments;
+    if (isSftp()) {
+        path = folder.startsWith(QLatin1Char('/')) ? QByteArray("/") : QByteArray("/~/");
+        segments = segmentsOf(folder);
+    } else {
+        path = "/%2F"; // from the server's root, whatever folder the last transfer left
+        segments = segmentsOf(absoluteFtpFolder(folder));
+    }
+    path += encodedPath(segments);
+    if (!segments.isEmpty())
+        path += '/';
+    path += QUrl::toPercentEncoding(fileName);
+    return urlWithPath(path);
+}
+
+std::optional<QByteArray> FileTransfer::urlWithPath(const QByteArray &path) const
+{
+    std::unique_ptr<CURLU, void (*)(CURLU *)> url(curl_url(), curl_url_cleanup);
+    QString host = login_.host;
+    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    if (!url || curl_url_set(url.get(), CURLUPART_SCHEME, isSftp() ? "sftp" : "ftp", 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_HOST, host.toUtf8().constData(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_PORT, QByteArray::number(login_.port).constData(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_PATH, path.constData(), 0) != CURLUE_OK)
+        return std::nullopt;
+    char *text = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+        return std::nullopt;
+    const QByteArray result(text);
+    curl_free(text);
+    return result;
+}
+
+// The login folder itself, entered by no command.
+std::optional<QByteArray> FileTransfer::loginFolderUrl() const { return urlWithPath(isSftp() ? "/~/" : "/"); }
+
+QByteArray FileTransfer::serverPath(const QString &folder, const QString &fileName) const
+{
+    const QString path = isSftp() ? folder : absoluteFtpFolder(folder);
+    QStringList parts = segmentsOf(path);
+    if (!fileName.isEmpty())
+        parts.append(fileName);
+    return (path.startsWith(QLatin1Char('/')) ? QByteArray("/") : QByteArray()) + parts.join(QLatin1Char('/')).toUtf8();
+}
+
+void FileTransfer::prepare(const QByteArray &url)
+{
+    CURL *easy = easy_.get();
+    curl_easy_reset(easy);
+    errorBuffer_[0] = 0;
+    refusal_.clear();
+    hostKeyCheck_.reset();
+    certificateCheck_.reset();
+    quote_.reset();
+    postQuote_.reset();
+
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, isSftp() ? "sftp" : "ftp");
+    curl_easy_setopt(easy, CURLOPT_USERNAME, login_.userName.toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &FileTransfer::debug);
+    curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+
+    if (isSftp()) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, sftpIdleSeconds);
+        hostKeyCheck_.installOn(easy, knownHostsPath_);
+        if (login_.privateKeyFile.isEmpty()) {
+            curl_easy_setopt(easy, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+            curl_easy_setopt(easy, CURLOPT_PASSWORD, login_.password.toUtf8().constData());
+        } else {
+            curl_easy_setopt(easy, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PUBLICKEY));
+            curl_easy_setopt(easy, CURLOPT_SSH_PRIVATE_KEYFILE, login_.privateKeyFile.toLocal8Bit().constData());
+            curl_easy_setopt(easy, CURLOPT_SSH_PUBLIC_KEYFILE,
+                             (login_.privateKeyFile + QLatin1String(".pub")).toLocal8Bit().constData());
+        }
+        return;
+    }
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, login_.password.toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, ftpLowSpeedSeconds);
+    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    if (!login_.passive)
+        curl_easy_setopt(easy, CURLOPT_FTPPORT, "-");
+    if (login_.protocol == Protocol::Ftps) {
+        curl_easy_setopt(easy, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        certificateCheck_.installOn(easy);
+    }
+}
+
+CURLcode FileTransfer::perform()
+{
+    CURL *easy = easy_.get();
+    CURLM *multi = multi_.get();
+    if (quote_)
+        curl_easy_setopt(easy, CURLOPT_QUOTE, quote_.get());
+    if (postQuote_)
+        curl_easy_setopt(easy, CURLOPT_POSTQUOTE, postQuote_.get());
+
+    lastResult_ = CURLE_FAILED_INIT;
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK)
+        return lastResult_;
+    int running = 1;
+    while (running) {
+        // libcurl can leave a transfer ready to go on without arming a timer
+        // for it (the FTP data connection after EPSV): a second call goes on
+        // at once instead of after the wait.
+        if (curl_multi_perform(multi, &running) != CURLM_OK ||
+            (running && curl_multi_perform(multi, &running) != CURLM_OK))
+            break;
+        if (running && curl_multi_poll(multi, nullptr, 0, waitCapMs, nullptr) != CURLM_OK)
+            break;
+    }
+    int left = 0;
+    while (CURLMsg *message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+            lastResult_ = message->data.result;
+    curl_multi_remove_handle(multi, easy);
+    return lastResult_;
+}
+
+int FileTransfer::debug(CURL *, curl_infotype type, char *data, size_t size, void *self)
+{
+    auto *transfer = static_cast<FileTransfer *>(self);
+    const QByteArrayView text(data, qsizetype(size));
+    switch (type) {
+    case CURLINFO_TEXT:
+        if (text.contains(authenticatedText))
+            transfer->authenticated_ = true;
+        transfer->trace_.add(TransferTrace::Kind::Info, text);
+        break;
+    case CURLINFO_HEADER_OUT:
+        transfer->trace_.add(TransferTrace::Kind::Sent, text);
+        break;
+    case CURLINFO_HEADER_IN:
+        transfer->trace_.add(TransferTrace::Kind::Received, text);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+FileTransfer::ConnectResult FileTransfer::connect()
+{
+    refusal_.clear();
+    if (refuseLogin())
+        return ConnectResult::NoConnection;
+    const auto url = loginFolderUrl();
+    if (!url) {
+        refusal_ = QStringLiteral("\"%1\" is not a server name.").arg(login_.host);
+        return ConnectResult::NoConnection;
+    }
+    prepare(*url);
+    curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
+    const CURLcode result = perform();
+    if (result == CURLE_OK) {
+        const char *entryPath = nullptr;
+        if (!isSftp() && curl_easy_getinfo(easy_.get(), CURLINFO_FTP_ENTRY_PATH, &entryPath) == CURLE_OK && entryPath)
+            entryPath_ = QString::fromUtf8(entryPath);
+        return ConnectResult::Connected;
+    }
+    if (peerVerdict().state != PeerVerdict::State::Trusted) {
+        const PeerIdentity &peer = peerVerdict().identity;
+        const bool changed = peerVerdict().state == PeerVerdict::State::Changed;
+        const QString what = peer.kind == PeerIdentity::Kind::HostKey ? QStringLiteral("host key")
+                                                                      : QStringLiteral("certificate");
+        refusal_ = changed ? QStringLiteral("The server's %1 has changed since it was trusted (now %2); the "
+                                            "connection was refused.")
+                                 .arg(what, peer.fingerprint)
+                           : QStringLiteral("The server's %1 (%2) is not trusted; the connection was refused.")
+                                 .arg(what, peer.fingerprint);
+        return ConnectResult::PeerNotTrusted;
+    }
+    if (result == CURLE_LOGIN_DENIED)
+        return ConnectResult::LoginRefused;
+    if (isSftp() && authenticated_)
+        return ConnectResult::ChannelFailed;
+    return ConnectResult::NoConnection;
+}
+
+bool FileTransfer::changeRemoteDir(const QString &folder)
+{
+    refusal_.clear();
+    if (refusePaths({folder}))
+        return false;
+    const auto url = urlFor(folder, QString());
+    if (!url)
+        return false;
+    prepare(*url);
+    curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
+    return perform() == CURLE_OK;
+}
+
+bool FileTransfer::createRemoteDir(const QString &folder)
+{
+    refusal_.clear();
+    if (refusePaths({folder}))
+        return false;
+    const auto url = loginFolderUrl();
+    if (!url)
+        return false;
+    prepare(*url);
+    curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
+    const QByteArray path = serverPath(folder, QString());
+    quote_ = CurlHandles::list({isSftp() ? "mkdir " + quoted(path) : "MKD " + path});
+    return perform() == CURLE_OK;
+}
+
+CURLcode FileTransfer::upload(const QString &localPath, const QByteArray &url, const QByteArrayList &afterwards)
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refusal_ = QStringLiteral("The file %1 cannot be read: %2").arg(localPath, file.errorString());
+        lastResult_ = CURLE_READ_ERROR;
+        return lastResult_;
+    }
+    prepare(url);
+    CURL *easy = easy_.get();
+    curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &readLocalFile);
+    curl_easy_setopt(easy, CURLOPT_READDATA, &file);
+    curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    postQuote_ = CurlHandles::list(afterwards);
+    return perform();
+}
+
+FileTransfer::PutResult FileTransfer::putFile(const QString &localPath, const QString &folder, const QString &fileName)
+{
+    refusal_.clear();
+    if (refusePaths({folder, fileName}) || fileName.isEmpty() || fileName.contains(QLatin1Char('/'))) {
+        if (refusal_.isEmpty())
+            refusal_ = QStringLiteral("Nothing was sent: \"%1\" is not a file name.").arg(fileName);
+        return PutResult::Failed;
+    }
+    const QString temporary = temporaryName(fileName);
+    const auto temporaryUrl = urlFor(folder, temporary);
+    const auto liveUrl = urlFor(folder, fileName);
+    if (!temporaryUrl || !liveUrl)
+        return PutResult::Failed;
+
+    // FTP renames inside the folder the transfer entered. OpenSSH's SFTP
+    // rename never replaces a file (and libssh2 lacks the replacing one), so
+    // the old file goes first; "*" lets that fail when there is none.
+    QByteArrayList renameIntoPlace;
+    QByteArray leftoverRemoval;
+    if (isSftp()) {
+        const QByteArray target = quoted(serverPath(folder, fileName));
+        const QByteArray source = quoted(serverPath(folder, temporary));
+        renameIntoPlace = {"*rm " + target, "rename " + source + ' ' + target};
+        leftoverRemoval = "*rm " + source;
+    } else {
+        renameIntoPlace = {"RNFR " + temporary.toUtf8(), "RNTO " + fileName.toUtf8()};
+        leftoverRemoval = "*DELE " + temporary.toUtf8();
+    }
+
+    const CURLcode result = upload(localPath, *temporaryUrl, renameIntoPlace);
+    if (result == CURLE_OK)
+        return PutResult::Stored;
+    if (result != CURLE_QUOTE_ERROR)
+        return PutResult::Failed;
+    // The server keeps the whole file under the temporary name but will not
+    // rename it: store it under the live name itself.
+    return upload(localPath, *liveUrl, {leftoverRemoval}) == CURLE_OK ? PutResult::StoredDirectly : PutResult::Failed;
+}

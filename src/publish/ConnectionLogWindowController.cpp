@@ -1,0 +1,31 @@
+#include "ConnectionLogWindowController.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr QSize initialSize(600, 450);
+} // namespace
+
+ConnectionLogWindowController::ConnectionLogWindowController(QWidget *parent)
+    : QWidget(parent, Qt::Window), textView_(new QTextEdit(this)), button_(new QPushButton(tr("Copy"), this))
+{
+    // Lines wrap at the window's width; the text only grows downwards.
+    textView_->setReadOnly(true);
+    textView_->setLineWrapMode(QTextEdit::WidgetWidth);
+    textView_->setAcceptRichText(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(textView_);
+    layout->addWidget(button_, 0, Qt::AlignRight);
+    resize(initialSize);
+}
+
+void ConnectionLogWindowController::showLog(const QString &title, const QString &text)
+{
+    setWindowTitle(title);
+    textView_->setPlainText(text);
+    show();
+    raise();
+    activateWindow();
+}

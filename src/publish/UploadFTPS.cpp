@@ -1,0 +1,198 @@
+#include "UploadFTPS.h"
+
+#include "ConnectionSettings.h"
+#include "RemotePath.h"
+#include "UploadFTPSViewDelegate.h"
+#include "UploadMessages.h"
+
+namespace {
+constexpr qint32 ftpPort = 21;
+constexpr qint32 sftpPort = 22;
+} // namespace
+
+qint32 UploadFTPS::defaultPort(const QString &protocolType)
+{
+    return protocolType == QLatin1String(ConnectionKeys::typeSFTP) ? sftpPort : ftpPort;
+}
+
+void UploadFTPS::grabCurrentSettings()
+{
+    const ConnectionSettings settings = ConnectionSettings::current();
+    server_local_ = settings.server;
+    userName_local_ = settings.username;
+    password_local_ = settings.password;
+    remoteDirectory_local_ = settings.remotepath;
+    FTPProtocolType_local_ =
+        settings.connectiontype.isNull() ? QString::fromLatin1(ConnectionKeys::typeFTP) : settings.connectiontype;
+    portnumber_local_ = settings.portnumber.trimmed().toInt();
+    if (portnumber_local_ == 0)
+        portnumber_local_ = defaultPort(FTPProtocolType_local_);
+    connectionMode_ = settings.connectionmode;
+    determineFTPMode();
+}
+
+void UploadFTPS::determineFTPMode() { FTPPassiveMode_ = connectionMode_ != QLatin1String(ConnectionKeys::modeActive); }
+
+bool UploadFTPS::isSftp() const { return FTPProtocolType_local_ == QLatin1String(ConnectionKeys::typeSFTP); }
+
+FileTransfer::Login UploadFTPS::login() const
+{
+    FileTransfer::Login login;
+    if (isSftp())
+        login.protocol = FileTransfer::Protocol::Sftp;
+    else if (FTPProtocolType_local_ == QLatin1String(ConnectionKeys::typeFTPS))
+        login.protocol = FileTransfer::Protocol::Ftps;
+    login.host = server_local_;
+    login.port = portnumber_local_;
+    login.userName = userName_local_;
+    login.password = password_local_;
+    login.passive = FTPPassiveMode_;
+    login.privateKeyFile = privateKeyFile_;
+    return login;
+}
+
+bool UploadFTPS::stopsForQuestion(const FileTransfer &transfer, FileTransfer::ConnectResult result)
+{
+    if (result != FileTransfer::ConnectResult::PeerNotTrusted || !asksAboutUnknownServers_ ||
+        transfer.peerVerdict().state != PeerVerdict::State::Unknown)
+        return false;
+    unknownServer_ = transfer.peerVerdict().identity;
+    return true;
+}
+
+void UploadFTPS::report(bool result, const QString &details, qint32 counter)
+{
+    if (delegate_)
+        delegate_->UploadUpdate(this, result, details, counter);
+}
+
+void UploadFTPS::createNewFolder(const QString &name)
+{
+    if (isSftp())
+        createFTPSFolder(name);
+    else
+        createFolder(name);
+}
+
+void UploadFTPS::createFolder(const QString &name)
+{
+    determineFTPMode();
+    makeFolder(name);
+}
+
+void UploadFTPS::createFTPSFolder(const QString &name) { makeFolder(name); }
+
+void UploadFTPS::makeFolder(const QString &name)
+{
+    FileTransfer transfer(login(), trustStore_);
+    const FileTransfer::ConnectResult result = transfer.connect();
+    if (result == FileTransfer::ConnectResult::Connected)
+        transfer.createRemoteDir(RemotePath::join(remoteDirectory_local_, name));
+    else
+        stopsForQuestion(transfer, result);
+}
+
+void UploadFTPS::uploadSingleFile()
+{
+    // A question met while making the folder ends the job before the list.
+    if (unknownServer_)
+        return;
+    if (isSftp())
+        uploadFTPS();
+    else
+        upload();
+}
+
+void UploadFTPS::upload()
+{
+    determineFTPMode();
+    const bool ftps = FTPProtocolType_local_ == QLatin1String(ConnectionKeys::typeFTPS);
+    const QString mode = QLatin1String(FTPPassiveMode_ ? ConnectionKeys::modePassive : ConnectionKeys::modeActive);
+    const QString port = QString::number(portnumber_local_);
+
+    // The connection closes when the transfer goes, after the last item or
+    // the first failure alike.
+    FileTransfer transfer(login(), trustStore_);
+    const FileTransfer::ConnectResult connected = transfer.connect();
+    if (connected != FileTransfer::ConnectResult::Connected) {
+        if (stopsForQuestion(transfer, connected))
+            return;
+        const QString failure =
+            ftps ? UploadMessages::ftpsConnectFailure(server_local_, port, mode, userName_local_, transfer.lastErrorText())
+                 : UploadMessages::ftpConnectFailure(server_local_, port, mode, userName_local_, transfer.lastErrorText());
+        report(false, failure, 0);
+        return;
+    }
+
+    QString log = UploadMessages::connected(QLatin1String(UploadMessages::connectionLog), server_local_, port,
+                                            QLatin1String(ftps ? UploadMessages::protocolFTPSSL : UploadMessages::protocolFTP));
+    for (qint32 i = 0; i < uploadItemArray_.size(); ++i) {
+        const UploadItem &item = uploadItemArray_.at(i);
+        const QString folder = RemotePath::ftpFolder(remoteDirectory_local_, item.remoteFolder);
+        if (!transfer.changeRemoteDir(folder)) {
+            transfer.createRemoteDir(folder);
+            if (!transfer.changeRemoteDir(folder)) {
+                report(false, UploadMessages::folderFailure(log, folder, transfer.lastErrorText()), i);
+                return;
+            }
+        }
+        log = UploadMessages::changedDirectory(log, folder);
+        const FileTransfer::PutResult stored = transfer.putFile(item.localPath, folder, item.remoteFileName);
+        if (stored == FileTransfer::PutResult::Failed) {
+            log = UploadMessages::ftpFileFailure(log, item.remoteFileName, transfer.lastErrorText());
+            report(false, log, i);
+            return;
+        }
+        if (stored == FileTransfer::PutResult::StoredDirectly)
+            log = UploadMessages::storedDirectly(log, item.remoteFileName);
+        log = UploadMessages::uploaded(log, item.remoteFileName);
+        report(true, log, i);
+    }
+}
+
+void UploadFTPS::uploadFTPS()
+{
+    FileTransfer transfer(login(), trustStore_);
+    const FileTransfer::ConnectResult connected = transfer.connect();
+    if (connected == FileTransfer::ConnectResult::NoConnection ||
+        connected == FileTransfer::ConnectResult::PeerNotTrusted) {
+        if (stopsForQuestion(transfer, connected))
+            return;
+        report(false,
+               UploadMessages::withReason(UploadMessages::sftpConnectFailure(server_local_, portnumber_local_),
+                                          transfer.lastRefusal()),
+               0);
+        return;
+    }
+    QString log = UploadMessages::connected(QLatin1String(UploadMessages::connectionLog), server_local_,
+                                            QString::number(portnumber_local_),
+                                            QLatin1String(UploadMessages::protocolSFTP));
+    if (connected == FileTransfer::ConnectResult::LoginRefused) {
+        report(false, UploadMessages::sftpLoginFailure(log, userName_local_), 0);
+        return;
+    }
+    log = UploadMessages::loggedIn(log, userName_local_);
+    if (connected == FileTransfer::ConnectResult::ChannelFailed) {
+        report(false, UploadMessages::sftpInitializeFailure(log), 0);
+        return;
+    }
+    log = UploadMessages::initialized(log);
+
+    for (qint32 i = 0; i < uploadItemArray_.size(); ++i) {
+        const UploadItem &item = uploadItemArray_.at(i);
+        const QString folder = RemotePath::sftpFolder(remoteDirectory_local_, item.remoteFolder);
+        const QString file = RemotePath::sftpFile(remoteDirectory_local_, item.remoteFolder, item.remoteFileName);
+        if (!folder.isEmpty())
+            transfer.createRemoteDir(folder);
+        const FileTransfer::PutResult stored = transfer.putFile(item.localPath, folder, item.remoteFileName);
+        if (stored == FileTransfer::PutResult::Failed) {
+            log = UploadMessages::withReason(UploadMessages::sftpFileFailure(log, file), transfer.lastRefusal());
+            report(false, log, i);
+            return;
+        }
+        if (stored == FileTransfer::PutResult::StoredDirectly)
+            log = UploadMessages::storedDirectly(log, file);
+        log = UploadMessages::uploaded(log, file);
+        report(true, QLatin1String(UploadMessages::success), i);
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "publish/ConnectionSettings.h"
+#include "publish/UploadFTPSViewDelegate.h"
+#include "support/TestServer.h"
+
+#include "platform/FileTransfer.h"
+#include "platform/MemorySecretStore.h"
+#include "platform/PeerTrustStore.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Records an uploader's reports, from whichever thread they come.
+class RecordingDelegate : public UploadFTPSViewDelegate {
+public:
+    struct Report {
+        bool result;
+        QString details;
+        qint32 counter;
+    };
+
+    void UploadUpdate(UploadFTPS *, bool result, const QString &details, qint32 counter) override
+    {
+        QMutexLocker lock(&mutex_);
+        reports_.append({result, details, counter});
+    }
+    QList<Report> reports() const
+    {
+        QMutexLocker lock(&mutex_);
+        return reports_;
+    }
+
+private:
+    mutable QMutex mutex_;
+    QList<Report> reports_;
+};
+
+// Fresh user defaults, an in-memory keyring and no trusted servers for every
+// test, and the connection settings pointed at a test server.
+class PublishTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UserDefaults::useStorageFile(work_.filePath(QStringLiteral("defaults.ini")));
+        trustFolder_.removeRecursively();
+    }
+    void TearDown() override { trustFolder_.removeRecursively(); }
+
+    static void setDefault(const char *key, const QString &value)
+    {
+        UserDefaults::standard().setObject(QLatin1String(key), value);
+    }
+
+    void useServer(const TestServer &server, const char *connectionType, const QString &remotePath = QString())
+    {
+        setDefault(ConnectionKeys::server, QStringLiteral("127.0.0.1"));
+        setDefault(ConnectionKeys::username, server.userName());
+        setDefault(ConnectionKeys::portnumber, QString::number(server.port()));
+        setDefault(ConnectionKeys::connectiontype, QLatin1String(connectionType));
+        setDefault(ConnectionKeys::remotepath, remotePath);
+        ConnectionSettings::setCurrentPassword(server.password());
+    }
+
+    // Trusts the server's host key or certificate, as a user answering the
+    // first question would.
+    void trust(const TestServer &server, FileTransfer::Protocol protocol)
+    {
+        FileTransfer::Login login;
+        login.protocol = protocol;
+        login.host = QStringLiteral("127.0.0.1");
+        login.port = server.port();
+        login.userName = server.userName();
+        login.password = server.password();
+        FileTransfer transfer(login, PeerTrustStore());
+        ASSERT_EQ(transfer.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
+        ASSERT_TRUE(PeerTrustStore().trust(transfer.peerVerdict().identity));
+    }
+
+    QString localFile(const QString &name, const QByteArray &contents)
+    {
+        const QString path = work_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return path;
+    }
+
+    QTemporaryDir work_;
+    MemorySecretStore secrets_;
+    ScopedSeam<SecretStore> secretSeam_{&secrets_};
+    QDir trustFolder_{QFileInfo(PeerTrustStore().knownHostsPath()).path()};
+};

@@ -1,0 +1,266 @@
+#include "PublishTestSupport.h"
+
+#include "publish/RemotePath.h"
+#include "publish/UploadFTPS.h"
+#include "publish/UploadMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = TestServer::Kind;
+
+class UploadFTPSTest : public PublishTest {
+protected:
+    QList<RecordingDelegate::Report> run(const QList<UploadItem> &items, const QString &newFolder = QString())
+    {
+        RecordingDelegate delegate;
+        UploadFTPS uploader;
+        uploader.setDelegate(&delegate);
+        uploader.grabCurrentSettings();
+        uploader.setUploadItemArray(items);
+        if (!newFolder.isEmpty())
+            uploader.createNewFolder(newFolder);
+        uploader.uploadSingleFile();
+        EXPECT_FALSE(uploader.unknownServer());
+        return delegate.reports();
+    }
+
+    UploadItem item(const QString &folder, const QString &name, const QByteArray &contents)
+    {
+        return UploadItem{localFile(name, contents), folder, name, {}, {}, 0, false};
+    }
+};
+
+QString connectedLine(const char *protocol, int port)
+{
+    return UploadMessages::connected(QLatin1String(UploadMessages::connectionLog), QStringLiteral("127.0.0.1"),
+                                     QString::number(port), QLatin1String(protocol));
+}
+
+} // namespace
+
+TEST(RemotePath, JoinsPartsAndPlacesItemsByProtocol)
+{
+    struct Case {
+        QString remotePath, folder, ftpFolder, sftpFolder;
+    };
+    const QList<Case> cases = {
+        {"public_html", "/about", "/public_html/about", "public_html/about"},
+        {"public_html", "", "/public_html", "public_html"},
+        {"", "", "/", ""},
+        {"", "/about", "/about", "/about"},
+        {"", "about", "/about", "about"},
+        {"/var/www/", "img//", "/var/www/img", "/var/www/img"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(RemotePath::ftpFolder(c.remotePath, c.folder), c.ftpFolder) << c.remotePath.toStdString();
+        EXPECT_EQ(RemotePath::sftpFolder(c.remotePath, c.folder), c.sftpFolder) << c.remotePath.toStdString();
+    }
+    EXPECT_EQ(RemotePath::sftpFile("public_html", "/about", "a.html"), "public_html/about/a.html");
+    EXPECT_EQ(RemotePath::sftpFile("", "", "a.html"), "a.html");
+}
+
+TEST_F(UploadFTPSTest, ReadsTheSettingsByTheirRules)
+{
+    struct Case {
+        QVariant port;
+        QVariant type;
+        QVariant mode;
+        qint32 expectedPort;
+        QString expectedType;
+        bool passive;
+    };
+    const QList<Case> cases = {
+        {{}, {}, {}, 21, "FTP", true},
+        {"0", "SFTP", "Active", 22, "SFTP", false},
+        {{}, "SFTP", {}, 22, "SFTP", true},
+        {"2121", "FTPS", "active", 2121, "FTPS", true},
+        {990, "sftp", "Passive", 990, "sftp", true},
+        {"", "FTP", "", 21, "FTP", true},
+    };
+    UserDefaults &defaults = UserDefaults::standard();
+    for (const Case &c : cases) {
+        const auto set = [&defaults](const char *key, const QVariant &value) {
+            if (value.isValid())
+                defaults.setObject(QLatin1String(key), value);
+            else
+                defaults.removeObjectForKey(QLatin1String(key));
+        };
+        set(ConnectionKeys::portnumber, c.port);
+        set(ConnectionKeys::connectiontype, c.type);
+        set(ConnectionKeys::connectionmode, c.mode);
+        UploadFTPS uploader;
+        uploader.grabCurrentSettings();
+        EXPECT_EQ(uploader.portnumber_local(), c.expectedPort) << c.port.toString().toStdString();
+        EXPECT_EQ(uploader.FTPProtocolType_local(), c.expectedType);
+        EXPECT_EQ(uploader.FTPPassiveMode(), c.passive) << c.mode.toString().toStdString();
+    }
+}
+
+TEST_F(UploadFTPSTest, TheCurrentPasswordComesFromTheKeyringAndAnOldStoredOneMovesThere)
+{
+    setDefault(ConnectionKeys::password, QStringLiteral("from-an-old-version"));
+    UploadFTPS uploader;
+    uploader.grabCurrentSettings();
+    EXPECT_EQ(uploader.password_local(), "from-an-old-version");
+    EXPECT_FALSE(UserDefaults::standard().hasValue(QLatin1String(ConnectionKeys::password)));
+    EXPECT_EQ(secrets_.readSecret(QLatin1String(ConnectionSettings::secretService),
+                                  QLatin1String(ConnectionSettings::currentSecretAccount)),
+              "from-an-old-version");
+
+    ConnectionSettings::setCurrentPassword(QStringLiteral("newer"));
+    setDefault(ConnectionKeys::password, QStringLiteral("stale"));
+    uploader.grabCurrentSettings();
+    EXPECT_EQ(uploader.password_local(), "newer");
+    EXPECT_FALSE(UserDefaults::standard().hasValue(QLatin1String(ConnectionKeys::password)));
+}
+
+TEST_F(UploadFTPSTest, AFailedItemEndsTheJobWithItsReportAndTheRestIsNeverTried)
+{
+    struct Case {
+        Kind kind;
+        const char *type;
+    };
+    for (const Case &c : {Case{Kind::Ftp, ConnectionKeys::typeFTP}, Case{Kind::SftpPassword, ConnectionKeys::typeSFTP}}) {
+        SCOPED_TRACE(c.type);
+        TestServer::Options options;
+        options.readOnlyFolder = QStringLiteral("site/locked");
+        const auto server = TestServer::start(c.kind, options);
+        ASSERT_TRUE(server);
+        useServer(*server, c.type, QStringLiteral("site"));
+        if (c.kind == Kind::SftpPassword)
+            trust(*server, FileTransfer::Protocol::Sftp);
+
+        RecordingDelegate delegate;
+        UploadFTPS uploader;
+        uploader.setDelegate(&delegate);
+        uploader.grabCurrentSettings();
+        uploader.setUploadItemArray({item("", "index.html", "home"), item("/locked", "b.html", "refused"),
+                                     item("", "c.html", "never")});
+        uploader.uploadSingleFile();
+
+        const QList<RecordingDelegate::Report> reports = delegate.reports();
+        ASSERT_EQ(reports.size(), 2);
+        EXPECT_TRUE(reports[0].result);
+        EXPECT_EQ(reports[0].counter, 0);
+        EXPECT_FALSE(reports[1].result);
+        EXPECT_EQ(reports[1].counter, 1);
+        EXPECT_EQ(server->fileContents("site/index.html"), "home");
+        EXPECT_FALSE(QFile::exists(server->filePath("site/c.html")));
+        EXPECT_FALSE(reports[1].details.contains(server->password()));
+
+        if (c.kind == Kind::Ftp) {
+            const QString log = UploadMessages::uploaded(
+                UploadMessages::changedDirectory(connectedLine(UploadMessages::protocolFTP, server->port()),
+                                                 QStringLiteral("/site")),
+                QStringLiteral("index.html"));
+            EXPECT_EQ(reports[0].details, log);
+            const QString failure = UploadMessages::ftpFileFailure(
+                UploadMessages::changedDirectory(log, QStringLiteral("/site/locked")), QStringLiteral("b.html"),
+                QString());
+            EXPECT_TRUE(reports[1].details.startsWith(failure)) << reports[1].details.toStdString();
+            EXPECT_EQ(server->eventCount("LOGIN"), 1);
+        } else {
+            EXPECT_EQ(reports[0].details, UploadMessages::success);
+            const QString log = UploadMessages::uploaded(
+                UploadMessages::initialized(UploadMessages::loggedIn(
+                    connectedLine(UploadMessages::protocolSFTP, server->port()), server->userName())),
+                QStringLiteral("site/index.html"));
+            EXPECT_EQ(reports[1].details, UploadMessages::sftpFileFailure(log, QStringLiteral("site/locked/b.html")));
+            EXPECT_EQ(server->eventCount("LOGIN"), 1);
+        }
+    }
+}
+
+TEST_F(UploadFTPSTest, AMissingFtpFolderIsMadeAndEnteredOnTheSameConnection)
+{
+    const auto server = TestServer::start(Kind::Ftp);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeFTP);
+    const auto reports = run({item("/about", "a.html", "about"), item("/about", "b.html", "b")}, "Test");
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_TRUE(reports[0].result && reports[1].result);
+    EXPECT_TRUE(reports[1].details.contains(QLatin1String("Successfully changed to remote directory /about")));
+    EXPECT_EQ(server->fileContents("about/b.html"), "b");
+    EXPECT_TRUE(QFileInfo(server->filePath("Test")).isDir());
+    EXPECT_EQ(server->eventCount("LOGIN"), 2); // the folder's own connection, then the list's
+}
+
+TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
+{
+    const auto ftp = TestServer::start(Kind::Ftp);
+    const auto ftps = TestServer::start(Kind::Ftps);
+    const auto sftp = TestServer::start(Kind::SftpPassword);
+    ASSERT_TRUE(ftp && ftps && sftp);
+    const QString wrong = QStringLiteral("Wr0ng-password!");
+
+    // No FTP server at the port.
+    useServer(*ftp, ConnectionKeys::typeFTP);
+    setDefault(ConnectionKeys::portnumber, QStringLiteral("1"));
+    auto reports = run({item("", "a.html", "a")});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_FALSE(reports[0].result);
+    EXPECT_EQ(reports[0].counter, 0);
+    EXPECT_TRUE(reports[0].details.startsWith(
+        UploadMessages::ftpConnectFailure("127.0.0.1", "1", "Passive", ftp->userName(), QString())));
+
+    // A refused FTPS login in active mode.
+    trust(*ftps, FileTransfer::Protocol::Ftps);
+    useServer(*ftps, ConnectionKeys::typeFTPS);
+    setDefault(ConnectionKeys::connectionmode, QLatin1String(ConnectionKeys::modeActive));
+    ConnectionSettings::setCurrentPassword(wrong);
+    reports = run({item("", "a.html", "a")});
+    ASSERT_EQ(reports.size(), 1);
+    const QString port = QString::number(ftps->port());
+    EXPECT_TRUE(reports[0].details.startsWith(
+        UploadMessages::ftpsConnectFailure("127.0.0.1", port, "Active", ftps->userName(), QString())));
+    EXPECT_FALSE(reports[0].details.contains(wrong));
+
+    // A remote path whose parent is missing cannot be made.
+    useServer(*ftp, ConnectionKeys::typeFTP, QStringLiteral("missing/deeper"));
+    setDefault(ConnectionKeys::connectionmode, QLatin1String(ConnectionKeys::modePassive));
+    reports = run({item("", "a.html", "a")});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].details.startsWith(UploadMessages::folderFailure(
+        connectedLine(UploadMessages::protocolFTP, ftp->port()), "/missing/deeper", QString())));
+
+    // No SFTP server at the port.
+    useServer(*sftp, ConnectionKeys::typeSFTP);
+    setDefault(ConnectionKeys::portnumber, QStringLiteral("1"));
+    reports = run({item("", "a.html", "a")});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].details, UploadMessages::sftpConnectFailure("127.0.0.1", 1));
+
+    // A refused SFTP login.
+    trust(*sftp, FileTransfer::Protocol::Sftp);
+    useServer(*sftp, ConnectionKeys::typeSFTP);
+    ConnectionSettings::setCurrentPassword(wrong);
+    reports = run({item("", "a.html", "a")});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].details, UploadMessages::sftpLoginFailure(connectedLine(UploadMessages::protocolSFTP,
+                                                                                 sftp->port()),
+                                                                   sftp->userName()));
+}
+
+TEST_F(UploadFTPSTest, AnEmptyListConnectsAndReportsNothing)
+{
+    const auto server = TestServer::start(Kind::Ftp);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeFTP);
+    EXPECT_TRUE(run({}).isEmpty());
+    EXPECT_EQ(server->eventCount("LOGIN"), 1);
+}
+
+TEST_F(UploadFTPSTest, AnUnsafeNameFailsItsItemClearly)
+{
+    const auto server = TestServer::start(Kind::SftpPassword);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeSFTP);
+    trust(*server, FileTransfer::Protocol::Sftp);
+    const auto reports = run({item("../../etc", "a.html", "a")});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_FALSE(reports[0].result);
+    EXPECT_TRUE(reports[0].details.contains(QLatin1String("Not able to upload file ../../etc/a.html")));
+    EXPECT_TRUE(reports[0].details.endsWith(QLatin1String("which could lead out of the publishing folder.")));
+}

@@ -1,0 +1,230 @@
+#include "TestServer.h"
+
+#include "platform/SshHostKeyCheck.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Debian's interpreter, which has the server modules (another python3 may
+// come first on PATH).
+constexpr char python[] = "/usr/bin/python3";
+constexpr char sshd[] = "/usr/sbin/sshd";
+constexpr int startSeconds = 30;
+constexpr int stopMs = 5000;
+
+int freePort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(socket);
+    return port;
+}
+
+QString currentUserName()
+{
+    const passwd *entry = getpwuid(geteuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : qEnvironmentVariable("USER");
+}
+
+bool makeKey(const QString &path)
+{
+    return QProcess::execute(QStringLiteral("ssh-keygen"),
+                             {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                              QStringLiteral("-N"), QString(), QStringLiteral("-f"), path}) == 0;
+}
+
+} // namespace
+
+TestServer::TestServer(Kind kind, const Options &options)
+    : kind_(kind), options_(options), userName_(kind == Kind::Sshd ? currentUserName() : options.userName)
+{
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+std::unique_ptr<TestServer> TestServer::start(Kind kind, const Options &options)
+{
+    std::unique_ptr<TestServer> server(new TestServer(kind, options));
+    if (!server->work_.isValid() || !QDir().mkpath(server->root())) {
+        ADD_FAILURE() << "no folder for the test server";
+        return nullptr;
+    }
+    if (!(kind == Kind::Sshd ? server->launchSshd() : server->launch()))
+        return nullptr;
+    return server;
+}
+
+TestServer::~TestServer()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(stopMs)) {
+        process_.kill();
+        process_.waitForFinished(stopMs);
+    }
+}
+
+QString TestServer::script(const QString &name) const
+{
+    return QStringLiteral(QUIB_TEST_SERVERS) + QLatin1Char('/') + name;
+}
+
+bool TestServer::launch()
+{
+    const QString events = work_.filePath(QStringLiteral("events"));
+    QStringList arguments;
+    QString portPattern = QStringLiteral("^PORT (\\d+)");
+    switch (kind_) {
+    case Kind::Ftp:
+    case Kind::Ftps:
+        arguments = {script(QStringLiteral("ftp_server.py")), QStringLiteral("--root"), root(),
+                     QStringLiteral("--user"), userName_, QStringLiteral("--password"), options_.password,
+                     QStringLiteral("--events"), events};
+        if (kind_ == Kind::Ftps)
+            arguments << QStringLiteral("--tls-dir") << work_.path();
+        if (options_.refuseReplacingRename)
+            arguments << QStringLiteral("--no-replacing-rename");
+        if (options_.dropDataAfter > 0)
+            arguments << QStringLiteral("--drop-after") << QString::number(options_.dropDataAfter);
+        if (!options_.readOnlyFolder.isEmpty())
+            arguments << QStringLiteral("--read-only-folder") << options_.readOnlyFolder;
+        break;
+    case Kind::SftpPassword: {
+        const QString hostKey = work_.filePath(QStringLiteral("host_key"));
+        if (!makeKey(hostKey)) {
+            ADD_FAILURE() << "ssh-keygen failed";
+            return false;
+        }
+        arguments = {script(QStringLiteral("sftp_server.py")), QStringLiteral("--root"), root(),
+                     QStringLiteral("--user"), userName_, QStringLiteral("--password"), options_.password,
+                     QStringLiteral("--host-key"), hostKey, QStringLiteral("--events"), events};
+        if (!options_.readOnlyFolder.isEmpty())
+            arguments << QStringLiteral("--read-only-folder") << options_.readOnlyFolder;
+        break;
+    }
+    case Kind::Http:
+        arguments = {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                     QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
+                     QStringLiteral("--directory"), options_.servedFolder.isEmpty() ? root() : options_.servedFolder};
+        portPattern = QStringLiteral("port (\\d+)");
+        break;
+    case Kind::Sshd:
+        return false;
+    }
+    process_.start(QLatin1String(python), arguments);
+    return waitForLine(portPattern, &port_);
+}
+
+bool TestServer::launchSshd()
+{
+    const QString hostKey = work_.filePath(QStringLiteral("host_key"));
+    if (!makeKey(hostKey) || !makeKey(privateKeyFile()) ||
+        !QFile::copy(privateKeyFile() + QStringLiteral(".pub"), work_.filePath(QStringLiteral("authorized_keys")))) {
+        ADD_FAILURE() << "ssh-keygen failed";
+        return false;
+    }
+    if (geteuid() == 0)
+        QDir().mkpath(QStringLiteral("/run/sshd"));
+    // Another process may take the free port before sshd binds it.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int port = freePort();
+        const QString config = work_.filePath(QStringLiteral("sshd_config"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly)) {
+            ADD_FAILURE() << "no sshd configuration";
+            return false;
+        }
+        file.write(QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile none\n"
+                                  "AuthorizedKeysFile %3\nUsePAM no\nStrictModes no\n"
+                                  "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
+                                  "PermitRootLogin prohibit-password\n"
+                                  "Subsystem sftp internal-sftp -d %4\n")
+                       .arg(port)
+                       .arg(hostKey, work_.filePath(QStringLiteral("authorized_keys")), root())
+                       .toUtf8());
+        file.close();
+        process_.start(QLatin1String(sshd), {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config});
+        int listening = 0;
+        if (waitForLine(QStringLiteral("Server listening on 127\\.0\\.0\\.1 port (\\d+)"), &listening)) {
+            port_ = listening;
+            return true;
+        }
+        process_.waitForFinished(stopMs);
+    }
+    ADD_FAILURE() << "sshd did not start";
+    return false;
+}
+
+bool TestServer::waitForLine(const QString &pattern, int *port)
+{
+    const QRegularExpression expression(pattern);
+    const QDeadlineTimer deadline(startSeconds * 1000);
+    QByteArray seen;
+    while (!deadline.hasExpired()) {
+        while (process_.canReadLine()) {
+            const QByteArray line = process_.readLine();
+            seen += line;
+            const QRegularExpressionMatch match = expression.match(QString::fromUtf8(line));
+            if (match.hasMatch()) {
+                *port = match.captured(1).toInt();
+                return true;
+            }
+        }
+        if (process_.state() == QProcess::NotRunning)
+            break;
+        process_.waitForReadyRead(int(deadline.remainingTime()));
+    }
+    if (kind_ != Kind::Sshd)
+        ADD_FAILURE() << "the test server did not start: " << seen.toStdString();
+    return false;
+}
+
+QByteArray TestServer::fileContents(const QString &relative) const
+{
+    QFile file(filePath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TestServer::hostKeyFingerprint() const
+{
+    QFile file(work_.filePath(QStringLiteral("host_key.pub")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() < 2 ? QString() : SshHostKeyCheck::fingerprint(QByteArray::fromBase64(fields.at(1)));
+}
+
+QStringList TestServer::events() const
+{
+    QFile file(work_.filePath(QStringLiteral("events")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+int TestServer::eventCount(const QString &prefix) const
+{
+    int count = 0;
+    for (const QString &line : events())
+        count += line.startsWith(prefix) ? 1 : 0;
+    return count;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A real server for one test, on 127.0.0.1 at a free port, serving a
+// throwaway folder; stopped when the object goes.
+//   Ftp, Ftps      pyftpdlib (FTPS: explicit TLS with a certificate made now)
+//   SftpPassword   a small paramiko server with password login
+//   Sshd           OpenSSH's sshd, key login with a key made now
+//   Http           python's http.server over a folder
+class TestServer {
+public:
+    enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http };
+
+    struct Options {
+        QString userName = QStringLiteral("publisher");
+        QString password = QStringLiteral("Tr0ub4dor&3 secret");
+        bool refuseReplacingRename = false; // FTP: no rename onto an existing file
+        qint64 dropDataAfter = 0;           // FTP: uploads' data connections close after so many bytes
+        QString readOnlyFolder;             // FTP, SftpPassword: a folder where nothing may be stored
+        QString servedFolder;               // Http: the folder to serve (else its own)
+    };
+
+    // Null, with a test failure recorded, when the server does not come up.
+    static std::unique_ptr<TestServer> start(Kind kind, const Options &options);
+    static std::unique_ptr<TestServer> start(Kind kind) { return start(kind, Options()); }
+    ~TestServer();
+
+    int port() const { return port_; }
+    const QString &userName() const { return userName_; }
+    const QString &password() const { return options_.password; }
+    // The login folder (sshd: the folder its SFTP sessions start in).
+    QString root() const { return work_.filePath(QStringLiteral("root")); }
+    QString filePath(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
+    QByteArray fileContents(const QString &relative) const;
+    // Sshd: the key file that logs in.
+    QString privateKeyFile() const { return work_.filePath(QStringLiteral("user_key")); }
+    // Sshd and SftpPassword: "SHA256:…" of the server's host key.
+    QString hostKeyFingerprint() const;
+    // Ftp, Ftps, SftpPassword: one line per login ("LOGIN name"), stored file and rename.
+    QStringList events() const;
+    int eventCount(const QString &prefix) const;
+
+private:
+    TestServer(Kind kind, const Options &options);
+    bool launch();
+    bool launchSshd();
+    bool waitForLine(const QString &pattern, int *port);
+    QString script(const QString &name) const;
+
+    Kind kind_;
+    Options options_;
+    QString userName_;
+    QTemporaryDir work_;
+    QProcess process_;
+    int port_ = 0;
+};
