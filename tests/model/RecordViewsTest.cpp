@@ -19,6 +19,7 @@ bool isNothing(const QString &v) { return v.isEmpty(); }
 bool isNothing(const QColor &v) { return !v.isValid(); }
 bool isNothing(const QRectF &v) { return v == QRectF(); }
 bool isNothing(const QPointF &v) { return v.isNull(); }
+bool isNothing(const QSizeF &v) { return v.isNull(); }
 bool isNothing(const QImage &v) { return v.isNull(); }
 bool isNothing(const QDateTime &v) { return !v.isValid(); }
 bool isNothing(Qt::Alignment v) { return v == Qt::Alignment(); }

@@ -4,6 +4,7 @@
 #include "BoxModel.h"
 #include "BoxModelFields.h"
 #include "ResponsiveGridFields.h"
+#include "PageRecord.h"
 #include "platform/Scheduler.h"
 
 #include <QByteArray>
@@ -489,6 +490,11 @@ public:
     // dictionary, carry no "className" text or name no registered kind are
     // skipped without trace.
     static std::vector<std::unique_ptr<SKTGraphic>> graphicsWithProperties(const QVariantList &items);
+    // The elements of a page reader's records: their dictionaries
+    // (RecordConversion, which stores fallbacks back into the records), then
+    // the elements of those, templateName stamped into each.
+    static std::vector<std::unique_ptr<SKTGraphic>> graphicsWithProperties(const QList<PageRecord> &records,
+                                                                           const QString &templateName);
 
     // --- Pasteboard form ---------------------------------------------------
     // The elements as pasteboard data: their array form as a binary property

@@ -3,6 +3,7 @@
 // with the base in SKTGraphic.cpp.
 #include "model/core/SKTGraphic.h"
 
+#include "RecordConversion.h"
 #include "ZavidiError.h"
 #include "model/kinds/GraphicKindRegistry.h"
 #include "platform/PropertyList.h"
@@ -56,6 +57,12 @@ QVariantList SKTGraphic::propertiesWithGraphics(const QList<SKTGraphic *> &graph
 std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(const QVariantList &items)
 {
     return build(items, &GraphicKindRegistry::factory);
+}
+
+std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(const QList<PageRecord> &records,
+                                                                          const QString &templateName)
+{
+    return graphicsWithProperties(RecordConversion::convertArrayToProperties(records, templateName));
 }
 
 QByteArray SKTGraphic::pasteboardDataWithGraphics(const QList<SKTGraphic *> &graphics)

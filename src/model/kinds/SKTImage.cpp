@@ -47,8 +47,12 @@ const std::vector<PropertyRule> &imageRules()
     return rules;
 }
 
+// The page reader hands its pictures over as they are; everyone else as
+// archives.
 QImage archivedImage(const QVariant &value)
 {
+    if (value.typeId() == QMetaType::QImage)
+        return value.value<QImage>();
     if (value.typeId() != QMetaType::QByteArray)
         return {};
     return ImageArchive::unarchive(value.toByteArray()).value_or(QImage());

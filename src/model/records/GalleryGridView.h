@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordFields.h"
+#include "model/core/AttributeValue.h"
 
 #include <QMetaType>
 #include <QRectF>
@@ -27,7 +28,10 @@ using GalleryGridViewPointer = std::shared_ptr<GalleryGridView>;
     X(int, moveLock, MoveLock, 0)                         \
     X(int, scrollFlag, ScrollFlag, 0)                     \
     X(int, manualLayerIndex, ManualLayerIndex, 0)         \
-    X(int, galleryNumber, GalleryNumber, 0)
+    X(int, galleryNumber, GalleryNumber, 0)               \
+    X(OptionalText, templateName, TemplateName, std::nullopt) \
+    /* stacking order read from the page (the rule's z-index) */ \
+    X(int, tag, Tag, 0)
 
 // The record of one gallery as the page reader describes it before it
 // becomes an SKTGalleryGrid. Plain data, not a widget.

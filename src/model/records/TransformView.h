@@ -67,6 +67,8 @@ using TransformViewPointer = std::shared_ptr<TransformView>;
     X(OptionalText, templateName, TemplateName, std::nullopt)                 \
     X(int, originX, OriginX, 0)                                               \
     X(int, originY, OriginY, 0)                                               \
+    /* stacking order read from the page (the rule's z-index) */              \
+    X(int, tag, Tag, 0)                                                       \
     X(int, slideShowNumber, SlideShowNumber, 0)                               \
     X(int, slideNumber, SlideNumber, 0)                                       \
     X(int, galleryNumber, GalleryNumber, 0)                                   \

@@ -4,6 +4,7 @@
 #include "model/core/ResponsiveGridFields.h"
 
 #include <QMetaType>
+#include <QSizeF>
 
 #include <memory>
 
@@ -61,6 +62,8 @@ using myTextViewPointer = std::shared_ptr<myTextView>;
     X(QString, textColorString, TextColorString, QStringLiteral(""))                        \
     X(OptionalText, textHexColorString, TextHexColorString, std::nullopt)                   \
     X(QColor, textColor, TextColor, QColor())                                               \
+    /* the record's own background as a view; its text view has another */                  \
+    X(QColor, backgroundColor, BackgroundColor, QColor())                                   \
     X(OptionalText, hoverColorString, HoverColorString, std::nullopt)                       \
     X(OptionalText, hoverTextColorString, HoverTextColorString, std::nullopt)               \
     X(float, backgroundOpacity, BackgroundOpacity, 0)                                       \
@@ -84,6 +87,11 @@ using myTextViewPointer = std::shared_ptr<myTextView>;
     X(float, shadowHorizontalOffset, ShadowHorizontalOffset, 0)                             \
     X(float, shadowVerticalOffset, ShadowVerticalOffset, 0)                                 \
     X(float, rotationAngle, RotationAngle, 0)                                               \
+    /* the shadow of the record itself as a view (the page reader sets it; */              \
+    /* the element's shadow is the attributes above) */                                     \
+    X(float, layerShadowOpacity, LayerShadowOpacity, 0)                                     \
+    X(float, layerShadowRadius, LayerShadowRadius, 0)                                       \
+    X(QSizeF, layerShadowOffset, LayerShadowOffset, QSizeF(0, 0))                           \
     X(OptionalText, link, Link, std::nullopt)                                               \
     X(OptionalText, linkOption, LinkOption, std::nullopt)                                   \
     X(OptionalText, linkType, LinkType, std::nullopt)                                       \

@@ -1,0 +1,526 @@
+#include "RecordConversion.h"
+
+#include "editions/EditionSettings.h"
+#include "model/core/ColorArchive.h"
+#include "model/core/SKTGraphic.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/GalleryGridView.h"
+#include "model/records/LineView.h"
+#include "model/records/OuterSlideShow.h"
+#include "model/records/TableGridView.h"
+#include "model/records/TransformView.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
+#include "platform/TextForms.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+using A = SKTGraphic::Attribute;
+
+constexpr int kNone = SKTGraphic::NoMembership;
+constexpr QLatin1String kEmpty{""};
+constexpr QLatin1String kNullText{"(null)"};
+constexpr QLatin1String kBlackHex{"000000"};
+constexpr QLatin1String kWhiteHex{"FFFFFF"};
+constexpr QLatin1String kSelfTarget{"_self"};
+constexpr QLatin1String kTextLinkType{"text"};
+constexpr QLatin1String kPixelType{"pixel"};
+constexpr QLatin1String kNoLevel{"None"};
+constexpr QLatin1String kTotalNumofSlideKey{"totalNumofSlide"};
+constexpr QLatin1String kTemplateNameKey{"templateName"};
+
+// Fixed look of a table until it takes its style from its first cell.
+constexpr QLatin1String kTableFontSize{"28"};
+constexpr QLatin1String kTableFontFamily{"Anton"};
+constexpr QLatin1String kTableTextHex{"4f4c4c"};
+constexpr QLatin1String kDashedBorder{"dashed"};
+constexpr QLatin1String kFullOpacityText{"1.0"};
+
+// Fixed look of a slideshow's own text and box.
+constexpr double kSlideshowFontSize = 25;
+constexpr QLatin1String kSlideshowFontColor{"DC143C"};
+constexpr QLatin1String kSlideshowFillText{"ffffff"};
+constexpr QLatin1String kSlideshowTextString{"Right click to edit slideshow"};
+
+const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
+
+bool isEmptyText(const OptionalText &text) { return !text || text->isEmpty(); }
+
+QString intText(int value) { return TextForms::formatInt(value); }
+QString realText(double value) { return TextForms::formatReal(value); }
+QString oneOrZero(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A dictionary being filled; texts that are unset are left out, so the
+// element's reader takes its own default for them.
+class Dictionary {
+public:
+    Dictionary(const QString &className, const QString &templateName)
+    {
+        map_.insert(SKTGraphic::ClassNameKey, className);
+        map_.insert(kTemplateNameKey, templateName);
+    }
+    void put(const QString &key, const QVariant &value) { map_.insert(key, value); }
+    void put(A attribute, const QVariant &value) { map_.insert(keyOf(attribute), value); }
+    void putText(A attribute, const OptionalText &text)
+    {
+        if (text)
+            map_.insert(keyOf(attribute), *text);
+    }
+    void putText(const QString &key, const OptionalText &text)
+    {
+        if (text)
+            map_.insert(key, *text);
+    }
+    void putInt(A attribute, int value) { put(attribute, intText(value)); }
+    void putReal(A attribute, double value) { put(attribute, realText(value)); }
+    // The box model fields are named like the element attributes.
+    void putField(const char *key, int value) { map_.insert(QLatin1String(key), intText(value)); }
+    void putField(const char *key, const OptionalText &text)
+    {
+        if (text)
+            map_.insert(QLatin1String(key), *text);
+    }
+    const QVariantMap &map() const { return map_; }
+
+private:
+    QVariantMap map_;
+};
+
+#define PUT_RECORD_FIELD(type, getter, Setter, initial) dictionary.putField(#getter, record.getter());
+
+// Stores the fallback into an empty or unset text field; other fields of
+// the same table are left alone.
+template <typename Record, typename T>
+void fillEmptyText(Record &record, const T &(Record::*get)() const, void (Record::*set)(const T &),
+                   QLatin1String fallback)
+{
+    if constexpr (std::is_same_v<T, OptionalText>) {
+        if (isEmptyText((record.*get)()))
+            (record.*set)(QString(fallback));
+    }
+}
+#define FILL_EMPTY_TEXT(type, getter, Setter, initial) \
+    fillEmptyText(record, &Record::getter, &Record::set##Setter, fallback);
+
+template <typename Record>
+void fillBoxModelTypes(Record &record, QLatin1String fallback)
+{
+    QUIB_BOX_MODEL_FIELDS(FILL_EMPTY_TEXT)
+}
+template <typename Record>
+void fillBoxModelLevels(Record &record, QLatin1String fallback)
+{
+    QUIB_BOX_MODEL_LEVEL_FIELDS(FILL_EMPTY_TEXT)
+}
+
+QByteArray colorArchiveOfHex(const OptionalText &hex)
+{
+    return ColorArchive::archive(DataCentre::colorWithHexString(hex.value_or(QString())));
+}
+
+QVariantList variantList(const auto &records)
+{
+    QVariantList list;
+    list.reserve(records.size());
+    for (const auto &record : records)
+        list.append(QVariant::fromValue(record));
+    return list;
+}
+
+// The members of every owner, gathered in one pass by number.
+struct Members {
+    QHash<int, QList<myTextViewPointer>> cellsOfTable;
+    QHash<int, QList<TransformViewPointer>> imagesOfGallery;
+    QHash<int, QList<TransformViewPointer>> picturesOfTable;
+    // with each slide's position in the input
+    QHash<int, QList<std::pair<TransformViewPointer, int>>> slidesOfSlideshow;
+};
+
+Members gatherMembers(const QList<PageRecord> &records)
+{
+    Members members;
+    for (int position = 0; position < records.size(); ++position) {
+        const PageRecord &record = records.at(position);
+        if (const auto *text = std::get_if<myTextViewPointer>(&record); text && *text) {
+            // A form field is always an element of its own, never a cell,
+            // wherever it stands in the list.
+            if (!isEmptyText((*text)->formType()))
+                (*text)->setTableNumber(kNone);
+            members.cellsOfTable[(*text)->tableNumber()].append(*text);
+        } else if (const auto *image = std::get_if<TransformViewPointer>(&record); image && *image) {
+            const TransformView &picture = **image;
+            if (picture.tableNumber() == kNone)
+                members.imagesOfGallery[picture.galleryNumber()].append(*image);
+            members.picturesOfTable[picture.tableNumber()].append(*image);
+            members.slidesOfSlideshow[picture.slideShowNumber()].append({*image, position});
+        }
+    }
+    return members;
+}
+
+class Converter {
+public:
+    Converter(const QList<PageRecord> &records, const QString &templateName)
+        : templateName_(templateName), members_(gatherMembers(records))
+    {
+    }
+
+    std::optional<QVariantMap> convert(myTextView &record) const;
+    QVariantMap convert(const GalleryGridView &record) const;
+    QVariantMap convert(TableGridView &record) const;
+    QVariantMap convert(const LineView &record) const;
+    QVariantMap convert(const OuterSlideShow &record) const;
+    std::optional<QVariantMap> convert(TransformView &record) const;
+
+private:
+    const QString &templateName_;
+    Members members_;
+};
+
+std::optional<QVariantMap> Converter::convert(myTextView &record) const
+{
+    if (!record.link())
+        record.setLink(QString(kEmpty));
+    if (!record.linkOption())
+        record.setLinkOption(QString(kSelfTarget));
+    if (!record.linkType())
+        record.setLinkType(QString(kTextLinkType));
+    for (auto [get, set] : {std::pair{&myTextView::hoverColorString, &myTextView::setHoverColorString},
+                            std::pair{&myTextView::hoverTextColorString, &myTextView::setHoverTextColorString},
+                            std::pair{&myTextView::formType, &myTextView::setFormType}}) {
+        if (!(record.*get)())
+            (record.*set)(QString(kEmpty));
+    }
+    for (auto [get, set] : {std::pair{&myTextView::bubbleShape, &myTextView::setBubbleShape},
+                            std::pair{&myTextView::onClickShowString, &myTextView::setOnClickShowString},
+                            std::pair{&myTextView::onClickHideString, &myTextView::setOnClickHideString},
+                            std::pair{&myTextView::textLineBreakType, &myTextView::setTextLineBreakType}}) {
+        if (isEmptyText((record.*get)()))
+            (record.*set)(QString(kEmpty));
+    }
+    fillBoxModelTypes(record, kPixelType);
+    fillBoxModelLevels(record, kNoLevel);
+    if (record.tableNumber() != kNone)
+        return std::nullopt;
+
+    const OptionalText &background = record.backgroundHexColorString();
+    if (isEmptyText(background) || *background == SKTGraphic::ClearColorToken || *background == kNullText)
+        record.setBackgroundHexColorString(QString(SKTGraphic::ClearColorToken));
+    const QString backgroundHex = *record.backgroundHexColorString();
+    const QColor fill = backgroundHex == SKTGraphic::ClearColorToken ? QColor(Qt::transparent)
+                                                                       : DataCentre::colorWithHexString(backgroundHex);
+    const QByteArray borderColor = colorArchiveOfHex(record.borderHexColorString());
+    if (!record.borderHexColorString())
+        record.setBorderHexColorString(QString(kBlackHex));
+
+    static const QHash<QString, int> alignments{
+        {QStringLiteral("left"), 0}, {QStringLiteral("center"), 1}, {QStringLiteral("right"), 2},
+        {QStringLiteral("justify"), 3}};
+    const MTextView &inner = record.textView();
+
+    Dictionary dictionary(QLatin1String(SKTText::staticMetaObject.className()), templateName_);
+    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.putInt(A::VerticalAlignment, record.verticalAlignment());
+    dictionary.putInt(A::FontAlignment, alignments.value(record.textAlignment().value_or(QString()), 0));
+    dictionary.putReal(A::FontSize, inner.fontSize());
+    dictionary.putText(A::FontFamily, record.familyName() ? record.familyName() : inner.fontName());
+    dictionary.putText(A::FontColor, record.textColorString());
+    dictionary.putText(A::TextHexColorString, record.textColorString());
+    dictionary.put(A::BackgroundHexColorString, backgroundHex);
+    dictionary.put(A::FillColor, ColorArchive::archive(fill));
+    dictionary.put(A::BorderColor, borderColor);
+    dictionary.putText(A::BorderHexColorString, record.borderHexColorString());
+    dictionary.putText(A::BorderStyle, inner.borderLine());
+    dictionary.putInt(A::BorderWidth, record.borderWidth());
+    dictionary.putReal(A::CornerRadius, record.cornerRadius());
+    dictionary.putReal(A::Opacity, record.alphaValue());
+    dictionary.put(A::ShadowFlag, oneOrZero(record.shadowFlag()));
+    dictionary.put(A::MatchScreenFlag, oneOrZero(record.matchScreenFlag()));
+    dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
+    dictionary.putInt(A::MoveLock, record.moveLock());
+    dictionary.putInt(A::ShapeFlag, record.shapeFlag());
+    dictionary.putInt(A::GroupNumber, record.groupNumber());
+    dictionary.putInt(A::ManualLayerIndex, record.manualLayerIndex());
+    dictionary.putText(A::Link, record.link());
+    dictionary.putText(A::LinkOption, record.linkOption());
+    dictionary.putText(A::LinkType, record.linkType());
+    dictionary.putText(A::TextType, record.textType());
+    dictionary.putText(A::HoverColorString, record.hoverColorString());
+    dictionary.putText(A::HoverTextColorString, record.hoverTextColorString());
+    dictionary.putText(A::FormType, record.formType());
+    dictionary.putText(A::BubbleShape, record.bubbleShape());
+    dictionary.put(SKTText::TextStringKey, inner.string());
+    dictionary.put(A::ImageLastModDate, QString(kEmpty));
+    dictionary.putInt(A::SlideShowNumber, kNone);
+    dictionary.put(A::AltText, QString(kEmpty));
+    dictionary.putInt(A::FormTag, record.formTag());
+    dictionary.putInt(A::FormRequiredFlag, record.formRequiredFlag());
+    dictionary.putInt(A::FormOptionTag, record.formOptionTag());
+    dictionary.putInt(A::SnippetFormatFlag, record.snippetFormatFlag());
+    dictionary.put(SKTText::ZoomBubbleFlagKey, intText(record.zoomBubbleFlag()));
+    dictionary.putReal(A::LineSpacing, record.lineSpacing());
+    dictionary.putReal(A::ShadowRadius, record.shadowRadius());
+    dictionary.putReal(A::ShadowHorizontalOffset, record.shadowHorizontalOffset());
+    dictionary.putReal(A::ShadowVerticalOffset, record.shadowVerticalOffset());
+    dictionary.putReal(A::RotationAngle, record.rotationAngle());
+    dictionary.putReal(A::BackgroundOpacity, record.backgroundOpacity());
+    dictionary.putInt(A::ResponsiveResizeFlag, record.responsiveResizeFlag());
+    dictionary.putInt(A::ResponsiveAlignment, record.responsiveAlignment());
+    dictionary.putInt(A::SectionNumber, record.sectionNumber());
+    dictionary.putInt(A::SectionRowSpot, record.sectionRowSpot());
+    dictionary.putInt(A::SectionColumnSpot, record.sectionColumnSpot());
+    dictionary.putInt(A::MarkAsReplyToEmailFlag, record.markAsReplyToEmailFlag());
+    dictionary.putInt(A::TextHeight, record.textHeight());
+    dictionary.putInt(A::MaxWidth, record.maxWidth());
+    QUIB_BOX_MODEL_FIELDS(PUT_RECORD_FIELD)
+    QUIB_BOX_MODEL_LEVEL_FIELDS(PUT_RECORD_FIELD)
+    dictionary.putText(A::OnClickShowString, record.onClickShowString());
+    dictionary.putText(A::OnClickHideString, record.onClickHideString());
+    dictionary.putText(A::TextLineBreakType, record.textLineBreakType());
+    return dictionary.map();
+}
+
+QVariantMap Converter::convert(const GalleryGridView &record) const
+{
+    Dictionary dictionary(QLatin1String(SKTGalleryGrid::staticMetaObject.className()), templateName_);
+    dictionary.put(SKTGalleryGrid::ImageArrayKey, variantList(members_.imagesOfGallery.value(record.galleryNumber())));
+    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.putInt(A::ShadowFlag, record.shadowFlag());
+    dictionary.putInt(A::MoveLock, record.moveLock());
+    dictionary.putInt(A::GroupNumber, record.groupNumber());
+    dictionary.putInt(A::ManualLayerIndex, record.manualLayerIndex());
+    dictionary.putInt(A::BackdropLightingFlag, record.backdropLightingFlag());
+    dictionary.put(SKTGalleryGrid::NumOfGalleryRowsKey, intText(record.numOfGalleryRows()));
+    dictionary.put(SKTGalleryGrid::NumOfGalleryColumnsKey, intText(record.numOfGalleryColumns()));
+    dictionary.put(SKTGalleryGrid::PaddingKey, intText(record.padding()));
+    dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
+    dictionary.put(A::LinkType, QString(kTextLinkType));
+    return dictionary.map();
+}
+
+QVariantMap Converter::convert(TableGridView &record) const
+{
+    const QList<myTextViewPointer> cells = members_.cellsOfTable.value(record.tableNumber());
+    for (const myTextViewPointer &cell : cells)
+        cell->setTextStorage(std::make_shared<TextStorage>(AttributedText{cell->textView().string(), {}}));
+    QList<TransformViewPointer> pictures;
+    QList<TransformViewPointer> backgrounds;
+    if (gTableCellImages) {
+        for (const TransformViewPointer &picture : members_.picturesOfTable.value(record.tableNumber())) {
+            if (picture->rowSpot() == kNone && picture->columnSpot() == kNone) {
+                picture->setForceNonRetinaFlag(true);
+                backgrounds.append(picture);
+            } else {
+                pictures.append(picture);
+            }
+        }
+    }
+    fillBoxModelLevels(record, kNoLevel);
+    if (isEmptyText(record.parallaxScrollEffect()))
+        record.setParallaxScrollEffect(QString(kNoLevel));
+    if (isEmptyText(record.videoBackground()))
+        record.setVideoBackground(QString(kEmpty));
+
+    Dictionary dictionary(QLatin1String(SKTTable::staticMetaObject.className()), templateName_);
+    dictionary.putText(SKTTable::GridTypeKey, record.gridType());
+    dictionary.put(SKTTable::CellArrayKey, variantList(cells));
+    dictionary.put(SKTTable::ImageArrayKey, variantList(pictures));
+    if (!backgrounds.isEmpty())
+        dictionary.put(SKTTable::TableBackgroundArrayKey, variantList(backgrounds));
+    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.putInt(A::NumOfRows, record.numOfRows());
+    dictionary.putInt(A::NumOfColumns, record.numOfColumns());
+    dictionary.put(SKTTable::PaddingKey, intText(record.padding()));
+    dictionary.putInt(A::MoveLock, record.moveLock());
+    dictionary.putInt(A::GroupNumber, record.groupNumber());
+    dictionary.putInt(A::ManualLayerIndex, record.manualLayerIndex());
+    dictionary.putInt(A::InitialLaunchStateFlag, record.initialLaunchStateFlag());
+    dictionary.putInt(A::SameWidthForAllColumnsFlag, record.sameWidthForAllColumnsFlag());
+    dictionary.putInt(A::SameHeightForAllRowsFlag, record.sameHeightForAllRowsFlag());
+    dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
+    QUIB_BOX_MODEL_FIELDS(PUT_RECORD_FIELD)
+    QUIB_BOX_MODEL_LEVEL_FIELDS(PUT_RECORD_FIELD)
+    dictionary.putText(A::HoverPhotoCaptionStyle, record.hoverPhotoCaptionStyle());
+    dictionary.putText(A::NavbarFixedToTopFlag, record.navbarFixedToTopFlag());
+    dictionary.putText(A::NavbarCenteredFlag, record.navbarCenteredFlag());
+    dictionary.putText(A::SectionIDString, record.sectionIDString());
+    dictionary.putText(A::ParallaxScrollEffect, record.parallaxScrollEffect());
+    dictionary.putText(A::VideoBackground, record.videoBackground());
+    dictionary.putText(A::CarouselArrowColor, record.carouselArrowColor());
+    dictionary.putText(A::CarouselIndicatorColor, record.carouselIndicatorColor());
+    dictionary.putText(A::CarouselStyle, record.carouselStyle());
+    dictionary.putInt(A::DropdownMenuShowBrandFlag, record.dropdownMenuShowBrandFlag());
+    dictionary.putInt(A::NavbarShadowFlag, record.navbarShadowFlag());
+    dictionary.putInt(A::TableStyleFlag, record.tableStyleFlag());
+    dictionary.putInt(A::CarouselArrowFlag, record.carouselArrowFlag());
+    dictionary.putInt(A::CarouselIndicatorFlag, record.carouselIndicatorFlag());
+    dictionary.putInt(A::CarouselAutoPlayFlag, record.carouselAutoPlayFlag());
+    dictionary.putInt(A::CarouselSpeed, record.carouselSpeed());
+    dictionary.putInt(A::MaxWidth, record.maxWidth());
+    dictionary.put(A::FontSize, QString(kTableFontSize));
+    dictionary.put(A::FontFamily, QString(kTableFontFamily));
+    dictionary.put(A::TextHexColorString, QString(kTableTextHex));
+    dictionary.put(A::BorderStyle, QString(kDashedBorder));
+    dictionary.put(A::Opacity, QString(kFullOpacityText));
+    dictionary.put(A::ShadowFlag, oneOrZero(false));
+    dictionary.put(A::Reflection, oneOrZero(false));
+    dictionary.put(A::LinkType, QString(kTextLinkType));
+    return dictionary.map();
+}
+
+QVariantMap Converter::convert(const LineView &record) const
+{
+    Dictionary dictionary(QLatin1String(SKTLine::staticMetaObject.className()), templateName_);
+    dictionary.put(SKTLine::BeginPointKey, TextForms::stringFromPoint(record.beginPoint()));
+    dictionary.put(SKTLine::EndPointKey, TextForms::stringFromPoint(record.endPoint()));
+    dictionary.putReal(A::Opacity, record.alphaValue());
+    dictionary.put(A::BorderWidth, double(record.borderWidth()));
+    dictionary.putInt(A::SlideShowNumber, kNone);
+    dictionary.putInt(A::GroupNumber, record.groupNumber());
+    dictionary.put(SKTLine::DrawBeginArrowKey, intText(record.drawBeginArrow()));
+    dictionary.put(SKTLine::DrawEndArrowKey, intText(record.drawEndArrow()));
+    dictionary.put(A::BorderColor, colorArchiveOfHex(record.borderHexColorString()));
+    dictionary.putText(A::BorderHexColorString, record.borderHexColorString());
+    dictionary.putText(A::BorderStyle, record.borderStyle());
+    return dictionary.map();
+}
+
+QVariantMap Converter::convert(const OuterSlideShow &record) const
+{
+    QList<TransformViewPointer> slides;
+    for (const auto &[slide, position] : members_.slidesOfSlideshow.value(record.slideShowNumber())) {
+        if (slide->slideNumber() == kNone)
+            slide->setSlideNumber(position);
+        slides.append(slide);
+    }
+    std::stable_sort(slides.begin(), slides.end(),
+                     [](const auto &a, const auto &b) { return a->slideNumber() < b->slideNumber(); });
+
+    Dictionary dictionary(QLatin1String(SKTSlideshow::staticMetaObject.className()), templateName_);
+    dictionary.put(SKTSlideshow::ImageArrayKey, variantList(slides));
+    dictionary.put(kTotalNumofSlideKey, intText(int(slides.size())));
+    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.put(A::MoveLock, oneOrZero(record.moveLock()));
+    dictionary.putInt(A::GroupNumber, record.groupNumber());
+    dictionary.putInt(A::ManualLayerIndex, record.manualLayerIndex());
+    dictionary.putInt(A::SlideShowAutomaticFlag, record.slideShowAutomaticFlag());
+    dictionary.putInt(A::SectionNumber, record.sectionNumber());
+    dictionary.putInt(A::SectionRowSpot, record.sectionRowSpot());
+    dictionary.putInt(A::SectionColumnSpot, record.sectionColumnSpot());
+    dictionary.putInt(A::CarouselArrowFlag, record.carouselArrowFlag());
+    dictionary.putInt(A::CarouselIndicatorFlag, record.carouselIndicatorFlag());
+    dictionary.putInt(A::CarouselAutoPlayFlag, record.carouselAutoPlayFlag());
+    dictionary.putInt(A::CarouselSpeed, record.carouselSpeed());
+    dictionary.putText(A::CarouselArrowColor, record.carouselArrowColor());
+    dictionary.putText(A::CarouselIndicatorColor, record.carouselIndicatorColor());
+    dictionary.putText(A::CarouselStyle, record.carouselStyle());
+    dictionary.putInt(A::FontAlignment, 1);
+    dictionary.putReal(A::CornerRadius, 0);
+    dictionary.putReal(A::FontSize, kSlideshowFontSize);
+    dictionary.putReal(A::Opacity, 1);
+    dictionary.put(A::ShadowFlag, oneOrZero(false));
+    dictionary.put(A::FontColor, QString(kSlideshowFontColor));
+    dictionary.put(A::FillColor, QString(kSlideshowFillText));
+    dictionary.put(A::FontFamily, QString(SKTText::DefaultFontFamily));
+    dictionary.put(A::BorderStyle, QString(kDashedBorder));
+    dictionary.put(SKTText::TextStringKey, QString(kSlideshowTextString));
+    for (A empty : {A::Link, A::TextType, A::ImageLastModDate, A::AltText})
+        dictionary.put(empty, QString(kEmpty));
+    dictionary.putInt(A::SlideShowNumber, kNone);
+    dictionary.put(A::TextHexColorString, QString(kBlackHex));
+    dictionary.put(A::BackgroundHexColorString, QString(kWhiteHex));
+    dictionary.put(A::LinkOption, QString(kSelfTarget));
+    dictionary.put(A::LinkType, QString(kTextLinkType));
+    return dictionary.map();
+}
+
+std::optional<QVariantMap> Converter::convert(TransformView &record) const
+{
+    if (!record.altText())
+        record.setAltText(QString(kEmpty));
+    if (!record.link())
+        record.setLink(QString(kEmpty));
+    if (!record.linkOption())
+        record.setLinkOption(QString(kSelfTarget));
+    const QByteArray borderColor = colorArchiveOfHex(record.borderHexColorString());
+    if (!record.borderHexColorString())
+        record.setBorderHexColorString(QString(kBlackHex));
+    if (record.slideShowNumber() != kNone || record.tableNumber() != kNone)
+        return std::nullopt;
+
+    const QRectF frame = record.frame();
+    const QRectF bounds(frame.x(), frame.y(), frame.width(), frame.height() * (1 + double(record.reflection())));
+    Dictionary dictionary(QLatin1String(SKTImage::staticMetaObject.className()), templateName_);
+    dictionary.put(A::Bounds, TextForms::stringFromRect(bounds));
+    dictionary.putReal(A::Reflection, record.reflection());
+    dictionary.putReal(A::Opacity, record.alpha());
+    dictionary.put(A::ShadowFlag, oneOrZero(record.shadowFlag()));
+    dictionary.put(A::MoveLock, oneOrZero(record.moveLock()));
+    dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
+    dictionary.put(A::RetinaFlag, oneOrZero(record.retinaFlag()));
+    dictionary.putInt(A::GroupNumber, record.groupNumber());
+    dictionary.putInt(A::BackdropLightingFlag, record.backdropLightingFlag());
+    dictionary.putInt(A::ImageEnlargeFlag, record.imageEnlargeFlag());
+    dictionary.putInt(A::ManualLayerIndex, record.manualLayerIndex());
+    dictionary.putInt(A::BorderWidth, record.borderWidth());
+    dictionary.putInt(A::SlideShowNumber, record.slideShowNumber());
+    dictionary.put(SKTImage::BubbleFlagKey, intText(record.bubbleFlag()));
+    dictionary.putText(A::AltText, record.altText());
+    dictionary.putText(A::Link, record.link());
+    dictionary.putText(A::LinkOption, record.linkOption());
+    dictionary.putText(A::ImageName, record.imageName());
+    dictionary.putText(A::ImageType, record.imageType());
+    dictionary.putText(A::BorderHexColorString, record.borderHexColorString());
+    dictionary.putText(A::BorderStyle, record.borderStyle());
+    dictionary.putText(A::BubbleShape, record.bubbleShape());
+    dictionary.put(A::BorderColor, borderColor);
+    dictionary.put(A::ImageLastModDate, record.imageLastModDate().isValid() ? QVariant(record.imageLastModDate())
+                                                                            : QVariant(QString(kEmpty)));
+    dictionary.put(SKTImage::ContentsKey, record.image());
+    dictionary.put(SKTImage::MaskImageKey, record.maskImage());
+    dictionary.put(A::TextHexColorString, QString(kBlackHex));
+    dictionary.put(A::BackgroundHexColorString, QString(kWhiteHex));
+    dictionary.put(A::LinkType, QString(kTextLinkType));
+    dictionary.putReal(A::ShadowRadius, record.shadowRadius());
+    dictionary.putReal(A::ShadowHorizontalOffset, record.shadowHorizontalOffset());
+    dictionary.putReal(A::ShadowVerticalOffset, record.shadowVerticalOffset());
+    dictionary.putReal(A::RotationAngle, record.rotationAngle());
+    dictionary.putInt(A::ResponsiveResizeFlag, record.responsiveResizeFlag());
+    dictionary.putInt(A::ResponsiveAlignment, record.responsiveAlignment());
+    dictionary.putInt(A::SectionNumber, record.sectionNumber());
+    dictionary.putInt(A::SectionRowSpot, record.sectionRowSpot());
+    dictionary.putInt(A::SectionColumnSpot, record.sectionColumnSpot());
+    QUIB_BOX_MODEL_FIELDS(PUT_RECORD_FIELD)
+    return dictionary.map();
+}
+
+} // namespace
+
+QVariantList RecordConversion::convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName)
+{
+    const Converter converter(records, templateName);
+    QVariantList dictionaries;
+    dictionaries.reserve(records.size());
+    const auto append = [&dictionaries](const std::optional<QVariantMap> &dictionary) {
+        if (dictionary)
+            dictionaries.append(*dictionary);
+    };
+    for (const PageRecord &record : records)
+        std::visit(
+            [&](const auto &pointer) {
+                if (pointer)
+                    append(converter.convert(*pointer));
+            },
+            record);
+    return dictionaries;
+}
