@@ -106,6 +106,63 @@ public:
     // Writes the time of day, "HH:mm:ss", to the log.
     static void printCurrentTime();
 
+    // --- Page-file markers ----------------------------------------------------
+    // Page files are read and written whole in the page text encoding
+    // (PageTextCodec); lines are those of PageMarkers. A file that cannot be
+    // read reads as no text: readers give their defaults.
+
+    // The whole text; none when unreadable.
+    static std::optional<QString> grabSourceCode(const QString &path);
+    // The value of the last head line carrying the marker: the character set
+    // ("UTF-8" when absent), the keywords and the description ("").
+    static QString grabEncodingType(const QString &path);
+    static QString grabMetaKeywords(const QString &path);
+    static QString grabMetaDescription(const QString &path);
+    // The lines of custom header code after its count comment, joined with
+    // "\n"; "" when absent or counted below 1.
+    static QString grabCustomHeaderCode(const QString &path);
+    // The publish extension between its markers; "" when they are missing or
+    // out of order.
+    static QString grabPublishExt(const QString &path);
+    // Whether the file mentions "bootstrap.min.css".
+    static bool isBootStrapBeingUsed(const QString &path);
+    // 1 when the file holds the marker anywhere, else 0.
+    static int grabBaseTemplateStatusFlag(const QString &path);
+    static int grabInheritMetadataFlag(const QString &path);
+    static int grabInheritCustomHeadercodeFlag(const QString &path);
+    static int grabDuplicateBaseTemplateStatusFlag(const QString &path);
+    static int grabRotateCanvas90Flag(const QString &path);
+
+    // Writers rewrite the file atomically and answer whether it was written;
+    // a file that cannot be read is left alone (false).
+    // Replaces the last line that begins with the title marker, else appends one.
+    static bool applyPageTitle(const QString &path, const QString &title);
+    // Replaces every line holding the publish-extension marker; adds none.
+    static bool applyPublishingExt(const QString &path, const QString &extension);
+    // Flag 1 appends the marker on a line of its own (even when present);
+    // any other flag removes every occurrence.
+    static bool applyBaseTemplate(const QString &path, int flag);
+    static bool applyInheritMetadata(const QString &path, int flag);
+    static bool applyInheritCustomHeaderCode(const QString &path, int flag);
+    static bool applyDuplicateBaseTemplateFlag(const QString &path, int flag);
+    // The old text, a blank line and the text.
+    static bool appendStringToFile(const QString &path, const QString &text);
+
+    // On page text in memory.
+    static int grabCenterFlag(const QString &pageText);
+    static bool grabManualPageWidthFlag(const QString &pageText);
+    // The title between the title markers ("(null)" counts as none), else
+    // an older page's title comment on its first line; "" while the edition
+    // keeps no page titles.
+    static QString grabPageTitle(const QString &pageText);
+    // The named-field block of a key and its markers.
+    static QString generateStartString(const QString &key);
+    static QString generateEndString(const QString &key);
+    static QString generateFullString(const QString &value, const QString &key);
+    // The text between the first start marker and the first end marker; ""
+    // when either is missing or the end comes before the start's end.
+    static QString grabMiddleString(const QString &start, const QString &end, const QString &text);
+
     // --- File and folder sizes -------------------------------------------------
     // 0 when nothing is there.
     static qint64 grabFileSize(const QString &path);

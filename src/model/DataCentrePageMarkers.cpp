@@ -1,0 +1,189 @@
+#include "DataCentre.h"
+
+#include "PageMarkers.h"
+#include "PageTextCodec.h"
+#include "editions/EditionSettings.h"
+
+namespace {
+
+constexpr QLatin1String kNullText{"(null)"};
+
+QString pageText(const QString &path) { return PageTextCodec::readFile(path).value_or(QString()); }
+
+int holdsMarker(const QString &path, QLatin1String marker) { return pageText(path).contains(marker) ? 1 : 0; }
+
+QString lastLineValue(const QString &path, QLatin1String marker, int closingLength)
+{
+    return PageMarkers::lastLineValue(PageMarkers::scannedLines(pageText(path)), marker, closingLength)
+        .value_or(QString());
+}
+
+// Reads the file, lets change turn its text into the new one, writes that.
+template <typename Change>
+bool rewrite(const QString &path, Change change)
+{
+    const std::optional<QString> text = PageTextCodec::readFile(path);
+    if (!text)
+        return false;
+    return PageTextCodec::writeFile(path, change(*text));
+}
+
+bool applyFlagMarker(const QString &path, int flag, QLatin1String marker)
+{
+    return rewrite(path, [flag, marker](QString text) {
+        if (flag == 1)
+            return text + u'\n' + marker;
+        return text.remove(marker);
+    });
+}
+
+QString nullAsEmpty(const QString &text) { return text == kNullText ? QString() : text; }
+
+} // namespace
+
+std::optional<QString> DataCentre::grabSourceCode(const QString &path) { return PageTextCodec::readFile(path); }
+
+QString DataCentre::grabEncodingType(const QString &path)
+{
+    const std::optional<QString> value = PageMarkers::lastLineValue(PageMarkers::scannedLines(pageText(path)),
+                                                                    PageMarkers::CharsetMarker,
+                                                                    PageMarkers::CharsetClosingLength);
+    return value.value_or(QString(PageMarkers::DefaultEncoding));
+}
+
+QString DataCentre::grabMetaKeywords(const QString &path)
+{
+    return lastLineValue(path, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
+}
+
+QString DataCentre::grabMetaDescription(const QString &path)
+{
+    return lastLineValue(path, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
+}
+
+QString DataCentre::grabCustomHeaderCode(const QString &path)
+{
+    return PageMarkers::customHeaderCode(PageMarkers::lines(pageText(path)), PageMarkers::CustomHeaderCodePrefix).code;
+}
+
+QString DataCentre::grabPublishExt(const QString &path)
+{
+    return grabMiddleString(PageMarkers::PublishExtStart, PageMarkers::PublishExtEnd, pageText(path));
+}
+
+bool DataCentre::isBootStrapBeingUsed(const QString &path)
+{
+    return holdsMarker(path, PageMarkers::BootstrapStylesheet) == 1;
+}
+
+int DataCentre::grabBaseTemplateStatusFlag(const QString &path) { return holdsMarker(path, PageMarkers::UseBaseTemplate); }
+
+int DataCentre::grabInheritMetadataFlag(const QString &path) { return holdsMarker(path, PageMarkers::InheritMetadata); }
+
+int DataCentre::grabInheritCustomHeadercodeFlag(const QString &path)
+{
+    return holdsMarker(path, PageMarkers::InheritCustomHeader);
+}
+
+int DataCentre::grabDuplicateBaseTemplateStatusFlag(const QString &path)
+{
+    return holdsMarker(path, PageMarkers::BaseTemplateDuplicated);
+}
+
+int DataCentre::grabRotateCanvas90Flag(const QString &path) { return holdsMarker(path, PageMarkers::RotateCanvas90); }
+
+bool DataCentre::applyPageTitle(const QString &path, const QString &title)
+{
+    return rewrite(path, [&title](const QString &text) {
+        QStringList lines = PageMarkers::lines(text);
+        const QString titleLine = PageMarkers::PageTitleStart + title + PageMarkers::PageTitleEnd;
+        qsizetype last = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(PageMarkers::PageTitleStart))
+                last = i;
+        }
+        if (last >= 0)
+            lines[last] = titleLine;
+        else
+            lines.append(titleLine);
+        return lines.join(u'\n');
+    });
+}
+
+bool DataCentre::applyPublishingExt(const QString &path, const QString &extension)
+{
+    return rewrite(path, [&extension](const QString &text) {
+        QStringList lines = PageMarkers::lines(text);
+        for (QString &line : lines) {
+            if (line.contains(PageMarkers::PublishExtStart))
+                line = PageMarkers::PublishExtStart + extension + PageMarkers::PublishExtEnd;
+        }
+        return lines.join(u'\n');
+    });
+}
+
+bool DataCentre::applyBaseTemplate(const QString &path, int flag)
+{
+    return applyFlagMarker(path, flag, PageMarkers::UseBaseTemplate);
+}
+
+bool DataCentre::applyInheritMetadata(const QString &path, int flag)
+{
+    return applyFlagMarker(path, flag, PageMarkers::InheritMetadata);
+}
+
+bool DataCentre::applyInheritCustomHeaderCode(const QString &path, int flag)
+{
+    return applyFlagMarker(path, flag, PageMarkers::InheritCustomHeader);
+}
+
+bool DataCentre::applyDuplicateBaseTemplateFlag(const QString &path, int flag)
+{
+    return applyFlagMarker(path, flag, PageMarkers::BaseTemplateDuplicated);
+}
+
+bool DataCentre::appendStringToFile(const QString &path, const QString &text)
+{
+    return rewrite(path, [&text](const QString &old) { return old + QStringLiteral("\n\n") + text; });
+}
+
+int DataCentre::grabCenterFlag(const QString &pageText) { return pageText.contains(PageMarkers::CentredContent) ? 1 : 0; }
+
+bool DataCentre::grabManualPageWidthFlag(const QString &pageText)
+{
+    return pageText.contains(PageMarkers::ManualViewport);
+}
+
+QString DataCentre::grabPageTitle(const QString &pageText)
+{
+    if (!gHtmlPageTitles)
+        return QString();
+    const QString title = grabMiddleString(PageMarkers::PageTitleStart, PageMarkers::PageTitleEnd, pageText);
+    if (!title.isEmpty())
+        return nullAsEmpty(title);
+    const QStringList lines = PageMarkers::scannedLines(pageText);
+    if (lines.isEmpty() || !lines.first().startsWith(PageMarkers::CommentStart))
+        return QString();
+    const QString &first = lines.first();
+    const qsizetype length = first.size() - PageMarkers::CommentStart.size() - PageMarkers::CommentEnd.size();
+    return length > 0 ? nullAsEmpty(first.sliced(PageMarkers::CommentStart.size(), length)) : QString();
+}
+
+QString DataCentre::generateStartString(const QString &key) { return QString(PageMarkers::FieldStartFormat).arg(key); }
+
+QString DataCentre::generateEndString(const QString &key) { return QString(PageMarkers::FieldEndFormat).arg(key); }
+
+QString DataCentre::generateFullString(const QString &value, const QString &key)
+{
+    return generateStartString(key) + value + generateEndString(key);
+}
+
+QString DataCentre::grabMiddleString(const QString &start, const QString &end, const QString &text)
+{
+    const qsizetype startAt = text.indexOf(start);
+    const qsizetype endAt = text.indexOf(end);
+    if (startAt < 0 || endAt < 0)
+        return QString();
+    const qsizetype from = startAt + start.size();
+    return endAt > from ? text.sliced(from, endAt - from) : QString();
+}

@@ -1,0 +1,96 @@
+#include "PageMarkers.h"
+
+#include "platform/TextForms.h"
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QStringList PageMarkers::lines(const QString &text)
+{
+    QStringList result;
+    qsizetype start = 0;
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        if (!isLineBreak(text.at(i)))
+            continue;
+        result.append(text.sliced(start, i - start));
+        if (text.at(i) == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    result.append(text.sliced(start));
+    return result;
+}
+
+QStringList PageMarkers::scannedLines(const QString &text)
+{
+    QStringList result;
+    for (const QString &line : lines(text)) {
+        qsizetype first = 0;
+        while (first < line.size() && line.at(first).isSpace())
+            ++first;
+        if (first < line.size())
+            result.append(line.sliced(first));
+    }
+    return result;
+}
+
+std::optional<QString> PageMarkers::lineValue(const QString &line, QLatin1String marker, int closingLength)
+{
+    if (!line.contains(marker))
+        return std::nullopt;
+    const qsizetype length = line.size() - marker.size() - closingLength;
+    return length > 0 ? line.sliced(marker.size(), length) : QString();
+}
+
+std::optional<QString> PageMarkers::lastLineValue(const QStringList &scannedLines, QLatin1String marker,
+                                                  int closingLength)
+{
+    std::optional<QString> value;
+    for (const QString &line : scannedLines) {
+        if (std::optional<QString> found = lineValue(line, marker, closingLength))
+            value = found;
+    }
+    return value;
+}
+
+PageMarkers::HeaderCode PageMarkers::customHeaderCode(const QStringList &lines, QLatin1String prefix)
+{
+    HeaderCode header;
+    for (const QString &line : lines) {
+        if (!line.startsWith(prefix))
+            continue;
+        const qsizetype length = line.size() - prefix.size() - CommentEnd.size();
+        header.count = length > 0 ? TextForms::intValue(line.sliced(prefix.size(), length)) : 0;
+    }
+    if (header.count < 1)
+        return header;
+    const QString marker = prefix + QString::number(header.count) + CommentEnd;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i) == marker)
+            header.markerLine = i;
+    }
+    const qsizetype last = std::min<qsizetype>(qsizetype(header.markerLine) + header.count, lines.size() - 1);
+    QStringList code;
+    for (qsizetype i = header.markerLine + 1; i <= last; ++i)
+        code.append(lines.at(i));
+    header.code = code.join(u'\n');
+    return header;
+}

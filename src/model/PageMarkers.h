@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The marker comments and head lines through which a page file carries its
+// settings, and the line forms in which they are read and written. Every
+// reader and writer of page files splits and scans lines through here, so
+// a CR LF pair is one line break everywhere.
+class PageMarkers {
+public:
+    PageMarkers() = delete;
+
+    // Head lines: the marker starts the line; the value follows it and ends
+    // the given number of closing characters before the line's end.
+    static constexpr QLatin1String CharsetMarker{"<meta http-equiv=\"Content-Type\" content=\"text/html; charset="};
+    static constexpr int CharsetClosingLength = 4;
+    static constexpr QLatin1String KeywordsMarker{"<meta name=\"keywords\" content=\""};
+    static constexpr QLatin1String DescriptionMarker{"<meta name=\"description\" content=\""};
+    static constexpr int MetaClosingLength = 2;
+    static constexpr QLatin1String DefaultEncoding{"UTF-8"};
+
+    // "<!--Custom Header Code:%d-->", followed by that many lines of code.
+    static constexpr QLatin1String CustomHeaderCodePrefix{"<!--Custom Header Code:"};
+    static constexpr QLatin1String CommentEnd{"-->"};
+
+    static constexpr QLatin1String PublishExtStart{"<!--PUBLISHEXTSTART=="};
+    static constexpr QLatin1String PublishExtEnd{"==PUBLISHEXTEND-->"};
+    static constexpr QLatin1String PageTitleStart{"<!--PAGETITLESTART=="};
+    static constexpr QLatin1String PageTitleEnd{"==PAGETITLEEND-->"};
+    static constexpr QLatin1String CommentStart{"<!--"};
+
+    // Found anywhere in the text.
+    static constexpr QLatin1String UseBaseTemplate{"<!--USE BASE TEMPLATE-->"};
+    static constexpr QLatin1String InheritMetadata{"<!--INHERIT METADATA-->"};
+    static constexpr QLatin1String InheritCustomHeader{"<!--INHERIT CUSTOM HEADER-->"};
+    static constexpr QLatin1String BaseTemplateDuplicated{"<!--BASE TEMPLATE DUPLICATED-->"};
+    static constexpr QLatin1String RotateCanvas90{"<!--ROTATE CANVAS:90-->"};
+    static constexpr QLatin1String BootstrapStylesheet{"bootstrap.min.css"};
+    static constexpr QLatin1String CentredContent{"#content{position:relative;width:"};
+    static constexpr QLatin1String ManualViewport{"<!---manual view port calculation--->"};
+
+    // Named-field blocks: "<!====%@STARTSTRING--" value "--%@ENDSTRING====>".
+    static constexpr QLatin1String FieldStartFormat{"<!====%1STARTSTRING--"};
+    static constexpr QLatin1String FieldEndFormat{"--%1ENDSTRING====>"};
+
+    // The lines of a text, split at every line break (LF, CR, a CR LF pair,
+    // and the other line and paragraph separators).
+    static QStringList lines(const QString &text);
+    // The lines as a scanner walks them: leading blanks skipped, lines that
+    // hold nothing else left out.
+    static QStringList scannedLines(const QString &text);
+
+    // The value of a head line that holds the marker: the line from the
+    // marker's length on, less the closing characters; "" when the line is
+    // shorter than that, none when the marker is not in the line.
+    static std::optional<QString> lineValue(const QString &line, QLatin1String marker, int closingLength);
+    // The value of the last scanned line that holds the marker.
+    static std::optional<QString> lastLineValue(const QStringList &scannedLines, QLatin1String marker,
+                                                int closingLength);
+
+    // The custom header code of a page's lines, under the marker prefix
+    // given ("<!--Custom Header Code:" or a form page's).
+    struct HeaderCode {
+        // The code lines joined with "\n"; "" for a count below 1.
+        QString code;
+        // The count read from the last line that begins with the prefix.
+        int count = 0;
+        // The last line that equals the full marker with that count; 0 when
+        // none does.
+        int markerLine = 0;
+    };
+    // The count N comes from the last line beginning with the prefix; the
+    // code is the N lines after the last line equal to the full marker (lines
+    // 1 to N when there is none), fewer when the text ends first.
+    static HeaderCode customHeaderCode(const QStringList &lines, QLatin1String prefix);
+};

@@ -1,0 +1,104 @@
+#include "PageTextCodec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kContext[] = "PageTextCodec";
+constexpr qint64 kChunkSize = 1024 * 1024;
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+void setError(QString *error, const char *message, const QString &path)
+{
+    if (error)
+        *error = QCoreApplication::translate(kContext, message).arg(path);
+}
+
+} // namespace
+
+QString PageTextCodec::decode(const QByteArray &bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE).decode(QByteArrayView(bytes).sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE).decode(QByteArrayView(bytes).sliced(2));
+    if (std::optional<QString> text = decodeStrictly(QStringConverter::Utf8, bytes))
+        return *text;
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray PageTextCodec::encode(const QString &text)
+{
+    if (isAscii(text))
+        return text.toLatin1();
+    QByteArray bytes("\xFF\xFE");
+    bytes += QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    return bytes;
+}
+
+std::optional<QString> PageTextCodec::readFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QT_TRANSLATE_NOOP("PageTextCodec", "The page file “%1” could not be read."), path);
+        return std::nullopt;
+    }
+    // Read in chunks and stop one byte past the limit, so a file that grows
+    // or has no size (a device) is refused as well.
+    QByteArray bytes;
+    bytes.reserve(std::min(file.size(), MaximumFileSize + 1));
+    while (bytes.size() <= MaximumFileSize) {
+        const QByteArray chunk = file.read(std::min<qint64>(kChunkSize, MaximumFileSize + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (bytes.size() > MaximumFileSize) {
+        setError(error, QT_TRANSLATE_NOOP("PageTextCodec", "The page file “%1” is larger than 64 MB and cannot be opened."),
+                 path);
+        return std::nullopt;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, QT_TRANSLATE_NOOP("PageTextCodec", "The page file “%1” could not be read."), path);
+        return std::nullopt;
+    }
+    return decode(bytes);
+}
+
+bool PageTextCodec::writeFile(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = encode(text);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

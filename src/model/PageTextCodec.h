@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The one text encoding of page files. Reading takes ASCII, else UTF-16
+// with a byte-order mark (either byte order), else valid UTF-8, else
+// Latin-1, so every file gives some text. Writing gives ASCII when the text
+// converts without loss, else UTF-16 little-endian behind the mark FF FE.
+class PageTextCodec {
+public:
+    PageTextCodec() = delete;
+
+    // Page files beyond this size are refused rather than read into memory.
+    static constexpr qint64 MaximumFileSize = 64 * 1024 * 1024;
+
+    static QString decode(const QByteArray &bytes);
+    static QByteArray encode(const QString &text);
+
+    // The text of the file; none, with the reason in error when asked for,
+    // when it cannot be read or is larger than MaximumFileSize.
+    static std::optional<QString> readFile(const QString &path, QString *error = nullptr);
+    // Replaces the file whole and atomically: on failure the old file stays.
+    static bool writeFile(const QString &path, const QString &text);
+};

@@ -1,0 +1,294 @@
+#include "editions/EditionSettings.h"
+#include "model/DataCentre.h"
+#include "model/PageTextCodec.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QByteArray utf16be(const QString &text)
+{
+    QByteArray bytes("\xFE\xFF");
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
+// Page files in a folder of their own.
+class PageMarkersTest : public ::testing::Test {
+protected:
+    void TearDown() override { resetEditionSettings(); }
+
+    QString write(const QByteArray &bytes)
+    {
+        const QString path = dir_.filePath(QStringLiteral("page%1.html").arg(++count_));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    QString missing() const { return dir_.filePath(QStringLiteral("missing.html")); }
+
+    QTemporaryDir dir_;
+    int count_ = 0;
+};
+
+TEST_F(PageMarkersTest, TheCodecReadsEveryFileAsSomeText)
+{
+    const QString accented = QStringLiteral("caf\u00e9 \u20ac");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"ASCII", "<html>\r\n</html>", QStringLiteral("<html>\r\n</html>")},
+        {"empty", "", QString()},
+        {"UTF-16 little-endian with its mark", utf16le(accented), accented},
+        {"UTF-16 big-endian with its mark", utf16be(accented), accented},
+        {"UTF-8", accented.toUtf8(), accented},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + accented.toUtf8(), accented},
+        {"invalid UTF-8 falls back to Latin-1", "caf\xE9", QStringLiteral("caf\u00e9")},
+        {"a NUL byte is ASCII", QByteArray("a\0b", 3), QString::fromLatin1("a\0b", 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PageTextCodec::decode(c.bytes), c.text);
+        EXPECT_EQ(PageTextCodec::readFile(write(c.bytes)), c.text);
+    }
+}
+
+TEST_F(PageMarkersTest, TheCodecWritesAsciiWhenLosslessElseUtf16WithTheMarkFFFE)
+{
+    EXPECT_EQ(PageTextCodec::encode(QStringLiteral("<p>plain</p>")), QByteArray("<p>plain</p>"));
+    EXPECT_EQ(PageTextCodec::encode(QStringLiteral("\u00e9")), QByteArray("\xFF\xFE\xE9\x00", 4));
+    const QString path = write("old");
+    const QString text = QStringLiteral("\u00a9 2024 \u201cQuib\u201d");
+    ASSERT_TRUE(PageTextCodec::writeFile(path, text));
+    EXPECT_EQ(read(path), utf16le(text));
+    EXPECT_EQ(PageTextCodec::readFile(path), text);
+}
+
+TEST_F(PageMarkersTest, FilesThatCannotBeReadOrAreTooLargeAreRefusedWithAReason)
+{
+    QString error;
+    EXPECT_EQ(PageTextCodec::readFile(missing(), &error), std::nullopt);
+    EXPECT_TRUE(error.contains(QStringLiteral("could not be read"))) << error.toStdString();
+
+    const QString large = write("<html>");
+    QFile file(large);
+    ASSERT_TRUE(file.resize(PageTextCodec::MaximumFileSize + 1));
+    EXPECT_EQ(PageTextCodec::readFile(large, &error), std::nullopt);
+    EXPECT_TRUE(error.contains(QStringLiteral("larger than 64 MB"))) << error.toStdString();
+    ASSERT_TRUE(file.resize(PageTextCodec::MaximumFileSize));
+    EXPECT_NE(PageTextCodec::readFile(large), std::nullopt);
+}
+
+TEST_F(PageMarkersTest, HeadLineReadersTakeTheLastLineAndDropTheClosingCharacters)
+{
+    const QByteArray charset = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\"/> ";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString encoding, keywords, description;
+    } cases[] = {
+        {"no lines", "<html></html>", "UTF-8", "", ""},
+        {"unreadable", QByteArray(), "UTF-8", "", ""},
+        {"all three", charset + "\n<meta name=\"keywords\" content=\"a, b\">\n<meta name=\"description\" content=\"Home\">",
+         "ISO-8859-1", "a, b", "Home"},
+        {"leading blanks and tabs", " \t<meta name=\"keywords\" content=\"k\">\n\n\t<meta name=\"description\" content=\"d\">",
+         "UTF-8", "k", "d"},
+        {"the last line wins",
+         "<meta name=\"keywords\" content=\"one\">\n<meta name=\"keywords\" content=\"two\">", "UTF-8", "two", ""},
+        {"CR LF line ends", charset + "\r\n<meta name=\"keywords\" content=\"crlf\">\r\n", "ISO-8859-1", "crlf", ""},
+        {"a short character-set line", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ab", "", "", ""},
+        {"UTF-16 with its mark", utf16le(QStringLiteral("<meta name=\"keywords\" content=\"caf\u00e9\">")), "UTF-8",
+         QStringLiteral("caf\u00e9"), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.bytes.isNull() ? missing() : write(c.bytes);
+        EXPECT_EQ(DataCentre::grabEncodingType(path), c.encoding);
+        EXPECT_EQ(DataCentre::grabMetaKeywords(path), c.keywords);
+        EXPECT_EQ(DataCentre::grabMetaDescription(path), c.description);
+    }
+}
+
+TEST_F(PageMarkersTest, CustomHeaderCodeTakesTheCountedLinesThatExist)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString code;
+    } cases[] = {
+        {"two lines", "<head>\n<!--Custom Header Code:2-->\nA\nB\n<style>", "A\nB"},
+        {"count 0", "<head>\n<!--Custom Header Code:0-->\nA", ""},
+        {"no marker", "<head>\nA", ""},
+        {"count past the end", "<!--Custom Header Code:5-->\nA\nB", "A\nB"},
+        {"a huge count saturates; no line equals its marker", "x\n<!--Custom Header Code:99999999999999-->\nA",
+         "<!--Custom Header Code:99999999999999-->\nA"},
+        {"no exact marker line: lines 1 to N", "top\nsecond\n<!--Custom Header Code:1-->x", "second"},
+        {"the last count line wins", "<!--Custom Header Code:1-->\nA\n<!--Custom Header Code:2-->\nB\nC", "B\nC"},
+        {"CR LF", "<head>\r\n<!--Custom Header Code:2-->\r\nA\r\nB\r\n", "A\nB"},
+        {"a short count line", "<!--Custom Header Code:", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DataCentre::grabCustomHeaderCode(write(c.bytes)), c.code);
+    }
+}
+
+TEST_F(PageMarkersTest, DelimitedValuesAreEmptyUnlessBothMarkersStandInOrder)
+{
+    const struct {
+        const char *name;
+        QString text, value;
+    } cases[] = {
+        {"both", "x<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->y", "php"},
+        {"no start", "php==PUBLISHEXTEND-->", ""},
+        {"no end", "<!--PUBLISHEXTSTART==php", ""},
+        {"end before start", "==PUBLISHEXTEND--><!--PUBLISHEXTSTART==php", ""},
+        {"empty value", "<!--PUBLISHEXTSTART====PUBLISHEXTEND-->", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DataCentre::grabPublishExt(write(c.text.toLatin1())), c.value);
+    }
+    EXPECT_EQ(DataCentre::generateFullString(QStringLiteral("Ann"), QStringLiteral("Owner First Name")),
+              QStringLiteral("<!====Owner First NameSTARTSTRING--Ann--Owner First NameENDSTRING====>"));
+    const QString block = DataCentre::generateFullString(QStringLiteral("v"), QStringLiteral("k"));
+    EXPECT_EQ(DataCentre::grabMiddleString(DataCentre::generateStartString(QStringLiteral("k")),
+                                           DataCentre::generateEndString(QStringLiteral("k")), block),
+              QStringLiteral("v"));
+}
+
+TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerAnywhere)
+{
+    const struct {
+        const char *marker;
+        std::function<int(const QString &)> read;
+    } cases[] = {
+        {"<!--USE BASE TEMPLATE-->", DataCentre::grabBaseTemplateStatusFlag},
+        {"<!--INHERIT METADATA-->", DataCentre::grabInheritMetadataFlag},
+        {"<!--INHERIT CUSTOM HEADER-->", DataCentre::grabInheritCustomHeadercodeFlag},
+        {"<!--BASE TEMPLATE DUPLICATED-->", DataCentre::grabDuplicateBaseTemplateStatusFlag},
+        {"<!--ROTATE CANVAS:90-->", DataCentre::grabRotateCanvas90Flag},
+        {"bootstrap.min.css", [](const QString &path) { return int(DataCentre::isBootStrapBeingUsed(path)); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.marker);
+        EXPECT_EQ(c.read(write(QByteArray("<html>x") + c.marker + "y</html>")), 1);
+        EXPECT_EQ(c.read(write("<html></html>")), 0);
+        EXPECT_EQ(c.read(missing()), 0);
+    }
+    EXPECT_EQ(DataCentre::grabCenterFlag(QStringLiteral("#content{position:relative;width:960px;")), 1);
+    EXPECT_EQ(DataCentre::grabCenterFlag(QStringLiteral("#content{position:absolute;")), 0);
+    EXPECT_TRUE(DataCentre::grabManualPageWidthFlag(QStringLiteral("a<!---manual view port calculation--->")));
+    EXPECT_FALSE(DataCentre::grabManualPageWidthFlag(QStringLiteral("<!--manual view port calculation-->")));
+}
+
+TEST_F(PageMarkersTest, PageTitleComesFromItsMarkersOrAnOlderFirstLineComment)
+{
+    const struct {
+        const char *name;
+        bool titles;
+        QString text, title;
+    } cases[] = {
+        {"markers", true, "<html>\n<!--PAGETITLESTART==Home==PAGETITLEEND-->", "Home"},
+        {"(null)", true, "<!--PAGETITLESTART==(null)==PAGETITLEEND-->", ""},
+        {"first-line comment", true, "  <!--Old Title-->\n<html>", "Old Title"},
+        {"first-line (null)", true, "<!--(null)-->\n<html>", ""},
+        {"a short first line", true, "<!--x\n<html>", ""},
+        {"no title", true, "<html>", ""},
+        {"the edition keeps no titles", false, "<!--PAGETITLESTART==Home==PAGETITLEEND-->", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        gHtmlPageTitles = c.titles;
+        EXPECT_EQ(DataCentre::grabPageTitle(c.text), c.title);
+    }
+}
+
+TEST_F(PageMarkersTest, LineWritersRewriteLinesJoinedWithLineFeeds)
+{
+    const auto title = [](const QString &path) { return DataCentre::applyPageTitle(path, QStringLiteral("New")); };
+    const auto extension = [](const QString &path) { return DataCentre::applyPublishingExt(path, QStringLiteral("php")); };
+    const QString newTitle = QStringLiteral("<!--PAGETITLESTART==New==PAGETITLEEND-->");
+    const struct {
+        const char *name;
+        std::function<bool(const QString &)> apply;
+        QByteArray before;
+        QString after;
+    } cases[] = {
+        {"the later of two title lines is replaced", title,
+         "<!--PAGETITLESTART==A==PAGETITLEEND-->\nx\n<!--PAGETITLESTART==B==PAGETITLEEND-->",
+         "<!--PAGETITLESTART==A==PAGETITLEEND-->\nx\n" + newTitle},
+        {"an indented title line is not recognised", title, "x\n <!--PAGETITLESTART==A==PAGETITLEEND-->",
+         "x\n <!--PAGETITLESTART==A==PAGETITLEEND-->\n" + newTitle},
+        {"an empty file gets the title line", title, "", "\n" + newTitle},
+        {"CR LF becomes LF without blank lines", title, "a\r\nb\r\n", "a\nb\n\n" + newTitle},
+        {"every extension line is replaced", extension, "<!--PUBLISHEXTSTART==html==PUBLISHEXTEND-->\nx<!--PUBLISHEXTSTART==",
+         "<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->\n<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->"},
+        {"no extension line: the lines stay", extension, "a\r\nb", "a\nb"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.before);
+        ASSERT_TRUE(c.apply(path));
+        EXPECT_EQ(PageTextCodec::readFile(path), c.after);
+    }
+    EXPECT_FALSE(title(missing()));
+    EXPECT_FALSE(QFile::exists(missing()));
+}
+
+TEST_F(PageMarkersTest, FlagWritersAppendOrRemoveEveryMarker)
+{
+    const struct {
+        const char *name;
+        std::function<bool(const QString &, int)> apply;
+        QByteArray before;
+        int flag;
+        QString after;
+    } cases[] = {
+        {"set twice gives two markers", DataCentre::applyBaseTemplate, "page\n<!--USE BASE TEMPLATE-->", 1,
+         "page\n<!--USE BASE TEMPLATE-->\n<!--USE BASE TEMPLATE-->"},
+        {"cleared removes both", DataCentre::applyBaseTemplate,
+         "page\n<!--USE BASE TEMPLATE-->\n<!--USE BASE TEMPLATE-->", 0, "page\n\n"},
+        {"inherit metadata", DataCentre::applyInheritMetadata, "page", 1, "page\n<!--INHERIT METADATA-->"},
+        {"inherit custom header", DataCentre::applyInheritCustomHeaderCode, "p<!--INHERIT CUSTOM HEADER-->q", 2, "pq"},
+        {"duplicated base template", DataCentre::applyDuplicateBaseTemplateFlag, "page\r\n", 1,
+         "page\r\n\n<!--BASE TEMPLATE DUPLICATED-->"},
+        {"append", [](const QString &path, int) { return DataCentre::appendStringToFile(path, QStringLiteral("tail")); },
+         "head", 0, "head\n\ntail"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.before);
+        ASSERT_TRUE(c.apply(path, c.flag));
+        EXPECT_EQ(PageTextCodec::readFile(path), c.after);
+    }
+}
+
+} // namespace
