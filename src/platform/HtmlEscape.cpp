@@ -1,0 +1,130 @@
+#include "HtmlEscape.h"
+
+#include <QStringView>
+
+#include <span>
+
+namespace {
+
+struct Replacement {
+    char16_t character;
+    QStringView text;
+};
+
+// The page pass, in the order it was defined. No replacement text holds a
+// character of the table, so one pass over the text gives the same result
+// as one replacement after the other.
+constexpr Replacement pageReplacements[] = {
+    {u'\u00A9', u"&copy;"}, {u'\u00AE', u"&reg;"},  {u'\u2019', u"'"},      {u'\u2014', u"-"},
+    {u'\u2018', u"'"},      {u'\u201C', u"\""},     {u'\u201D', u"\""},     {u'\u00A3', u"&pound;"},
+    {u'\u00A2', u"&cent;"}, {u'\u00A5', u"&yen;"},  {u'\u20AC', u"&euro;"}, {u'\u00BF', u"&iquest;"},
+};
+
+// What the page pass writes as named entities.
+constexpr Replacement pageEntities[] = {
+    {u'\u00A9', u"&copy;"}, {u'\u00AE', u"&reg;"},  {u'\u00A3', u"&pound;"},  {u'\u00A2', u"&cent;"},
+    {u'\u00A5', u"&yen;"},  {u'\u20AC', u"&euro;"}, {u'\u00BF', u"&iquest;"},
+};
+
+constexpr Replacement attributeEntities[] = {
+    {u'&', u"&amp;"},   {u'<', u"&lt;"},         {u'>', u"&gt;"},
+    {u'"', u"&quot;"},  {u'\u201C', u"&quot;"},  {u'\u201D', u"&quot;"},
+};
+
+constexpr Replacement attributeDecodings[] = {
+    {u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}, {u'"', u"&quot;"},
+};
+
+// The UTF-8 bytes of each character, percent-encoded.
+constexpr Replacement hrefEncodings[] = {
+    {u'"', u"%22"},           {u'\'', u"%27"},          {u'<', u"%3C"},           {u'>', u"%3E"},
+    {u'\u201C', u"%E2%80%9C"}, {u'\u201D', u"%E2%80%9D"}, {u'\u2018', u"%E2%80%98"}, {u'\u2019', u"%E2%80%99"},
+};
+
+const Replacement *findCharacter(std::span<const Replacement> table, QChar c)
+{
+    for (const Replacement &r : table)
+        if (r.character == c.unicode())
+            return &r;
+    return nullptr;
+}
+
+QString replaceCharacters(const QString &text, std::span<const Replacement> table)
+{
+    qsizetype first = 0;
+    while (first < text.size() && !findCharacter(table, text.at(first)))
+        ++first;
+    if (first == text.size())
+        return text;
+
+    QString result;
+    result.reserve(text.size() + text.size() / 8 + 8);
+    result.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (const Replacement *r = findCharacter(table, text.at(i)))
+            result.append(r->text);
+        else
+            result.append(text.at(i));
+    }
+    return result;
+}
+
+// One left-to-right pass: at each position the first table entry whose text
+// starts there (case-sensitive unless told otherwise) is replaced by its
+// character.
+QString replaceTexts(const QString &text, std::initializer_list<std::span<const Replacement>> tables, QChar lead,
+                     Qt::CaseSensitivity cs)
+{
+    if (!text.contains(lead))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    const QStringView view(text);
+    qsizetype i = 0;
+    while (i < view.size()) {
+        const Replacement *found = nullptr;
+        if (view.at(i) == lead) {
+            for (std::span<const Replacement> table : tables) {
+                for (const Replacement &r : table) {
+                    if (view.mid(i).startsWith(r.text, cs)) {
+                        found = &r;
+                        break;
+                    }
+                }
+                if (found)
+                    break;
+            }
+        }
+        if (found) {
+            result.append(QChar(found->character));
+            i += found->text.size();
+        } else {
+            result.append(view.at(i));
+            ++i;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString HtmlEscape::replaceSpecialCharacters(const QString &text) { return replaceCharacters(text, pageReplacements); }
+
+QString HtmlEscape::decodeSpecialCharacters(const QString &text)
+{
+    return replaceTexts(text, {pageEntities}, u'&', Qt::CaseSensitive);
+}
+
+QString HtmlEscape::escapeAttribute(const QString &value) { return replaceCharacters(value, attributeEntities); }
+
+QString HtmlEscape::decodeAttribute(const QString &value)
+{
+    return replaceTexts(value, {attributeDecodings, pageEntities}, u'&', Qt::CaseSensitive);
+}
+
+QString HtmlEscape::escapeUnquotedHref(const QString &link) { return replaceCharacters(link, hrefEncodings); }
+
+QString HtmlEscape::decodeUnquotedHref(const QString &link)
+{
+    return replaceTexts(decodeSpecialCharacters(link), {hrefEncodings}, u'%', Qt::CaseInsensitive);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// Escaping of text that goes into a generated page, and its reverse for the
+// page reader. Each writer has its reader beside it, so a value survives
+// being written and read back.
+//
+// - The page pass: the last step of every generated page turns a few
+//   typographic characters into entities or plain ASCII (the copyright and
+//   currency signs into named entities, curly quotes and the em dash into
+//   their ASCII forms); nothing else is touched.
+// - Attributes: a value put between double quotes has its quotes (straight
+//   and curly) and "&", "<", ">" written as entities, so the page pass can
+//   never end the value early.
+// - Unquoted links: an href written without quotes has its quotes and
+//   angle brackets percent-encoded.
+//
+// Ordinary values pass every writer unchanged.
+class HtmlEscape {
+public:
+    HtmlEscape() = delete;
+
+    // The page pass over a whole page text.
+    static QString replaceSpecialCharacters(const QString &text);
+    // The named entities the page pass writes ("&copy;", "&reg;", "&pound;",
+    // "&cent;", "&yen;", "&euro;", "&iquest;") back into their characters;
+    // every other text stays as it is.
+    static QString decodeSpecialCharacters(const QString &text);
+
+    // A value for a double-quoted attribute.
+    static QString escapeAttribute(const QString &value);
+    // Reverses escapeAttribute() and the page pass: "&quot;", "&amp;",
+    // "&lt;", "&gt;" and the page pass's entities, in one pass (so
+    // "&amp;lt;" reads as "&lt;").
+    static QString decodeAttribute(const QString &value);
+
+    // A link for an unquoted href: quotes (straight and curly) and angle
+    // brackets percent-encoded.
+    static QString escapeUnquotedHref(const QString &link);
+    // Reverses escapeUnquotedHref() and the page pass.
+    static QString decodeUnquotedHref(const QString &link);
+};

@@ -1,0 +1,80 @@
+#include "platform/HtmlEscape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HtmlEscape, PagePassReplacesItsTwelveCharactersOnly)
+{
+    const struct {
+        const char16_t *text;
+        const char16_t *written;
+    } cases[] = {
+        {u"\u00A9 2024 \u201CAnna\u2019s Shop\u201D", u"&copy; 2024 \"Anna's Shop\""},
+        {u"\u00AE\u2018x\u2019\u2014y", u"&reg;'x'-y"},
+        {u"\u00A3\u00A2\u00A5\u20AC\u00BF", u"&pound;&cent;&yen;&euro;&iquest;"},
+        // Untouched: inverted exclamation mark, "&", "<", accents, en dash.
+        {u"\u00A1Ol\u00E9! a & b < c \u2013 d", u"\u00A1Ol\u00E9! a & b < c \u2013 d"},
+        {u"", u""},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(text), QString::fromUtf16(c.written)) << text.toStdString();
+    }
+}
+
+TEST(HtmlEscape, ReaderDecodesThePagePassEntitiesAndNothingElse)
+{
+    const QString signs = QString::fromUtf16(u"\u00A9\u00AE\u00A3\u00A2\u00A5\u20AC\u00BF");
+    EXPECT_EQ(HtmlEscape::decodeSpecialCharacters(HtmlEscape::replaceSpecialCharacters(signs)), signs);
+    EXPECT_EQ(HtmlEscape::decodeSpecialCharacters("Price: 5&euro; &amp; &lt;b&gt; &euro &EURO;"),
+              QString::fromUtf16(u"Price: 5\u20AC &amp; &lt;b&gt; &euro &EURO;"));
+}
+
+TEST(HtmlEscape, AttributeValuesSurviveThePagePassAndReadBack)
+{
+    const struct {
+        const char16_t *value;
+        const char16_t *written;
+        const char16_t *readBack;
+    } cases[] = {
+        {u"Sunset over the bay", u"Sunset over the bay", u"Sunset over the bay"},
+        {u"say \"hi\" & <wave>", u"say &quot;hi&quot; &amp; &lt;wave&gt;", u"say \"hi\" & <wave>"},
+        // Curly double quotes become straight ones, but never end the value.
+        {u"the \u201Cbest\u201D", u"the &quot;best&quot;", u"the \"best\""},
+        {u"Anna\u2019s \u00A9", u"Anna's &copy;", u"Anna's \u00A9"},
+        {u"&lt; typed", u"&amp;lt; typed", u"&lt; typed"},
+    };
+    for (const auto &c : cases) {
+        const QString value = QString::fromUtf16(c.value);
+        const QString written = HtmlEscape::replaceSpecialCharacters(HtmlEscape::escapeAttribute(value));
+        EXPECT_EQ(written, QString::fromUtf16(c.written)) << value.toStdString();
+        EXPECT_FALSE(written.contains('"')) << value.toStdString();
+        EXPECT_EQ(HtmlEscape::decodeAttribute(written), QString::fromUtf16(c.readBack)) << value.toStdString();
+    }
+}
+
+TEST(HtmlEscape, UnquotedLinksPercentEncodeQuotesAndBrackets)
+{
+    const struct {
+        const char16_t *link;
+        const char16_t *written;
+        const char16_t *readBack;
+    } cases[] = {
+        {u"http://example.com/a%20b?x=1&y=2", u"http://example.com/a%20b?x=1&y=2",
+         u"http://example.com/a%20b?x=1&y=2"},
+        {u"page.html\"><script>", u"page.html%22%3E%3Cscript%3E", u"page.html\"><script>"},
+        {u"it's", u"it%27s", u"it's"},
+        {u"\u201Cq\u201D\u2018s\u2019", u"%E2%80%9Cq%E2%80%9D%E2%80%98s%E2%80%99", u"\u201Cq\u201D\u2018s\u2019"},
+        {u"shop/\u20AC", u"shop/&euro;", u"shop/\u20AC"},
+    };
+    for (const auto &c : cases) {
+        const QString link = QString::fromUtf16(c.link);
+        const QString written = HtmlEscape::replaceSpecialCharacters(HtmlEscape::escapeUnquotedHref(link));
+        EXPECT_EQ(written, QString::fromUtf16(c.written)) << link.toStdString();
+        EXPECT_EQ(HtmlEscape::decodeUnquotedHref(written), QString::fromUtf16(c.readBack)) << link.toStdString();
+    }
+    EXPECT_EQ(HtmlEscape::decodeUnquotedHref("a%3cb%3Ec"), "a<b>c");
+}
+
+} // namespace
