@@ -297,14 +297,14 @@ int SKTDocument::findNextFormTag() const
 
 int SKTDocument::findLastOptionTag(int formTag) const
 {
-    return FormFieldRecords::findLastOptionTag(textViewArray_, formTag);
+    return FormFieldRecords::findLastOptionTag(pageRecords_.textViewArray, formTag);
 }
 
-void SKTDocument::syncAllOptionForms() { FormFieldRecords::syncAllOptionForms(textViewArray_); }
+void SKTDocument::syncAllOptionForms() { FormFieldRecords::syncAllOptionForms(pageRecords_.textViewArray); }
 
 void SKTDocument::updateFormOption2(const myTextViewPointer &label)
 {
-    FormFieldRecords::updateFormOption2(textViewArray_, label);
+    FormFieldRecords::updateFormOption2(pageRecords_.textViewArray, label);
 }
 
 // --- Automatic undo of element changes ------------------------------------

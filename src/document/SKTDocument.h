@@ -5,6 +5,7 @@
 #include "PageFolder.h"
 #include "PageImage.h"
 #include "PageLocation.h"
+#include "PageRecordLists.h"
 #include "PageSettings.h"
 #include "PublishingState.h"
 #include "SavingState.h"
@@ -97,6 +98,10 @@ public:
     QList<SKTGalleryGrid *> galleries() const;
     QList<SKTTable *> tables() const;
 
+    // The records the page reader filled for the last page read.
+    const PageRecordLists &pageRecords() const { return pageRecords_; }
+    PageRecordLists &pageRecords() { return pageRecords_; }
+
     // --- Page queries --------------------------------------------------------
     // The page's own size when docSpecificFixedCanvasFlag is 1, else the
     // edition's default canvas size.
@@ -162,10 +167,10 @@ public:
     // One above the highest form tag of the page's "Text" texts; 1 when there
     // is none or it is negative.
     int findNextFormTag() const;
-    // The records of a stored form page's fields, as the page reader
-    // rebuilds them.
-    const QList<myTextViewPointer> &textViewArray() const { return textViewArray_; }
-    QList<myTextViewPointer> &textViewArray() { return textViewArray_; }
+    // The text records of the page read last (pageRecords()), among them a
+    // stored form page's fields.
+    const QList<myTextViewPointer> &textViewArray() const { return pageRecords_.textViewArray; }
+    QList<myTextViewPointer> &textViewArray() { return pageRecords_.textViewArray; }
     int findLastOptionTag(int formTag) const;
     void syncAllOptionForms();
     void updateFormOption2(const myTextViewPointer &label);
@@ -195,7 +200,7 @@ private:
     FormSettings formSettings_;
     MailSettings mailSettings_;
     PageFolder pageFolder_;
-    QList<myTextViewPointer> textViewArray_;
+    PageRecordLists pageRecords_;
     bool edited_ = false;
 
     // The current undo group (since the last checkpoint).

@@ -41,6 +41,9 @@ public:
 
     // The font a style is drawn in.
     static QFont fontFor(const TextStyle &style);
+    // Whether this machine has the font family (asked once per family; main
+    // thread only).
+    static bool isFamilyInstalled(const QString &family);
 
     // Lays the text out anew in a container of the size; the results below
     // hold until the next call.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// One rule line of a page's style block, flattened once for every lookup
+// of its declarations: ";", "=" and "{" become ":", "px", "#", double
+// quotes and "}" go, and the result is split at ":" into components. All
+// rules on one line count as one, so the first declaration of a name wins.
+//
+// A declaration is present when its name occurs anywhere in the flattened
+// text; its value is the component after the first component equal to the
+// name. A name found only inside a longer one, or as the last component,
+// has no value.
+class FlattenedRule {
+public:
+    explicit FlattenedRule(const QString &ruleLine);
+    FlattenedRule(const FlattenedRule &) = delete;
+    FlattenedRule &operator=(const FlattenedRule &) = delete;
+
+    const QString &text() const { return text_; }
+    qsizetype componentCount() const { return components_.size(); }
+
+    bool isPresent(QStringView name) const { return text_.contains(name); }
+    // Whether some component is exactly the name.
+    bool hasComponent(QStringView name) const { return firstIndex_.contains(name); }
+    // The value of a declaration; none when it has none.
+    std::optional<QStringView> value(QStringView name) const;
+
+private:
+    QString text_;
+    // Views into text_, which never changes.
+    QList<QStringView> components_;
+    // The first index of every component.
+    QHash<QStringView, qsizetype> firstIndex_;
+};

@@ -1,0 +1,307 @@
+#include "PageFileReader.h"
+
+#include "DocumentWindowServices.h"
+#include "FlattenedRule.h"
+#include "SKTDocument.h"
+#include "TextRules.h"
+
+#include "editions/EditionSettings.h"
+#include "editions/PrintServices.h"
+#include "editions/RuntimeState.h"
+#include "model/DataCentre.h"
+#include "model/PageMarkers.h"
+#include "model/SKTGraphic.h"
+#include "platform/HtmlEscape.h"
+#include "platform/TextForms.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1String kBaseTemplateFile{"basetemplate.html"};
+constexpr QLatin1String kHeadEnd{"</style></head>"};
+constexpr QLatin1String kPositionDeclaration{"{position:"};
+constexpr QLatin1String kViewportMarker{"<meta name='viewport' content='width="};
+constexpr int kViewportClosingLength = 2;
+
+// Canvas markers.
+constexpr QLatin1String kFixedCanvasStart{"<!--FIXEDCANVASSTART=="};
+constexpr QLatin1String kFixedCanvasEnd{"==FIXEDCANVASEND-->"};
+constexpr QLatin1String kCanvasWidthStart{"<!--DOCSPECIFIC_WIDTH=="};
+constexpr QLatin1String kCanvasWidthEnd{"==DOCSPECIFIC_WIDTH_END-->"};
+constexpr QLatin1String kCanvasHeightStart{"<!--DOCSPECIFIC_HEIGHT=="};
+constexpr QLatin1String kCanvasHeightEnd{"==DOCSPECIFIC_HEIGHT_END-->"};
+constexpr QLatin1String kCanvasSizeTypeStart{"CANVAS_SIZE_TYPE=="};
+constexpr QLatin1String kCanvasSizeTypeEnd{"==CANVAS_SIZE_TYPE_END"};
+
+// The e-mail editions size their canvas by the page's canvas-size type.
+constexpr QLatin1String kMailEditions[] = {QLatin1String("Zantic Mails Pro 2"), QLatin1String("Zantic Mails Express")};
+constexpr QLatin1String kStandardCanvasSizeType{"Standard"};
+constexpr int kStandardMailCanvasWidth = 700;
+constexpr int kWideMailCanvasWidth = 900;
+
+// Print template markers.
+constexpr QLatin1String kLabelBrandStart{"//====LABEL_BRAND_START=="};
+constexpr QLatin1String kLabelBrandEnd{"==LABEL_BRAND_END"};
+constexpr QLatin1String kLabelNumberStart{"//====LABEL_TEMPLATENUMBER_START=="};
+constexpr QLatin1String kLabelNumberEnd{"==LABEL_TEMPLATENUMBER_END"};
+constexpr QLatin1String kLabelDescriptionStart{"//====LABEL_TEMPLATEDESCRIPTION_START=="};
+constexpr QLatin1String kLabelDescriptionEnd{"==LABEL_TEMPLATEDESCRIPTION_END"};
+
+// The page colour stands in the body tag, the third body line.
+constexpr qsizetype kBodyTagLine = 2;
+constexpr qsizetype kMinimumBodyLines = 4;
+constexpr QLatin1String kBgcolorAttribute{"bgcolor="};
+constexpr qsizetype kBgcolorValueOffset = 9;
+constexpr qsizetype kHexColourLength = 6;
+
+constexpr QLatin1String kSnippetClassPrefix{"snippet"};
+
+template <typename Pointer>
+void appendKept(QList<PageRecord> &kept, const QList<Pointer> &records, bool duplicated, const QString &pageName,
+                bool readingBaseTemplate)
+{
+    for (const Pointer &record : records) {
+        if (duplicated)
+            record->setTemplateName(pageName);
+        if (record->templateName() != SKTGraphic::BaseTemplateName || readingBaseTemplate)
+            kept.append(record);
+    }
+}
+
+} // namespace
+
+// A kind of rule in the page head, recognised by how its line begins; a line
+// is read by the first kind it matches.
+struct PageFileReader::RuleKind {
+    QLatin1String prefix;
+    // whether the line must also hold "{position:"
+    bool needsPosition;
+    void (PageFileReader::*read)(const QString &line);
+};
+
+const QList<PageFileReader::RuleKind> &PageFileReader::ruleKinds()
+{
+    static const QList<RuleKind> kinds = {
+        {QLatin1String(".text"), true, &PageFileReader::readTextRule},
+        {QLatin1String(".snippet"), false, &PageFileReader::readSnippetRule},
+    };
+    return kinds;
+}
+
+PageFileReader::PageFileReader(SKTDocument &document) : document_(document) {}
+
+bool PageFileReader::isBaseTemplate() const { return templatePageName_ == SKTGraphic::BaseTemplateName; }
+
+// A page reads its own frame settings unless the site's base template
+// supplies them.
+bool PageFileReader::isOwnFramePage() const
+{
+    const QString &siteFolder = document_.openWebsiteFolderTempPath;
+    const bool siteHasBaseTemplate = !siteFolder.isEmpty() && QFileInfo::exists(QDir(siteFolder).filePath(kBaseTemplateFile));
+    return isBaseTemplate() || !siteHasBaseTemplate || document_.useBaseTemplateFlag == 0;
+}
+
+QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const QString &pageName,
+                                                 const QString &siteFolderPath, const QString &templatePageName,
+                                                 const QString &pageFilePath)
+{
+    Q_UNUSED(pageName);
+    Q_UNUSED(siteFolderPath);
+    templatePageName_ = templatePageName;
+    backgroundImageRead_ = false;
+    document_.documentChangedCounter = 0;
+    document_.ignoreImageSaveErrorFlag = false;
+    document_.usingBootStrapFlag = DataCentre::isBootStrapBeingUsed(pageFilePath);
+    ownFrame_ = isOwnFramePage();
+    document_.pageRecords() = PageRecordLists();
+
+    QStringList lines = PageMarkers::lines(pageText);
+    document_.customHeaderCode = extractCustomHeaderCode(lines);
+    const QString text = lines.join(u'\n');
+
+    readCanvasMarkers(text);
+    readPrintTemplate(text);
+
+    const qsizetype headEnd = text.indexOf(kHeadEnd);
+    const QString head = headEnd >= 0 ? text.first(headEnd) : text;
+    const QString body = headEnd >= 0 ? text.sliced(headEnd) : QString();
+
+    document_.notSupportedFontSet = {};
+    if (ownFrame_) {
+        // Nothing of the page read before may show through.
+        document_.backgroundImage = QImage();
+        document_.backgroundImageFlag = 0;
+        document_.backgroundImageType.clear();
+        document_.webPageWidth = 0;
+        document_.centreFlag = DataCentre::grabCenterFlag(head);
+        document_.webPageWidthManualFlag = DataCentre::grabManualPageWidthFlag(head);
+    }
+    scanHead(head);
+    if (document_.encodingType.isEmpty())
+        document_.encodingType = PageMarkers::DefaultEncoding;
+
+    QStringList bodyLines = body.isEmpty() ? QStringList() : PageMarkers::lines(body);
+    PageRecordLists &records = document_.pageRecords();
+    TextRules::grabTextContent(bodyLines, records.htmlSnippetArray, kSnippetClassPrefix);
+    readPageColour(bodyLines);
+    TextRules::readTextBodies(bodyLines, records.textViewArray);
+
+    QList<PageRecord> kept = keptRecords(DataCentre::grabDuplicateBaseTemplateStatusFlag(pageFilePath) == 1);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const PageRecord &a, const PageRecord &b) { return recordTag(a) > recordTag(b); });
+    return kept;
+}
+
+// Takes the custom header code out of the lines; a page does not repeat
+// the base template's code.
+QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
+{
+    const PageMarkers::HeaderCode header = PageMarkers::customHeaderCode(lines, PageMarkers::CustomHeaderCodePrefix);
+    QString code;
+    if (header.count > 0) {
+        code = header.code;
+        if (header.markerLine > 0)
+            lines.remove(header.markerLine, std::min<qsizetype>(qsizetype(header.count) + 1,
+                                                                lines.size() - header.markerLine));
+    }
+    if (isBaseTemplate())
+        document_.baseTemplateCustomHeaderCode = code;
+    else if (code == document_.baseTemplateCustomHeaderCode)
+        code.clear();
+    qsizetype first = 0;
+    qsizetype last = code.size();
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (first < last && isBlank(code.at(first)))
+        ++first;
+    while (last > first && isBlank(code.at(last - 1)))
+        --last;
+    return code.sliced(first, last - first);
+}
+
+void PageFileReader::readCanvasMarkers(const QString &text)
+{
+    document_.docSpecificFixedCanvasFlag =
+        DataCentre::grabMiddleString(kFixedCanvasStart, kFixedCanvasEnd, text) == QLatin1String("1") ? 1 : 0;
+    document_.docSpecificPageWidth = TextForms::intValue(DataCentre::grabMiddleString(kCanvasWidthStart, kCanvasWidthEnd, text));
+    document_.docSpecificPageHeight =
+        TextForms::intValue(DataCentre::grabMiddleString(kCanvasHeightStart, kCanvasHeightEnd, text));
+    gMailCanvasSizeType = DataCentre::grabMiddleString(kCanvasSizeTypeStart, kCanvasSizeTypeEnd, text);
+    DocumentWindowServices &window = DocumentWindowServices::current();
+    if (document_.docSpecificFixedCanvasFlag == 1)
+        window.setConfirmedCanvasSize(&document_, document_.docSpecificPageWidth, document_.docSpecificPageHeight);
+    else
+        window.setConfirmedCanvasSize(&document_, gCanvasDefaultWidth, gCanvasDefaultHeight);
+    document_.canvasSizeDidChange();
+
+    if (std::find(std::begin(kMailEditions), std::end(kMailEditions), gAppDisplayName) != std::end(kMailEditions)) {
+        window.adjustCanvasSizeType(&document_);
+        gCanvasDefaultWidth = gMailCanvasSizeType == kStandardCanvasSizeType ? kStandardMailCanvasWidth
+                                                                             : kWideMailCanvasWidth;
+    }
+}
+
+void PageFileReader::readPrintTemplate(const QString &text)
+{
+    if (!gPagesCarryLabelTemplate)
+        return;
+    LabelTemplateHelper helper;
+    helper.brand = DataCentre::grabMiddleString(kLabelBrandStart, kLabelBrandEnd, text);
+    helper.templateNumber = DataCentre::grabMiddleString(kLabelNumberStart, kLabelNumberEnd, text);
+    helper.templateDescription = DataCentre::grabMiddleString(kLabelDescriptionStart, kLabelDescriptionEnd, text);
+    document_.labelTemplateHelper = helper.templateDescription.isEmpty() ? gDefaultLabelTemplateHelper : helper;
+    gCurrentLabelSheetName = document_.labelTemplateHelper.templateDescription;
+    if (gCurrentLabelSheetName.isEmpty())
+        return;
+    PrintServices &print = PrintServices::current();
+    // A sheet the catalogue lacks leaves the print settings as they are.
+    if (const LabelHelper *sheet = print.grabLabelHelper(gCurrentLabelSheetName)) {
+        document_.labelTemplateHelper.paperSize = sheet->paperSize;
+        print.resetPrintCanvas(*sheet);
+        DocumentWindowServices::current().setCurrentTemplateSelectionValue(&document_);
+    }
+}
+
+void PageFileReader::scanHead(const QString &head)
+{
+    const bool keepKeywords = document_.inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
+    const bool keepDescription = document_.inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
+    for (const QString &line : PageMarkers::scannedLines(head)) {
+        if (const auto keywords = PageMarkers::lineValue(line, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
+            keywords && !keepKeywords)
+            document_.metaKeywords = HtmlEscape::decodeAttribute(*keywords);
+        if (const auto description =
+                PageMarkers::lineValue(line, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
+            description && !keepDescription)
+            document_.metaDescription = HtmlEscape::decodeAttribute(*description);
+        if (const auto charset =
+                PageMarkers::lineValue(line, PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength))
+            document_.encodingType = *charset;
+        if (ownFrame_) {
+            if (const auto width = PageMarkers::lineValue(line, kViewportMarker, kViewportClosingLength))
+                document_.webPageWidth = TextForms::intValue(*width);
+        }
+        readRuleLine(line);
+    }
+}
+
+void PageFileReader::readRuleLine(const QString &line)
+{
+    for (const RuleKind &kind : ruleKinds()) {
+        if (line.startsWith(kind.prefix) && (!kind.needsPosition || line.contains(kPositionDeclaration))) {
+            (this->*kind.read)(line);
+            return;
+        }
+    }
+}
+
+void PageFileReader::readTextRule(const QString &line)
+{
+    const TextRules::Context context{templatePageName_, document_.usingBootStrapFlag, &document_.notSupportedFontSet};
+    document_.pageRecords().textViewArray.append(TextRules::generateATextView(FlattenedRule(line), context));
+}
+
+void PageFileReader::readSnippetRule(const QString &line)
+{
+    const TextRules::Context context{templatePageName_, document_.usingBootStrapFlag, &document_.notSupportedFontSet};
+    document_.pageRecords().htmlSnippetArray.append(TextRules::generateASnippetView(FlattenedRule(line), context));
+}
+
+// The body tag's colour, unless the base template supplies the frame.
+void PageFileReader::readPageColour(const QStringList &bodyLines)
+{
+    if (!ownFrame_)
+        return;
+    document_.pageColorHexString.clear();
+    if (bodyLines.size() < kMinimumBodyLines)
+        return;
+    const QString &bodyTag = bodyLines.at(kBodyTagLine);
+    const qsizetype attribute = bodyTag.indexOf(kBgcolorAttribute);
+    if (attribute < 0)
+        return;
+    const QString hex = bodyTag.mid(attribute + kBgcolorValueOffset, kHexColourLength);
+    if (hex != SKTGraphic::ClearColorToken && !backgroundImageRead_)
+        document_.pageColor = DataCentre::colorWithHexString(hex);
+    document_.pageColorHexString = hex;
+}
+
+// The records the page keeps: elements of the base template only while the
+// base template itself is read, or as the page's own once duplicated into it.
+QList<PageRecord> PageFileReader::keptRecords(bool duplicatedBaseTemplate) const
+{
+    const PageRecordLists &records = document_.pageRecords();
+    const QString &pageName = document_.pageName;
+    const bool reading = isBaseTemplate();
+    QList<PageRecord> kept;
+    appendKept(kept, records.textViewArray, duplicatedBaseTemplate, pageName, reading);
+    appendKept(kept, records.imageViewArray, duplicatedBaseTemplate, pageName, reading);
+    appendKept(kept, records.htmlSnippetArray, duplicatedBaseTemplate, pageName, reading);
+    appendKept(kept, records.slideshowArray, duplicatedBaseTemplate, pageName, reading);
+    appendKept(kept, records.galleryArray, duplicatedBaseTemplate, pageName, reading);
+    appendKept(kept, records.tableArray, duplicatedBaseTemplate, pageName, reading);
+    appendKept(kept, records.lineArray, duplicatedBaseTemplate, pageName, reading);
+    return kept;
+}

@@ -1,0 +1,486 @@
+#include "TextRules.h"
+
+#include "BodyLineIndex.h"
+#include "FlattenedRule.h"
+#include "RuleDeclaration.h"
+
+#include "model/DataCentre.h"
+#include "model/SKTGraphic.h"
+#include "model/SKTText.h"
+#include "model/TextLayoutManager.h"
+#include "platform/HtmlEscape.h"
+
+#include <limits>
+
+namespace {
+
+using Kind = RuleValue::Kind;
+using TextDeclaration = RuleDeclaration<myTextView>;
+using M = myTextView;
+
+constexpr QLatin1String kTextType{"Text"};
+constexpr QLatin1String kSnippetTextType{"HTMLSnippet"};
+constexpr QLatin1String kAbsolutePosition{"absolute"};
+constexpr QLatin1String kNullText{"(null)"};
+constexpr QLatin1String kNoBorder{"none"};
+constexpr QLatin1String kCapitalSolidBorder{"Solid"};
+constexpr QLatin1String kFullWidth{"100%"};
+constexpr int kFullWidthValue = 9999;
+constexpr QLatin1String kTextLabelFormType{"textLabel"};
+constexpr int kBotCheckOptionTag = -22;
+constexpr QLatin1String kBotCheckLabel{"1+2="};
+constexpr QLatin1String kWhiteHex{"FFFFFF"};
+
+// Declaration names read outside the tables.
+constexpr QStringView kWidth = u"width";
+constexpr QStringView kHeight = u"height";
+constexpr QStringView kLeft = u"left";
+constexpr QStringView kTop = u"top";
+constexpr QStringView kPadding = u"padding";
+constexpr QStringView kBorderWidth = u"border-width";
+constexpr QStringView kBorderStyle = u"border-style";
+constexpr QStringView kWidthBuffer = u"widthBuffer";
+constexpr QStringView kHeightBuffer = u"heightBuffer";
+constexpr QStringView kFontFamily = u"font-family";
+constexpr QStringView kFontSize = u"font-size";
+constexpr QStringView kLinkTarget = u"linkTarget";
+constexpr QStringView kShapeBackgroundColor = u"shapeBackgroundColor";
+constexpr QStringView kBackgroundColor = u"background-color";
+constexpr QStringView kTextAlign = u"text-align";
+constexpr QStringView kSnippetFormattingFlag = u"snippetFormattingFlag";
+constexpr QStringView kContainsLinkFlag = u"containsLinkFlag";
+
+constexpr QLatin1String kBordersKept[] = {QLatin1String("solid"), QLatin1String("dotted"), QLatin1String("dashed")};
+
+// Plain snippets show as grey boxes of this look.
+constexpr QLatin1String kSnippetBackgroundHex{"DCDCDC"};
+constexpr QLatin1String kSnippetTextHex{"4F4C4C"};
+constexpr QLatin1String kDashedBorder{"dashed"};
+constexpr double kSnippetFontSize = 14;
+constexpr double kSnippetAlpha = 0.9;
+const QColor kLightGray = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
+const QColor kDarkGray = QColor::fromRgbF(1.0 / 3, 1.0 / 3, 1.0 / 3);
+
+// Body text: what the writer escaped or wrote for layout, back to text; the
+// page's entities are decoded between the two lists.
+constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsBefore[] = {
+    {QLatin1String("<br>"), QLatin1String("\n")},
+    {QLatin1String("&lt;"), QLatin1String("<")},
+    {QLatin1String("&gt;"), QLatin1String(">")},
+};
+constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsAfter[] = {
+    {QLatin1String("</a>"), QLatin1String("")},
+    {QLatin1String("<p class=\"tab\">    "), QLatin1String("<p class=\"tab\">")},
+    {QLatin1String("<p class=\"tab\">"), QLatin1String("\n    ")},
+};
+constexpr QLatin1String kTextClassMarker{"<div class=text"};
+constexpr QLatin1String kContentId{"id=content>"};
+constexpr QLatin1String kDivEnd{"</div>"};
+constexpr QLatin1String kAnchorStart{"<a href="};
+constexpr QLatin1String kTargetAttribute{"target="};
+constexpr QLatin1String kIndent{"    "};
+
+void setFormType(M &record, const RuleValue &value)
+{
+    record.setFormType(value.text == kNullText ? QString() : value.text);
+}
+
+void setLayerShadowRadius(M &record, const RuleValue &value)
+{
+    record.setLayerShadowRadius(float(value.number));
+    record.setShadowFlag(value.number > 0);
+}
+
+void setLayerShadowOffset(M &record, const RuleValue &value) { record.setLayerShadowOffset(QSizeF(0, value.number)); }
+
+void setScrollFlag(M &record, const RuleValue &value) { record.setScrollFlag(value.text == kAbsolutePosition ? 0 : 1); }
+
+void setTextColor(M &record, const RuleValue &value)
+{
+    record.setTextColorString(value.text);
+    record.setTextHexColorString(value.text);
+    record.textView().setTextColor(DataCentre::colorWithHexString(value.text));
+}
+
+// What a text rule sets through plain rows; geometry, border, font,
+// background, alignment and the link target follow in code.
+const std::vector<TextDeclaration> &textDeclarations()
+{
+    static const std::vector<TextDeclaration> rows = {
+        {u"position", Kind::Text, "", setScrollFlag},
+        {u"z-index", Kind::Int, "", set<&M::setTag>},
+        {u"border-color", Kind::Text, "000000", set<&M::setBorderHexColorString>},
+        {u"border-radius", Kind::TruncatedFloat, "0",
+         set<&M::setCornerRadius, &M::setTableCellCornerRadius>},
+        {u"fixed", Kind::TruncatedFloat, "0", set<&M::setMoveLock>},
+        {u"indentFlag", Kind::Int, "0", set<&M::setIndentFlag>},
+        {u"textAlpha", Kind::Float, "1", set<&M::setAlphaValue>},
+        {u"shadowOpacity", Kind::Float, "0", set<&M::setLayerShadowOpacity>},
+        {u"shadowRadius", Kind::Float, "0", setLayerShadowRadius},
+        {u"shadowOffSetY", Kind::Float, "0", setLayerShadowOffset},
+        {u"shapeFlag", Kind::Int, "0", set<&M::setShapeFlag>},
+        {u"tableNumber", Kind::TruncatedFloat, "-99", set<&M::setTableNumber>},
+        {u"tableRowSpot", Kind::TruncatedFloat, "-99", set<&M::setRowSpot>},
+        {u"tableColumnSpot", Kind::TruncatedFloat, "-99", set<&M::setColumnSpot>},
+        {u"linkType", Kind::Text, "text", set<&M::setLinkType>},
+        {u"hoverColor", Kind::Text, "", set<&M::setHoverColorString>},
+        {u"hoverTextColor", Kind::Text, "", set<&M::setHoverTextColorString>},
+        {u"color", Kind::Text, "000000", setTextColor},
+        {u"onClickHide", Kind::Text, "", set<&M::setOnClickHideString>},
+        {u"onClickShow", Kind::Text, "", set<&M::setOnClickShowString>},
+        {u"manualLayerIndex", Kind::Int, "0", set<&M::setManualLayerIndex>},
+        {u"formType", Kind::Text, nullptr, setFormType},
+        {u"formTag", Kind::Int, "-99", set<&M::setFormTag>},
+        {u"formOptionTag", Kind::Int, "-1", set<&M::setFormOptionTag>},
+        {u"formRequiredFlag", Kind::Int, "0", set<&M::setFormRequiredFlag>},
+        {u"nlines", Kind::Int, "-99", set<&M::setNlines>},
+        {u"fixedWidthFlag", Kind::Int, "0", set<&M::setFixedWidthFlag>},
+        {u"fixedHeightFlag", Kind::Int, "0", set<&M::setFixedHeightFlag>},
+        {u"zoomBubbleFlag", Kind::Int, "0", set<&M::setZoomBubbleFlag>},
+        {u"xsColumnGrid", Kind::Int, "0", set<&M::setXsGridColumns>},
+        {u"smallColumnGrid", Kind::Int, "0", set<&M::setSmallGridColumns>},
+        {u"mediumColumnGrid", Kind::Int, "0", set<&M::setMediumGridColumns>},
+        {u"largeColumnGrid", Kind::Int, "0", set<&M::setLargeGridColumns>},
+        {u"xsColumnGrid_shift", Kind::Int, "0", set<&M::setXsGridColumns_shift>},
+        {u"smallColumnGrid_shift", Kind::Int, "0", set<&M::setSmallGridColumns_shift>},
+        {u"mediumColumnGrid_shift", Kind::Int, "0", set<&M::setMediumGridColumns_shift>},
+        {u"largeColumnGrid_shift", Kind::Int, "0", set<&M::setLargeGridColumns_shift>},
+        {u"xsColumnGrid_shiftType", Kind::Text, "None", set<&M::setXsGridColumns_shiftType>},
+        {u"smallColumnGrid_shiftType", Kind::Text, "None", set<&M::setSmallGridColumns_shiftType>},
+        {u"mediumColumnGrid_shiftType", Kind::Text, "None", set<&M::setMediumGridColumns_shiftType>},
+        {u"largeColumnGrid_shiftType", Kind::Text, "None", set<&M::setLargeGridColumns_shiftType>},
+        {u"bubbleShape", Kind::Text, "", set<&M::setBubbleShape>},
+        {u"lineSpacingMultiple", Kind::Float, "-0.1", set<&M::setLineSpacing>},
+        {u"shadowBlurRadius", Kind::Float, "0", set<&M::setShadowRadius>},
+        {u"shadowDistanceX", Kind::Float, "0", set<&M::setShadowHorizontalOffset>},
+        {u"shadowDistanceY", Kind::Float, "0", set<&M::setShadowVerticalOffset>},
+        {u"rotationAngle", Kind::Float, "0", set<&M::setRotationAngle>},
+        {u"responsiveResizeFlag", Kind::Int, "0", set<&M::setResponsiveResizeFlag>},
+        {u"responsiveAlignmentFlag", Kind::Int, "0", set<&M::setResponsiveAlignment>},
+        {u"sectionNumber", Kind::Int, "-99", set<&M::setSectionNumber>},
+        {u"sectionRowSpot", Kind::Int, "-99", set<&M::setSectionRowSpot>},
+        {u"sectionColumnSpot", Kind::Int, "-99", set<&M::setSectionColumnSpot>},
+        {u"topPaddingStr", Kind::Int, "0", set<&M::setTopPadding>},
+        {u"bottomPaddingStr", Kind::Int, "0", set<&M::setBottomPadding>},
+        {u"leftPaddingStr", Kind::Int, "0", set<&M::setLeftPadding>},
+        {u"rightPaddingStr", Kind::Int, "0", set<&M::setRightPadding>},
+        {u"topMarginStr", Kind::Int, "0", set<&M::setTopMargin>},
+        {u"bottomMarginStr", Kind::Int, "0", set<&M::setBottomMargin>},
+        {u"leftMarginStr", Kind::Int, "0", set<&M::setLeftMargin>},
+        {u"rightMarginStr", Kind::Int, "0", set<&M::setRightMargin>},
+        {u"topPaddingTypeStr", Kind::Text, "pixel", set<&M::setTopPaddingType>},
+        {u"bottomPaddingTypeStr", Kind::Text, "pixel", set<&M::setBottomPaddingType>},
+        {u"leftPaddingTypeStr", Kind::Text, "pixel", set<&M::setLeftPaddingType>},
+        {u"rightPaddingTypeStr", Kind::Text, "pixel", set<&M::setRightPaddingType>},
+        {u"topMarginTypeStr", Kind::Text, "pixel", set<&M::setTopMarginType>},
+        {u"bottomMarginTypeStr", Kind::Text, "pixel", set<&M::setBottomMarginType>},
+        {u"leftMarginTypeStr", Kind::Text, "pixel", set<&M::setLeftMarginType>},
+        {u"rightMarginTypeStr", Kind::Text, "pixel", set<&M::setRightMarginType>},
+        {u"topPaddingLevelStr", Kind::Text, "None", set<&M::setTopPaddingLevelString>},
+        {u"bottomPaddingLevelStr", Kind::Text, "None", set<&M::setBottomPaddingLevelString>},
+        {u"leftPaddingLevelStr", Kind::Text, "None", set<&M::setLeftPaddingLevelString>},
+        {u"rightPaddingLevelStr", Kind::Text, "None", set<&M::setRightPaddingLevelString>},
+        {u"topMarginLevelStr", Kind::Text, "None", set<&M::setTopMarginLevelString>},
+        {u"bottomMarginLevelStr", Kind::Text, "None", set<&M::setBottomMarginLevelString>},
+        {u"leftMarginLevelStr", Kind::Text, "None", set<&M::setLeftMarginLevelString>},
+        {u"rightMarginLevelStr", Kind::Text, "None", set<&M::setRightMarginLevelString>},
+        {u"verticalAlignment", Kind::Int, "0", set<&M::setVerticalAlignment>},
+        {u"textHeight", Kind::Int, "0", set<&M::setTextHeight>},
+        {u"backgroundOpacity", Kind::Float, "1.0", set<&M::setBackgroundOpacity>},
+        {u"lineBreakType", Kind::Text, "Add Line Breaks", set<&M::setTextLineBreakType>},
+        {u"max-width", Kind::Int, "0", set<&M::setMaxWidth>},
+        {u"groupNumber", Kind::TruncatedFloat, "-99", set<&M::setGroupNumber>},
+        {u"templateName", Kind::Text, "", set<&M::setTemplateName>},
+    };
+    return rows;
+}
+
+// What a plain snippet's rule sets; its frame and look follow in code.
+const std::vector<TextDeclaration> &snippetDeclarations()
+{
+    static const std::vector<TextDeclaration> rows = {
+        {u"z-index", Kind::Int, "", set<&M::setTag>},
+        {u"nlines", Kind::Int, "", set<&M::setNlines>},
+        {u"fixed", Kind::TruncatedFloat, "0", set<&M::setMoveLock>},
+        {u"manualLayerIndex", Kind::Int, "0", set<&M::setManualLayerIndex>},
+        {u"containsLinkFlag", Kind::Int, "0", set<&M::setContainsLinkFlag>},
+        {u"groupNumber", Kind::TruncatedFloat, "-99", set<&M::setGroupNumber>},
+        {u"templateName", Kind::Text, "", set<&M::setTemplateName>},
+    };
+    return rows;
+}
+
+int intOf(const FlattenedRule &rule, QStringView name, int absent)
+{
+    const std::optional<QStringView> value = rule.value(name);
+    return value ? TextForms::intValue(value->toString()) : absent;
+}
+
+QString textOf(const FlattenedRule &rule, QStringView name, QLatin1String absent)
+{
+    const std::optional<QStringView> value = rule.value(name);
+    return value ? value->toString() : QString(absent);
+}
+
+int saturated(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Border rule, then geometry: width and height as drawn, growing by padding
+// and border on both sides in pages without Bootstrap (content-box boxes).
+void readBorderAndGeometry(const FlattenedRule &rule, const TextRules::Context &context, myTextView &record)
+{
+    int padding = intOf(rule, kPadding, 0);
+    int borderWidth = intOf(rule, kBorderWidth, 0);
+    QString borderStyle = textOf(rule, kBorderStyle, kNoBorder);
+    if (std::find(std::begin(kBordersKept), std::end(kBordersKept), borderStyle) == std::end(kBordersKept))
+        borderWidth = 0;
+    if (borderStyle == kCapitalSolidBorder) {
+        borderStyle = kNoBorder;
+        padding = 0;
+    }
+    record.setBorderWidth(borderWidth);
+    record.setBorderStyle(borderStyle);
+    record.textView().setBorderLine(borderStyle);
+
+    const qint64 boxGrowth = context.usingBootStrap ? 0 : 2 * qint64(padding) + 2 * qint64(borderWidth);
+    qint64 width = 0;
+    if (const std::optional<QStringView> value = rule.value(kWidth)) {
+        if (*value == kFullWidth) {
+            width = kFullWidthValue;
+            record.setMatchScreenFlag(true);
+        } else {
+            width = TextForms::intValue(value->toString()) + boxGrowth;
+        }
+    }
+    qint64 height = 0;
+    if (const std::optional<QStringView> value = rule.value(kHeight))
+        height = TextForms::intValue(value->toString()) + boxGrowth;
+    width -= intOf(rule, kWidthBuffer, 0);
+    height -= intOf(rule, kHeightBuffer, 0);
+
+    const int left = intOf(rule, kLeft, 0);
+    const int top = intOf(rule, kTop, 0);
+    record.setFrame(QRectF(left, top, saturated(width), saturated(height)));
+    record.textView().setFrame(record.frame());
+    record.setWidth(saturated(width));
+    record.setHeight(saturated(height));
+    record.setOriginX(left);
+    record.setOriginY(top);
+}
+
+// A family the machine lacks keeps its name (the text is drawn in the
+// stand-in font) and is noted once for the page.
+void readFont(const FlattenedRule &rule, const TextRules::Context &context, myTextView &record)
+{
+    const QString family = textOf(rule, kFontFamily, SKTText::DefaultFontFamily);
+    const int size = intOf(rule, kFontSize, 0);
+    if (!TextLayoutManager::isFamilyInstalled(family) && context.notSupportedFonts)
+        context.notSupportedFonts->insert(family);
+    record.setFontSize(size);
+    record.setFamilyName(family);
+    record.textView().setFontName(family);
+    record.textView().setFontSize(size);
+}
+
+void readBackground(const FlattenedRule &rule, myTextView &record)
+{
+    std::optional<QString> value;
+    for (QStringView name : {kShapeBackgroundColor, kBackgroundColor}) {
+        if (rule.hasComponent(name)) {
+            value = rule.value(name).value_or(QStringView()).toString();
+            break;
+        }
+    }
+    const QString hex = value.value_or(QString(SKTGraphic::ClearColorToken));
+    const bool clear = hex.isEmpty() || hex == SKTGraphic::ClearColorToken;
+    record.textView().setBackgroundColor(clear ? QColor(Qt::transparent) : DataCentre::colorWithHexString(hex));
+    record.setColorString(hex);
+    record.setBackgroundHexColorString(hex);
+}
+
+void readAlignment(const FlattenedRule &rule, myTextView &record)
+{
+    if (!rule.hasComponent(kTextAlign))
+        return;
+    static const QHash<QString, Qt::Alignment> alignments{
+        {QStringLiteral("left"), Qt::AlignLeft},
+        {QStringLiteral("center"), Qt::AlignHCenter},
+        {QStringLiteral("justify"), Qt::AlignJustify},
+    };
+    const QString word = rule.value(kTextAlign).value_or(QStringView()).toString();
+    record.textView().setAlignment(alignments.value(word, Qt::AlignRight));
+    record.setTextAlignment(word);
+}
+
+bool isClear(const QColor &color) { return !color.isValid() || color.alpha() == 0; }
+
+QString replaced(QString text, std::span<const std::pair<QLatin1String, QLatin1String>> replacements)
+{
+    for (const auto &[from, to] : replacements)
+        text.replace(from, to);
+    return text;
+}
+
+// The text of a body line and the link of its anchor, if any.
+struct BodyText {
+    QString text;
+    std::optional<QString> link;
+    std::optional<QString> linkOption;
+};
+
+BodyText bodyText(QString line, int number)
+{
+    const QString marker = kTextClassMarker + QString::number(number);
+    line.remove(marker + u'>');
+    line.remove(marker + u' ');
+    line.remove(kContentId);
+    line.remove(kDivEnd);
+    QString text = replaced(HtmlEscape::decodeSpecialCharacters(replaced(line, kBodyDecodingsBefore)),
+                            kBodyDecodingsAfter);
+
+    BodyText body;
+    const qsizetype anchor = text.indexOf(kAnchorStart);
+    if (anchor >= 0) {
+        const qsizetype tagEnd = text.indexOf(u'>');
+        const qsizetype target = text.indexOf(kTargetAttribute);
+        const qsizetype linkFrom = anchor + kAnchorStart.size();
+        const qsizetype linkTo = target >= 0 ? target : tagEnd;
+        body.link = linkTo > linkFrom ? text.sliced(linkFrom, linkTo - linkFrom).trimmed() : QString();
+        if (target >= 0) {
+            const qsizetype optionFrom = target + kTargetAttribute.size();
+            body.linkOption = tagEnd > optionFrom ? text.sliced(optionFrom, tagEnd - optionFrom) : QString();
+        }
+        if (tagEnd >= anchor)
+            text.remove(anchor, tagEnd - anchor + 1);
+    }
+    body.text = std::move(text);
+    return body;
+}
+
+QString trimmedOfBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (first < last && isBlank(text.at(first)))
+        ++first;
+    while (last > first && isBlank(text.at(last - 1)))
+        --last;
+    return text.sliced(first, last - first);
+}
+
+} // namespace
+
+myTextViewPointer TextRules::generateATextView(const FlattenedRule &rule, const Context &context)
+{
+    auto record = std::make_shared<myTextView>();
+    TextDeclaration::readAll(rule, textDeclarations(), *record);
+    readBorderAndGeometry(rule, context, *record);
+    readFont(rule, context, *record);
+    readBackground(rule, *record);
+    readAlignment(rule, *record);
+    if (record->nlines() > 0)
+        record->setLinkOption(textOf(rule, kLinkTarget, QLatin1String("_self")));
+    if (record->templateName() == SKTGraphic::BaseTemplateName && context.pageName != SKTGraphic::BaseTemplateName)
+        record->setMoveLock(true);
+    record->setTextType(QString(kTextType));
+    record->setBackgroundColor(Qt::transparent);
+    return record;
+}
+
+myTextViewPointer TextRules::generateASnippetView(const FlattenedRule &rule, const Context &context)
+{
+    if (intOf(rule, kSnippetFormattingFlag, 0) == 1) {
+        myTextViewPointer record = generateATextView(rule, context);
+        record->setTextType(QString(kSnippetTextType));
+        record->setSnippetFormatFlag(true);
+        record->setContainsLinkFlag(intOf(rule, kContainsLinkFlag, 0));
+        return record;
+    }
+    const QRectF frame(intOf(rule, kLeft, 0), intOf(rule, kTop, 0), intOf(rule, kWidth, 0), intOf(rule, kHeight, 0));
+    auto record = std::make_shared<myTextView>(frame);
+    TextDeclaration::readAll(rule, snippetDeclarations(), *record);
+    record->setSnippetFormatFlag(false);
+    record->setTableNumber(SKTGraphic::NoMembership);
+    record->setTextType(QString(kSnippetTextType));
+    record->setBackgroundColor(kLightGray);
+    record->textView().setBackgroundColor(kLightGray);
+    record->setColorString(kSnippetBackgroundHex);
+    record->setBackgroundHexColorString(QString(kSnippetBackgroundHex));
+    record->setTextColorString(kSnippetTextHex);
+    record->textView().setFontName(QString(SKTText::DefaultFontFamily));
+    record->textView().setFontSize(kSnippetFontSize);
+    record->setFamilyName(QString(SKTText::DefaultFontFamily));
+    record->setAlphaValue(kSnippetAlpha);
+    record->setBorderColor(kDarkGray);
+    record->setCornerRadius(0);
+    record->textView().setBorderLine(QString(kDashedBorder));
+    return record;
+}
+
+void TextRules::grabTextContent(QStringList &bodyLines, const QList<myTextViewPointer> &records,
+                                QLatin1String classPrefix)
+{
+    QList<bool> taken(bodyLines.size(), false);
+    qsizetype cursor = 0;
+    for (qsizetype i = 0; i < records.size() && cursor < bodyLines.size(); ++cursor) {
+        const QString marker = QStringLiteral("<div class=") + classPrefix + QString::number(i) + u'>';
+        if (!bodyLines.at(cursor).startsWith(marker))
+            continue;
+        myTextView &record = *records.at(i);
+        const qsizetype count = std::max(0, record.nlines());
+        const qsizetype available = std::min(count, bodyLines.size() - cursor - 1);
+        QString text = record.textView().string();
+        for (qsizetype j = 0; j < available; ++j) {
+            const QString &line = bodyLines.at(cursor + 1 + j);
+            if (j == 0 && record.containsLinkFlag() == 1) {
+                record.setLink(line);
+            } else {
+                text += line;
+                if (j < count - 1)
+                    text += u'\n';
+            }
+            taken[cursor + 1 + j] = true;
+        }
+        // Line breaks of a formatted snippet are written as "<br>".
+        if (record.snippetFormatFlag())
+            text.replace(QLatin1String("<br>"), QLatin1String("\n"));
+        record.textView().setString(text);
+        cursor += available;
+        ++i;
+    }
+    QStringList remaining;
+    remaining.reserve(bodyLines.size());
+    for (qsizetype k = 0; k < bodyLines.size(); ++k) {
+        if (!taken.at(k))
+            remaining.append(bodyLines.at(k));
+    }
+    bodyLines = remaining;
+}
+
+void TextRules::readTextBodies(const QStringList &bodyLines, const QList<myTextViewPointer> &records)
+{
+    const BodyLineIndex index(bodyLines, kTextClassMarker);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const std::optional<qsizetype> line = index.lastLine(int(i));
+        if (!line)
+            continue;
+        myTextView &record = *records.at(i);
+        BodyText body = bodyText(bodyLines.at(*line), int(i));
+        if (body.link)
+            record.setLink(*body.link);
+        if (body.linkOption)
+            record.setLinkOption(*body.linkOption);
+        if (record.indentFlag() == 1 || record.indentFlag() == 2)
+            body.text = kIndent + trimmedOfBlanks(body.text);
+        const bool botCheckLabel = record.formOptionTag() == kBotCheckOptionTag && record.formType() == kTextLabelFormType;
+        record.textView().setString(botCheckLabel ? QString(kBotCheckLabel) : body.text);
+        if (record.layerShadowRadius() > 0 && isClear(record.textView().backgroundColor()) &&
+            !record.textView().string().isEmpty()) {
+            record.textView().setBackgroundColor(Qt::white);
+            record.setColorString(kWhiteHex);
+        }
+    }
+}

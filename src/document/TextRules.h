@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/myTextView.h"
+
+#include <QLatin1String>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class FlattenedRule;
+
+// Reading text boxes and HTML snippets from a design-form page: their rules
+// in the head become text records, their lines in the body the records'
+// text and links.
+class TextRules {
+public:
+    TextRules() = delete;
+
+    // What reading a text rule takes from the page being read.
+    struct Context {
+        // The page's name ("basetemplate" while the base template is read).
+        QString pageName;
+        // Width and height are written as they are drawn (the page links
+        // Bootstrap, whose boxes include padding and border).
+        bool usingBootStrap = false;
+        // Families the page names that this machine lacks, once each.
+        QSet<QString> *notSupportedFonts = nullptr;
+    };
+
+    // A new text record of a text rule (or of a formatted snippet's).
+    static myTextViewPointer generateATextView(const FlattenedRule &rule, const Context &context);
+    // A new text record of a snippet rule: formatted like a text, or a plain
+    // grey placeholder box.
+    static myTextViewPointer generateASnippetView(const FlattenedRule &rule, const Context &context);
+
+    // Gives the records their text from the body: record i takes the nlines
+    // lines after the line that begins "<div class=" + classPrefix + i + ">",
+    // which are removed from the body. Records are matched in order; a
+    // missing marker line stops the matching of the records after it.
+    static void grabTextContent(QStringList &bodyLines, const QList<myTextViewPointer> &records,
+                                QLatin1String classPrefix);
+    // Gives each text record i its text and link from the last body line
+    // holding "<div class=text" + i (followed by a space or ">").
+    static void readTextBodies(const QStringList &bodyLines, const QList<myTextViewPointer> &records);
+};
