@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/PageTextCodec.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// The hand-made page files of tests/data/pages.
+namespace PageFixtures {
+
+inline QString path(const QString &name) { return QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).filePath(name); }
+
+inline QString text(const QString &name) { return PageTextCodec::readFile(path(name)).value_or(QString()); }
+
+inline QStringList all()
+{
+    return QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace PageFixtures
