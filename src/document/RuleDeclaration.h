@@ -42,6 +42,8 @@ struct RuleValue {
             // Within float range, so no value read from a page is infinite.
             result.number = std::clamp(TextForms::doubleValue(value), double(-FLT_MAX), double(FLT_MAX));
             result.integer = TextForms::truncateToInt(result.number);
+            if (kind == Kind::TruncatedFloat)
+                result.number = result.integer;
             break;
         }
         return result;

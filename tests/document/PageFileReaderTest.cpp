@@ -16,6 +16,8 @@
 
 #include <functional>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

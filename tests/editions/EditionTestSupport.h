@@ -7,18 +7,9 @@
 #include "platform/BundleInfo.h"
 #include "platform/UserDefaults.h"
 
-#include <QString>
-#include <QStringList>
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList &list, std::ostream *out)
-{
-    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 // Each test starts, like a launch, from zero edition settings and no saved
 // category texts.

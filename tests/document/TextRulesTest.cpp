@@ -1,0 +1,300 @@
+#include "document/FlattenedRule.h"
+#include "document/TextRules.h"
+#include "model/SKTGraphic.h"
+
+#include <functional>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kNone = SKTGraphic::NoMembership;
+
+TEST(FlattenedRule, DeclarationsAreLookedUpAmongTheFlattenedComponents)
+{
+    const FlattenedRule rule(QStringLiteral(".text3{position:absolute;left:10px;top:20px;border-width:2px;"
+                                            "color:#FF0000;font-family:\"Spx Mono\";}.text3 a:visited {color: #00FF00;"
+                                            "formType:text}"));
+    EXPECT_EQ(rule.text(), QStringLiteral(".text3:position:absolute:left:10:top:20:border-width:2:color:FF0000:"
+                                          "font-family:S Mono:.text3 a:visited :color: 00FF00:formType:text"));
+    const struct {
+        const char *name;
+        bool present;
+        std::optional<QString> value;
+    } cases[] = {
+        {"left", true, QStringLiteral("10")},
+        {"color", true, QStringLiteral("FF0000")},
+        {"font-family", true, QStringLiteral("S Mono")},
+        {"width", true, std::nullopt},
+        {"text", true, std::nullopt},
+        {"height", false, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QLatin1String(c.name);
+        EXPECT_EQ(rule.isPresent(name), c.present);
+        const std::optional<QStringView> value = rule.value(name);
+        EXPECT_EQ(value ? std::optional<QString>(value->toString()) : std::nullopt, c.value);
+    }
+    EXPECT_FALSE(rule.hasComponent(u"width"));
+    EXPECT_TRUE(rule.hasComponent(u"border-width"));
+}
+
+// A text rule of the generator's form, with some declarations replaced or
+// added after it.
+QString textRule(const QString &declarations)
+{
+    return QStringLiteral(".text0{position:absolute;left:10px;top:20px;z-index:4;font-size:12px;color:#000000;"
+                          "width:200px;height:50px;font-family:\"DejaVu Sans\";") +
+           declarations + QStringLiteral("}");
+}
+
+class TextRulesTest : public ::testing::Test {
+protected:
+    myTextViewPointer generate(const QString &line, bool bootstrap = false, const QString &pageName = QStringLiteral("index"))
+    {
+        const TextRules::Context context{pageName, bootstrap, &fonts};
+        return TextRules::generateATextView(FlattenedRule(line), context);
+    }
+    QSet<QString> fonts;
+};
+
+TEST_F(TextRulesTest, TextRuleEdgeCases)
+{
+    const struct {
+        const char *name;
+        QString line;
+        bool bootstrap;
+        QString pageName;
+        std::function<void(const myTextView &)> check;
+    } cases[] = {
+        {"defaults of absent declarations", textRule({}), false, "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.tag(), 4);
+             EXPECT_EQ(r.scrollFlag(), 0);
+             EXPECT_EQ(r.formType(), std::nullopt);
+             EXPECT_EQ(r.formTag(), kNone);
+             EXPECT_EQ(r.formOptionTag(), -1);
+             EXPECT_EQ(r.tableNumber(), kNone);
+             EXPECT_EQ(r.groupNumber(), kNone);
+             EXPECT_EQ(r.sectionNumber(), kNone);
+             EXPECT_EQ(r.nlines(), kNone);
+             EXPECT_EQ(r.linkOption(), std::nullopt);
+             EXPECT_EQ(r.linkType(), QStringLiteral("text"));
+             EXPECT_EQ(r.borderStyle(), QStringLiteral("none"));
+             EXPECT_EQ(r.borderHexColorString(), QStringLiteral("000000"));
+             EXPECT_FLOAT_EQ(r.lineSpacing(), -0.1f);
+             EXPECT_EQ(r.alphaValue(), 1.0);
+             EXPECT_EQ(r.topPaddingType(), QStringLiteral("pixel"));
+             EXPECT_EQ(r.leftMarginLevelString(), QStringLiteral("None"));
+             EXPECT_EQ(r.xsGridColumns_shiftType(), QStringLiteral("None"));
+             EXPECT_EQ(r.textLineBreakType(), QStringLiteral("Add Line Breaks"));
+             EXPECT_EQ(r.textType(), QStringLiteral("Text"));
+             EXPECT_EQ(r.backgroundHexColorString(), QStringLiteral("CLEAR0"));
+             EXPECT_EQ(r.textView().backgroundColor(), QColor(Qt::transparent));
+             EXPECT_EQ(r.textAlignment(), std::nullopt);
+         }},
+        {"a full-width text is 9999 less its buffer; height as usual",
+         textRule(QStringLiteral("padding:5px;widthBuffer:10;heightBuffer:4;")).replace(QStringLiteral("width:200px"),
+                                                                                       QStringLiteral("width:100%")),
+         false, "index",
+         [](const myTextView &r) {
+             EXPECT_TRUE(r.matchScreenFlag());
+             EXPECT_EQ(r.frame(), QRectF(10, 20, 9989, 56));
+         }},
+        {"\"Solid\" means no border and no padding", textRule(QStringLiteral("padding:5px;border-style:Solid;border-width:2px;")),
+         false, "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.borderStyle(), QStringLiteral("none"));
+             EXPECT_EQ(r.textView().borderLine(), QStringLiteral("none"));
+             EXPECT_EQ(r.borderWidth(), 0);
+             EXPECT_EQ(r.frame().size(), QSizeF(200, 50));
+         }},
+        {"groove keeps the padding but no border width",
+         textRule(QStringLiteral("padding:5px;border-style:groove;border-width:2px;")), false, "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.borderWidth(), 0);
+             EXPECT_EQ(r.frame().size(), QSizeF(210, 60));
+         }},
+        {"huge sizes saturate", textRule(QStringLiteral("padding:2147483647px;border-style:solid;")), false, "index",
+         [](const myTextView &r) { EXPECT_EQ(r.width(), 2147483647); }},
+        {"\"(null)\" is an empty form type; tags as written",
+         textRule(QStringLiteral("formType:(null);formTag:3;formOptionTag:-22;formRequiredFlag:1;")), false, "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.formType(), QString());
+             EXPECT_EQ(r.formTag(), 3);
+             EXPECT_EQ(r.formOptionTag(), -22);
+             EXPECT_EQ(r.formRequiredFlag(), 1);
+         }},
+        {"the link target counts only with lines", textRule(QStringLiteral("nlines:0;linkTarget:_blank;")), false, "index",
+         [](const myTextView &r) { EXPECT_EQ(r.linkOption(), std::nullopt); }},
+        {"the link target with lines", textRule(QStringLiteral("nlines:2;linkTarget:_blank;")), false, "index",
+         [](const myTextView &r) { EXPECT_EQ(r.linkOption(), QStringLiteral("_blank")); }},
+        {"the first colour of the line is the main rule's",
+         textRule({}).replace(QStringLiteral("color:#000000"), QStringLiteral("color:#AB12CD")) +
+             QStringLiteral(".text0 a:visited {text-decoration: none; color: #FFFFFF;}"),
+         false, "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.textColorString(), QStringLiteral("AB12CD"));
+             EXPECT_EQ(r.textView().textColor(), QColor(0xAB, 0x12, 0xCD));
+         }},
+        {"a base template text on an ordinary page is locked",
+         textRule(QStringLiteral("fixed:0;templateName:basetemplate;")), false, "index",
+         [](const myTextView &r) { EXPECT_TRUE(r.moveLock()); }},
+        {"a base template text on the base template is not",
+         textRule(QStringLiteral("fixed:0;templateName:basetemplate;")), false, "basetemplate",
+         [](const myTextView &r) { EXPECT_FALSE(r.moveLock()); }},
+        {"fixed to the window", textRule({}).replace(QStringLiteral("position:absolute"), QStringLiteral("position:fixed")),
+         false, "index", [](const myTextView &r) { EXPECT_EQ(r.scrollFlag(), 1); }},
+        {"a shadow radius turns the shadow on", textRule(QStringLiteral("shadowOpacity:1.0;shadowRadius:1.5;shadowOffSetY:1;")),
+         false, "index",
+         [](const myTextView &r) {
+             EXPECT_TRUE(r.shadowFlag());
+             EXPECT_FLOAT_EQ(r.layerShadowRadius(), 1.5f);
+             EXPECT_FLOAT_EQ(r.layerShadowOpacity(), 1.0f);
+             EXPECT_EQ(r.layerShadowOffset(), QSizeF(0, 1));
+         }},
+        {"shape background before background-color; alignment words",
+         textRule(QStringLiteral("background-color:#111111;shapeBackgroundColor:222222;text-align:middle;")), false,
+         "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.backgroundHexColorString(), QStringLiteral("222222"));
+             EXPECT_EQ(r.colorString(), QStringLiteral("222222"));
+             EXPECT_EQ(r.textView().backgroundColor(), QColor(0x22, 0x22, 0x22));
+             EXPECT_EQ(r.textAlignment(), QStringLiteral("middle"));
+             EXPECT_EQ(r.textView().alignment(), Qt::AlignRight);
+         }},
+        {"missing position, left, top and z-index read as 0", QStringLiteral(".text0{width:5px;}"), false, "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.frame(), QRectF(0, 0, 5, 0));
+             EXPECT_EQ(r.tag(), 0);
+             EXPECT_EQ(r.scrollFlag(), 1);
+         }},
+        {"huge and odd floats stay finite", textRule(QStringLiteral("textAlpha:1e999;rotationAngle:-1e400;border-radius:9e99;")),
+         false, "index",
+         [](const myTextView &r) {
+             EXPECT_TRUE(std::isfinite(r.alphaValue()));
+             EXPECT_TRUE(std::isfinite(r.rotationAngle()));
+             EXPECT_FLOAT_EQ(r.cornerRadius(), 2147483647.0f);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check(*generate(c.line, c.bootstrap, c.pageName));
+    }
+}
+
+// A family the machine lacks keeps its name and is noted once.
+TEST_F(TextRulesTest, MissingFontsKeepTheirNameAndAreNotedOnce)
+{
+    const QString missing = textRule({}).replace(QStringLiteral("DejaVu Sans"), QStringLiteral("No Such Family"));
+    const myTextViewPointer first = generate(missing);
+    generate(missing);
+    generate(textRule({}));
+    EXPECT_EQ(first->familyName(), QStringLiteral("No Such Family"));
+    EXPECT_EQ(first->textView().fontName(), QStringLiteral("No Such Family"));
+    EXPECT_EQ(fonts, QSet<QString>{QStringLiteral("No Such Family")});
+}
+
+myTextViewPointer textRecord(int indentFlag = 0)
+{
+    auto record = std::make_shared<myTextView>();
+    record->setIndentFlag(indentFlag);
+    return record;
+}
+
+TEST_F(TextRulesTest, TextBodiesGiveTextAndLinks)
+{
+    const struct {
+        const char *name;
+        QString line;
+        std::function<void(myTextView &)> prepare;
+        QString text;
+        std::optional<QString> link;
+        std::optional<QString> linkOption;
+    } cases[] = {
+        {"a link with a target", "<div class=text0><a href=page2.html target=_blank>Next</a></div>", [](myTextView &) {},
+         "Next", "page2.html", "_blank"},
+        {"a link without a target", "<a href= page3.html ><div class=text0>Go</div></a>", [](myTextView &) {}, "Go",
+         "page3.html", std::nullopt},
+        {"entities and line breaks", "<div class=text0>&lt;b&gt; &copy; &reg; &pound; &cent; &yen; &euro; &iquest;<br>x</div>",
+         [](myTextView &) {}, "<b> \u00a9 \u00ae \u00a3 \u00a2 \u00a5 \u20ac \u00bf\nx", std::nullopt, std::nullopt},
+        {"an indented text", "<div class=text0>   <p class=\"tab\">    Indented</div>", [](myTextView &r) { r.setIndentFlag(2); },
+         "    \n    Indented", std::nullopt, std::nullopt},
+        {"the bot-check label always asks its sum", "<div class=text0>What is 1+1?</div>",
+         [](myTextView &r) {
+             r.setFormOptionTag(-22);
+             r.setFormType(QStringLiteral("textLabel"));
+         },
+         "1+2=", std::nullopt, std::nullopt},
+        {"a tag end before the anchor reads an empty link", "<div class=text0>a > b <a href=x.html</div>",
+         [](myTextView &) {}, "a > b <a href=x.html", "", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        myTextViewPointer record = textRecord();
+        c.prepare(*record);
+        TextRules::readTextBodies({QStringLiteral("<div id=content>"), c.line}, {record});
+        EXPECT_EQ(record->textView().string(), c.text);
+        EXPECT_EQ(record->link(), c.link);
+        EXPECT_EQ(record->linkOption(), c.linkOption);
+    }
+}
+
+TEST_F(TextRulesTest, EachTextTakesTheLastLineWithItsOwnNumber)
+{
+    QList<myTextViewPointer> records;
+    for (int i = 0; i < 12; ++i)
+        records << textRecord();
+    records[11]->setLayerShadowRadius(1);
+    TextRules::readTextBodies({QStringLiteral("<div class=text1>one</div><div class=text11>eleven</div>"),
+                               QStringLiteral("<div class=text01>zero one</div>"),
+                               QStringLiteral("<div class=text1 id=content>one again</div>"),
+                               QStringLiteral("<div class=text12x>no</div>")},
+                              records);
+    EXPECT_EQ(records[0]->textView().string(), QString());
+    EXPECT_EQ(records[1]->textView().string(), QStringLiteral("one again"));
+    EXPECT_EQ(records[11]->textView().string(), QStringLiteral("<div class=text1>oneeleven"));
+    EXPECT_EQ(records[11]->textView().backgroundColor(), QColor(Qt::white));
+    EXPECT_EQ(records[11]->colorString(), QStringLiteral("FFFFFF"));
+}
+
+TEST_F(TextRulesTest, SnippetsTakeTheirCountedLinesInOrder)
+{
+    const auto snippet = [this](const QString &declarations) {
+        const TextRules::Context context{QStringLiteral("index"), false, &fonts};
+        return TextRules::generateASnippetView(
+            FlattenedRule(QStringLiteral(".snippet0{position:absolute;left:1px;top:2px;z-index:3;width:40px;height:30px;") +
+                          declarations + u'}'),
+            context);
+    };
+    const myTextViewPointer plain = snippet(QStringLiteral("nlines:3;"));
+    const myTextViewPointer linked = snippet(QStringLiteral("nlines:2;containsLinkFlag:1;"));
+    const myTextViewPointer formatted = snippet(QStringLiteral("nlines:5;snippetFormattingFlag:1;"));
+    const myTextViewPointer unmatched = snippet(QStringLiteral("nlines:1;"));
+    EXPECT_EQ(plain->frame(), QRectF(1, 2, 40, 30));
+    EXPECT_EQ(plain->textType(), QStringLiteral("HTMLSnippet"));
+    EXPECT_EQ(plain->backgroundHexColorString(), QStringLiteral("DCDCDC"));
+    EXPECT_EQ(plain->tableNumber(), kNone);
+    EXPECT_TRUE(formatted->snippetFormatFlag());
+    EXPECT_EQ(formatted->fontSize(), 0);
+
+    QStringList body{QStringLiteral("<div class=snippet0>"), QStringLiteral("a"), QStringLiteral("b"),
+                     QStringLiteral("c"), QStringLiteral("</div>"), QStringLiteral("<div class=snippet1>"),
+                     QStringLiteral("page.html"), QStringLiteral("d"), QStringLiteral("</div>"),
+                     QStringLiteral("<div class=snippet2>"), QStringLiteral("e<br>f"), QStringLiteral("g"),
+                     QStringLiteral("<div class=text0>kept</div>")};
+    TextRules::grabTextContent(body, {plain, linked, formatted, unmatched}, QLatin1String("snippet"));
+    EXPECT_EQ(plain->textView().string(), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(linked->link(), QStringLiteral("page.html"));
+    EXPECT_EQ(linked->textView().string(), QStringLiteral("d"));
+    EXPECT_EQ(formatted->textView().string(), QStringLiteral("e\nf\ng\n<div class=text0>kept</div>\n"));
+    EXPECT_EQ(unmatched->textView().string(), QString());
+    EXPECT_EQ(body, (QStringList{QStringLiteral("<div class=snippet0>"), QStringLiteral("</div>"),
+                                 QStringLiteral("<div class=snippet1>"), QStringLiteral("</div>"),
+                                 QStringLiteral("<div class=snippet2>")}));
+}
+
+} // namespace
