@@ -8,9 +8,10 @@
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
 #include "editions/RuntimeState.h"
-#include "model/DataCentre.h"
-#include "model/PageMarkers.h"
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
+#include "model/records/PageRecords.h"
 #include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
 
@@ -94,15 +95,17 @@ const QList<PageFileReader::RuleKind> &PageFileReader::ruleKinds()
 
 PageFileReader::PageFileReader(SKTDocument &document) : document_(document) {}
 
+PageSettings &PageFileReader::settings() const { return document_.pageSettings(); }
+
 bool PageFileReader::isBaseTemplate() const { return templatePageName_ == SKTGraphic::BaseTemplateName; }
 
 // A page reads its own frame settings unless the site's base template
 // supplies them.
 bool PageFileReader::isOwnFramePage() const
 {
-    const QString &siteFolder = document_.openWebsiteFolderTempPath;
+    const QString &siteFolder = document_.location().openWebsiteFolderTempPath;
     const bool siteHasBaseTemplate = !siteFolder.isEmpty() && QFileInfo::exists(QDir(siteFolder).filePath(kBaseTemplateFile));
-    return isBaseTemplate() || !siteHasBaseTemplate || document_.useBaseTemplateFlag == 0;
+    return isBaseTemplate() || !siteHasBaseTemplate || settings().useBaseTemplateFlag == 0;
 }
 
 QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const QString &pageName,
@@ -113,14 +116,14 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     Q_UNUSED(siteFolderPath);
     templatePageName_ = templatePageName;
     backgroundImageRead_ = false;
-    document_.documentChangedCounter = 0;
-    document_.ignoreImageSaveErrorFlag = false;
-    document_.usingBootStrapFlag = DataCentre::isBootStrapBeingUsed(pageFilePath);
+    document_.savingState().documentChangedCounter = 0;
+    document_.savingState().ignoreImageSaveErrorFlag = false;
+    settings().usingBootStrapFlag = DataCentre::isBootStrapBeingUsed(pageFilePath);
     ownFrame_ = isOwnFramePage();
     document_.pageRecords() = PageRecordLists();
 
     QStringList lines = PageMarkers::lines(pageText);
-    document_.customHeaderCode = extractCustomHeaderCode(lines);
+    settings().customHeaderCode = extractCustomHeaderCode(lines);
     const QString text = lines.join(u'\n');
 
     readCanvasMarkers(text);
@@ -130,19 +133,19 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     const QString head = headEnd >= 0 ? text.first(headEnd) : text;
     const QString body = headEnd >= 0 ? text.sliced(headEnd) : QString();
 
-    document_.notSupportedFontSet = {};
+    settings().notSupportedFontSet = {};
     if (ownFrame_) {
         // Nothing of the page read before may show through.
-        document_.backgroundImage = QImage();
-        document_.backgroundImageFlag = 0;
-        document_.backgroundImageType.clear();
-        document_.webPageWidth = 0;
-        document_.centreFlag = DataCentre::grabCenterFlag(head);
-        document_.webPageWidthManualFlag = DataCentre::grabManualPageWidthFlag(head);
+        settings().backgroundImage = QImage();
+        settings().backgroundImageFlag = 0;
+        settings().backgroundImageType.clear();
+        settings().webPageWidth = 0;
+        settings().centreFlag = DataCentre::grabCenterFlag(head);
+        settings().webPageWidthManualFlag = DataCentre::grabManualPageWidthFlag(head);
     }
     scanHead(head);
-    if (document_.encodingType.isEmpty())
-        document_.encodingType = PageMarkers::DefaultEncoding;
+    if (settings().encodingType.isEmpty())
+        settings().encodingType = PageMarkers::DefaultEncoding;
 
     QStringList bodyLines = body.isEmpty() ? QStringList() : PageMarkers::lines(body);
     PageRecordLists &records = document_.pageRecords();
@@ -152,7 +155,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
 
     QList<PageRecord> kept = keptRecords(DataCentre::grabDuplicateBaseTemplateStatusFlag(pageFilePath) == 1);
     std::stable_sort(kept.begin(), kept.end(),
-                     [](const PageRecord &a, const PageRecord &b) { return recordTag(a) > recordTag(b); });
+                     [](const PageRecord &a, const PageRecord &b) { return PageRecords::tag(a) > PageRecords::tag(b); });
     return kept;
 }
 
@@ -169,8 +172,8 @@ QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
                                                                 lines.size() - header.markerLine));
     }
     if (isBaseTemplate())
-        document_.baseTemplateCustomHeaderCode = code;
-    else if (code == document_.baseTemplateCustomHeaderCode)
+        settings().baseTemplateCustomHeaderCode = code;
+    else if (code == settings().baseTemplateCustomHeaderCode)
         code.clear();
     qsizetype first = 0;
     qsizetype last = code.size();
@@ -184,15 +187,15 @@ QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
 
 void PageFileReader::readCanvasMarkers(const QString &text)
 {
-    document_.docSpecificFixedCanvasFlag =
+    settings().docSpecificFixedCanvasFlag =
         DataCentre::grabMiddleString(kFixedCanvasStart, kFixedCanvasEnd, text) == QLatin1String("1") ? 1 : 0;
-    document_.docSpecificPageWidth = TextForms::intValue(DataCentre::grabMiddleString(kCanvasWidthStart, kCanvasWidthEnd, text));
-    document_.docSpecificPageHeight =
+    settings().docSpecificPageWidth = TextForms::intValue(DataCentre::grabMiddleString(kCanvasWidthStart, kCanvasWidthEnd, text));
+    settings().docSpecificPageHeight =
         TextForms::intValue(DataCentre::grabMiddleString(kCanvasHeightStart, kCanvasHeightEnd, text));
     gMailCanvasSizeType = DataCentre::grabMiddleString(kCanvasSizeTypeStart, kCanvasSizeTypeEnd, text);
     DocumentWindowServices &window = DocumentWindowServices::current();
-    if (document_.docSpecificFixedCanvasFlag == 1)
-        window.setConfirmedCanvasSize(&document_, document_.docSpecificPageWidth, document_.docSpecificPageHeight);
+    if (settings().docSpecificFixedCanvasFlag == 1)
+        window.setConfirmedCanvasSize(&document_, settings().docSpecificPageWidth, settings().docSpecificPageHeight);
     else
         window.setConfirmedCanvasSize(&document_, gCanvasDefaultWidth, gCanvasDefaultHeight);
     document_.canvasSizeDidChange();
@@ -212,14 +215,14 @@ void PageFileReader::readPrintTemplate(const QString &text)
     helper.brand = DataCentre::grabMiddleString(kLabelBrandStart, kLabelBrandEnd, text);
     helper.templateNumber = DataCentre::grabMiddleString(kLabelNumberStart, kLabelNumberEnd, text);
     helper.templateDescription = DataCentre::grabMiddleString(kLabelDescriptionStart, kLabelDescriptionEnd, text);
-    document_.labelTemplateHelper = helper.templateDescription.isEmpty() ? gDefaultLabelTemplateHelper : helper;
-    gCurrentLabelSheetName = document_.labelTemplateHelper.templateDescription;
+    settings().labelTemplateHelper = helper.templateDescription.isEmpty() ? gDefaultLabelTemplateHelper : helper;
+    gCurrentLabelSheetName = settings().labelTemplateHelper.templateDescription;
     if (gCurrentLabelSheetName.isEmpty())
         return;
     PrintServices &print = PrintServices::current();
     // A sheet the catalogue lacks leaves the print settings as they are.
     if (const LabelHelper *sheet = print.grabLabelHelper(gCurrentLabelSheetName)) {
-        document_.labelTemplateHelper.paperSize = sheet->paperSize;
+        settings().labelTemplateHelper.paperSize = sheet->paperSize;
         print.resetPrintCanvas(*sheet);
         DocumentWindowServices::current().setCurrentTemplateSelectionValue(&document_);
     }
@@ -227,22 +230,22 @@ void PageFileReader::readPrintTemplate(const QString &text)
 
 void PageFileReader::scanHead(const QString &head)
 {
-    const bool keepKeywords = document_.inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
-    const bool keepDescription = document_.inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
+    const bool keepKeywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
+    const bool keepDescription = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
     for (const QString &line : PageMarkers::scannedLines(head)) {
         if (const auto keywords = PageMarkers::lineValue(line, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
             keywords && !keepKeywords)
-            document_.metaKeywords = HtmlEscape::decodeAttribute(*keywords);
+            settings().metaKeywords = HtmlEscape::decodeAttribute(*keywords);
         if (const auto description =
                 PageMarkers::lineValue(line, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
             description && !keepDescription)
-            document_.metaDescription = HtmlEscape::decodeAttribute(*description);
+            settings().metaDescription = HtmlEscape::decodeAttribute(*description);
         if (const auto charset =
                 PageMarkers::lineValue(line, PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength))
-            document_.encodingType = *charset;
+            settings().encodingType = *charset;
         if (ownFrame_) {
             if (const auto width = PageMarkers::lineValue(line, kViewportMarker, kViewportClosingLength))
-                document_.webPageWidth = TextForms::intValue(*width);
+                settings().webPageWidth = TextForms::intValue(*width);
         }
         readRuleLine(line);
     }
@@ -260,13 +263,13 @@ void PageFileReader::readRuleLine(const QString &line)
 
 void PageFileReader::readTextRule(const QString &line)
 {
-    const TextRules::Context context{templatePageName_, document_.usingBootStrapFlag, &document_.notSupportedFontSet};
+    const TextRules::Context context{templatePageName_, settings().usingBootStrapFlag, &settings().notSupportedFontSet};
     document_.pageRecords().textViewArray.append(TextRules::generateATextView(FlattenedRule(line), context));
 }
 
 void PageFileReader::readSnippetRule(const QString &line)
 {
-    const TextRules::Context context{templatePageName_, document_.usingBootStrapFlag, &document_.notSupportedFontSet};
+    const TextRules::Context context{templatePageName_, settings().usingBootStrapFlag, &settings().notSupportedFontSet};
     document_.pageRecords().htmlSnippetArray.append(TextRules::generateASnippetView(FlattenedRule(line), context));
 }
 
@@ -275,7 +278,7 @@ void PageFileReader::readPageColour(const QStringList &bodyLines)
 {
     if (!ownFrame_)
         return;
-    document_.pageColorHexString.clear();
+    settings().pageColorHexString.clear();
     if (bodyLines.size() < kMinimumBodyLines)
         return;
     const QString &bodyTag = bodyLines.at(kBodyTagLine);
@@ -284,8 +287,8 @@ void PageFileReader::readPageColour(const QStringList &bodyLines)
         return;
     const QString hex = bodyTag.mid(attribute + kBgcolorValueOffset, kHexColourLength);
     if (hex != SKTGraphic::ClearColorToken && !backgroundImageRead_)
-        document_.pageColor = DataCentre::colorWithHexString(hex);
-    document_.pageColorHexString = hex;
+        settings().pageColor = DataCentre::colorWithHexString(hex);
+    settings().pageColorHexString = hex;
 }
 
 // The records the page keeps: elements of the base template only while the
@@ -293,7 +296,7 @@ void PageFileReader::readPageColour(const QStringList &bodyLines)
 QList<PageRecord> PageFileReader::keptRecords(bool duplicatedBaseTemplate) const
 {
     const PageRecordLists &records = document_.pageRecords();
-    const QString &pageName = document_.pageName;
+    const QString &pageName = document_.location().pageName;
     const bool reading = isBaseTemplate();
     QList<PageRecord> kept;
     appendKept(kept, records.textViewArray, duplicatedBaseTemplate, pageName, reading);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "model/PageRecord.h"
+#include "model/core/PageRecord.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class SKTDocument;
+struct PageSettings;
 
 // Reads a design-form page file into the page's settings, stored on the
 // document, and the records of its elements, which the record conversion
@@ -35,6 +36,7 @@ private:
     struct RuleKind;
     static const QList<RuleKind> &ruleKinds();
 
+    PageSettings &settings() const;
     bool isBaseTemplate() const;
     bool isOwnFramePage() const;
     QString extractCustomHeaderCode(QStringList &lines);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/GalleryGridView.h"
-#include "model/LineView.h"
-#include "model/OuterSlideShow.h"
-#include "model/TableGridView.h"
-#include "model/TransformView.h"
-#include "model/myTextView.h"
+#include "model/records/GalleryGridView.h"
+#include "model/records/LineView.h"
+#include "model/records/OuterSlideShow.h"
+#include "model/records/TableGridView.h"
+#include "model/records/TransformView.h"
+#include "model/records/myTextView.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "FlattenedRule.h"
 
-#include "model/AttributeValue.h"
+#include "model/core/AttributeValue.h"
 #include "platform/TextForms.h"
 
 #include <QLatin1String>

@@ -4,10 +4,10 @@
 #include "FlattenedRule.h"
 #include "RuleDeclaration.h"
 
-#include "model/DataCentre.h"
-#include "model/SKTGraphic.h"
-#include "model/SKTText.h"
-#include "model/TextLayoutManager.h"
+#include "model/core/SKTGraphic.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextLayoutManager.h"
 #include "platform/HtmlEscape.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/myTextView.h"
+#include "model/records/myTextView.h"
 
 #include <QLatin1String>
 #include <QList>

@@ -6,17 +6,17 @@
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
 #include "editions/RuntimeState.h"
-#include "model/RecordConversion.h"
-#include "model/SKTText.h"
-#include "model/TextStorage.h"
-#include "model/myTextView.h"
+#include "model/io/RecordConversion.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/PageRecords.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
+#include "support/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
-
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ protected:
     {
         gCanvasDefaultWidth = 800;
         gCanvasDefaultHeight = 600;
-        document.pageName = QStringLiteral("index");
+        document.location().pageName = QStringLiteral("index");
     }
     void TearDown() override
     {
@@ -86,7 +86,7 @@ protected:
     QList<PageRecord> read(const QString &text, const QString &templatePageName = QStringLiteral("index"),
                            const QString &path = {})
     {
-        return PageFileReader(document).presentObjects(text, document.pageName, document.openWebsiteFolderTempPath,
+        return PageFileReader(document).presentObjects(text, document.location().pageName, document.location().openWebsiteFolderTempPath,
                                                        templatePageName, path);
     }
     QString writePage(const QString &name, const QString &text)
@@ -118,19 +118,19 @@ TEST_F(PageFileReaderTest, ReadsAPageOfTextsSnippetsAndSettingsIntoElementDictio
     const QList<PageRecord> records = read(PageFixtures::text(QStringLiteral("texts-and-snippets.html")),
                                            QStringLiteral("index"), path);
 
-    EXPECT_EQ(document.customHeaderCode, QStringLiteral("<script>var a = 1;</script>\n<script>var b = 2;</script>"));
-    EXPECT_EQ(document.docSpecificFixedCanvasFlag, 1);
+    EXPECT_EQ(document.pageSettings().customHeaderCode, QStringLiteral("<script>var a = 1;</script>\n<script>var b = 2;</script>"));
+    EXPECT_EQ(document.pageSettings().docSpecificFixedCanvasFlag, 1);
     EXPECT_EQ(window.confirmedSizes, QList<QSize>{QSize(1200, 1800)});
-    EXPECT_EQ(document.metaKeywords, QStringLiteral("shoes, \"red\" boots & more \u20ac"));
-    EXPECT_EQ(document.metaDescription, QStringLiteral("Our shop"));
-    EXPECT_EQ(document.encodingType, QStringLiteral("UTF-8"));
-    EXPECT_EQ(document.webPageWidth, 1024);
-    EXPECT_EQ(document.centreFlag, 1);
-    EXPECT_TRUE(document.webPageWidthManualFlag);
-    EXPECT_EQ(document.pageColorHexString, QStringLiteral("FAFAFA"));
-    EXPECT_EQ(document.pageColor, QColor(0xFA, 0xFA, 0xFA));
-    EXPECT_TRUE(document.usingBootStrapFlag);
-    EXPECT_EQ(document.notSupportedFontSet, QSet<QString>{QStringLiteral("Helvetica Neue")});
+    EXPECT_EQ(document.pageSettings().metaKeywords, QStringLiteral("shoes, \"red\" boots & more \u20ac"));
+    EXPECT_EQ(document.pageSettings().metaDescription, QStringLiteral("Our shop"));
+    EXPECT_EQ(document.pageSettings().encodingType, QStringLiteral("UTF-8"));
+    EXPECT_EQ(document.pageSettings().webPageWidth, 1024);
+    EXPECT_EQ(document.pageSettings().centreFlag, 1);
+    EXPECT_TRUE(document.pageSettings().webPageWidthManualFlag);
+    EXPECT_EQ(document.pageSettings().pageColorHexString, QStringLiteral("FAFAFA"));
+    EXPECT_EQ(document.pageSettings().pageColor, QColor(0xFA, 0xFA, 0xFA));
+    EXPECT_TRUE(document.pageSettings().usingBootStrapFlag);
+    EXPECT_EQ(document.pageSettings().notSupportedFontSet, QSet<QString>{QStringLiteral("Helvetica Neue")});
     EXPECT_EQ(document.pageRecords().textViewArray.size(), 3);
     EXPECT_EQ(document.pageRecords().htmlSnippetArray.size(), 2);
 
@@ -246,7 +246,7 @@ TEST_F(PageFileReaderTest, TextBoxesKeepTheirSizeWithBootstrapAndGrowByPaddingAn
         SCOPED_TRACE(c.fixture);
         const QString name = QLatin1String(c.fixture);
         const QList<PageRecord> records = read(PageFixtures::text(name), QStringLiteral("index"), PageFixtures::path(name));
-        EXPECT_EQ(document.usingBootStrapFlag, c.bootstrap);
+        EXPECT_EQ(document.pageSettings().usingBootStrapFlag, c.bootstrap);
         const auto graphics = SKTGraphic::graphicsWithProperties(records, QStringLiteral("box"));
         ASSERT_EQ(graphics.size(), 1u);
         EXPECT_EQ(graphics.front()->bounds(), c.bounds);
@@ -270,13 +270,13 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
     const Case cases[] = {
         {"no markers at all", nothing, QStringLiteral("<html><body>hello</body></html>"), "index",
          [](const SKTDocument &d, const QList<PageRecord> &records, const WindowFake &w) {
-             EXPECT_EQ(d.docSpecificFixedCanvasFlag, 0);
-             EXPECT_EQ(d.docSpecificPageWidth, 0);
-             EXPECT_EQ(d.docSpecificPageHeight, 0);
+             EXPECT_EQ(d.pageSettings().docSpecificFixedCanvasFlag, 0);
+             EXPECT_EQ(d.pageSettings().docSpecificPageWidth, 0);
+             EXPECT_EQ(d.pageSettings().docSpecificPageHeight, 0);
              EXPECT_EQ(gMailCanvasSizeType, QString());
-             EXPECT_EQ(d.customHeaderCode, QString());
-             EXPECT_EQ(d.encodingType, QStringLiteral("UTF-8"));
-             EXPECT_EQ(d.pageColorHexString, QString());
+             EXPECT_EQ(d.pageSettings().customHeaderCode, QString());
+             EXPECT_EQ(d.pageSettings().encodingType, QStringLiteral("UTF-8"));
+             EXPECT_EQ(d.pageSettings().pageColorHexString, QString());
              EXPECT_EQ(w.confirmedSizes, QList<QSize>{QSize(800, 600)});
              EXPECT_TRUE(records.isEmpty());
          }},
@@ -285,45 +285,45 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
               textRule(0, 2)),
          "index",
          [](const SKTDocument &d, const QList<PageRecord> &records, const WindowFake &) {
-             EXPECT_EQ(d.customHeaderCode, QStringLiteral("<b>code</b>\t\n.text0{position:absolute;left:1px;top:2px;"
+             EXPECT_EQ(d.pageSettings().customHeaderCode, QStringLiteral("<b>code</b>\t\n.text0{position:absolute;left:1px;top:2px;"
                                                           "z-index:1;width:30px;height:20px;templateName:index;}")
                                                .trimmed());
              ASSERT_EQ(records.size(), 1);
-             EXPECT_EQ(recordTag(records.first()), 2);
+             EXPECT_EQ(PageRecords::tag(records.first()), 2);
          }},
         {"a count of 0 gives no code and removes nothing", nothing,
          page(QStringLiteral("<!--Custom Header Code:0-->\n") + textRule(0, 1)), "index",
          [](const SKTDocument &d, const QList<PageRecord> &records, const WindowFake &) {
-             EXPECT_EQ(d.customHeaderCode, QString());
+             EXPECT_EQ(d.pageSettings().customHeaderCode, QString());
              EXPECT_EQ(records.size(), 1);
          }},
         {"a count past the end takes the lines that exist", nothing,
          QStringLiteral("<!--Custom Header Code:2147483647-->\nA\nB"), "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.customHeaderCode, QStringLiteral("A\nB"));
+             EXPECT_EQ(d.pageSettings().customHeaderCode, QStringLiteral("A\nB"));
          }},
         {"a page repeating the base template's code has none of its own",
-         [](SKTDocument &d) { d.baseTemplateCustomHeaderCode = QStringLiteral("X"); },
+         [](SKTDocument &d) { d.pageSettings().baseTemplateCustomHeaderCode = QStringLiteral("X"); },
          page(QStringLiteral("<!--Custom Header Code:1-->\nX")), "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.customHeaderCode, QString());
-             EXPECT_EQ(d.baseTemplateCustomHeaderCode, QStringLiteral("X"));
+             EXPECT_EQ(d.pageSettings().customHeaderCode, QString());
+             EXPECT_EQ(d.pageSettings().baseTemplateCustomHeaderCode, QStringLiteral("X"));
          }},
         {"the base template keeps its code and hands it on",
-         [](SKTDocument &d) { d.baseTemplateCustomHeaderCode = QStringLiteral("old"); },
+         [](SKTDocument &d) { d.pageSettings().baseTemplateCustomHeaderCode = QStringLiteral("old"); },
          page(QStringLiteral("<!--Custom Header Code:1-->\nX")), "basetemplate",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.customHeaderCode, QStringLiteral("X"));
-             EXPECT_EQ(d.baseTemplateCustomHeaderCode, QStringLiteral("X"));
+             EXPECT_EQ(d.pageSettings().customHeaderCode, QStringLiteral("X"));
+             EXPECT_EQ(d.pageSettings().baseTemplateCustomHeaderCode, QStringLiteral("X"));
          }},
         {"canvas markers out of order read as missing", nothing,
          QStringLiteral("==FIXEDCANVASEND--><!--FIXEDCANVASSTART==1 <!--DOCSPECIFIC_WIDTH==99999999999==DOCSPECIFIC_"
                         "WIDTH_END--><!--DOCSPECIFIC_HEIGHT==-5x==DOCSPECIFIC_HEIGHT_END-->"),
          "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &w) {
-             EXPECT_EQ(d.docSpecificFixedCanvasFlag, 0);
-             EXPECT_EQ(d.docSpecificPageWidth, 2147483647);
-             EXPECT_EQ(d.docSpecificPageHeight, -5);
+             EXPECT_EQ(d.pageSettings().docSpecificFixedCanvasFlag, 0);
+             EXPECT_EQ(d.pageSettings().docSpecificPageWidth, 2147483647);
+             EXPECT_EQ(d.pageSettings().docSpecificPageHeight, -5);
              EXPECT_EQ(w.confirmedSizes, QList<QSize>{QSize(800, 600)});
          }},
         {"head lines: blanks skipped, the last wins, short lines read empty", nothing,
@@ -332,60 +332,60 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
                              "<meta name='viewport' content='width=device-width'>")),
          "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.metaKeywords, QStringLiteral("b & c"));
-             EXPECT_EQ(d.encodingType, QStringLiteral("UTF-8"));
-             EXPECT_EQ(d.webPageWidth, 0);
+             EXPECT_EQ(d.pageSettings().metaKeywords, QStringLiteral("b & c"));
+             EXPECT_EQ(d.pageSettings().encodingType, QStringLiteral("UTF-8"));
+             EXPECT_EQ(d.pageSettings().webPageWidth, 0);
          }},
         {"an inheriting page keeps its keywords; the base template reads its own",
          [](SKTDocument &d) {
-             d.inheritMetaKeywordsFlag = 1;
-             d.metaKeywords = QStringLiteral("kept");
+             d.pageSettings().inheritMetaKeywordsFlag = 1;
+             d.pageSettings().metaKeywords = QStringLiteral("kept");
          },
          page(QStringLiteral("<meta name=\"keywords\" content=\"new\">")), "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.metaKeywords, QStringLiteral("kept"));
+             EXPECT_EQ(d.pageSettings().metaKeywords, QStringLiteral("kept"));
          }},
         {"the base template always reads its own keywords",
          [](SKTDocument &d) {
-             d.inheritMetaKeywordsFlag = 1;
-             d.metaKeywords = QStringLiteral("kept");
+             d.pageSettings().inheritMetaKeywordsFlag = 1;
+             d.pageSettings().metaKeywords = QStringLiteral("kept");
          },
          page(QStringLiteral("<meta name=\"keywords\" content=\"new\">")), "basetemplate",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.metaKeywords, QStringLiteral("new"));
+             EXPECT_EQ(d.pageSettings().metaKeywords, QStringLiteral("new"));
          }},
         {"an own-frame page starts its frame afresh",
          [](SKTDocument &d) {
-             d.backgroundImageFlag = 1;
-             d.backgroundImage = QImage(2, 2, QImage::Format_ARGB32);
-             d.webPageWidth = 700;
-             d.centreFlag = 1;
+             d.pageSettings().backgroundImageFlag = 1;
+             d.pageSettings().backgroundImage = QImage(2, 2, QImage::Format_ARGB32);
+             d.pageSettings().webPageWidth = 700;
+             d.pageSettings().centreFlag = 1;
          },
          page(QString()), "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.backgroundImageFlag, 0);
-             EXPECT_TRUE(d.backgroundImage.isNull());
-             EXPECT_EQ(d.webPageWidth, 0);
-             EXPECT_EQ(d.centreFlag, 0);
-             EXPECT_EQ(d.pageColorHexString, QStringLiteral("123456"));
+             EXPECT_EQ(d.pageSettings().backgroundImageFlag, 0);
+             EXPECT_TRUE(d.pageSettings().backgroundImage.isNull());
+             EXPECT_EQ(d.pageSettings().webPageWidth, 0);
+             EXPECT_EQ(d.pageSettings().centreFlag, 0);
+             EXPECT_EQ(d.pageSettings().pageColorHexString, QStringLiteral("123456"));
          }},
         {"CR LF line ends: the body tag is still the third body line", nothing,
          page(textRule(0, 1), QStringLiteral("<div class=text0>Hi</div>")).replace(u'\n', QStringLiteral("\r\n")),
          "index",
          [](const SKTDocument &d, const QList<PageRecord> &records, const WindowFake &) {
-             EXPECT_EQ(d.pageColorHexString, QStringLiteral("123456"));
+             EXPECT_EQ(d.pageSettings().pageColorHexString, QStringLiteral("123456"));
              EXPECT_EQ(textsOf(records), QStringList{QStringLiteral("Hi")});
          }},
-        {"a clear page colour leaves the colour", [](SKTDocument &d) { d.pageColor = Qt::red; },
+        {"a clear page colour leaves the colour", [](SKTDocument &d) { d.pageSettings().pageColor = Qt::red; },
          QStringLiteral("</style></head>\n\n<body bgcolor=#CLEAR0 leftmargin=0>\n<div id=content>"), "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.pageColorHexString, QStringLiteral("CLEAR0"));
-             EXPECT_EQ(d.pageColor, QColor(Qt::red));
+             EXPECT_EQ(d.pageSettings().pageColorHexString, QStringLiteral("CLEAR0"));
+             EXPECT_EQ(d.pageSettings().pageColor, QColor(Qt::red));
          }},
         {"a short body tag gives what is there", nothing,
          QStringLiteral("</style></head>\n\n<body bgcolor=#12\n<div id=content>"), "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.pageColorHexString, QStringLiteral("12"));
+             EXPECT_EQ(d.pageSettings().pageColorHexString, QStringLiteral("12"));
          }},
         {"records come back front-most first whatever their kinds", nothing,
          page(textRule(0, 3) + u'\n' + snippetRule(0, 7) + u'\n' + textRule(1, 7) + u'\n' + snippetRule(1, 1),
@@ -395,7 +395,7 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
          [](const SKTDocument &, const QList<PageRecord> &records, const WindowFake &) {
              QList<int> tags;
              for (const PageRecord &record : records)
-                 tags << recordTag(record);
+                 tags << PageRecords::tag(record);
              EXPECT_EQ(tags, (QList<int>{7, 7, 3, 1}));
              EXPECT_EQ(std::get<myTextViewPointer>(records.at(0))->textView().string(), QStringLiteral("b"));
          }},
@@ -403,12 +403,12 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SKTDocument fresh;
-        fresh.pageName = QStringLiteral("index");
+        fresh.location().pageName = QStringLiteral("index");
         c.before(fresh);
         WindowFake fakeWindow;
         ScopedSeam<DocumentWindowServices> seam(&fakeWindow);
         const QList<PageRecord> records =
-            PageFileReader(fresh).presentObjects(c.text, fresh.pageName, QString(), c.templatePageName, QString());
+            PageFileReader(fresh).presentObjects(c.text, fresh.location().pageName, QString(), c.templatePageName, QString());
         c.check(fresh, records, fakeWindow);
         resetRuntimeState();
     }
@@ -418,25 +418,25 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
 TEST_F(PageFileReaderTest, APageUsingTheBaseTemplateKeepsTheFrameAsItWas)
 {
     writePage(QStringLiteral("basetemplate.html"), QStringLiteral("<html></html>"));
-    document.openWebsiteFolderTempPath = folder.path();
-    document.useBaseTemplateFlag = 1;
-    document.pageColor = Qt::red;
-    document.pageColorHexString = QStringLiteral("FF0000");
-    document.webPageWidth = 700;
-    document.centreFlag = 1;
-    document.webPageWidthManualFlag = true;
-    document.backgroundImageFlag = 1;
+    document.location().openWebsiteFolderTempPath = folder.path();
+    document.pageSettings().useBaseTemplateFlag = 1;
+    document.pageSettings().pageColor = Qt::red;
+    document.pageSettings().pageColorHexString = QStringLiteral("FF0000");
+    document.pageSettings().webPageWidth = 700;
+    document.pageSettings().centreFlag = 1;
+    document.pageSettings().webPageWidthManualFlag = true;
+    document.pageSettings().backgroundImageFlag = 1;
     read(page(QStringLiteral("<meta name='viewport' content='width=960'>")));
-    EXPECT_EQ(document.pageColor, QColor(Qt::red));
-    EXPECT_EQ(document.pageColorHexString, QStringLiteral("FF0000"));
-    EXPECT_EQ(document.webPageWidth, 700);
-    EXPECT_EQ(document.centreFlag, 1);
-    EXPECT_TRUE(document.webPageWidthManualFlag);
-    EXPECT_EQ(document.backgroundImageFlag, 1);
+    EXPECT_EQ(document.pageSettings().pageColor, QColor(Qt::red));
+    EXPECT_EQ(document.pageSettings().pageColorHexString, QStringLiteral("FF0000"));
+    EXPECT_EQ(document.pageSettings().webPageWidth, 700);
+    EXPECT_EQ(document.pageSettings().centreFlag, 1);
+    EXPECT_TRUE(document.pageSettings().webPageWidthManualFlag);
+    EXPECT_EQ(document.pageSettings().backgroundImageFlag, 1);
 
     read(page(QStringLiteral("<meta name='viewport' content='width=960'>")), QStringLiteral("basetemplate"));
-    EXPECT_EQ(document.webPageWidth, 960);
-    EXPECT_EQ(document.pageColorHexString, QStringLiteral("123456"));
+    EXPECT_EQ(document.pageSettings().webPageWidth, 960);
+    EXPECT_EQ(document.pageSettings().pageColorHexString, QStringLiteral("123456"));
 }
 
 TEST_F(PageFileReaderTest, BaseTemplateElementsStayOnlyWhereTheyBelong)
@@ -463,7 +463,7 @@ TEST_F(PageFileReaderTest, BaseTemplateElementsStayOnlyWhereTheyBelong)
         EXPECT_EQ(textsOf(records), c.texts);
         QStringList names;
         for (const PageRecord &record : records)
-            names << recordTemplateName(record).value_or(QString());
+            names << PageRecords::templateName(record).value_or(QString());
         EXPECT_EQ(names, c.templateNames);
         if (c.texts.size() == 2) {
             EXPECT_EQ(std::get<myTextViewPointer>(records.first())->moveLock(), c.baseLocked);
@@ -504,14 +504,14 @@ TEST_F(PageFileReaderTest, PrintEditionsTakeThePrintTemplateFromThePage)
                                           "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
                                           "//====LABEL_TEMPLATEDESCRIPTION_START==Avery 5160==LABEL_TEMPLATEDESCRIPTION_END");
     read(page({}, {}, labels));
-    EXPECT_EQ(document.labelTemplateHelper,
+    EXPECT_EQ(document.pageSettings().labelTemplateHelper,
               (LabelTemplateHelper{"Avery", "5160", "Avery 5160", "Letter"}));
     EXPECT_EQ(gCurrentLabelSheetName, QStringLiteral("Avery 5160"));
     EXPECT_EQ(print.resets, QStringList{QStringLiteral("Avery 5160")});
     EXPECT_EQ(window.templateSelections, 1);
 
     read(page({}));
-    EXPECT_EQ(document.labelTemplateHelper, gDefaultLabelTemplateHelper);
+    EXPECT_EQ(document.pageSettings().labelTemplateHelper, gDefaultLabelTemplateHelper);
     EXPECT_EQ(gCurrentLabelSheetName, QStringLiteral("Default sheet"));
     EXPECT_EQ(print.resets.size(), 1);
 }

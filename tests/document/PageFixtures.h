@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PageTextCodec.h"
+#include "model/datacentre/PageTextCodec.h"
 
 #include <QDir>
 #include <QString>

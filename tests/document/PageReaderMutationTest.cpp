@@ -2,9 +2,9 @@
 
 #include "document/PageFileReader.h"
 #include "document/SKTDocument.h"
-#include "model/PageTextCodec.h"
-#include "model/SKTGraphic.h"
-#include "model/myTextView.h"
+#include "model/core/SKTGraphic.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "model/records/myTextView.h"
 
 #include <QByteArrayList>
 
@@ -97,16 +97,16 @@ TEST(PageReaderMutation, DamagedPagesReadWithinBounds)
         for (int i = 0; i < kMutationsPerPage; ++i) {
             const QString text = PageTextCodec::decode(mutator.mutate(original));
             SKTDocument document;
-            document.pageName = QStringLiteral("index");
+            document.location().pageName = QStringLiteral("index");
             const QList<PageRecord> records = PageFileReader(document).presentObjects(
-                text, document.pageName, QString(), document.pageName, PageFixtures::path(fixture));
+                text, document.location().pageName, QString(), document.location().pageName, PageFixtures::path(fixture));
             ASSERT_LE(records.size(), text.count(u'\n') + text.count(u'\r') + 1) << "mutation " << i;
             for (const PageRecord &record : records) {
                 if (const auto *textRecord = std::get_if<myTextViewPointer>(&record)) {
                     ASSERT_LE((*textRecord)->textView().string().size(), text.size()) << "mutation " << i;
                 }
             }
-            const auto graphics = SKTGraphic::graphicsWithProperties(records, document.pageName);
+            const auto graphics = SKTGraphic::graphicsWithProperties(records, document.location().pageName);
             ASSERT_LE(graphics.size(), size_t(records.size())) << "mutation " << i;
         }
     }

@@ -1,10 +1,9 @@
 #include "document/FlattenedRule.h"
 #include "document/TextRules.h"
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
+#include "support/QtPrinters.h"
 
 #include <functional>
-
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "editions/EditionSettings.h"
-#include "model/DataCentre.h"
-#include "model/PageTextCodec.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
 
 #include <QFile>
 #include <QTemporaryDir>
