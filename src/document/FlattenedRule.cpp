@@ -1,35 +1,50 @@
 #include "FlattenedRule.h"
 
+#include <bit>
+
 namespace {
 
 QString flatten(const QString &line)
 {
-    QString flat;
-    flat.reserve(line.size());
+    QString flat(line.size(), Qt::Uninitialized);
+    QChar *out = flat.data();
+    const QChar *in = line.constData();
     const qsizetype length = line.size();
     for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = line.at(i);
-        switch (c.unicode()) {
-        case ';':
-        case '=':
-        case '{':
-            flat.append(u':');
+        const char16_t c = in[i].unicode();
+        switch (c) {
+        case u';':
+        case u'=':
+        case u'{':
+            *out++ = u':';
             break;
-        case '#':
-        case '"':
-        case '}':
+        case u'#':
+        case u'"':
+        case u'}':
             break;
-        case 'p':
-            if (i + 1 < length && line.at(i + 1) == u'x')
+        case u'p':
+            if (i + 1 < length && in[i + 1] == u'x')
                 ++i;
             else
-                flat.append(c);
+                *out++ = c;
             break;
         default:
-            flat.append(c);
+            *out++ = c;
         }
     }
+    flat.truncate(out - flat.constData());
     return flat;
+}
+
+// FNV-1a over the UTF-16 units: cheap for the short names of declarations.
+std::uint32_t hashOf(QStringView text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return hash;
 }
 
 } // namespace
@@ -44,16 +59,42 @@ FlattenedRule::FlattenedRule(const QString &ruleLine) : text_(flatten(ruleLine))
         components_.append(text.sliced(start, i - start));
         start = i + 1;
     }
-    firstIndex_.reserve(components_.size());
-    // From the last to the first, so the first occurrence stays.
-    for (qsizetype i = components_.size() - 1; i >= 0; --i)
-        firstIndex_.insert(components_.at(i), i);
+
+    // At most half full, so probes stay short.
+    const size_t capacity = std::bit_ceil(size_t(components_.size()) * 2);
+    slots_.assign(capacity, -1);
+    slotHashes_.assign(capacity, 0);
+    const size_t mask = capacity - 1;
+    for (qsizetype index = 0; index < components_.size(); ++index) {
+        const QStringView component = components_.at(index);
+        const std::uint32_t hash = hashOf(component);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            if (slots_[slot] < 0) {
+                slots_[slot] = index;
+                slotHashes_[slot] = hash;
+                break;
+            }
+            if (slotHashes_[slot] == hash && components_.at(slots_[slot]) == component)
+                break; // the first occurrence stays
+        }
+    }
+}
+
+std::optional<qsizetype> FlattenedRule::firstIndex(QStringView name) const
+{
+    const size_t mask = slots_.size() - 1;
+    const std::uint32_t hash = hashOf(name);
+    for (size_t slot = hash & mask; slots_[slot] >= 0; slot = (slot + 1) & mask) {
+        if (slotHashes_[slot] == hash && components_.at(slots_[slot]) == name)
+            return slots_[slot];
+    }
+    return std::nullopt;
 }
 
 std::optional<QStringView> FlattenedRule::value(QStringView name) const
 {
-    const auto found = firstIndex_.constFind(name);
-    if (found == firstIndex_.constEnd() || *found + 1 >= components_.size())
+    const std::optional<qsizetype> index = firstIndex(name);
+    if (!index || *index + 1 >= components_.size())
         return std::nullopt;
-    return components_.at(*found + 1);
+    return components_.at(*index + 1);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // One rule line of a page's style block, flattened once for every lookup
 // of its declarations: ";", "=" and "{" become ":", "px", "#", double
@@ -14,8 +15,8 @@
 //
 // A declaration is present when its name occurs anywhere in the flattened
 // text; its value is the component after the first component equal to the
-// name. A name found only inside a longer one, or as the last component,
-// has no value.
+// name (such a component is always present). A name found only inside a
+// longer one, or as the last component, has no value.
 class FlattenedRule {
 public:
     explicit FlattenedRule(const QString &ruleLine);
@@ -23,18 +24,22 @@ public:
     FlattenedRule &operator=(const FlattenedRule &) = delete;
 
     const QString &text() const { return text_; }
-    qsizetype componentCount() const { return components_.size(); }
 
     bool isPresent(QStringView name) const { return text_.contains(name); }
     // Whether some component is exactly the name.
-    bool hasComponent(QStringView name) const { return firstIndex_.contains(name); }
+    bool hasComponent(QStringView name) const { return firstIndex(name).has_value(); }
     // The value of a declaration; none when it has none.
     std::optional<QStringView> value(QStringView name) const;
 
 private:
+    std::optional<qsizetype> firstIndex(QStringView name) const;
+
     QString text_;
     // Views into text_, which never changes.
     QList<QStringView> components_;
-    // The first index of every component.
-    QHash<QStringView, qsizetype> firstIndex_;
+    // The first index of every component, in an open-addressed table of
+    // component indexes (-1: free) with their hashes beside them: a rule has
+    // a few hundred components, each looked up about once.
+    std::vector<qsizetype> slots_;
+    std::vector<std::uint32_t> slotHashes_;
 };

@@ -11,6 +11,7 @@
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
+#include "model/datacentre/PageTextCodec.h"
 #include "model/records/PageRecords.h"
 #include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr QLatin1String kBaseTemplateFile{"basetemplate.html"};
 constexpr QLatin1String kHeadEnd{"</style></head>"};
 constexpr QLatin1String kPositionDeclaration{"{position:"};
+constexpr QLatin1String kMetaStart{"<meta"};
 constexpr QLatin1String kViewportMarker{"<meta name='viewport' content='width="};
 constexpr int kViewportClosingLength = 2;
 
@@ -118,7 +120,9 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     backgroundImageRead_ = false;
     document_.savingState().documentChangedCounter = 0;
     document_.savingState().ignoreImageSaveErrorFlag = false;
-    settings().usingBootStrapFlag = DataCentre::isBootStrapBeingUsed(pageFilePath);
+    // The page file itself is read once, for the markers it may hold anywhere.
+    const QString fileText = PageTextCodec::readFile(pageFilePath).value_or(QString());
+    settings().usingBootStrapFlag = fileText.contains(PageMarkers::BootstrapStylesheet);
     ownFrame_ = isOwnFramePage();
     document_.pageRecords() = PageRecordLists();
 
@@ -129,9 +133,20 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     readCanvasMarkers(text);
     readPrintTemplate(text);
 
-    const qsizetype headEnd = text.indexOf(kHeadEnd);
-    const QString head = headEnd >= 0 ? text.first(headEnd) : text;
-    const QString body = headEnd >= 0 ? text.sliced(headEnd) : QString();
+    // The head ends where "</style></head>" starts; the body's first line
+    // holds it. The working text's lines are split there, not split again.
+    const qsizetype headEnd = PageMarkers::indexOf(text, QString(kHeadEnd));
+    const QStringView head = headEnd >= 0 ? QStringView(text).first(headEnd) : QStringView(text);
+    QStringList headLines = lines;
+    QStringList bodyLines;
+    if (headEnd >= 0) {
+        const qsizetype line = head.count(u'\n');
+        const qsizetype column = lines.at(line).indexOf(kHeadEnd);
+        headLines = lines.first(line);
+        headLines.append(lines.at(line).first(column));
+        bodyLines = lines.sliced(line);
+        bodyLines.first() = lines.at(line).sliced(column);
+    }
 
     settings().notSupportedFontSet = {};
     if (ownFrame_) {
@@ -143,17 +158,16 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
         settings().centreFlag = DataCentre::grabCenterFlag(head);
         settings().webPageWidthManualFlag = DataCentre::grabManualPageWidthFlag(head);
     }
-    scanHead(head);
+    scanHead(headLines);
     if (settings().encodingType.isEmpty())
         settings().encodingType = PageMarkers::DefaultEncoding;
 
-    QStringList bodyLines = body.isEmpty() ? QStringList() : PageMarkers::lines(body);
     PageRecordLists &records = document_.pageRecords();
     TextRules::grabTextContent(bodyLines, records.htmlSnippetArray, kSnippetClassPrefix);
     readPageColour(bodyLines);
     TextRules::readTextBodies(bodyLines, records.textViewArray);
 
-    QList<PageRecord> kept = keptRecords(DataCentre::grabDuplicateBaseTemplateStatusFlag(pageFilePath) == 1);
+    QList<PageRecord> kept = keptRecords(fileText.contains(PageMarkers::BaseTemplateDuplicated));
     std::stable_sort(kept.begin(), kept.end(),
                      [](const PageRecord &a, const PageRecord &b) { return PageRecords::tag(a) > PageRecords::tag(b); });
     return kept;
@@ -228,26 +242,32 @@ void PageFileReader::readPrintTemplate(const QString &text)
     }
 }
 
-void PageFileReader::scanHead(const QString &head)
+void PageFileReader::scanHead(const QStringList &headLines)
 {
     const bool keepKeywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
     const bool keepDescription = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
-    for (const QString &line : PageMarkers::scannedLines(head)) {
-        if (const auto keywords = PageMarkers::lineValue(line, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
-            keywords && !keepKeywords)
-            settings().metaKeywords = HtmlEscape::decodeAttribute(*keywords);
-        if (const auto description =
-                PageMarkers::lineValue(line, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
-            description && !keepDescription)
-            settings().metaDescription = HtmlEscape::decodeAttribute(*description);
-        if (const auto charset =
-                PageMarkers::lineValue(line, PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength))
-            settings().encodingType = *charset;
-        if (ownFrame_) {
-            if (const auto width = PageMarkers::lineValue(line, kViewportMarker, kViewportClosingLength))
-                settings().webPageWidth = TextForms::intValue(*width);
-        }
+    for (const QString &line : PageMarkers::scannedLines(headLines)) {
+        // Every marker of a head line starts so; most lines are rules.
+        if (line.contains(kMetaStart))
+            readMetaLine(line, keepKeywords, keepDescription);
         readRuleLine(line);
+    }
+}
+
+void PageFileReader::readMetaLine(const QString &line, bool keepKeywords, bool keepDescription)
+{
+    if (const auto keywords = PageMarkers::lineValue(line, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
+        keywords && !keepKeywords)
+        settings().metaKeywords = HtmlEscape::decodeAttribute(*keywords);
+    if (const auto description =
+            PageMarkers::lineValue(line, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
+        description && !keepDescription)
+        settings().metaDescription = HtmlEscape::decodeAttribute(*description);
+    if (const auto charset = PageMarkers::lineValue(line, PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength))
+        settings().encodingType = *charset;
+    if (ownFrame_) {
+        if (const auto width = PageMarkers::lineValue(line, kViewportMarker, kViewportClosingLength))
+            settings().webPageWidth = TextForms::intValue(*width);
     }
 }
 

@@ -42,7 +42,8 @@ private:
     QString extractCustomHeaderCode(QStringList &lines);
     void readCanvasMarkers(const QString &text);
     void readPrintTemplate(const QString &text);
-    void scanHead(const QString &head);
+    void scanHead(const QStringList &headLines);
+    void readMetaLine(const QString &line, bool keepKeywords, bool keepDescription);
     void readRuleLine(const QString &line);
     void readTextRule(const QString &line);
     void readSnippetRule(const QString &line);

@@ -27,12 +27,12 @@ struct RuleValue {
     int integer = 0;
     double number = 0;
 
-    static RuleValue read(Kind kind, const QString &value)
+    static RuleValue read(Kind kind, QStringView value)
     {
         RuleValue result;
         switch (kind) {
         case Kind::Text:
-            result.text = value;
+            result.text = value.toString();
             break;
         case Kind::Int:
             result.integer = TextForms::intValue(value);
@@ -83,7 +83,7 @@ struct RuleDeclaration {
         for (const RuleDeclaration &declaration : table) {
             const std::optional<QStringView> value = rule.value(declaration.name);
             if (value)
-                declaration.apply(record, RuleValue::read(declaration.kind, value->toString()));
+                declaration.apply(record, RuleValue::read(declaration.kind, *value));
             else if (declaration.absent)
                 declaration.apply(record, RuleValue::read(declaration.kind, QString::fromLatin1(declaration.absent)));
         }

@@ -213,7 +213,7 @@ const std::vector<TextDeclaration> &snippetDeclarations()
 int intOf(const FlattenedRule &rule, QStringView name, int absent)
 {
     const std::optional<QStringView> value = rule.value(name);
-    return value ? TextForms::intValue(value->toString()) : absent;
+    return value ? TextForms::intValue(*value) : absent;
 }
 
 QString textOf(const FlattenedRule &rule, QStringView name, QLatin1String absent)
@@ -251,12 +251,12 @@ void readBorderAndGeometry(const FlattenedRule &rule, const TextRules::Context &
             width = kFullWidthValue;
             record.setMatchScreenFlag(true);
         } else {
-            width = TextForms::intValue(value->toString()) + boxGrowth;
+            width = TextForms::intValue(*value) + boxGrowth;
         }
     }
     qint64 height = 0;
     if (const std::optional<QStringView> value = rule.value(kHeight))
-        height = TextForms::intValue(value->toString()) + boxGrowth;
+        height = TextForms::intValue(*value) + boxGrowth;
     width -= intOf(rule, kWidthBuffer, 0);
     height -= intOf(rule, kHeightBuffer, 0);
 

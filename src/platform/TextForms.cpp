@@ -38,8 +38,6 @@ std::array<double, N> scanNumbers(const QString &text)
     return values;
 }
 
-QByteArray leadingNumberBytes(const QString &text) { return text.trimmed().toLatin1(); }
-
 } // namespace
 
 QString TextForms::shortestDecimal(double value)
@@ -92,16 +90,18 @@ QString TextForms::formatReal(double value) { return QString::asprintf("%f", val
 
 QString TextForms::formatInt(int value) { return QString::number(value); }
 
-int TextForms::intValue(const QString &text)
+int TextForms::intValue(const QString &text) { return intValue(QStringView(text)); }
+
+int TextForms::intValue(QStringView text)
 {
-    const QByteArray bytes = leadingNumberBytes(text);
-    const char *p = bytes.constData();
+    const QStringView number = text.trimmed();
+    qsizetype i = 0;
     bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
+    if (i < number.size() && (number[i] == u'+' || number[i] == u'-'))
+        negative = number[i++] == u'-';
     long long magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        magnitude = magnitude * 10 + (*p - '0');
+    for (; i < number.size() && number[i] >= u'0' && number[i] <= u'9'; ++i) {
+        magnitude = magnitude * 10 + (number[i].unicode() - u'0');
         if (magnitude > std::numeric_limits<int>::max() + 1LL)
             magnitude = std::numeric_limits<int>::max() + 1LL; // clamp, keep scanning
     }
@@ -109,34 +109,37 @@ int TextForms::intValue(const QString &text)
     return int(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-double TextForms::doubleValue(const QString &text)
+double TextForms::doubleValue(const QString &text) { return doubleValue(QStringView(text)); }
+
+double TextForms::doubleValue(QStringView text)
 {
-    const QByteArray bytes = leadingNumberBytes(text);
-    const char *p = bytes.constData();
+    const QStringView number = text.trimmed();
+    const auto isDigit = [&number](qsizetype i) { return i < number.size() && number[i] >= u'0' && number[i] <= u'9'; };
+    const auto is = [&number](qsizetype i, char16_t c) { return i < number.size() && number[i] == c; };
     // Only plain decimal forms: strtod would also take "inf", "nan" and hex.
-    const char *q = p;
-    if (*q == '+' || *q == '-')
+    qsizetype q = 0;
+    if (is(q, u'+') || is(q, u'-'))
         ++q;
-    if (!((*q >= '0' && *q <= '9') || (*q == '.' && q[1] >= '0' && q[1] <= '9')))
+    if (!(isDigit(q) || (is(q, u'.') && isDigit(q + 1))))
         return 0;
-    while ((*q >= '0' && *q <= '9'))
+    while (isDigit(q))
         ++q;
-    if (*q == '.') {
+    if (is(q, u'.')) {
         ++q;
-        while (*q >= '0' && *q <= '9')
+        while (isDigit(q))
             ++q;
     }
-    if (*q == 'e' || *q == 'E') {
-        const char *e = q + 1;
-        if (*e == '+' || *e == '-')
+    if (is(q, u'e') || is(q, u'E')) {
+        qsizetype e = q + 1;
+        if (is(e, u'+') || is(e, u'-'))
             ++e;
-        if (*e >= '0' && *e <= '9') {
-            while (*e >= '0' && *e <= '9')
+        if (isDigit(e)) {
+            while (isDigit(e))
                 ++e;
             q = e;
         }
     }
-    return std::strtod(QByteArray(p, q - p).constData(), nullptr);
+    return std::strtod(number.first(q).toLatin1().constData(), nullptr);
 }
 
 double TextForms::doubleValue(const QVariant &value)

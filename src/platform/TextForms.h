@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 // The text forms in which geometry and numbers are stored in properties
@@ -32,9 +33,11 @@ public:
     // digits up to the first other character; no digits gives 0; values
     // beyond the 32-bit range are clamped.
     static int intValue(const QString &text);
+    static int intValue(QStringView text);
     // The leading decimal number of the text (optional fraction and
     // exponent); no digits gives 0.
     static double doubleValue(const QString &text);
+    static double doubleValue(QStringView text);
 
     // The numeric value of whatever a stored value holds: a number, a
     // boolean or a text read as above; anything else gives 0.

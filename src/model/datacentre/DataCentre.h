@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringView>
 #include <QTransform>
 #include <QUrl>
 
@@ -149,8 +150,8 @@ public:
     static bool appendStringToFile(const QString &path, const QString &text);
 
     // On page text in memory.
-    static int grabCenterFlag(const QString &pageText);
-    static bool grabManualPageWidthFlag(const QString &pageText);
+    static int grabCenterFlag(QStringView pageText);
+    static bool grabManualPageWidthFlag(QStringView pageText);
     // The title between the title markers ("(null)" counts as none), else
     // an older page's title comment on its first line; "" while the edition
     // keeps no page titles.

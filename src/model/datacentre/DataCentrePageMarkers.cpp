@@ -147,9 +147,9 @@ bool DataCentre::appendStringToFile(const QString &path, const QString &text)
     return rewrite(path, [&text](const QString &old) { return old + QStringLiteral("\n\n") + text; });
 }
 
-int DataCentre::grabCenterFlag(const QString &pageText) { return pageText.contains(PageMarkers::CentredContent) ? 1 : 0; }
+int DataCentre::grabCenterFlag(QStringView pageText) { return pageText.contains(PageMarkers::CentredContent) ? 1 : 0; }
 
-bool DataCentre::grabManualPageWidthFlag(const QString &pageText)
+bool DataCentre::grabManualPageWidthFlag(QStringView pageText)
 {
     return pageText.contains(PageMarkers::ManualViewport);
 }
@@ -180,8 +180,8 @@ QString DataCentre::generateFullString(const QString &value, const QString &key)
 
 QString DataCentre::grabMiddleString(const QString &start, const QString &end, const QString &text)
 {
-    const qsizetype startAt = text.indexOf(start);
-    const qsizetype endAt = text.indexOf(end);
+    const qsizetype startAt = PageMarkers::indexOf(text, start);
+    const qsizetype endAt = PageMarkers::indexOf(text, end);
     if (startAt < 0 || endAt < 0)
         return QString();
     const qsizetype from = startAt + start.size();

@@ -22,6 +22,18 @@ bool isLineBreak(QChar c)
 
 } // namespace
 
+qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
+{
+    if (marker.isEmpty())
+        return 0;
+    const QChar first = marker.front();
+    for (qsizetype at = text.indexOf(first); at >= 0; at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at).startsWith(marker))
+            return at;
+    }
+    return -1;
+}
+
 QStringList PageMarkers::lines(const QString &text)
 {
     QStringList result;
@@ -39,10 +51,12 @@ QStringList PageMarkers::lines(const QString &text)
     return result;
 }
 
-QStringList PageMarkers::scannedLines(const QString &text)
+QStringList PageMarkers::scannedLines(const QString &text) { return scannedLines(lines(text)); }
+
+QStringList PageMarkers::scannedLines(const QStringList &lines)
 {
     QStringList result;
-    for (const QString &line : lines(text)) {
+    for (const QString &line : lines) {
         qsizetype first = 0;
         while (first < line.size() && line.at(first).isSpace())
             ++first;

@@ -47,12 +47,18 @@ public:
     static constexpr QLatin1String FieldStartFormat{"<!====%1STARTSTRING--"};
     static constexpr QLatin1String FieldEndFormat{"--%1ENDSTRING====>"};
 
+    // The first position of the marker in the text, -1 when none. Page
+    // texts run to megabytes and markers stand near their end; this walks
+    // from one occurrence of the marker's first character to the next.
+    static qsizetype indexOf(QStringView text, QStringView marker);
+
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
     // and the other line and paragraph separators).
     static QStringList lines(const QString &text);
     // The lines as a scanner walks them: leading blanks skipped, lines that
     // hold nothing else left out.
     static QStringList scannedLines(const QString &text);
+    static QStringList scannedLines(const QStringList &lines);
 
     // The value of a head line that holds the marker: the line from the
     // marker's length on, less the closing characters; "" when the line is
