@@ -110,14 +110,13 @@ bool PageFileReader::isOwnFramePage() const
     return isBaseTemplate() || !siteHasBaseTemplate || settings().useBaseTemplateFlag == 0;
 }
 
-QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const QString &pageName,
-                                                 const QString &siteFolderPath, const QString &templatePageName,
+// The page name matters to form pages only; the site folder is the
+// document's (openWebsiteFolderTempPath), the one both callers pass.
+QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const QString & /*pageName*/,
+                                                 const QString & /*siteFolderPath*/, const QString &templatePageName,
                                                  const QString &pageFilePath)
 {
-    Q_UNUSED(pageName);
-    Q_UNUSED(siteFolderPath);
     templatePageName_ = templatePageName;
-    backgroundImageRead_ = false;
     document_.savingState().documentChangedCounter = 0;
     document_.savingState().ignoreImageSaveErrorFlag = false;
     // The page file itself is read once, for the markers it may hold anywhere.
@@ -306,7 +305,7 @@ void PageFileReader::readPageColour(const QStringList &bodyLines)
     if (attribute < 0)
         return;
     const QString hex = bodyTag.mid(attribute + kBgcolorValueOffset, kHexColourLength);
-    if (hex != SKTGraphic::ClearColorToken && !backgroundImageRead_)
+    if (hex != SKTGraphic::ClearColorToken)
         settings().pageColor = DataCentre::colorWithHexString(hex);
     settings().pageColorHexString = hex;
 }

@@ -53,7 +53,4 @@ private:
     SKTDocument &document_;
     QString templatePageName_;
     bool ownFrame_ = false;
-    // Whether this read has set a background picture, which the page colour
-    // does not cover.
-    bool backgroundImageRead_ = false;
 };
