@@ -463,7 +463,7 @@ TEST_F(PageFileReaderTest, BaseTemplateElementsStayOnlyWhereTheyBelong)
         EXPECT_EQ(textsOf(records), c.texts);
         QStringList names;
         for (const PageRecord &record : records)
-            names << PageRecords::templateName(record).value_or(QString());
+            names << std::get<myTextViewPointer>(record)->templateName().value_or(QString());
         EXPECT_EQ(names, c.templateNames);
         if (c.texts.size() == 2) {
             EXPECT_EQ(std::get<myTextViewPointer>(records.first())->moveLock(), c.baseLocked);
