@@ -113,6 +113,12 @@ def main():
         Handler.keyfile = key
         Handler.tls_control_required = True
         Handler.tls_data_required = True
+        # Under TLS 1.3 the server's session tickets arrive after the data
+        # connection's handshake; a client that closes without reading them
+        # makes the kernel reset the connection, which throws away the last
+        # bytes of an upload the server had not read yet.
+        from OpenSSL import SSL
+        Handler.ssl_options |= SSL.OP_NO_TLSv1_3
 
     server = FTPServer(("127.0.0.1", 0), Handler)
     print("PORT %d" % server.socket.getsockname()[1], flush=True)
