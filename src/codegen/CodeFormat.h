@@ -8,8 +8,9 @@
 #include <optional>
 
 // One value of a code template: a text for "%@" or a number for "%d" and
-// "%f". A text is viewed, not copied: it must outlive the call. An unset text prints "(null)"; a real keeps the precision it came
-// with, so a float prints as a float (0.3f * 100 prints "30.000002").
+// "%f". An unset text prints "(null)"; a real keeps the precision it came
+// with, so a float prints as a float (0.3f * 100 prints "30.000002"). A text
+// is viewed, not copied: it must outlive the call.
 class CodeArg {
 public:
     CodeArg(const QString &text) : kind_(Kind::Text), text_(text) {}
