@@ -106,12 +106,13 @@ DesignHeadPieces DesignForm::headPieces(PageGenerationRun &run, bool localFramew
     pieces.baseTemplateHeaderCode = settings.baseTemplateCustomHeaderCode;
     pieces.baseTemplateHeaderCount = GenerationQueries::calculateNumOfLines(pieces.baseTemplateHeaderCode);
 
-    const QString typedHeaderCode = settings.customHeaderCode;
-    settings.customHeaderCode = trimmedBlanksAndTabs(typedHeaderCode);
+    // Form pages too take the trimmed code, so a second run writes the text
+    // of the first.
+    settings.customHeaderCode = trimmedBlanksAndTabs(settings.customHeaderCode);
     pieces.customHeaderCount = GenerationQueries::calculateNumOfLines(settings.customHeaderCode);
     if (run.document.isFormPage())
         pieces.customHeaderCode =
-            CodeFormat::format(T::customHeaderWithFormCode, {typedHeaderCode, run.parts.formCode});
+            CodeFormat::format(T::customHeaderWithFormCode, {settings.customHeaderCode, run.parts.formCode});
     else
         pieces.customHeaderCode = settings.customHeaderCode;
 

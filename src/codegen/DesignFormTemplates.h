@@ -17,7 +17,7 @@ inline const QString centringRule = QStringLiteral(
     "#content{position:relative;width:%dpx;margin-left:auto;margin-right:auto;}\n");
 // meta text, content-type meta, framework links
 inline const QString metaBlock = QStringLiteral("%@\n%@\n%@");
-// the custom header code as it was typed, the form code
+// the custom header code, the form code
 inline const QString customHeaderWithFormCode = QStringLiteral("%@\n%@");
 
 // --- Skeletons ---------------------------------------------------------------
