@@ -35,12 +35,16 @@ QList<Kind *> graphicsOfKind(const SKTDocument &document)
 
 QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).completeBaseName(); }
 
+// The page shows its own background picture: it is the base template, takes
+// no background from it, or is responsive (whose pages always refer to their
+// own picture).
 bool hasOwnBackground(const SKTDocument &document)
 {
     const PageSettings &settings = document.pageSettings();
     if (settings.backgroundImageFlag <= 0)
         return false;
-    return document.location().pageName == PageFileNames::baseTemplatePage || settings.useBaseTemplateFlag == 0;
+    return document.location().pageName == PageFileNames::baseTemplatePage || settings.useBaseTemplateFlag == 0
+           || gResponsiveLayoutMode;
 }
 
 } // namespace
