@@ -2,10 +2,10 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/SKTImage.h"
-#include "model/SKTLine.h"
-#include "model/SKTRectangle.h"
-#include "model/SKTText.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTText.h"
 
 #include <QGuiApplication>
 

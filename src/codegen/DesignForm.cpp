@@ -8,11 +8,12 @@
 #include "PageFileNames.h"
 #include "PageGenerationRun.h"
 #include "PageHeadTemplates.h"
+#include "WebFonts.h"
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "platform/FileNames.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/HtmlEscape.h"
 
 #include <QDebug>
@@ -116,7 +117,7 @@ DesignHeadPieces DesignForm::headPieces(PageGenerationRun &run, bool localFramew
     else
         pieces.customHeaderCode = settings.customHeaderCode;
 
-    pieces.webFontLink = run.fonts.webFontLink();
+    pieces.webFontLink = WebFonts::webFontLink();
     const bool popups = GenerationQueries::needImagePopupScript(run.document);
     if (popups) {
         pieces.imageViewerScript = H::imageViewerScript;
@@ -199,7 +200,7 @@ QString DesignForm::page(PageGenerationRun &run, const QString &head)
 bool DesignForm::writeStyleFile(const PageGenerationRun &run, const QString &text)
 {
     const PageLocation &location = run.document.location();
-    if (location.tempSavePathLocal.isEmpty() || !FileNames::isPlainFileName(location.pageName))
+    if (location.tempSavePathLocal.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
         return false;
     const QDir folder(QDir(location.tempSavePathLocal).filePath(location.pageName));
     const QStringView name = run.document.savingState().mobileVersionFlag ? PageFileNames::mobileStyleFile

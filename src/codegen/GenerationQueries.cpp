@@ -3,11 +3,11 @@
 #include "PageFileNames.h"
 
 #include "document/SKTDocument.h"
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTImage.h"
-#include "model/SKTSlideshow.h"
-#include "model/SKTTable.h"
-#include "model/SKTText.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 #include "editions/EditionSettings.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/SKTGraphic.h"
-#include "model/TransformView.h"
+#include "model/core/SKTGraphic.h"
+#include "model/records/TransformView.h"
 
 #include <variant>
 

@@ -6,7 +6,7 @@
 #include "TemplateName.h"
 
 #include "document/SKTDocument.h"
-#include "model/SKTLine.h"
+#include "model/kinds/SKTLine.h"
 
 void LineCode::generateLineRules(PageGenerationRun &run)
 {

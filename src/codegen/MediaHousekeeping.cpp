@@ -6,7 +6,7 @@
 
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
-#include "platform/FileNames.h"
+#include "model/datacentre/DataCentre.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,7 @@ QString MediaHousekeeping::pageFolder(const SKTDocument &document)
 {
     const PageLocation &location = document.location();
     const QString &workFolder = gOpeningWebsitePage ? location.openWebsiteFolderTempPath : location.tempSavePathLocal;
-    if (workFolder.isEmpty() || !FileNames::isPlainFileName(location.pageName))
+    if (workFolder.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
         return {};
     const QString canonicalWorkFolder = QFileInfo(workFolder).canonicalFilePath();
     const QString folder = QDir(workFolder).filePath(location.pageName);

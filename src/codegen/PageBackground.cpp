@@ -4,8 +4,7 @@
 #include "PageFileNames.h"
 
 #include "document/SKTDocument.h"
-#include "model/DataCentre.h"
-#include "platform/FileNames.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
 
 #include <QDebug>
@@ -42,7 +41,7 @@ void PageBackground::saveBackgroundImage(const SKTDocument &document)
 {
     const QString name = GenerationQueries::createFileName(document);
     const QString &workFolder = document.location().tempSavePathLocal;
-    if (workFolder.isEmpty() || !FileNames::isPlainFileName(name))
+    if (workFolder.isEmpty() || !DataCentre::isPlainFileName(name))
         return;
     const QDir folder(QDir(workFolder).filePath(name));
     const PageSettings &settings = document.pageSettings();

@@ -2,7 +2,6 @@
 
 #include "DesignFormParts.h"
 #include "StackingOrder.h"
-#include "WebFontCatalogue.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +16,8 @@ class SKTText;
 
 // The state of one generation run: its arguments, the page's elements sorted
 // into working lists (each in the page's order, front-most first), the
-// stacking numbers, the web fonts and what the stages wrote. Nothing of it
-// outlives the run; a later run starts from empty lists.
+// stacking numbers and what the stages wrote. Nothing of it outlives the
+// run; a later run starts from empty lists.
 struct PageGenerationRun {
     PageGenerationRun(SKTDocument &document, const QString &pageName, bool publish, bool imagesChanged);
 
@@ -27,7 +26,6 @@ struct PageGenerationRun {
     const bool publish;
     const bool imagesChanged;
     const StackingOrder stacking;
-    WebFontCatalogue fonts = WebFontCatalogue::prepCustomFont();
 
     // Texts whose type is "Text", and HTML snippets.
     QList<SKTText *> textViewArray;

@@ -15,13 +15,13 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/DataCentre.h"
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTImage.h"
-#include "model/SKTLine.h"
-#include "model/SKTSlideshow.h"
-#include "model/SKTTable.h"
-#include "model/SKTText.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 #include "platform/HtmlEscape.h"
 
 namespace T = DesignFormTemplates;
@@ -87,6 +87,7 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     populateGalleryImageDimensions(*document);
     populateTableNumbers(document);
 
+    DataCentre::prepCustomFont();
     PageGenerationRun run(*document, pageName, publish, imagesChanged);
     PageSettings &settings = document->pageSettings();
     run.metaText = CodeFormat::format(T::metaText, {HtmlEscape::escapeAttribute(settings.metaKeywords),

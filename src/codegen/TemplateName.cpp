@@ -1,6 +1,6 @@
 #include "TemplateName.h"
 
-#include "model/SKTGraphic.h"
+#include "model/core/SKTGraphic.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "CodegenTestSupport.h"
 
-#include "model/SKTLine.h"
-#include "model/SKTRectangle.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
 #include "platform/UserDefaults.h"
 
 #include <libxml/HTMLparser.h>

@@ -1,13 +1,13 @@
 #include "CodegenTestSupport.h"
 
 #include "codegen/GenerationQueries.h"
-#include "model/RecordPictures.h"
-#include "model/SKTGalleryGrid.h"
-#include "model/SKTImage.h"
-#include "model/SKTSlideshow.h"
-#include "model/SKTTable.h"
-#include "model/SKTText.h"
-#include "model/myTextView.h"
+#include "model/records/RecordPictures.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
 
 #include <memory>
 

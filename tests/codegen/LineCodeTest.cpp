@@ -2,8 +2,8 @@
 
 #include "codegen/LineCode.h"
 #include "codegen/PageGenerationRun.h"
-#include "model/SKTLine.h"
-#include "model/SKTRectangle.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "CodegenTestSupport.h"
 
 #include "codegen/MediaHousekeeping.h"
-#include "model/SKTImage.h"
-#include "model/SKTTable.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,8 @@
 #include "codegen/FrameworkLinks.h"
 #include "codegen/PageBackground.h"
 #include "codegen/PageGenerationRun.h"
-#include "codegen/WebFontCatalogue.h"
+#include "codegen/WebFonts.h"
+#include "model/datacentre/DataCentre.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -216,34 +217,23 @@ TEST(FrameworkLinks, APreviewWithoutNetworkLinksTheLocalCopies)
     }
 }
 
-TEST(WebFontCatalogue, FortyNineFontsAndTheLinkOfTheUsedOnes)
+TEST(WebFonts, LinksTheFamiliesThePageUses)
 {
-    WebFontCatalogue catalogue = WebFontCatalogue::prepCustomFont();
-    const QList<CustomFont> &fonts = catalogue.entries();
-    ASSERT_EQ(fonts.size(), 49);
-    EXPECT_EQ(fonts.first().fontName, "Actor");
-    EXPECT_EQ(fonts.first().sourceCodeName, "Actor");
-    EXPECT_EQ(fonts.last().fontName, "Vollkorn");
-    const QMap<QString, QString> parameters = {{"Passion", "Passion+One"},
-                                               {"Lato", "Lato:300"},
-                                               {"Lobster Two", "Lobster Two"},
-                                               {"Goudy Bookletter 1911", "Goudy+Bookletter+1911"},
-                                               {"Source Sans Pro", "Source+Sans+Pro:300"}};
-    for (const CustomFont &font : fonts) {
-        EXPECT_FALSE(font.isUsed);
-        if (parameters.contains(font.fontName)) {
-            EXPECT_EQ(font.sourceCodeName, parameters.value(font.fontName));
-        }
-    }
-    EXPECT_EQ(catalogue.webFontLink(), QString());
+    DataCentre::prepCustomFont();
+    EXPECT_EQ(WebFonts::webFontLink(), QString());
 
-    catalogue.markUsed("Lato");
-    catalogue.markUsed("Amatic SC");
-    catalogue.markUsed("Helvetica Neue");
-    EXPECT_EQ(catalogue.webFontLink(),
+    WebFonts::markUsed("Lato");
+    WebFonts::markUsed("Amatic SC");
+    WebFonts::markUsed("Helvetica Neue");
+    EXPECT_EQ(WebFonts::webFontLink(),
               "<link href='https://fonts.googleapis.com/css?family=Amatic+SC|Lato:300|"
               "&subset=latin,latin-ext' rel='stylesheet' type='text/css'>");
-    EXPECT_EQ(WebFontCatalogue::prepCustomFont().webFontLink(), QString());
+
+    // Each generation starts from a catalogue with nothing marked.
+    SKTDocument document;
+    makePlainPage(document);
+    EXPECT_FALSE(generateTwice(document).contains("fonts.googleapis.com"));
+    EXPECT_EQ(WebFonts::webFontLink(), QString());
 }
 
 } // namespace
