@@ -1,5 +1,6 @@
 #include "CodegenTestSupport.h"
 
+#include "codegen/GenerationQueries.h"
 #include "codegen/MediaHousekeeping.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
@@ -109,6 +110,19 @@ TEST_F(MediaHousekeepingTest, TheBackgroundStaysWhileThePageShowsItsOwn)
         MediaHousekeeping::removeUnusedMedia(document, {});
         EXPECT_EQ(entries(pageFolder).size(), c.kept ? 3 : 0);
     }
+}
+
+TEST_F(MediaHousekeepingTest, PicturesOfTheRunCountAsUsed)
+{
+    TransformView slide;
+    slide.setImageName(QStringLiteral("image9"));
+    slide.setImageType(QStringLiteral("JPG"));
+    EXPECT_FALSE(GenerationQueries::isImageInUse(document, "image9", "JPG", {}));
+    EXPECT_TRUE(GenerationQueries::isImageInUse(document, "image9", "JPG", {slide}));
+    EXPECT_TRUE(GenerationQueries::isImageInUse(document, "image9o", "JPG", {slide}));
+    EXPECT_TRUE(GenerationQueries::isImageInUse(document, "image9_mask", "png", {slide}));
+    EXPECT_FALSE(GenerationQueries::isImageInUse(document, "image9", "jpg", {slide}));
+    EXPECT_FALSE(GenerationQueries::isImageInUse(document, "Image9", "JPG", {slide}));
 }
 
 TEST_F(MediaHousekeepingTest, RemovesNothingOutsideAPlainPageFolder)
