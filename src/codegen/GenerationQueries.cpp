@@ -1,7 +1,10 @@
 #include "GenerationQueries.h"
 
+#include "GraphicCodeView.h"
+
 #include "PageFileNames.h"
 
+#include "document/PageImagePool.h"
 #include "document/SKTDocument.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
@@ -56,21 +59,22 @@ bool GenerationQueries::needJqueryScripts(const SKTDocument &document)
 
 bool GenerationQueries::needImagePopupScript(const SKTDocument &document)
 {
-    const auto enlarges = [](const auto &records) {
-        return std::any_of(records.begin(), records.end(),
-                           [](const TransformViewPointer &record) { return record->imageEnlargeFlag() == 1; });
+    QList<GraphicCodeView> pictures;
+    const auto addRecords = [&pictures](const TransformViewList &records) {
+        for (const TransformViewPointer &record : records)
+            if (record)
+                pictures << *record;
     };
     for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
-        if (qobject_cast<SKTImage *>(graphic.get()) && graphic->imageEnlargeFlag() == 1)
-            return true;
-        const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get());
-        if (slideshow && enlarges(slideshow->imageArray()))
-            return true;
-        const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get());
-        if (gallery && enlarges(gallery->imageArray()))
-            return true;
+        if (qobject_cast<const SKTImage *>(graphic.get()))
+            pictures << *graphic;
+        else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get()))
+            addRecords(slideshow->imageArray());
+        else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get()))
+            addRecords(gallery->imageArray());
     }
-    return false;
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [](const GraphicCodeView &picture) { return picture.imageEnlargeFlag() == 1; });
 }
 
 int GenerationQueries::calculateNumOfLines(QStringView text)
@@ -116,7 +120,7 @@ QString GenerationQueries::createFileName(const SKTDocument &document)
 }
 
 bool GenerationQueries::isImageInUse(const SKTDocument &document, const QString &baseName, const QString &extension,
-                                     const QList<GraphicCodeView> &extraImages)
+                                     const QList<PageImage> &extraImages)
 {
     return ImagesInUse(document, extraImages).contains(baseName, extension);
 }
@@ -130,43 +134,24 @@ bool GenerationQueries::isVideoInUse(const SKTDocument &document, const QString 
     });
 }
 
-ImagesInUse::ImagesInUse(const SKTDocument &document, const QList<GraphicCodeView> &extraImages)
+ImagesInUse::ImagesInUse(const SKTDocument &document, const QList<PageImage> &extraImages)
 {
-    const auto addRecords = [this](const QList<TransformViewPointer> &records) {
-        for (const TransformViewPointer &record : records)
-            if (record)
-                addPicture(*record);
-    };
-    for (const SKTImage *image : graphicsOfKind<SKTImage>(document))
-        addPicture(*image);
-    for (const GraphicCodeView &picture : extraImages)
+    const PageImagePool pool(document, extraImages);
+    for (const PageImage &picture : pool.images())
         addPicture(picture);
-    for (const SKTGalleryGrid *gallery : graphicsOfKind<SKTGalleryGrid>(document))
-        addRecords(gallery->imageArray());
-    for (const SKTSlideshow *slideshow : graphicsOfKind<SKTSlideshow>(document))
-        addRecords(slideshow->imageArray());
-    if (gTableCellImages) {
-        for (const SKTTable *table : graphicsOfKind<SKTTable>(document)) {
-            if (table->tableBackgroundImage())
-                addPicture(*table->tableBackgroundImage());
-            for (const TransformViewPointer &record : table->imageArray())
-                if (record && record->imageName())
-                    addPicture(*record);
-        }
-    }
     if (hasOwnBackground(document)) {
-        const QString background = PageFileNames::background;
+        const QString &background = PageFileNames::background;
         anyExtension_ << background << background + PageFileNames::doubleResolutionSuffix
                       << background + PageFileNames::originalSuffix;
     }
 }
 
-void ImagesInUse::addPicture(const GraphicCodeView &picture)
+void ImagesInUse::addPicture(const PageImage &picture)
 {
-    const OptionalText name = picture.imageName();
+    const std::optional<QString> &name = picture.imageName;
     if (!name)
         return;
-    if (const OptionalText type = picture.imageType()) {
+    if (const std::optional<QString> &type = picture.imageType) {
         for (const QString &suffix : {QString(), PageFileNames::originalSuffix, PageFileNames::doubleResolutionSuffix})
             fileNames_ << *name + suffix + u'.' + *type;
     }

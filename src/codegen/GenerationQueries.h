@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphicCodeView.h"
+#include "document/PageImage.h"
 
 #include <QList>
 #include <QSet>
@@ -34,15 +34,18 @@ public:
     // to a picture of the page (the extra pictures included) or to its
     // background.
     static bool isImageInUse(const SKTDocument &document, const QString &baseName, const QString &extension,
-                             const QList<GraphicCodeView> &extraImages);
+                             const QList<PageImage> &extraImages);
     // Whether a section of the page has the file as its background video.
     static bool isVideoInUse(const SKTDocument &document, const QString &fileName);
 };
 
-// The picture files a page uses, gathered once for many questions.
+// The picture files a page uses, gathered once for many questions. The
+// pictures are those that naming sees (PageImagePool): tables and panels
+// count in every edition, so no file of a picture on the page is taken for
+// unused.
 class ImagesInUse {
 public:
-    ImagesInUse(const SKTDocument &document, const QList<GraphicCodeView> &extraImages);
+    ImagesInUse(const SKTDocument &document, const QList<PageImage> &extraImages);
 
     // A picture "imageN" of type T keeps "imageN.T", "imageNo.T",
     // "imageN@2x.T" and "imageN_mask" with any extension; a page with its own
@@ -51,7 +54,7 @@ public:
     bool contains(const QString &baseName, const QString &extension) const;
 
 private:
-    void addPicture(const GraphicCodeView &picture);
+    void addPicture(const PageImage &picture);
 
     QSet<QString> fileNames_;
     QSet<QString> anyExtension_;

@@ -47,7 +47,7 @@ QString MediaHousekeeping::pageFolder(const SKTDocument &document)
     return folder;
 }
 
-void MediaHousekeeping::removeUnusedMedia(const SKTDocument &document, const QList<GraphicCodeView> &runImages)
+void MediaHousekeeping::removeUnusedMedia(const SKTDocument &document, const QList<PageImage> &runImages)
 {
     const QString folder = pageFolder(document);
     if (folder.isEmpty())

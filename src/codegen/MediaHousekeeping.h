@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphicCodeView.h"
+#include "document/PageImage.h"
 
 #include <QList>
 #include <QString>
@@ -24,5 +24,5 @@ public:
     static QString pageFolder(const SKTDocument &document);
     // Removes what the page does not use; the run's pictures count as used.
     // Removals that fail are passed over.
-    static void removeUnusedMedia(const SKTDocument &document, const QList<GraphicCodeView> &runImages);
+    static void removeUnusedMedia(const SKTDocument &document, const QList<PageImage> &runImages);
 };

@@ -119,9 +119,9 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     page += FinalPasses::profileBlocks(*document);
     gGeneratedSourceCode = HtmlEscape::replaceSpecialCharacters(page);
 
-    QList<GraphicCodeView> runImages;
+    QList<PageImage> runImages;
     for (const SKTImage *image : std::as_const(run.imageViewArray))
-        runImages << *image;
+        runImages << PageImage::of(*image);
     MediaHousekeeping::removeUnusedMedia(*document, runImages);
 }
 

@@ -59,9 +59,14 @@ TEST_F(MediaHousekeepingTest, GenerationRemovesWhatThePageNoLongerUses)
     image->setImageType(QStringLiteral("PNG"));
     auto section = std::make_shared<SKTTable>();
     section->setVideoBackground(QStringLiteral("clip.MOV"));
+    // A panel's photo, in an edition whose tables hold no pictures.
+    auto photo = std::make_shared<TransformView>();
+    photo->setImageName(QStringLiteral("image5"));
+    photo->setImageType(QStringLiteral("JPG"));
+    section->setImageArray({photo});
     document.insertGraphics({image, section}, {0, 1});
     const QStringList kept = {
-        "clip.MOV",       "full.css",        "image3.PNG",   "image3@2x.PNG",
+        "clip.MOV",       "full.css",        "image3.PNG",   "image3@2x.PNG",   "image5.JPG",
         "image3_mask.png", "image3o.PNG",    "index.html",   "index_body.txt",
         "index_customHeaderCode.txt",        "index_font.txt", "index_header.txt",
         "index_javascript.txt",
@@ -114,9 +119,10 @@ TEST_F(MediaHousekeepingTest, TheBackgroundStaysWhileThePageShowsItsOwn)
 
 TEST_F(MediaHousekeepingTest, PicturesOfTheRunCountAsUsed)
 {
-    TransformView slide;
-    slide.setImageName(QStringLiteral("image9"));
-    slide.setImageType(QStringLiteral("JPG"));
+    TransformView record;
+    record.setImageName(QStringLiteral("image9"));
+    record.setImageType(QStringLiteral("JPG"));
+    const PageImage slide = PageImage::of(record);
     EXPECT_FALSE(GenerationQueries::isImageInUse(document, "image9", "JPG", {}));
     EXPECT_TRUE(GenerationQueries::isImageInUse(document, "image9", "JPG", {slide}));
     EXPECT_TRUE(GenerationQueries::isImageInUse(document, "image9o", "JPG", {slide}));
