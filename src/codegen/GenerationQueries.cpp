@@ -6,34 +6,21 @@
 
 #include "document/PageImagePool.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
-#include "model/kinds/SKTText.h"
-#include "editions/EditionSettings.h"
 
 #include <QFileInfo>
 
 namespace {
 
-constexpr int noneNumber = -99;
-constexpr int widthWithoutElements = 200;
 const QString untitled = QStringLiteral("untitled");
 
 bool isLineBreak(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
-}
-
-template <typename Kind>
-QList<Kind *> graphicsOfKind(const SKTDocument &document)
-{
-    QList<Kind *> found;
-    for (const SKTDocument::GraphicPtr &graphic : document.graphics())
-        if (auto *kind = qobject_cast<Kind *>(graphic.get()))
-            found << kind;
-    return found;
 }
 
 QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).completeBaseName(); }
@@ -54,7 +41,7 @@ bool hasOwnBackground(const SKTDocument &document)
 
 bool GenerationQueries::needJqueryScripts(const SKTDocument &document)
 {
-    return !graphicsOfKind<SKTSlideshow>(document).isEmpty();
+    return !document.graphicsOfKind<SKTSlideshow>().isEmpty();
 }
 
 bool GenerationQueries::needImagePopupScript(const SKTDocument &document)
@@ -93,22 +80,6 @@ int GenerationQueries::calculateNumOfLines(QStringView text)
     return lines;
 }
 
-int GenerationQueries::findMaxScreenWidth(const SKTDocument &document)
-{
-    std::optional<int> widest;
-    for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
-        if (qobject_cast<SKTImage *>(graphic.get())
-            && (graphic->slideShowNumber() != noneNumber || graphic->galleryNumber() != noneNumber))
-            continue;
-        if (qobject_cast<SKTText *>(graphic.get()) && graphic->matchScreenFlag())
-            continue;
-        const QRectF bounds = graphic->bounds();
-        const int right = int(bounds.x()) + int(bounds.width());
-        widest = std::max(widest.value_or(right), right);
-    }
-    return widest.value_or(widthWithoutElements);
-}
-
 QString GenerationQueries::createFileName(const SKTDocument &document)
 {
     const PageLocation &location = document.location();
@@ -127,7 +98,7 @@ bool GenerationQueries::isImageInUse(const SKTDocument &document, const QString 
 
 bool GenerationQueries::isVideoInUse(const SKTDocument &document, const QString &fileName)
 {
-    const QList<SKTTable *> tables = graphicsOfKind<SKTTable>(document);
+    const QList<SKTTable *> tables = document.graphicsOfKind<SKTTable>();
     return std::any_of(tables.begin(), tables.end(), [&fileName](const SKTTable *table) {
         const OptionalText video = table->videoBackground();
         return video && !video->isEmpty() && *video == fileName;

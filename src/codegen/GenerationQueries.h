@@ -23,10 +23,6 @@ public:
     // line and paragraph separators) ends a line, and a last line without one
     // counts; an empty text has none.
     static int calculateNumOfLines(QStringView text);
-    // The largest right edge (x and width each cut to whole pixels) of the
-    // elements that count: pictures outside slideshows and galleries, texts
-    // that do not span the screen, everything else; 200 when none counts.
-    static int findMaxScreenWidth(const SKTDocument &document);
     // The name of the page file without extension; for a page never saved
     // the main template's name without extension, else "untitled".
     static QString createFileName(const SKTDocument &document);

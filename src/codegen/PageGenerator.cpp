@@ -13,6 +13,7 @@
 #include "PageGenerationRun.h"
 
 #include "document/SKTDocument.h"
+#include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
@@ -28,8 +29,6 @@ namespace T = DesignFormTemplates;
 
 namespace {
 
-const QString textType = QStringLiteral("Text");
-const QString snippetType = QStringLiteral("HTMLSnippet");
 const QString white = QStringLiteral("FFFFFF");
 const QString clearColour = QStringLiteral("CLEAR0");
 const QString labelEdition = QStringLiteral("Kestrane Label Maker");
@@ -48,16 +47,6 @@ const ProfileTitle profileTitles[] = {
     {{QStringLiteral("Wenlock"), QStringLiteral("Wenlock 2"), QStringLiteral("Ashvane"), QStringLiteral("Ashvane 2")},
      {QStringLiteral("Owner First Name"), QStringLiteral("Owner Last Name"), QStringLiteral("Pet Chart Number")}},
 };
-
-template <typename Kind>
-QList<Kind *> graphicsOfKind(const SKTDocument &document)
-{
-    QList<Kind *> found;
-    for (const SKTDocument::GraphicPtr &graphic : document.graphics())
-        if (auto *kind = qobject_cast<Kind *>(graphic.get()))
-            found << kind;
-    return found;
-}
 
 // The background picture is saved when the page shows its own: always in the
 // label edition, otherwise when the page does not take the base template's,
@@ -127,7 +116,7 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
 
 void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)
 {
-    const QList<SKTGalleryGrid *> galleries = graphicsOfKind<SKTGalleryGrid>(document);
+    const QList<SKTGalleryGrid *> galleries = document.graphicsOfKind<SKTGalleryGrid>();
     for (qsizetype i = 0; i < galleries.size(); ++i) {
         const SKTGalleryGrid &gallery = *galleries.at(i);
         for (const TransformViewPointer &picture : gallery.imageArray()) {
@@ -140,7 +129,7 @@ void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)
 
 void PageGenerator::populateTableNumbers(SKTDocument *document)
 {
-    const QList<SKTTable *> tables = graphicsOfKind<SKTTable>(*document);
+    const QList<SKTTable *> tables = document->graphicsOfKind<SKTTable>();
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const SKTTable &table = *tables.at(i);
         const int number = int(tables.size() - 1 - i);
@@ -160,9 +149,9 @@ void PageGenerator::fillWorkingLists(PageGenerationRun &run)
     for (const SKTDocument::GraphicPtr &graphic : run.document.graphics()) {
         SKTGraphic *element = graphic.get();
         if (auto *text = qobject_cast<SKTText *>(element)) {
-            if (text->textType() == textType)
+            if (text->textType() == TextTypes::Text)
                 run.textViewArray << text;
-            else if (text->textType() == snippetType)
+            else if (text->textType() == TextTypes::HTMLSnippet)
                 run.htmlSnippetArray << text;
         } else if (auto *image = qobject_cast<SKTImage *>(element)) {
             run.imageViewArray << image;
@@ -184,7 +173,7 @@ void PageGenerator::settlePageWidth(PageGenerationRun &run)
     if (settings.webPageWidthManualFlag)
         run.metaText += T::manualViewportComment;
     else
-        settings.webPageWidth = GenerationQueries::findMaxScreenWidth(run.document);
+        settings.webPageWidth = run.document.findMaxScreenWidth();
 }
 
 // The page's own colour and picture, which its window shows: a page without

@@ -3,23 +3,13 @@
 #include "codegen/GenerationQueries.h"
 #include "model/records/RecordPictures.h"
 #include "model/kinds/SKTGalleryGrid.h"
-#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
-#include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 
 #include <memory>
 
 namespace {
-
-template <typename Kind>
-std::shared_ptr<Kind> element(const QRectF &bounds)
-{
-    auto graphic = std::make_shared<Kind>();
-    graphic->setBounds(bounds);
-    return graphic;
-}
 
 TEST(GenerationQueries, CountsLinesAsTheHeaderCodeReaderTakesThem)
 {
@@ -33,30 +23,6 @@ TEST(GenerationQueries, CountsLinesAsTheHeaderCodeReaderTakesThem)
     for (const auto &c : cases)
         EXPECT_EQ(GenerationQueries::calculateNumOfLines(QString::fromUtf16(c.text)), c.lines)
             << QString::fromUtf16(c.text).toStdString();
-}
-
-TEST(GenerationQueries, WidestRightEdgeOfTheElementsThatCount)
-{
-    SKTDocument document;
-    EXPECT_EQ(GenerationQueries::findMaxScreenWidth(document), 200);
-
-    auto text = element<SKTText>({10.7, 0, 90.6, 20});
-    document.insertGraphic(text, 0);
-    EXPECT_EQ(GenerationQueries::findMaxScreenWidth(document), 100);
-
-    auto wideText = element<SKTText>({0, 0, 900, 20});
-    wideText->setMatchScreenFlag(true);
-    auto slide = element<SKTImage>({0, 0, 800, 20});
-    slide->setSlideShowNumber(0);
-    slide->setGalleryNumber(-99);
-    auto galleryPicture = element<SKTImage>({0, 0, 700, 20});
-    galleryPicture->setSlideShowNumber(-99);
-    galleryPicture->setGalleryNumber(2);
-    auto picture = element<SKTImage>({50, 0, 60, 20});
-    picture->setSlideShowNumber(-99);
-    picture->setGalleryNumber(-99);
-    document.insertGraphics({wideText, slide, galleryPicture, picture}, {0, 1, 2, 3});
-    EXPECT_EQ(GenerationQueries::findMaxScreenWidth(document), 110);
 }
 
 TEST(GenerationQueries, ScriptsThePageNeeds)
