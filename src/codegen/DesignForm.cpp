@@ -14,12 +14,11 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
 #include "platform/HtmlEscape.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
-#include <QStringEncoder>
 
 namespace T = DesignFormTemplates;
 namespace H = PageHeadTemplates;
@@ -76,15 +75,6 @@ QString canvasMarkers(const PageSettings &settings)
     return CodeFormat::format(T::fixedCanvasWithSize,
                               {fixedCanvas, CodeFormat::format(T::canvasWidthMarker, {settings.docSpecificPageWidth}),
                                CodeFormat::format(T::canvasHeightMarker, {settings.docSpecificPageHeight})});
-}
-
-QByteArray pageTextBytes(const QString &text)
-{
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
-        return text.toLatin1();
-    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    return encoder(text);
 }
 
 } // namespace
@@ -203,13 +193,10 @@ bool DesignForm::writeStyleFile(const PageGenerationRun &run, const QString &tex
     if (location.tempSavePathLocal.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
         return false;
     const QDir folder(QDir(location.tempSavePathLocal).filePath(location.pageName));
-    const QStringView name = run.document.savingState().mobileVersionFlag ? PageFileNames::mobileStyleFile
-                                                                          : PageFileNames::fullStyleFile;
-    const QString path = folder.filePath(name.toString());
-    QSaveFile file(path);
-    const QByteArray bytes = pageTextBytes(text);
-    const bool written = folder.mkpath(QStringLiteral(".")) && file.open(QIODevice::WriteOnly)
-                         && file.write(bytes) == bytes.size() && file.commit();
+    const QString &name = run.document.savingState().mobileVersionFlag ? PageFileNames::mobileStyleFile
+                                                                       : PageFileNames::fullStyleFile;
+    const QString path = folder.filePath(name);
+    const bool written = folder.mkpath(QStringLiteral(".")) && PageTextCodec::writeFile(path, text);
     if (!written)
         qWarning().noquote() << styleFileFailedMessage << path;
     return written;

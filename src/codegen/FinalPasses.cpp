@@ -1,14 +1,11 @@
 #include "FinalPasses.h"
 
-#include "CodeFormat.h"
-
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "model/datacentre/DataCentre.h"
 
 namespace {
 
-// key, value, key
-const QString fullString = QStringLiteral("<!====%@STARTSTRING--%@--%@ENDSTRING====>");
 const QString blockSeparator = QStringLiteral("\n\n");
 
 } // namespace
@@ -20,12 +17,8 @@ QString FinalPasses::profileBlocks(const SKTDocument &document)
     QString blocks;
     for (qsizetype i = 0; i < count; ++i) {
         const QString &name = gProfileFieldNames.at(i);
-        blocks += blockSeparator + generateFullString(profile.value(name), name);
+        blocks += blockSeparator + DataCentre::generateFullString(profile.value(name), name);
     }
     return blocks;
 }
 
-QString FinalPasses::generateFullString(const QString &value, const QString &key)
-{
-    return CodeFormat::format(fullString, {key, value, key});
-}

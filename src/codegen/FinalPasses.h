@@ -14,6 +14,4 @@ public:
     // have), a blank line and the field's named block. Empty without
     // profile fields.
     static QString profileBlocks(const SKTDocument &document);
-    // A value between the start and end marks of its field name.
-    static QString generateFullString(const QString &value, const QString &key);
 };
