@@ -5,6 +5,8 @@
 #include "SKTAppDelegate.h"
 #include "WelcomeWindowController.h"
 
+#include "codegen/PageGenerator.h"
+
 #include "editions/EditionSettings.h"
 #include "platform/BundleInfo.h"
 #include "platform/KeyringSecretStore.h"
@@ -70,6 +72,8 @@ int Launch::run(QApplication &app)
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
 
     KeyringSecretStore secrets(QStringLiteral("quib"));
     ScopedSeam<SecretStore> secretSeam(&secrets);

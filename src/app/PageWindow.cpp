@@ -7,10 +7,12 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "publish/ConnectionSettingsController.h"
+#include "publish/SourceCodePresenter.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 PageWindow::PageWindow(QWidget *parent)
     : QMainWindow(parent),
@@ -20,7 +22,8 @@ PageWindow::PageWindow(QWidget *parent)
       zoomingScrollView_(new SKTZoomingScrollView(this)),
       graphicView_(new SKTGraphicView),
       zoomFactor_(gZoomFactor),
-      connectionSettings_(new ConnectionSettingsController(this))
+      connectionSettings_(new ConnectionSettingsController(this)),
+      sourceCode_(new SourceCodePresenter(document_.get(), this))
 {
     setWindowTitle(gAppDisplayName);
     setCentralWidget(zoomingScrollView_);
@@ -45,6 +48,11 @@ void PageWindow::addPublishMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("Publish"));
     menu->addAction(tr("FTP Settings..."), this, &PageWindow::showPreferencesPanel);
+    menu->addAction(tr("Source Code"), sourceCode_,
+                    gEmailCodeMode ? &SourceCodePresenter::showMailSourceCode
+                                   : &SourceCodePresenter::showOrHideSourceCodeStatic);
+    QToolBar *toolBar = addToolBar(tr("Page"));
+    toolBar->addAction(tr("HTML"), sourceCode_, &SourceCodePresenter::showOrHideSourceCode);
 }
 
 void PageWindow::showPreferencesPanel() { connectionSettings_->showPreferencesPanel(); }

@@ -14,6 +14,7 @@ class SKTDocument;
 class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
+class SourceCodePresenter;
 
 // The window that edits one page on the canvas, until the editor window with
 // its page list and inspector takes its place: the page document, the grid,
@@ -36,6 +37,7 @@ public:
     SKTZoomingScrollView *zoomingScrollView() const { return zoomingScrollView_; }
     SKTGrid *grid() const { return grid_; }
     GraphicSelection *selection() const { return selection_; }
+    SourceCodePresenter *sourceCode() const { return sourceCode_; }
     double _zoomFactor() const { return zoomFactor_; }
     ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
 
@@ -69,6 +71,9 @@ private:
     void addEditMenu();
     // Tags, the address block and badges, until the editions' own menus.
     void addInsertMenu();
+    // The connection settings, "Source Code" (the design form; in the
+    // e-mail editions the mail's code) and the "HTML" button (the published
+    // page).
     void addPublishMenu();
 
     std::unique_ptr<SKTDocument> document_;
@@ -78,4 +83,5 @@ private:
     SKTGraphicView *graphicView_;
     double zoomFactor_;
     ConnectionSettingsController *connectionSettings_;
+    SourceCodePresenter *sourceCode_;
 };

@@ -189,6 +189,23 @@ int SKTDocument::findMaxScreenHeight() const
     return lowest.value_or(emptyPageHeight);
 }
 
+int SKTDocument::findMaxScreenWidth() const
+{
+    constexpr int emptyPageWidth = 200;
+    std::optional<int> farthest;
+    for (const GraphicPtr &g : graphics_) {
+        if (qobject_cast<const SKTImage *>(g.get()) &&
+            (g->slideShowNumber() != SKTGraphic::NoMembership || g->galleryNumber() != SKTGraphic::NoMembership))
+            continue;
+        if (qobject_cast<const SKTText *>(g.get()) && g->matchScreenFlag())
+            continue;
+        const QRectF bounds = g->bounds();
+        const int right = TextForms::truncateToInt(bounds.x()) + TextForms::truncateToInt(bounds.width());
+        farthest = std::max(farthest.value_or(right), right);
+    }
+    return farthest.value_or(emptyPageWidth);
+}
+
 bool SKTDocument::isFormPage() const
 {
     return location_.pageFileType == formPageType || location_.pageFileExtension == formPageExtension;

@@ -115,6 +115,10 @@ public:
     // The bottom edge lowest on the page, pictures of slideshows and
     // galleries left out; 50 when nothing counts.
     int findMaxScreenHeight() const;
+    // The right edge farthest right (x and width each cut to whole pixels),
+    // pictures of slideshows and galleries and texts that span the screen
+    // left out; 200 when nothing counts.
+    int findMaxScreenWidth() const;
     bool isFormPage() const;
     // Every toolbar action is enabled except the web preview on form pages.
     bool validateToolbarItem(const QString &action) const;

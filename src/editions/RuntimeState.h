@@ -25,6 +25,7 @@ using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowControll
     X(bool, gOpeningWebsitePage)             \
     X(QString, gPendingWebsiteTempPath)      \
     X(QString, gGeneratedSourceCode)         \
+    X(bool, gPreviewGenerationPass)          \
     X(int, gCanvasRotation)                  \
     X(QString, gMailCanvasSizeType)          \
     X(QString, gCurrentLabelSheetName)       \

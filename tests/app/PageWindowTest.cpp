@@ -3,6 +3,7 @@
 #include "canvas/GraphicSelection.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -10,12 +11,16 @@
 #include "model/kinds/SKTRectangle.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/PreferenceWindowController.h"
+#include "publish/SourceCodePresenter.h"
+#include "publish/SourceCodeWindowController.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +188,36 @@ TEST_F(PageWindowTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
     EXPECT_EQ(window.findNextGroupNumber(), 4);
     EXPECT_EQ(window.grabNextImageName(), QStringLiteral("image1"));
     EXPECT_TRUE(window.grabCurrentDocPath().startsWith(work.path()));
+}
+
+// "Source Code" shows the page's design form with its marker lines (and the
+// label markers in a label edition); the "HTML" button asks for the
+// published page, which is the same text in an absolute-layout edition.
+TEST_F(PageWindowTest, SourceCodeShowsThePagesDesignForm)
+{
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    gCurrentLabelSheetName = QStringLiteral("Address Labels");
+    PageWindow window;
+    window.document()->pageSettings().labelTemplateHelper = {"Avery", "5160", "Address Labels", "Letter"};
+
+    QAction *sourceCode = nullptr;
+    for (QAction *menu : window.menuBar()->actions())
+        for (QAction *item : menu->menu() ? menu->menu()->actions() : QList<QAction *>())
+            if (item->text() == "Source Code")
+                sourceCode = item;
+    ASSERT_NE(sourceCode, nullptr);
+    sourceCode->trigger();
+    const QString designForm = window.sourceCode()->sourceCodeController()->textView()->toPlainText();
+    EXPECT_TRUE(designForm.contains("<!--PAGETITLESTART==")) << designForm.toStdString();
+    EXPECT_TRUE(designForm.contains("//====LABEL_BRAND_START==Avery==LABEL_BRAND_END"));
+
+    QToolBar *toolBar = window.findChild<QToolBar *>();
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_EQ(toolBar->actions().size(), 1);
+    EXPECT_EQ(toolBar->actions().first()->text(), "HTML");
+    toolBar->actions().first()->trigger();
+    EXPECT_EQ(window.sourceCode()->sourceCodeController()->textView()->toPlainText(), designForm);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTText.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,38 @@ TEST(PageExtentsTest, TheLowestBottomEdgeLeavesOutSlidesAndGalleryPictures)
     galleryPicture->setGalleryNumber(2);
     page.addInGraphics(galleryPicture);
     EXPECT_EQ(page.findMaxScreenHeight(), 140);
+}
+
+TEST(PageExtentsTest, TheFarthestRightEdgeLeavesOutSlidesGalleryPicturesAndFullWidthTexts)
+{
+    SKTDocument page;
+    EXPECT_EQ(page.findMaxScreenWidth(), 200) << "empty page";
+
+    auto text = std::make_shared<SKTText>();
+    text->setBounds({10.7, 0, 90.6, 20});
+    page.addInGraphics(text);
+    EXPECT_EQ(page.findMaxScreenWidth(), 100) << "x and width are cut each";
+
+    auto wideText = std::make_shared<SKTText>();
+    wideText->setBounds({0, 0, 900, 20});
+    wideText->setMatchScreenFlag(true);
+    page.addInGraphics(wideText);
+    auto slide = std::make_shared<SKTImage>();
+    slide->setBounds({0, 0, 800, 20});
+    slide->setSlideShowNumber(0);
+    slide->setGalleryNumber(-99);
+    page.addInGraphics(slide);
+    auto galleryPicture = std::make_shared<SKTImage>();
+    galleryPicture->setBounds({0, 0, 700, 20});
+    galleryPicture->setSlideShowNumber(-99);
+    galleryPicture->setGalleryNumber(2);
+    page.addInGraphics(galleryPicture);
+    auto picture = std::make_shared<SKTImage>();
+    picture->setBounds({50, 0, 60, 20});
+    picture->setSlideShowNumber(-99);
+    picture->setGalleryNumber(-99);
+    page.addInGraphics(picture);
+    EXPECT_EQ(page.findMaxScreenWidth(), 110);
 }
 
 } // namespace

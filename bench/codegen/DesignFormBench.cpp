@@ -1,0 +1,103 @@
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTText.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_codegen";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+// A page of lines, shapes, texts and pictures in turn, with its settings;
+// the stages that write the other kinds widen this mix as they come.
+void fillPage(SKTDocument &document, int count)
+{
+    gAppDisplayName = QStringLiteral("HTML Quib Pro");
+    gAppVersion = QStringLiteral("5.2");
+    document.location().pageName = QStringLiteral("index");
+    document.location().pageFileExtension = QStringLiteral("html");
+    PageSettings &settings = document.pageSettings();
+    settings.pageOfficialName = QStringLiteral("Home");
+    settings.metaKeywords = QStringLiteral("boats, sails");
+    settings.metaDescription = QString::fromUtf8("Boats \u00A9 2024 \u201Csails\u201D");
+    settings.encodingType = QStringLiteral("UTF-8");
+    settings.customHeaderCode = QStringLiteral("<script>track()</script>\n<meta name=x content=y>");
+    settings.centreFlag = 1;
+
+    std::vector<SKTDocument::GraphicPtr> graphics;
+    SKTDocument::IndexSet indexes;
+    for (int i = 0; i < count; ++i) {
+        const QRectF bounds(i % 1500 + 0.5, i * 3.5, 120 + i % 40, 45.5);
+        SKTDocument::GraphicPtr graphic;
+        switch (i % 4) {
+        case 0: {
+            auto line = std::make_shared<SKTLine>();
+            line->setBeginPoint(bounds.topLeft());
+            line->setEndPoint(bounds.bottomRight());
+            line->setDrawEndArrow(i % 8 == 0);
+            graphic = line;
+            break;
+        }
+        case 1:
+            graphic = std::make_shared<SKTRectangle>();
+            break;
+        case 2:
+            graphic = std::make_shared<SKTText>();
+            graphic->setTextType(QStringLiteral("Text"));
+            break;
+        default:
+            graphic = std::make_shared<SKTImage>();
+            graphic->setImageName(QStringLiteral("image%1").arg(i));
+            graphic->setImageType(QStringLiteral("PNG"));
+            graphic->setSlideShowNumber(-99);
+            graphic->setGalleryNumber(-99);
+            break;
+        }
+        if (i % 4 != 0)
+            graphic->setBounds(bounds);
+        graphic->setBorderStyle(QStringLiteral("solid"));
+        graphic->setBorderWidth(1 + i % 3);
+        graphic->setBorderHexColorString(QStringLiteral("4F4C4C"));
+        graphic->setGroupNumber(i % 7 ? -99 : i / 7);
+        graphic->setTemplateName(QStringLiteral("main.html"));
+        graphics.push_back(graphic);
+        indexes << i;
+    }
+    document.insertGraphics(graphics, indexes);
+}
+
+// The design form of a page of N elements, as saving and the source view
+// write it (no page folder: no files are touched).
+void BM_DesignForm(benchmark::State &state)
+{
+    ensureApplication();
+    SKTDocument document;
+    fillPage(document, int(state.range(0)));
+    PageGenerator generator([] { return true; });
+    for (auto _ : state) {
+        generator.generateSourceCode(&document, QStringLiteral("index"), false, false);
+        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = double(gGeneratedSourceCode.size());
+}
+BENCHMARK(BM_DesignForm)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+} // namespace

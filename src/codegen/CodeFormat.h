@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <concepts>
+#include <initializer_list>
+#include <optional>
+
+// One value of a code template: a text for "%@" or a number for "%d" and
+// "%f". An unset text prints "(null)"; a real keeps the precision it came
+// with, so a float prints as a float (0.3f * 100 prints "30.000002"). A text
+// is viewed, not copied: it must outlive the call.
+class CodeArg {
+public:
+    CodeArg(const QString &text) : kind_(Kind::Text), text_(text) {}
+    CodeArg(QStringView text) : kind_(Kind::Text), text_(text) {}
+    CodeArg(const char16_t *text) : kind_(Kind::Text), text_(text) {}
+    CodeArg(const std::optional<QString> &text)
+        : kind_(text ? Kind::Text : Kind::Unset), text_(text ? QStringView(*text) : QStringView())
+    {
+    }
+    template <std::integral T>
+    CodeArg(T number) : kind_(Kind::Integer), integer_(qint64(number))
+    {
+    }
+    template <std::floating_point T>
+    CodeArg(T number) : kind_(Kind::Real), real_(double(number))
+    {
+    }
+
+    // "%@"
+    void appendText(QString &out) const;
+    // "%d": reals are truncated toward zero; out-of-range values saturate.
+    int asInt() const;
+    // "%f"
+    double asReal() const;
+
+private:
+    enum class Kind { Text, Unset, Integer, Real };
+    Kind kind_;
+    QStringView text_;
+    qint64 integer_ = 0;
+    double real_ = 0;
+};
+
+// Fills the printf-style code templates of generated pages: "%@" a text,
+// "%d" a whole number, "%f" six decimals, "%0.2f" and "%.02f" two, "%%" a
+// percent sign. Numbers are written the same in every locale (a point, no
+// grouping). A "%" that starts none of these stands as it is.
+class CodeFormat {
+public:
+    CodeFormat() = delete;
+
+    static QString format(QStringView codeTemplate, std::initializer_list<CodeArg> args);
+    static void appendFormat(QString &out, QStringView codeTemplate, std::initializer_list<CodeArg> args);
+};

@@ -1,0 +1,203 @@
+#include "DesignForm.h"
+
+#include "CodeFormat.h"
+#include "DesignFormTemplates.h"
+#include "FrameworkLinks.h"
+#include "GenerationQueries.h"
+#include "PageBackground.h"
+#include "PageFileNames.h"
+#include "PageGenerationRun.h"
+#include "PageHeadTemplates.h"
+#include "WebFonts.h"
+
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "platform/HtmlEscape.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace T = DesignFormTemplates;
+namespace H = PageHeadTemplates;
+
+namespace {
+
+const QString styleFileFailedMessage = QStringLiteral("The style file could not be written:");
+
+bool isBlankOrTab(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
+
+// Blanks and tabs go at both ends; line breaks stay.
+QString trimmedBlanksAndTabs(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlankOrTab(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlankOrTab(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString backgroundImageRule(const PageGenerationRun &run)
+{
+    const PageSettings &settings = run.document.pageSettings();
+    const QString folder = settings.useBaseTemplateFlag != 0 && !gResponsiveLayoutMode
+                               ? PageFileNames::baseTemplatePage
+                               : run.pageName;
+    return CodeFormat::format(settings.centreFlag != 0 ? H::centredBackgroundImageRule : H::backgroundImageRule,
+                              {folder, PageBackground::fileName(settings.backgroundImageType, gResponsiveLayoutMode)});
+}
+
+QString marker(bool present, QStringView text) { return present ? text.toString() : QString(); }
+
+QString backgroundMarkers(const SKTDocument &document)
+{
+    const float quality = PageBackground::backgroundQuality();
+    const QString background = CodeFormat::format(T::backgroundMarker, {quality == 0 ? 1.0f : quality});
+    if (gCurrentLabelSheetName.isEmpty())
+        return background;
+    const LabelTemplateHelper &label = document.pageSettings().labelTemplateHelper;
+    return CodeFormat::format(T::backgroundWithLabelMarkers,
+                              {background, CodeFormat::format(T::labelBrandMarker, {label.brand}),
+                               CodeFormat::format(T::labelTemplateNumberMarker, {label.templateNumber}),
+                               CodeFormat::format(T::labelDescriptionMarker, {label.templateDescription})});
+}
+
+QString canvasMarkers(const PageSettings &settings)
+{
+    const bool fixed = settings.docSpecificFixedCanvasFlag != 0;
+    const QString fixedCanvas = CodeFormat::format(T::fixedCanvasMarker, {fixed ? 1 : 0});
+    if (!fixed)
+        return fixedCanvas;
+    return CodeFormat::format(T::fixedCanvasWithSize,
+                              {fixedCanvas, CodeFormat::format(T::canvasWidthMarker, {settings.docSpecificPageWidth}),
+                               CodeFormat::format(T::canvasHeightMarker, {settings.docSpecificPageHeight})});
+}
+
+} // namespace
+
+DesignHeadPieces DesignForm::headPieces(PageGenerationRun &run, bool localFrameworks)
+{
+    PageSettings &settings = run.document.pageSettings();
+    DesignHeadPieces pieces;
+    pieces.title = settings.pageOfficialName;
+    if (settings.webPageWidth > 0)
+        pieces.viewportMeta = CodeFormat::format(H::viewportMeta, {settings.webPageWidth});
+    pieces.generatorMeta = CodeFormat::format(H::generatorMeta, {gAppDisplayName, gAppVersion});
+    const QString contentType =
+        CodeFormat::format(H::contentTypeMeta, {HtmlEscape::escapeAttribute(settings.encodingType)});
+    pieces.metaBlock =
+        CodeFormat::format(T::metaBlock, {run.metaText, contentType, FrameworkLinks::frameworkLinks(localFrameworks)});
+
+    if (settings.inheritCustomHeaderCodeFlag == 0)
+        settings.baseTemplateCustomHeaderCode.clear();
+    pieces.baseTemplateHeaderCode = settings.baseTemplateCustomHeaderCode;
+    pieces.baseTemplateHeaderCount = GenerationQueries::calculateNumOfLines(pieces.baseTemplateHeaderCode);
+
+    // Form pages too take the trimmed code, so a second run writes the text
+    // of the first.
+    settings.customHeaderCode = trimmedBlanksAndTabs(settings.customHeaderCode);
+    pieces.customHeaderCount = GenerationQueries::calculateNumOfLines(settings.customHeaderCode);
+    if (run.document.isFormPage())
+        pieces.customHeaderCode =
+            CodeFormat::format(T::customHeaderWithFormCode, {settings.customHeaderCode, run.parts.formCode});
+    else
+        pieces.customHeaderCode = settings.customHeaderCode;
+
+    pieces.webFontLink = WebFonts::webFontLink();
+    const bool popups = GenerationQueries::needImagePopupScript(run.document);
+    if (popups) {
+        pieces.imageViewerScript = H::imageViewerScript;
+        pieces.galleryCaptionRules = T::galleryCaptionRules;
+    }
+    pieces.hasBackgroundImage = settings.backgroundImageFlag > 0;
+    pieces.backgroundImageRule = backgroundImageRule(run);
+    pieces.backgroundRule = pieces.hasBackgroundImage ? pieces.backgroundImageRule
+                                                      : CodeFormat::format(H::backgroundColourRule, {run.pageColor});
+    return pieces;
+}
+
+QString DesignForm::head(const PageGenerationRun &run, const DesignHeadPieces &pieces)
+{
+    const DesignFormParts &parts = run.parts;
+    const QString none;
+    const bool image = pieces.hasBackgroundImage;
+    return CodeFormat::format(
+        image ? T::headWithBackgroundImage : T::headWithoutBackgroundImage,
+        {pieces.title, pieces.viewportMeta, pieces.generatorMeta, pieces.metaBlock, none, none, none,
+         parts.slideshowScripts, pieces.baseTemplateHeaderCount, pieces.baseTemplateHeaderCode,
+         pieces.customHeaderCount, pieces.customHeaderCode, pieces.webFontLink, pieces.imageViewerScript,
+         run.centringRule, pieces.backgroundRule, T::tabRule, parts.textRules, parts.slideshowRules,
+         parts.slideButtonRules, parts.imageRules, T::tableCellRule, pieces.galleryCaptionRules, parts.snippetRules,
+         none, image ? parts.galleryRules : none, image ? parts.tableRules : parts.galleryRules,
+         image ? parts.lineRules : parts.tableRules, image ? none : parts.lineRules, none});
+}
+
+QString DesignForm::styleFile(const PageGenerationRun &run, const DesignHeadPieces &pieces)
+{
+    const DesignFormParts &parts = run.parts;
+    const QString highResolutionBlock =
+        T::highResolutionBlockOpening + parts.highResolutionRules + T::highResolutionBlockClosing;
+    return CodeFormat::format(T::styleFile,
+                              {run.centringRule, pieces.backgroundImageRule, T::tabRule, parts.textRules,
+                               parts.slideshowRules, parts.slideButtonRules, parts.imageRules, T::tableCellRule,
+                               pieces.galleryCaptionRules, parts.snippetRules, highResolutionBlock, parts.galleryRules,
+                               parts.tableRules, parts.lineRules, u"", u""});
+}
+
+QString DesignForm::page(PageGenerationRun &run, const QString &head)
+{
+    SKTDocument &document = run.document;
+    PageSettings &settings = document.pageSettings();
+    const PageLocation &location = document.location();
+    if (settings.publishExt.isEmpty())
+        settings.publishExt = location.pageFileExtension;
+
+    const QString doctype = gResponsiveLayoutMode && !gEmailCodeMode ? H::html5Doctype
+                                                                      : H::html401TransitionalDoctype;
+    const QString bodyTag = CodeFormat::format(T::bodyTag, {run.pageColor});
+    const DesignFormParts &parts = run.parts;
+    const QString rotation = marker(gCanvasRotation != 0, T::rotationMarker);
+    const QString baseTemplate = marker(settings.useBaseTemplateFlag == 1, T::baseTemplateMarker);
+    const QString inheritHeader = marker(settings.inheritCustomHeaderCodeFlag == 1, T::inheritCustomHeaderMarker);
+    const QString inheritMetadata = marker(settings.inheritMetadataFlag == 1, T::inheritMetadataMarker);
+    const QString publishExtension = CodeFormat::format(T::publishExtensionMarker, {settings.publishExt});
+    const QString background = backgroundMarkers(document);
+    const QString pageTitle = CodeFormat::format(T::pageTitleMarker, {settings.pageOfficialName});
+    const QString canvas = canvasMarkers(settings);
+    const QString canvasSize = CodeFormat::format(T::canvasSizeMarker, {gMailCanvasSizeType});
+
+    if (document.isFormPage()) {
+        const QString action = CodeFormat::format(T::formAction, {location.pageName, T::formActionExtension});
+        return CodeFormat::format(
+            T::formPageSkeleton,
+            {doctype, head, bodyTag, CodeFormat::format(T::formStart, {location.pageName, action}), parts.textMarkup,
+             parts.imageMarkup, parts.slideshowMarkup, CodeFormat::format(T::formEnd, {T::formEndFieldName}),
+             parts.snippetMarkup, rotation, baseTemplate, inheritHeader, inheritMetadata, publishExtension, background,
+             pageTitle, canvas, canvasSize});
+    }
+    const QString duplicated =
+        marker(document.savingState().duplicateBasetemplateFlag, T::baseTemplateDuplicatedMarker);
+    return CodeFormat::format(T::pageSkeleton,
+                              {doctype, head, bodyTag, parts.textMarkup, parts.imageMarkup, parts.snippetMarkup,
+                               parts.slideshowMarkup, rotation, baseTemplate, inheritHeader, inheritMetadata,
+                               publishExtension, background, pageTitle, canvas, duplicated, canvasSize});
+}
+
+bool DesignForm::writeStyleFile(const PageGenerationRun &run, const QString &text)
+{
+    const PageLocation &location = run.document.location();
+    if (location.tempSavePathLocal.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
+        return false;
+    const QDir folder(QDir(location.tempSavePathLocal).filePath(location.pageName));
+    const QString &name = run.document.savingState().mobileVersionFlag ? PageFileNames::mobileStyleFile
+                                                                       : PageFileNames::fullStyleFile;
+    const QString path = folder.filePath(name);
+    const bool written = folder.mkpath(QStringLiteral(".")) && PageTextCodec::writeFile(path, text);
+    if (!written)
+        qWarning().noquote() << styleFileFailedMessage << path;
+    return written;
+}

@@ -1,0 +1,135 @@
+#include "GenerationQueries.h"
+
+#include "GraphicCodeView.h"
+
+#include "PageFileNames.h"
+
+#include "document/PageImagePool.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString untitled = QStringLiteral("untitled");
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
+}
+
+QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).completeBaseName(); }
+
+// The page shows its own background picture: it is the base template, takes
+// no background from it, or is responsive (whose pages always refer to their
+// own picture).
+bool hasOwnBackground(const SKTDocument &document)
+{
+    const PageSettings &settings = document.pageSettings();
+    if (settings.backgroundImageFlag <= 0)
+        return false;
+    return document.location().pageName == PageFileNames::baseTemplatePage || settings.useBaseTemplateFlag == 0
+           || gResponsiveLayoutMode;
+}
+
+} // namespace
+
+bool GenerationQueries::needJqueryScripts(const SKTDocument &document)
+{
+    return !document.graphicsOfKind<SKTSlideshow>().isEmpty();
+}
+
+bool GenerationQueries::needImagePopupScript(const SKTDocument &document)
+{
+    QList<GraphicCodeView> pictures;
+    const auto addRecords = [&pictures](const TransformViewList &records) {
+        for (const TransformViewPointer &record : records)
+            if (record)
+                pictures << *record;
+    };
+    for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
+        if (qobject_cast<const SKTImage *>(graphic.get()))
+            pictures << *graphic;
+        else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get()))
+            addRecords(slideshow->imageArray());
+        else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get()))
+            addRecords(gallery->imageArray());
+    }
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [](const GraphicCodeView &picture) { return picture.imageEnlargeFlag() == 1; });
+}
+
+int GenerationQueries::calculateNumOfLines(QStringView text)
+{
+    int lines = 0;
+    qsizetype position = 0;
+    while (position < text.size()) {
+        while (position < text.size() && !isLineBreak(text.at(position)))
+            ++position;
+        if (position < text.size()) {
+            const bool crlf = text.sliced(position).startsWith(u"\r\n");
+            position += crlf ? 2 : 1;
+        }
+        ++lines;
+    }
+    return lines;
+}
+
+QString GenerationQueries::createFileName(const SKTDocument &document)
+{
+    const PageLocation &location = document.location();
+    if (!location.pagePath.isEmpty())
+        return withoutExtension(location.pagePath);
+    if (!location.mainTemplateName.isEmpty())
+        return withoutExtension(location.mainTemplateName);
+    return untitled;
+}
+
+bool GenerationQueries::isImageInUse(const SKTDocument &document, const QString &baseName, const QString &extension,
+                                     const QList<PageImage> &extraImages)
+{
+    return ImagesInUse(document, extraImages).contains(baseName, extension);
+}
+
+bool GenerationQueries::isVideoInUse(const SKTDocument &document, const QString &fileName)
+{
+    const QList<SKTTable *> tables = document.graphicsOfKind<SKTTable>();
+    return std::any_of(tables.begin(), tables.end(), [&fileName](const SKTTable *table) {
+        const OptionalText video = table->videoBackground();
+        return video && !video->isEmpty() && *video == fileName;
+    });
+}
+
+ImagesInUse::ImagesInUse(const SKTDocument &document, const QList<PageImage> &extraImages)
+{
+    const PageImagePool pool(document, extraImages);
+    for (const PageImage &picture : pool.images())
+        addPicture(picture);
+    if (hasOwnBackground(document)) {
+        const QString &background = PageFileNames::background;
+        anyExtension_ << background << background + PageFileNames::doubleResolutionSuffix
+                      << background + PageFileNames::originalSuffix;
+    }
+}
+
+void ImagesInUse::addPicture(const PageImage &picture)
+{
+    const std::optional<QString> &name = picture.imageName;
+    if (!name)
+        return;
+    if (const std::optional<QString> &type = picture.imageType) {
+        for (const QString &suffix : {QString(), PageFileNames::originalSuffix, PageFileNames::doubleResolutionSuffix})
+            fileNames_ << *name + suffix + u'.' + *type;
+    }
+    anyExtension_ << *name + PageFileNames::maskSuffix;
+}
+
+bool ImagesInUse::contains(const QString &baseName, const QString &extension) const
+{
+    return anyExtension_.contains(baseName) || fileNames_.contains(baseName + u'.' + extension);
+}

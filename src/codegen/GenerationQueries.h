@@ -1,0 +1,57 @@
+#pragma once
+
+#include "document/PageImage.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringView>
+
+class SKTDocument;
+
+// Questions the generator asks about a page. They answer and change nothing.
+class GenerationQueries {
+public:
+    GenerationQueries() = delete;
+
+    // The page has a slideshow.
+    static bool needJqueryScripts(const SKTDocument &document);
+    // Some picture of the page, of a slideshow or of a gallery enlarges when
+    // clicked.
+    static bool needImagePopupScript(const SKTDocument &document);
+    // The lines of a text: each line break (LF, CR, CR LF and the Unicode
+    // line and paragraph separators) ends a line, and a last line without one
+    // counts; an empty text has none.
+    static int calculateNumOfLines(QStringView text);
+    // The name of the page file without extension; for a page never saved
+    // the main template's name without extension, else "untitled".
+    static QString createFileName(const SKTDocument &document);
+    // Whether a file of the page folder, by base name and extension, belongs
+    // to a picture of the page (the extra pictures included) or to its
+    // background.
+    static bool isImageInUse(const SKTDocument &document, const QString &baseName, const QString &extension,
+                             const QList<PageImage> &extraImages);
+    // Whether a section of the page has the file as its background video.
+    static bool isVideoInUse(const SKTDocument &document, const QString &fileName);
+};
+
+// The picture files a page uses, gathered once for many questions. The
+// pictures are those that naming sees (PageImagePool): tables and panels
+// count in every edition, so no file of a picture on the page is taken for
+// unused.
+class ImagesInUse {
+public:
+    ImagesInUse(const SKTDocument &document, const QList<PageImage> &extraImages);
+
+    // A picture "imageN" of type T keeps "imageN.T", "imageNo.T",
+    // "imageN@2x.T" and "imageN_mask" with any extension; a page with its own
+    // background keeps "background", "background@2x" and "backgroundo" with
+    // any extension. Names compare exactly.
+    bool contains(const QString &baseName, const QString &extension) const;
+
+private:
+    void addPicture(const PageImage &picture);
+
+    QSet<QString> fileNames_;
+    QSet<QString> anyExtension_;
+};

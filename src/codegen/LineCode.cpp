@@ -1,0 +1,29 @@
+#include "LineCode.h"
+
+#include "CodeFormat.h"
+#include "LineTemplates.h"
+#include "PageGenerationRun.h"
+#include "TemplateName.h"
+
+#include "document/SKTDocument.h"
+#include "model/kinds/SKTLine.h"
+
+void LineCode::generateLineRules(PageGenerationRun &run)
+{
+    const QString &mainTemplateName = run.document.location().mainTemplateName;
+    QString &rules = run.parts.lineRules;
+    int number = 0;
+    for (auto it = run.lineArray.crbegin(); it != run.lineArray.crend(); ++it, ++number) {
+        SKTLine &line = **it;
+        const QPointF begin = line.beginPoint();
+        const QPointF end = line.endPoint();
+        const QString templateName = TemplateName::normaliseTemplateName(line, mainTemplateName);
+        CodeFormat::appendFormat(
+            rules, LineTemplates::lineRule,
+            {number, line.scrollFlag() == 1 ? LineTemplates::fixedPosition : LineTemplates::absolutePosition,
+             begin.x(), begin.y(), end.x(), end.y(), run.stacking.zIndex(line), line.moveLock(),
+             float(line.opacity()), line.borderStyle(), line.borderWidth(), line.borderHexColorString(),
+             line.groupNumber(), line.shadowFlag(), templateName, line.manualLayerIndex(),
+             int(line.drawBeginArrow()), int(line.drawEndArrow())});
+    }
+}

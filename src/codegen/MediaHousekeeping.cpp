@@ -1,0 +1,67 @@
+#include "MediaHousekeeping.h"
+
+#include "CodeFormat.h"
+#include "GenerationQueries.h"
+#include "PageFileNames.h"
+
+#include "document/SKTDocument.h"
+#include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+bool isVideoExtension(const QString &extension)
+{
+    return std::any_of(std::begin(PageFileNames::videoExtensions), std::end(PageFileNames::videoExtensions),
+                       [&extension](QStringView video) { return extension.compare(video, Qt::CaseInsensitive) == 0; });
+}
+
+QSet<QString> keptFiles(const SKTDocument &document)
+{
+    const PageLocation &location = document.location();
+    QSet<QString> kept{location.pageName + u'.' + location.pageFileExtension, PageFileNames::fullStyleFile};
+    for (QStringView fragment : PageFileNames::fragmentFiles)
+        kept << CodeFormat::format(fragment, {location.pageName});
+    return kept;
+}
+
+} // namespace
+
+QString MediaHousekeeping::pageFolder(const SKTDocument &document)
+{
+    const PageLocation &location = document.location();
+    const QString &workFolder = gOpeningWebsitePage ? location.openWebsiteFolderTempPath : location.tempSavePathLocal;
+    if (workFolder.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
+        return {};
+    const QString canonicalWorkFolder = QFileInfo(workFolder).canonicalFilePath();
+    const QString folder = QDir(workFolder).filePath(location.pageName);
+    const QFileInfo folderInfo(folder);
+    if (canonicalWorkFolder.isEmpty() || folderInfo.isSymLink() || !folderInfo.isDir()
+        || folderInfo.canonicalFilePath() != QDir(canonicalWorkFolder).filePath(location.pageName))
+        return {};
+    return folder;
+}
+
+void MediaHousekeeping::removeUnusedMedia(const SKTDocument &document, const QList<PageImage> &runImages)
+{
+    const QString folder = pageFolder(document);
+    if (folder.isEmpty())
+        return;
+    const ImagesInUse images(document, runImages);
+    const QSet<QString> kept = keptFiles(document);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString fileName = entry.fileName();
+        const bool inUse = images.contains(entry.completeBaseName(), entry.suffix())
+                           || (isVideoExtension(entry.suffix()) && GenerationQueries::isVideoInUse(document, fileName))
+                           || kept.contains(fileName);
+        if (!inUse && entry.isFile() && !entry.isSymLink())
+            QFile::remove(entry.filePath());
+    }
+}

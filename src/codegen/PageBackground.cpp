@@ -1,0 +1,70 @@
+#include "PageBackground.h"
+
+#include "GenerationQueries.h"
+#include "PageFileNames.h"
+
+#include "document/SKTDocument.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/UserDefaults.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString qualityKey = QStringLiteral("backgroundQualityPercentage");
+const QString noPictureMessage = QStringLiteral("image data for background pattern is nil!");
+const QString writeFailedMessage = QStringLiteral("background file creation failed");
+
+bool writeAtomically(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return false;
+    return file.commit();
+}
+
+} // namespace
+
+QString PageBackground::fileName(const QString &backgroundImageType, bool fullSize)
+{
+    const QString &type = backgroundImageType == PageFileNames::jpegType ? PageFileNames::jpegType
+                                                                          : PageFileNames::pngType;
+    return PageFileNames::background + (fullSize ? PageFileNames::originalSuffix : QString()) + u'.' + type;
+}
+
+float PageBackground::backgroundQuality() { return float(UserDefaults::standard().doubleForKey(qualityKey)); }
+
+void PageBackground::saveBackgroundImage(const SKTDocument &document)
+{
+    const QString name = GenerationQueries::createFileName(document);
+    const QString &workFolder = document.location().tempSavePathLocal;
+    if (workFolder.isEmpty() || !DataCentre::isPlainFileName(name))
+        return;
+    const QDir folder(QDir(workFolder).filePath(name));
+    const PageSettings &settings = document.pageSettings();
+    const bool jpeg = settings.backgroundImageType == PageFileNames::jpegType;
+    const QImage &picture = settings.backgroundImage;
+
+    const std::optional<QByteArray> reduced = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, backgroundQuality())
+                                                   : DataCentre::PNGRepresentationOfImage(picture);
+    if (!reduced) {
+        qWarning().noquote() << noPictureMessage;
+        return;
+    }
+    if (!folder.mkpath(QStringLiteral("."))) {
+        qWarning().noquote() << writeFailedMessage;
+        return;
+    }
+    bool written = writeAtomically(folder.filePath(fileName(settings.backgroundImageType, false)), *reduced);
+    const QString fullPath = folder.filePath(fileName(settings.backgroundImageType, true));
+    if (!QFileInfo::exists(fullPath)) {
+        const std::optional<QByteArray> full =
+            jpeg ? DataCentre::JPEGRepresentationOfImage(picture, 1.0f) : reduced;
+        written = full && writeAtomically(fullPath, *full);
+    }
+    if (!written)
+        qWarning().noquote() << writeFailedMessage;
+}

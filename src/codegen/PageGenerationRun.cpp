@@ -1,0 +1,9 @@
+#include "PageGenerationRun.h"
+
+#include "document/SKTDocument.h"
+
+PageGenerationRun::PageGenerationRun(SKTDocument &document, const QString &pageName, bool publish,
+                                     bool imagesChanged)
+    : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged), stacking(document)
+{
+}

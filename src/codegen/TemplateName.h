@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class SKTGraphic;
+
+// The template name the generator writes for an element, and stores back
+// into it: the name without a path extension, or the page's main template
+// name when that leaves none.
+class TemplateName {
+public:
+    TemplateName() = delete;
+
+    static QString deletingPathExtension(const QString &name);
+    // Normalises the element's template name and answers it.
+    static QString normaliseTemplateName(SKTGraphic &graphic, const QString &mainTemplateName);
+};

@@ -1,0 +1,84 @@
+#include "SourceCodePresenter.h"
+
+#include "SourceCodeWindowController.h"
+
+#include "codegen/GenerationQueries.h"
+#include "document/CodeGenerationServices.h"
+#include "document/SKTDocument.h"
+#include "editions/RuntimeState.h"
+#include "platform/DialogService.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString sourceCodeTitle = QStringLiteral("Source Code");
+const QString mailCodeTitle = QStringLiteral("HTML Code");
+const QString emptyCodeText = QStringLiteral("Oops, no source code generated, please request again");
+const QString copiedMessage = QStringLiteral("Copied to Clipboard");
+const QString okButton = QStringLiteral("OK");
+// Marks the page text as an export copy while the view generates it.
+constexpr int sourceViewUploadFlag = 999;
+
+} // namespace
+
+SourceCodePresenter::SourceCodePresenter(SKTDocument *document, QObject *parent)
+    : QObject(parent), document_(document)
+{
+}
+
+SourceCodePresenter::~SourceCodePresenter() { delete sourceCodeController_; }
+
+SourceCodeWindowController *SourceCodePresenter::sourceCodeController() const { return sourceCodeController_; }
+
+void SourceCodePresenter::showOrHideSourceCode() { showSourceCode(1); }
+
+void SourceCodePresenter::showOrHideSourceCodeStatic() { showSourceCode(0); }
+
+void SourceCodePresenter::showSourceCode(int flag)
+{
+    document_->publishingState().FTPUploadFlag = sourceViewUploadFlag;
+    PageLocation &location = document_->location();
+    if (location.pageName.isEmpty())
+        location.pageName = GenerationQueries::createFileName(*document_);
+    CodeGenerationServices::current().generateSourceCode(document_, location.pageName, (flag & 0xFF) != 0, false);
+    present(sourceCodeTitle, gGeneratedSourceCode);
+    document_->publishingState().FTPUploadFlag = 0;
+}
+
+void SourceCodePresenter::showMailSourceCode()
+{
+    document_->mailSettings().showCodeOnlyFlag = true;
+    presentGeneratedSourceCode();
+}
+
+void SourceCodePresenter::presentGeneratedSourceCode()
+{
+    document_->mailSettings().showCodeOnlyFlag = false;
+    CodeGenerationServices::current().generateSourceCode(document_, document_->location().pageName, true, false);
+    present(mailCodeTitle, gGeneratedSourceCode);
+}
+
+void SourceCodePresenter::grabSourceCode()
+{
+    if (!sourceCodeController_)
+        return;
+    QApplication::clipboard()->setText(sourceCodeController_->textView()->toPlainText());
+    DialogService::current().runAlert({copiedMessage, QString(), {okButton}, AlertRequest::Style::Informational});
+}
+
+void SourceCodePresenter::present(const QString &title, const QString &code)
+{
+    if (!sourceCodeController_) {
+        sourceCodeController_ = new SourceCodeWindowController;
+        connect(sourceCodeController_->grabCodeButton(), &QPushButton::clicked, this,
+                &SourceCodePresenter::grabSourceCode);
+    }
+    sourceCodeController_->setWindowTitle(title);
+    sourceCodeController_->textView()->setPlainText(code.isEmpty() ? emptyCodeText : code);
+    sourceCodeController_->show();
+    sourceCodeController_->raise();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class SKTDocument;
+class SourceCodeWindowController;
+
+// The page's source-code view: generates the page's code and shows it in the
+// document's one source window (made on first use, reused after), with a
+// button that copies it. Each request generates anew; the window keeps the
+// text of the last request.
+class SourceCodePresenter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SourceCodePresenter(SKTDocument *document, QObject *parent = nullptr);
+    ~SourceCodePresenter() override;
+
+    // The published page (the "HTML" button).
+    void showOrHideSourceCode();
+    // The design form.
+    void showOrHideSourceCodeStatic();
+    // The low byte of the flag is the publish flag of the generation.
+    void showSourceCode(int flag);
+    // E-mail editions: the page's code for a mail, titled "HTML Code". With no
+    // image host to put the page's pictures on first, it is shown at once.
+    void showMailSourceCode();
+    void presentGeneratedSourceCode();
+    // Copies the window's whole text to the clipboard as plain text and
+    // confirms it.
+    void grabSourceCode();
+
+    SourceCodeWindowController *sourceCodeController() const;
+
+private:
+    void present(const QString &title, const QString &code);
+
+    SKTDocument *document_;
+    QPointer<SourceCodeWindowController> sourceCodeController_;
+};
