@@ -1,11 +1,12 @@
 #include "Launch.h"
 
+#include "DocumentController.h"
 #include "ProgressWindowPresenter.h"
-#include "PageWindow.h"
 #include "SKTAppDelegate.h"
 #include "WelcomeWindowController.h"
 
 #include "editions/EditionSettings.h"
+#include "editor/SKTWindowController.h"
 #include "platform/BundleInfo.h"
 #include "platform/KeyringSecretStore.h"
 #include "platform/ui/WidgetDialogService.h"
@@ -87,7 +88,8 @@ int Launch::run(QApplication &app)
         Qt::QueuedConnection);
 
     SKTAppDelegate delegate;
-    ProgressWindowPresenter progress([&delegate]() -> QWidget * { return delegate.frontPageWindow(); });
+    ProgressWindowPresenter progress(
+        [&delegate]() -> QWidget * { return delegate.documentController().mainWindowController(); });
     ScopedSeam<ProgressIndicatorServices> progressSeam(&progress);
 
     delegate.applicationWillFinishLaunching(bundle);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QUndoStack;
+class SKTGraphicView;
+
+// The editor window's own menus: Edit (undo, redo and delete on the
+// canvas), View (grid, ruler units, inspector) and Window (a further window
+// on the page). The View and Window items send their actions through the
+// application's action binding, which validates them as a menu opens.
+class EditorMenus {
+public:
+    EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas);
+
+    // Undo and Redo follow this stack's steps; none leaves them disabled.
+    void setUndoStack(QUndoStack *stack);
+
+    QMenu *editMenu() const { return editMenu_; }
+    QMenu *viewMenu() const { return viewMenu_; }
+    QMenu *windowMenu() const { return windowMenu_; }
+    QAction *undoItem() const { return undo_; }
+    QAction *redoItem() const { return redo_; }
+
+private:
+    void buildEditMenu(SKTGraphicView *canvas);
+    void buildViewMenu();
+
+    QMenu *editMenu_;
+    QMenu *viewMenu_;
+    QMenu *windowMenu_;
+    QAction *undo_;
+    QAction *redo_;
+    QPointer<QUndoStack> stack_;
+};
