@@ -16,6 +16,9 @@ constexpr double kMinMarkPixels = 5;
 // Lengths of the number marks and of each finer level of marks, as parts
 // of the ruler's thickness.
 constexpr double kLabelMarkLength = 0.7;
+// How deep into the ruler its numbers reach, from the side away from the
+// canvas.
+constexpr double kLabelTextDepth = 0.6;
 constexpr double kMarkLengths[] = {0.45, 0.3, 0.2};
 constexpr double kFontPointSize = 7;
 
@@ -177,13 +180,17 @@ void RulerView::paintEvent(QPaintEvent *)
         for (double k = std::ceil(from / markSpacing); k * markSpacing <= to; ++k)
             mark(k * markSpacing, markLength);
     }
+    // Numbers follow their mark along the ruler, turned with it beside the
+    // canvas's left edge.
+    const QRectF textBox(2, 0, kMinLabelPixels, across * kLabelTextDepth);
     for (const Label &label : labelsBetween(from, to)) {
         mark(label.location, across * kLabelMarkLength);
         const double at = rulerPositionForLocation(label.location);
-        const QRectF textBox = horizontal ? QRectF(at + 2, 0, kMinLabelPixels, across * 0.6)
-                                          : QRectF(1, at + 1, across - 2, across * 0.6);
+        painter.setTransform(horizontal ? QTransform::fromTranslate(at, 0)
+                                        : QTransform::fromTranslate(across * kLabelTextDepth, at).rotate(90));
         painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop, label.text);
     }
+    painter.resetTransform();
 
     painter.setPen(palette().color(QPalette::Highlight));
     for (double location : rulerlines_)

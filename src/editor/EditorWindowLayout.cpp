@@ -45,6 +45,7 @@ EditorWindowLayout::EditorWindowLayout(QWidget *canvasArea, QWidget *owner)
     splitView_->setStretchFactor(CanvasPane, 1);
     splitView_->setStretchFactor(InspectorPane, 0);
     splitView_->setCollapsible(CanvasPane, false);
+    splitView_->setCollapsible(InspectorPane, false);
     allowDraggingOnly(splitView_, CanvasPane);
 
     sidebarSplitView_->installEventFilter(this);

@@ -17,6 +17,8 @@ public:
         bool hidden = false;
         bool checked = false;
         QString title;
+
+        bool operator==(const Item &) const = default;
     };
 
     // What validation reads of the window and of the edition.
