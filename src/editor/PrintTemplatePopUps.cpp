@@ -28,8 +28,6 @@ PrintTemplatePopUps::PrintTemplatePopUps(QWidget *window)
 
 QComboBox *PrintTemplatePopUps::popUp(Family family) const { return popUps_[size_t(family)]; }
 
-const char *PrintTemplatePopUps::handlerName(Family family) { return kHandlers[int(family)]; }
-
 void PrintTemplatePopUps::fill(const QList<LabelTemplateHelper> &templates)
 {
     for (const QPointer<QComboBox> &popUp : popUps_) {

@@ -26,7 +26,6 @@ public:
     explicit PrintTemplatePopUps(QWidget *window);
 
     QComboBox *popUp(Family family) const;
-    static const char *handlerName(Family family);
 
     // Empties every pop-up, then adds one item per template, in list order.
     void fill(const QList<LabelTemplateHelper> &templates);

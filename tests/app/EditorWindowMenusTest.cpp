@@ -1,0 +1,165 @@
+#include "AppTestSupport.h"
+
+#include "app/ActionRouter.h"
+#include "app/DocumentController.h"
+#include "app/SKTAppDelegate.h"
+#include "app/WelcomeWindowController.h"
+#include "canvas/RulerView.h"
+#include "canvas/SKTGrid.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "document/SKTDocument.h"
+#include "editor/EditorToolbar.h"
+#include "editor/SKTWindowController.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/UserDefaults.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+// The application launched as an edition, with editor windows opened as
+// the user opens them.
+class EditorWindowMenusTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        delegate.reset();
+        QApplication::closeAllWindows();
+        DataCentre::releaseWorkingFolder();
+        UserDefaults::standard().removeObjectForKey(SKTWindowController::RulerUnitsKey);
+        AppTest::TearDown();
+    }
+
+    void launch(const QString &displayName)
+    {
+        BundleInfo bundle;
+        bundle.displayName = displayName;
+        bundle.identifier = QStringLiteral("org.quib.test");
+        bundle.version = QStringLiteral("3.2");
+        delegate->applicationWillFinishLaunching(bundle);
+        delegate->applicationDidFinishLaunching();
+    }
+
+    SKTWindowController *openNewPage()
+    {
+        EXPECT_TRUE(delegate->router().sendAction(QStringLiteral("addNewWebsite")));
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    static QStringList rulerUnits(SKTWindowController *window)
+    {
+        return {window->_zoomingScrollView()->horizontalRulerView()->measurementUnits(),
+                window->_zoomingScrollView()->verticalRulerView()->measurementUnits()};
+    }
+
+    static QAction *itemTitled(const QList<QAction *> &items, const QString &title)
+    {
+        for (QAction *item : items)
+            if (item->text() == title)
+                return item;
+        return nullptr;
+    }
+
+    // Opens the menu bar's menu of that title as the user does, by a click.
+    static QMenu *openMenu(SKTWindowController *window, const QString &title)
+    {
+        QMenuBar *bar = window->menuBar();
+        QAction *item = itemTitled(bar->actions(), title);
+        if (!item)
+            return nullptr;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        QMenu *menu = item->menu();
+        return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+    }
+
+    // Chooses the item at the path below an open menu with the mouse.
+    static bool choose(QMenu *menu, const QStringList &path)
+    {
+        for (const QString &title : path) {
+            QAction *item = itemTitled(menu->actions(), title);
+            if (!item || !item->isEnabled())
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            if (QMenu *submenu = item->menu()) {
+                if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }))
+                    return false;
+                menu = submenu;
+            }
+        }
+        return true;
+    }
+
+    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
+};
+
+// Rulers measure in points unless told otherwise; inches chosen in the View
+// menu are stored, and the next window opens in inches.
+TEST_F(EditorWindowMenusTest, RulerUnitsChosenInTheMenuAreKept)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *first = openNewPage();
+    EXPECT_EQ(rulerUnits(first), (QStringList{"Points", "Points"}));
+    EXPECT_TRUE(first->_zoomingScrollView()->rulersVisible());
+
+    QMenu *view = openMenu(first, "View");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(choose(view, {"Ruler Units", "Inches"}));
+    EXPECT_EQ(UserDefaults::standard().stringForKey("RulerUnits"), "Inches");
+    EXPECT_EQ(rulerUnits(first), (QStringList{"Inches", "Inches"}));
+
+    SKTWindowController *second = openNewPage();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(rulerUnits(second), (QStringList{"Inches", "Inches"}));
+}
+
+// An edition may measure in inches from the start; a stored choice still
+// wins, and units nobody knows leave the rulers in points.
+TEST_F(EditorWindowMenusTest, RulersStartInTheStoredOrTheEditionsUnits)
+{
+    launch("Corvale Envelope Zezuvavi");
+    EXPECT_EQ(rulerUnits(openNewPage()), (QStringList{"Inches", "Inches"}));
+    UserDefaults::standard().setObject("RulerUnits", "Centimeters");
+    EXPECT_EQ(rulerUnits(openNewPage()), (QStringList{"Centimeters", "Centimeters"}));
+    UserDefaults::standard().setObject("RulerUnits", "Furlongs");
+    EXPECT_EQ(rulerUnits(openNewPage()), (QStringList{"Points", "Points"}));
+}
+
+// Opening a menu validates its items by the front window: the grid items
+// are ticked as the grid is, the window item names the page, and a further
+// window opens on the same page.
+TEST_F(EditorWindowMenusTest, MenusAreValidatedByTheFrontWindowAsTheyOpen)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    window->document()->location().pageName = QStringLiteral("index");
+
+    QMenu *windows = openMenu(window, "Window");
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(windows->actions().first()->text(), "New window for 'index'");
+    ASSERT_TRUE(choose(windows, {"New window for 'index'"}));
+    const QList<SKTWindowController *> both = delegate->documentController().windowControllers(window->document());
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[1]->document(), window->document());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(both[1]));
+
+    SKTWindowController *front = delegate->documentController().mainWindowController();
+    const bool shown = front->grid()->isAlwaysShown();
+    QMenu *view = openMenu(front, "View");
+    ASSERT_NE(view, nullptr);
+    QAction *showGrid = itemTitled(view->actions(), "Show Grid");
+    ASSERT_NE(showGrid, nullptr);
+    EXPECT_EQ(showGrid->isChecked(), shown);
+    EXPECT_EQ(showGrid->isEnabled(), front->grid()->isUsable());
+    view->hide();
+
+    EXPECT_TRUE(front->toolbar()->item("Inspector")->isEnabled());
+    EXPECT_FALSE(front->toolbar()->item("Publish")->isEnabled()) << "nobody publishes yet";
+}
+
+} // namespace
