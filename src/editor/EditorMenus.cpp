@@ -34,12 +34,16 @@ QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool 
 EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     : editMenu_(menuBar->addMenu(tr("Edit"))),
       viewMenu_(boundMenu(menuBar->addMenu(tr("View")))),
-      windowMenu_(boundMenu(menuBar->addMenu(tr("Window")))),
+      windowMenu_(nullptr),
       undo_(new QAction(tr("Undo"), editMenu_)),
       redo_(new QAction(tr("Redo"), editMenu_))
 {
     buildEditMenu(canvas);
     buildViewMenu();
+    buildInsertMenu(boundMenu(menuBar->addMenu(tr("Insert"))));
+    QMenu *publish = boundMenu(menuBar->addMenu(tr("Publish")));
+    routedItem(publish, tr("FTP Settings..."), "showPreferencesPanel");
+    windowMenu_ = boundMenu(menuBar->addMenu(tr("Window")));
     routedItem(windowMenu_, tr("New Window"), "newDocumentWindow");
 }
 
@@ -69,6 +73,31 @@ void EditorMenus::buildViewMenu()
     routedItem(units, tr("Inches"), "updateRulers_inches");
     viewMenu_->addSeparator();
     routedItem(viewMenu_, tr("Inspector"), "toggleInspector");
+}
+
+// The canvas answers these while it has the focus.
+void EditorMenus::buildInsertMenu(QMenu *menu)
+{
+    QMenu *tags = boundMenu(menu->addMenu(tr("Personalization Tag")));
+    routedItem(tags, tr("First Name"), "addPerson_FirstName");
+    routedItem(tags, tr("Last Name"), "addPerson_LastName");
+    routedItem(tags, tr("Company Name"), "addPerson_CompanyName");
+    routedItem(tags, tr("Title"), "addPerson_Title");
+    routedItem(tags, tr("Job Title"), "addPerson_JobTitle");
+    routedItem(tags, tr("Email"), "addPerson_Email");
+    routedItem(tags, tr("Phone"), "addPerson_Phone");
+    routedItem(tags, tr("Street"), "addPerson_Address_Street");
+    routedItem(tags, tr("Country"), "addPerson_Address_Country");
+    routedItem(tags, tr("City"), "addPerson_Address_City");
+    routedItem(tags, tr("Zip Code"), "addPerson_Address_Zipcode");
+    routedItem(tags, tr("State"), "addPerson_Address_State");
+    routedItem(menu, tr("Address Block"), "addPerson_FullAddress");
+    menu->addSeparator();
+    QMenu *badges = boundMenu(menu->addMenu(tr("Badge")));
+    routedItem(badges, tr("Made with HTML Quib Pro"), "addQuibLink");
+    routedItem(badges, tr("Made on my Mac with Quib"), "addQuibLink2");
+    routedItem(badges, tr("Powered by Quib"), "addQuibLink3");
+    routedItem(badges, tr("Proudly web designed with Quib"), "addQuibLink4");
 }
 
 void EditorMenus::setUndoStack(QUndoStack *stack)

@@ -9,9 +9,11 @@ class QUndoStack;
 class SKTGraphicView;
 
 // The editor window's own menus: Edit (undo, redo and delete on the
-// canvas), View (grid, ruler units, inspector) and Window (a further window
-// on the page). The View and Window items send their actions through the
-// application's action binding, which validates them as a menu opens.
+// canvas), View (grid, ruler units, inspector), Insert (mail-merge tags, the
+// address block and badges, until the editions' own menus), Publish (the
+// connection settings) and Window (a further window on the page). All but
+// Edit send their actions through the application's action binding, which
+// validates them as a menu opens.
 class EditorMenus {
 public:
     EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas);
@@ -28,6 +30,7 @@ public:
 private:
     void buildEditMenu(SKTGraphicView *canvas);
     void buildViewMenu();
+    void buildInsertMenu(QMenu *menu);
 
     QMenu *editMenu_;
     QMenu *viewMenu_;

@@ -22,11 +22,11 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "publish/ConnectionSettingsController.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSplitter>
@@ -97,6 +97,7 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
     printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
+    connectionSettings_ = new ConnectionSettingsController(this);
     setDocument(document);
     windowDidLoad();
 }
@@ -112,6 +113,7 @@ void SKTWindowController::windowDidLoad()
     graphicView_->setGrid(grid_);
     zoomingScrollView_->setFactor(zoomFactor_);
     selectedToolDidChange();
+    graphicView_->setFocus();
 
     inspector_ = EditorInspectorFactory::current().makeInspector(*this, *layout_->inspectorView());
     initializeInspectorElements();
@@ -218,11 +220,8 @@ void SKTWindowController::refreshPageBackgroundColor(SKTDocument *document)
 
 QString SKTWindowController::grabCurrentDocPath() const
 {
-    const SKTDocument *current = DocumentControllerServices::current().currentDocument();
-    if (!current || current->location().pagePath.isEmpty())
-        return {};
-    const QFileInfo file(current->location().pagePath);
-    return file.path() + QLatin1Char('/') + file.completeBaseName();
+    SKTDocument *current = DocumentControllerServices::current().currentDocument();
+    return current ? current->pageFolderPath().value_or(QString()) : QString();
 }
 
 void SKTWindowController::defineMainTemplateName(const QString &name)
@@ -256,6 +255,8 @@ void SKTWindowController::updateRulers_points() { setRulerUnits(RulerView::Point
 void SKTWindowController::updateRulers_centimeters() { setRulerUnits(RulerView::CentimetersUnit); }
 
 void SKTWindowController::updateRulers_inches() { setRulerUnits(RulerView::InchesUnit); }
+
+void SKTWindowController::showPreferencesPanel() { connectionSettings_->showPreferencesPanel(); }
 
 void SKTWindowController::setRulerUnits(const QString &units)
 {
@@ -402,6 +403,10 @@ void SKTWindowController::manuallySelectGraphic(SKTGraphic *graphic) { graphicVi
 void SKTWindowController::manuallyRemoveGraphic(SKTGraphic *graphic) { graphicView_->manuallyRemoveGraphic(graphic); }
 
 void SKTWindowController::deSelectAllObjects() { graphicView_->deselectAll(); }
+
+QString SKTWindowController::grabNextImageName() const { return graphicView_->getNextImageName(); }
+
+int SKTWindowController::findNextGroupNumber() { return document_ ? document_->findNextGroupNumber() : 0; }
 
 QList<SKTGraphic *> SKTWindowController::findObjectsInSection(SKTGraphic *section)
 {

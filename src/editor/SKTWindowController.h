@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class ConnectionSettingsController;
 class EditorInspector;
 class EditorMenus;
 class EditorToolbar;
@@ -72,6 +73,7 @@ public:
     // The objects palette's containers, filled by the palette.
     QScrollArea *dragObjectsScrollView() const { return dragObjectsScrollView_; }
     QWidget *dragObjectsClipView() const { return dragObjectsClipView_; }
+    ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
     // What the edition hides of the inspector and the page list.
     EditionToolbars::HiddenGroups hiddenControls() const;
 
@@ -108,6 +110,8 @@ public:
     Q_INVOKABLE void updateRulers_points();
     Q_INVOKABLE void updateRulers_centimeters();
     Q_INVOKABLE void updateRulers_inches();
+    // Opens the publishing connection sheet.
+    Q_INVOKABLE void showPreferencesPanel();
     // Applies to the menu item what the window's state makes of it:
     // enabled, hidden, checked and its title. Answers whether it is enabled.
     Q_INVOKABLE bool validateMenuItem(QObject *item);
@@ -148,6 +152,8 @@ public:
     QString getDocumentPageName() const override;
     QString grabCurrentDocPath() const override;
     QString getCurrentDocPath() const override { return grabCurrentDocPath(); }
+    QString grabNextImageName() const override;
+    int findNextGroupNumber() override;
     QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override;
     SKTGraphic *grabHandleBarSection(SKTGraphic *graphic) const override;
 
@@ -186,6 +192,7 @@ private:
     std::unique_ptr<PrintTemplatePopUps> printTemplatePopUps_;
     std::unique_ptr<EditorInspector> inspector_;
     std::unique_ptr<EditorMenus> menus_;
+    ConnectionSettingsController *connectionSettings_;
     QLineEdit *searchField_ = nullptr;
     QScrollArea *dragObjectsScrollView_ = nullptr;
     QWidget *dragObjectsClipView_ = nullptr;

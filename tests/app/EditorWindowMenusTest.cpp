@@ -5,6 +5,7 @@
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
 #include "canvas/RulerView.h"
+#include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "document/SKTDocument.h"
@@ -12,6 +13,8 @@
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
+#include "publish/ConnectionSettingsController.h"
+#include "publish/PreferenceWindowController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +84,8 @@ protected:
     // Chooses the item at the path below an open menu with the mouse.
     static bool choose(QMenu *menu, const QStringList &path)
     {
+        if (!menu)
+            return false;
         for (const QString &title : path) {
             QAction *item = itemTitled(menu->actions(), title);
             if (!item || !item->isEnabled())
@@ -160,6 +165,41 @@ TEST_F(EditorWindowMenusTest, MenusAreValidatedByTheFrontWindowAsTheyOpen)
 
     EXPECT_TRUE(front->toolbar()->item("Inspector")->isEnabled());
     EXPECT_FALSE(front->toolbar()->item("Publish")->isEnabled()) << "nobody publishes yet";
+}
+
+// The Insert menu adds tags, the address block and badges to the page in
+// front, each one undo step, while the canvas has the focus; the window
+// answers picture names, group numbers and the page's folder from its page.
+TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    QMenu *insert = openMenu(window, "Insert");
+    ASSERT_NE(insert, nullptr);
+    ASSERT_TRUE(choose(insert, {"Personalization Tag", "First Name"}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Address Block"}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Badge", "Powered by Quib"}));
+
+    SKTDocument *page = window->document();
+    EXPECT_EQ(page->graphicsCount(), 4);
+    EXPECT_EQ(page->undoManager().count(), 3);
+    EXPECT_EQ(window->findNextGroupNumber(), 4);
+    EXPECT_EQ(window->grabNextImageName(), QStringLiteral("image1"));
+    EXPECT_TRUE(window->grabCurrentDocPath().startsWith(gWorkingFolderPath));
+}
+
+// The Publish menu opens the connection sheet on the window.
+TEST_F(EditorWindowMenusTest, ThePublishMenuOpensTheConnectionSheetOnTheWindow)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"FTP Settings..."}));
+    PreferenceWindowController *sheet = window->connectionSettings()->ftpSettingsPanelController();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget(), window);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
 }
 
 } // namespace
