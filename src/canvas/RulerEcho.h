@@ -20,12 +20,11 @@ public:
 
     // Moves the lines to the rectangle's edges and middle.
     void follow(const QRectF &rect);
-    // The rectangle the lines show; the zero rectangle when none do.
-    QRectF echoedBounds() const { return echoedBounds_; }
 
 private:
     void moveLines(const QRectF &from, const QRectF &to, bool fromNowhere, bool toNowhere);
 
+    // Null while the rulers are hidden: then nothing is echoed.
     QPointer<SKTZoomingScrollView> scrollView_;
     QRectF echoedBounds_;
 };

@@ -141,11 +141,6 @@ QList<RulerView::Label> RulerView::labelsBetween(double from, double to) const
     return labels;
 }
 
-QSize RulerView::sizeHint() const
-{
-    return orientation_ == Orientation::Horizontal ? QSize(100, Thickness) : QSize(Thickness, 100);
-}
-
 void RulerView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -69,8 +69,6 @@ public:
     };
     QList<Label> labelsBetween(double from, double to) const;
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     // A click on a ruler is the ruler's, not the area around the canvas.

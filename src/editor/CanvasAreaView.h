@@ -13,7 +13,6 @@ class CanvasAreaView : public QWidget {
 public:
     explicit CanvasAreaView(QWidget *canvasArea, QWidget *parent = nullptr);
 
-    QWidget *canvasArea() const { return canvasArea_; }
     void setCanvasAreaWidth(int width);
 
 protected:

@@ -34,7 +34,6 @@ QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool 
 EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     : editMenu_(menuBar->addMenu(tr("Edit"))),
       viewMenu_(boundMenu(menuBar->addMenu(tr("View")))),
-      windowMenu_(nullptr),
       undo_(new QAction(tr("Undo"), editMenu_)),
       redo_(new QAction(tr("Redo"), editMenu_))
 {
@@ -43,8 +42,7 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     buildInsertMenu(boundMenu(menuBar->addMenu(tr("Insert"))));
     QMenu *publish = boundMenu(menuBar->addMenu(tr("Publish")));
     routedItem(publish, tr("FTP Settings..."), "showPreferencesPanel");
-    windowMenu_ = boundMenu(menuBar->addMenu(tr("Window")));
-    routedItem(windowMenu_, tr("New Window"), "newDocumentWindow");
+    routedItem(boundMenu(menuBar->addMenu(tr("Window"))), tr("New Window"), "newDocumentWindow");
 }
 
 void EditorMenus::buildEditMenu(SKTGraphicView *canvas)

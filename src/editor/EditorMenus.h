@@ -21,12 +21,6 @@ public:
     // Undo and Redo follow this stack's steps; none leaves them disabled.
     void setUndoStack(QUndoStack *stack);
 
-    QMenu *editMenu() const { return editMenu_; }
-    QMenu *viewMenu() const { return viewMenu_; }
-    QMenu *windowMenu() const { return windowMenu_; }
-    QAction *undoItem() const { return undo_; }
-    QAction *redoItem() const { return redo_; }
-
 private:
     void buildEditMenu(SKTGraphicView *canvas);
     void buildViewMenu();
@@ -34,7 +28,6 @@ private:
 
     QMenu *editMenu_;
     QMenu *viewMenu_;
-    QMenu *windowMenu_;
     QAction *undo_;
     QAction *redo_;
     QPointer<QUndoStack> stack_;

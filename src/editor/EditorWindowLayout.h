@@ -35,7 +35,6 @@ public:
     QSplitter *sidebarSplitView() const { return sidebarSplitView_; }
     QWidget *topSidebarView() const { return topSidebarView_; }
     QScrollArea *pageListingView() const { return pageListingView_; }
-    CanvasAreaView *mainCanvasView() const { return mainCanvasView_; }
     QWidget *inspectorView() const { return inspectorView_; }
 
     void setSidebarWidth(int width);
