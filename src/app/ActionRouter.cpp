@@ -1,31 +1,31 @@
 #include "ActionRouter.h"
 
+#include "editor/ActionInvocation.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QMetaObject>
 #include <QWidget>
 
 namespace {
 
-// The action a bound item or button sends.
-constexpr const char *kActionProperty = "routedAction";
+// The target's menu validation, by its signature.
+constexpr const char *kValidateMenuItem = "validateMenuItem(QObject*)";
 
-std::optional<QMetaMethod> invokable(const QObject *object, const QString &action)
+// The answer of the target's menu validation; yes when it has none.
+bool validatedBy(QObject *target, QAction *item)
 {
-    const QMetaObject *meta = object->metaObject();
-    const QByteArray name = action.toUtf8();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.name() != name || method.access() != QMetaMethod::Public
-            || method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor)
-            continue;
-        if (method.parameterCount() == 0
-            || (method.parameterCount() == 1 && method.parameterType(0) == QMetaType::QObjectStar))
-            return method;
-    }
-    return std::nullopt;
+    const QMetaObject *meta = target->metaObject();
+    const int index = meta->indexOfMethod(kValidateMenuItem);
+    if (index < 0 || meta->method(index).returnType() != QMetaType::Bool)
+        return true;
+    bool enabled = true;
+    meta->method(index).invoke(target, Qt::DirectConnection, Q_RETURN_ARG(bool, enabled),
+                               Q_ARG(QObject *, item));
+    return enabled;
 }
 
 } // namespace
@@ -55,7 +55,7 @@ QList<QObject *> ActionRouter::responderChain() const
 QObject *ActionRouter::targetForAction(const QString &action) const
 {
     for (QObject *responder : responderChain())
-        if (invokable(responder, action))
+        if (ActionInvocation::respondsToAction(responder, action))
             return responder;
     return nullptr;
 }
@@ -68,23 +68,19 @@ bool ActionRouter::sendAction(const QString &action, QObject *sender) const
 
 bool ActionRouter::sendActionTo(QObject *target, const QString &action, QObject *sender)
 {
-    const std::optional<QMetaMethod> method = target ? invokable(target, action) : std::nullopt;
-    if (!method)
-        return false;
-    return method->parameterCount() == 0 ? method->invoke(target, Qt::DirectConnection)
-                                         : method->invoke(target, Qt::DirectConnection, Q_ARG(QObject *, sender));
+    return ActionInvocation::sendAction(target, action, sender);
 }
 
 void ActionRouter::bind(QAction *item, const QString &action)
 {
-    item->setProperty(kActionProperty, action);
+    item->setProperty(ActionProperty, action);
     connect(item, &QAction::triggered, this, [this, item] { sendAction(actionOf(item), item); });
     validate(item);
 }
 
 void ActionRouter::bind(QAbstractButton *button, const QString &action)
 {
-    button->setProperty(kActionProperty, action);
+    button->setProperty(ActionProperty, action);
     disconnect(button, &QAbstractButton::clicked, this, nullptr);
     connect(button, &QAbstractButton::clicked, this, [this, button] { sendAction(actionOf(button), button); });
     validate(button);
@@ -99,11 +95,18 @@ void ActionRouter::bind(QMenu *menu)
     });
 }
 
-void ActionRouter::validate(QAction *item) const { item->setEnabled(targetForAction(actionOf(item)) != nullptr); }
+void ActionRouter::validate(QAction *item) const
+{
+    const QString action = actionOf(item);
+    if (action.isEmpty())
+        return;
+    QObject *target = targetForAction(action);
+    item->setEnabled(target && validatedBy(target, item));
+}
 
 void ActionRouter::validate(QAbstractButton *button) const
 {
     button->setEnabled(targetForAction(actionOf(button)) != nullptr);
 }
 
-QString ActionRouter::actionOf(const QObject *item) { return item->property(kActionProperty).toString(); }
+QString ActionRouter::actionOf(const QObject *item) { return item->property(ActionProperty).toString(); }

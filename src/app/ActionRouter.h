@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/ActionBinding.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,8 +16,10 @@ class QMenu;
 // to the first of these that has one: the focused widget and its parents,
 // the front editor window, that window's document, the application
 // delegate. Menu items, toolbars and buttons bound here are enabled only
-// while somebody answers their action.
-class ActionRouter : public QObject {
+// while somebody answers their action, and the object answering a menu
+// item's action may validate it further with an invokable
+// bool validateMenuItem(QObject *item).
+class ActionRouter : public QObject, public ActionBinding {
     Q_OBJECT
 
 public:
@@ -34,11 +38,12 @@ public:
 
     // Triggering the item or clicking the button sends the action; the
     // menu's items are checked whenever it opens.
-    void bind(QAction *item, const QString &action);
+    void bind(QAction *item, const QString &action) override;
     void bind(QAbstractButton *button, const QString &action);
-    void bind(QMenu *menu);
-    // Enables each bound item and button by whether its action is answered.
-    void validate(QAction *item) const;
+    void bind(QMenu *menu) override;
+    // Enables each bound item and button by whether its action is answered;
+    // items bound to no action are left alone.
+    void validate(QAction *item) const override;
     void validate(QAbstractButton *button) const;
 
     static QString actionOf(const QObject *item);

@@ -1,13 +1,14 @@
 #include "Launch.h"
 
+#include "DocumentController.h"
 #include "ProgressWindowPresenter.h"
-#include "PageWindow.h"
 #include "SKTAppDelegate.h"
 #include "WelcomeWindowController.h"
 
 #include "codegen/PageGenerator.h"
 
 #include "editions/EditionSettings.h"
+#include "editor/SKTWindowController.h"
 #include "platform/BundleInfo.h"
 #include "platform/KeyringSecretStore.h"
 #include "platform/ui/WidgetDialogService.h"
@@ -91,7 +92,8 @@ int Launch::run(QApplication &app)
         Qt::QueuedConnection);
 
     SKTAppDelegate delegate;
-    ProgressWindowPresenter progress([&delegate]() -> QWidget * { return delegate.frontPageWindow(); });
+    ProgressWindowPresenter progress(
+        [&delegate]() -> QWidget * { return delegate.documentController().mainWindowController(); });
     ScopedSeam<ProgressIndicatorServices> progressSeam(&progress);
 
     delegate.applicationWillFinishLaunching(bundle);

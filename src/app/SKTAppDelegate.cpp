@@ -2,11 +2,12 @@
 
 #include "ActionRouter.h"
 #include "AdHocViewController.h"
-#include "PageWindow.h"
+#include "DocumentController.h"
 #include "WelcomeWindowController.h"
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "editor/SKTWindowController.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr QSize kPageWindowSize{1200, 800};
-
 // The Update item goes this many places above the menu's end.
 constexpr int kUpdateItemOffset = 2;
 
@@ -32,31 +31,43 @@ bool countsAsShown(const QWindow *window)
     return window->isVisible() && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
 }
 
-// A window leaves the seam it answers when it goes.
 template <typename Seam>
-void leaveSeamWhenDestroyed(Seam *services, QObject *window, QObject *context)
+void uninstallIfInstalled(Seam *services)
 {
-    QObject::connect(window, &QObject::destroyed, context, [services] {
-        if (Seam::isInstalled() && &Seam::current() == services)
-            Seam::uninstall();
-    });
+    if (Seam::isInstalled() && &Seam::current() == services)
+        Seam::uninstall();
 }
 
 } // namespace
 
-SKTAppDelegate::SKTAppDelegate() : router_(std::make_unique<ActionRouter>(this))
+SKTAppDelegate::SKTAppDelegate()
+    : router_(std::make_unique<ActionRouter>(this)), documentController_(std::make_unique<DocumentController>())
 {
+    ActionBinding::install(router_.get());
+    DocumentControllerServices::install(documentController_.get());
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             applicationDidBecomeActive();
     });
+    connect(documentController_.get(), &DocumentController::windowControllerAdded, this,
+            [this](SKTWindowController *window) {
+                QMenuBar *menus = window->menuBar();
+                menus->insertMenu(menus->actions().value(0), mainAppMenu_.get());
+            });
+    connect(documentController_.get(), &DocumentController::mainWindowChanged, this,
+            [this](SKTWindowController *window) {
+                router_->setFrontEditorWindow(window, window ? window->document() : nullptr);
+            });
 }
 
 SKTAppDelegate::~SKTAppDelegate()
 {
+    // Editor windows close while the menus and the router they use still live.
+    uninstallIfInstalled<DocumentControllerServices>(documentController_.get());
+    documentController_.reset();
+    uninstallIfInstalled<ActionBinding>(router_.get());
     delete welcomeWindowController_;
-    if (cloudSession_ && CloudStorageSession::isInstalled() && &CloudStorageSession::current() == cloudSession_.get())
-        CloudStorageSession::uninstall();
+    uninstallIfInstalled<CloudStorageSession>(cloudSession_.get());
 }
 
 void SKTAppDelegate::applicationWillFinishLaunching(const BundleInfo &bundle)
@@ -134,11 +145,11 @@ void SKTAppDelegate::dismissWelcomeWindow(QObject *)
 
 void SKTAppDelegate::launchAppURL(QObject *) { QDesktopServices::openUrl(QUrl(gProductWebsiteUrl)); }
 
-void SKTAppDelegate::addNewWebsite(QObject *) { openPageWindow(); }
+void SKTAppDelegate::addNewWebsite(QObject *) { openUntitledPage(); }
 
-void SKTAppDelegate::showTemplateWebsite(QObject *) { openPageWindow(); }
+void SKTAppDelegate::showTemplateWebsite(QObject *) { openUntitledPage(); }
 
-void SKTAppDelegate::directlyLaunchSingleDocBlank(QObject *) { openPageWindow(); }
+void SKTAppDelegate::directlyLaunchSingleDocBlank(QObject *) { openUntitledPage(); }
 
 void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
 {
@@ -147,7 +158,8 @@ void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
         {tr("FTP Selected"), tr("Image option updated to FTP"), {tr("Configure FTP Settings"), tr("OK")},
          AlertRequest::Style::Informational});
     if (answer == 0)
-        ActionRouter::sendActionTo(frontPageWindow_, QStringLiteral("showPreferencesPanel"), this);
+        ActionRouter::sendActionTo(documentController_->mainWindowController(), QStringLiteral("showPreferencesPanel"),
+                                   this);
 }
 
 void SKTAppDelegate::quit(QObject *)
@@ -156,35 +168,8 @@ void SKTAppDelegate::quit(QObject *)
     QCoreApplication::quit();
 }
 
-void SKTAppDelegate::openPageWindow()
+void SKTAppDelegate::openUntitledPage()
 {
-    auto *window = new PageWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QMenuBar *menus = window->menuBar();
-    menus->insertMenu(menus->actions().value(0), mainAppMenu_.get());
-    window->installEventFilter(this);
-    leaveSeamWhenDestroyed<WindowControllerServices>(window, window, this);
-    leaveSeamWhenDestroyed<DocumentWindowServices>(window, window, this);
-    leaveSeamWhenDestroyed<GraphicViewWindowServices>(window, window, this);
-    bringForward(window);
-    window->resize(kPageWindowSize);
-    window->show();
+    documentController_->openUntitledDocument();
     dismissWelcomeWindow();
-}
-
-void SKTAppDelegate::bringForward(PageWindow *window)
-{
-    frontPageWindow_ = window;
-    router_->setFrontEditorWindow(window, window->document());
-    WindowControllerServices::install(window);
-    DocumentWindowServices::install(window);
-    GraphicViewWindowServices::install(window);
-}
-
-bool SKTAppDelegate::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        if (auto *window = qobject_cast<PageWindow *>(watched))
-            bringForward(window);
-    return QObject::eventFilter(watched, event);
 }

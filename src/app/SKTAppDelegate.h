@@ -9,7 +9,7 @@
 class ActionRouter;
 class BundleInfo;
 class CloudStorageSession;
-class PageWindow;
+class DocumentController;
 class QMenu;
 class WelcomeWindowController;
 
@@ -41,6 +41,7 @@ public:
     ~SKTAppDelegate() override;
 
     ActionRouter &router() const { return *router_; }
+    DocumentController &documentController() const { return *documentController_; }
     SKTAppDelegateState &state() { return state_; }
     QMenu *mainAppMenu() const { return mainAppMenu_.get(); }
     WelcomeWindowController *welcomeWindowController() const { return welcomeWindowController_; }
@@ -62,7 +63,7 @@ public:
     // Opens the edition's product web site.
     Q_INVOKABLE void launchAppURL(QObject *sender = nullptr);
     // Until sites and templates can be made, each of these opens a new page
-    // in a page window.
+    // in an editor window.
     Q_INVOKABLE void addNewWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void showTemplateWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void directlyLaunchSingleDocBlank(QObject *sender = nullptr);
@@ -70,24 +71,17 @@ public:
     Q_INVOKABLE void selectedImageStorageFTPOption(QObject *sender = nullptr);
     Q_INVOKABLE void quit(QObject *sender = nullptr);
 
-    // The page window in front, if any.
-    PageWindow *frontPageWindow() const { return frontPageWindow_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildMainAppMenu();
     void insertUpdateMenuItem();
     void startCloudStorageSession();
-    void openPageWindow();
-    void bringForward(PageWindow *window);
+    void openUntitledPage();
 
     std::unique_ptr<ActionRouter> router_;
+    std::unique_ptr<DocumentController> documentController_;
     std::unique_ptr<QMenu> mainAppMenu_;
     std::unique_ptr<CloudStorageSession> cloudSession_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
-    QPointer<PageWindow> frontPageWindow_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;
 };

@@ -10,9 +10,13 @@
 #include <cmath>
 
 MoveDrag::MoveDrag(SKTGraphicView &view, const QPointF &pressPoint)
-    : CanvasDrag(view, Undo::OneGroup), selection_(view.selectedGraphics()), lastPoint_(pressPoint)
+    : CanvasDrag(view, Undo::OneGroup),
+      selection_(view.selectedGraphics()),
+      startBounds_(SKTGraphic::boundsOfGraphics(selection_)),
+      echo_(view, startBounds_),
+      lastPoint_(pressPoint),
+      offset_(pressPoint - startBounds_.topLeft())
 {
-    offset_ = lastPoint_ - SKTGraphic::boundsOfGraphics(selection_).topLeft();
 }
 
 void MoveDrag::dragTo(const QPointF &point)
@@ -32,6 +36,7 @@ void MoveDrag::dragTo(const QPointF &point)
         const QPointF delta = current - lastPoint_;
         SKTGraphic::translateGraphics(moving_, delta.x(), delta.y());
         didMove_ = true;
+        echo_.follow(QRectF(current - offset_, startBounds_.size()));
         view_.addToPasteCascadeDelta(delta);
     }
     lastPoint_ = current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasDrag.h"
+#include "RulerEcho.h"
 
 #include <QList>
 #include <QPointF>
@@ -10,7 +11,8 @@ class SKTGraphic;
 
 // Drags the selection, with the members of its groups, once the pointer has
 // left the press point by the drag threshold. The selection's top left
-// corner snaps to the grid; handles hide while moving.
+// corner snaps to the grid; handles hide while moving; the rulers echo the
+// selection's place.
 class MoveDrag : public CanvasDrag {
 public:
     // How far the pointer must go, across or down, before anything moves.
@@ -23,6 +25,8 @@ public:
 
 private:
     QList<SKTGraphic *> selection_;
+    QRectF startBounds_;
+    RulerEcho echo_;
     // The selection with its group members, gathered at the first step:
     // groups do not change during a drag.
     QList<SKTGraphic *> moving_;

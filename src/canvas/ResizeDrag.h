@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasDrag.h"
+#include "RulerEcho.h"
 
 #include <QPointer>
 
@@ -8,7 +9,7 @@ class SKTGraphic;
 
 // Drags one handle of one element. Each step uses the handle the element
 // answered for the previous one, so a drag across the opposite edge goes on
-// with the opposite handle.
+// with the opposite handle. The rulers echo the element's bounds.
 class ResizeDrag : public CanvasDrag {
 public:
     ResizeDrag(SKTGraphicView &view, SKTGraphic *graphic, int handle);
@@ -19,4 +20,5 @@ public:
 private:
     QPointer<SKTGraphic> graphic_;
     int handle_;
+    RulerEcho echo_;
 };

@@ -1,6 +1,7 @@
 #include "SKTZoomingScrollView.h"
 
 #include "GraphicViewWindowServices.h"
+#include "RulerView.h"
 #include "SKTGraphicView.h"
 
 #include "editions/EditionSettings.h"
@@ -39,6 +40,7 @@ void SKTZoomingScrollView::setGraphicView(SKTGraphicView *view)
 {
     setWidget(view);
     view->setViewScale(_factor);
+    updateRulerOrigins();
 }
 
 SKTGraphicView *SKTZoomingScrollView::graphicView() const { return qobject_cast<SKTGraphicView *>(widget()); }
@@ -74,6 +76,7 @@ void SKTZoomingScrollView::setFactor(double factor)
     selectItemForFactor(factor);
     if (SKTGraphicView *view = graphicView())
         view->setViewScale(factor);
+    updateRulerOrigins();
 }
 
 void SKTZoomingScrollView::updateScale(const QString &label, float factor)
@@ -132,4 +135,85 @@ void SKTZoomingScrollView::mousePressEvent(QMouseEvent *event)
     window.stopEditingInGraphicView();
     WindowControllerServices::current().deSelectAllObjects();
     window.graphicTouched();
+}
+
+RulerView *SKTZoomingScrollView::horizontalRulerView()
+{
+    if (!_horizontalRuler) {
+        _horizontalRuler = new RulerView(RulerView::Orientation::Horizontal, this);
+        _horizontalRuler->setVisible(_rulersVisible);
+        updateRulerOrigins();
+    }
+    return _horizontalRuler;
+}
+
+RulerView *SKTZoomingScrollView::verticalRulerView()
+{
+    if (!_verticalRuler) {
+        _verticalRuler = new RulerView(RulerView::Orientation::Vertical, this);
+        _verticalRuler->setVisible(_rulersVisible);
+        updateRulerOrigins();
+    }
+    return _verticalRuler;
+}
+
+void SKTZoomingScrollView::setRulersVisible(bool visible)
+{
+    if (!_rulerCorner) {
+        _rulerCorner = new QWidget(this);
+        _rulerCorner->setAutoFillBackground(true);
+        _rulerCorner->setBackgroundRole(QPalette::Button);
+    }
+    _rulersVisible = visible;
+    for (QWidget *part : {static_cast<QWidget *>(horizontalRulerView()), static_cast<QWidget *>(verticalRulerView()),
+                          _rulerCorner})
+        part->setVisible(visible);
+    const int thickness = visible ? RulerView::Thickness : 0;
+    setViewportMargins(thickness, thickness, 0, 0);
+    tileRulers();
+}
+
+void SKTZoomingScrollView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    tileRulers();
+}
+
+void SKTZoomingScrollView::scrollContentsBy(int dx, int dy)
+{
+    QScrollArea::scrollContentsBy(dx, dy);
+    updateRulerOrigins();
+}
+
+bool SKTZoomingScrollView::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = QScrollArea::eventFilter(watched, event);
+    if (watched == widget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        updateRulerOrigins();
+    return handled;
+}
+
+void SKTZoomingScrollView::tileRulers()
+{
+    if (!_rulersVisible)
+        return;
+    const QRect port = viewport()->geometry();
+    const int thickness = RulerView::Thickness;
+    _horizontalRuler->setGeometry(port.left(), port.top() - thickness, port.width(), thickness);
+    _verticalRuler->setGeometry(port.left() - thickness, port.top(), thickness, port.height());
+    _rulerCorner->setGeometry(port.left() - thickness, port.top() - thickness, thickness, thickness);
+    updateRulerOrigins();
+}
+
+void SKTZoomingScrollView::updateRulerOrigins()
+{
+    const QPoint origin = widget() ? widget()->pos() : QPoint();
+    if (_horizontalRuler) {
+        _horizontalRuler->setScale(_factor);
+        _horizontalRuler->setOriginOffset(origin.x());
+    }
+    if (_verticalRuler) {
+        _verticalRuler->setScale(_factor);
+        _verticalRuler->setOriginOffset(origin.y());
+    }
 }

@@ -6,12 +6,14 @@
 
 class QComboBox;
 class QKeyEvent;
+class RulerView;
 class SKTGraphicView;
 
 // The scroll view that holds the canvas: a zoom pop-up at the left end of the
 // horizontal scroll bar, the canvas drawn scaled by the chosen factor, the
-// "=" and "-" keys stepping through the zoom labels, and a click on the area
-// around the canvas ending editing and emptying the selection.
+// "=" and "-" keys stepping through the zoom labels, a click on the area
+// around the canvas ending editing and emptying the selection, and rulers
+// above and beside the canvas that follow its scrolling and zoom.
 class SKTZoomingScrollView : public QScrollArea {
     Q_OBJECT
 
@@ -44,13 +46,31 @@ public:
     // size divided by the factor.
     QRectF documentVisibleRect() const;
 
+    // The rulers, made on first use; on screen while rulersVisible().
+    RulerView *horizontalRulerView();
+    RulerView *verticalRulerView();
+    bool rulersVisible() const { return _rulersVisible; }
+    void setRulersVisible(bool visible);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void selectItemForFactor(double factor);
+    // Places the rulers along the viewport and tells them where the page
+    // starts and its scale.
+    void tileRulers();
+    void updateRulerOrigins();
 
     QComboBox *_factorPopUpButton = nullptr;
     double _factor = 1.0;
+    RulerView *_horizontalRuler = nullptr;
+    RulerView *_verticalRuler = nullptr;
+    QWidget *_rulerCorner = nullptr;
+    bool _rulersVisible = false;
 };

@@ -40,6 +40,22 @@ private:
     QStringList *log_;
 };
 
+// A responder that validates the items of its actions: enabled while it
+// allows, titled as it says.
+class ValidatingResponder : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void validated() {}
+    Q_INVOKABLE bool validateMenuItem(QObject *item)
+    {
+        static_cast<QAction *>(item)->setText(QStringLiteral("Validated"));
+        return allows;
+    }
+
+    bool allows = false;
+};
+
 class DocumentResponder : public QObject {
     Q_OBJECT
 
@@ -122,6 +138,32 @@ TEST(ActionRouter, BoundItemsSendAndAreDisabledWhenNobodyAnswers)
     EXPECT_TRUE(plain->isEnabled());
 
     EXPECT_EQ(log, (QStringList{"document", "delegate:only", "document"}));
+}
+
+// The object answering an item's action validates the item further as the
+// menu opens; items of other answerers are only checked for an answer.
+TEST(ActionRouter, TheAnsweringObjectValidatesItsItems)
+{
+    QStringList log;
+    DelegateResponder delegate(&log);
+    ActionRouter router(&delegate);
+    ValidatingResponder window;
+    router.setFrontEditorWindow(&window, nullptr);
+
+    QMenu menu;
+    router.bind(&menu);
+    QAction *own = menu.addAction(QStringLiteral("Own"));
+    QAction *delegates = menu.addAction(QStringLiteral("Delegate's"));
+    router.bind(own, QStringLiteral("validated"));
+    router.bind(delegates, QStringLiteral("delegateOnly"));
+    EXPECT_FALSE(own->isEnabled());
+    EXPECT_EQ(own->text(), "Validated");
+
+    window.allows = true;
+    emit menu.aboutToShow();
+    EXPECT_TRUE(own->isEnabled());
+    EXPECT_TRUE(delegates->isEnabled());
+    EXPECT_EQ(delegates->text(), "Delegate's");
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 #include "OpenedAddresses.h"
 
 #include "app/ActionRouter.h"
-#include "app/PageWindow.h"
+#include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/SKTConvenience.h"
 #include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
+#include "editor/SKTWindowController.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/core/WindowControllerServices.h"
@@ -66,7 +67,7 @@ TEST_F(SKTAppDelegateTest, LaunchEndsOnTheWelcomeWindow)
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(welcome));
-    EXPECT_EQ(delegate->frontPageWindow(), nullptr);
+    EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr);
     EXPECT_FALSE(WindowControllerServices::current().hasEditorWindow());
     EXPECT_FALSE(delegate->autosaves());
     const QDir received(QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName));
@@ -117,9 +118,10 @@ TEST_F(SKTAppDelegateTest, ShowsANewWelcomeWindowWhenNoneIsVisible)
     EXPECT_FALSE(second->isVisible());
 }
 
-// The New button opens a page window in place of the welcome window; the
-// window answers the seams while it lives and leaves them when it closes.
-TEST_F(SKTAppDelegateTest, NewOpensAPageWindowThatAnswersTheSeams)
+// The New button opens an editor window on a new page in place of the
+// welcome window; the window answers the seams and the router's actions
+// while it is in front, and leaves them, with its page, when it closes.
+TEST_F(SKTAppDelegateTest, NewOpensAnEditorWindowThatAnswersTheSeams)
 {
     launch("Tarnel");
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
@@ -127,19 +129,22 @@ TEST_F(SKTAppDelegateTest, NewOpensAPageWindowThatAnswersTheSeams)
     EXPECT_FALSE(welcome->openNewWebsiteButton()->isEnabled());
     QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
 
-    QPointer<PageWindow> page = delegate->frontPageWindow();
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->isVisible());
+    QPointer<SKTWindowController> window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(welcome->isVisible());
-    EXPECT_EQ(&WindowControllerServices::current(), static_cast<WindowControllerServices *>(page));
+    EXPECT_EQ(delegate->documentController().documents(), QList<SKTDocument *>{window->document()});
+    EXPECT_EQ(&WindowControllerServices::current(), static_cast<WindowControllerServices *>(window));
     const QList<QObject *> chain = delegate->router().responderChain();
-    EXPECT_TRUE(chain.contains(page.data()));
-    EXPECT_TRUE(chain.contains(page->document()));
-    EXPECT_EQ(page->menuBar()->actions().first()->menu(), delegate->mainAppMenu());
+    EXPECT_TRUE(chain.contains(window.data()));
+    EXPECT_TRUE(chain.contains(window->document()));
+    EXPECT_EQ(window->menuBar()->actions().first()->menu(), delegate->mainAppMenu());
 
-    page->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }));
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     EXPECT_FALSE(WindowControllerServices::isInstalled());
+    EXPECT_TRUE(delegate->documentController().documents().isEmpty());
+    EXPECT_FALSE(delegate->router().responderChain().contains(nullptr));
 }
 
 // Only an edition that carries a cloud-storage key gets a session; none is

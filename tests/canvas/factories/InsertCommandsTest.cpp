@@ -12,7 +12,7 @@
 namespace {
 
 // The menu commands that add elements, run on a canvas in a scroll area as
-// the page window runs them.
+// the editor window runs them.
 class InsertCommands : public CanvasInteraction {
 protected:
     void SetUp() override

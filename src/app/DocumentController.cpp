@@ -1,0 +1,160 @@
+#include "DocumentController.h"
+
+#include "canvas/GraphicViewWindowServices.h"
+#include "document/DocumentWindowServices.h"
+#include "document/SKTDocument.h"
+#include "editor/SKTWindowController.h"
+#include "model/core/WindowControllerServices.h"
+
+#include <QEvent>
+
+#include <utility>
+
+namespace {
+
+template <typename Services>
+void uninstallIfInstalled(Services *services)
+{
+    if (Services::isInstalled() && &Services::current() == services)
+        Services::uninstall();
+}
+
+} // namespace
+
+DocumentController::DocumentController(QObject *parent) : QObject(parent) {}
+
+DocumentController::~DocumentController()
+{
+    // Windows go before their documents.
+    const std::vector<OpenDocument> open = std::exchange(documents_, {});
+    for (const OpenDocument &entry : open)
+        for (const QPointer<SKTWindowController> &window : entry.windows)
+            delete window.data();
+}
+
+SKTDocument *DocumentController::openUntitledDocument() { return addDocument(std::make_unique<SKTDocument>()); }
+
+SKTDocument *DocumentController::addDocument(std::unique_ptr<SKTDocument> document)
+{
+    SKTDocument *added = document.get();
+    documents_.push_back({std::move(document), {}});
+    makeWindowControllers(added);
+    for (SKTWindowController *window : windowControllers(added))
+        showWindow(window);
+    return added;
+}
+
+void DocumentController::makeWindowControllers(SKTDocument *document)
+{
+    if (windowControllers(document).isEmpty())
+        addWindowController(document);
+}
+
+void DocumentController::newDocumentWindow(SKTDocument *document)
+{
+    if (find(document))
+        showWindow(addWindowController(document));
+}
+
+QList<SKTDocument *> DocumentController::documents() const
+{
+    QList<SKTDocument *> open;
+    for (const OpenDocument &entry : documents_)
+        open.append(entry.document.get());
+    return open;
+}
+
+QList<SKTWindowController *> DocumentController::windowControllers(const SKTDocument *document) const
+{
+    QList<SKTWindowController *> windows;
+    if (const OpenDocument *open = find(document))
+        for (const QPointer<SKTWindowController> &window : open->windows)
+            if (window)
+                windows.append(window);
+    return windows;
+}
+
+SKTWindowController *DocumentController::mainWindowController() const { return mainWindow_; }
+
+SKTDocument *DocumentController::currentDocument() const
+{
+    return mainWindow_ ? mainWindow_->document() : nullptr;
+}
+
+SKTWindowController *DocumentController::addWindowController(SKTDocument *document)
+{
+    auto *window = new SKTWindowController(document);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+    find(document)->windows.append(window);
+    // The seams it answers, taken while it is alive.
+    const WindowSeams seams{window, window, window};
+    connect(window, &QObject::destroyed, this,
+            [this, document, seams](QObject *closed) { windowControllerClosed(document, closed, seams); });
+    emit windowControllerAdded(window);
+    return window;
+}
+
+void DocumentController::showWindow(SKTWindowController *window)
+{
+    makeMain(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DocumentController::makeMain(SKTWindowController *window)
+{
+    if (mainWindow_ == window)
+        return;
+    mainWindow_ = window;
+    WindowControllerServices::install(window);
+    DocumentWindowServices::install(window);
+    GraphicViewWindowServices::install(window);
+    emit mainWindowChanged(window);
+}
+
+// The window is gone: it leaves the seams, and its document goes with its
+// last window. While it is being destroyed the pointers that guard it still
+// hold it, so it is told apart by its address.
+void DocumentController::windowControllerClosed(SKTDocument *document, const QObject *closed,
+                                                const WindowSeams &seams)
+{
+    uninstallIfInstalled(seams.elements);
+    uninstallIfInstalled(seams.document);
+    uninstallIfInstalled(seams.canvas);
+    const auto isClosed = [closed](const QPointer<SKTWindowController> &window) {
+        return window.isNull() || static_cast<const QObject *>(window.data()) == closed;
+    };
+    if (isClosed(mainWindow_)) {
+        mainWindow_ = nullptr;
+        emit mainWindowChanged(nullptr);
+    }
+    const auto open = std::find_if(documents_.begin(), documents_.end(),
+                                   [document](const OpenDocument &entry) { return entry.document.get() == document; });
+    if (open == documents_.end())
+        return;
+    open->windows.removeIf(isClosed);
+    if (open->windows.isEmpty())
+        documents_.erase(open);
+}
+
+bool DocumentController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        if (auto *window = qobject_cast<SKTWindowController *>(watched))
+            makeMain(window);
+    return QObject::eventFilter(watched, event);
+}
+
+DocumentController::OpenDocument *DocumentController::find(const SKTDocument *document)
+{
+    const auto open = std::find_if(documents_.begin(), documents_.end(),
+                                   [document](const OpenDocument &entry) { return entry.document.get() == document; });
+    return open == documents_.end() ? nullptr : &*open;
+}
+
+const DocumentController::OpenDocument *DocumentController::find(const SKTDocument *document) const
+{
+    return const_cast<DocumentController *>(this)->find(document);
+}

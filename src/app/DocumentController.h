@@ -1,0 +1,71 @@
+#pragma once
+
+#include "editor/DocumentControllerServices.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class DocumentWindowServices;
+class GraphicViewWindowServices;
+class SKTDocument;
+class SKTWindowController;
+class WindowControllerServices;
+
+// The application's shared document controller: it keeps the open page
+// documents and their editor windows, one window per document unless the
+// user asks for more, and closes a document with its last window. The
+// window in front is the main window; its document is the current one, and
+// it answers the window seams while it is in front.
+class DocumentController : public QObject, public DocumentControllerServices {
+    Q_OBJECT
+
+public:
+    explicit DocumentController(QObject *parent = nullptr);
+    ~DocumentController() override;
+
+    // A new empty page of the running edition, in its window, shown.
+    SKTDocument *openUntitledDocument();
+    // Takes the document in and shows it in its window.
+    SKTDocument *addDocument(std::unique_ptr<SKTDocument> document);
+    // Makes the document's window, unless it has one already.
+    void makeWindowControllers(SKTDocument *document);
+    void newDocumentWindow(SKTDocument *document) override;
+
+    QList<SKTDocument *> documents() const;
+    QList<SKTWindowController *> windowControllers(const SKTDocument *document) const;
+    SKTWindowController *mainWindowController() const;
+    SKTDocument *currentDocument() const override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    // A window was made for a document, before it shows.
+    void windowControllerAdded(SKTWindowController *window);
+    // Another window came to the front; null when the main window closed.
+    void mainWindowChanged(SKTWindowController *window);
+
+private:
+    SKTWindowController *addWindowController(SKTDocument *document);
+    void showWindow(SKTWindowController *window);
+    void makeMain(SKTWindowController *window);
+    struct WindowSeams {
+        WindowControllerServices *elements;
+        DocumentWindowServices *document;
+        GraphicViewWindowServices *canvas;
+    };
+    void windowControllerClosed(SKTDocument *document, const QObject *closed, const WindowSeams &seams);
+
+    struct OpenDocument {
+        std::unique_ptr<SKTDocument> document;
+        QList<QPointer<SKTWindowController>> windows;
+    };
+    OpenDocument *find(const SKTDocument *document);
+    const OpenDocument *find(const SKTDocument *document) const;
+
+    std::vector<OpenDocument> documents_;
+    QPointer<SKTWindowController> mainWindow_;
+};

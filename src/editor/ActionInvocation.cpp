@@ -1,0 +1,40 @@
+#include "ActionInvocation.h"
+
+#include <QMetaMethod>
+#include <QObject>
+
+#include <optional>
+
+namespace {
+
+std::optional<QMetaMethod> invokable(const QObject *object, const QString &action)
+{
+    const QMetaObject *meta = object->metaObject();
+    const QByteArray name = action.toUtf8();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != name || method.access() != QMetaMethod::Public
+            || method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor)
+            continue;
+        if (method.parameterCount() == 0
+            || (method.parameterCount() == 1 && method.parameterType(0) == QMetaType::QObjectStar))
+            return method;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ActionInvocation::respondsToAction(const QObject *object, const QString &action)
+{
+    return object && invokable(object, action).has_value();
+}
+
+bool ActionInvocation::sendAction(QObject *target, const QString &action, QObject *sender)
+{
+    const std::optional<QMetaMethod> method = target ? invokable(target, action) : std::nullopt;
+    if (!method)
+        return false;
+    return method->parameterCount() == 0 ? method->invoke(target, Qt::DirectConnection)
+                                         : method->invoke(target, Qt::DirectConnection, Q_ARG(QObject *, sender));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Seam.h"
+
+class SKTDocument;
+
+// What the editor window asks of the application's shared document
+// controller, which keeps the open page documents and their windows. With
+// none installed there is no current document and no further window.
+class DocumentControllerServices : public Seam<DocumentControllerServices> {
+public:
+    // The document of the main window; null when there is none.
+    virtual SKTDocument *currentDocument() const { return nullptr; }
+    // Opens one more editor window on the document and shows it.
+    virtual void newDocumentWindow(SKTDocument *) {}
+};

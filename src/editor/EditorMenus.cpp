@@ -1,0 +1,127 @@
+#include "EditorMenus.h"
+
+#include "ActionBinding.h"
+
+#include "canvas/SKTGraphicView.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("EditorMenus", text); }
+
+// A menu whose routed items are validated as it opens.
+QMenu *boundMenu(QMenu *menu)
+{
+    ActionBinding::current().bind(menu);
+    return menu;
+}
+
+QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool checkable = false)
+{
+    QAction *item = menu->addAction(title);
+    item->setCheckable(checkable);
+    ActionBinding::current().bind(item, QString::fromLatin1(action));
+    return item;
+}
+
+} // namespace
+
+EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
+    : editMenu_(menuBar->addMenu(tr("Edit"))),
+      viewMenu_(boundMenu(menuBar->addMenu(tr("View")))),
+      undo_(new QAction(tr("Undo"), editMenu_)),
+      redo_(new QAction(tr("Redo"), editMenu_))
+{
+    buildEditMenu(canvas);
+    buildViewMenu();
+    buildInsertMenu(boundMenu(menuBar->addMenu(tr("Insert"))));
+    QMenu *publish = boundMenu(menuBar->addMenu(tr("Publish")));
+    routedItem(publish, tr("FTP Settings..."), "showPreferencesPanel");
+    routedItem(publish, tr("Source Code"), "showOrHideSourceCodeStatic");
+    routedItem(boundMenu(menuBar->addMenu(tr("Window"))), tr("New Window"), "newDocumentWindow");
+}
+
+void EditorMenus::buildEditMenu(SKTGraphicView *canvas)
+{
+    undo_->setShortcut(QKeySequence::Undo);
+    redo_->setShortcut(QKeySequence::Redo);
+    QObject::connect(undo_, &QAction::triggered, canvas, &SKTGraphicView::undo);
+    QObject::connect(redo_, &QAction::triggered, canvas, &SKTGraphicView::redo);
+    editMenu_->addAction(undo_);
+    editMenu_->addAction(redo_);
+    editMenu_->addSeparator();
+    // No shortcut: the canvas takes the delete keys itself, and an in-place
+    // editor must keep them.
+    QObject::connect(editMenu_->addAction(tr("Delete")), &QAction::triggered, canvas, &SKTGraphicView::delete_);
+    setUndoStack(nullptr);
+}
+
+void EditorMenus::buildViewMenu()
+{
+    routedItem(viewMenu_, tr("Show Grid"), "toggleGridShowing", true);
+    routedItem(viewMenu_, tr("Snap to Grid"), "toggleGridConstraining", true);
+    viewMenu_->addSeparator();
+    QMenu *units = boundMenu(viewMenu_->addMenu(tr("Ruler Units")));
+    routedItem(units, tr("Points"), "updateRulers_points");
+    routedItem(units, tr("Centimeters"), "updateRulers_centimeters");
+    routedItem(units, tr("Inches"), "updateRulers_inches");
+    viewMenu_->addSeparator();
+    routedItem(viewMenu_, tr("Inspector"), "toggleInspector");
+}
+
+// The canvas answers these while it has the focus.
+void EditorMenus::buildInsertMenu(QMenu *menu)
+{
+    QMenu *tags = boundMenu(menu->addMenu(tr("Personalization Tag")));
+    routedItem(tags, tr("First Name"), "addPerson_FirstName");
+    routedItem(tags, tr("Last Name"), "addPerson_LastName");
+    routedItem(tags, tr("Company Name"), "addPerson_CompanyName");
+    routedItem(tags, tr("Title"), "addPerson_Title");
+    routedItem(tags, tr("Job Title"), "addPerson_JobTitle");
+    routedItem(tags, tr("Email"), "addPerson_Email");
+    routedItem(tags, tr("Phone"), "addPerson_Phone");
+    routedItem(tags, tr("Street"), "addPerson_Address_Street");
+    routedItem(tags, tr("Country"), "addPerson_Address_Country");
+    routedItem(tags, tr("City"), "addPerson_Address_City");
+    routedItem(tags, tr("Zip Code"), "addPerson_Address_Zipcode");
+    routedItem(tags, tr("State"), "addPerson_Address_State");
+    routedItem(menu, tr("Address Block"), "addPerson_FullAddress");
+    menu->addSeparator();
+    QMenu *badges = boundMenu(menu->addMenu(tr("Badge")));
+    routedItem(badges, tr("Made with HTML Quib Pro"), "addQuibLink");
+    routedItem(badges, tr("Made on my Mac with Quib"), "addQuibLink2");
+    routedItem(badges, tr("Powered by Quib"), "addQuibLink3");
+    routedItem(badges, tr("Proudly web designed with Quib"), "addQuibLink4");
+}
+
+void EditorMenus::setUndoStack(QUndoStack *stack)
+{
+    if (stack_) {
+        QObject::disconnect(stack_, nullptr, undo_, nullptr);
+        QObject::disconnect(stack_, nullptr, redo_, nullptr);
+    }
+    stack_ = stack;
+    // Undo and Redo name the step they would take.
+    const auto follow = [this](QAction *item, const QString &plain, const QString &named, bool available,
+                               const QString &step, void (QUndoStack::*availableChanged)(bool),
+                               void (QUndoStack::*nameChanged)(const QString &)) {
+        const auto title = [item, plain, named](const QString &name) {
+            item->setText(name.isEmpty() ? plain : named.arg(name));
+        };
+        item->setEnabled(available);
+        title(step);
+        if (!stack_)
+            return;
+        QObject::connect(stack_, availableChanged, item, &QAction::setEnabled);
+        QObject::connect(stack_, nameChanged, item, title);
+    };
+    follow(undo_, tr("Undo"), tr("Undo %1"), stack && stack->canUndo(), stack ? stack->undoText() : QString(),
+           &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+    follow(redo_, tr("Redo"), tr("Redo %1"), stack && stack->canRedo(), stack ? stack->redoText() : QString(),
+           &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QUndoStack;
+class SKTGraphicView;
+
+// The editor window's own menus: Edit (undo, redo and delete on the
+// canvas), View (grid, ruler units, inspector), Insert (mail-merge tags, the
+// address block and badges, until the editions' own menus), Publish (the
+// connection settings) and Window (a further window on the page). All but
+// Edit send their actions through the application's action binding, which
+// validates them as a menu opens.
+class EditorMenus {
+public:
+    EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas);
+
+    // Undo and Redo follow this stack's steps; none leaves them disabled.
+    void setUndoStack(QUndoStack *stack);
+
+private:
+    void buildEditMenu(SKTGraphicView *canvas);
+    void buildViewMenu();
+    void buildInsertMenu(QMenu *menu);
+
+    QMenu *editMenu_;
+    QMenu *viewMenu_;
+    QAction *undo_;
+    QAction *redo_;
+    QPointer<QUndoStack> stack_;
+};

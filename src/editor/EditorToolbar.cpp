@@ -1,0 +1,72 @@
+#include "EditorToolbar.h"
+
+#include "ActionBinding.h"
+#include "PrintTemplatePopUps.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace {
+
+constexpr const char *kCanvasSizeSegments[] = {"Mobile", "Full", "Wide"};
+
+QString localized(const char *key) { return QCoreApplication::translate(EditorToolbar::LocalizationTable, key); }
+
+} // namespace
+
+EditorToolbar::EditorToolbar(const EditionToolbars::Row &row, const PrintTemplatePopUps &popUps, QWidget *parent)
+    : QToolBar(parent), row_(row)
+{
+    setObjectName(QString::fromLatin1(row.toolbarName));
+    setMovable(false);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const EditionToolbars::Item &item : row.items) {
+        switch (item.kind) {
+        case EditionToolbars::ItemKind::Button: {
+            QAction *action = addAction(localized(item.label));
+            action->setObjectName(QString::fromLatin1(item.identifier));
+            ActionBinding::current().bind(action, QString::fromLatin1(item.action));
+            break;
+        }
+        case EditionToolbars::ItemKind::CanvasSize:
+            addCanvasSizeControl();
+            break;
+        case EditionToolbars::ItemKind::PrintTemplate:
+            if (row.printTemplates) {
+                QComboBox *popUp = popUps.popUp(*row.printTemplates);
+                popUp->setToolTip(localized(item.label));
+                addWidget(popUp)->setObjectName(QString::fromLatin1(item.identifier));
+            }
+            break;
+        }
+    }
+}
+
+void EditorToolbar::addCanvasSizeControl()
+{
+    canvasSize_ = new QActionGroup(this);
+    canvasSize_->setExclusive(true);
+    for (const char *segment : kCanvasSizeSegments) {
+        QAction *action = addAction(localized(segment));
+        action->setObjectName(QString::fromLatin1(segment));
+        action->setCheckable(true);
+        canvasSize_->addAction(action);
+        ActionBinding::current().bind(action, QString::fromLatin1(EditionToolbars::CanvasSizeAction));
+    }
+}
+
+QAction *EditorToolbar::item(const QString &identifier) const
+{
+    for (QAction *action : actions())
+        if (action->objectName() == identifier)
+            return action;
+    return nullptr;
+}
+
+void EditorToolbar::validateItems() const
+{
+    for (QAction *action : actions())
+        ActionBinding::current().validate(action);
+}

@@ -1,0 +1,79 @@
+#include "MenuItemValidation.h"
+
+#include "editions/EditionSettings.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+// Commands that need the site to have a page; hidden at the first
+// validation without one.
+const QSet<QString> &siteCommands()
+{
+    static const QSet<QString> actions{
+        "showAddNewPageWindow",    "showAddNewFormWindow",         "showAddNewFromTemplateWindow",
+        "showAddBaseTemplateWindow", "showAddNewPatientWindow",    "showAddNewHumanPatientWindow",
+        "refreshWebsite",          "exportAllFileTo",              "showWebsitePreferences",
+    };
+    return actions;
+}
+
+// Enabled exactly when the condition holds, hidden exactly when it does not.
+MenuItemValidation::Item shownWhen(MenuItemValidation::Item item, bool condition)
+{
+    item.enabled = condition;
+    item.hidden = !condition;
+    return item;
+}
+
+} // namespace
+
+MenuItemValidation::Window MenuItemValidation::Window::withEditionSwitches()
+{
+    Window window;
+    window.profilePopover = gProfilePopover;
+    window.hideDuplicatePageCommand = gHideDuplicatePageCommand;
+    window.hideDeletePageCommand = gHideDeletePageCommand;
+    window.logoAsPageIcon = gLogoAsPageIcon;
+    window.hidePageLinkCommand = gHidePageLinkCommand;
+    window.showInsertPageCommand = gShowInsertPageCommand;
+    return window;
+}
+
+MenuItemValidation::Item MenuItemValidation::validateMenuItem(const QString &action, const Item &item,
+                                                              const Window &window)
+{
+    Item result = item;
+    result.enabled = true;
+    if (action == QLatin1String("newDocumentWindow")) {
+        result.title = QCoreApplication::translate(MenuItemsTable, NewWindowTitleFormat)
+                           .replace(QLatin1String("%@"), window.documentDisplayName);
+    } else if (action == QLatin1String("toggleGridConstraining")) {
+        result.enabled = window.gridUsable;
+        result.checked = window.gridConstraining;
+    } else if (action == QLatin1String("toggleGridShowing")) {
+        result.enabled = window.gridUsable;
+        result.checked = window.gridAlwaysShown;
+    } else if (action == QLatin1String("showProfilePopOver")) {
+        result.enabled = window.profilePopover;
+    } else if (siteCommands().contains(action)) {
+        result.enabled = window.siteHasPages;
+        result.hidden = item.hidden || !window.siteHasPages;
+    } else if (action == QLatin1String("duplicatePage") || action == QLatin1String("deletePage")) {
+        result.enabled = window.pageTileClicked;
+        result.hidden = action == QLatin1String("duplicatePage") ? window.hideDuplicatePageCommand
+                                                                 : window.hideDeletePageCommand;
+    } else if (action == QLatin1String("addFormObjects") || action == QLatin1String("showFormPreferences")) {
+        return shownWhen(item, window.showsAddFormObjects);
+    } else if (action == QLatin1String("totalRefreshWebsite")) {
+        return shownWhen(item, !window.logoAsPageIcon);
+    } else if (action == QLatin1String("grabPageLink")) {
+        return shownWhen(item, !window.hidePageLinkCommand);
+    } else if (action == QLatin1String("insertBlankPage")) {
+        return shownWhen(item, window.showInsertPageCommand);
+    } else if (action == QLatin1String("removeTableBackgroundPattern")) {
+        return shownWhen(item, window.selectedTableHasBackgroundPattern);
+    }
+    return result;
+}

@@ -1,0 +1,449 @@
+#include "SKTWindowController.h"
+
+#include "ActionBinding.h"
+#include "ActionInvocation.h"
+#include "CanvasAreaView.h"
+#include "DocumentControllerServices.h"
+#include "EditorInspector.h"
+#include "EditorInspectorFactory.h"
+#include "EditorMenus.h"
+#include "EditorToolbar.h"
+#include "EditorWindowLayout.h"
+#include "PrintTemplatePopUps.h"
+
+#include "canvas/GraphicSelection.h"
+#include "canvas/RulerView.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTGrid.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "publish/ConnectionSettingsController.h"
+#include "publish/SourceCodePresenter.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSplitter>
+
+namespace {
+
+constexpr const char *kUntitled = "Untitled";
+constexpr QSize kSearchFieldSize{300, 30};
+
+// The editions whose window is the photo catalogue's settings.
+const QStringList &photoCatalogEditions()
+{
+    static const QStringList titles{"Fennet", "Glorran", "Brevisk"};
+    return titles;
+}
+
+// The notifications the window answers, with the method each calls. Own
+// document: only posts by the document the window was built for.
+struct Observation {
+    const char *name;
+    bool ownDocumentOnly;
+    const char *method;
+};
+constexpr Observation kObservations[] = {
+    {NotificationNames::refreshDocIcon, true, "updateCurrentlySelectedQuibButton"},
+    {NotificationNames::updateCurrentButtonColor, true, "updateCurrentButtonColor"},
+    {NotificationNames::websiteUpdated, false, "refreshWebsite"},
+    {NotificationNames::displayProfilePopover, true, "displayProfilePopover"},
+    {NotificationNames::hideProfilePopover, true, "hideProfilePopover"},
+    {NotificationNames::clearDragAndDropIcons, false, "clearDragAndDropIcons"},
+    {NotificationNames::clearLayerListingIcons, false, "clearLayerListingIcons"},
+    {NotificationNames::callRefreshTabs, false, "callRefreshTabs"},
+    {NotificationNames::refreshInspectorPanel, false, "switchSideBarView"},
+    {NotificationNames::unbindEverything, false, "unbindEverything"},
+};
+
+QString displayName(const SKTDocument *document)
+{
+    if (document && !document->location().pageName.isEmpty())
+        return document->location().pageName;
+    return QCoreApplication::translate("SKTWindowController", kUntitled);
+}
+
+// "RulerUnits", else the edition's units, else points.
+QString initialRulerUnits()
+{
+    const QString stored = UserDefaults::standard().stringForKey(SKTWindowController::RulerUnitsKey);
+    if (!stored.isEmpty())
+        return stored;
+    return gDefaultRulerUnits.isEmpty() ? RulerView::PointsUnit : gDefaultRulerUnits;
+}
+
+} // namespace
+
+SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
+    : QMainWindow(parent),
+      windowNibName_(photoCatalogEditions().contains(gAppDisplayName) ? PhotoCatalogInterface : DrawWindowInterface),
+      grid_(new SKTGrid(this)),
+      graphicsController_(new GraphicSelection(this)),
+      zoomingScrollView_(new SKTZoomingScrollView),
+      graphicView_(new SKTGraphicView),
+      zoomFactor_(gZoomFactor)
+{
+    resize(DefaultSize);
+    zoomingScrollView_->setGraphicView(graphicView_);
+    layout_ = new EditorWindowLayout(zoomingScrollView_, this);
+    setCentralWidget(layout_->splitView());
+    connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
+    printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
+    menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
+    connectionSettings_ = new ConnectionSettingsController(this);
+    setDocument(document);
+    windowDidLoad();
+}
+
+SKTWindowController::~SKTWindowController() { setDocument(nullptr); }
+
+void SKTWindowController::windowDidLoad()
+{
+    showRulers();
+    if (document_)
+        observeDocumentCanvasSize(document_->canvasSize());
+    graphicView_->bindSelectionIndexes(graphicsController_);
+    graphicView_->setGrid(grid_);
+    zoomingScrollView_->setFactor(zoomFactor_);
+    selectedToolDidChange();
+    graphicView_->setFocus();
+
+    inspector_ = EditorInspectorFactory::current().makeInspector(*this, *layout_->inspectorView());
+    initializeInspectorElements();
+    if (gSidebarPaletteMode)
+        createInspectorPanel();
+    if (!gInspectorInitiallyExpanded) {
+        collapseInspector();
+        if (gTemplatePackMode)
+            narrowByInspector();
+    }
+    observeNotifications();
+
+    layout_->setSidebarWidth(gSidebarWidth);
+    searchField_ = new QLineEdit(layout_->topSidebarView());
+    searchField_->setGeometry(QRect(QPoint(0, 0), kSearchFieldSize));
+    refreshPageBackgroundColor();
+    selectWhichToolBarToUse();
+    setFormButtons();
+    printTemplatePopUps_->fill(gPrintTemplateList);
+
+    dragObjectsScrollView_ = new QScrollArea(layout_->inspectorView());
+    dragObjectsClipView_ = new QWidget;
+    dragObjectsScrollView_->setWidget(dragObjectsClipView_);
+    dragObjectsScrollView_->setWidgetResizable(true);
+    dragObjectsScrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dragObjectsScrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    dragObjectsScrollView_->hide();
+
+    windowDidResize();
+}
+
+void SKTWindowController::setDocument(SKTDocument *document)
+{
+    if (document == document_)
+        return;
+    if (document_)
+        disconnect(document_, nullptr, this, nullptr);
+    document_ = document;
+    graphicsController_->setDocument(document);
+    graphicView_->bindGraphics(document);
+    menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
+    sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
+    setWindowTitle(displayName(document));
+    if (document)
+        connect(document, &SKTDocument::canvasSizeChanged, this,
+                [this] { observeDocumentCanvasSize(document_->canvasSize()); });
+}
+
+SKTDocument *SKTWindowController::document() const { return document_; }
+
+bool SKTWindowController::hasWindow(const SKTDocument *document) const { return document && document == document_; }
+
+EditionToolbars::HiddenGroups SKTWindowController::hiddenControls() const
+{
+    const EditionToolbars::Row *row = EditionToolbars::rowForDisplayName(gAppDisplayName);
+    return row ? row->hidden : EditionToolbars::HiddenGroups();
+}
+
+// --- Canvas ------------------------------------------------------------------
+
+void SKTWindowController::observeDocumentCanvasSize(const QSizeF &size)
+{
+    graphicView_->setFrameSize(size);
+    graphicView_->update();
+}
+
+void SKTWindowController::selectedToolDidChange() { zoomingScrollView_->viewport()->setCursor(Qt::ArrowCursor); }
+
+void SKTWindowController::showRulers()
+{
+    zoomingScrollView_->setRulersVisible(true);
+    const QString units = initialRulerUnits();
+    zoomingScrollView_->horizontalRulerView()->setMeasurementUnits(units);
+    zoomingScrollView_->verticalRulerView()->setMeasurementUnits(units);
+}
+
+// --- Page colour ---------------------------------------------------------------
+
+void SKTWindowController::updateDocumentColor(const QColor &color, const QString &hexString)
+{
+    pageColorHexString_ = hexString;
+    graphicView_->setPageColor(color);
+    graphicView_->setPageColorHexString(hexString);
+    graphicView_->update();
+}
+
+QColor SKTWindowController::getDocumentColor() const { return graphicView_->pageColor().color(); }
+
+void SKTWindowController::refreshPageBackgroundColor()
+{
+    if (document_)
+        updateDocumentColor(document_->pageSettings().pageColor, document_->pageSettings().pageColorHexString);
+    resetZoomScrollViewSize();
+    if (!gOpeningWebsitePage)
+        prepSingleDocWindow();
+}
+
+void SKTWindowController::refreshPageBackgroundColor(SKTDocument *document)
+{
+    if (hasWindow(document))
+        refreshPageBackgroundColor();
+}
+
+// --- The application's current document ------------------------------------
+
+QString SKTWindowController::grabCurrentDocPath() const
+{
+    SKTDocument *current = DocumentControllerServices::current().currentDocument();
+    return current ? current->pageFolderPath().value_or(QString()) : QString();
+}
+
+void SKTWindowController::defineMainTemplateName(const QString &name)
+{
+    if (SKTDocument *current = DocumentControllerServices::current().currentDocument())
+        current->location().mainTemplateName = name;
+}
+
+void SKTWindowController::definePageName(const QString &name)
+{
+    if (SKTDocument *current = DocumentControllerServices::current().currentDocument())
+        current->location().pageName = name;
+}
+
+QString SKTWindowController::getDocumentPageName() const
+{
+    const SKTDocument *current = DocumentControllerServices::current().currentDocument();
+    return current ? current->location().pageName : QString();
+}
+
+// --- Menu commands ---------------------------------------------------------------
+
+void SKTWindowController::newDocumentWindow() { DocumentControllerServices::current().newDocumentWindow(document_); }
+
+void SKTWindowController::toggleGridConstraining() { grid_->setConstraining(!grid_->isConstraining()); }
+
+void SKTWindowController::toggleGridShowing() { grid_->setAlwaysShown(!grid_->isAlwaysShown()); }
+
+void SKTWindowController::updateRulers_points() { setRulerUnits(RulerView::PointsUnit); }
+
+void SKTWindowController::updateRulers_centimeters() { setRulerUnits(RulerView::CentimetersUnit); }
+
+void SKTWindowController::updateRulers_inches() { setRulerUnits(RulerView::InchesUnit); }
+
+void SKTWindowController::showPreferencesPanel() { connectionSettings_->showPreferencesPanel(); }
+
+void SKTWindowController::showOrHideSourceCodeStatic()
+{
+    if (!sourceCode_)
+        return;
+    if (gEmailCodeMode)
+        sourceCode_->showMailSourceCode();
+    else
+        sourceCode_->showOrHideSourceCodeStatic();
+}
+
+void SKTWindowController::showOrHideSourceCode()
+{
+    if (sourceCode_)
+        sourceCode_->showOrHideSourceCode();
+}
+
+void SKTWindowController::setRulerUnits(const QString &units)
+{
+    zoomingScrollView_->horizontalRulerView()->setMeasurementUnits(units);
+    zoomingScrollView_->verticalRulerView()->setMeasurementUnits(units);
+    UserDefaults::standard().setObject(RulerUnitsKey, units);
+}
+
+MenuItemValidation::Window SKTWindowController::menuValidationState() const
+{
+    MenuItemValidation::Window state = MenuItemValidation::Window::withEditionSwitches();
+    state.documentDisplayName = displayName(document_);
+    state.gridUsable = grid_->isUsable();
+    state.gridConstraining = grid_->isConstraining();
+    state.gridAlwaysShown = grid_->isAlwaysShown();
+    // The page list, the form objects and table patterns are not shown in
+    // this window yet: no pages, no clicked tile, no pattern.
+    return state;
+}
+
+bool SKTWindowController::validateMenuItem(QObject *item)
+{
+    auto *action = qobject_cast<QAction *>(item);
+    if (!action)
+        return true;
+    const MenuItemValidation::Item shown{action->isEnabled(), !action->isVisible(), action->isChecked(),
+                                         action->text()};
+    const MenuItemValidation::Item validated = MenuItemValidation::validateMenuItem(
+        action->property(ActionBinding::ActionProperty).toString(), shown, menuValidationState());
+    action->setVisible(!validated.hidden);
+    if (action->isCheckable())
+        action->setChecked(validated.checked);
+    if (validated.title != shown.title)
+        action->setText(validated.title);
+    return validated.enabled;
+}
+
+// --- Toolbar -------------------------------------------------------------------------
+
+void SKTWindowController::selectWhichToolBarToUse()
+{
+    if (toolbar_)
+        return;
+    const EditionToolbars::Row *row = EditionToolbars::rowForDisplayName(gAppDisplayName);
+    toolbar_ = new EditorToolbar(row ? *row : EditionToolbars::windowToolbar(), *printTemplatePopUps_, this);
+    addToolBar(toolbar_);
+    // The published page's code, a button of every window.
+    QAction *html = toolbar_->addAction(tr("HTML"));
+    html->setObjectName(QStringLiteral("HTML"));
+    ActionBinding::current().bind(html, QStringLiteral("showOrHideSourceCode"));
+}
+
+// --- Layout --------------------------------------------------------------------------
+
+void SKTWindowController::toggleInspector()
+{
+    if (layout_->isInspectorShown())
+        collapseInspector();
+    else
+        reopenInspector();
+}
+
+void SKTWindowController::collapseInspector()
+{
+    unbindEverything();
+    layout_->setInspectorShown(false);
+    resetZoomScrollViewSize();
+}
+
+void SKTWindowController::reopenInspector()
+{
+    layout_->setInspectorShown(true);
+    createInspectorPanel();
+    resetZoomScrollViewSize();
+}
+
+void SKTWindowController::narrowByInspector()
+{
+    resize(width() - layout_->inspectorView()->width(), height());
+}
+
+void SKTWindowController::resetZoomScrollViewSize()
+{
+    if (openWebsiteFolder_.isEmpty())
+        return;
+    layout_->setCanvasAreaWidth(layout_->canvasAreaWidthFor(graphicView_->width()));
+}
+
+void SKTWindowController::prepSingleDocWindow() { layout_->collapseSidebar(); }
+
+void SKTWindowController::respondToSubviewChange() { emit refreshPageIconsRequested(searchField_->text()); }
+
+// --- Inspector ------------------------------------------------------------------------
+
+void SKTWindowController::initializeInspectorElements() { inspector_->initializeInspectorElements(); }
+
+void SKTWindowController::createInspectorPanel() { inspector_->createInspectorPanel(); }
+
+void SKTWindowController::switchSideBarView() { inspector_->switchSideBarView(); }
+
+void SKTWindowController::unbindEverything() { inspector_->unbindEverything(); }
+
+void SKTWindowController::restoreBinding() { inspector_->restoreBinding(); }
+
+// --- Notifications -------------------------------------------------------------------
+
+void SKTWindowController::observeNotifications()
+{
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    for (const Observation &observation : kObservations) {
+        if (observation.ownDocumentOnly && !document_)
+            continue;
+        center.addObserver(
+            this, QString::fromLatin1(observation.name),
+            [this, method = observation.method](const Notification &) { ActionInvocation::sendAction(this, method); },
+            observation.ownDocumentOnly ? document_.data() : nullptr);
+    }
+}
+
+// --- Window events -------------------------------------------------------------------
+
+void SKTWindowController::closeEvent(QCloseEvent *event)
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+    setDocument(nullptr);
+    event->accept();
+}
+
+void SKTWindowController::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    windowDidResize();
+}
+
+void SKTWindowController::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && toolbar_)
+        toolbar_->validateItems();
+}
+
+// --- What elements, the page document and the canvas ask ----------------------------
+
+QPointF SKTWindowController::grabLastTouchPoint() const { return graphicView_->lastTouchPoint(); }
+
+void SKTWindowController::manuallySelectGraphic(SKTGraphic *graphic) { graphicView_->manuallySelectGraphic(graphic); }
+
+void SKTWindowController::manuallyRemoveGraphic(SKTGraphic *graphic) { graphicView_->manuallyRemoveGraphic(graphic); }
+
+void SKTWindowController::deSelectAllObjects() { graphicView_->deselectAll(); }
+
+QString SKTWindowController::grabNextImageName() const { return graphicView_->getNextImageName(); }
+
+int SKTWindowController::findNextGroupNumber() { return document_ ? document_->findNextGroupNumber() : 0; }
+
+QList<SKTGraphic *> SKTWindowController::findObjectsInSection(SKTGraphic *section)
+{
+    return graphicView_->queries().findObjectsInSection(section);
+}
+
+SKTGraphic *SKTWindowController::grabHandleBarSection(SKTGraphic *graphic) const
+{
+    return graphicView_->queries().grabHandleBarSection(graphic);
+}
+
+void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int width, int height)
+{
+    if (hasWindow(document))
+        observeDocumentCanvasSize(QSizeF(width, height));
+}
+
+void SKTWindowController::stopEditingInGraphicView() { graphicView_->stopEditing(); }

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "EditionToolbars.h"
+#include "MenuItemValidation.h"
+
+#include "canvas/GraphicViewWindowServices.h"
+#include "document/DocumentWindowServices.h"
+#include "model/core/WindowControllerServices.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class ConnectionSettingsController;
+class EditorInspector;
+class EditorMenus;
+class EditorToolbar;
+class SourceCodePresenter;
+class EditorWindowLayout;
+class GraphicSelection;
+class PrintTemplatePopUps;
+class QLineEdit;
+class QScrollArea;
+class SKTDocument;
+class SKTGraphicView;
+class SKTGrid;
+class SKTZoomingScrollView;
+
+// The editor window of one page document, which edits one site: the canvas
+// in its zooming scroll view with rulers and grid, the page list's side
+// bar, the inspector column, the edition's toolbar and the window's menus.
+// The window is built at once for its document; other code reaches it as
+// the application's main window, through the window seams it answers
+// while it is in front. Menu items and toolbar items send their actions
+// through the application's action binding; the methods they name are the
+// window's invokable ones.
+class SKTWindowController : public QMainWindow,
+                            public WindowControllerServices,
+                            public DocumentWindowServices,
+                            public GraphicViewWindowServices {
+    Q_OBJECT
+
+public:
+    static inline const QString RulerUnitsKey = QStringLiteral("RulerUnits");
+    // The window's interface: the gallery generators' own once they have it.
+    static inline const QString DrawWindowInterface = QStringLiteral("DrawWindow");
+    static inline const QString PhotoCatalogInterface = QStringLiteral("PhotoCatalogSettingsWindowController");
+    static constexpr QSize DefaultSize{1200, 800};
+
+    // The window of the document (kept by the document controller, not
+    // owned), built and laid out.
+    explicit SKTWindowController(SKTDocument *document, QWidget *parent = nullptr);
+    ~SKTWindowController() override;
+
+    QString windowNibName() const { return windowNibName_; }
+    SKTDocument *document() const;
+    // Attaches the window to another document, or with null lets go of
+    // its document: the canvas, the selection and the canvas-size
+    // observation follow. Closing the window lets go first.
+    void setDocument(SKTDocument *document);
+
+    // --- Parts of the window ----------------------------------------------
+    SKTGraphicView *_graphicView() const { return graphicView_; }
+    SKTZoomingScrollView *_zoomingScrollView() const { return zoomingScrollView_; }
+    SKTGrid *grid() const { return grid_; }
+    GraphicSelection *graphicsController() const { return graphicsController_; }
+    EditorWindowLayout *windowLayout() const { return layout_; }
+    EditorToolbar *toolbar() const { return toolbar_; }
+    PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
+    EditorInspector &inspector() const { return *inspector_; }
+    QLineEdit *searchField() const { return searchField_; }
+    // The objects palette's containers, filled by the palette.
+    QScrollArea *dragObjectsScrollView() const { return dragObjectsScrollView_; }
+    QWidget *dragObjectsClipView() const { return dragObjectsClipView_; }
+    ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
+    // What the edition hides of the inspector and the page list.
+    EditionToolbars::HiddenGroups hiddenControls() const;
+
+    double _zoomFactor() const { return zoomFactor_; }
+    void set_zoomFactor(double factor) override { zoomFactor_ = factor; }
+
+    // --- Canvas --------------------------------------------------------------
+    void observeDocumentCanvasSize(const QSizeF &size);
+    void selectedToolDidChange();
+
+    // --- Page colour -------------------------------------------------------
+    void updateDocumentColor(const QColor &color, const QString &hexString);
+    QColor getDocumentColor() const;
+    QString getDocumentColorHexString() const { return pageColorHexString_; }
+    // The document's page colour on the canvas, then the layout that
+    // follows a page load.
+    void refreshPageBackgroundColor();
+
+    // --- The application's current document -----------------------------
+    void defineMainTemplateName(const QString &name);
+    void definePageName(const QString &name);
+
+    // --- Site ----------------------------------------------------------------
+    QString openWebsiteFolderPath() const { return openWebsiteFolderPath_; }
+    void setOpenWebsiteFolderPath(const QString &path) { openWebsiteFolderPath_ = path; }
+    // The open site's name; empty in a window of a single page.
+    QString openWebsiteFolder() const { return openWebsiteFolder_; }
+    void setOpenWebsiteFolder(const QString &name) { openWebsiteFolder_ = name; }
+
+    // --- Menu commands -------------------------------------------------------
+    Q_INVOKABLE void newDocumentWindow();
+    Q_INVOKABLE void toggleGridConstraining();
+    Q_INVOKABLE void toggleGridShowing();
+    Q_INVOKABLE void updateRulers_points();
+    Q_INVOKABLE void updateRulers_centimeters();
+    Q_INVOKABLE void updateRulers_inches();
+    // Opens the publishing connection sheet.
+    Q_INVOKABLE void showPreferencesPanel();
+    // The page's code: the design form ("Source Code"; the mail's code in the
+    // e-mail editions) and the published page (the "HTML" button).
+    Q_INVOKABLE void showOrHideSourceCodeStatic();
+    Q_INVOKABLE void showOrHideSourceCode();
+    SourceCodePresenter *sourceCode() const { return sourceCode_.get(); }
+    // Applies to the menu item what the window's state makes of it:
+    // enabled, hidden, checked and its title. Answers whether it is enabled.
+    Q_INVOKABLE bool validateMenuItem(QObject *item);
+    MenuItemValidation::Window menuValidationState() const;
+
+    // --- Toolbar -------------------------------------------------------------
+    // Installs the edition's toolbar, made once: the edition never changes.
+    void selectWhichToolBarToUse();
+    void setFormButtons() { selectWhichToolBarToUse(); }
+
+    // --- Layout --------------------------------------------------------------
+    Q_INVOKABLE void toggleInspector();
+    Q_INVOKABLE void toggleSidebarDrawer() { toggleInspector(); }
+    Q_INVOKABLE void collapseInspector();
+    Q_INVOKABLE void reopenInspector();
+    void respondToInspectorViewChange() { switchSideBarView(); }
+    // In a site window the canvas area is as wide as the canvas, or as what
+    // the side bar and the inspector leave, whichever is smaller.
+    void resetZoomScrollViewSize();
+    void prepSingleDocWindow();
+    void windowDidResize() { resetZoomScrollViewSize(); }
+    void respondToSubviewChange();
+
+    // --- Inspector -----------------------------------------------------------
+    void initializeInspectorElements();
+    void createInspectorPanel();
+    Q_INVOKABLE void switchSideBarView();
+    Q_INVOKABLE void unbindEverything();
+    void restoreBinding();
+
+    // --- What elements ask of the window -----------------------------------
+    bool hasEditorWindow() const override { return true; }
+    QPointF grabLastTouchPoint() const override;
+    void manuallySelectGraphic(SKTGraphic *graphic) override;
+    void manuallyRemoveGraphic(SKTGraphic *graphic) override;
+    void deSelectAllObjects() override;
+    // These answer for the application's current document.
+    QString getDocumentPageName() const override;
+    QString grabCurrentDocPath() const override;
+    QString getCurrentDocPath() const override { return grabCurrentDocPath(); }
+    QString grabNextImageName() const override;
+    int findNextGroupNumber() override;
+    QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override;
+    SKTGraphic *grabHandleBarSection(SKTGraphic *graphic) const override;
+
+    // --- What the page document asks of the window -------------------------
+    bool hasWindow(const SKTDocument *document) const override;
+    void refreshPageBackgroundColor(SKTDocument *document) override;
+    void setConfirmedCanvasSize(SKTDocument *document, int width, int height) override;
+
+    // --- What the canvas asks of the window --------------------------------
+    void stopEditingInGraphicView() override;
+
+signals:
+    // The page list lays its tiles out again for the search text.
+    void refreshPageIconsRequested(const QString &searchText);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void windowDidLoad();
+    void showRulers();
+    void setRulerUnits(const QString &units);
+    void observeNotifications();
+    void narrowByInspector();
+
+    QPointer<SKTDocument> document_;
+    QString windowNibName_;
+    SKTGrid *grid_;
+    GraphicSelection *graphicsController_;
+    SKTZoomingScrollView *zoomingScrollView_;
+    SKTGraphicView *graphicView_;
+    EditorWindowLayout *layout_ = nullptr;
+    EditorToolbar *toolbar_ = nullptr;
+    std::unique_ptr<PrintTemplatePopUps> printTemplatePopUps_;
+    std::unique_ptr<EditorInspector> inspector_;
+    std::unique_ptr<EditorMenus> menus_;
+    ConnectionSettingsController *connectionSettings_;
+    // Made for each document the window shows, with the document's source window.
+    std::unique_ptr<SourceCodePresenter> sourceCode_;
+    QLineEdit *searchField_ = nullptr;
+    QScrollArea *dragObjectsScrollView_ = nullptr;
+    QWidget *dragObjectsClipView_ = nullptr;
+    double zoomFactor_;
+    QString pageColorHexString_;
+    QString openWebsiteFolderPath_;
+    QString openWebsiteFolder_;
+};

@@ -1,0 +1,233 @@
+#include "AppTestSupport.h"
+
+#include "app/ActionRouter.h"
+#include "app/DocumentController.h"
+#include "app/SKTAppDelegate.h"
+#include "app/WelcomeWindowController.h"
+#include "canvas/RulerView.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTGrid.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editor/EditorToolbar.h"
+#include "editor/SKTWindowController.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/UserDefaults.h"
+#include "publish/ConnectionSettingsController.h"
+#include "publish/PreferenceWindowController.h"
+#include "publish/SourceCodePresenter.h"
+#include "publish/SourceCodeWindowController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+// The application launched as an edition, with editor windows opened as
+// the user opens them.
+class EditorWindowMenusTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        delegate.reset();
+        QApplication::closeAllWindows();
+        DataCentre::releaseWorkingFolder();
+        UserDefaults::standard().removeObjectForKey(SKTWindowController::RulerUnitsKey);
+        AppTest::TearDown();
+    }
+
+    void launch(const QString &displayName)
+    {
+        BundleInfo bundle;
+        bundle.displayName = displayName;
+        bundle.identifier = QStringLiteral("org.quib.test");
+        bundle.version = QStringLiteral("3.2");
+        delegate->applicationWillFinishLaunching(bundle);
+        delegate->applicationDidFinishLaunching();
+    }
+
+    SKTWindowController *openNewPage()
+    {
+        EXPECT_TRUE(delegate->router().sendAction(QStringLiteral("addNewWebsite")));
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    static QStringList rulerUnits(SKTWindowController *window)
+    {
+        return {window->_zoomingScrollView()->horizontalRulerView()->measurementUnits(),
+                window->_zoomingScrollView()->verticalRulerView()->measurementUnits()};
+    }
+
+    static QAction *itemTitled(const QList<QAction *> &items, const QString &title)
+    {
+        for (QAction *item : items)
+            if (item->text() == title)
+                return item;
+        return nullptr;
+    }
+
+    // Opens the menu bar's menu of that title as the user does, by a click.
+    static QMenu *openMenu(SKTWindowController *window, const QString &title)
+    {
+        QMenuBar *bar = window->menuBar();
+        QAction *item = itemTitled(bar->actions(), title);
+        if (!item)
+            return nullptr;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        QMenu *menu = item->menu();
+        return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+    }
+
+    // Chooses the item at the path below an open menu with the mouse.
+    static bool choose(QMenu *menu, const QStringList &path)
+    {
+        if (!menu)
+            return false;
+        for (const QString &title : path) {
+            QAction *item = itemTitled(menu->actions(), title);
+            if (!item || !item->isEnabled())
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            if (QMenu *submenu = item->menu()) {
+                if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }))
+                    return false;
+                menu = submenu;
+            }
+        }
+        return true;
+    }
+
+    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
+};
+
+// Rulers measure in points unless told otherwise; inches chosen in the View
+// menu are stored, and the next window opens in inches.
+TEST_F(EditorWindowMenusTest, RulerUnitsChosenInTheMenuAreKept)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *first = openNewPage();
+    EXPECT_EQ(rulerUnits(first), (QStringList{"Points", "Points"}));
+    EXPECT_TRUE(first->_zoomingScrollView()->rulersVisible());
+
+    QMenu *view = openMenu(first, "View");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(choose(view, {"Ruler Units", "Inches"}));
+    EXPECT_EQ(UserDefaults::standard().stringForKey("RulerUnits"), "Inches");
+    EXPECT_EQ(rulerUnits(first), (QStringList{"Inches", "Inches"}));
+
+    SKTWindowController *second = openNewPage();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(rulerUnits(second), (QStringList{"Inches", "Inches"}));
+}
+
+// An edition may measure in inches from the start; a stored choice still
+// wins, and units nobody knows leave the rulers in points.
+TEST_F(EditorWindowMenusTest, RulersStartInTheStoredOrTheEditionsUnits)
+{
+    launch("Corvale Envelope Zezuvavi");
+    EXPECT_EQ(rulerUnits(openNewPage()), (QStringList{"Inches", "Inches"}));
+    UserDefaults::standard().setObject("RulerUnits", "Centimeters");
+    EXPECT_EQ(rulerUnits(openNewPage()), (QStringList{"Centimeters", "Centimeters"}));
+    UserDefaults::standard().setObject("RulerUnits", "Furlongs");
+    EXPECT_EQ(rulerUnits(openNewPage()), (QStringList{"Points", "Points"}));
+}
+
+// Opening a menu validates its items by the front window: the grid items
+// are ticked as the grid is, the window item names the page, and a further
+// window opens on the same page.
+TEST_F(EditorWindowMenusTest, MenusAreValidatedByTheFrontWindowAsTheyOpen)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    window->document()->location().pageName = QStringLiteral("index");
+
+    QMenu *windows = openMenu(window, "Window");
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(windows->actions().first()->text(), "New window for 'index'");
+    ASSERT_TRUE(choose(windows, {"New window for 'index'"}));
+    const QList<SKTWindowController *> both = delegate->documentController().windowControllers(window->document());
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[1]->document(), window->document());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(both[1]));
+
+    SKTWindowController *front = delegate->documentController().mainWindowController();
+    const bool shown = front->grid()->isAlwaysShown();
+    QMenu *view = openMenu(front, "View");
+    ASSERT_NE(view, nullptr);
+    QAction *showGrid = itemTitled(view->actions(), "Show Grid");
+    ASSERT_NE(showGrid, nullptr);
+    EXPECT_EQ(showGrid->isChecked(), shown);
+    EXPECT_EQ(showGrid->isEnabled(), front->grid()->isUsable());
+    view->hide();
+
+    EXPECT_TRUE(front->toolbar()->item("Inspector")->isEnabled());
+    EXPECT_FALSE(front->toolbar()->item("Publish")->isEnabled()) << "nobody publishes yet";
+}
+
+// The Insert menu adds tags, the address block and badges to the page in
+// front, each one undo step, while the canvas has the focus; the window
+// answers picture names, group numbers and the page's folder from its page.
+TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    QMenu *insert = openMenu(window, "Insert");
+    ASSERT_NE(insert, nullptr);
+    ASSERT_TRUE(choose(insert, {"Personalization Tag", "First Name"}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Address Block"}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Badge", "Powered by Quib"}));
+
+    SKTDocument *page = window->document();
+    EXPECT_EQ(page->graphicsCount(), 4);
+    EXPECT_EQ(page->undoManager().count(), 3);
+    EXPECT_EQ(window->findNextGroupNumber(), 4);
+    EXPECT_EQ(window->grabNextImageName(), QStringLiteral("image1"));
+    EXPECT_TRUE(window->grabCurrentDocPath().startsWith(gWorkingFolderPath));
+}
+
+// The Publish menu opens the connection sheet on the window.
+TEST_F(EditorWindowMenusTest, ThePublishMenuOpensTheConnectionSheetOnTheWindow)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"FTP Settings..."}));
+    PreferenceWindowController *sheet = window->connectionSettings()->ftpSettingsPanelController();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget(), window);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+}
+
+// "Source Code" shows the page's design form with its marker lines (and the
+// label markers in a label edition); the "HTML" button asks for the
+// published page, which is the same text in an absolute-layout edition.
+TEST_F(EditorWindowMenusTest, SourceCodeShowsThePagesDesignForm)
+{
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    launch("Kestrane Label Maker");
+    gCurrentLabelSheetName = QStringLiteral("Address Labels");
+    SKTWindowController *window = openNewPage();
+    window->document()->pageSettings().labelTemplateHelper = {"Avery", "5160", "Address Labels", "Letter"};
+
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Source Code"}));
+    const QString designForm = window->sourceCode()->sourceCodeController()->textView()->toPlainText();
+    EXPECT_TRUE(designForm.contains("<!--PAGETITLESTART==")) << designForm.toStdString();
+    EXPECT_TRUE(designForm.contains("//====LABEL_BRAND_START==Avery==LABEL_BRAND_END"));
+
+    QAction *html = window->toolbar()->findChild<QAction *>("HTML");
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(html->text(), "HTML");
+    html->trigger();
+    EXPECT_EQ(window->sourceCode()->sourceCodeController()->textView()->toPlainText(), designForm);
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "EditorTestSupport.h"
+
+#include "canvas/GraphicSelection.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTGrid.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "editor/EditorWindowLayout.h"
+#include "model/kinds/SKTRectangle.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+class SKTWindowControllerTest : public EditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        EditorWindowTest::SetUp();
+        gZoomFactor = 0.5f;
+    }
+
+    static QAction *editItem(SKTWindowController &window, QKeySequence::StandardKey key)
+    {
+        for (QAction *action : window.menuBar()->actions().first()->menu()->actions())
+            if (action->shortcut() == key)
+                return action;
+        return nullptr;
+    }
+};
+
+// The window shows its page on a canvas bound to it, scaled by the
+// edition's zoom and sized by the page's canvas size as it changes; the
+// interface is the gallery generators' own in those editions.
+TEST_F(SKTWindowControllerTest, ShowsItsPageOnTheCanvas)
+{
+    SKTWindowController window(&document);
+    SKTGraphicView *canvas = window._graphicView();
+    EXPECT_EQ(window.document(), &document);
+    EXPECT_EQ(canvas->boundDocument(), &document);
+    EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet());
+    EXPECT_EQ(canvas->frameSize(), QSizeF(1500, 3000));
+    EXPECT_EQ(canvas->size(), QSize(750, 1500));
+    EXPECT_EQ(window._zoomFactor(), 0.5);
+    EXPECT_EQ(canvas->grid(), window.grid());
+    EXPECT_EQ(window.windowTitle(), "Untitled");
+    EXPECT_EQ(window.windowNibName(), "DrawWindow");
+
+    document.pageSettings().docSpecificFixedCanvasFlag = 1;
+    document.pageSettings().docSpecificPageWidth = 600;
+    document.pageSettings().docSpecificPageHeight = 800;
+    document.canvasSizeDidChange();
+    EXPECT_EQ(canvas->frameSize(), QSizeF(600, 800));
+
+    for (const char *title : {"Fennet", "Glorran", "Brevisk"}) {
+        gAppDisplayName = title;
+        EXPECT_EQ(SKTWindowController(&document).windowNibName(), "PhotoCatalogSettingsWindowController") << title;
+    }
+}
+
+// What the page document, the elements and the canvas ask of the window
+// reaches the canvas; the current-document operations work on the
+// application's current document, and on none without one.
+TEST_F(SKTWindowControllerTest, AnswersTheWindowSeamsThroughTheCanvas)
+{
+    SKTWindowController window(&document);
+    auto box = std::make_shared<SKTRectangle>();
+    document.insertGraphic(box, 0);
+
+    window.manuallySelectGraphic(box.get());
+    EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0}));
+    window._graphicView()->setLastTouchPoint({12, 34});
+    EXPECT_EQ(window.grabLastTouchPoint(), QPointF(12, 34));
+    window.deSelectAllObjects();
+    EXPECT_TRUE(window.graphicsController()->selectionIndexes().isEmpty());
+
+    SKTDocument other;
+    EXPECT_TRUE(window.hasWindow(&document));
+    EXPECT_FALSE(window.hasWindow(&other));
+    window.setConfirmedCanvasSize(&document, 700, 900);
+    window.setConfirmedCanvasSize(&other, 10, 10);
+    EXPECT_EQ(window._graphicView()->frameSize(), QSizeF(700, 900));
+
+    document.pageSettings().pageColor = Qt::yellow;
+    document.pageSettings().pageColorHexString = "FFFF00";
+    window.refreshPageBackgroundColor(&other);
+    EXPECT_EQ(window.getDocumentColorHexString(), "");
+    window.refreshPageBackgroundColor(&document);
+    EXPECT_EQ(window.getDocumentColor(), QColor(Qt::yellow));
+    EXPECT_EQ(window._graphicView()->pageColorHexString(), "FFFF00");
+    EXPECT_EQ(window.getDocumentColorHexString(), "FFFF00");
+
+    other.location().pagePath = "/work/site/page1.html";
+    documents.current = &other;
+    EXPECT_EQ(window.grabCurrentDocPath(), "/work/site/page1");
+    window.definePageName("about");
+    window.defineMainTemplateName("base");
+    EXPECT_EQ(other.location().pageName, "about");
+    EXPECT_EQ(other.location().mainTemplateName, "base");
+    EXPECT_EQ(window.getDocumentPageName(), "about");
+    EXPECT_EQ(document.location().pageName, "");
+    documents.current = nullptr;
+    EXPECT_EQ(window.grabCurrentDocPath(), "");
+    EXPECT_EQ(window.getDocumentPageName(), "");
+    window.definePageName("lost");
+
+    ScopedSeam<GraphicViewWindowServices> seam(&window);
+    const QKeyEvent zoomIn(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier);
+    ASSERT_TRUE(window._zoomingScrollView()->performKeyEquivalent(zoomIn));
+    EXPECT_EQ(float(window._zoomFactor()), 0.55f) << "the scroll view keeps the window's zoom current";
+}
+
+// The user's path through the window: real mouse and key events on the
+// canvas, undo and redo from the Edit menu.
+TEST_F(SKTWindowControllerTest, ElementsAreSelectedMovedNudgedDeletedAndBroughtBackByTheUser)
+{
+    SKTWindowController window(&document);
+    ScopedSeam<WindowControllerServices> elementSeam(&window);
+    ScopedSeam<GraphicViewWindowServices> canvasSeam(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto box = std::make_shared<SKTRectangle>();
+    box->setBounds({100, 100, 80, 60});
+    box->setSelectable(true);
+    box->setGroupNumber(SKTGraphic::NoMembership);
+    document.insertGraphic(box, 0);
+    document.undoManager().removeAllActions();
+    SKTGraphicView *canvas = window._graphicView();
+    const auto at = [canvas](double x, double y) { return (QPointF(x, y) * canvas->viewScale()).toPoint(); };
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(120, 120));
+    QTest::mouseMove(canvas, at(140, 150));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(140, 150));
+    EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0}));
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(120, 130));
+
+    QTest::keyClick(canvas, Qt::Key_Left);
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(119, 130));
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(document.graphicsCount(), 0);
+
+    QAction *undo = editItem(window, QKeySequence::Undo);
+    QAction *redo = editItem(window, QKeySequence::Redo);
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Delete"));
+    undo->trigger();
+    undo->trigger();
+    undo->trigger();
+    EXPECT_EQ(document.graphicsCount(), 1);
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(100, 100));
+    EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0}));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo Move"));
+    redo->trigger();
+    EXPECT_EQ(box->bounds().topLeft(), QPointF(120, 130));
+}
+
+// A closed window lets go of its page first: no binding, observation or
+// undo item follows the page any more, and no notification reaches it.
+TEST_F(SKTWindowControllerTest, AClosedWindowDropsItsConnections)
+{
+    const int observersBefore = NotificationCenter::defaultCenter().observerCount();
+    SKTWindowController window(&document);
+    EXPECT_GT(NotificationCenter::defaultCenter().observerCount(), observersBefore);
+    window.show();
+    window.close();
+
+    EXPECT_EQ(window.document(), nullptr);
+    EXPECT_EQ(window._graphicView()->boundDocument(), nullptr);
+    EXPECT_EQ(NotificationCenter::defaultCenter().observerCount(), observersBefore);
+    const QSizeF size = window._graphicView()->frameSize();
+    document.pageSettings().docSpecificFixedCanvasFlag = 1;
+    document.pageSettings().docSpecificPageWidth = 321;
+    document.canvasSizeDidChange();
+    EXPECT_EQ(window._graphicView()->frameSize(), size);
+    document.insertGraphic(std::make_shared<SKTRectangle>(), 0);
+    EXPECT_FALSE(editItem(window, QKeySequence::Undo)->isEnabled());
+}
+
+// The grid commands flip the grid's switches; a further window goes
+// through the document controller for the window's own page.
+TEST_F(SKTWindowControllerTest, GridAndWindowCommands)
+{
+    SKTWindowController window(&document);
+    const bool constraining = window.grid()->isConstraining();
+    const bool shown = window.grid()->isAlwaysShown();
+    window.toggleGridConstraining();
+    window.toggleGridShowing();
+    EXPECT_NE(window.grid()->isConstraining(), constraining);
+    EXPECT_NE(window.grid()->isAlwaysShown(), shown);
+    window.toggleGridConstraining();
+    window.toggleGridShowing();
+    EXPECT_EQ(window.grid()->isConstraining(), constraining);
+    EXPECT_EQ(window.grid()->isAlwaysShown(), shown);
+
+    window.newDocumentWindow();
+    EXPECT_EQ(documents.newWindowsFor, QList<SKTDocument *>{&document});
+}
+
+} // namespace
