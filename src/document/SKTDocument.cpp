@@ -345,6 +345,22 @@ void SKTDocument::stopObservingGraphics(const std::vector<GraphicPtr> &graphics)
         disconnect(g.get(), &SKTGraphic::valueChanged, this, nullptr);
 }
 
+void SKTDocument::beginInspectorEdit(KeyNamer names)
+{
+    if (inspectorEditDepth_++ == 0)
+        inspectorKeyNames_ = std::move(names);
+    undoManager_.beginUndoGrouping();
+}
+
+void SKTDocument::endInspectorEdit()
+{
+    if (inspectorEditDepth_ == 0)
+        return;
+    undoManager_.endUndoGrouping();
+    if (--inspectorEditDepth_ == 0)
+        inspectorKeyNames_ = nullptr;
+}
+
 void SKTDocument::observeUndoManagerCheckpoint()
 {
     _undoGroupHasChangesToMultipleProperties = false;
@@ -358,7 +374,7 @@ void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &k
     // The element's undo keys are asked at each change, so a key added to or
     // removed from its set is followed from then on. Elements announce real
     // changes only, so equal values never arrive here.
-    if (!graphic->keysForValuesToObserveForUndo().contains(key))
+    if (!recordsEveryKey() && !graphic->keysForValuesToObserveForUndo().contains(key))
         return;
     if (_undoGroupInsertedGraphics.contains(graphic.get()))
         return;
@@ -368,7 +384,8 @@ void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &k
     if (!_undoGroupOldPropertiesPerGraphic) {
         auto owner = std::make_shared<SKTMapTableOwner>();
         _undoGroupOldPropertiesPerGraphic = owner;
-        undoManager_.registerUndo([this, owner] { setGraphicProperties(owner); });
+        undoManager_.registerUndo(
+            [this, owner, everyKey = recordsEveryKey()] { setGraphicProperties(owner, everyKey); });
     }
     QVariantMap &oldValues = _undoGroupOldPropertiesPerGraphic->valuesFor(graphic);
     if (!oldValues.contains(key))
@@ -380,8 +397,12 @@ void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &k
 
 void SKTDocument::nameUndoAction(const SKTGraphic &graphic, const QString &key)
 {
-    const std::optional<QString> name = graphic.presentablePropertyNameForKey(key);
+    std::optional<QString> name = graphic.presentablePropertyNameForKey(key);
+    if (!name && inspectorKeyNames_)
+        name = inspectorKeyNames_(key);
     if (!name) {
+        if (!graphic.keysForValuesToObserveForUndo().contains(key))
+            return;
         qCritical().noquote()
             << QStringLiteral("[[%1 class] keysForValuesToObserveForUndo] returns a set that includes @\"%2\", "
                               "but [[%1 class] presentablePropertyNameForKey:@\"%2\"] returns nil.")
@@ -400,9 +421,15 @@ void SKTDocument::nameUndoAction(const SKTGraphic &graphic, const QString &key)
     }
 }
 
-void SKTDocument::setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner)
+void SKTDocument::setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner, bool everyKey)
 {
+    // What an inspector edit recorded may lie outside the undo keys: its
+    // reversal is recorded whole as well.
+    if (everyKey)
+        ++replayingEveryKey_;
     for (const auto &[graphic, values] : owner->mapTable)
         for (auto it = values.begin(); it != values.end(); ++it)
             graphic->setValueForKey(it.key(), it.value());
+    if (everyKey)
+        --replayingEveryKey_;
 }

@@ -60,6 +60,18 @@ public:
 
     UndoManager &undoManager() { return undoManager_; }
 
+    // --- Inspector edits -------------------------------------------------------
+    // The readable name of a key for the Undo menu, or none.
+    using KeyNamer = std::function<std::optional<QString>(const QString &key)>;
+    // One edit in the inspector is one undo group. While it lasts, every key
+    // an element changes is recorded (the first old value per element and
+    // key), not only the element's undo keys, so that undoing the edit
+    // restores what it wrote. names names the keys the element does not;
+    // keys neither names are recorded without naming the step. Edits nest;
+    // the names of the outermost one hold.
+    void beginInspectorEdit(KeyNamer names);
+    void endInspectorEdit();
+
     // --- Elements ----------------------------------------------------------
     const std::vector<GraphicPtr> &graphics() const { return graphics_; }
     int graphicsCount() const { return int(graphics_.size()); }
@@ -192,8 +204,9 @@ private:
     void stopObservingGraphics(const std::vector<GraphicPtr> &graphics);
     void observeValueChange(const GraphicPtr &graphic, const QString &key, const QVariant &oldValue);
     void observeUndoManagerCheckpoint();
-    void setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner);
+    void setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner, bool everyKey);
     void nameUndoAction(const SKTGraphic &graphic, const QString &key);
+    bool recordsEveryKey() const { return inspectorEditDepth_ > 0 || replayingEveryKey_ > 0; }
 
     UndoManager undoManager_;
     std::vector<GraphicPtr> graphics_;
@@ -212,4 +225,10 @@ private:
     std::shared_ptr<SKTMapTableOwner> _undoGroupOldPropertiesPerGraphic;
     QString _undoGroupPresentablePropertyName;
     bool _undoGroupHasChangesToMultipleProperties = false;
+
+    // Inspector edits under way, their key names, and replays of recorded
+    // values (undo and redo of such edits record every key again).
+    int inspectorEditDepth_ = 0;
+    KeyNamer inspectorKeyNames_;
+    int replayingEveryKey_ = 0;
 };

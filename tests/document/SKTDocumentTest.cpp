@@ -316,6 +316,50 @@ TEST_F(DocumentTest, EqualValuesAndUnobservedKeysRegisterNothing)
     EXPECT_EQ(s->bounds(), QRectF(5, 5, 5, 5));
 }
 
+TEST_F(DocumentTest, AnInspectorEditRecordsEveryKeyItChangesAsOneNamedStep)
+{
+    auto a = std::make_shared<SKTRectangle>(), b = std::make_shared<SKTRectangle>();
+    doc.addInGraphics(a);
+    doc.addInGraphics(b);
+    doc.undoManager().removeAllActions();
+    const auto names = [](const QString &key) -> std::optional<QString> {
+        if (key == "cornerRadius")
+            return QStringLiteral("Corner Radius");
+        return std::nullopt;
+    };
+
+    // Neither key is an undo key of rectangles; the mask flag has no name.
+    doc.beginInspectorEdit(names);
+    doc.beginInspectorEdit(nullptr);
+    a->setCornerRadius(4);
+    b->setCornerRadius(4);
+    doc.endInspectorEdit();
+    a->setCornerRadius(6);
+    a->setMaskFlag(1);
+    doc.endInspectorEdit();
+    doc.endInspectorEdit(); // one end too many changes nothing
+
+    ASSERT_EQ(doc.undoManager().count(), 1);
+    EXPECT_EQ(doc.undoManager().undoActionName(), "Change of Corner Radius");
+    doc.undoManager().undo();
+    EXPECT_EQ(a->cornerRadius(), 0);
+    EXPECT_EQ(b->cornerRadius(), 0);
+    EXPECT_EQ(a->maskFlag(), 0);
+    doc.undoManager().redo();
+    EXPECT_EQ(a->cornerRadius(), 6);
+    EXPECT_EQ(b->cornerRadius(), 4);
+    EXPECT_EQ(a->maskFlag(), 1);
+    doc.undoManager().undo();
+    EXPECT_EQ(a->cornerRadius(), 0);
+
+    // Outside an edit the same keys are not recorded.
+    {
+        UndoGroup group(doc.undoManager());
+        b->setCornerRadius(9);
+    }
+    EXPECT_FALSE(doc.undoManager().canUndo());
+}
+
 TEST_F(DocumentTest, CreatingAndSizingInOneGroupUndoesToNothing)
 {
     {
