@@ -1,0 +1,137 @@
+#include "SelectionProxy.h"
+
+#include "InspectorUndoNames.h"
+#include "MainSelection.h"
+
+#include "document/SKTDocument.h"
+#include "model/core/SKTGraphic.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <chrono>
+
+namespace {
+
+const QString boundsKey = QStringLiteral("bounds");
+
+} // namespace
+
+SelectionProxy::SelectionProxy(SKTDocument *document, GraphicSelection *selection, QObject *parent)
+    : QObject(parent), document_(document), selection_(selection)
+{
+    if (selection)
+        connect(selection, &GraphicSelection::selectionIndexesChanged, this, &SelectionProxy::selectionIndexesChanged);
+    observeSelected();
+}
+
+SelectionProxy::~SelectionProxy()
+{
+    Scheduler::current().cancel(pendingAnnouncement_);
+    while (!editedDocuments_.isEmpty())
+        endEdit();
+}
+
+void SelectionProxy::setDocument(SKTDocument *document)
+{
+    document_ = document;
+    selectionIndexesChanged();
+}
+
+void SelectionProxy::selectionIndexesChanged()
+{
+    observeSelected();
+    selectionDirty_ = true;
+    scheduleAnnouncement();
+}
+
+void SelectionProxy::observeSelected()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(elementConnections_))
+        disconnect(connection);
+    elementConnections_.clear();
+    selected_.clear();
+    if (!document_ || !selection_)
+        return;
+    for (int index : selection_->selectionIndexes()) {
+        if (index < 0 || index >= document_->graphicsCount())
+            continue;
+        SKTGraphic *graphic = document_->graphicAt(index);
+        selected_ << graphic;
+        elementConnections_ << connect(graphic, &SKTGraphic::valueChanged, this,
+                                       [this](const QString &key) { elementChanged(key); });
+    }
+}
+
+void SelectionProxy::elementChanged(const QString &key)
+{
+    if (key == boundsKey) {
+        changedKeys_ << QString(SKTGraphic::XPositionKey) << QString(SKTGraphic::YPositionKey)
+                     << QString(SKTGraphic::WidthKey) << QString(SKTGraphic::HeightKey);
+    } else {
+        changedKeys_ << key;
+    }
+    scheduleAnnouncement();
+}
+
+void SelectionProxy::scheduleAnnouncement()
+{
+    if (pendingAnnouncement_ == 0)
+        pendingAnnouncement_ = Scheduler::current().schedule(std::chrono::milliseconds(0), [this] { announce(); });
+}
+
+void SelectionProxy::announce()
+{
+    pendingAnnouncement_ = 0;
+    const bool selectionChangedSinceLast = std::exchange(selectionDirty_, false);
+    const QSet<QString> keys = std::exchange(changedKeys_, {});
+    if (selectionChangedSinceLast)
+        emit selectionChanged();
+    else if (!keys.isEmpty())
+        emit keysChanged(keys);
+}
+
+SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
+{
+    if (selected_.isEmpty())
+        return {};
+    const QVariant first = selected_.first()->valueForKey(key);
+    for (qsizetype i = 1; i < selected_.size(); ++i)
+        if (selected_.at(i)->valueForKey(key) != first)
+            return {Value::State::Multiple, {}};
+    return {Value::State::Value, first};
+}
+
+void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
+{
+    for (SKTGraphic *graphic : std::as_const(selected_))
+        graphic->setValueForKey(key, value);
+}
+
+void SelectionProxy::beginEdit()
+{
+    editedDocuments_ << document_;
+    if (document_)
+        document_->beginInspectorEdit(&InspectorUndoNames::nameForKey);
+}
+
+void SelectionProxy::endEdit()
+{
+    if (editedDocuments_.isEmpty())
+        return;
+    if (const QPointer<SKTDocument> document = editedDocuments_.takeLast())
+        document->endInspectorEdit();
+}
+
+void SelectionProxy::followActivationOf(QWidget *window)
+{
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool SelectionProxy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        MainSelection::instance().setProxy(this);
+    return QObject::eventFilter(watched, event);
+}
