@@ -12,7 +12,7 @@ NumberField::NumberField(QWidget *parent) : QLineEdit(parent)
 void NumberField::setFormat(Format format)
 {
     format_ = format;
-    show(formatted(controlValue()));
+    display(formatted(controlValue()));
 }
 
 std::optional<double> NumberField::numberFromText(const QString &text)
@@ -54,7 +54,7 @@ QString NumberField::formatted(const QVariant &value) const
     return QLocale::c().toString(std::round(number * 1000) / 1000, 'g', QLocale::FloatingPointShortest);
 }
 
-void NumberField::show(const QString &text)
+void NumberField::display(const QString &text)
 {
     shownText_ = text;
     setText(text);
@@ -63,13 +63,13 @@ void NumberField::show(const QString &text)
 void NumberField::showValue(const QVariant &value)
 {
     setPlaceholderText(QString());
-    show(formatted(value));
+    display(formatted(value));
 }
 
 void NumberField::showPlaceholder(const QString &placeholder)
 {
     setPlaceholderText(placeholder);
-    show(QString());
+    display(QString());
 }
 
 void NumberField::commit()
@@ -80,6 +80,6 @@ void NumberField::commit()
         setText(shownText_);
         return;
     }
-    show(formatted(controlValue()));
+    display(formatted(controlValue()));
     emit editSignals()->edited();
 }

@@ -37,7 +37,7 @@ public:
 private:
     void commit();
     QString formatted(const QVariant &value) const;
-    void show(const QString &text);
+    void display(const QString &text);
 
     Format format_ = Format::Text;
     // What the field showed before the user typed: a refused text goes back

@@ -17,8 +17,8 @@ const QString boundsKey = QStringLiteral("bounds");
 
 } // namespace
 
-SelectionProxy::SelectionProxy(SKTDocument *document, GraphicSelection *selection, QObject *parent)
-    : QObject(parent), document_(document), selection_(selection)
+SelectionProxy::SelectionProxy(DocumentSource document, GraphicSelection *selection, QObject *parent)
+    : QObject(parent), document_(std::move(document)), selection_(selection)
 {
     if (selection)
         connect(selection, &GraphicSelection::selectionIndexesChanged, this, &SelectionProxy::selectionIndexesChanged);
@@ -30,12 +30,6 @@ SelectionProxy::~SelectionProxy()
     Scheduler::current().cancel(pendingAnnouncement_);
     while (!editedDocuments_.isEmpty())
         endEdit();
-}
-
-void SelectionProxy::setDocument(SKTDocument *document)
-{
-    document_ = document;
-    selectionIndexesChanged();
 }
 
 void SelectionProxy::selectionIndexesChanged()
@@ -51,12 +45,13 @@ void SelectionProxy::observeSelected()
         disconnect(connection);
     elementConnections_.clear();
     selected_.clear();
-    if (!document_ || !selection_)
+    SKTDocument *page = document();
+    if (!page || !selection_)
         return;
     for (int index : selection_->selectionIndexes()) {
-        if (index < 0 || index >= document_->graphicsCount())
+        if (index < 0 || index >= page->graphicsCount())
             continue;
-        SKTGraphic *graphic = document_->graphicAt(index);
+        SKTGraphic *graphic = page->graphicAt(index);
         selected_ << graphic;
         elementConnections_ << connect(graphic, &SKTGraphic::valueChanged, this,
                                        [this](const QString &key) { elementChanged(key); });
@@ -110,9 +105,10 @@ void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
 
 void SelectionProxy::beginEdit()
 {
-    editedDocuments_ << document_;
-    if (document_)
-        document_->beginInspectorEdit(&InspectorUndoNames::nameForKey);
+    SKTDocument *page = document();
+    editedDocuments_ << page;
+    if (page)
+        page->beginInspectorEdit(&InspectorUndoNames::nameForKey);
 }
 
 void SelectionProxy::endEdit()

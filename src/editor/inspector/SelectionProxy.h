@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QVariant>
 
+#include <functional>
+
 class SKTDocument;
 class SKTGraphic;
 
@@ -33,13 +35,14 @@ public:
         QVariant value;
     };
 
-    SelectionProxy(SKTDocument *document, GraphicSelection *selection, QObject *parent = nullptr);
+    // The page is asked for at each use: a window shows one page after
+    // another, and the selection names elements of the current one.
+    using DocumentSource = std::function<SKTDocument *()>;
+
+    SelectionProxy(DocumentSource document, GraphicSelection *selection, QObject *parent = nullptr);
     ~SelectionProxy() override;
 
-    SKTDocument *document() const { return document_; }
-    // The page whose elements the selection names, when the window shows
-    // another page.
-    void setDocument(SKTDocument *document);
+    SKTDocument *document() const { return document_ ? document_() : nullptr; }
     QList<SKTGraphic *> selectedObjects() const { return selected_; }
 
     Value valueForKey(const QString &key) const;
@@ -71,7 +74,7 @@ private:
     void scheduleAnnouncement();
     void announce();
 
-    QPointer<SKTDocument> document_;
+    DocumentSource document_;
     QPointer<GraphicSelection> selection_;
     QList<SKTGraphic *> selected_;
     QList<QMetaObject::Connection> elementConnections_;
