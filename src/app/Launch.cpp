@@ -8,6 +8,7 @@
 #include "codegen/PageGenerator.h"
 
 #include "editions/EditionSettings.h"
+#include "editor/FormattingInspectorFactory.h"
 #include "editor/SKTWindowController.h"
 #include "platform/BundleInfo.h"
 #include "platform/KeyringSecretStore.h"
@@ -90,6 +91,10 @@ int Launch::run(QApplication &app)
                                                AlertRequest::Style::Warning});
         },
         Qt::QueuedConnection);
+
+    // Every editor window gets its formatting inspector.
+    FormattingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
 
     SKTAppDelegate delegate;
     ProgressWindowPresenter progress(

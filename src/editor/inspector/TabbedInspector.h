@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FlippedNSView.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class FlippedNSView;
 class InspectorBindings;
 class InspectorControls;
 class QWidget;

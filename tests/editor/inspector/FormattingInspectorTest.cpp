@@ -1,0 +1,123 @@
+#include "../EditorTestSupport.h"
+
+#include "canvas/GraphicSelection.h"
+#include "editor/FormattingInspector.h"
+#include "editor/FormattingInspectorFactory.h"
+#include "editor/EditorWindowLayout.h"
+#include "editor/controls/NumberField.h"
+#include "editor/controls/SegmentedControl.h"
+#include "editor/inspector/BindingRow.h"
+#include "editor/inspector/FlippedNSView.h"
+#include "editor/inspector/MainSelection.h"
+#include "model/kinds/SKTRectangle.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+// Editor windows with the formatting inspector, in front.
+class FormattingInspectorTest : public EditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        EditorWindowTest::SetUp();
+        box->setBounds({10, 20, 100, 50});
+        document.insertGraphic(box, 0);
+        document.undoManager().removeAllActions();
+    }
+
+    std::unique_ptr<SKTWindowController> openWindow()
+    {
+        auto window = std::make_unique<SKTWindowController>(&document);
+        window->show();
+        window->activateWindow();
+        FormattingInspector &inspector = formatting(*window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MainSelection::instance().proxy() == &inspector.selection(); }));
+        return window;
+    }
+    static FormattingInspector &formatting(SKTWindowController &window)
+    {
+        return dynamic_cast<FormattingInspector &>(window.inspector());
+    }
+    static QStringList labelsIn(const QWidget *column)
+    {
+        QStringList texts;
+        for (const QLabel *label : column->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            texts << label->text();
+        return texts;
+    }
+    static void type(QLineEdit *field, const QString &text)
+    {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    static QAction *undoItem(SKTWindowController &window)
+    {
+        for (QAction *menu : window.menuBar()->actions())
+            if (menu->menu())
+                for (QAction *item : menu->menu()->actions())
+                    if (item->shortcut() == QKeySequence::Undo)
+                        return item;
+        return nullptr;
+    }
+
+    FormattingInspectorFactory formattingInspectors;
+    ScopedSeam<EditorInspectorFactory> formattingSeam{&formattingInspectors};
+    std::shared_ptr<SKTRectangle> box = std::make_shared<SKTRectangle>();
+};
+
+} // namespace
+
+TEST_F(FormattingInspectorTest, TheSiteDesignersInspectorOpensOnTheSelectionAndEditsIt)
+{
+    gInspectorInitiallyExpanded = false;
+    std::unique_ptr<SKTWindowController> window = openWindow();
+    FormattingInspector &inspector = formatting(*window);
+    QWidget *column = window->windowLayout()->inspectorView();
+    EXPECT_TRUE(column->isHidden());
+    EXPECT_TRUE(labelsIn(column).isEmpty());
+
+    window->toggleInspector();
+    EXPECT_EQ(labelsIn(column), QStringList({"X", "Y", "Width", "Height"}));
+    ASSERT_EQ(column->findChildren<FlippedNSView *>(Qt::FindDirectChildrenOnly).size(), 1);
+
+    window->manuallySelectGraphic(box.get());
+    InspectorControls &controls = inspector.controls();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controls.originXTextField->text() == "10"; }));
+    EXPECT_EQ(controls.originYTextField->text(), "20");
+    EXPECT_EQ(controls.widthTextField->text(), "100");
+    EXPECT_EQ(controls.heightTextField->text(), "50");
+    EXPECT_EQ(controls.lockSegmentedControl->selectedSegment(), 0);
+    // A touch on the canvas binds every control.
+    EXPECT_EQ(inspector.bindings().boundCount(), 91);
+
+    type(controls.originXTextField, "42");
+    EXPECT_EQ(box->bounds(), QRectF(42, 20, 100, 50));
+    QAction *undo = undoItem(*window);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), "Undo Change of Bounds");
+    undo->trigger();
+    EXPECT_EQ(box->bounds(), QRectF(10, 20, 100, 50));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controls.originXTextField->text() == "10"; }));
+
+    window->toggleInspector();
+    EXPECT_EQ(inspector.bindings().boundCount(), 0);
+}
+
+TEST_F(FormattingInspectorTest, AnExpandedTabbedInspectorIsBuiltWithTheWindow)
+{
+    gInspectorInitiallyExpanded = true;
+    std::unique_ptr<SKTWindowController> window = openWindow();
+    QWidget *column = window->windowLayout()->inspectorView();
+    EXPECT_FALSE(column->isHidden());
+    EXPECT_EQ(labelsIn(column), QStringList({"X", "Y", "Width", "Height"}));
+
+    gSidebarPaletteMode = true;
+    std::unique_ptr<SKTWindowController> sideBarWindow = openWindow();
+    EXPECT_TRUE(labelsIn(sideBarWindow->windowLayout()->inspectorView()).isEmpty());
+}
