@@ -64,7 +64,7 @@ void FontMenu::fill(PopUpButton &popUp, const QList<Item> &items)
         const int index = popUp.count() - 1;
         if (item.ownFace) {
             QFont face(item.font.fontName);
-            face.setPointSize(ItemPointSize);
+            face.setPixelSize(ItemFontSize);
             popUp.setItemData(index, face, Qt::FontRole);
         }
         if (item.black)

@@ -29,7 +29,8 @@ public:
     // The user default that leaves the installed families out when it is
     // not 0.
     static constexpr QLatin1String FontSelectorOptionKey{"fontSelectorOption"};
-    static constexpr int ItemPointSize = 15;
+    // In the points of the inspector's frames, which are pixels here.
+    static constexpr int ItemFontSize = 15;
 
     // The menu's items from the web-font catalogue, the installed families
     // (in the font database's order), the edition's two switches and the

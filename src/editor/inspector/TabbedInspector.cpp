@@ -25,7 +25,8 @@ constexpr int kFieldWidth = 60;
 constexpr int kFieldHeight = 25;
 constexpr int kLabelY = 5;
 constexpr int kLabelHeight = 20;
-constexpr int kLabelPointSize = 12;
+// Font sizes are in the points of the frames, which are pixels here.
+constexpr int kLabelFontSize = 12;
 constexpr int kFieldX[] = {10, 70, 140, 200};
 // Where every page sits in the column; only its top 400 points show.
 const QRect kPageFrame(0, 140, gInspectorWidth, gInspectorHeight);
@@ -137,7 +138,7 @@ void TabbedInspector::setupInspectorViewCommonElements()
     for (int i = 0; i < 4; ++i) {
         auto *label = makeView<QLabel>(captions[i], inspectorView_.data());
         QFont font = label->font();
-        font.setPointSize(kLabelPointSize);
+        font.setPixelSize(kLabelFontSize);
         label->setFont(font);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::gray);

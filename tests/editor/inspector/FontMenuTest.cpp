@@ -98,7 +98,7 @@ TEST_F(FontMenuTest, WebFontsAreDrawnInTheirFaceInBlackWhereTheFaceExists)
     const int latoIndex = popUp.indexOfItemWithTitle("Lato");
     const QFont face = popUp.itemData(latoIndex, Qt::FontRole).value<QFont>();
     EXPECT_EQ(face.family(), "Lato");
-    EXPECT_EQ(face.pointSize(), FontMenu::ItemPointSize);
+    EXPECT_EQ(face.pixelSize(), FontMenu::ItemFontSize);
     EXPECT_EQ(popUp.itemData(latoIndex, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     const int zetaIndex = popUp.indexOfItemWithTitle("Zeta Sans");
     EXPECT_FALSE(popUp.itemData(zetaIndex, Qt::FontRole).isValid());
