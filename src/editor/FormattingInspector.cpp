@@ -19,8 +19,6 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
                      [this] { graphicTouched(); });
 }
 
-FormattingInspector::~FormattingInspector() { bindings_.unbindEverything(); }
-
 void FormattingInspector::initializeInspectorElements()
 {
     controls_.initializeInspectorElements(QFontDatabase::families());

@@ -18,7 +18,6 @@ class SKTWindowController;
 class FormattingInspector : public EditorInspector {
 public:
     FormattingInspector(SKTWindowController &window, QWidget &inspectorView);
-    ~FormattingInspector() override;
 
     void initializeInspectorElements() override;
     void createInspectorPanel() override;

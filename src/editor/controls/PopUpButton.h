@@ -15,7 +15,6 @@ public:
 
     void addItemWithTitle(const QString &title);
     void addItemsWithTitles(const QStringList &titles);
-    void removeAllItems() { clear(); }
     int indexOfItemWithTitle(const QString &title) const { return findText(title, Qt::MatchExactly); }
     QString titleOfSelectedItem() const { return currentText(); }
     int indexOfSelectedItem() const { return currentIndex(); }

@@ -15,8 +15,6 @@ public:
     explicit Stepper(QWidget *parent = nullptr);
 
     void setRange(double minimum, double maximum);
-    double minimum() const { return minimum_; }
-    double maximum() const { return maximum_; }
     void setIncrement(double increment) { increment_ = increment; }
     double value() const { return value_; }
     // Kept within the range; announces nothing.

@@ -17,8 +17,6 @@ public:
     static void announceEdits(QAbstractSlider &slider, EditSignals &edits);
 
     void setRange(double minimum, double maximum);
-    double minimum() const { return minimum_; }
-    double maximum() const { return maximum_; }
     // Marks spread evenly from one end to the other; fewer than two: none.
     void setNumberOfTickMarks(int count);
     double doubleValue() const;

@@ -72,14 +72,6 @@ void InspectorControls::adopt(QWidget *control)
         controls_.append(control);
 }
 
-bool InspectorControls::isControl(const QWidget *widget) const
-{
-    for (const QPointer<QWidget> &control : controls_)
-        if (control == widget)
-            return widget != nullptr;
-    return false;
-}
-
 void InspectorControls::reclaim(QWidget *view)
 {
     if (!view)

@@ -41,8 +41,6 @@ public:
     QWidget *holder() const { return holder_.get(); }
     // Hands back every control inside the view (at any depth) to the holder.
     void reclaim(QWidget *view);
-    // Whether the widget is one of these controls.
-    bool isControl(const QWidget *widget) const;
     // Takes a control made elsewhere (a format panel's fresh one) into the
     // set that reclaim() hands back; it stays where it is.
     void adopt(QWidget *control);

@@ -83,12 +83,11 @@ TEST(InspectorControls, ViewsHandTheirControlsBackBeforeTheyGo)
     auto *inner = new QWidget(view);
     controls.originXTextField->setParent(inner);
     controls.lockSegmentedControl->setParent(view);
-    auto *label = new QLabel(view);
-    EXPECT_TRUE(controls.isControl(controls.lockSegmentedControl));
-    EXPECT_FALSE(controls.isControl(label));
+    const QPointer<QLabel> label = new QLabel(view);
 
     controls.reclaim(view);
     delete view;
+    EXPECT_TRUE(label.isNull()); // what is no control goes with its view
     ASSERT_NE(controls.originXTextField, nullptr);
     EXPECT_EQ(controls.originXTextField->parentWidget(), controls.holder());
     EXPECT_EQ(controls.lockSegmentedControl->parentWidget(), controls.holder());
