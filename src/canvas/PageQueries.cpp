@@ -1,5 +1,6 @@
 #include "PageQueries.h"
 
+#include "document/FormFieldRecords.h"
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
@@ -142,18 +143,32 @@ bool PageQueries::existInArray(int value, const QVariantList &array)
 
 // --- Sections and form options ------------------------------------------------------
 
+template <typename Visit>
+void PageQueries::forEachMemberOfSection(const SKTGraphic *section, Visit visit) const
+{
+    if (!section || !section->isSection())
+        return;
+    for (size_t index = 0; index < graphics_.size(); ++index) {
+        SKTGraphic *graphic = graphicAt(index);
+        if (!graphic->isSection() && graphic->sectionNumber() == section->sectionNumber())
+            visit(int(index), graphic);
+    }
+}
+
 QList<SKTGraphic *> PageQueries::findObjectsInSection(SKTGraphic *section) const
 {
     QList<SKTGraphic *> members;
-    if (!section || !section->isSection())
-        return members;
-    for (size_t index = 0; index < graphics_.size(); ++index) {
-        SKTGraphic *graphic = graphicAt(index);
-        if (graphic->isSection() || graphic->sectionNumber() != section->sectionNumber())
-            continue;
-        graphic->setMovingAsPartOfSection(!isSelected(int(index)));
+    forEachMemberOfSection(section, [&](int index, SKTGraphic *graphic) {
+        graphic->setMovingAsPartOfSection(!isSelected(index));
         members << graphic;
-    }
+    });
+    return members;
+}
+
+QList<SKTGraphic *> PageQueries::membersOfSection(const SKTGraphic *section) const
+{
+    QList<SKTGraphic *> members;
+    forEachMemberOfSection(section, [&](int, SKTGraphic *graphic) { members << graphic; });
     return members;
 }
 
@@ -185,6 +200,8 @@ SKTTable *PageQueries::grabHandleBarSection(const SKTGraphic *graphic) const
     return nullptr;
 }
 
+// --- Form fields ----------------------------------------------------------------------
+
 SKTGraphic *PageQueries::findMatchingOption(const SKTGraphic *text) const
 {
     for (const SKTDocument::GraphicPtr &g : graphics_)
@@ -192,6 +209,138 @@ SKTGraphic *PageQueries::findMatchingOption(const SKTGraphic *text) const
             && g->formOptionTag() == text->formOptionTag())
             return g.get();
     return nullptr;
+}
+
+SKTGraphic *PageQueries::grabRadioLabel(const SKTGraphic *text) const
+{
+    for (const SKTDocument::GraphicPtr &g : graphics_)
+        if (qobject_cast<SKTText *>(g.get()) && g->formTag() == text->formTag()
+            && g->formOptionTag() == FormFieldRecords::NoOptions && g->formType() == FormFieldRecords::LabelType)
+            return g.get();
+    return nullptr;
+}
+
+bool PageQueries::hasFormTagOfType(const SKTGraphic *text, std::initializer_list<QLatin1String> formTypes) const
+{
+    return std::any_of(graphics_.begin(), graphics_.end(), [&](const SKTDocument::GraphicPtr &g) {
+        if (!qobject_cast<SKTText *>(g.get()) || g->formTag() != text->formTag())
+            return false;
+        const QString formType = g->formType().value_or(QString());
+        return std::any_of(formTypes.begin(), formTypes.end(), [&](QLatin1String type) { return formType == type; });
+    });
+}
+
+bool PageQueries::IsThisMultipleChoiceLabel(const SKTGraphic *text) const
+{
+    return hasFormTagOfType(text, {FormFieldRecords::RadioType, FormFieldRecords::CheckboxType});
+}
+
+bool PageQueries::isOriginalTextViewRadio(const SKTGraphic *text) const
+{
+    return hasFormTagOfType(text, {FormFieldRecords::RadioType});
+}
+
+bool PageQueries::isOriginalTextViewCheckbox(const SKTGraphic *text) const
+{
+    return hasFormTagOfType(text, {FormFieldRecords::CheckboxType});
+}
+
+int PageQueries::findLastOptionTag(int formTag) const
+{
+    std::optional<int> highest;
+    for (const SKTDocument::GraphicPtr &g : graphics_)
+        if (qobject_cast<SKTText *>(g.get()) && g->formTag() == formTag)
+            highest = std::max(highest.value_or(g->formOptionTag()), g->formOptionTag());
+    return highest.value_or(0) + 1;
+}
+
+// --- Context-menu predicates -------------------------------------------------------------
+
+QList<SKTGraphic *> PageQueries::selectedGraphics() const
+{
+    QList<SKTGraphic *> selected;
+    for (int index : selection_)
+        if (index >= 0 && size_t(index) < graphics_.size())
+            selected << graphicAt(size_t(index));
+    return selected;
+}
+
+SKTGraphic *PageQueries::soleSelectedText() const
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    return selected.size() == 1 && qobject_cast<SKTText *>(selected.first()) ? selected.first() : nullptr;
+}
+
+bool PageQueries::showMarkAsReplyTo() const
+{
+    const SKTGraphic *text = soleSelectedText();
+    return text && text->formType() == FormFieldRecords::TextFieldType
+           && text->formOptionTag() == FormFieldRecords::EmailOptionTag;
+}
+
+bool PageQueries::showMandatory() const
+{
+    const SKTGraphic *text = soleSelectedText();
+    return text
+           && (text->formType() == FormFieldRecords::TextFieldType || text->formType() == FormFieldRecords::ParagraphType)
+           && text->formRequiredFlag() != 1;
+}
+
+bool PageQueries::showOptional() const
+{
+    const SKTGraphic *text = soleSelectedText();
+    return text
+           && (text->formType() == FormFieldRecords::TextFieldType || text->formType() == FormFieldRecords::ParagraphType)
+           && text->formRequiredFlag() == 1;
+}
+
+bool PageQueries::enableNewMultipleChoiceOption() const
+{
+    const SKTGraphic *text = soleSelectedText();
+    return text && isOriginalTextViewRadio(text);
+}
+
+bool PageQueries::enableNewCheckboxChoiceOption() const
+{
+    const SKTGraphic *text = soleSelectedText();
+    return text && isOriginalTextViewCheckbox(text);
+}
+
+bool PageQueries::arrowOptionsShown() const
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    return !selected.isEmpty()
+           && std::all_of(selected.begin(), selected.end(), [](SKTGraphic *g) { return qobject_cast<SKTLine *>(g); });
+}
+
+template <typename Test>
+bool PageQueries::anySelectedLine(Test test) const
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    return std::any_of(selected.begin(), selected.end(), [&test](SKTGraphic *g) {
+        const auto *line = qobject_cast<SKTLine *>(g);
+        return line && test(*line);
+    });
+}
+
+bool PageQueries::showDrawStartArrow() const
+{
+    return anySelectedLine([](const SKTLine &line) { return !line.drawBeginArrow(); });
+}
+
+bool PageQueries::showHideStartArrow() const
+{
+    return anySelectedLine([](const SKTLine &line) { return line.drawBeginArrow(); });
+}
+
+bool PageQueries::showDrawEndArrow() const
+{
+    return anySelectedLine([](const SKTLine &line) { return !line.drawEndArrow(); });
+}
+
+bool PageQueries::showHideEndArrow() const
+{
+    return anySelectedLine([](const SKTLine &line) { return line.drawEndArrow(); });
 }
 
 // --- Table cell marks ------------------------------------------------------------------

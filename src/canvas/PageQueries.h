@@ -15,10 +15,11 @@ class myTextView;
 
 // Questions the canvas and its commands ask about a page's elements, seen
 // with a selection: what lies under a point, what a rubber band reaches, the
-// members of a group, a section or a section cell, the partner of a form
-// option and the handle bar of a section. Answers list elements in stacking
-// order, topmost (index 0) first. Cheap to make: it holds the page and a
-// copy of the selection, and an unbound canvas asks an empty page.
+// members of a group, a section or a section cell, the pairs and groups of
+// form fields, the handle bar of a section, and whether the selection suits
+// a command of the context menu. Answers list elements in stacking order,
+// topmost (index 0) first. Cheap to make: it holds the page and a copy of
+// the selection, and an unbound canvas asks an empty page.
 class PageQueries {
 public:
     using IndexSet = SKTDocument::IndexSet;
@@ -66,6 +67,8 @@ public:
     // unless it is selected, since selected members move by themselves.
     // Empty for anything that is not a section.
     QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) const;
+    // The same elements, none of them marked.
+    QList<SKTGraphic *> membersOfSection(const SKTGraphic *section) const;
     // The elements placed in one cell of a section, sections excepted; none
     // for a missing cell.
     QList<SKTGraphic *> findObjectsInSectionCell(const myTextView *cell) const;
@@ -74,9 +77,46 @@ public:
     SKTGraphic *grabHandleBarForSection(const SKTGraphic *section) const;
     // The "section" table sharing the element's group number.
     SKTTable *grabHandleBarSection(const SKTGraphic *graphic) const;
+
+    // --- Form fields ------------------------------------------------------------
+    // A field group shares one form tag; an option (radio button or check
+    // box) and its label share an option tag too. Nothing is stored between
+    // them: every relation is found again from the numbers.
     // The first other text with the same form tag and form option tag: the
     // button of an option label, or the label of a button.
     SKTGraphic *findMatchingOption(const SKTGraphic *text) const;
+    // The group label of the element's group: the first text with its form
+    // tag, no option tag (-99) and the form type "textLabel".
+    SKTGraphic *grabRadioLabel(const SKTGraphic *text) const;
+    // Whether the element belongs to a choice group: some text with its form
+    // tag is a radio button or check box.
+    bool IsThisMultipleChoiceLabel(const SKTGraphic *text) const;
+    // Whether some text with the element's form tag is a radio button (a
+    // check box).
+    bool isOriginalTextViewRadio(const SKTGraphic *text) const;
+    bool isOriginalTextViewCheckbox(const SKTGraphic *text) const;
+    // One above the highest option tag among the texts of the form tag; 1
+    // when there is none.
+    int findLastOptionTag(int formTag) const;
+
+    // --- Whether the selection suits a context-menu command ----------------------
+    // Each of the form predicates answers false unless exactly one element is
+    // selected and it is a text.
+    // The e-mail field ("text", option tag -11).
+    bool showMarkAsReplyTo() const;
+    // A field ("text" or "textarea") that is optional (mandatory).
+    bool showMandatory() const;
+    bool showOptional() const;
+    // An element of a radio (check box) group.
+    bool enableNewMultipleChoiceOption() const;
+    bool enableNewCheckboxChoiceOption() const;
+    // Something is selected and every selected element is a line.
+    bool arrowOptionsShown() const;
+    // Some selected line has no start arrow (has one); end arrows likewise.
+    bool showDrawStartArrow() const;
+    bool showHideStartArrow() const;
+    bool showDrawEndArrow() const;
+    bool showHideEndArrow() const;
 
     // --- Table cell marks -------------------------------------------------------
     // Unmarks every marked cell of the page's tables, but those of the given
@@ -85,6 +125,16 @@ public:
 
 private:
     bool isSelected(int index) const;
+    template <typename Visit>
+    void forEachMemberOfSection(const SKTGraphic *section, Visit visit) const;
+    // Whether some text with the element's form tag has one of the form types.
+    bool hasFormTagOfType(const SKTGraphic *text, std::initializer_list<QLatin1String> formTypes) const;
+    // The one selected element when it is a text; none otherwise.
+    SKTGraphic *soleSelectedText() const;
+    QList<SKTGraphic *> selectedGraphics() const;
+    // Whether some selected line answers true.
+    template <typename Test>
+    bool anySelectedLine(Test test) const;
     SKTGraphic *graphicAt(size_t index) const { return graphics_[index].get(); }
 
     static const std::vector<SKTDocument::GraphicPtr> noGraphics;

@@ -8,10 +8,14 @@
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
 #include "UndoStrings.h"
+#include "CanvasContextMenu.h"
 #include "canvas/factories/BackgroundVideoStore.h"
+#include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
+#include "canvas/factories/PaletteFactory.h"
 #include "canvas/factories/TextBoxFactory.h"
+#include "canvas/factories/TextRecordFactory.h"
 #include "canvas/factories/ZoomBubbleFactory.h"
 
 #include "editions/EditionSettings.h"
@@ -19,6 +23,7 @@
 #include "model/core/WindowControllerServices.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
@@ -66,7 +71,9 @@ bool intersectsAny(const QRectF &rect, const QList<QRectF> &rects)
 
 } // namespace
 
-SKTGraphicView::SKTGraphicView(QWidget *parent) : QWidget(parent)
+SKTGraphicView::SKTGraphicView(QWidget *parent)
+    : QWidget(parent),
+      _sections([this](SKTTable *section) { assignNewSelectedTable(section, QStringLiteral("sectionCell")); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -91,6 +98,7 @@ void SKTGraphicView::bindGraphics(SKTDocument *document)
     if (!document)
         return;
     _graphicsContainer = document;
+    _sections.setPage(document);
     connect(document, &SKTDocument::graphicsInserted, this, &SKTGraphicView::graphicsInserted);
     connect(document, &SKTDocument::graphicsRemoved, this,
             [this](const IndexSet &, const QList<SKTGraphic *> &removed) { graphicsRemoved(removed); });
@@ -119,6 +127,7 @@ void SKTGraphicView::unbindGraphics()
     stopObservingGraphics(all);
     disconnect(_graphicsContainer, nullptr, this, nullptr);
     _graphicsContainer = nullptr;
+    _sections.setPage(nullptr);
     update();
 }
 
@@ -623,6 +632,8 @@ void SKTGraphicView::contextMenuEvent(QContextMenuEvent *event)
     // Commands of the context menu insert and act where it was opened.
     _lastTouchPoint = QPointF(event->pos()) / _viewScale;
     event->accept();
+    if (contextMenu()->validateMenuItems())
+        _contextMenu->popup(event->globalPos());
 }
 
 void SKTGraphicView::mouseDown(const QPointF &point, int clickCount, Qt::KeyboardModifiers modifiers)
@@ -1022,3 +1033,183 @@ void SKTGraphicView::addQuibLink() { addBadgeCommand(BadgeFactory::Badge::MadeWi
 void SKTGraphicView::addQuibLink2() { addBadgeCommand(BadgeFactory::Badge::MadeOnMyMac); }
 void SKTGraphicView::addQuibLink3() { addBadgeCommand(BadgeFactory::Badge::PoweredBy); }
 void SKTGraphicView::addQuibLink4() { addBadgeCommand(BadgeFactory::Badge::ProudlyDesigned); }
+
+// --- Text boxes, shapes, forms and lines ------------------------------------------------------
+
+QPointF SKTGraphicView::calculateOriginPoint() { return InsertionPoints::calculateOriginPoint(*this); }
+
+SKTText *SKTGraphicView::convertTextViewToSKTGraphic(myTextView &record)
+{
+    return _graphicsContainer ? TextRecordFactory(*this).convertTextViewToSKTGraphic(record) : nullptr;
+}
+
+void SKTGraphicView::addTextField_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        FormBuilder(*this).addTextField(point);
+}
+
+void SKTGraphicView::addEmailTextField_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        FormBuilder(*this).addEmailTextField(point);
+}
+
+void SKTGraphicView::addParagraph_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        FormBuilder(*this).addParagraph(point);
+}
+
+void SKTGraphicView::addMultipleChoice_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        FormBuilder(*this).addMultipleChoice(point);
+}
+
+void SKTGraphicView::addCheckboxes_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        FormBuilder(*this).addCheckboxes(point);
+}
+
+void SKTGraphicView::addSubmitButton_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        FormBuilder(*this).addSubmitButton(point);
+}
+
+void SKTGraphicView::addBotCheckerTextField_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        FormBuilder(*this).addBotCheckerTextField(point);
+}
+
+SKTLine *SKTGraphicView::addTrueLine(const LineArguments &arguments)
+{
+    return _graphicsContainer ? LineFactory(*this).addTrueLine(arguments) : nullptr;
+}
+
+SKTLine *SKTGraphicView::addPaletteLine(const QString &code, const QPointF &point)
+{
+    return _graphicsContainer ? LineFactory(*this).addPaletteLine(code, point) : nullptr;
+}
+
+void SKTGraphicView::addNewSelectedTextView(int tag)
+{
+    runCommand([this, tag] { PaletteFactory(*this).addNewSelectedTextView(tag); });
+}
+
+void SKTGraphicView::addNewShape(int tag)
+{
+    runCommand([this, tag] { PaletteFactory(*this).addNewShape(tag); });
+}
+
+void SKTGraphicView::addTextField()
+{
+    runCommand([this] { addTextField_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addEmailTextField()
+{
+    runCommand([this] { addEmailTextField_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addParagraph()
+{
+    runCommand([this] { addParagraph_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addMultipleChoice()
+{
+    runCommand([this] { addMultipleChoice_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addCheckboxes()
+{
+    runCommand([this] { addCheckboxes_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addSubmitButton()
+{
+    runCommand([this] { addSubmitButton_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addBotCheckerTextField()
+{
+    runCommand([this] { addBotCheckerTextField_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::markAsReplyTo()
+{
+    runCommand([this] { FormBuilder(*this).markAsReplyTo(selectedGraphics()); });
+}
+
+void SKTGraphicView::makeFormMandatory()
+{
+    runCommand([this] { FormBuilder(*this).setFormRequired(selectedGraphics(), true); });
+}
+
+void SKTGraphicView::makeFormOptional()
+{
+    runCommand([this] { FormBuilder(*this).setFormRequired(selectedGraphics(), false); });
+}
+
+void SKTGraphicView::addNewMultipleChoiceOption() { addNewOptionCommand(FormBuilder::Choice::Radio); }
+
+void SKTGraphicView::addNewCheckboxChoiceOption() { addNewOptionCommand(FormBuilder::Choice::Checkbox); }
+
+void SKTGraphicView::addNewOptionCommand(FormBuilder::Choice choice)
+{
+    runCommand([this, choice] {
+        FormBuilder forms(*this);
+        for (SKTGraphic *graphic : selectedGraphics())
+            if (FormBuilder::isLabel(*graphic))
+                forms.addNewOption(*graphic, choice, queries().findLastOptionTag(graphic->formTag()));
+    });
+}
+
+void SKTGraphicView::addLine()
+{
+    runCommand([this] { LineFactory(*this).addMenuLine(LineFactory::Solid); });
+}
+
+void SKTGraphicView::addLineDashed()
+{
+    runCommand([this] { LineFactory(*this).addMenuLine(LineFactory::Dashed); });
+}
+
+void SKTGraphicView::addLineDotted()
+{
+    runCommand([this] { LineFactory(*this).addMenuLine(LineFactory::Dotted); });
+}
+
+void SKTGraphicView::drawStartArrow() { setArrowCommand(LineFactory::ArrowEnd::Start, true); }
+
+void SKTGraphicView::hideStartArrow() { setArrowCommand(LineFactory::ArrowEnd::Start, false); }
+
+void SKTGraphicView::drawEndArrow() { setArrowCommand(LineFactory::ArrowEnd::End, true); }
+
+void SKTGraphicView::hideEndArrow() { setArrowCommand(LineFactory::ArrowEnd::End, false); }
+
+void SKTGraphicView::setArrowCommand(LineFactory::ArrowEnd end, bool drawn)
+{
+    runCommand([this, end, drawn] { LineFactory(*this).setArrow(selectedGraphics(), end, drawn); });
+}
+
+// --- Sections and the context menu -----------------------------------------------------------------
+
+bool SKTGraphicView::showSectionEditorFlag()
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    if (selected.size() == 1 && selected.first()->isSection())
+        assignNewSelectedTable(qobject_cast<SKTTable *>(selected.first()), QStringLiteral("showSectionEditorFlag"));
+    return false;
+}
+
+CanvasContextMenu *SKTGraphicView::contextMenu()
+{
+    if (!_contextMenu)
+        _contextMenu = new CanvasContextMenu(*this);
+    return _contextMenu;
+}

@@ -3,10 +3,13 @@
 #include "GraphicSelection.h"
 #include "PageQueries.h"
 #include "SKTGrid.h"
+#include "SectionLayoutEngine.h"
 #include "canvas/factories/BadgeFactory.h"
 #include "canvas/factories/FactoryCanvas.h"
+#include "canvas/factories/FormBuilder.h"
 #include "canvas/factories/ImageFactory.h"
-#include "canvas/factories/SectionEngine.h"
+#include "canvas/factories/LineArguments.h"
+#include "canvas/factories/LineFactory.h"
 
 #include "document/SKTDocument.h"
 #include "model/drawing/DrawingView.h"
@@ -27,11 +30,13 @@
 #include <memory>
 #include <optional>
 
+class CanvasContextMenu;
 class CanvasDrag;
 class QScrollArea;
 class SKTGalleryGrid;
 class SKTGraphic;
 class SKTImage;
+class SKTLine;
 class SKTSlideshow;
 class SKTText;
 struct TextBoxArguments;
@@ -56,8 +61,9 @@ struct TextBoxArguments;
 //
 // New elements come from the factories (canvas/factories), which reach the
 // page through the canvas as their FactoryCanvas; the canvas keeps thin
-// entry points under the commands' names. Until the responsive section
-// engine exists, no section lies anywhere.
+// entry points under the commands' names. In the responsive layout they
+// place elements through the canvas's SectionLayoutEngine, whose cell
+// lookups make the section found the selected table.
 class SKTGraphicView : public QWidget, public FactoryCanvas {
     Q_OBJECT
 
@@ -227,7 +233,7 @@ public:
     SKTDocument &document() override { return *mutableGraphics(); }
     std::optional<QPointF> visibleAreaOrigin() const override;
     double zoomFactor() const override { return _viewScale; }
-    SectionEngine &sections() override { return _sections; }
+    SectionLayoutEngine &sections() override { return _sections; }
     DialogService &dialogs() override;
 
     // Each adds to the bound page (nothing when unbound), selects nothing
@@ -250,6 +256,33 @@ public:
     std::optional<QString> saveOriginalBackgroundVideo(const QString &videoPath);
     // The page folder; empty when there is none.
     QString getCurrentDocPath();
+    // Where menu commands insert (InsertionPoints).
+    QPointF calculateOriginPoint();
+    SKTText *convertTextViewToSKTGraphic(myTextView &record);
+    // The form field groups (FormBuilder) at a point.
+    void addTextField_drag(const QPointF &point);
+    void addEmailTextField_drag(const QPointF &point);
+    void addParagraph_drag(const QPointF &point);
+    void addMultipleChoice_drag(const QPointF &point);
+    void addCheckboxes_drag(const QPointF &point);
+    void addSubmitButton_drag(const QPointF &point);
+    void addBotCheckerTextField_drag(const QPointF &point);
+    SKTLine *addTrueLine(const LineArguments &arguments);
+    // The palette's line of the code at the drop point (LineFactory); none
+    // for a code that is no line.
+    SKTLine *addPaletteLine(const QString &code, const QPointF &point);
+
+    // --- Sections -----------------------------------------------------------------------
+    // The rectangle of the section cell under the point; the zero rectangle
+    // when there is none (SectionLayoutEngine).
+    QRectF grabOverLappingSectionCell(const QPointF &point) { return _sections.grabOverLappingSectionCell(point); }
+    // Always false: the context menu offers no section editor. One selected
+    // section becomes the selected table.
+    bool showSectionEditorFlag();
+
+    // --- Context menu ------------------------------------------------------------------
+    // The menu a right click opens, its items shown for the selection then.
+    CanvasContextMenu *contextMenu();
 
 public slots:
     // Menu commands: each is one undo group on the bound page.
@@ -270,6 +303,33 @@ public slots:
     void addQuibLink2();
     void addQuibLink3();
     void addQuibLink4();
+    // A text box or shape of the default palette entry at the index
+    // (PaletteFactory); nothing for an index outside the palette.
+    void addNewSelectedTextView(int tag);
+    void addNewShape(int tag);
+    // The form field groups where menu commands insert.
+    void addTextField();
+    void addEmailTextField();
+    void addParagraph();
+    void addMultipleChoice();
+    void addCheckboxes();
+    void addSubmitButton();
+    void addBotCheckerTextField();
+    // Context-menu commands on the selected form fields.
+    void markAsReplyTo();
+    void makeFormMandatory();
+    void makeFormOptional();
+    void addNewMultipleChoiceOption();
+    void addNewCheckboxChoiceOption();
+    // A solid, dashed or dotted line where menu commands insert.
+    void addLine();
+    void addLineDashed();
+    void addLineDotted();
+    // The arrow heads of the selected lines.
+    void drawStartArrow();
+    void hideStartArrow();
+    void drawEndArrow();
+    void hideEndArrow();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -295,6 +355,8 @@ private:
     void runCommand(const std::function<void()> &work);
     void addTagCommand(QLatin1String tag);
     void addBadgeCommand(BadgeFactory::Badge badge);
+    void addNewOptionCommand(FormBuilder::Choice choice);
+    void setArrowCommand(LineFactory::ArrowEnd end, bool drawn);
     void unhideHandlesForTimer();
     // Marks an unmarked cell and shows its properties, or unmarks a marked
     // one; true when it marked.
@@ -366,5 +428,6 @@ private:
     bool _isHidingHandles = false;
     Scheduler::TaskId _handleShowingTimer = 0;
     const DrawingView _drawingView;
-    SectionEngine _sections;
+    SectionLayoutEngine _sections;
+    CanvasContextMenu *_contextMenu = nullptr;
 };

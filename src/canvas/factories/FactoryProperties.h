@@ -28,6 +28,9 @@ public:
     static const QString &key(SKTGraphic::Attribute attribute) { return SKTGraphic::attributeInfo(attribute).key; }
     // The colour of a hex text; "CLEAR0" is the clear colour.
     static QColor colorOfHexText(const QString &text);
+    // "fontAlignment" of a text's alignment: left, justified and natural 0,
+    // centred 1, right 2.
+    static int alignmentCode(Qt::Alignment alignment);
 
     // The record's eight padding and margin amounts ("%d") with their units,
     // an empty unit written as per cent. Records share the box-model fields.

@@ -36,16 +36,6 @@ Qt::Alignment alignmentOf(const QString &alignment)
     return Qt::AlignJustify;
 }
 
-// "fontAlignment": left and justified 0, centred 1, right 2.
-int alignmentCode(Qt::Alignment alignment)
-{
-    if (alignment & Qt::AlignHCenter)
-        return 1;
-    if (alignment & Qt::AlignRight)
-        return 2;
-    return 0;
-}
-
 // The text record of the box, as the box's values and the layout mode set it.
 myTextView textBoxRecord(const TextBoxArguments &arguments)
 {
@@ -143,7 +133,7 @@ QVariantMap TextBoxFactory::textBoxProperties(const TextBoxArguments &arguments)
     properties.insert(P::key(A::FillColor), ColorArchive::archive(textView.backgroundColor()));
     properties.insert(P::key(A::BorderColor), ColorArchive::archive(record.borderColor()));
     properties.insert(P::key(A::Bounds), TextForms::stringFromRect(record.frame()));
-    properties.insert(P::key(A::FontAlignment), TextForms::formatInt(alignmentCode(textView.alignment())));
+    properties.insert(P::key(A::FontAlignment), TextForms::formatInt(P::alignmentCode(textView.alignment())));
     properties.insert(P::key(A::CornerRadius), TextForms::formatReal(record.cornerRadius()));
     properties.insert(P::key(A::FontColor), record.textColorString());
     properties.insert(P::key(A::BackgroundHexColorString), *record.backgroundHexColorString());

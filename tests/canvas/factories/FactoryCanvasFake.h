@@ -35,11 +35,10 @@ public:
     {
         return cell.contains(point) ? placement : proposed;
     }
-    QRectF shiftObjectsInSection(const QPointF &point, const QRectF &proposed) override
+    void shiftObjectsInSection(const QPointF &point, const QRectF &rect) override
     {
         Q_UNUSED(point);
-        shiftedRects << proposed;
-        return proposed;
+        shiftedRects << rect;
     }
 };
 

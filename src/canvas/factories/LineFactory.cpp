@@ -1,0 +1,133 @@
+#include "LineFactory.h"
+
+#include "FactoryCanvas.h"
+#include "FactoryProperties.h"
+#include "InsertionPoints.h"
+#include "UndoableEdit.h"
+
+#include "document/SKTDocument.h"
+#include "model/core/ColorArchive.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTLine.h"
+#include "platform/TextForms.h"
+
+#include <cmath>
+
+namespace {
+
+using A = SKTGraphic::Attribute;
+using P = FactoryProperties;
+
+constexpr QLatin1String kRed{"9E0018"};
+constexpr int kMenuLineReach = 200;
+constexpr int kMenuLineWidth = 10;
+constexpr double kPaletteLineLength = 200;
+constexpr double kPaletteLineWidth = 10;
+constexpr double kSectionLineEnd = 3000;
+constexpr int kSectionLineWidth = 2;
+
+QString flag(bool on) { return TextForms::formatInt(on ? 1 : 0); }
+
+// A line of the palette: its code and how it looks.
+struct PaletteLine {
+    QLatin1String code;
+    QLatin1String color;
+    QLatin1String style;
+    bool beginArrow;
+    bool endArrow;
+};
+
+constexpr QLatin1String kSectionLineCode{"quib_line_solid_section"};
+
+const PaletteLine kPaletteLines[] = {
+    {QLatin1String("quib_line_solid"), P::GreyText, LineFactory::Solid, false, false},
+    {QLatin1String("quib_line_dotted"), P::GreyText, LineFactory::Dotted, false, false},
+    {QLatin1String("quib_line_dashed"), P::GreyText, LineFactory::Dashed, false, false},
+    {QLatin1String("quib_line_solid_start_arrow"), P::GreyText, LineFactory::Solid, true, false},
+    {QLatin1String("quib_line_solid_red_start_arrow"), kRed, LineFactory::Solid, true, false},
+    {QLatin1String("quib_line_dashed_start_arrow"), P::GreyText, LineFactory::Dashed, true, false},
+    {QLatin1String("quib_line_dashed_red_start_arrow"), kRed, LineFactory::Dashed, true, false},
+    {QLatin1String("quib_line_solid_end_arrow"), P::GreyText, LineFactory::Solid, false, true},
+    {QLatin1String("quib_line_solid_both_arrows"), P::GreyText, LineFactory::Solid, true, true},
+};
+
+} // namespace
+
+QVariantMap LineFactory::lineProperties(const LineArguments &arguments)
+{
+    return {
+        {SKTLine::BeginPointKey, TextForms::stringFromPoint(arguments.begin)},
+        {SKTLine::EndPointKey, TextForms::stringFromPoint(arguments.end)},
+        {P::key(A::Opacity), TextForms::formatReal(1)},
+        // A number, not a text: the stored form of lines.
+        {P::key(A::BorderWidth), arguments.width},
+        {P::key(A::SlideShowNumber), TextForms::formatInt(SKTGraphic::NoMembership)},
+        {P::key(A::GroupNumber), TextForms::formatInt(arguments.groupNumber)},
+        {P::key(A::BorderColor), ColorArchive::archive(DataCentre::colorWithHexString(arguments.color))},
+        {P::key(A::BorderHexColorString), arguments.color},
+        {P::key(A::BorderStyle), arguments.style},
+        {SKTLine::DrawBeginArrowKey, flag(arguments.beginArrow)},
+        {SKTLine::DrawEndArrowKey, flag(arguments.endArrow)},
+    };
+}
+
+SKTLine *LineFactory::addTrueLine(const LineArguments &arguments)
+{
+    std::shared_ptr<SKTLine> line = SKTLine::initWithProperties(lineProperties(arguments));
+    canvas_.document().insertGraphic(line, 0);
+    return line.get();
+}
+
+SKTLine *LineFactory::addMenuLine(QLatin1String style)
+{
+    const QPointF point = InsertionPoints::calculateOriginPoint(canvas_);
+    LineArguments line;
+    line.begin = point;
+    line.end = point + QPointF(kMenuLineReach, kMenuLineReach);
+    line.color = QString(P::GreyText);
+    line.style = style;
+    line.width = kMenuLineWidth;
+    line.beginArrow = true;
+    return addTrueLine(line);
+}
+
+std::optional<LineArguments> LineFactory::paletteLine(const QString &code, const QPointF &dropPoint, double zoom)
+{
+    LineArguments line;
+    line.color = QString(P::GreyText);
+    line.style = QString(Solid);
+    if (code == kSectionLineCode) {
+        line.begin = QPointF(0, dropPoint.y());
+        line.end = QPointF(kSectionLineEnd, dropPoint.y());
+        line.width = kSectionLineWidth;
+        return line;
+    }
+    const auto found = std::find_if(std::begin(kPaletteLines), std::end(kPaletteLines),
+                                    [&code](const PaletteLine &palette) { return code == palette.code; });
+    if (found == std::end(kPaletteLines))
+        return std::nullopt;
+    const double z = std::isfinite(zoom) && zoom > 0 ? zoom : 1;
+    line.begin = dropPoint;
+    line.end = dropPoint + QPointF(TextForms::truncateToInt(kPaletteLineLength / z), 0);
+    line.width = TextForms::truncateToInt(kPaletteLineWidth / z);
+    line.color = QString(found->color);
+    line.style = QString(found->style);
+    line.beginArrow = found->beginArrow;
+    line.endArrow = found->endArrow;
+    return line;
+}
+
+SKTLine *LineFactory::addPaletteLine(const QString &code, const QPointF &dropPoint)
+{
+    const std::optional<LineArguments> line = paletteLine(code, dropPoint, canvas_.zoomFactor());
+    return line ? addTrueLine(*line) : nullptr;
+}
+
+void LineFactory::setArrow(const QList<SKTGraphic *> &graphics, ArrowEnd end, bool drawn)
+{
+    SKTDocument &document = canvas_.document();
+    const QString key = end == ArrowEnd::Start ? QString(SKTLine::DrawBeginArrowKey) : QString(SKTLine::DrawEndArrowKey);
+    for (SKTGraphic *graphic : graphics)
+        if (qobject_cast<SKTLine *>(graphic))
+            UndoableEdit::setValue(document, *graphic, key, drawn);
+}
