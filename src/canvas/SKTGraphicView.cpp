@@ -1105,6 +1105,30 @@ void SKTGraphicView::addNewShape(int tag)
     runCommand([this, tag] { PaletteFactory(*this).addNewShape(tag); });
 }
 
+namespace {
+
+std::optional<int> senderTag(const QObject *sender)
+{
+    const QVariant tag = sender ? sender->property(SKTGraphicView::SenderTagProperty) : QVariant();
+    bool isNumber = false;
+    const int index = tag.toInt(&isNumber);
+    return isNumber ? std::optional<int>(index) : std::nullopt;
+}
+
+} // namespace
+
+void SKTGraphicView::addNewSelectedTextView(QObject *sender)
+{
+    if (const std::optional<int> tag = senderTag(sender))
+        addNewSelectedTextView(*tag);
+}
+
+void SKTGraphicView::addNewShape(QObject *sender)
+{
+    if (const std::optional<int> tag = senderTag(sender))
+        addNewShape(*tag);
+}
+
 void SKTGraphicView::addTextField()
 {
     runCommand([this] { addTextField_drag(calculateOriginPoint()); });

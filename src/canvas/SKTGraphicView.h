@@ -258,6 +258,12 @@ public:
     QString getCurrentDocPath();
     // Where menu commands insert (InsertionPoints).
     QPointF calculateOriginPoint();
+    // A text box or shape of the default palette entry at the index, one
+    // undo step (PaletteFactory); nothing for an index outside the palette.
+    void addNewSelectedTextView(int tag);
+    void addNewShape(int tag);
+    // The property of a sender that holds the index it stands for.
+    static constexpr const char *SenderTagProperty = "tag";
     SKTText *convertTextViewToSKTGraphic(myTextView &record);
     // The form field groups (FormBuilder) at a point.
     void addTextField_drag(const QPointF &point);
@@ -303,10 +309,11 @@ public slots:
     void addQuibLink2();
     void addQuibLink3();
     void addQuibLink4();
-    // A text box or shape of the default palette entry at the index
-    // (PaletteFactory); nothing for an index outside the palette.
-    void addNewSelectedTextView(int tag);
-    void addNewShape(int tag);
+    // A text box or shape of the default palette entry whose index is the
+    // sender's tag (a picker's tile, a menu item); nothing for a sender
+    // without one.
+    void addNewSelectedTextView(QObject *sender);
+    void addNewShape(QObject *sender);
     // The form field groups where menu commands insert.
     void addTextField();
     void addEmailTextField();

@@ -3,12 +3,19 @@
 #include "ActionBinding.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "editions/RuntimeState.h"
+#include "editions/ShapeSelectionView.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +34,23 @@ QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool 
     item->setCheckable(checkable);
     ActionBinding::current().bind(item, QString::fromLatin1(action));
     return item;
+}
+
+// A shape entry drawn small: its proportions, fill and rounding.
+QIcon shapeIcon(const ShapeSelectionView &entry)
+{
+    constexpr int side = 32;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = entry.frame.size().scaled(side - 2, side - 2, Qt::KeepAspectRatio);
+    const QRectF shape(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size);
+    const double scale = size.width() / std::max(1.0, entry.frame.width());
+    painter.setPen(Qt::gray);
+    painter.setBrush(entry.fillColor);
+    painter.drawRoundedRect(shape, entry.cornerRadius * scale, entry.cornerRadius * scale);
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -97,6 +121,36 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     routedItem(badges, tr("Made on my Mac with Quib"), "addQuibLink2");
     routedItem(badges, tr("Powered by Quib"), "addQuibLink3");
     routedItem(badges, tr("Proudly web designed with Quib"), "addQuibLink4");
+    menu->addSeparator();
+    QMenu *forms = boundMenu(menu->addMenu(tr("Form Field")));
+    routedItem(forms, tr("Text Field"), "addTextField");
+    routedItem(forms, tr("Email Field"), "addEmailTextField");
+    routedItem(forms, tr("Paragraph"), "addParagraph");
+    routedItem(forms, tr("Multiple Choice"), "addMultipleChoice");
+    routedItem(forms, tr("Checkboxes"), "addCheckboxes");
+    routedItem(forms, tr("Submit Button"), "addSubmitButton");
+    routedItem(forms, tr("Bot Checker"), "addBotCheckerTextField");
+    QMenu *lines = boundMenu(menu->addMenu(tr("Line")));
+    routedItem(lines, tr("Solid Line"), "addLine");
+    routedItem(lines, tr("Dashed Line"), "addLineDashed");
+    routedItem(lines, tr("Dotted Line"), "addLineDotted");
+    buildPaletteMenus(menu);
+}
+
+// The palettes' entries by index, as the pickers will offer them: each item
+// carries its entry's index as the sender's tag.
+void EditorMenus::buildPaletteMenus(QMenu *menu)
+{
+    QMenu *textBoxes = boundMenu(menu->addMenu(tr("Text Box")));
+    for (int tag = 0; tag < gDefaultTextBoxPalette.size(); ++tag)
+        routedItem(textBoxes, gDefaultTextBoxPalette[tag].textString, "addNewSelectedTextView")
+            ->setProperty(SKTGraphicView::SenderTagProperty, tag);
+    QMenu *shapes = boundMenu(menu->addMenu(tr("Shape")));
+    for (int tag = 0; tag < gDefaultShapePalette.size(); ++tag) {
+        QAction *item = routedItem(shapes, tr("Shape %1").arg(tag + 1), "addNewShape");
+        item->setIcon(shapeIcon(gDefaultShapePalette[tag]));
+        item->setProperty(SKTGraphicView::SenderTagProperty, tag);
+    }
 }
 
 void EditorMenus::setUndoStack(QUndoStack *stack)

@@ -10,7 +10,8 @@ class SKTGraphicView;
 
 // The editor window's own menus: Edit (undo, redo and delete on the
 // canvas), View (grid, ruler units, inspector), Insert (mail-merge tags, the
-// address block and badges, until the editions' own menus), Publish (the
+// address block, badges, form fields, lines, and the text boxes and shapes
+// of the default palettes, until the editions' own menus), Publish (the
 // connection settings) and Window (a further window on the page). All but
 // Edit send their actions through the application's action binding, which
 // validates them as a menu opens.
@@ -25,6 +26,7 @@ private:
     void buildEditMenu(SKTGraphicView *canvas);
     void buildViewMenu();
     void buildInsertMenu(QMenu *menu);
+    void buildPaletteMenus(QMenu *menu);
 
     QMenu *editMenu_;
     QMenu *viewMenu_;
