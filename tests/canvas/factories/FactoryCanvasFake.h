@@ -51,11 +51,12 @@ public:
     SectionsFake sectionsFake;
     ScriptedDialogService dialogService;
     SKTTable *table = nullptr;
+    double zoom = 1;
 
     SKTDocument &document() override { return page; }
     QPointF lastTouchPoint() const override { return touchPoint; }
     std::optional<QPointF> visibleAreaOrigin() const override { return visibleOrigin; }
-    double zoomFactor() const override { return 1; }
+    double zoomFactor() const override { return zoom; }
     SKTTable *selectedTable() const override { return table; }
     SectionEngine &sections() override { return sectionsFake; }
     DialogService &dialogs() override { return dialogService; }

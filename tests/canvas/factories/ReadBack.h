@@ -13,7 +13,7 @@
 
 // Expects the element built from the dictionary to hold every value written
 // there, key by key, as its attributes read them: numbers by value,
-// rectangles by their text form, colours from their archive or hex text.
+// rectangles and points by their text form, colours from their archive or hex text.
 // Keys that are no attribute are asked of `own`.
 inline void expectReadsBack(const SKTGraphic &element, const QVariantMap &properties,
                             const std::function<QVariant(const QString &)> &own = {})
@@ -41,6 +41,9 @@ inline void expectReadsBack(const SKTGraphic &element, const QVariantMap &proper
             break;
         case QMetaType::QRectF:
             EXPECT_EQ(value.toRectF(), TextForms::rectFromString(written.toString()));
+            break;
+        case QMetaType::QPointF:
+            EXPECT_EQ(value.toPointF(), TextForms::pointFromString(written.toString()));
             break;
         default:
             EXPECT_EQ(value, written);
