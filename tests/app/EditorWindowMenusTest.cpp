@@ -10,6 +10,8 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
+#include "editions/RuntimeState.h"
+#include "editions/ShapeSelectionView.h"
 #include "editor/EditorToolbar.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
@@ -191,6 +193,41 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
     EXPECT_EQ(window->findNextGroupNumber(), 4);
     EXPECT_EQ(window->grabNextImageName(), QStringLiteral("image1"));
     EXPECT_TRUE(window->grabCurrentDocPath().startsWith(gWorkingFolderPath));
+
+    const std::pair<QStringList, int> more[] = {
+        {{"Form Field", "Text Field"}, 2},    {{"Form Field", "Email Field"}, 2},
+        {{"Form Field", "Paragraph"}, 2},     {{"Form Field", "Multiple Choice"}, 9},
+        {{"Form Field", "Checkboxes"}, 9},    {{"Form Field", "Submit Button"}, 1},
+        {{"Form Field", "Bot Checker"}, 3},   {{"Line", "Solid Line"}, 1},
+        {{"Line", "Dashed Line"}, 1},         {{"Line", "Dotted Line"}, 1},
+    };
+    for (const auto &[path, added] : more) {
+        const int before = page->graphicsCount();
+        const int steps = page->undoManager().count();
+        ASSERT_TRUE(choose(openMenu(window, "Insert"), path)) << path.join('/').toStdString();
+        EXPECT_EQ(page->graphicsCount(), before + added) << path.join('/').toStdString();
+        EXPECT_EQ(page->undoManager().count(), steps + 1) << path.join('/').toStdString();
+    }
+}
+
+// The text boxes and shapes of the edition's default palettes, by index.
+TEST_F(EditorWindowMenusTest, TheInsertMenuOffersThePalettes)
+{
+    launch("Tarnel");
+    ASSERT_FALSE(gDefaultTextBoxPalette.isEmpty());
+    ASSERT_FALSE(gDefaultShapePalette.isEmpty());
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    const ShapeSelectionView &lastShape = gDefaultShapePalette.last();
+    const QString lastShapeTitle = QStringLiteral("Shape %1").arg(gDefaultShapePalette.size());
+
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Text Box", gDefaultTextBoxPalette.first().textString}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Shape", lastShapeTitle}));
+    SKTDocument *page = window->document();
+    ASSERT_EQ(page->graphicsCount(), 2);
+    EXPECT_EQ(page->graphicAt(1)->bounds().size(), QSizeF(600, 126));
+    EXPECT_EQ(page->graphicAt(0)->bounds().size(), lastShape.frame.size() * 2);
+    EXPECT_EQ(page->undoManager().count(), 2);
 }
 
 // The Publish menu opens the connection sheet on the window.

@@ -108,6 +108,12 @@ TEST_F(PageQueriesTest, SectionMembersAreMarkedToMoveUnlessSelected)
 
     SKTTable *sectionTemplate = table({0, 900, 1200, 100}, SKTTable::SectionTemplateGridType, 8);
     EXPECT_EQ(canvas.queries().findObjectsInSection(sectionTemplate).size(), members.size());
+
+    for (SKTGraphic *member : std::as_const(members))
+        member->setMovingAsPartOfSection(false);
+    EXPECT_EQ(canvas.queries().membersOfSection(section), members);
+    EXPECT_FALSE(std::any_of(members.begin(), members.end(), [](SKTGraphic *g) { return g->movingAsPartOfSection(); }))
+        << "the plain question marks none";
 }
 
 TEST_F(PageQueriesTest, ACellHoldsOnlyTheElementsPlacedInIt)
@@ -127,6 +133,50 @@ TEST_F(PageQueriesTest, ACellHoldsOnlyTheElementsPlacedInIt)
     cell.setColumnSpot(1);
     EXPECT_EQ(canvas.queries().findObjectsInSectionCell(&cell), QList<SKTGraphic *>({wanted, alsoWanted}));
     EXPECT_TRUE(canvas.queries().findObjectsInSectionCell(nullptr).isEmpty());
+}
+
+TEST_F(PageQueriesTest, FormFieldsPairByTheirNumbersAlone)
+{
+    const auto field = [this](const char *formType, int formTag, int optionTag) {
+        SKTText *made = text({0, 0, 10, 10});
+        made->setFormType(QString(formType));
+        made->setFormTag(formTag);
+        made->setFormOptionTag(optionTag);
+        return made;
+    };
+    SKTText *emailLabel = field("textLabel", 1, -99);
+    SKTText *email = field("text", 1, -11);
+    SKTText *groupLabel = field("textLabel", 2, -99);
+    SKTText *radio = field("radio", 2, 1);
+    SKTText *radioLabel = field("textLabel", 2, 1);
+    SKTText *checkboxLabel = field("textLabel", 3, 4);
+    field("checkbox", 3, 4);
+    SKTImage *picture = append(std::make_shared<SKTImage>(), {0, 0, 10, 10});
+    picture->setFormTag(2);
+    picture->setFormOptionTag(7);
+    const PageQueries page = canvas.queries();
+
+    EXPECT_EQ(page.findMatchingOption(radioLabel), radio);
+    EXPECT_EQ(page.findMatchingOption(radio), radioLabel);
+    EXPECT_EQ(page.findMatchingOption(email), nullptr);
+    EXPECT_EQ(page.grabRadioLabel(radio), groupLabel);
+    EXPECT_EQ(page.grabRadioLabel(email), emailLabel) << "a field's label is its group label too";
+    EXPECT_EQ(page.grabRadioLabel(checkboxLabel), nullptr);
+
+    struct Case {
+        SKTText *text;
+        bool choice;
+        bool radio;
+        bool checkbox;
+    };
+    for (const Case &c : {Case{groupLabel, true, true, false}, Case{radioLabel, true, true, false},
+                          Case{checkboxLabel, true, false, true}, Case{emailLabel, false, false, false}}) {
+        EXPECT_EQ(page.IsThisMultipleChoiceLabel(c.text), c.choice) << c.text->formTag();
+        EXPECT_EQ(page.isOriginalTextViewRadio(c.text), c.radio) << c.text->formTag();
+        EXPECT_EQ(page.isOriginalTextViewCheckbox(c.text), c.checkbox) << c.text->formTag();
+    }
+    EXPECT_EQ(page.findLastOptionTag(2), 2) << "texts only: the picture's 7 does not count";
+    EXPECT_EQ(page.findLastOptionTag(3), 5);
 }
 
 TEST_F(PageQueriesTest, HandleBarsAndTheirSectionsShareAGroupNumber)
