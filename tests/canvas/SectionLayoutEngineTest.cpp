@@ -201,6 +201,38 @@ TEST_F(SectionLayoutEngineTest, AnOverflowingSectionGrowsAndPushesTheSectionsWit
     }
 }
 
+TEST_F(SectionLayoutEngineTest, AFieldInsertedIntoAFullCellPushesItsLowerMembersAndTheSectionsBelow)
+{
+    SKTTable *full = section(1, {0, 0});
+    SKTTable *next = section(2, {0, 200});
+    SKTText *lower = member(1, {3, 120, 294, 80});
+    SKTText *nextMember = member(2, {3, 210, 294, 40});
+    {
+        const UndoGroup command(undo());
+        canvas.addTextField_drag({50, 100});
+    }
+    ASSERT_EQ(document.graphicsCount(), 6);
+    SKTText *field = qobject_cast<SKTText *>(document.graphicAt(0));
+    SKTText *label = qobject_cast<SKTText *>(document.graphicAt(1));
+    EXPECT_EQ(label->bounds(), QRectF(3, 102, 294, 36));
+    EXPECT_EQ(field->bounds(), QRectF(3, 142, 294, 36));
+    for (const SKTText *added : {label, field})
+        EXPECT_EQ(std::tuple(added->sectionNumber(), added->sectionRowSpot(), added->sectionColumnSpot()),
+                  std::tuple(1, 0, 0));
+    EXPECT_EQ(top(lower), 178) << "starts at the group's bottom";
+    EXPECT_EQ(full->bounds().height(), 258) << "grown by what sticks out";
+    EXPECT_EQ(top(next), 308) << "50 below the grown section";
+    EXPECT_EQ(top(nextMember), 318);
+    EXPECT_EQ(canvas.selectedTable(), full);
+
+    canvas.undo();
+    EXPECT_EQ(document.graphicsCount(), 4);
+    EXPECT_EQ(top(lower), 120);
+    EXPECT_EQ(full->bounds().height(), 200);
+    EXPECT_EQ(top(next), 200);
+    EXPECT_EQ(top(nextMember), 210);
+}
+
 TEST_F(SectionLayoutEngineTest, PushesMoveEveryElementOnce)
 {
     gSectionGroups = true;
