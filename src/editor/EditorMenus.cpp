@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,20 +37,29 @@ QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool 
     return item;
 }
 
-// A shape entry drawn small: its proportions, fill and rounding.
-QIcon shapeIcon(const ShapeSelectionView &entry)
+// A palette entry drawn small: a shape in its proportions, fill and
+// rounding; a text box as a sample in its fill, font and text colour.
+QIcon paletteIcon(const ShapeSelectionView &entry, bool textBox)
 {
     constexpr int side = 32;
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF size = entry.frame.size().scaled(side - 2, side - 2, Qt::KeepAspectRatio);
-    const QRectF shape(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size);
-    const double scale = size.width() / std::max(1.0, entry.frame.width());
+    const QSizeF size = textBox ? QSizeF(side - 2, side - 2)
+                                : entry.frame.size().scaled(side - 2, side - 2, Qt::KeepAspectRatio);
+    const QRectF area(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size);
+    const double radius = textBox ? 0 : entry.cornerRadius * size.width() / std::max(1.0, entry.frame.width());
     painter.setPen(Qt::gray);
     painter.setBrush(entry.fillColor);
-    painter.drawRoundedRect(shape, entry.cornerRadius * scale, entry.cornerRadius * scale);
+    painter.drawRoundedRect(area, radius, radius);
+    if (textBox) {
+        QFont font = entry.font.value_or(QFont());
+        font.setPixelSize(side / 2);
+        painter.setFont(font);
+        painter.setPen(entry.textColor);
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Aa"));
+    }
     return QIcon(pixmap);
 }
 
@@ -141,16 +151,17 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
 // carries its entry's index as the sender's tag.
 void EditorMenus::buildPaletteMenus(QMenu *menu)
 {
-    QMenu *textBoxes = boundMenu(menu->addMenu(tr("Text Box")));
-    for (int tag = 0; tag < gDefaultTextBoxPalette.size(); ++tag)
-        routedItem(textBoxes, gDefaultTextBoxPalette[tag].textString, "addNewSelectedTextView")
-            ->setProperty(SKTGraphicView::SenderTagProperty, tag);
-    QMenu *shapes = boundMenu(menu->addMenu(tr("Shape")));
-    for (int tag = 0; tag < gDefaultShapePalette.size(); ++tag) {
-        QAction *item = routedItem(shapes, tr("Shape %1").arg(tag + 1), "addNewShape");
-        item->setIcon(shapeIcon(gDefaultShapePalette[tag]));
-        item->setProperty(SKTGraphicView::SenderTagProperty, tag);
-    }
+    const auto addEntries = [](QMenu *menu, const QList<ShapeSelectionView> &palette, bool textBoxes,
+                               const QString &title, const char *action) {
+        for (int tag = 0; tag < palette.size(); ++tag) {
+            QAction *item = routedItem(menu, title.arg(tag + 1), action);
+            item->setIcon(paletteIcon(palette[tag], textBoxes));
+            item->setProperty(SKTGraphicView::SenderTagProperty, tag);
+        }
+    };
+    addEntries(boundMenu(menu->addMenu(tr("Text Box"))), gDefaultTextBoxPalette, true, tr("Text Box %1"),
+               "addNewSelectedTextView");
+    addEntries(boundMenu(menu->addMenu(tr("Shape"))), gDefaultShapePalette, false, tr("Shape %1"), "addNewShape");
 }
 
 void EditorMenus::setUndoStack(QUndoStack *stack)

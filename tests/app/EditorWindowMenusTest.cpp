@@ -221,7 +221,7 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuOffersThePalettes)
     const ShapeSelectionView &lastShape = gDefaultShapePalette.last();
     const QString lastShapeTitle = QStringLiteral("Shape %1").arg(gDefaultShapePalette.size());
 
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Text Box", gDefaultTextBoxPalette.first().textString}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Text Box", "Text Box 1"}));
     ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Shape", lastShapeTitle}));
     SKTDocument *page = window->document();
     ASSERT_EQ(page->graphicsCount(), 2);
