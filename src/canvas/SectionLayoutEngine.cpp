@@ -100,7 +100,7 @@ std::optional<SectionLayoutEngine::CellHit> SectionLayoutEngine::sectionCellUnde
             continue;
         if (sectionFound_)
             sectionFound_(section);
-        return CellHit{section, section->grabSelectedTableCellHelper(cell->rowSpot(), cell->columnSpot())};
+        return CellHit{section, cell->rowSpot(), cell->columnSpot()};
     }
     return std::nullopt;
 }
@@ -111,7 +111,7 @@ std::optional<QRectF> SectionLayoutEngine::cellRectUnder(const QPointF &point)
     if (!hit)
         return std::nullopt;
     const SKTTable &section = *hit->section;
-    const QRectF cell = section.grabSelectedCellRect(hit->cell->rowSpot(), hit->cell->columnSpot());
+    const QRectF cell = section.grabSelectedCellRect(hit->row, hit->column);
     if (!gResponsiveLayoutMode)
         return cell;
     const double inset = section.borderWidth() == 0 ? 1 : 0;
@@ -130,7 +130,7 @@ QRectF SectionLayoutEngine::grabOverLappingSectionCell(const QPointF &point)
 myTextViewPointer SectionLayoutEngine::grabOverLappingSectionCellView(const QPointF &point)
 {
     const std::optional<CellHit> hit = sectionCellUnder(point);
-    return hit ? hit->cell : nullptr;
+    return hit ? hit->section->grabSelectedTableCellHelper(hit->row, hit->column) : nullptr;
 }
 
 QRectF SectionLayoutEngine::grabSectionRect(const QPointF &point, const QRectF &proposed)

@@ -140,7 +140,8 @@ public:
 private:
     struct CellHit {
         SKTTable *section = nullptr;
-        myTextViewPointer cell;
+        int row = 0;
+        int column = 0;
     };
 
     const std::vector<SKTDocument::GraphicPtr> &graphics() const;
