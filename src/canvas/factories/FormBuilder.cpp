@@ -1,10 +1,9 @@
 #include "FormBuilder.h"
 
 #include "FactoryCanvas.h"
-#include "FactoryProperties.h"
 #include "SectionEngine.h"
 #include "TextRecordFactory.h"
-#include "UndoableEdit.h"
+#include "RecordedEdit.h"
 
 #include "document/FormFieldRecords.h"
 #include "document/SKTDocument.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-using A = SKTGraphic::Attribute;
 using Records = FormFieldRecords;
 
 constexpr int kFieldWidth = 300;
@@ -250,20 +248,19 @@ void FormBuilder::addNewOption(const SKTGraphic &label, Choice choice, int optio
 void FormBuilder::markAsReplyTo(const QList<SKTGraphic *> &graphics)
 {
     SKTDocument &document = canvas_.document();
-    const QString key = FactoryProperties::key(A::MarkAsReplyToEmailFlag);
+    const RecordedEdit edit(document);
     for (SKTGraphic *chosen : graphics) {
         if (!qobject_cast<SKTText *>(chosen))
             continue;
         for (const SKTDocument::GraphicPtr &g : document.graphics())
-            UndoableEdit::setValue(document, *g, key, g.get() == chosen ? 1 : 0);
+            g->setMarkAsReplyToEmailFlag(g.get() == chosen ? 1 : 0);
     }
 }
 
 void FormBuilder::setFormRequired(const QList<SKTGraphic *> &graphics, bool required)
 {
-    SKTDocument &document = canvas_.document();
-    const QString key = FactoryProperties::key(A::FormRequiredFlag);
+    const RecordedEdit edit(canvas_.document());
     for (SKTGraphic *graphic : graphics)
         if (qobject_cast<SKTText *>(graphic))
-            UndoableEdit::setValue(document, *graphic, key, required ? 1 : 0);
+            graphic->setFormRequiredFlag(required ? 1 : 0);
 }

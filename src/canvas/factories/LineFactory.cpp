@@ -3,7 +3,7 @@
 #include "FactoryCanvas.h"
 #include "FactoryProperties.h"
 #include "InsertionPoints.h"
-#include "UndoableEdit.h"
+#include "RecordedEdit.h"
 
 #include "document/SKTDocument.h"
 #include "model/core/ColorArchive.h"
@@ -125,9 +125,12 @@ SKTLine *LineFactory::addPaletteLine(const QString &code, const QPointF &dropPoi
 
 void LineFactory::setArrow(const QList<SKTGraphic *> &graphics, ArrowEnd end, bool drawn)
 {
-    SKTDocument &document = canvas_.document();
-    const QString key = end == ArrowEnd::Start ? QString(SKTLine::DrawBeginArrowKey) : QString(SKTLine::DrawEndArrowKey);
+    const RecordedEdit edit(canvas_.document());
     for (SKTGraphic *graphic : graphics)
-        if (qobject_cast<SKTLine *>(graphic))
-            UndoableEdit::setValue(document, *graphic, key, drawn);
+        if (auto *line = qobject_cast<SKTLine *>(graphic)) {
+            if (end == ArrowEnd::Start)
+                line->setDrawBeginArrow(drawn);
+            else
+                line->setDrawEndArrow(drawn);
+        }
 }
