@@ -379,7 +379,9 @@ QSet<QString> SKTText::keyPathsForValuesAffectingDrawingContents() const
             set.insert(keyOf(attribute));
         return set;
     }();
-    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    // Asked at every change of the element: built once.
+    static const QSet<QString> keys = SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    return keys;
 }
 
 QVariant SKTText::valueForKey(const QString &key) const
