@@ -209,8 +209,15 @@ void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRec
     redrawAllOnGraphicChange();
     if (_drawingBoundsIndexZoom)
         _drawingBoundsIndex.setDrawingBounds(graphic, newBounds);
-    setNeedsDisplayInRect(oldBounds);
-    setNeedsDisplayInRect(newBounds);
+    // A drag moves elements by a few points at a time: one rectangle around
+    // both places keeps the frame's region simple (every piece of it costs
+    // each element drawn in it), for two corners more.
+    if (_drag && oldBounds.intersects(newBounds)) {
+        setNeedsDisplayInRect(oldBounds.united(newBounds));
+    } else {
+        setNeedsDisplayInRect(oldBounds);
+        setNeedsDisplayInRect(newBounds);
+    }
     if (_undoSelectionIndexes && _graphicsContainer)
         noteChangeForUndoSelection({_graphicsContainer->indexOfGraphic(graphic)});
 }

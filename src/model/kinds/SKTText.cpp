@@ -315,7 +315,9 @@ void SKTText::drawText(QPainter &painter)
         return;
     painter.save();
     painter.setTransform(D::rotationAbout(box, rotationAngle()), true);
-    setTextHeight(TextForms::truncateToInt(drawnText_.usedRect().height()));
+    // Set only when it changes: setting a value asks who observes the element.
+    if (const int height = TextForms::truncateToInt(drawnText_.usedRect().height()); height != textHeight())
+        setTextHeight(height);
     double y = box.top();
     if (verticalAlignment() == 1)
         y = box.top() + box.height() / 2 - textHeight() / 2;
