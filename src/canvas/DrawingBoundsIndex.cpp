@@ -42,6 +42,7 @@ void DrawingBoundsIndex::clear()
     slotOf_.clear();
     cells_.clear();
     wide_.clear();
+    slotAt_.clear();
 }
 
 void DrawingBoundsIndex::rebuild(const Graphics &page)
@@ -152,10 +153,13 @@ void DrawingBoundsIndex::unplace(int slot)
 
 void DrawingBoundsIndex::renumber(const Graphics &page)
 {
+    slotAt_.assign(page.size(), -1);
     for (size_t index = 0; index < page.size(); ++index) {
         const auto found = slotOf_.constFind(page[index].get());
-        if (found != slotOf_.cend())
+        if (found != slotOf_.cend()) {
             entries_[size_t(found.value())].stackingIndex = int(index);
+            slotAt_[index] = found.value();
+        }
     }
 }
 

@@ -41,6 +41,8 @@ public:
     int count() const { return int(slotOf_.size()); }
     // The drawing bounds last told for the element; none for an unknown one.
     std::optional<QRectF> drawingBounds(const SKTGraphic *graphic) const;
+    // The same for the element at a stacking index the index answered.
+    const QRectF &drawingBoundsAt(int index) const { return entries_[size_t(slotAt_[size_t(index)])].bounds; }
 
     // The elements whose drawing bounds meet one of the rectangles.
     std::vector<int> indexesMeeting(const QList<QRectF> &rects);
@@ -75,6 +77,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<int> freeSlots_;
     QHash<const SKTGraphic *, int> slotOf_;
+    // By stacking index.
+    std::vector<int> slotAt_;
     QHash<quint64, std::vector<int>> cells_;
     std::vector<int> wide_;
     quint32 question_ = 0;

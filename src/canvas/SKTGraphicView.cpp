@@ -471,7 +471,7 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         // Fresh, which also brings the element's box model up to date. Bounds
         // that changed unannounced are filed again and tested again.
         const QRectF drawingBounds = graphic.drawingBounds();
-        if (index.drawingBounds(&graphic) != drawingBounds) {
+        if (index.drawingBoundsAt(*at) != drawingBounds) {
             index.setDrawingBounds(&graphic, drawingBounds);
             if (!intersectsAny(drawingBounds, dirtyRects))
                 continue;
