@@ -22,8 +22,9 @@ qint64 cellCount(const QRect &cells) { return qint64(cells.width()) * qint64(cel
 
 } // namespace
 
-QRect DrawingBoundsIndex::cellsOf(const QRectF &rect)
+QRect DrawingBoundsIndex::cellsOf(const QRectF &area)
 {
+    const QRectF rect = area.normalized();
     if (!std::isfinite(rect.left()) || !std::isfinite(rect.top()) || !std::isfinite(rect.right())
         || !std::isfinite(rect.bottom()))
         return {};
@@ -86,14 +87,6 @@ void DrawingBoundsIndex::setDrawingBounds(const SKTGraphic *graphic, const QRect
         return;
     unplace(found.value());
     place(found.value(), drawingBounds);
-}
-
-std::optional<QRectF> DrawingBoundsIndex::drawingBounds(const SKTGraphic *graphic) const
-{
-    const auto found = slotOf_.constFind(graphic);
-    if (found == slotOf_.cend())
-        return std::nullopt;
-    return entries_[size_t(found.value())].bounds;
 }
 
 void DrawingBoundsIndex::file(const SKTGraphic *graphic, const QRectF &drawingBounds)

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QRectF>
 
-#include <optional>
 #include <vector>
 
 class SKTGraphic;
@@ -16,7 +15,7 @@ class SKTGraphic;
 // The page's elements filed by drawing bounds, so that repaints, hit tests
 // and rubber bands look only at the elements near the area in question: a
 // uniform grid of square cells in page coordinates, each listing the
-// elements that may reach into it. Answers are stacking indexes (0 the
+// elements whose drawing bounds reach into it. Answers are stacking indexes (0 the
 // topmost), ascending, each once.
 //
 // It holds the drawing bounds it was told: whoever keeps it tells it of every
@@ -39,9 +38,7 @@ public:
     void setDrawingBounds(const SKTGraphic *graphic, const QRectF &drawingBounds);
 
     int count() const { return int(slotOf_.size()); }
-    // The drawing bounds last told for the element; none for an unknown one.
-    std::optional<QRectF> drawingBounds(const SKTGraphic *graphic) const;
-    // The same for the element at a stacking index the index answered.
+    // The drawing bounds last told for the element at a stacking index.
     const QRectF &drawingBoundsAt(int index) const { return entries_[size_t(slotAt_[size_t(index)])].bounds; }
 
     // The elements whose drawing bounds meet one of the rectangles.

@@ -206,6 +206,7 @@ TEST(DrawingBoundsIndexTest, EdgesAndCellBorders)
     EXPECT_EQ(index.indexesMeeting(QRectF(128, 0, 10, 200)), std::vector<int>()) << "touching is not meeting";
     EXPECT_EQ(index.indexesMeeting(QRectF(127, 0, 10, 200)), std::vector<int>{1});
     EXPECT_EQ(index.indexesMeeting(QRectF(0, 0, 0, 0)), std::vector<int>()) << "an empty band meets nothing";
+    EXPECT_EQ(index.indexesMeeting(QRectF(200, 200, -80, -80)), std::vector<int>{1}) << "drawn up and to the left";
     EXPECT_EQ(index.indexesMeeting(QRectF(-1e9, -1e9, 2e9, 2e9)), (std::vector<int>{0, 1}));
 }
 
