@@ -22,6 +22,10 @@ qint64 cellCount(const QRect &cells) { return qint64(cells.width()) * qint64(cel
 
 } // namespace
 
+DrawingBoundsIndex::DrawingBoundsIndex(DrawingBoundsOf drawingBoundsOf) : drawingBoundsOf_(std::move(drawingBoundsOf))
+{
+}
+
 QRect DrawingBoundsIndex::cellsOf(const QRectF &area)
 {
     const QRectF rect = area.normalized();
@@ -51,7 +55,7 @@ void DrawingBoundsIndex::rebuild(const Graphics &page)
     clear();
     entries_.reserve(page.size());
     for (const SKTDocument::GraphicPtr &graphic : page)
-        file(graphic.get(), graphic->drawingBounds());
+        file(graphic.get(), drawingBoundsOf_(*graphic));
     renumber(page);
 }
 
@@ -59,7 +63,7 @@ void DrawingBoundsIndex::graphicsInserted(const Graphics &page, const SKTDocumen
 {
     for (int index : inserted)
         if (index >= 0 && size_t(index) < page.size() && !slotOf_.contains(page[size_t(index)].get()))
-            file(page[size_t(index)].get(), page[size_t(index)]->drawingBounds());
+            file(page[size_t(index)].get(), drawingBoundsOf_(*page[size_t(index)]));
     renumber(page);
 }
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRectF>
 
+#include <functional>
 #include <vector>
 
 class SKTGraphic;
@@ -19,14 +20,19 @@ class SKTGraphic;
 // topmost), ascending, each once.
 //
 // It holds the drawing bounds it was told: whoever keeps it tells it of every
-// change of them, insertion and removal.
+// change of them, insertion and removal. Elements it files are asked for
+// their drawing bounds through the function it is made with (those of the
+// view it serves).
 class DrawingBoundsIndex {
 public:
     using Graphics = std::vector<SKTDocument::GraphicPtr>;
+    using DrawingBoundsOf = std::function<QRectF(SKTGraphic &)>;
     // Elements are about this size on a page: a cell then holds a few.
     static constexpr double CellSide = 64;
 
-    // Files the page anew, asking every element for its drawing bounds.
+    explicit DrawingBoundsIndex(DrawingBoundsOf drawingBoundsOf);
+
+    // Files the page anew.
     void rebuild(const Graphics &page);
     void clear();
     // The page after an insertion: the inserted elements are filed and every
@@ -71,6 +77,7 @@ private:
     static QRect cellsOf(const QRectF &rect);
     static quint64 cellKey(int x, int y);
 
+    DrawingBoundsOf drawingBoundsOf_;
     std::vector<Entry> entries_;
     std::vector<int> freeSlots_;
     QHash<const SKTGraphic *, int> slotOf_;

@@ -63,7 +63,8 @@ bool intersectsAny(const QRectF &rect, const QList<QRectF> &rects)
 
 } // namespace
 
-SKTGraphicView::SKTGraphicView(QWidget *parent) : QWidget(parent)
+SKTGraphicView::SKTGraphicView(QWidget *parent)
+    : QWidget(parent), _drawingBoundsIndex([](SKTGraphic &graphic) { return graphic.drawingBounds(); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

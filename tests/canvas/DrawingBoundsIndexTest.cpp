@@ -192,7 +192,7 @@ TEST(DrawingBoundsIndexTest, EdgesAndCellBorders)
     SKTDocument document;
     document.insertGraphic(filledBox({0, 0, 10, 10}, Qt::red), 0); // drawing bounds (-7, -7, 24, 24)
     document.insertGraphic(filledBox({71, 71, 50, 50}, Qt::red), 1); // (64, 64, 64, 64)
-    DrawingBoundsIndex index;
+    DrawingBoundsIndex index([](SKTGraphic &graphic) { return graphic.drawingBounds(); });
     index.rebuild(document.graphics());
     ASSERT_EQ(document.graphicAt(1)->drawingBounds(), QRectF(64, 64, 64, 64));
 
