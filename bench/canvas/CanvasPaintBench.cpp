@@ -27,7 +27,7 @@ void BM_PaintPage(benchmark::State &state)
     resetEditionSettings();
 }
 BENCHMARK(BM_PaintPage)
-    ->ArgsProduct({{100, 1000, 10000}, {100, 50}})
+    ->ArgsProduct({{100, 1000, 10000}, {50, 100, 200}})
     ->ArgNames({"elements", "zoom%"})
     ->Unit(benchmark::kMillisecond);
 
@@ -50,5 +50,27 @@ void BM_RepaintAfterMove(benchmark::State &state)
     resetEditionSettings();
 }
 BENCHMARK(BM_RepaintAfterMove)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("elements")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The hit test of a mouse press on a page of range(0) elements, at points
+// spread over the page.
+void BM_HitTest(benchmark::State &state)
+{
+    CanvasPage page(int(state.range(0)));
+    gZoomFactor = 1;
+    std::vector<QPointF> points;
+    for (int i = 0; i < 97; ++i)
+        points.emplace_back((i * 331) % int(pageSide), (i * 557) % int(pageSide));
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.canvas.queries().graphicUnderPoint(points[next]));
+        next = (next + 1) % points.size();
+    }
+    resetEditionSettings();
+}
+BENCHMARK(BM_HitTest)->Arg(1000)->Arg(10000)->ArgName("elements")->Unit(benchmark::kMicrosecond);
 
 } // namespace

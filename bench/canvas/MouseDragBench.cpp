@@ -1,6 +1,10 @@
 #include "CanvasBenchPage.h"
 
+#include "canvas/FrameRepaint.h"
+
 #include "editions/EditionSettings.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Seam.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -19,9 +23,11 @@ void sendMouse(SKTGraphicView &canvas, QEvent::Type type, const QPointF &point)
 
 // One mouse-move event of a drag of range(1) selected elements across a page
 // of range(0): the move with its undo recording and repaint marking and,
-// with range(2), the repaint of what it marked (the canvas shown).
+// with range(2), the frame that repaints what it marked (the canvas shown).
 void BM_DragSelection(benchmark::State &state)
 {
+    ManualScheduler clock;
+    const ScopedSeam<Scheduler> clockSeam(&clock);
     CanvasPage page(int(state.range(0)));
     gZoomFactor = 1;
     const int selectedCount = int(state.range(1));
@@ -35,6 +41,7 @@ void BM_DragSelection(benchmark::State &state)
         page.canvas.show();
         QCoreApplication::processEvents();
     }
+    const auto frame = FrameRepaint::frameInterval(page.canvas);
 
     // The topmost element is selected, and its middle is its own.
     const QPointF grip = page.document.graphicAt(0)->bounds().center();
@@ -45,6 +52,7 @@ void BM_DragSelection(benchmark::State &state)
         point += QPointF(step, step);
         step = -step;
         sendMouse(page.canvas, QEvent::MouseMove, point);
+        clock.advance(frame);
         if (repaints)
             QCoreApplication::processEvents();
     }
@@ -56,6 +64,7 @@ void BM_DragSelection(benchmark::State &state)
 BENCHMARK(BM_DragSelection)
     ->Args({5000, 100, 0})
     ->Args({5000, 100, 1})
+    ->Args({20000, 100, 1})
     ->ArgNames({"elements", "selected", "repaint"})
     ->Unit(benchmark::kMillisecond);
 

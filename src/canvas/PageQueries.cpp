@@ -1,5 +1,7 @@
 #include "PageQueries.h"
 
+#include "DrawingBoundsIndex.h"
+
 #include "document/FormFieldRecords.h"
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTGalleryGrid.h"
@@ -15,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -39,8 +42,8 @@ bool isHandleBar(const SKTGraphic &graphic)
 
 const std::vector<SKTDocument::GraphicPtr> PageQueries::noGraphics;
 
-PageQueries::PageQueries(const SKTDocument *document, IndexSet selection)
-    : graphics_(document ? document->graphics() : noGraphics), selection_(std::move(selection))
+PageQueries::PageQueries(const SKTDocument *document, IndexSet selection, DrawingBoundsIndex *index)
+    : graphics_(document ? document->graphics() : noGraphics), selection_(std::move(selection)), index_(index)
 {
     std::sort(selection_.begin(), selection_.end());
 }
@@ -50,11 +53,29 @@ bool PageQueries::isSelected(int index) const
     return std::binary_search(selection_.begin(), selection_.end(), index);
 }
 
+std::vector<int> PageQueries::allIndexes() const
+{
+    std::vector<int> indexes(graphics_.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+std::vector<int> PageQueries::candidatesAt(const QPointF &point) const
+{
+    return index_ ? index_->indexesAt(point) : allIndexes();
+}
+
+std::vector<int> PageQueries::candidatesMeeting(const QRectF &rect) const
+{
+    return index_ ? index_->indexesMeeting(rect) : allIndexes();
+}
+
 // --- Hit testing ----------------------------------------------------------------
 
 std::optional<PageQueries::Hit> PageQueries::graphicUnderPoint(const QPointF &point) const
 {
-    for (size_t index = 0; index < graphics_.size(); ++index) {
+    for (const int at : candidatesAt(point)) {
+        const size_t index = size_t(at);
         SKTGraphic *graphic = graphicAt(index);
         // Fresh drawing bounds also rebuild the turned outline.
         const QRectF drawingBounds = graphic->drawingBounds();
@@ -76,10 +97,10 @@ std::optional<PageQueries::Hit> PageQueries::graphicUnderPoint(const QPointF &po
 PageQueries::IndexSet PageQueries::indexesOfGraphicsIntersectingRect(const QRectF &rect) const
 {
     IndexSet indexes;
-    for (size_t index = 0; index < graphics_.size(); ++index) {
-        SKTGraphic *graphic = graphicAt(index);
+    for (const int index : candidatesMeeting(rect)) {
+        SKTGraphic *graphic = graphicAt(size_t(index));
         if (graphic->isPickable() && graphic->drawingBounds().intersects(rect))
-            indexes << int(index);
+            indexes << index;
     }
     return indexes;
 }

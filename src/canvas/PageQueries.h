@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class DrawingBoundsIndex;
 class SKTGraphic;
 class SKTTable;
 class myTextView;
@@ -19,7 +20,9 @@ class myTextView;
 // form fields, the handle bar of a section, and whether the selection suits
 // a command of the context menu. Answers list elements in stacking order,
 // topmost (index 0) first. Cheap to make: it holds the page and a copy of
-// the selection, and an unbound canvas asks an empty page.
+// the selection, and an unbound canvas asks an empty page. Given the page's
+// index by drawing bounds, hit tests and rubber bands ask only the elements
+// it finds near the point or the band; without, every element.
 class PageQueries {
 public:
     using IndexSet = SKTDocument::IndexSet;
@@ -33,7 +36,7 @@ public:
         int handle = 0;
     };
 
-    PageQueries(const SKTDocument *document, IndexSet selection);
+    PageQueries(const SKTDocument *document, IndexSet selection, DrawingBoundsIndex *index = nullptr);
 
     // The topmost element that claims the point: a handle of a selected
     // element, or else the element's contents, each tested only inside the
@@ -135,9 +138,15 @@ private:
     // Whether some selected line answers true.
     template <typename Test>
     bool anySelectedLine(Test test) const;
+    // The indexes of the elements that may lie at the point or meet the
+    // rectangle, ascending: those the index finds, or all.
+    std::vector<int> candidatesAt(const QPointF &point) const;
+    std::vector<int> candidatesMeeting(const QRectF &rect) const;
+    std::vector<int> allIndexes() const;
     SKTGraphic *graphicAt(size_t index) const { return graphics_[index].get(); }
 
     static const std::vector<SKTDocument::GraphicPtr> noGraphics;
     const std::vector<SKTDocument::GraphicPtr> &graphics_;
     IndexSet selection_;
+    DrawingBoundsIndex *index_;
 };

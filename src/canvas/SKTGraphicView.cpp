@@ -33,6 +33,7 @@
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -43,10 +44,6 @@
 #include <algorithm>
 
 namespace {
-
-// Beyond this many rectangles a repaint is treated as one rectangle around
-// them all: testing every element against each would cost more than it saves.
-constexpr int maxSeparateDirtyRects = 8;
 
 // The pattern that marks a transparent page: a checkerboard of 10-point
 // squares in a 20-point cell.
@@ -73,6 +70,7 @@ bool intersectsAny(const QRectF &rect, const QList<QRectF> &rects)
 
 SKTGraphicView::SKTGraphicView(QWidget *parent)
     : QWidget(parent),
+      _drawingBoundsIndex([](SKTGraphic &graphic) { return graphic.drawingBounds(); }),
       _sections([this](SKTTable *section) { assignNewSelectedTable(section, QStringLiteral("sectionCell")); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -111,6 +109,7 @@ void SKTGraphicView::bindGraphics(SKTDocument *document)
     for (const SKTDocument::GraphicPtr &g : document->graphics())
         all << g.get();
     startObservingGraphics(all);
+    _drawingBoundsIndexZoom.reset();
     update();
 }
 
@@ -128,6 +127,8 @@ void SKTGraphicView::unbindGraphics()
     disconnect(_graphicsContainer, nullptr, this, nullptr);
     _graphicsContainer = nullptr;
     _sections.setPage(nullptr);
+    _drawingBoundsIndex.clear();
+    _drawingBoundsIndexZoom.reset();
     update();
 }
 
@@ -172,15 +173,18 @@ void SKTGraphicView::startObservingGraphics(const QList<SKTGraphic *> &graphics)
                 });
         connect(graphic, &SKTGraphic::drawingContentsChanged, this,
                 [this, graphic] { graphicDrawingContentsChanged(graphic); });
+        // A rotation moves the drawing bounds without announcing them.
+        connect(graphic, &SKTGraphic::valueChanged, this, [this, graphic](const QString &key) {
+            if (key == SKTGraphic::attributeInfo(SKTGraphic::Attribute::RotationAngle).key && _drawingBoundsIndexZoom)
+                _drawingBoundsIndex.setDrawingBounds(graphic, graphic->drawingBounds());
+        });
     }
 }
 
 void SKTGraphicView::stopObservingGraphics(const QList<SKTGraphic *> &graphics)
 {
-    for (SKTGraphic *graphic : graphics) {
+    for (SKTGraphic *graphic : graphics)
         disconnect(graphic, nullptr, this, nullptr);
-        _knownDrawingBounds.remove(graphic);
-    }
 }
 
 void SKTGraphicView::graphicsInserted(const IndexSet &indexes)
@@ -190,6 +194,8 @@ void SKTGraphicView::graphicsInserted(const IndexSet &indexes)
     for (int index : indexes)
         inserted << _graphicsContainer->graphicAt(index);
     startObservingGraphics(inserted);
+    if (_drawingBoundsIndexZoom)
+        _drawingBoundsIndex.graphicsInserted(graphics(), indexes);
     for (SKTGraphic *graphic : std::as_const(inserted))
         setNeedsDisplayInRect(graphic->drawingBounds());
     noteChangeForUndoSelection(indexes);
@@ -199,6 +205,8 @@ void SKTGraphicView::graphicsRemoved(const QList<SKTGraphic *> &removed)
 {
     redrawAllOnGraphicChange();
     stopObservingGraphics(removed);
+    if (_drawingBoundsIndexZoom)
+        _drawingBoundsIndex.graphicsRemoved(graphics(), removed);
     for (SKTGraphic *graphic : removed)
         setNeedsDisplayInRect(graphic->drawingBounds());
     if (_editingGraphic && removed.contains(_editingGraphic))
@@ -209,9 +217,17 @@ void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRec
                                                  const QRectF &newBounds)
 {
     redrawAllOnGraphicChange();
-    rememberDrawingBounds(*graphic, newBounds);
-    setNeedsDisplayInRect(oldBounds);
-    setNeedsDisplayInRect(newBounds);
+    if (_drawingBoundsIndexZoom)
+        _drawingBoundsIndex.setDrawingBounds(graphic, newBounds);
+    // A drag moves elements by a few points at a time: one rectangle around
+    // both places keeps the frame's region simple (every piece of it costs
+    // each element drawn in it), for two corners more.
+    if (_drag && oldBounds.intersects(newBounds)) {
+        setNeedsDisplayInRect(oldBounds.united(newBounds));
+    } else {
+        setNeedsDisplayInRect(oldBounds);
+        setNeedsDisplayInRect(newBounds);
+    }
     if (_undoSelectionIndexes && _graphicsContainer)
         noteChangeForUndoSelection({_graphicsContainer->indexOfGraphic(graphic)});
 }
@@ -258,7 +274,11 @@ void SKTGraphicView::setNeedsDisplayForGraphicsAt(const IndexSet &indexes)
 
 void SKTGraphicView::setNeedsDisplayInRect(const QRectF &rect)
 {
-    if (!rect.isEmpty())
+    if (rect.isEmpty())
+        return;
+    if (_drag)
+        _dragRepaint.mark(viewRectForCanvasRect(rect));
+    else
         update(viewRectForCanvasRect(rect));
 }
 
@@ -348,7 +368,19 @@ QList<SKTGalleryGrid *> SKTGraphicView::galleries() const { return graphicsOfKin
 
 QList<SKTTable *> SKTGraphicView::tables() const { return graphicsOfKind<SKTTable>(); }
 
-PageQueries SKTGraphicView::queries() const { return PageQueries(_graphicsContainer, selectionIndexes()); }
+PageQueries SKTGraphicView::queries() const
+{
+    return PageQueries(_graphicsContainer, selectionIndexes(), &drawingBoundsIndex());
+}
+
+DrawingBoundsIndex &SKTGraphicView::drawingBoundsIndex() const
+{
+    if (_drawingBoundsIndexZoom != gZoomFactor) {
+        _drawingBoundsIndex.rebuild(graphics());
+        _drawingBoundsIndexZoom = gZoomFactor;
+    }
+    return _drawingBoundsIndex;
+}
 
 SKTGraphicView::IndexSet SKTGraphicView::indexesOfGraphics(const QList<SKTGraphic *> &graphics) const
 {
@@ -394,13 +426,9 @@ void SKTGraphicView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.scale(_viewScale, _viewScale);
-    const QRegion &region = event->region();
     QList<QRectF> dirtyRects;
-    if (region.rectCount() > maxSeparateDirtyRects)
-        dirtyRects << pageRectForViewRect(region.boundingRect());
-    else
-        for (const QRect &r : region)
-            dirtyRects << pageRectForViewRect(r);
+    for (const QRect &r : event->region())
+        dirtyRects << pageRectForViewRect(r);
     drawRect(painter, dirtyRects);
 }
 
@@ -444,23 +472,23 @@ void SKTGraphicView::drawBackground(QPainter &painter, const QList<QRectF> &dirt
 
 void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyRects)
 {
-    if (_knownDrawingBoundsZoom != gZoomFactor) {
-        _knownDrawingBounds.clear();
-        _knownDrawingBoundsZoom = gZoomFactor;
-    }
     const auto &all = graphics();
-    for (int index = int(all.size()) - 1; index >= 0; --index) {
-        SKTGraphic &graphic = *all[size_t(index)];
-        if (!mayReach(graphic, dirtyRects))
-            continue;
-        // Fresh, which also brings the element's box model up to date.
+    DrawingBoundsIndex &index = drawingBoundsIndex();
+    const std::vector<int> reached = index.indexesMeeting(dirtyRects);
+    // Back to front.
+    for (auto at = reached.rbegin(); at != reached.rend(); ++at) {
+        SKTGraphic &graphic = *all[size_t(*at)];
+        // Fresh, which also brings the element's box model up to date. Bounds
+        // that changed unannounced are filed again and tested again.
         const QRectF drawingBounds = graphic.drawingBounds();
-        rememberDrawingBounds(graphic, drawingBounds);
-        if (!intersectsAny(drawingBounds, dirtyRects))
-            continue;
+        if (index.drawingBoundsAt(*at) != drawingBounds) {
+            index.setDrawingBounds(&graphic, drawingBounds);
+            if (!intersectsAny(drawingBounds, dirtyRects))
+                continue;
+        }
         const bool isEditing = &graphic == _editingGraphic;
         const bool drawsHandles = !_isHidingHandles && !isEditing && _selectionIndexesContainer
-                                  && _selectionIndexesContainer->containsIndex(index);
+                                  && _selectionIndexesContainer->containsIndex(*at);
         painter.save();
         painter.setClipRect(drawingBounds, Qt::IntersectClip);
         graphic.drawContentsInView(painter, &_drawingView, isEditing);
@@ -500,19 +528,6 @@ void SKTGraphicView::setHidingHandles(bool hiding)
         return;
     _isHidingHandles = hiding;
     setNeedsDisplayInRect(SKTGraphic::drawingBoundsOfGraphics(selectedGraphics()));
-}
-
-bool SKTGraphicView::mayReach(SKTGraphic &graphic, const QList<QRectF> &rects)
-{
-    const auto known = _knownDrawingBounds.constFind(&graphic);
-    if (known == _knownDrawingBounds.cend() || known->rotationAngle != graphic.rotationAngle())
-        return true;
-    return intersectsAny(known->rect, rects);
-}
-
-void SKTGraphicView::rememberDrawingBounds(SKTGraphic &graphic, const QRectF &drawingBounds)
-{
-    _knownDrawingBounds.insert(&graphic, {drawingBounds, graphic.rotationAngle()});
 }
 
 // --- In-place editing ----------------------------------------------------------------
@@ -705,6 +720,8 @@ void SKTGraphicView::endDrag()
         return;
     const std::unique_ptr<CanvasDrag> drag = std::move(_drag);
     drag->finish();
+    // What the last frame of the drag marked shows at once.
+    _dragRepaint.flush();
 }
 
 void SKTGraphicView::autoscroll(const QPointF &viewPoint)

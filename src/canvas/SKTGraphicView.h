@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrawingBoundsIndex.h"
+#include "FrameRepaint.h"
 #include "GraphicSelection.h"
 #include "PageQueries.h"
 #include "SKTGrid.h"
@@ -17,7 +19,6 @@
 #include "platform/Scheduler.h"
 
 #include <QBrush>
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QRectF>
@@ -50,6 +51,10 @@ struct TextBoxArguments;
 // Redrawing is by rectangle: an element's change repaints its old and new
 // drawing bounds, a selection change the elements whose selection state
 // changed. Only binding, the grid and gRedrawOnGraphicChange repaint it all.
+// While a drag is under way, what it marks is repainted once per frame
+// (FrameRepaint). The elements are filed by drawing bounds
+// (DrawingBoundsIndex), so a repaint, a hit test or a rubber band looks only
+// at the elements near it.
 //
 // Coordinates are the page's: origin at its top left, y growing downwards.
 // The widget is the canvas size times the view scale that the zooming scroll
@@ -114,6 +119,9 @@ public:
     // Hit tests, groups, sections and form options of the bound page, seen
     // with the current selection.
     PageQueries queries() const;
+    // The bound page's elements by the drawing bounds this canvas last
+    // learnt; brought up to date first.
+    DrawingBoundsIndex &drawingBoundsIndex() const;
 
     // --- Size and scale ----------------------------------------------------
     QSizeF frameSize() const { return _frameSize; }
@@ -394,11 +402,6 @@ private:
     void drawMarquee(QPainter &painter);
     static constexpr double MarqueeLineWidth = 1.0;
     QWidget *editingViewFor(QObject *editor) const;
-    // Whether the element may reach into one of the rectangles, by the
-    // drawing bounds it last announced: asking each element for fresh ones
-    // on every repaint costs more than the drawing on large pages.
-    bool mayReach(SKTGraphic &graphic, const QList<QRectF> &rects);
-    void rememberDrawingBounds(SKTGraphic &graphic, const QRectF &drawingBounds);
 
     QPointer<SKTDocument> _graphicsContainer;
     QPointer<GraphicSelection> _selectionIndexesContainer;
@@ -411,14 +414,11 @@ private:
     QRectF _editingViewFrame;
     std::optional<IndexSet> _undoSelectionIndexes;
 
-    // The drawing bounds each element last had, with the rotation they were
-    // taken at (a rotation changes them unannounced); all taken at one zoom.
-    struct KnownDrawingBounds {
-        QRectF rect;
-        float rotationAngle;
-    };
-    QHash<const SKTGraphic *, KnownDrawingBounds> _knownDrawingBounds;
-    float _knownDrawingBoundsZoom = 0;
+    // Filed lazily: after binding, and anew when the zoom (which sizes the
+    // handles in drawing bounds) has changed.
+    mutable DrawingBoundsIndex _drawingBoundsIndex;
+    mutable std::optional<float> _drawingBoundsIndexZoom;
+    FrameRepaint _dragRepaint{*this};
 
     QSizeF _frameSize;
     double _viewScale = 1.0;

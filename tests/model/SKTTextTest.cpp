@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -151,6 +153,41 @@ TEST_F(TextTest, VerticalAlignmentPlacesTheTextInTheContentBox)
         if (!top)
             top = row;
         EXPECT_EQ(*row - *top, offset) << alignment;
+    }
+}
+
+// A text keeps its layout from one paint to the next; once its text, its
+// style or its box has changed, it draws as a new text with those values.
+TEST_F(TextTest, ATextDrawnAgainAfterAChangeDrawsAsANewOne)
+{
+    struct Case {
+        const char *name;
+        std::function<void(SKTText &)> change;
+        QVariantMap values;
+    };
+    const QList<Case> cases = {
+        {"text", [](SKTText &t) { t.updateTextString(QStringLiteral("Goodbye")); }, {{key("textString"), key("Goodbye")}}},
+        {"size",
+         [](SKTText &t) {
+             t.setFontSize(10);
+             t.refreshStyle();
+         },
+         {{key("fontSize"), key("10")}}},
+        {"alignment",
+         [](SKTText &t) {
+             t.setFontAlignment(2);
+             t.refreshStyle();
+         },
+         {{key("fontAlignment"), key("2")}}},
+        {"narrower box", [](SKTText &t) { t.setBounds({0, 10, 40, 100}); }, {{key("bounds"), key("{{0, 10}, {40, 100}}")}}},
+        {"box too low for a line", [](SKTText &t) { t.setBounds({0, 10, 200, 15}); }, {{key("bounds"), key("{{0, 10}, {200, 15}}")}}},
+    };
+    for (const Case &c : cases) {
+        auto text = SKTText::initWithProperties(textDictionary());
+        render(*text);
+        c.change(*text);
+        auto fresh = SKTText::initWithProperties(textDictionary(c.values));
+        EXPECT_EQ(render(*text), render(*fresh)) << c.name;
     }
 }
 

@@ -288,5 +288,7 @@ QSet<QString> SKTGalleryGrid::keyPathsForValuesAffectingDrawingContents() const
 {
     static const QSet<QString> own{ImageArrayKey, NumOfGalleryRowsKey, NumOfGalleryColumnsKey, PaddingKey,
                                    keyOf(A::ShadowFlag)};
-    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    // Asked at every change of the element: built once.
+    static const QSet<QString> keys = SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    return keys;
 }

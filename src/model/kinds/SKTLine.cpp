@@ -280,7 +280,9 @@ QSet<QString> SKTLine::keyPathsForValuesAffectingDrawingContents() const
             set.insert(keyOf(attribute));
         return set;
     }();
-    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    // Asked at every change of the element: built once.
+    static const QSet<QString> keys = SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    return keys;
 }
 
 QVariant SKTLine::valueForKey(const QString &key) const

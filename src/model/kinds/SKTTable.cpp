@@ -478,5 +478,7 @@ QSet<QString> SKTTable::keyPathsForValuesAffectingDrawingContents() const
             set.insert(keyOf(attribute));
         return set;
     }();
-    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    // Asked at every change of the element: built once.
+    static const QSet<QString> keys = SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    return keys;
 }

@@ -148,6 +148,7 @@ void SKTText::adoptContents(std::unique_ptr<TextStorage> storage)
 
 void SKTText::textStorageDidProcessEditing()
 {
+    drawnText_ = LaidOutText();
     Scheduler::current().schedule(std::chrono::milliseconds(0), [self = QPointer<SKTText>(this)] {
         if (self)
             self->setHeightToMatchContents();
@@ -308,20 +309,21 @@ void SKTText::drawBorder(QPainter &painter, const QPainterPath &path)
 
 void SKTText::drawText(QPainter &painter)
 {
-    TextLayoutManager &manager = sharedLayoutManager();
     const QRectF box = contentRect();
-    manager.layout(contents().attributedText(), box.size());
-    if (!manager.hasGlyphs())
+    drawnText_.layOut(contents().attributedText(), box.size());
+    if (!drawnText_.hasGlyphs())
         return;
     painter.save();
     painter.setTransform(D::rotationAbout(box, rotationAngle()), true);
-    setTextHeight(TextForms::truncateToInt(manager.usedRect().height()));
+    // Set only when it changes: setting a value asks who observes the element.
+    if (const int height = TextForms::truncateToInt(drawnText_.usedRect().height()); height != textHeight())
+        setTextHeight(height);
     double y = box.top();
     if (verticalAlignment() == 1)
         y = box.top() + box.height() / 2 - textHeight() / 2;
     else if (verticalAlignment() == 2)
         y = box.top() + box.height() - textHeight() - bottomMarginInPx() - bottomPaddingInPx();
-    manager.draw(painter, QPointF(box.left(), y));
+    drawnText_.draw(painter, QPointF(box.left(), y));
     painter.restore();
 }
 
@@ -379,7 +381,9 @@ QSet<QString> SKTText::keyPathsForValuesAffectingDrawingContents() const
             set.insert(keyOf(attribute));
         return set;
     }();
-    return SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    // Asked at every change of the element: built once.
+    static const QSet<QString> keys = SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
+    return keys;
 }
 
 QVariant SKTText::valueForKey(const QString &key) const

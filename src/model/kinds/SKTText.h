@@ -2,6 +2,7 @@
 
 #include "model/core/SKTGraphic.h"
 #include "model/text/AttributedText.h"
+#include "model/text/LaidOutText.h"
 
 #include <QPainterPath>
 
@@ -141,4 +142,6 @@ private:
     QPainterPath bubbleShapeBezierPath_;
     // The text when the scripting change opened.
     AttributedText contentsBeforeScripting_;
+    // The text as last drawn: laying it out costs more than drawing it.
+    LaidOutText drawnText_;
 };

@@ -2,25 +2,8 @@
 
 #include <QFontDatabase>
 #include <QHash>
-#include <QPainter>
-#include <QStringList>
-#include <QTextLayout>
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-// Paragraphs end at any of the line ends a page or a paste may bring.
-QStringList paragraphsOf(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text.split(QLatin1Char('\n'));
-}
-
-} // namespace
 
 TextLayoutManager::TextLayoutManager() = default;
 TextLayoutManager::~TextLayoutManager() = default;
@@ -49,72 +32,4 @@ QFont TextLayoutManager::fontFor(const TextStyle &style)
     // Page sizes are in points, drawn one point to a pixel.
     font.setPixelSize(std::max(1, qRound(style.pointSize > 0 ? style.pointSize : DefaultPointSize)));
     return font;
-}
-
-QTextLayout &TextLayoutManager::layoutAt(size_t index)
-{
-    while (layouts_.size() <= index)
-        layouts_.push_back(std::make_unique<QTextLayout>());
-    return *layouts_[index];
-}
-
-void TextLayoutManager::layout(const AttributedText &text, const QSizeF &containerSize)
-{
-    paragraphs_.clear();
-    usedRect_ = QRectF();
-    color_ = text.style.color.isValid() ? text.style.color : QColor(Qt::black);
-    if (text.string.isEmpty() || !(containerSize.width() > 0) || !(containerSize.height() > 0))
-        return;
-
-    const QFont font = fontFor(text.style);
-    QTextOption option(text.style.alignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-
-    const QStringList paragraphs = paragraphsOf(text.string);
-    double y = 0;
-    double left = std::numeric_limits<double>::max();
-    double right = std::numeric_limits<double>::lowest();
-    bool full = false;
-    for (qsizetype i = 0; i < paragraphs.size() && !full; ++i) {
-        QTextLayout &layout = layoutAt(size_t(i));
-        layout.setText(paragraphs[i]);
-        layout.setFont(font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int visibleLines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(containerSize.width());
-            // A fixed line height keeps the baseline its descent above the
-            // line's bottom, whatever the font's own height.
-            const double height = text.style.lineHeight > 0 ? text.style.lineHeight : line.height();
-            if (y + height > containerSize.height()) {
-                full = true;
-                break;
-            }
-            line.setPosition(QPointF(0, y + height - line.height()));
-            const QRectF used = line.naturalTextRect();
-            left = std::min(left, used.left());
-            right = std::max(right, used.right());
-            y += height;
-            ++visibleLines;
-        }
-        layout.endLayout();
-        if (visibleLines > 0)
-            paragraphs_.push_back({&layout, visibleLines});
-    }
-    if (!paragraphs_.empty())
-        usedRect_ = QRectF(left, 0, right - left, y);
-}
-
-void TextLayoutManager::draw(QPainter &painter, const QPointF &origin) const
-{
-    painter.save();
-    painter.setPen(color_);
-    for (const Paragraph &paragraph : paragraphs_) {
-        for (int i = 0; i < paragraph.visibleLines; ++i)
-            paragraph.layout->lineAt(i).draw(&painter, origin);
-    }
-    painter.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AttributedText.h"
+#include "LaidOutText.h"
 
 #include "model/datacentre/DataCentre.h"
 
@@ -9,17 +10,11 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include <memory>
-#include <vector>
-
 class QPainter;
-class QTextLayout;
 
-// Lays texts out and draws them, one text at a time, for every text element
-// (and table cell): elements keep no layout objects of their own. A text is
-// laid out in a container of a given size: lines run from the container's
-// top, wrap at its width, and a line that does not fit its height whole is
-// left out with everything after it.
+// Lays texts out and draws them, one text at a time, for table cells and for
+// measuring (LaidOutText says how a text is laid out in its container); a
+// text element keeps the LaidOutText it last drew.
 //
 // Fonts keep their names in the texts; a family this machine lacks is drawn
 // in FallbackFontFamily, so results do not depend on what else is installed.
@@ -45,27 +40,13 @@ public:
     // thread only).
     static bool isFamilyInstalled(const QString &family);
 
-    // Lays the text out anew in a container of the size; the results below
-    // hold until the next call.
-    void layout(const AttributedText &text, const QSizeF &containerSize);
-    // Whether any character found room in the container.
-    bool hasGlyphs() const { return !paragraphs_.empty(); }
-    // The part of the container the laid-out lines use, from its top.
-    QRectF usedRect() const { return usedRect_; }
-    // Draws the laid-out lines with the container's top left at origin.
-    void draw(QPainter &painter, const QPointF &origin) const;
+    // Lays the text out in a container of the size; the results below hold
+    // until the next call.
+    void layout(const AttributedText &text, const QSizeF &containerSize) { current_.layOut(text, containerSize); }
+    bool hasGlyphs() const { return current_.hasGlyphs(); }
+    QRectF usedRect() const { return current_.usedRect(); }
+    void draw(QPainter &painter, const QPointF &origin) const { current_.draw(painter, origin); }
 
 private:
-    // A paragraph with lines that fit: its layout and how many of them.
-    struct Paragraph {
-        QTextLayout *layout;
-        int visibleLines;
-    };
-
-    QTextLayout &layoutAt(size_t index);
-
-    std::vector<std::unique_ptr<QTextLayout>> layouts_; // reused between texts
-    std::vector<Paragraph> paragraphs_;
-    QColor color_;
-    QRectF usedRect_;
+    LaidOutText current_;
 };
