@@ -14,6 +14,7 @@
 #include "canvas/GraphicSelection.h"
 #include "canvas/RulerView.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SectionLayoutEngine.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "document/SKTDocument.h"
@@ -438,6 +439,62 @@ QList<SKTGraphic *> SKTWindowController::findObjectsInSection(SKTGraphic *sectio
 SKTGraphic *SKTWindowController::grabHandleBarSection(SKTGraphic *graphic) const
 {
     return graphicView_->queries().grabHandleBarSection(graphic);
+}
+
+SKTGraphic *SKTWindowController::grabMySection(int sectionNumber) const
+{
+    return graphicView_->sections().grabMySection(sectionNumber);
+}
+
+SKTGraphic *SKTWindowController::grabTopMostObjectInSection(SKTGraphic *section)
+{
+    return graphicView_->sections().grabTopMostObjectInSection(section);
+}
+
+SKTGraphic *SKTWindowController::grabBottomMostObjectInSection(SKTGraphic *section)
+{
+    return graphicView_->sections().grabBottomMostObjectInSection(section);
+}
+
+bool SKTWindowController::isThereGraphicAtNewLocation(SKTGraphic *graphic, const QRectF &rect) const
+{
+    return graphicView_->sections().isThereGraphicAtNewLocation(graphic, rect);
+}
+
+bool SKTWindowController::isThereGraphicAtRect(const QRectF &rect) const
+{
+    return graphicView_->sections().isThereGraphicAtRect(rect);
+}
+
+void SKTWindowController::pushSectionObjectsDown(int sectionNumber, int delta)
+{
+    graphicView_->sections().pushSectionObjectsDown(sectionNumber, delta);
+}
+
+void SKTWindowController::identifyAndPushSectionsDownwardByOnePixel(const QRectF &band)
+{
+    graphicView_->sections().identifyAndPushSectionsDownwardByOnePixel(band);
+}
+
+void SKTWindowController::identifyAndPushSectionsDownwardByDifference(const QRectF &band)
+{
+    graphicView_->sections().identifyAndPushSectionsDownwardByDifference(band);
+}
+
+void SKTWindowController::shiftSectionHandle(SKTGraphic *section) { graphicView_->sections().shiftSectionHandle(section); }
+
+void SKTWindowController::reAlignSectionObjects(SKTGraphic *section)
+{
+    graphicView_->sections().reAlignSectionObjects(section);
+}
+
+void SKTWindowController::reAlignAllSectionObjects() { graphicView_->sections().reAlignAllSectionObjects(); }
+
+void SKTWindowController::reAlignFormOptions() { graphicView_->sections().reAlignFormOptions(); }
+
+SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic)
+{
+    return graphicView_->sections().isObjectStillInSameSectionGrid(point, graphic);
 }
 
 void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int width, int height)

@@ -162,6 +162,20 @@ public:
     int findNextGroupNumber() override;
     QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override;
     SKTGraphic *grabHandleBarSection(SKTGraphic *graphic) const override;
+    // The responsive layout's section requests go to the canvas's section engine.
+    SKTGraphic *grabMySection(int sectionNumber) const override;
+    SKTGraphic *grabTopMostObjectInSection(SKTGraphic *section) override;
+    SKTGraphic *grabBottomMostObjectInSection(SKTGraphic *section) override;
+    bool isThereGraphicAtNewLocation(SKTGraphic *graphic, const QRectF &rect) const override;
+    bool isThereGraphicAtRect(const QRectF &rect) const override;
+    void pushSectionObjectsDown(int sectionNumber, int delta) override;
+    void identifyAndPushSectionsDownwardByOnePixel(const QRectF &band) override;
+    void identifyAndPushSectionsDownwardByDifference(const QRectF &band) override;
+    void shiftSectionHandle(SKTGraphic *section) override;
+    void reAlignSectionObjects(SKTGraphic *section) override;
+    void reAlignAllSectionObjects() override;
+    void reAlignFormOptions() override;
+    SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic) override;
 
     // --- What the page document asks of the window -------------------------
     bool hasWindow(const SKTDocument *document) const override;

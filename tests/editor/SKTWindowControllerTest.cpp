@@ -6,6 +6,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "editor/EditorWindowLayout.h"
 #include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTTable.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include "../model/TableSamples.h"
 
 namespace {
 
@@ -200,6 +203,34 @@ TEST_F(SKTWindowControllerTest, GridAndWindowCommands)
 
     window.newDocumentWindow();
     EXPECT_EQ(documents.newWindowsFor, QList<SKTDocument *>{&document});
+}
+
+// The element model asks the window about sections; the window answers with
+// the canvas's section engine on its own page.
+TEST_F(SKTWindowControllerTest, SectionRequestsReachTheCanvasSectionEngine)
+{
+    gResponsiveLayoutMode = true;
+    SKTWindowController window(&document);
+    ScopedSeam<WindowControllerServices> seam(&window);
+    std::shared_ptr<SKTTable> section = gridTable(1, 1, {{"gridType", "section"}}, 300, 200);
+    section->setSectionNumber(4);
+    section->setSelectable(true);
+    for (const myTextViewPointer &cell : section->cellHelperArray())
+        cell->setSectionNumber(4);
+    document.insertGraphic(section, 0);
+    auto text = std::make_shared<SKTRectangle>();
+    text->setBounds({20, 20, 50, 30});
+    text->setSectionNumber(4);
+    document.insertGraphic(text, 0);
+
+    WindowControllerServices &services = WindowControllerServices::current();
+    EXPECT_EQ(services.grabMySection(4), section.get());
+    EXPECT_EQ(services.grabMySection(5), nullptr);
+    EXPECT_EQ(services.grabTopMostObjectInSection(section.get()), text.get());
+    EXPECT_TRUE(services.isThereGraphicAtRect({25, 25, 5, 5}));
+    EXPECT_FALSE(services.isThereGraphicAtRect({200, 150, 5, 5}));
+    services.pushSectionObjectsDown(4, 10);
+    EXPECT_EQ(text->bounds().y(), 30);
 }
 
 } // namespace
