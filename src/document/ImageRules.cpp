@@ -123,7 +123,7 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     if (std::optional<QImage> picture = files.retrieveImageFile(name, type))
         record->setImage(*picture);
     if (intOf(rule, kImageMaskFlag, 0) == 1) {
-        if (std::optional<QImage> mask = files.retrieveMaskImage(name))
+        if (std::optional<QImage> mask = files.retrieveMaskImage(name, type))
             record->setMaskImage(*mask);
     }
     return record;

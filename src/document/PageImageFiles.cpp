@@ -56,8 +56,10 @@ std::optional<QImage> PageImageFiles::retrieveImageFile(const QString &name, con
     return placed ? ImageArchive::readFile(*placed) : std::nullopt;
 }
 
-std::optional<QImage> PageImageFiles::retrieveMaskImage(const QString &name) const
+std::optional<QImage> PageImageFiles::retrieveMaskImage(const QString &name, const QString &type) const
 {
+    if (!isSafeImageType(type))
+        return std::nullopt;
     const std::optional<QString> mask = filePath(name, MaskSuffix, QString(MaskType));
     return mask ? ImageArchive::readFile(*mask) : std::nullopt;
 }

@@ -41,8 +41,9 @@ public:
     // A picture record's picture: the first non-empty file of No.PNG,
     // No.JPG and N@2x.T, else N.T; none when that cannot be read.
     std::optional<QImage> retrieveImageFile(const QString &name, const QString &type) const;
-    // The mask N_mask.png; none when missing.
-    std::optional<QImage> retrieveMaskImage(const QString &name) const;
+    // The mask N_mask.png of the picture of that name and type (always PNG);
+    // none when missing, or for a refused type.
+    std::optional<QImage> retrieveMaskImage(const QString &name, const QString &type) const;
     // Copies O.T, O@2x.T and Oo.T to the new name, each only when it exists;
     // a copy whose target exists is left out. The mask is not copied.
     void transferImageFilesForNewName(const QString &oldName, const QString &newName, const QString &type) const;

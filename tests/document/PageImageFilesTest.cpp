@@ -92,8 +92,8 @@ TEST_F(PageImageFilesTest, ARecordTakesTheFirstNonEmptyCandidate)
 TEST_F(PageImageFilesTest, MasksAreReadFromTheirOwnFile)
 {
     put(QStringLiteral("image2_mask.png"), Qt::gray);
-    EXPECT_EQ(colorOf(files.retrieveMaskImage(QStringLiteral("image2"))), QColor(Qt::gray));
-    EXPECT_FALSE(files.retrieveMaskImage(QStringLiteral("image3")));
+    EXPECT_EQ(colorOf(files.retrieveMaskImage(QStringLiteral("image2"), QStringLiteral("JPG"))), QColor(Qt::gray));
+    EXPECT_FALSE(files.retrieveMaskImage(QStringLiteral("image3"), QStringLiteral("PNG")));
 }
 
 TEST_F(PageImageFilesTest, ANewNameGetsCopiesOfTheFilesThatExist)
@@ -168,7 +168,7 @@ TEST(PageImageFilesHostileTest, RefusedNamesAndTypesTouchNothing)
         SCOPED_TRACE((name + " / " + type).toStdString());
         EXPECT_FALSE(files.filePath(name, PageImageFiles::OriginalSuffix, type));
         EXPECT_FALSE(files.retrieveImageFile(name, type));
-        EXPECT_FALSE(files.retrieveMaskImage(name));
+        EXPECT_FALSE(files.retrieveMaskImage(name, type));
         files.transferImageFilesForNewName(name, QStringLiteral("image2"), type);
         files.transferImageFilesForNewName(QStringLiteral("image1"), name, type);
     }
