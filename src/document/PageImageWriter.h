@@ -46,9 +46,6 @@ public:
     // "Ignore" stops the check for the page.
     void checkToMakeSureOriginalImagesAreSavedProperly();
 
-    // The files asked for so far, as paths.
-    const QStringList &requestedFiles() const { return requestedFiles_; }
-
 private:
     PageImageFiles files() const;
     bool writesImageFiles() const;

@@ -291,7 +291,6 @@ TEST_F(PageImageWriterTest, HostileNamesWriteNothing)
     writer.checkToMakeSureOriginalImagesAreSavedProperly();
     const QMap<QString, QByteArray> after = FileTree::read(work.path());
     EXPECT_EQ(after.keys(), QStringList({"index"}));
-    EXPECT_TRUE(writer.requestedFiles().isEmpty());
     EXPECT_TRUE(dialogs.alerts.isEmpty());
     EXPECT_EQ(before.size(), 0);
 }
