@@ -12,18 +12,12 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 
-#include <QFileInfo>
-
 namespace {
-
-const QString untitled = QStringLiteral("untitled");
 
 bool isLineBreak(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
 }
-
-QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).completeBaseName(); }
 
 // The page shows its own background picture: it is the base template, takes
 // no background from it, or is responsive (whose pages always refer to their
@@ -80,15 +74,7 @@ int GenerationQueries::calculateNumOfLines(QStringView text)
     return lines;
 }
 
-QString GenerationQueries::createFileName(const SKTDocument &document)
-{
-    const PageLocation &location = document.location();
-    if (!location.pagePath.isEmpty())
-        return withoutExtension(location.pagePath);
-    if (!location.mainTemplateName.isEmpty())
-        return withoutExtension(location.mainTemplateName);
-    return untitled;
-}
+QString GenerationQueries::createFileName(const SKTDocument &document) { return document.createFileName(); }
 
 bool GenerationQueries::isImageInUse(const SKTDocument &document, const QString &baseName, const QString &extension,
                                      const QList<PageImage> &extraImages)

@@ -1,8 +1,11 @@
 #include "FlattenedRule.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
+
+constexpr QStringView kPositionName = u"position";
 
 QString flatten(const QString &line)
 {
@@ -60,12 +63,20 @@ FlattenedRule::FlattenedRule(const QString &ruleLine) : text_(flatten(ruleLine))
         start = i + 1;
     }
 
+    // The position's value ("fixed" for an element fixed to the window) is
+    // no declaration's name: the move lock's "fixed" declaration comes
+    // after it and is the one found.
+    const auto position = std::find(components_.cbegin(), components_.cend(), kPositionName);
+    const qsizetype positionValue = position == components_.cend() ? -1 : (position - components_.cbegin()) + 1;
+
     // At most half full, so probes stay short.
     const size_t capacity = std::bit_ceil(size_t(components_.size()) * 2);
     slots_.assign(capacity, -1);
     slotHashes_.assign(capacity, 0);
     const size_t mask = capacity - 1;
     for (qsizetype index = 0; index < components_.size(); ++index) {
+        if (index == positionValue)
+            continue;
         const QStringView component = components_.at(index);
         const std::uint32_t hash = hashOf(component);
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {

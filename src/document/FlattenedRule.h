@@ -15,8 +15,9 @@
 //
 // A declaration is present when its name occurs anywhere in the flattened
 // text; its value is the component after the first component equal to the
-// name (such a component is always present). A name found only inside a
-// longer one, or as the last component, has no value.
+// name (such a component is always present), the position's value never
+// counting as a name. A name found only inside a longer one, or as the last
+// component, has no value.
 class FlattenedRule {
 public:
     explicit FlattenedRule(const QString &ruleLine);

@@ -1,7 +1,12 @@
 #include "PageFileReader.h"
 
 #include "DocumentWindowServices.h"
+#include "ElementRules.h"
 #include "FlattenedRule.h"
+#include "FormPageRules.h"
+#include "ImageRules.h"
+#include "PageImagePool.h"
+#include "ProfileTables.h"
 #include "SKTDocument.h"
 #include "TextRules.h"
 
@@ -62,6 +67,8 @@ constexpr qsizetype kBgcolorValueOffset = 9;
 constexpr qsizetype kHexColourLength = 6;
 
 constexpr QLatin1String kSnippetClassPrefix{"snippet"};
+constexpr QLatin1String kBackgroundImageLine{"body{background-image:url("};
+constexpr int kBackgroundImageFlag = 2;
 
 template <typename Pointer>
 void appendKept(QList<PageRecord> &kept, const QList<Pointer> &records, bool duplicated, const QString &pageName,
@@ -90,6 +97,11 @@ const QList<PageFileReader::RuleKind> &PageFileReader::ruleKinds()
 {
     static const QList<RuleKind> kinds = {
         {QLatin1String(".text"), true, &PageFileReader::readTextRule},
+        {QLatin1String(".slideshow"), true, &PageFileReader::readSlideshowRule},
+        {QLatin1String(".galleryGrid"), true, &PageFileReader::readGalleryRule},
+        {QLatin1String(".tableGrid"), true, &PageFileReader::readTableRule},
+        {QLatin1String(".line"), true, &PageFileReader::readLineRule},
+        {QLatin1String(".image"), false, &PageFileReader::readImageRule},
         {QLatin1String(".snippet"), false, &PageFileReader::readSnippetRule},
     };
     return kinds;
@@ -110,9 +122,9 @@ bool PageFileReader::isOwnFramePage() const
     return isBaseTemplate() || !siteHasBaseTemplate || settings().useBaseTemplateFlag == 0;
 }
 
-// The page name matters to form pages only; the site folder is the
-// document's (openWebsiteFolderTempPath), the one both callers pass.
-QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const QString & /*pageName*/,
+// The site folder is the document's (openWebsiteFolderTempPath), the one
+// both callers pass.
+QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const QString &pageName,
                                                  const QString & /*siteFolderPath*/, const QString &templatePageName,
                                                  const QString &pageFilePath)
 {
@@ -123,10 +135,18 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     const QString fileText = PageTextCodec::readFile(pageFilePath).value_or(QString());
     settings().usingBootStrapFlag = fileText.contains(PageMarkers::BootstrapStylesheet);
     ownFrame_ = isOwnFramePage();
+    formPage_ = document_.isFormPage();
+    readFormFields_ = formPage_ && pageName != SKTGraphic::BaseTemplateName;
+    backgroundRead_ = false;
+    pageFiles_ = PageImageFiles(pageFilePath.isEmpty() ? QString() : PageFolder::folderOfPageFile(pageFilePath));
     document_.pageRecords() = PageRecordLists();
 
     QStringList lines = PageMarkers::lines(pageText);
     settings().customHeaderCode = extractCustomHeaderCode(lines);
+    if (formPage_) {
+        if (std::optional<QString> code = takeHeaderCode(lines, FormPageRules::HeaderCodePrefix))
+            settings().customHeaderCode = PageMarkers::trimmedOfBlanks(*code);
+    }
     const QString text = lines.join(u'\n');
 
     readCanvasMarkers(text);
@@ -146,6 +166,15 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
         bodyLines = lines.sliced(line);
         bodyLines.first() = lines.at(line).sliced(column);
     }
+    const QStringList scannedHeadLines = PageMarkers::scannedLines(headLines);
+
+    std::optional<ProfileTables> profileTables;
+    if (ProfileTables::isProfileEdition()) {
+        profileTables.emplace(scannedHeadLines);
+        document_.pageRecords().tableArray = profileTables->tables();
+    }
+    if (formPage_)
+        FormPageRules::readFormSettings(head.toString(), document_.formSettings());
 
     settings().notSupportedFontSet = {};
     if (ownFrame_) {
@@ -157,7 +186,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
         settings().centreFlag = DataCentre::grabCenterFlag(head);
         settings().webPageWidthManualFlag = DataCentre::grabManualPageWidthFlag(head);
     }
-    scanHead(headLines);
+    scanHead(scannedHeadLines);
     if (settings().encodingType.isEmpty())
         settings().encodingType = PageMarkers::DefaultEncoding;
 
@@ -165,37 +194,44 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     TextRules::grabTextContent(bodyLines, records.htmlSnippetArray, kSnippetClassPrefix);
     readPageColour(bodyLines);
     TextRules::readTextBodies(bodyLines, records.textViewArray);
+    if (profileTables) {
+        profileTables->readCellBodies(bodyLines);
+        records.textViewArray.append(profileTables->cells());
+    }
+    ImageRules::readImageLinks(bodyLines, records.imageViewArray, settings().usingBootStrapFlag || gEmailCodeMode);
 
     QList<PageRecord> kept = keptRecords(fileText.contains(PageMarkers::BaseTemplateDuplicated));
+    if (formPage_)
+        FormPageRules::finishFormPage(document_);
+    renameDuplicateImages(kept);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const PageRecord &a, const PageRecord &b) { return PageRecords::tag(a) > PageRecords::tag(b); });
     return kept;
+}
+
+// The code of a header code block under the marker prefix, taken out of
+// the lines with its marker line; none for a count below 1.
+std::optional<QString> PageFileReader::takeHeaderCode(QStringList &lines, QLatin1String prefix)
+{
+    const PageMarkers::HeaderCode header = PageMarkers::customHeaderCode(lines, prefix);
+    if (header.count <= 0)
+        return std::nullopt;
+    if (header.markerLine > 0)
+        lines.remove(header.markerLine,
+                     std::min<qsizetype>(qsizetype(header.count) + 1, lines.size() - header.markerLine));
+    return header.code;
 }
 
 // Takes the custom header code out of the lines; a page does not repeat
 // the base template's code.
 QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
 {
-    const PageMarkers::HeaderCode header = PageMarkers::customHeaderCode(lines, PageMarkers::CustomHeaderCodePrefix);
-    QString code;
-    if (header.count > 0) {
-        code = header.code;
-        if (header.markerLine > 0)
-            lines.remove(header.markerLine, std::min<qsizetype>(qsizetype(header.count) + 1,
-                                                                lines.size() - header.markerLine));
-    }
+    QString code = takeHeaderCode(lines, PageMarkers::CustomHeaderCodePrefix).value_or(QString());
     if (isBaseTemplate())
         settings().baseTemplateCustomHeaderCode = code;
     else if (code == settings().baseTemplateCustomHeaderCode)
         code.clear();
-    qsizetype first = 0;
-    qsizetype last = code.size();
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (first < last && isBlank(code.at(first)))
-        ++first;
-    while (last > first && isBlank(code.at(last - 1)))
-        --last;
-    return code.sliced(first, last - first);
+    return PageMarkers::trimmedOfBlanks(code);
 }
 
 void PageFileReader::readCanvasMarkers(const QString &text)
@@ -241,15 +277,17 @@ void PageFileReader::readPrintTemplate(const QString &text)
     }
 }
 
-void PageFileReader::scanHead(const QStringList &headLines)
+void PageFileReader::scanHead(const QStringList &scannedHeadLines)
 {
     const bool keepKeywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
     const bool keepDescription = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
-    for (const QString &line : PageMarkers::scannedLines(headLines)) {
+    for (const QString &line : scannedHeadLines) {
         // Every marker of a head line starts so; most lines are rules.
         if (line.contains(kMetaStart))
             readMetaLine(line, keepKeywords, keepDescription);
         readRuleLine(line);
+        if (ownFrame_ && line.contains(kBackgroundImageLine))
+            readBackgroundImage();
     }
 }
 
@@ -280,16 +318,67 @@ void PageFileReader::readRuleLine(const QString &line)
     }
 }
 
+TextRules::Context PageFileReader::textContext() const
+{
+    return {templatePageName_, settings().usingBootStrapFlag, &settings().notSupportedFontSet};
+}
+
+// On a form page a text rule of a field's form type is that field.
 void PageFileReader::readTextRule(const QString &line)
 {
-    const TextRules::Context context{templatePageName_, settings().usingBootStrapFlag, &settings().notSupportedFontSet};
-    document_.pageRecords().textViewArray.append(TextRules::generateATextView(FlattenedRule(line), context));
+    const FlattenedRule rule(line);
+    myTextViewPointer record;
+    if (readFormFields_)
+        record = FormPageRules::generateAFormField(rule, textContext(), document_);
+    if (!record)
+        record = TextRules::generateATextView(rule, textContext());
+    document_.pageRecords().textViewArray.append(record);
 }
 
 void PageFileReader::readSnippetRule(const QString &line)
 {
-    const TextRules::Context context{templatePageName_, settings().usingBootStrapFlag, &settings().notSupportedFontSet};
-    document_.pageRecords().htmlSnippetArray.append(TextRules::generateASnippetView(FlattenedRule(line), context));
+    document_.pageRecords().htmlSnippetArray.append(TextRules::generateASnippetView(FlattenedRule(line), textContext()));
+}
+
+void PageFileReader::readSlideshowRule(const QString &line)
+{
+    QList<OuterSlideShowPointer> &slideshows = document_.pageRecords().slideshowArray;
+    slideshows.append(ElementRules::generateASlideshowView(FlattenedRule(line), int(slideshows.size())));
+}
+
+void PageFileReader::readGalleryRule(const QString &line)
+{
+    QList<GalleryGridViewPointer> &galleries = document_.pageRecords().galleryArray;
+    galleries.append(ElementRules::generateAGalleryView(FlattenedRule(line), int(galleries.size())));
+}
+
+void PageFileReader::readTableRule(const QString &line)
+{
+    QList<TableGridViewPointer> &tables = document_.pageRecords().tableArray;
+    tables.append(ElementRules::generateATableView(FlattenedRule(line), int(tables.size())));
+}
+
+void PageFileReader::readLineRule(const QString &line)
+{
+    document_.pageRecords().lineArray.append(ElementRules::generateALineView(FlattenedRule(line)));
+}
+
+void PageFileReader::readImageRule(const QString &line)
+{
+    document_.pageRecords().imageViewArray.append(ImageRules::generateAnImageView(FlattenedRule(line), pageFiles_));
+}
+
+// The background picture of the page's folder, kept beside the page colour;
+// without its file the page has none.
+void PageFileReader::readBackgroundImage()
+{
+    const std::optional<PageImageFiles::Background> background = pageFiles_.retrieveBackgroundImage();
+    if (!background)
+        return;
+    settings().backgroundImage = background->image;
+    settings().backgroundImageType = background->type;
+    settings().backgroundImageFlag = kBackgroundImageFlag;
+    backgroundRead_ = true;
 }
 
 // The body tag's colour, unless the base template supplies the frame.
@@ -305,7 +394,7 @@ void PageFileReader::readPageColour(const QStringList &bodyLines)
     if (attribute < 0)
         return;
     const QString hex = bodyTag.mid(attribute + kBgcolorValueOffset, kHexColourLength);
-    if (hex != SKTGraphic::ClearColorToken)
+    if (hex != SKTGraphic::ClearColorToken && !backgroundRead_)
         settings().pageColor = DataCentre::colorWithHexString(hex);
     settings().pageColorHexString = hex;
 }
@@ -326,4 +415,40 @@ QList<PageRecord> PageFileReader::keptRecords(bool duplicatedBaseTemplate) const
     appendKept(kept, records.tableArray, duplicatedBaseTemplate, pageName, reading);
     appendKept(kept, records.lineArray, duplicatedBaseTemplate, pageName, reading);
     return kept;
+}
+
+// A picture whose name another picture of the page has takes the next free
+// name, with copies of its files; the counts of names are kept as records
+// are renamed, so the page is walked once.
+void PageFileReader::renameDuplicateImages(const QList<PageRecord> &kept)
+{
+    QList<TransformView *> pictures;
+    QList<PageImage> keptImages;
+    for (const PageRecord &record : kept) {
+        if (const auto *picture = std::get_if<TransformViewPointer>(&record)) {
+            pictures << picture->get();
+            keptImages << PageImage::of(**picture);
+        }
+    }
+    const PageImagePool pool(document_, keptImages);
+    QHash<QString, int> uses;
+    qint64 highest = -1;
+    for (const PageImage &image : pool.images()) {
+        if (image.imageName)
+            ++uses[*image.imageName];
+        highest = std::max(highest, PageImagePool::imageNumber(image.imageName));
+    }
+    const PageLocation &location = document_.location();
+    const PageImageFiles files(location.pagePath.isEmpty() ? QString() : PageFolder::folderOfPageFile(location.pagePath));
+    for (TransformView *picture : pictures) {
+        if (!picture->imageName() || uses.value(*picture->imageName()) < 2)
+            continue;
+        const QString oldName = *picture->imageName();
+        const QString newName = PageImagePool::ImageNamePrefix + QString::number(++highest);
+        ++document_.savingState().documentChangedCounter;
+        files.transferImageFilesForNewName(oldName, newName, picture->imageType().value_or(QString()));
+        picture->setImageName(newName);
+        --uses[oldName];
+        ++uses[newName];
+    }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PageImageFiles.h"
+#include "TextRules.h"
+
 #include "model/core/PageRecord.h"
 
 #include <QList>
@@ -13,17 +16,19 @@ struct PageSettings;
 // document, and the records of its elements, which the record conversion
 // turns into elements. It never fails: what is missing or damaged reads as
 // the stated defaults, and the work is bounded by the size of the text.
-// The only files it reads are the page file and whether the site folder
-// holds the base template.
+// It reads the page file, whether the site folder holds the base template
+// and the pictures of the page's folder; it writes only copies of pictures
+// it gives new names (in the document's own page folder).
 class PageFileReader {
 public:
     explicit PageFileReader(SKTDocument &document);
 
     // pageText: the page file's text; pageName: the document's page name
-    // (form pages read form fields by it); siteFolderPath: the open site's
+    // (form pages read no form fields as "basetemplate"); siteFolderPath: the open site's
     // folder; templatePageName: the page name compared with "basetemplate"
     // (the base template when merged); pageFilePath: the page file, read
-    // for its Bootstrap and duplicated-base-template markers.
+    // for its Bootstrap and duplicated-base-template markers; its folder
+    // holds the page's pictures.
     //
     // Fills the document's record lists (pageRecords()) and answers the
     // records kept, sorted by stacking order, the front-most first (equal
@@ -39,18 +44,35 @@ private:
     PageSettings &settings() const;
     bool isBaseTemplate() const;
     bool isOwnFramePage() const;
+    TextRules::Context textContext() const;
+    static std::optional<QString> takeHeaderCode(QStringList &lines, QLatin1String prefix);
     QString extractCustomHeaderCode(QStringList &lines);
     void readCanvasMarkers(const QString &text);
     void readPrintTemplate(const QString &text);
-    void scanHead(const QStringList &headLines);
+    void scanHead(const QStringList &scannedHeadLines);
     void readMetaLine(const QString &line, bool keepKeywords, bool keepDescription);
     void readRuleLine(const QString &line);
     void readTextRule(const QString &line);
     void readSnippetRule(const QString &line);
+    void readSlideshowRule(const QString &line);
+    void readGalleryRule(const QString &line);
+    void readTableRule(const QString &line);
+    void readLineRule(const QString &line);
+    void readImageRule(const QString &line);
+    void readBackgroundImage();
     void readPageColour(const QStringList &bodyLines);
     QList<PageRecord> keptRecords(bool duplicatedBaseTemplate) const;
+    void renameDuplicateImages(const QList<PageRecord> &kept);
 
     SKTDocument &document_;
     QString templatePageName_;
+    // The page's folder, where its pictures are read from.
+    PageImageFiles pageFiles_{QString()};
     bool ownFrame_ = false;
+    bool formPage_ = false;
+    // Form-field rules become fields (not while the base template is read).
+    bool readFormFields_ = false;
+    // This read gave the page a background picture, which the body colour
+    // does not replace.
+    bool backgroundRead_ = false;
 };

@@ -21,6 +21,7 @@
 #include "platform/TextForms.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +32,7 @@ namespace {
 const QString formPageType = QStringLiteral("calvent");
 const QString formPageExtension = QStringLiteral("php");
 const QString webPreviewAction = QStringLiteral("showWebPreview:");
+const QString untitledPageName = QStringLiteral("untitled");
 
 } // namespace
 
@@ -204,6 +206,15 @@ int SKTDocument::findMaxScreenWidth() const
         farthest = std::max(farthest.value_or(right), right);
     }
     return farthest.value_or(emptyPageWidth);
+}
+
+QString SKTDocument::createFileName() const
+{
+    if (!location_.pagePath.isEmpty())
+        return QFileInfo(location_.pagePath).completeBaseName();
+    if (!location_.mainTemplateName.isEmpty())
+        return QFileInfo(location_.mainTemplateName).completeBaseName();
+    return untitledPageName;
 }
 
 bool SKTDocument::isFormPage() const

@@ -132,6 +132,9 @@ public:
     // left out; 200 when nothing counts.
     int findMaxScreenWidth() const;
     bool isFormPage() const;
+    // The page's base name: its page file's name without the extension,
+    // else the main template's, else "untitled".
+    QString createFileName() const;
     // Every toolbar action is enabled except the web preview on form pages.
     bool validateToolbarItem(const QString &action) const;
 

@@ -1,11 +1,13 @@
 #include "TextRules.h"
 
 #include "BodyLineIndex.h"
+#include "DeclarationRows.h"
 #include "FlattenedRule.h"
 #include "RuleDeclaration.h"
 
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextLayoutManager.h"
 #include "platform/HtmlEscape.h"
@@ -20,7 +22,6 @@ using M = myTextView;
 
 constexpr QLatin1String kTextType{"Text"};
 constexpr QLatin1String kSnippetTextType{"HTMLSnippet"};
-constexpr QLatin1String kAbsolutePosition{"absolute"};
 constexpr QLatin1String kNullText{"(null)"};
 constexpr QLatin1String kNoBorder{"none"};
 constexpr QLatin1String kCapitalSolidBorder{"Solid"};
@@ -93,8 +94,6 @@ void setLayerShadowRadius(M &record, const RuleValue &value)
 
 void setLayerShadowOffset(M &record, const RuleValue &value) { record.setLayerShadowOffset(QSizeF(0, value.number)); }
 
-void setScrollFlag(M &record, const RuleValue &value) { record.setScrollFlag(value.text == kAbsolutePosition ? 0 : 1); }
-
 void setTextColor(M &record, const RuleValue &value)
 {
     record.setTextColorString(value.text);
@@ -106,92 +105,65 @@ void setTextColor(M &record, const RuleValue &value)
 // background, alignment and the link target follow in code.
 const std::vector<TextDeclaration> &textDeclarations()
 {
-    static const std::vector<TextDeclaration> rows = {
-        {u"position", Kind::Text, "", setScrollFlag},
-        {u"z-index", Kind::Int, "", set<&M::setTag>},
-        {u"border-color", Kind::Text, "000000", set<&M::setBorderHexColorString>},
-        {u"border-radius", Kind::TruncatedFloat, "0",
-         set<&M::setCornerRadius, &M::setTableCellCornerRadius>},
-        {u"fixed", Kind::TruncatedFloat, "0", set<&M::setMoveLock>},
-        {u"indentFlag", Kind::Int, "0", set<&M::setIndentFlag>},
-        {u"textAlpha", Kind::Float, "1", set<&M::setAlphaValue>},
-        {u"shadowOpacity", Kind::Float, "0", set<&M::setLayerShadowOpacity>},
-        {u"shadowRadius", Kind::Float, "0", setLayerShadowRadius},
-        {u"shadowOffSetY", Kind::Float, "0", setLayerShadowOffset},
-        {u"shapeFlag", Kind::Int, "0", set<&M::setShapeFlag>},
-        {u"tableNumber", Kind::TruncatedFloat, "-99", set<&M::setTableNumber>},
-        {u"tableRowSpot", Kind::TruncatedFloat, "-99", set<&M::setRowSpot>},
-        {u"tableColumnSpot", Kind::TruncatedFloat, "-99", set<&M::setColumnSpot>},
-        {u"linkType", Kind::Text, "text", set<&M::setLinkType>},
-        {u"hoverColor", Kind::Text, "", set<&M::setHoverColorString>},
-        {u"hoverTextColor", Kind::Text, "", set<&M::setHoverTextColorString>},
-        {u"color", Kind::Text, "000000", setTextColor},
-        {u"onClickHide", Kind::Text, "", set<&M::setOnClickHideString>},
-        {u"onClickShow", Kind::Text, "", set<&M::setOnClickShowString>},
-        {u"manualLayerIndex", Kind::Int, "0", set<&M::setManualLayerIndex>},
-        {u"formType", Kind::Text, nullptr, setFormType},
-        {u"formTag", Kind::Int, "-99", set<&M::setFormTag>},
-        {u"formOptionTag", Kind::Int, "-1", set<&M::setFormOptionTag>},
-        {u"formRequiredFlag", Kind::Int, "0", set<&M::setFormRequiredFlag>},
-        {u"nlines", Kind::Int, "-99", set<&M::setNlines>},
-        {u"fixedWidthFlag", Kind::Int, "0", set<&M::setFixedWidthFlag>},
-        {u"fixedHeightFlag", Kind::Int, "0", set<&M::setFixedHeightFlag>},
-        {u"zoomBubbleFlag", Kind::Int, "0", set<&M::setZoomBubbleFlag>},
-        {u"xsColumnGrid", Kind::Int, "0", set<&M::setXsGridColumns>},
-        {u"smallColumnGrid", Kind::Int, "0", set<&M::setSmallGridColumns>},
-        {u"mediumColumnGrid", Kind::Int, "0", set<&M::setMediumGridColumns>},
-        {u"largeColumnGrid", Kind::Int, "0", set<&M::setLargeGridColumns>},
-        {u"xsColumnGrid_shift", Kind::Int, "0", set<&M::setXsGridColumns_shift>},
-        {u"smallColumnGrid_shift", Kind::Int, "0", set<&M::setSmallGridColumns_shift>},
-        {u"mediumColumnGrid_shift", Kind::Int, "0", set<&M::setMediumGridColumns_shift>},
-        {u"largeColumnGrid_shift", Kind::Int, "0", set<&M::setLargeGridColumns_shift>},
-        {u"xsColumnGrid_shiftType", Kind::Text, "None", set<&M::setXsGridColumns_shiftType>},
-        {u"smallColumnGrid_shiftType", Kind::Text, "None", set<&M::setSmallGridColumns_shiftType>},
-        {u"mediumColumnGrid_shiftType", Kind::Text, "None", set<&M::setMediumGridColumns_shiftType>},
-        {u"largeColumnGrid_shiftType", Kind::Text, "None", set<&M::setLargeGridColumns_shiftType>},
-        {u"bubbleShape", Kind::Text, "", set<&M::setBubbleShape>},
-        {u"lineSpacingMultiple", Kind::Float, "-0.1", set<&M::setLineSpacing>},
-        {u"shadowBlurRadius", Kind::Float, "0", set<&M::setShadowRadius>},
-        {u"shadowDistanceX", Kind::Float, "0", set<&M::setShadowHorizontalOffset>},
-        {u"shadowDistanceY", Kind::Float, "0", set<&M::setShadowVerticalOffset>},
-        {u"rotationAngle", Kind::Float, "0", set<&M::setRotationAngle>},
-        {u"responsiveResizeFlag", Kind::Int, "0", set<&M::setResponsiveResizeFlag>},
-        {u"responsiveAlignmentFlag", Kind::Int, "0", set<&M::setResponsiveAlignment>},
-        {u"sectionNumber", Kind::Int, "-99", set<&M::setSectionNumber>},
-        {u"sectionRowSpot", Kind::Int, "-99", set<&M::setSectionRowSpot>},
-        {u"sectionColumnSpot", Kind::Int, "-99", set<&M::setSectionColumnSpot>},
-        {u"topPaddingStr", Kind::Int, "0", set<&M::setTopPadding>},
-        {u"bottomPaddingStr", Kind::Int, "0", set<&M::setBottomPadding>},
-        {u"leftPaddingStr", Kind::Int, "0", set<&M::setLeftPadding>},
-        {u"rightPaddingStr", Kind::Int, "0", set<&M::setRightPadding>},
-        {u"topMarginStr", Kind::Int, "0", set<&M::setTopMargin>},
-        {u"bottomMarginStr", Kind::Int, "0", set<&M::setBottomMargin>},
-        {u"leftMarginStr", Kind::Int, "0", set<&M::setLeftMargin>},
-        {u"rightMarginStr", Kind::Int, "0", set<&M::setRightMargin>},
-        {u"topPaddingTypeStr", Kind::Text, "pixel", set<&M::setTopPaddingType>},
-        {u"bottomPaddingTypeStr", Kind::Text, "pixel", set<&M::setBottomPaddingType>},
-        {u"leftPaddingTypeStr", Kind::Text, "pixel", set<&M::setLeftPaddingType>},
-        {u"rightPaddingTypeStr", Kind::Text, "pixel", set<&M::setRightPaddingType>},
-        {u"topMarginTypeStr", Kind::Text, "pixel", set<&M::setTopMarginType>},
-        {u"bottomMarginTypeStr", Kind::Text, "pixel", set<&M::setBottomMarginType>},
-        {u"leftMarginTypeStr", Kind::Text, "pixel", set<&M::setLeftMarginType>},
-        {u"rightMarginTypeStr", Kind::Text, "pixel", set<&M::setRightMarginType>},
-        {u"topPaddingLevelStr", Kind::Text, "None", set<&M::setTopPaddingLevelString>},
-        {u"bottomPaddingLevelStr", Kind::Text, "None", set<&M::setBottomPaddingLevelString>},
-        {u"leftPaddingLevelStr", Kind::Text, "None", set<&M::setLeftPaddingLevelString>},
-        {u"rightPaddingLevelStr", Kind::Text, "None", set<&M::setRightPaddingLevelString>},
-        {u"topMarginLevelStr", Kind::Text, "None", set<&M::setTopMarginLevelString>},
-        {u"bottomMarginLevelStr", Kind::Text, "None", set<&M::setBottomMarginLevelString>},
-        {u"leftMarginLevelStr", Kind::Text, "None", set<&M::setLeftMarginLevelString>},
-        {u"rightMarginLevelStr", Kind::Text, "None", set<&M::setRightMarginLevelString>},
-        {u"verticalAlignment", Kind::Int, "0", set<&M::setVerticalAlignment>},
-        {u"textHeight", Kind::Int, "0", set<&M::setTextHeight>},
-        {u"backgroundOpacity", Kind::Float, "1.0", set<&M::setBackgroundOpacity>},
-        {u"lineBreakType", Kind::Text, "Add Line Breaks", set<&M::setTextLineBreakType>},
-        {u"max-width", Kind::Int, "0", set<&M::setMaxWidth>},
-        {u"groupNumber", Kind::TruncatedFloat, "-99", set<&M::setGroupNumber>},
-        {u"templateName", Kind::Text, "", set<&M::setTemplateName>},
-    };
+    static const std::vector<TextDeclaration> rows = DeclarationRows::joined<M>({
+        DeclarationRows::placement<M>(""),
+        DeclarationRows::boxModel<M>("pixel"),
+        DeclarationRows::boxModelLevels<M>(),
+        DeclarationRows::sectionMembership<M>(),
+        {
+            {u"border-color", Kind::Text, "000000", set<&M::setBorderHexColorString>},
+            {u"border-radius", Kind::TruncatedFloat, "0",
+             set<&M::setCornerRadius, &M::setTableCellCornerRadius>},
+            {u"indentFlag", Kind::Int, "0", set<&M::setIndentFlag>},
+            {u"textAlpha", Kind::Float, "1", set<&M::setAlphaValue>},
+            {u"shadowOpacity", Kind::Float, "0", set<&M::setLayerShadowOpacity>},
+            {u"shadowRadius", Kind::Float, "0", setLayerShadowRadius},
+            {u"shadowOffSetY", Kind::Float, "0", setLayerShadowOffset},
+            {u"shapeFlag", Kind::Int, "0", set<&M::setShapeFlag>},
+            {u"tableNumber", Kind::TruncatedFloat, "-99", set<&M::setTableNumber>},
+            {u"tableRowSpot", Kind::TruncatedFloat, "-99", set<&M::setRowSpot>},
+            {u"tableColumnSpot", Kind::TruncatedFloat, "-99", set<&M::setColumnSpot>},
+            {u"linkType", Kind::Text, "text", set<&M::setLinkType>},
+            {u"hoverColor", Kind::Text, "", set<&M::setHoverColorString>},
+            {u"hoverTextColor", Kind::Text, "", set<&M::setHoverTextColorString>},
+            {u"color", Kind::Text, "000000", setTextColor},
+            {u"onClickHide", Kind::Text, "", set<&M::setOnClickHideString>},
+            {u"onClickShow", Kind::Text, "", set<&M::setOnClickShowString>},
+            {u"formType", Kind::Text, nullptr, setFormType},
+            {u"formTag", Kind::Int, "-99", set<&M::setFormTag>},
+            {u"formOptionTag", Kind::Int, "-1", set<&M::setFormOptionTag>},
+            {u"formRequiredFlag", Kind::Int, "0", set<&M::setFormRequiredFlag>},
+            {u"nlines", Kind::Int, "-99", set<&M::setNlines>},
+            {u"fixedWidthFlag", Kind::Int, "0", set<&M::setFixedWidthFlag>},
+            {u"fixedHeightFlag", Kind::Int, "0", set<&M::setFixedHeightFlag>},
+            {u"zoomBubbleFlag", Kind::Int, "0", set<&M::setZoomBubbleFlag>},
+            {u"xsColumnGrid", Kind::Int, "0", set<&M::setXsGridColumns>},
+            {u"smallColumnGrid", Kind::Int, "0", set<&M::setSmallGridColumns>},
+            {u"mediumColumnGrid", Kind::Int, "0", set<&M::setMediumGridColumns>},
+            {u"largeColumnGrid", Kind::Int, "0", set<&M::setLargeGridColumns>},
+            {u"xsColumnGrid_shift", Kind::Int, "0", set<&M::setXsGridColumns_shift>},
+            {u"smallColumnGrid_shift", Kind::Int, "0", set<&M::setSmallGridColumns_shift>},
+            {u"mediumColumnGrid_shift", Kind::Int, "0", set<&M::setMediumGridColumns_shift>},
+            {u"largeColumnGrid_shift", Kind::Int, "0", set<&M::setLargeGridColumns_shift>},
+            {u"xsColumnGrid_shiftType", Kind::Text, "None", set<&M::setXsGridColumns_shiftType>},
+            {u"smallColumnGrid_shiftType", Kind::Text, "None", set<&M::setSmallGridColumns_shiftType>},
+            {u"mediumColumnGrid_shiftType", Kind::Text, "None", set<&M::setMediumGridColumns_shiftType>},
+            {u"largeColumnGrid_shiftType", Kind::Text, "None", set<&M::setLargeGridColumns_shiftType>},
+            {u"bubbleShape", Kind::Text, "", set<&M::setBubbleShape>},
+            {u"lineSpacingMultiple", Kind::Float, "-0.1", set<&M::setLineSpacing>},
+            {u"shadowBlurRadius", Kind::Float, "0", set<&M::setShadowRadius>},
+            {u"shadowDistanceX", Kind::Float, "0", set<&M::setShadowHorizontalOffset>},
+            {u"shadowDistanceY", Kind::Float, "0", set<&M::setShadowVerticalOffset>},
+            {u"rotationAngle", Kind::Float, "0", set<&M::setRotationAngle>},
+            {u"responsiveResizeFlag", Kind::Int, "0", set<&M::setResponsiveResizeFlag>},
+            {u"responsiveAlignmentFlag", Kind::Int, "0", set<&M::setResponsiveAlignment>},
+            {u"verticalAlignment", Kind::Int, "0", set<&M::setVerticalAlignment>},
+            {u"textHeight", Kind::Int, "0", set<&M::setTextHeight>},
+            {u"backgroundOpacity", Kind::Float, "1.0", set<&M::setBackgroundOpacity>},
+            {u"lineBreakType", Kind::Text, "Add Line Breaks", set<&M::setTextLineBreakType>},
+            {u"max-width", Kind::Int, "0", set<&M::setMaxWidth>},
+        },
+    });
     return rows;
 }
 
@@ -227,57 +199,27 @@ int saturated(qint64 value)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// Border rule, then geometry: width and height as drawn, growing by padding
-// and border on both sides in pages without Bootstrap (content-box boxes).
+// The box as the record keeps it.
 void readBorderAndGeometry(const FlattenedRule &rule, const TextRules::Context &context, myTextView &record)
 {
-    int padding = intOf(rule, kPadding, 0);
-    int borderWidth = intOf(rule, kBorderWidth, 0);
-    QString borderStyle = textOf(rule, kBorderStyle, kNoBorder);
-    if (std::find(std::begin(kBordersKept), std::end(kBordersKept), borderStyle) == std::end(kBordersKept))
-        borderWidth = 0;
-    if (borderStyle == kCapitalSolidBorder) {
-        borderStyle = kNoBorder;
-        padding = 0;
-    }
-    record.setBorderWidth(borderWidth);
-    record.setBorderStyle(borderStyle);
-    record.textView().setBorderLine(borderStyle);
-
-    const qint64 boxGrowth = context.usingBootStrap ? 0 : 2 * qint64(padding) + 2 * qint64(borderWidth);
-    qint64 width = 0;
-    if (const std::optional<QStringView> value = rule.value(kWidth)) {
-        if (*value == kFullWidth) {
-            width = kFullWidthValue;
-            record.setMatchScreenFlag(true);
-        } else {
-            width = TextForms::intValue(*value) + boxGrowth;
-        }
-    }
-    qint64 height = 0;
-    if (const std::optional<QStringView> value = rule.value(kHeight))
-        height = TextForms::intValue(*value) + boxGrowth;
-    width -= intOf(rule, kWidthBuffer, 0);
-    height -= intOf(rule, kHeightBuffer, 0);
-
-    const int left = intOf(rule, kLeft, 0);
-    const int top = intOf(rule, kTop, 0);
-    record.setFrame(QRectF(left, top, saturated(width), saturated(height)));
+    const TextRules::Box box = TextRules::readBox(rule, context);
+    record.setBorderWidth(box.borderWidth);
+    record.setBorderStyle(box.borderStyle);
+    record.textView().setBorderLine(box.borderStyle);
+    record.setMatchScreenFlag(box.fullWidth);
+    record.setFrame(box.frame);
     record.textView().setFrame(record.frame());
-    record.setWidth(saturated(width));
-    record.setHeight(saturated(height));
-    record.setOriginX(left);
-    record.setOriginY(top);
+    record.setWidth(int(box.frame.width()));
+    record.setHeight(int(box.frame.height()));
+    record.setOriginX(int(box.frame.x()));
+    record.setOriginY(int(box.frame.y()));
 }
 
-// A family the machine lacks keeps its name (the text is drawn in the
-// stand-in font) and is noted once for the page.
 void readFont(const FlattenedRule &rule, const TextRules::Context &context, myTextView &record)
 {
     const QString family = textOf(rule, kFontFamily, SKTText::DefaultFontFamily);
     const int size = intOf(rule, kFontSize, 0);
-    if (!TextLayoutManager::isFamilyInstalled(family) && context.notSupportedFonts)
-        context.notSupportedFonts->insert(family);
+    TextRules::noteFamily(family, context);
     record.setFontSize(size);
     record.setFamilyName(family);
     record.textView().setFontName(family);
@@ -359,19 +301,47 @@ BodyText bodyText(QString line, int number)
     return body;
 }
 
-QString trimmedOfBlanks(const QString &text)
+} // namespace
+
+// Border rule, then geometry: width and height as drawn, growing by padding
+// and border on both sides in pages without Bootstrap (content-box boxes).
+TextRules::Box TextRules::readBox(const FlattenedRule &rule, const Context &context)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (first < last && isBlank(text.at(first)))
-        ++first;
-    while (last > first && isBlank(text.at(last - 1)))
-        --last;
-    return text.sliced(first, last - first);
+    Box box;
+    int padding = intOf(rule, kPadding, 0);
+    box.borderWidth = intOf(rule, kBorderWidth, 0);
+    box.borderStyle = textOf(rule, kBorderStyle, kNoBorder);
+    if (std::find(std::begin(kBordersKept), std::end(kBordersKept), box.borderStyle) == std::end(kBordersKept))
+        box.borderWidth = 0;
+    if (box.borderStyle == kCapitalSolidBorder) {
+        box.borderStyle = kNoBorder;
+        padding = 0;
+    }
+
+    const qint64 boxGrowth = context.usingBootStrap ? 0 : 2 * qint64(padding) + 2 * qint64(box.borderWidth);
+    qint64 width = 0;
+    if (const std::optional<QStringView> value = rule.value(kWidth)) {
+        if (*value == kFullWidth) {
+            width = kFullWidthValue;
+            box.fullWidth = true;
+        } else {
+            width = TextForms::intValue(*value) + boxGrowth;
+        }
+    }
+    qint64 height = 0;
+    if (const std::optional<QStringView> value = rule.value(kHeight))
+        height = TextForms::intValue(*value) + boxGrowth;
+    width -= intOf(rule, kWidthBuffer, 0);
+    height -= intOf(rule, kHeightBuffer, 0);
+    box.frame = QRectF(intOf(rule, kLeft, 0), intOf(rule, kTop, 0), saturated(width), saturated(height));
+    return box;
 }
 
-} // namespace
+void TextRules::noteFamily(const QString &family, const Context &context)
+{
+    if (context.notSupportedFonts && !TextLayoutManager::isFamilyInstalled(family))
+        context.notSupportedFonts->insert(family);
+}
 
 myTextViewPointer TextRules::generateATextView(const FlattenedRule &rule, const Context &context)
 {
@@ -474,7 +444,7 @@ void TextRules::readTextBodies(const QStringList &bodyLines, const QList<myTextV
         if (body.linkOption)
             record.setLinkOption(*body.linkOption);
         if (record.indentFlag() == 1 || record.indentFlag() == 2)
-            body.text = kIndent + trimmedOfBlanks(body.text);
+            body.text = kIndent + PageMarkers::trimmedOfBlanks(body.text);
         const bool botCheckLabel = record.formOptionTag() == kBotCheckOptionTag && record.formType() == kTextLabelFormType;
         record.textView().setString(botCheckLabel ? QString(kBotCheckLabel) : body.text);
         if (record.layerShadowRadius() > 0 && isClear(record.textView().backgroundColor()) &&

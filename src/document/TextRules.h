@@ -4,6 +4,7 @@
 
 #include <QLatin1String>
 #include <QList>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,21 @@ public:
         // Families the page names that this machine lacks, once each.
         QSet<QString> *notSupportedFonts = nullptr;
     };
+
+    // The box of a text rule: border width 0 unless the style is "solid",
+    // "dotted" or "dashed"; "Solid" means no border and no padding; width
+    // and height grow by padding and border on both sides unless the page
+    // links Bootstrap, less the buffers; a width of "100%" is 9999.
+    struct Box {
+        QRectF frame;
+        int borderWidth = 0;
+        QString borderStyle;
+        bool fullWidth = false;
+    };
+    static Box readBox(const FlattenedRule &rule, const Context &context);
+    // A family the machine lacks keeps its name (the text is drawn in the
+    // stand-in font) and is noted once for the page.
+    static void noteFamily(const QString &family, const Context &context);
 
     // A new text record of a text rule (or of a formatted snippet's).
     static myTextViewPointer generateATextView(const FlattenedRule &rule, const Context &context);

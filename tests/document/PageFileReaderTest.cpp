@@ -193,6 +193,7 @@ TEST_F(PageFileReaderTest, ReadsAPageOfTextsSnippetsAndSettingsIntoElementDictio
         {3, "link", "contact.html"},
         {3, "linkOption", "_self"},
         {3, "linkType", "shape"},
+        {3, "moveLock", "1"},
         {3, "bounds", "{{40, 160}, {300, 40}}"},
         {3, "borderStyle", "groove"},
         {3, "borderWidth", "0"},

@@ -2,11 +2,13 @@
 
 #include "document/PageFileReader.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/records/myTextView.h"
 
 #include <QByteArrayList>
+#include <QFileInfo>
 
 #include <random>
 
@@ -98,6 +100,9 @@ TEST(PageReaderMutation, DamagedPagesReadWithinBounds)
             const QString text = PageTextCodec::decode(mutator.mutate(original));
             SKTDocument document;
             document.location().pageName = QStringLiteral("index");
+            // Form pages by their extension; every other read as a profile.
+            document.location().pageFileExtension = QFileInfo(fixture).suffix();
+            gDocumentExtension = i % 2 ? QStringLiteral("profile") : QString();
             const QList<PageRecord> records = PageFileReader(document).presentObjects(
                 text, document.location().pageName, QString(), document.location().pageName, PageFixtures::path(fixture));
             ASSERT_LE(records.size(), text.count(u'\n') + text.count(u'\r') + 1) << "mutation " << i;
@@ -110,6 +115,7 @@ TEST(PageReaderMutation, DamagedPagesReadWithinBounds)
             ASSERT_LE(graphics.size(), size_t(records.size())) << "mutation " << i;
         }
     }
+    resetEditionSettings();
 }
 
 } // namespace

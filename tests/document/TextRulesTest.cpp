@@ -147,6 +147,17 @@ TEST_F(TextRulesTest, TextRuleEdgeCases)
          [](const myTextView &r) { EXPECT_FALSE(r.moveLock()); }},
         {"fixed to the window", textRule({}).replace(QStringLiteral("position:absolute"), QStringLiteral("position:fixed")),
          false, "index", [](const myTextView &r) { EXPECT_EQ(r.scrollFlag(), 1); }},
+        {"fixed to the window and locked: the lock is the \"fixed\" declaration's",
+         textRule(QStringLiteral("border-radius:0px;-moz-border-radius:0px;fixed:1;"))
+             .replace(QStringLiteral("position:absolute"), QStringLiteral("position:fixed")),
+         false, "index",
+         [](const myTextView &r) {
+             EXPECT_EQ(r.scrollFlag(), 1);
+             EXPECT_TRUE(r.moveLock());
+         }},
+        {"fixed to the window, not locked",
+         textRule(QStringLiteral("fixed:0;")).replace(QStringLiteral("position:absolute"), QStringLiteral("position:fixed")),
+         false, "index", [](const myTextView &r) { EXPECT_FALSE(r.moveLock()); }},
         {"a shadow radius turns the shadow on", textRule(QStringLiteral("shadowOpacity:1.0;shadowRadius:1.5;shadowOffSetY:1;")),
          false, "index",
          [](const myTextView &r) {

@@ -5,6 +5,7 @@
 #include "platform/PropertyListBudget.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <cmath>
@@ -28,6 +29,19 @@ qreal pixelRatioOf(const QImage &image)
     return pointsWide >= 1 ? image.width() / pointsWide : 1.0;
 }
 
+std::optional<QImage> readWithinBudget(QImageReader &reader)
+{
+    reader.setAllocationLimit(kAllocationLimit);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > PropertyListBudget::MaxPicturePixels)
+        return std::nullopt;
+    QImage image;
+    if (!reader.read(&image))
+        return std::nullopt;
+    image.setDevicePixelRatio(pixelRatioOf(image));
+    return image;
+}
+
 } // namespace
 
 QByteArray ImageArchive::archive(const QImage &image)
@@ -43,13 +57,16 @@ std::optional<QImage> ImageArchive::unarchive(const QByteArray &data)
     buffer.setData(data);
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kAllocationLimit);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > PropertyListBudget::MaxPicturePixels)
+    return readWithinBudget(reader);
+}
+
+std::optional<QImage> ImageArchive::readFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
         return std::nullopt;
-    QImage image;
-    if (!reader.read(&image))
+    QImageReader reader(path);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg")
         return std::nullopt;
-    image.setDevicePixelRatio(pixelRatioOf(image));
-    return image;
+    return readWithinBudget(reader);
 }

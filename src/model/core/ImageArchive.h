@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include <optional>
 
@@ -10,7 +11,8 @@
 // records the point size as its resolution. Only PNG is decoded, so data
 // from the clipboard cannot reach other image decoders, and a picture whose
 // pixels would take more memory than the pictures of a whole property list
-// may have (PropertyListBudget) is not decoded at all.
+// may have (PropertyListBudget) is not decoded at all. Picture files of a
+// page's folder are read with the same limit.
 class ImageArchive {
 public:
     ImageArchive() = delete;
@@ -20,4 +22,9 @@ public:
     // The picture of an archive, at its recorded point size; none for data
     // that is no PNG picture (the empty archive of nothing included).
     static std::optional<QImage> unarchive(const QByteArray &data);
+
+    // The picture of a page's picture file: PNG or JPEG data whatever the
+    // file's extension says, within the same pixel limit, at the point size
+    // its resolution records; none for anything else, or no regular file.
+    static std::optional<QImage> readFile(const QString &path);
 };

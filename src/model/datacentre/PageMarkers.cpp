@@ -66,6 +66,18 @@ QStringList PageMarkers::scannedLines(const QStringList &lines)
     return result;
 }
 
+QString PageMarkers::trimmedOfBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (first < last && isBlank(text.at(first)))
+        ++first;
+    while (last > first && isBlank(text.at(last - 1)))
+        --last;
+    return text.sliced(first, last - first);
+}
+
 std::optional<QString> PageMarkers::lineValue(const QString &line, QLatin1String marker, int closingLength)
 {
     if (!line.contains(marker))

@@ -59,6 +59,8 @@ public:
     // hold nothing else left out.
     static QStringList scannedLines(const QString &text);
     static QStringList scannedLines(const QStringList &lines);
+    // The text without the spaces and tabs around it (line breaks stay).
+    static QString trimmedOfBlanks(const QString &text);
 
     // The value of a head line that holds the marker: the line from the
     // marker's length on, less the closing characters; "" when the line is

@@ -1,0 +1,157 @@
+#include "ImageRules.h"
+
+#include "DeclarationRows.h"
+#include "FlattenedRule.h"
+#include "ImageLinkIndex.h"
+#include "PageImageFiles.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Kind = RuleValue::Kind;
+using T = TransformView;
+
+constexpr QStringView kLeft = u"left";
+constexpr QStringView kTop = u"top";
+constexpr QStringView kWidth = u"width";
+constexpr QStringView kHeight = u"height";
+constexpr QStringView kImageName = u"imagename";
+constexpr QStringView kImageType = u"imagetype";
+constexpr QStringView kBorderWidth = u"border-width";
+constexpr QStringView kBorderStyle = u"border-style";
+constexpr QStringView kOriginalHeight = u"originalHeight";
+constexpr QStringView kReflectionFraction = u"reflection-fraction";
+constexpr QStringView kImageMaskFlag = u"imageMaskFlag";
+constexpr QLatin1String kNoBorder{"none"};
+constexpr QLatin1String kBordersKept[] = {QLatin1String("solid"), QLatin1String("dotted"), QLatin1String("dashed")};
+
+void setRetinaFlag(T &record, const RuleValue &value) { record.setRetinaFlag(value.integer == 1); }
+
+// The radius of the shadow the picture casts as a view turns the shadow on.
+void setShadowFlagFromRadius(T &record, const RuleValue &value) { record.setShadowFlag(value.number > 0); }
+
+// What an image rule sets through plain rows; border, size, frame, picture
+// and mask follow in code.
+const std::vector<RuleDeclaration<T>> &imageDeclarations()
+{
+    static const std::vector<RuleDeclaration<T>> rows = DeclarationRows::joined<T>({
+        DeclarationRows::placement<T>(""),
+        DeclarationRows::sectionMembership<T>(),
+        DeclarationRows::boxModel<T>("%"),
+        {
+            {u"imageAlpha", Kind::Float, "1", set<&T::setAlpha>},
+            {u"retina", Kind::Int, "0", setRetinaFlag},
+            {u"slideShowNumber", Kind::Int, "-99", set<&T::setSlideShowNumber>},
+            {u"slideNumber", Kind::Int, "-99", set<&T::setSlideNumber>},
+            {u"galleryNumber", Kind::TruncatedFloat, "-99", set<&T::setGalleryNumber>},
+            {u"galleryRowSpot", Kind::TruncatedFloat, "-99", set<&T::setRowSpot>},
+            {u"galleryColumnSpot", Kind::TruncatedFloat, "-99", set<&T::setColumnSpot>},
+            {u"tableNumber", Kind::Int, "-99", set<&T::setTableNumber>},
+            {u"enlarge", Kind::TruncatedFloat, "-99", set<&T::setImageEnlargeFlag>},
+            {u"backdrop", Kind::TruncatedFloat, "0", set<&T::setBackdropLightingFlag>},
+            {u"bordercolor", Kind::Text, "000000", set<&T::setBorderHexColorString>},
+            {u"border-color", Kind::Text, nullptr, set<&T::setBorderHexColorString>},
+            {u"shadowRadius", Kind::Float, "0", setShadowFlagFromRadius},
+            {u"shadowBlurRadius", Kind::Float, "0", set<&T::setShadowRadius>},
+            {u"shadowDistanceX", Kind::Float, "0", set<&T::setShadowHorizontalOffset>},
+            {u"shadowDistanceY", Kind::Float, "0", set<&T::setShadowVerticalOffset>},
+            {u"rotationAngle", Kind::Float, "0", set<&T::setRotationAngle>},
+            {u"bubbleFlag", Kind::Int, "0", set<&T::setBubbleFlag>},
+            {u"bubbleShape", Kind::Text, "", set<&T::setBubbleShape>},
+            {u"responsiveResizeFlag", Kind::Int, "0", set<&T::setResponsiveResizeFlag>},
+            {u"responsiveAlignmentFlag", Kind::Int, "0", set<&T::setResponsiveAlignment>},
+        },
+    });
+    return rows;
+}
+
+int intOf(const FlattenedRule &rule, QStringView name, int absent)
+{
+    const std::optional<QStringView> value = rule.value(name);
+    return value ? TextForms::intValue(*value) : absent;
+}
+
+QString textOf(const FlattenedRule &rule, QStringView name, QLatin1String absent)
+{
+    const std::optional<QStringView> value = rule.value(name);
+    return value ? value->toString() : QString(absent);
+}
+
+// The part of the frame the reflection takes: none below 0 or for what is
+// no number, at most the whole frame again.
+double reflectionFraction(const FlattenedRule &rule)
+{
+    const double fraction = RuleValue::read(Kind::Float, rule.value(kReflectionFraction).value_or(u"0")).number;
+    return std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
+}
+
+} // namespace
+
+TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, const PageImageFiles &files)
+{
+    auto record = std::make_shared<TransformView>();
+    RuleDeclaration<T>::readAll(rule, imageDeclarations(), *record);
+
+    const int writtenBorderWidth = intOf(rule, kBorderWidth, 0);
+    const QString borderStyle = textOf(rule, kBorderStyle, kNoBorder);
+    const bool bordered = std::find(std::begin(kBordersKept), std::end(kBordersKept), borderStyle) != std::end(kBordersKept);
+    record->setBorderWidth(bordered ? writtenBorderWidth : 0);
+    record->setBorderStyle(borderStyle);
+
+    // A bordered picture's height was written with the border's share; its
+    // own height is kept beside it.
+    const int width = intOf(rule, kWidth, 0);
+    int height = intOf(rule, kHeight, 0);
+    const int originalHeight = intOf(rule, kOriginalHeight, 0);
+    if (writtenBorderWidth > 0 && originalHeight >= 1)
+        height = originalHeight;
+    record->setOriginalWidth(width);
+    record->setOriginalHeight(height);
+
+    const double fraction = reflectionFraction(rule);
+    record->setReflection(float(fraction));
+    record->setFrame(QRectF(intOf(rule, kLeft, 0), intOf(rule, kTop, 0), width, std::trunc(height / (1 + fraction))));
+
+    const QString name = textOf(rule, kImageName, QLatin1String());
+    const QString type = textOf(rule, kImageType, QLatin1String());
+    record->setImageName(name);
+    record->setImageType(type);
+    if (std::optional<QImage> picture = files.retrieveImageFile(name, type))
+        record->setImage(*picture);
+    if (intOf(rule, kImageMaskFlag, 0) == 1) {
+        if (std::optional<QImage> mask = files.retrieveMaskImage(name, type))
+            record->setMaskImage(*mask);
+    }
+    return record;
+}
+
+void ImageRules::readImageLinks(const QStringList &bodyLines, const QList<TransformViewPointer> &records,
+                                bool divPrefixes)
+{
+    qsizetype longestName = 0;
+    for (const TransformViewPointer &record : records)
+        longestName = std::max(longestName, record->imageName().value_or(QString()).size());
+    if (longestName == 0)
+        return;
+    const ImageLinkIndex index(bodyLines, longestName, divPrefixes);
+    // Pictures of one name share their lines.
+    QHash<QString, ImageLinkIndex::Links> linksByName;
+    for (const TransformViewPointer &record : records) {
+        const QString name = record->imageName().value_or(QString());
+        if (name.isEmpty())
+            continue;
+        auto found = linksByName.find(name);
+        if (found == linksByName.end())
+            found = linksByName.insert(name, index.linksOf(name));
+        if (found->title)
+            record->setAltText(found->title);
+        if (found->link)
+            record->setLink(found->link);
+        if (found->target)
+            record->setLinkOption(found->target);
+    }
+}

@@ -1,0 +1,94 @@
+#include "PageImageFiles.h"
+
+#include "model/core/ImageArchive.h"
+#include "model/datacentre/DataCentre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1String kParentStep{".."};
+constexpr QLatin1String kBackgroundName{"background"};
+constexpr QLatin1String kImageTypes[] = {PageImageFiles::PngType, PageImageFiles::JpgType, PageImageFiles::JpegType};
+
+bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control; }
+
+} // namespace
+
+bool PageImageFiles::isSafeImageName(const QString &name)
+{
+    return DataCentre::isPlainFileName(name) && !name.startsWith(u'.') && !name.contains(kParentStep)
+        && std::none_of(name.begin(), name.end(), isControl);
+}
+
+bool PageImageFiles::isSafeImageType(const QString &type)
+{
+    return std::any_of(std::begin(kImageTypes), std::end(kImageTypes),
+                       [&type](QLatin1String known) { return type.compare(known, Qt::CaseInsensitive) == 0; });
+}
+
+std::optional<QString> PageImageFiles::filePath(const QString &name, QLatin1String suffix, const QString &type) const
+{
+    if (folder_.isEmpty() || !isSafeImageName(name) || !isSafeImageType(type))
+        return std::nullopt;
+    return QDir(folder_).filePath(name + suffix + u'.' + type);
+}
+
+std::optional<QImage> PageImageFiles::retrieveImageFile(const QString &name, const QString &type) const
+{
+    // The originals' own types are fixed; a refused type reads none of them.
+    if (!isSafeImageType(type))
+        return std::nullopt;
+    const std::optional<QString> candidates[] = {
+        filePath(name, OriginalSuffix, PngType),
+        filePath(name, OriginalSuffix, JpgType),
+        filePath(name, RetinaSuffix, type),
+    };
+    for (const std::optional<QString> &candidate : candidates) {
+        if (candidate && DataCentre::grabFileSize(*candidate) > 0)
+            return ImageArchive::readFile(*candidate);
+    }
+    const std::optional<QString> placed = filePath(name, QLatin1String(), type);
+    return placed ? ImageArchive::readFile(*placed) : std::nullopt;
+}
+
+std::optional<QImage> PageImageFiles::retrieveMaskImage(const QString &name, const QString &type) const
+{
+    if (!isSafeImageType(type))
+        return std::nullopt;
+    const std::optional<QString> mask = filePath(name, MaskSuffix, QString(MaskType));
+    return mask ? ImageArchive::readFile(*mask) : std::nullopt;
+}
+
+void PageImageFiles::transferImageFilesForNewName(const QString &oldName, const QString &newName,
+                                                  const QString &type) const
+{
+    for (QLatin1String suffix : {QLatin1String(), RetinaSuffix, OriginalSuffix}) {
+        const std::optional<QString> from = filePath(oldName, suffix, type);
+        const std::optional<QString> to = filePath(newName, suffix, type);
+        if (from && to && QFileInfo(*from).isFile() && !QFileInfo(*from).isSymLink())
+            QFile::copy(*from, *to);
+    }
+}
+
+std::optional<PageImageFiles::Background> PageImageFiles::retrieveBackgroundImage() const
+{
+    if (folder_.isEmpty())
+        return std::nullopt;
+    const QDir folder(folder_);
+    std::optional<Background> found;
+    for (QLatin1String type : {PngType, JpgType}) {
+        const QString original = folder.filePath(kBackgroundName + OriginalSuffix + u'.' + type);
+        const QString candidate =
+            QFileInfo::exists(original) ? original : folder.filePath(kBackgroundName + u'.' + type);
+        if (std::optional<QImage> image = ImageArchive::readFile(candidate)) {
+            image->setDevicePixelRatio(1);
+            found = Background{*image, QString(type)};
+        }
+    }
+    return found;
+}

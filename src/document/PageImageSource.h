@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <variant>
+
+class SKTImage;
+class TransformView;
+
+// One picture as its files see it: an image element, or a picture record
+// (a slide, a gallery picture, a table's cell or background picture). It
+// only reads.
+class PageImageSource {
+public:
+    PageImageSource(const SKTImage &image) : source_(&image) {}
+    PageImageSource(const TransformView &record) : source_(&record) {}
+
+    // Which picture it is.
+    const void *identity() const;
+    QString imageName() const;
+    QString imageType() const;
+    bool isEnlargeable() const;
+    bool forceNonRetinaFlag() const;
+    int slideShowNumber() const;
+    QImage maskImage() const;
+    // The whole picture drawn: a record's picture, an element's shown one.
+    QImage drawnImage() const;
+    // What the page shows of it: its bounds less margins, paddings and the
+    // border on both sides.
+    QSizeF contentSize() const;
+
+private:
+    std::variant<const SKTImage *, const TransformView *> source_;
+};

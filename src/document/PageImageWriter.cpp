@@ -1,0 +1,179 @@
+#include "PageImageWriter.h"
+
+#include "SKTDocument.h"
+
+#include "editions/EditionSettings.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "platform/DialogService.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+// The encoder's best quality, as the originals are kept.
+constexpr float kJpegCompressionFactor = 1.0f;
+
+bool writeAtomically(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+// Removes a regular file; anything else stays.
+void removeFile(const std::optional<QString> &path)
+{
+    if (path && QFileInfo(*path).isFile())
+        QFile::remove(*path);
+}
+
+} // namespace
+
+PageImageWriter::PageImageWriter(SKTDocument &document) : document_(document) {}
+
+PageImageFiles PageImageWriter::files() const
+{
+    const PageLocation &location = document_.location();
+    if (location.tempSavePathLocal.isEmpty() || !PageImageFiles::isSafeImageName(location.pageName))
+        return PageImageFiles(QString());
+    return PageImageFiles(QDir(location.tempSavePathLocal).filePath(location.pageName));
+}
+
+bool PageImageWriter::writesImageFiles() const
+{
+    return !(gResponsiveLayoutMode || gNoSeparateImageFiles) || gAppDisplayName == FileKeepingResponsiveEdition;
+}
+
+// The path of one of the picture's files, noted as asked for; none for a
+// refused name or type (the picture's own, also for its mask), or without a
+// page folder.
+std::optional<QString> PageImageWriter::request(const PageImageSource &image, QLatin1String suffix,
+                                                const QString &type)
+{
+    if (!PageImageFiles::isSafeImageType(image.imageType()))
+        return std::nullopt;
+    std::optional<QString> path = files().filePath(image.imageName(), suffix, type);
+    if (path && !requestedFiles_.contains(*path))
+        requestedFiles_.append(*path);
+    return path;
+}
+
+// JPEG data for "JPG" only; every other type, "JPEG" too, is PNG data.
+bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpeg)
+{
+    if (picture.isNull())
+        return false;
+    const std::optional<QByteArray> data = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, kJpegCompressionFactor)
+                                                : DataCentre::PNGRepresentationOfImage(picture);
+    if (data && writeAtomically(path, *data))
+        return true;
+    qWarning().noquote() << "The picture file" << path << "could not be written.";
+    return false;
+}
+
+void PageImageWriter::saveImage(const PageImageSource &image)
+{
+    if (!writesImageFiles())
+        return;
+    PageLocation &location = document_.location();
+    if (location.pageName.isEmpty())
+        location.pageName = document_.createFileName();
+    const PageImageFiles folder = files();
+    if (folder.folder().isEmpty())
+        return;
+    QDir(location.tempSavePathLocal).mkdir(location.pageName);
+
+    if (image.isEnlargeable())
+        removeFile(folder.filePath(image.imageName(), PageImageFiles::RetinaSuffix, image.imageType()));
+    else
+        createRetinaVersion(image);
+    removeFile(folder.filePath(image.imageName(), QLatin1String(), image.imageType()));
+    if (image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
+        createNonRetinaVersion(image);
+    checkAndSaveOriginalImage(image);
+}
+
+void PageImageWriter::createRetinaVersion(const PageImageSource &image)
+{
+    const std::optional<QString> path = request(image, PageImageFiles::RetinaSuffix, image.imageType());
+    if (!path)
+        return;
+    const QSizeF content = image.contentSize();
+    std::optional<QImage> retina = DataCentre::imageWithImage(image.drawnImage(), content * 2);
+    if (!retina)
+        return;
+    // A responsive slide shows only its slideshow's height of the picture.
+    if (gResponsiveLayoutMode && image.slideShowNumber() != SKTGraphic::NoMembership) {
+        if (const int height = slideshowHeight(image); height > 0) {
+            const QSizeF size = retina->deviceIndependentSize();
+            retina = DataCentre::cropImage(*retina, QRectF(0, size.height() - height, size.width(), height),
+                                           QRectF(0, 0, size.width(), height));
+        }
+    }
+    const bool jpeg = image.imageType() == PageImageFiles::JpgType;
+    if (!write(*path, *retina, jpeg))
+        return;
+    // An original smaller than the redrawn copy serves better.
+    const std::optional<QString> original =
+        files().filePath(image.imageName(), PageImageFiles::OriginalSuffix, image.imageType());
+    const qint64 originalSize = original ? DataCentre::grabFileSize(*original) : 0;
+    if (originalSize > 0 && originalSize < DataCentre::grabFileSize(*path)) {
+        QFile file(*original);
+        if (file.open(QIODevice::ReadOnly))
+            writeAtomically(*path, file.readAll());
+    }
+}
+
+void PageImageWriter::createNonRetinaVersion(const PageImageSource &image)
+{
+    if (const std::optional<QString> path = request(image, QLatin1String(), image.imageType()))
+        write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType);
+}
+
+void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
+{
+    const std::optional<QString> path = request(image, PageImageFiles::OriginalSuffix, image.imageType());
+    if (path && DataCentre::grabFileSize(*path) == 0)
+        write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType);
+}
+
+void PageImageWriter::saveMaskImage(const PageImageSource &image)
+{
+    if (const auto path = request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType)))
+        write(*path, image.maskImage(), false);
+}
+
+void PageImageWriter::checkToMakeSureOriginalImagesAreSavedProperly()
+{
+    const bool allWritten = std::all_of(requestedFiles_.begin(), requestedFiles_.end(),
+                                        [](const QString &path) { return DataCentre::grabFileSize(path) > 0; });
+    if (allWritten)
+        return;
+    AlertRequest alert;
+    alert.message = AlertMessage;
+    alert.informativeText = AlertInformativeText;
+    alert.buttons = {QString(TryAgainButton), QString(IgnoreButton)};
+    const std::optional<int> pressed = DialogService::current().runAlert(alert);
+    if (pressed == 0)
+        ++document_.savingState().documentChangedCounter;
+    else if (pressed == 1)
+        document_.savingState().ignoreImageSaveErrorFlag = true;
+}
+
+// The height of the slideshow that holds the slide; 0 when none does.
+int PageImageWriter::slideshowHeight(const PageImageSource &image) const
+{
+    for (const SKTSlideshow *slideshow : document_.slideshows()) {
+        for (const TransformViewPointer &slide : slideshow->imageArray()) {
+            if (slide.get() == image.identity())
+                return int(slideshow->bounds().height());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "PageImageFiles.h"
+#include "PageImageSource.h"
+
+#include <QImage>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+class SKTDocument;
+
+// Writes the files of a page's pictures into its folder (the page's name
+// inside its work folder) while the page is generated: the retina copy
+// N@2x.T at twice the size the page shows, the plain copy N.T for pictures
+// forced to it, the original No.T once, and the mask N_mask.png. Every file
+// is written whole or not at all; a picture without pixels writes none.
+//
+// One writer serves one generation run: it remembers the files the run
+// asked for, and checkToMakeSureOriginalImagesAreSavedProperly() alerts
+// when any of them is missing or empty, since the page would point at it.
+class PageImageWriter {
+public:
+    static constexpr QLatin1String AlertMessage{"Could not save image"};
+    static constexpr QLatin1String AlertInformativeText{
+        "Sorry, images may not have saved properly, please review and try saving this file again."};
+    static constexpr QLatin1String TryAgainButton{"Try again"};
+    static constexpr QLatin1String IgnoreButton{"Ignore"};
+    // The one edition of the responsive family that keeps picture files.
+    static constexpr QLatin1String FileKeepingResponsiveEdition{"Brask Responsive Email Zezuvavi"};
+
+    explicit PageImageWriter(SKTDocument &document);
+
+    // The picture's files as the page needs them: the retina copy (none for
+    // a picture that enlarges on click), the plain copy when forced (not for
+    // slides), the original when missing. The page is named first when it
+    // has no name.
+    void saveImage(const PageImageSource &image);
+    void createRetinaVersion(const PageImageSource &image);
+    void createNonRetinaVersion(const PageImageSource &image);
+    // Only when the original is missing or empty: it keeps the resolution
+    // of the picture as first added.
+    void checkAndSaveOriginalImage(const PageImageSource &image);
+    void saveMaskImage(const PageImageSource &image);
+    // "Try again" counts the page as changed, so it is saved again;
+    // "Ignore" stops the check for the page.
+    void checkToMakeSureOriginalImagesAreSavedProperly();
+
+private:
+    PageImageFiles files() const;
+    bool writesImageFiles() const;
+    std::optional<QString> request(const PageImageSource &image, QLatin1String suffix, const QString &type);
+    bool write(const QString &path, const QImage &picture, bool jpeg);
+    int slideshowHeight(const PageImageSource &image) const;
+
+    SKTDocument &document_;
+    QStringList requestedFiles_;
+};

@@ -1,0 +1,298 @@
+#include "document/PageImageWriter.h"
+#include "document/SKTDocument.h"
+
+#include "editions/EditionSettings.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/records/RecordPictures.h"
+#include "support/FileTree.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kNone = SKTGraphic::NoMembership;
+
+QImage picture(const QSize &size, const QColor &color = Qt::darkCyan)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// Noise compresses badly, so its files are large.
+QImage noise(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
+}
+
+TransformViewPointer record(const QString &name, const QString &type, const QImage &image, const QSizeF &size)
+{
+    auto result = std::make_shared<TransformView>(QRectF(QPointF(5, 5), size));
+    result->setImageName(name);
+    result->setImageType(type);
+    result->setImage(image);
+    result->setSlideShowNumber(kNone);
+    return result;
+}
+
+QByteArray magicOf(const QByteArray &data) { return data.left(4); }
+const QByteArray kPngMagic("\x89PNG", 4);
+const QByteArray kJpegMagic("\xFF\xD8\xFF", 3);
+
+class PageImageWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        document.location().tempSavePathLocal = work.path();
+        document.location().pageName = QStringLiteral("index");
+    }
+    void TearDown() override { resetEditionSettings(); }
+    QString folder() const { return QDir(work.path()).filePath(QStringLiteral("index")); }
+    QMap<QString, QByteArray> files() const { return FileTree::read(folder()); }
+    QSize pixelSize(const QString &name) const
+    {
+        return QImageReader(QDir(folder()).filePath(name)).size();
+    }
+
+    QTemporaryDir work;
+    SKTDocument document;
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+};
+
+TEST_F(PageImageWriterTest, EachPictureHasTheFilesItsFlagsAskFor)
+{
+    const struct {
+        const char *name;
+        int enlarge;
+        bool forced;
+        int slideshow;
+        QStringList files;
+    } cases[] = {
+        {"a picture", kNone, false, kNone, {"image1@2x.PNG", "image1o.PNG"}},
+        {"enlargeable", 1, false, kNone, {"image1o.PNG"}},
+        {"forced to a plain copy", kNone, true, kNone, {"image1.PNG", "image1@2x.PNG", "image1o.PNG"}},
+        {"enlargeable and forced", 1, true, kNone, {"image1.PNG", "image1o.PNG"}},
+        {"a slide is never forced", kNone, true, 0, {"image1@2x.PNG", "image1o.PNG"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("index")));
+        // What an earlier save left: the retina and plain copies go first.
+        FileTree::write(folder(), {{"image1@2x.PNG", "old"}, {"image1.PNG", "old"}});
+        const TransformViewPointer image = record("image1", "PNG", picture(QSize(40, 30)), QSizeF(40, 30));
+        image->setImageEnlargeFlag(c.enlarge);
+        image->setForceNonRetinaFlag(c.forced);
+        image->setSlideShowNumber(c.slideshow);
+        PageImageWriter writer(document);
+        writer.saveImage(*image);
+        EXPECT_EQ(files().keys(), c.files);
+        for (const QByteArray &data : files())
+            EXPECT_EQ(magicOf(data), kPngMagic);
+    }
+}
+
+// JPEG data for "JPG" only: "JPEG" is PNG data under its own extension.
+TEST_F(PageImageWriterTest, TheTypeDecidesTheData)
+{
+    const std::pair<const char *, QByteArray> cases[] = {{"JPG", kJpegMagic}, {"JPEG", kPngMagic}, {"PNG", kPngMagic}};
+    for (const auto &[type, magic] : cases) {
+        SCOPED_TRACE(type);
+        const TransformViewPointer image = record("image2", QLatin1String(type), picture(QSize(20, 10)), QSizeF(20, 10));
+        image->setForceNonRetinaFlag(true);
+        PageImageWriter writer(document);
+        writer.saveImage(*image);
+        for (const char *suffix : {"", "@2x", "o"}) {
+            const QByteArray data = files().value(QStringLiteral("image2%1.%2").arg(QLatin1String(suffix), QLatin1String(type)));
+            EXPECT_TRUE(data.startsWith(magic)) << suffix;
+        }
+    }
+}
+
+// The retina copy is drawn at twice what the page shows; an original that is
+// smaller in bytes takes its place.
+TEST_F(PageImageWriterTest, TheRetinaCopyIsTwiceTheShownSizeUnlessTheOriginalIsSmaller)
+{
+    const TransformViewPointer image = record("image3", "PNG", noise(QSize(1000, 800)), QSizeF(309, 212));
+    image->setLeftMargin(2);
+    image->setRightPadding(3);
+    image->setTopPadding(4);
+    image->setBorderWidth(2);
+    PageImageWriter writer(document);
+    writer.saveImage(*image);
+    EXPECT_EQ(pixelSize("image3@2x.PNG"), QSize(600, 408));
+    EXPECT_EQ(pixelSize("image3o.PNG"), QSize(1000, 800));
+
+    // A small original, stored in few bytes.
+    FileTree::write(folder(), {{"image3o.PNG", DataCentre::PNGRepresentationOfImage(picture(QSize(1000, 800))).value()}});
+    writer.saveImage(*image);
+    EXPECT_EQ(files().value("image3@2x.PNG"), files().value("image3o.PNG"));
+}
+
+TEST_F(PageImageWriterTest, TheOriginalIsWrittenOnceAndTheMaskEveryTime)
+{
+    FileTree::write(folder(), {{"image4o.PNG", "kept"}, {"image5o.PNG", ""}});
+    const TransformViewPointer kept = record("image4", "PNG", picture(QSize(8, 8)), QSizeF(8, 8));
+    const TransformViewPointer empty = record("image5", "PNG", picture(QSize(8, 8)), QSizeF(8, 8));
+    empty->setMaskImage(picture(QSize(8, 8), Qt::gray));
+    PageImageWriter writer(document);
+    writer.checkAndSaveOriginalImage(*kept);
+    writer.checkAndSaveOriginalImage(*empty);
+    writer.saveMaskImage(*empty);
+    EXPECT_EQ(files().value("image4o.PNG"), "kept");
+    EXPECT_TRUE(files().value("image5o.PNG").startsWith(kPngMagic));
+    EXPECT_TRUE(files().value("image5_mask.png").startsWith(kPngMagic));
+    writer.checkToMakeSureOriginalImagesAreSavedProperly();
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// An element is written from the picture it shows, inside its box.
+TEST_F(PageImageWriterTest, ImageElementsWriteThePictureTheyShow)
+{
+    SKTImage element;
+    element.setImageName(QStringLiteral("image6"));
+    element.setImageType(QStringLiteral("PNG"));
+    element.set_contents(picture(QSize(50, 40)));
+    element.setBounds(QRectF(0, 0, 150, 100));
+    element.setSlideShowNumber(kNone);
+    PageImageWriter writer(document);
+    writer.saveImage(element);
+    EXPECT_EQ(pixelSize("image6@2x.PNG"), QSize(300, 200));
+    EXPECT_EQ(pixelSize("image6o.PNG"), QSize(50, 40));
+}
+
+// Any file the run asked for that is missing or empty raises the alert:
+// the page would point at it. A picture without pixels writes nothing.
+TEST_F(PageImageWriterTest, MissingOrEmptyFilesRaiseTheAlert)
+{
+    const struct {
+        const char *name;
+        std::optional<int> answer;
+        int changedCounter;
+        bool ignored;
+    } cases[] = {
+        {"Try again", 0, 1, false},
+        {"Ignore", 1, 0, true},
+        {"no answer", std::nullopt, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SKTDocument page;
+        page.location() = document.location();
+        dialogs.alerts.clear();
+        dialogs.alertAnswers = {c.answer};
+        const TransformViewPointer good = record("image7", "PNG", picture(QSize(8, 8)), QSizeF(8, 8));
+        const TransformViewPointer blank = record("image8", "PNG", QImage(), QSizeF(8, 8));
+        blank->setMaskImage(QImage());
+        PageImageWriter writer(page);
+        writer.saveImage(*good);
+        writer.saveImage(*blank);
+        writer.saveMaskImage(*blank);
+        EXPECT_FALSE(files().contains("image8o.PNG"));
+        EXPECT_FALSE(files().contains("image8_mask.png"));
+        writer.checkToMakeSureOriginalImagesAreSavedProperly();
+        ASSERT_EQ(dialogs.alerts.size(), 1);
+        const AlertRequest &alert = dialogs.alerts.first();
+        EXPECT_EQ(alert.message, QStringLiteral("Could not save image"));
+        EXPECT_EQ(alert.informativeText,
+                  QStringLiteral("Sorry, images may not have saved properly, please review and try saving this file again."));
+        EXPECT_EQ(alert.buttons, QStringList({"Try again", "Ignore"}));
+        EXPECT_EQ(page.savingState().documentChangedCounter, c.changedCounter);
+        EXPECT_EQ(page.savingState().ignoreImageSaveErrorFlag, c.ignored);
+    }
+}
+
+TEST_F(PageImageWriterTest, ResponsivePagesKeepNoPictureFilesExceptInOneEdition)
+{
+    const struct {
+        const char *edition;
+        bool responsive;
+        bool noSeparateFiles;
+        bool writes;
+    } cases[] = {
+        {"HTML Quib Pro", false, false, true},
+        {"Responsive Quib", true, false, false},
+        {"Mail Quib", false, true, false},
+        {"Brask Responsive Email Zezuvavi", true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        QDir(folder()).removeRecursively();
+        gAppDisplayName = QLatin1String(c.edition);
+        gResponsiveLayoutMode = c.responsive;
+        gNoSeparateImageFiles = c.noSeparateFiles;
+        PageImageWriter writer(document);
+        writer.saveImage(*record("image9", "PNG", picture(QSize(8, 8)), QSizeF(8, 8)));
+        EXPECT_EQ(files().contains("image9o.PNG"), c.writes);
+    }
+}
+
+// A responsive slide shows its slideshow's height of the picture only.
+TEST_F(PageImageWriterTest, AResponsiveSlideIsCutToItsSlideshow)
+{
+    gAppDisplayName = QString(PageImageWriter::FileKeepingResponsiveEdition);
+    gResponsiveLayoutMode = true;
+    const TransformViewPointer slide = record("image10", "PNG", picture(QSize(100, 100)), QSizeF(100, 100));
+    slide->setSlideShowNumber(0);
+    auto slideshow = SKTSlideshow::initWithProperties(
+        {{SKTSlideshow::ImageArrayKey, RecordPictures::toVariantList({slide})}});
+    slideshow->setBounds(QRectF(0, 0, 200, 60));
+    document.addInGraphics(std::shared_ptr<SKTGraphic>(std::move(slideshow)));
+    ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("index")));
+    PageImageWriter writer(document);
+    writer.createRetinaVersion(*slide);
+    EXPECT_EQ(pixelSize("image10@2x.PNG"), QSize(200, 60));
+}
+
+// A page without a name is named before its pictures are written.
+TEST_F(PageImageWriterTest, AnUnnamedPageIsNamedFirst)
+{
+    document.location().pageName.clear();
+    document.location().mainTemplateName = QStringLiteral("index.html");
+    PageImageWriter writer(document);
+    writer.saveImage(*record("image11", "PNG", picture(QSize(8, 8)), QSizeF(8, 8)));
+    EXPECT_EQ(document.location().pageName, QStringLiteral("index"));
+    EXPECT_TRUE(files().contains("image11o.PNG"));
+}
+
+// Names and types from a page file never become paths outside the page's
+// folder: nothing is written and nothing is asked for.
+TEST_F(PageImageWriterTest, HostileNamesWriteNothing)
+{
+    const QMap<QString, QByteArray> before = FileTree::read(work.path());
+    const std::pair<const char *, const char *> cases[] = {
+        {"../x", "PNG"}, {"a/b", "PNG"}, {"/abs", "PNG"}, {".hidden", "PNG"}, {"image1", "PNG/../x"}, {"image1", "GIF"},
+    };
+    PageImageWriter writer(document);
+    for (const auto &[name, type] : cases) {
+        const TransformViewPointer image = record(QLatin1String(name), QLatin1String(type), picture(QSize(8, 8)), QSizeF(8, 8));
+        image->setForceNonRetinaFlag(true);
+        image->setMaskImage(picture(QSize(8, 8)));
+        writer.saveImage(*image);
+        writer.saveMaskImage(*image);
+    }
+    document.location().pageName = QStringLiteral("../escape");
+    writer.saveImage(*record("image1", "PNG", picture(QSize(8, 8)), QSizeF(8, 8)));
+    writer.checkToMakeSureOriginalImagesAreSavedProperly();
+    const QMap<QString, QByteArray> after = FileTree::read(work.path());
+    EXPECT_EQ(after.keys(), QStringList({"index"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_EQ(before.size(), 0);
+}
+
+} // namespace

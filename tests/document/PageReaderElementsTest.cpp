@@ -1,0 +1,284 @@
+#include "PageFixtures.h"
+
+#include "document/DocumentWindowServices.h"
+#include "document/PageFileReader.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/PageRecords.h"
+#include "support/FileTree.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kNone = SKTGraphic::NoMembership;
+
+// A small design-form page of the given head rules and body lines.
+QString page(const QString &rules, const QString &body = {})
+{
+    return QStringLiteral("<html><head>\n<style type=text/css>\n") + rules +
+           QStringLiteral("\n</style></head>\n\n<body bgcolor=#123456 leftmargin=0>\n<div id=content>\n") + body +
+           QStringLiteral("\n</div></body></html>\n");
+}
+
+// Rules are told by their class's beginning, whatever the picture's name.
+QString imageRule(const QString &name, const QString &declarations = {})
+{
+    return QStringLiteral(".image{position:absolute;left:1px;top:2px;z-index:3;imagename:%1;imagetype:PNG;width:40px;"
+                          "height:30px;%2}\n")
+        .arg(name, declarations);
+}
+
+QColor colorOf(const QImage &image) { return image.isNull() ? QColor() : image.pixelColor(0, 0); }
+
+template <typename Kind>
+QList<Kind *> elementsOfKind(const std::vector<std::unique_ptr<SKTGraphic>> &graphics)
+{
+    QList<Kind *> found;
+    for (const auto &graphic : graphics)
+        if (auto *element = qobject_cast<Kind *>(graphic.get()))
+            found << element;
+    return found;
+}
+
+class PageReaderElementsTest : public ::testing::Test {
+protected:
+    void SetUp() override { document.location().pageName = QStringLiteral("index"); }
+    void TearDown() override
+    {
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+    QList<PageRecord> read(const QString &text, const QString &path = {})
+    {
+        return PageFileReader(document).presentObjects(text, document.location().pageName, QString(),
+                                                       document.location().pageName, path);
+    }
+
+    SKTDocument document;
+    DocumentWindowServices window;
+    ScopedSeam<DocumentWindowServices> windowSeam{&window};
+};
+
+// A page holding an element of every kind reads into elements whose
+// tables, galleries and slideshows hold their cells, pictures and slides.
+TEST_F(PageReaderElementsTest, APageOfEveryKindReadsIntoItsElements)
+{
+    gTableCellImages = true;
+    const QString name = QStringLiteral("every-element.html");
+    const QList<PageRecord> records = read(PageFixtures::text(name), PageFixtures::path(name));
+
+    const PageSettings &settings = document.pageSettings();
+    EXPECT_EQ(settings.backgroundImageFlag, 2);
+    EXPECT_EQ(settings.backgroundImageType, QStringLiteral("PNG"));
+    EXPECT_EQ(settings.backgroundImage.size(), QSize(16, 16));
+    EXPECT_EQ(colorOf(settings.backgroundImage), QColor(250, 240, 230));
+    // The body colour gives way to the background picture.
+    EXPECT_EQ(settings.pageColor, QColor(Qt::white));
+    EXPECT_EQ(settings.pageColorHexString, QStringLiteral("123456"));
+
+    const PageRecordLists &lists = document.pageRecords();
+    ASSERT_EQ(lists.imageViewArray.size(), 6);
+    const TransformView &reflected = *lists.imageViewArray.at(0);
+    // Two pictures were named image1: the first found in use takes the next
+    // free name.
+    EXPECT_EQ(reflected.imageName(), QStringLiteral("image6"));
+    EXPECT_EQ(lists.imageViewArray.at(5)->imageName(), QStringLiteral("image1"));
+    EXPECT_EQ(document.savingState().documentChangedCounter, 1);
+    EXPECT_EQ(reflected.frame(), QRectF(20, 40, 200, 100));
+    EXPECT_EQ(colorOf(reflected.image()), QColor(200, 0, 0));
+    EXPECT_EQ(colorOf(reflected.maskImage()), QColor(128, 128, 128));
+    EXPECT_EQ(reflected.altText(), QStringLiteral("Home & away"));
+    EXPECT_EQ(reflected.link(), QStringLiteral("https://example.com/\"home\""));
+    EXPECT_EQ(reflected.linkOption(), QStringLiteral("_blank"));
+    const TransformView &fixed = *lists.imageViewArray.at(5);
+    EXPECT_EQ(fixed.scrollFlag(), 1);
+    EXPECT_TRUE(fixed.moveLock());
+    EXPECT_EQ(lists.imageViewArray.at(3)->frame().height(), 92);
+    EXPECT_EQ(lists.imageViewArray.at(3)->altText(), QStringLiteral("Leaf"));
+
+    ASSERT_EQ(records.size(), 15);
+    QList<int> tags;
+    for (const PageRecord &record : records)
+        tags << PageRecords::tag(record);
+    EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end(), std::greater<>()));
+
+    const auto graphics = SKTGraphic::graphicsWithProperties(records, QStringLiteral("every-element"));
+    const QList<SKTTable *> tables = elementsOfKind<SKTTable>(graphics);
+    const QList<SKTGalleryGrid *> galleries = elementsOfKind<SKTGalleryGrid>(graphics);
+    const QList<SKTSlideshow *> slideshows = elementsOfKind<SKTSlideshow>(graphics);
+    const QList<SKTLine *> lines = elementsOfKind<SKTLine>(graphics);
+    const QList<SKTImage *> images = elementsOfKind<SKTImage>(graphics);
+    const QList<SKTText *> texts = elementsOfKind<SKTText>(graphics);
+    ASSERT_EQ(tables.size(), 1);
+    ASSERT_EQ(galleries.size(), 1);
+    ASSERT_EQ(slideshows.size(), 1);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(images.size(), 3);
+    EXPECT_EQ(texts.size(), 1);
+
+    QStringList cells;
+    for (const myTextViewPointer &cell : tables.first()->cellHelperArray())
+        cells << cell->textView().string();
+    EXPECT_EQ(cells, QStringList({"A", "B", "C", "D"}));
+    EXPECT_TRUE(tables.first()->moveLock());
+    ASSERT_EQ(tables.first()->imageArray().size(), 1);
+    EXPECT_EQ(tables.first()->imageArray().first()->imageName(), QStringLiteral("image5"));
+    EXPECT_EQ(colorOf(tables.first()->imageArray().first()->image()), QColor(0, 0, 128));
+
+    ASSERT_EQ(galleries.first()->imageArray().size(), 1);
+    EXPECT_EQ(galleries.first()->imageArray().first()->imageName(), QStringLiteral("image4"));
+    EXPECT_EQ(colorOf(galleries.first()->imageArray().first()->image()), QColor(0, 128, 0));
+
+    QStringList slides;
+    for (const TransformViewPointer &slide : slideshows.first()->imageArray())
+        slides << slide->imageName().value_or(QString());
+    EXPECT_EQ(slides, QStringList({"image3", "image2"}));
+    EXPECT_EQ(colorOf(slideshows.first()->imageArray().at(1)->image()), QColor(10, 20, 30));
+
+    EXPECT_EQ(lines.first()->opacity(), 0.5);
+    EXPECT_EQ(lines.first()->borderWidth(), 2);
+}
+
+TEST_F(PageReaderElementsTest, OwnersWithoutANumberAreNumberedInTheOrderOfTheirRules)
+{
+    const QString gallery = QStringLiteral(".galleryGrid%1{position:absolute;left:0px;top:0px;z-index:1;width:9px;height:9px;%2}\n");
+    read(page(gallery.arg(0).arg(QString()) + gallery.arg(1).arg(QString()) +
+              gallery.arg(2).arg(QStringLiteral("galleryNumber:7;")) + gallery.arg(3).arg(QString()) +
+              QStringLiteral(".slideshow0{position:absolute;left:0px;top:0px;z-index:1;width:9px;height:9px;}\n"
+                             ".tableGrid0{position:absolute;left:0px;top:0px;z-index:1;width:9px;height:9px;}\n"
+                             ".tableGrid1{position:absolute;left:0px;top:0px;z-index:1;width:9px;height:9px;}\n")));
+    QList<int> numbers;
+    for (const GalleryGridViewPointer &record : document.pageRecords().galleryArray)
+        numbers << record->galleryNumber();
+    EXPECT_EQ(numbers, QList<int>({0, 1, 7, 3}));
+    EXPECT_EQ(document.pageRecords().slideshowArray.first()->slideShowNumber(), 0);
+    EXPECT_EQ(document.pageRecords().tableArray.last()->tableNumber(), 1);
+}
+
+// The profile editions write their tables in a form of their own, beside
+// the general grids.
+TEST_F(PageReaderElementsTest, ProfileTablesAndTheirCellsInTheProfileEditions)
+{
+    const QString rules = QStringLiteral(
+        ".table3{position:absolute;width:200px;height:60px;left:10px;top:20px;z-index:4;numOfRows:2;numOfColumns:5000;"
+        "tableNumber:3;fixed:1;}\n"
+        ".tableGrid0{position:absolute;left:0px;top:0px;z-index:1;width:9px;height:9px;}\n"
+        ".ttext0{position:absolute;font-size:12px;font-family:\"DejaVu Sans\";color:#112233;border-style:dotted;"
+        "background-color:#FFEEDD;tableNumber:3;rowNumber:0;columnNumber:1;}\n"
+        ".ttext1{position:absolute;font-size:9px;font-family:Other;color:#000000;border-style:none;tableNumber:3;"
+        "rowNumber:1;columnNumber:0;}\n"
+        ".ttext2{position:absolute;font-size:9px;tableNumber:3;rowNumber:1;columnNumber:1;}\n");
+    const QString body = QStringLiteral("<div class=ttext0>Name<br>Surname</a></div>\n<div class=ttext2>skipped</div>\n"
+                                        "<div class=ttext1>Age</div>\n<div class=ttext2>Late</div>");
+    for (const char *extension : {"profile", "vrelprofile", "html"}) {
+        SCOPED_TRACE(extension);
+        gDocumentExtension = QLatin1String(extension);
+        const bool profiles = gDocumentExtension != QLatin1String("html");
+        read(page(rules, body));
+        const PageRecordLists &lists = document.pageRecords();
+        ASSERT_EQ(lists.tableArray.size(), profiles ? 2 : 1);
+        ASSERT_EQ(lists.textViewArray.size(), profiles ? 3 : 0);
+        if (!profiles)
+            continue;
+        const TableGridView &profile = *lists.tableArray.first();
+        EXPECT_EQ(profile.frame(), QRectF(10, 20, 200, 60));
+        EXPECT_EQ(profile.tag(), 4);
+        EXPECT_EQ(profile.numOfColumns(), 1000);
+        EXPECT_EQ(profile.tableNumber(), 3);
+        EXPECT_EQ(profile.moveLock(), 1);
+        EXPECT_EQ(lists.tableArray.last()->tableNumber(), 1);
+        const myTextView &first = *lists.textViewArray.at(0);
+        EXPECT_TRUE(first.partOfTableFlag());
+        EXPECT_EQ(first.textView().string(), QStringLiteral("Name\nSurname"));
+        EXPECT_EQ(first.textView().backgroundColor(), QColor(0xFF, 0xEE, 0xDD));
+        EXPECT_EQ(first.colorString(), QStringLiteral("FFEEDD"));
+        EXPECT_EQ(first.textColorString(), QStringLiteral("112233"));
+        EXPECT_EQ(first.textView().borderLine(), QStringLiteral("dotted"));
+        EXPECT_EQ(first.rowSpot(), 0);
+        EXPECT_EQ(first.columnSpot(), 1);
+        EXPECT_EQ(first.textView().fontName(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(lists.textViewArray.at(1)->textView().backgroundColor(), QColor(Qt::transparent));
+        EXPECT_EQ(lists.textViewArray.at(1)->textView().string(), QStringLiteral("Age"));
+        // A line out of turn was passed over, so the cell after it is empty.
+        EXPECT_EQ(lists.textViewArray.at(2)->textView().string(), QStringLiteral("Late"));
+    }
+}
+
+// Pictures named twice: each one found in use takes the next free name and
+// copies of its files in the page's own folder; names are counted once.
+TEST_F(PageReaderElementsTest, DuplicatedNamesAreRenamedWithCopiesOfTheirFiles)
+{
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("index")));
+    FileTree::write(work.path(), {{"index/image2o.PNG", "original"}, {"index/image2@2x.PNG", "retina"},
+                                  {"index/image2.PNG", "plain"}, {"index/image2_mask.png", "mask"}});
+    document.location().pagePath = folder.filePath(QStringLiteral("index.html"));
+    read(page(imageRule("image2") + imageRule("image2") + imageRule("image2") + imageRule("image7") +
+              imageRule("photo") + imageRule("photo")));
+    QStringList names;
+    for (const TransformViewPointer &record : document.pageRecords().imageViewArray)
+        names << record->imageName().value_or(QString());
+    EXPECT_EQ(names, QStringList({"image8", "image9", "image2", "image7", "image10", "photo"}));
+    EXPECT_EQ(document.savingState().documentChangedCounter, 3);
+    const QMap<QString, QByteArray> files = FileTree::read(work.path());
+    EXPECT_EQ(files.value("index/image8o.PNG"), "original");
+    EXPECT_EQ(files.value("index/image9@2x.PNG"), "retina");
+    EXPECT_EQ(files.value("index/image9.PNG"), "plain");
+    EXPECT_FALSE(files.contains("index/image8_mask.png"));
+}
+
+// A background line whose file is missing leaves the page without a
+// background picture: the body colour applies.
+TEST_F(PageReaderElementsTest, AMissingBackgroundFileGivesNoBackground)
+{
+    QTemporaryDir work;
+    const QString path = QDir(work.path()).filePath(QStringLiteral("index.html"));
+    document.pageSettings().backgroundImageFlag = 2;
+    document.pageSettings().backgroundImage = QImage(3, 3, QImage::Format_RGB32);
+    read(page(QStringLiteral("body{background-image:url(index/background.PNG);}")), path);
+    EXPECT_EQ(document.pageSettings().backgroundImageFlag, 0);
+    EXPECT_TRUE(document.pageSettings().backgroundImage.isNull());
+    EXPECT_EQ(document.pageSettings().pageColor, QColor(0x12, 0x34, 0x56));
+}
+
+// Picture names and types from the page reach no file outside its folder,
+// nor hidden ones, even when they are duplicated and renamed.
+TEST_F(PageReaderElementsTest, HostileNamesTouchNothing)
+{
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    FileTree::write(work.path(), {{"x.PNG", "outside"}, {"xo.PNG", "outside"}, {"page/.hiddeno.PNG", "hidden"},
+                                  {"page/image1o.PNG", "kept"}});
+    document.location().pagePath = folder.filePath(QStringLiteral("page.html"));
+    const QMap<QString, QByteArray> before = FileTree::read(work.path());
+    QString rules;
+    for (const char *name : {"../x", "a/b", "/abs", ".hidden", "../x", ".hidden"})
+        rules += imageRule(QLatin1String(name), QStringLiteral("imageMaskFlag:1;"));
+    rules += imageRule(QStringLiteral("image1"), QStringLiteral("imagetype:PNG/../x;"))
+                 .replace(QStringLiteral("imagetype:PNG;"), QString());
+    rules += imageRule(QStringLiteral("image1"));
+    read(page(rules), folder.filePath(QStringLiteral("page.html")));
+    const QList<TransformViewPointer> &records = document.pageRecords().imageViewArray;
+    ASSERT_EQ(records.size(), 8);
+    for (qsizetype i = 0; i + 1 < records.size(); ++i) {
+        EXPECT_TRUE(records.at(i)->image().isNull()) << i;
+        EXPECT_TRUE(records.at(i)->maskImage().isNull()) << i;
+    }
+    EXPECT_EQ(FileTree::read(work.path()), before);
+}
+
+} // namespace
