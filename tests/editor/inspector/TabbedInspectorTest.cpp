@@ -4,6 +4,7 @@
 #include "editor/controls/NumberField.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/FlippedNSView.h"
+#include "editor/inspector/InspectorColors.h"
 #include "editor/inspector/TabbedInspector.h"
 
 #include <QFrame>
@@ -46,7 +47,8 @@ protected:
 
     QWidget window;
     QWidget &column = *new QWidget(&window);
-    TabbedInspector inspector{&column, controls, bindings};
+    InspectorColors colors{controls, page->proxy, {}};
+    TabbedInspector inspector{&column, controls, bindings, colors};
 };
 
 } // namespace
