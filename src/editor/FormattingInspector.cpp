@@ -2,6 +2,7 @@
 
 #include "ActionInvocation.h"
 #include "EditionToolbars.h"
+#include "EditorWindowLayout.h"
 #include "SKTWindowController.h"
 
 #include "canvas/GraphicSelection.h"
@@ -12,6 +13,16 @@
 #include <QFontDatabase>
 
 namespace {
+
+// The inspector's view, centred in the window's wider column.
+QWidget *makeInspectorView(QWidget &column)
+{
+    auto *view = new QWidget(&column);
+    view->setObjectName(QStringLiteral("inspectorView"));
+    view->setGeometry((EditorWindowLayout::InspectorWidth - gInspectorWidth) / 2, 0, gInspectorWidth,
+                      gInspectorHeight);
+    return view;
+}
 
 InspectorColors::PageColor pageColorOf(SKTWindowController &window)
 {
@@ -26,13 +37,14 @@ InspectorColors::PageColor pageColorOf(SKTWindowController &window)
 } // namespace
 
 FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &inspectorView)
-    : window_(&window), inspectorView_(&inspectorView), bindings_(controls_),
+    : window_(&window), column_(&inspectorView), inspectorView_(makeInspectorView(inspectorView)),
+      bindings_(controls_),
       selection_([window = QPointer<SKTWindowController>(&window)] { return window ? window->document() : nullptr; },
                  window.graphicsController()),
       colors_(controls_, selection_, pageColorOf(window)),
-      tabbed_(&inspectorView, controls_, bindings_, colors_)
+      tabbed_(inspectorView_, controls_, bindings_, colors_)
 {
-    colors_.setInspectorView(&inspectorView);
+    colors_.setInspectorView(inspectorView_);
     QObject::connect(&bindings_, &InspectorBindings::controlEdited, &bindings_,
                      [this](BindableControl *control) { sendControlAction(control); });
     selection_.followActivationOf(&window);
@@ -56,7 +68,7 @@ void FormattingInspector::createInspectorPanel() { tabbed_.createInspectorPanel(
 
 void FormattingInspector::graphicTouched()
 {
-    if (!gSidebarPaletteMode && inspectorView_ && !inspectorView_->isHidden())
+    if (!gSidebarPaletteMode && column_ && !column_->isHidden())
         bindings_.restoreBinding();
 }
 

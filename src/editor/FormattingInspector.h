@@ -15,7 +15,9 @@ class SKTWindowController;
 // The formatting inspector of one editor window: its long-lived controls,
 // their bindings to the main window's selection, this window's selection as
 // the inspector sees it (main while the window is the active one), its
-// colours and the tabbed inspector in the window's inspector column. A
+// colours and the tabbed inspector. The inspector is a view of its own size
+// (270 x 540) in the window's inspector column, so that it clips its pages
+// as they are designed to be clipped. A
 // bound control's edit ends in the window's action of that control, by
 // name, while the edit's undo group is open.
 class FormattingInspector : public EditorInspector {
@@ -41,6 +43,8 @@ public:
     SelectionProxy &selection() { return selection_; }
     InspectorColors &colors() { return colors_; }
     TabbedInspector &tabbedInspector() { return tabbed_; }
+    // The inspector's view in the window's column.
+    QWidget *inspectorView() const { return inspectorView_; }
 
 private:
     // What a touch on the canvas does: without side bar, a shown inspector
@@ -49,6 +53,7 @@ private:
     void sendControlAction(BindableControl *control);
 
     QPointer<SKTWindowController> window_;
+    QPointer<QWidget> column_;
     QPointer<QWidget> inspectorView_;
     InspectorControls controls_;
     InspectorBindings bindings_;

@@ -225,7 +225,7 @@ void TabbedInspectorPages::buildStylePage(QWidget *page)
     c.place(c.linkOptionSegmentedControl, page, {5, 340, 255, 40});
     bindings_.bindControl(c.linkOptionSegmentedControl);
     if (QuibNSTextField *link = c.hyperLinkTextField) {
-        link->setPlaceholderText(QStringLiteral("http://"));
+        link->setCellPlaceholder(QStringLiteral("http://"));
         setFontSize(link, kPageLabelFontSize);
         c.place(link, page, {5, 310, 255, 30});
         bindings_.bindControl(link);
@@ -266,7 +266,7 @@ void TabbedInspectorPages::buildEffectsPage(QWidget *page)
     bindings_.bindControl(c.lineSpacingSlider);
 
     if (NumberField *altText = c.altTextField) {
-        altText->setPlaceholderText(Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Image Tooltip Text")));
+        altText->setCellPlaceholder(Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Image Tooltip Text")));
         setFontSize(altText, kAltTextFontSize);
         c.place(altText, page, {5, 200, 255, 30});
         bindings_.bindControl(altText);

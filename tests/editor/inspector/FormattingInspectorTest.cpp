@@ -78,8 +78,8 @@ TEST_F(FormattingInspectorTest, TheSiteDesignersInspectorOpensOnTheSelectionAndE
     gInspectorInitiallyExpanded = false;
     std::unique_ptr<SKTWindowController> window = openWindow();
     FormattingInspector &inspector = formatting(*window);
-    QWidget *column = window->windowLayout()->inspectorView();
-    EXPECT_TRUE(column->isHidden());
+    QWidget *column = inspector.inspectorView();
+    EXPECT_TRUE(window->windowLayout()->inspectorView()->isHidden());
     EXPECT_TRUE(labelsIn(column).isEmpty());
 
     window->toggleInspector();
@@ -113,11 +113,14 @@ TEST_F(FormattingInspectorTest, AnExpandedTabbedInspectorIsBuiltWithTheWindow)
 {
     gInspectorInitiallyExpanded = true;
     std::unique_ptr<SKTWindowController> window = openWindow();
-    QWidget *column = window->windowLayout()->inspectorView();
-    EXPECT_FALSE(column->isHidden());
+    EXPECT_FALSE(window->windowLayout()->inspectorView()->isHidden());
+    QWidget *column = formatting(*window).inspectorView();
     EXPECT_EQ(labelsIn(column), QStringList({"X", "Y", "Width", "Height"}));
+    // The inspector clips its pages at its own size.
+    EXPECT_EQ(column->size(), QSize(270, 540));
+    EXPECT_EQ(column->parentWidget(), window->windowLayout()->inspectorView());
 
     gSidebarPaletteMode = true;
     std::unique_ptr<SKTWindowController> sideBarWindow = openWindow();
-    EXPECT_TRUE(labelsIn(sideBarWindow->windowLayout()->inspectorView()).isEmpty());
+    EXPECT_TRUE(labelsIn(formatting(*sideBarWindow).inspectorView()).isEmpty());
 }
