@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/core/InspectorServices.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +31,9 @@ class SKTGraphic;
 // last touched on the canvas and of the page, the six colour buttons that
 // show them (made once with the window, re-dressed in place), their captions
 // on the Color page, the colour grid a button opens and what a picked swatch
-// does. A pick is one undo step on the window's page.
-class InspectorColors : public QObject {
+// does. A pick is one undo step on the window's page. It answers what
+// elements tell the main window's inspector.
+class InspectorColors : public QObject, public InspectorServices {
     Q_OBJECT
 
 public:
@@ -53,11 +56,11 @@ public:
     void setInspectorView(QWidget *inspectorView) { inspectorView_ = inspectorView; }
 
     // --- The touched element's and the page's colours -------------------------
-    void setSelectedTextColor(const QColor &color);
-    void setSelectedShapeColor(const QColor &color);
-    void setSelectedHoverColor(const QColor &color);
-    void setSelectedHoverTextColor(const QColor &color);
-    void setSelectedBorderColor(const QColor &color);
+    void setSelectedTextColor(const QColor &color) override;
+    void setSelectedShapeColor(const QColor &color) override;
+    void setSelectedHoverColor(const QColor &color) override;
+    void setSelectedHoverTextColor(const QColor &color) override;
+    void setSelectedBorderColor(const QColor &color) override;
     // By target; the page's is the canvas colour.
     const Colors &selectedColors() const { return colors_; }
     QColor selectedCanvasColor() const { return colors_[4]; }
@@ -100,8 +103,8 @@ public:
     void refreshColorLabels();
     // The canvas colour from the page's, then (without side bar) every
     // button dressed and placed under its caption.
-    void refreshColorButtons();
-    void refreshInspectorPanel();
+    void refreshColorButtons() override;
+    void refreshInspectorPanel() override;
 
     // --- The colour grid ----------------------------------------------------------
     // Sets the target of the pressed colour button and opens a new grid

@@ -252,10 +252,7 @@ TEST_F(ColorPickTest, EachPickChangesItsKindsColoursAsOneUndoStepAndUndoRestores
 TEST_F(ColorPickTest, TheButtonsShowTheLastPickedElementAndThePageColour)
 {
     select({"text", "table"});
-    inspector.dressings = 0;
     pick(0, "0000FF");
-    // Each element reported its colours.
-    EXPECT_EQ(inspector.dressings, 2);
     EXPECT_EQ(colors.selectedColors()[1], DataCentre::colorWithHexString("00AA00"));
     EXPECT_EQ(colors.selectedTextColorButton()->text(), "00AA00");
     EXPECT_EQ(colors.selectedShapeColorButton()->text(), "0000FF");

@@ -7,33 +7,10 @@
 #include "editor/controls/ColorSwatchButton.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/InspectorColors.h"
-#include "model/core/InspectorServices.h"
 #include "platform/Seam.h"
 #include "support/QtPrinters.h"
 
 #include <QColor>
-
-// The colours as the elements reach them through the main window.
-class ColorsAsInspector : public InspectorServices {
-public:
-    explicit ColorsAsInspector(InspectorColors &colors) : colors_(colors) {}
-    void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
-    void setSelectedShapeColor(const QColor &color) override { colors_.setSelectedShapeColor(color); }
-    void setSelectedHoverColor(const QColor &color) override { colors_.setSelectedHoverColor(color); }
-    void setSelectedHoverTextColor(const QColor &color) override { colors_.setSelectedHoverTextColor(color); }
-    void setSelectedBorderColor(const QColor &color) override { colors_.setSelectedBorderColor(color); }
-    void refreshColorButtons() override
-    {
-        ++dressings;
-        colors_.refreshColorButtons();
-    }
-    void refreshInspectorPanel() override { colors_.refreshInspectorPanel(); }
-
-    int dressings = 0;
-
-private:
-    InspectorColors &colors_;
-};
 
 // One window's colours on a page that is the main selection, with the
 // window's page colour kept here; the elements reach the colours as those
@@ -84,6 +61,5 @@ protected:
                                 pageColor = color;
                                 pageColorHexString = hex;
                             }}};
-    ColorsAsInspector inspector{colors};
-    ScopedSeam<InspectorServices> inspectorSeam{&inspector};
+    ScopedSeam<InspectorServices> mainWindow{&colors};
 };
