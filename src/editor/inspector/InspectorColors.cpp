@@ -55,11 +55,10 @@ constexpr int kPressOrder[] = {T::Shape, T::Text, T::HoverBackground, T::HoverTe
 
 // The colour-target pop-up's titles, which name the targets unlocalised.
 constexpr const char *kTargetTitles[] = {"Shape", "Text", "Hover Background", "Hover Text", "Canvas", "Border"};
-const QStringList &popUpTitles()
+QStringList popUpTitles()
 {
-    static const QStringList titles{"Text", "Shape", "Hover Background", "Hover Text", "Canvas",
-                                    Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Border"))};
-    return titles;
+    return {"Text", "Shape", "Hover Background", "Hover Text", "Canvas",
+            Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Border"))};
 }
 const QRect kColorSelectFrame(3, 350, 250, 60);
 const QRect kColorSegmentsFrame(5, 350, 300, 60);

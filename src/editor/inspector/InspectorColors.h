@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColorPick.h"
+
 #include "model/core/InspectorServices.h"
 
 #include <QColor>
@@ -13,7 +15,6 @@
 #include <functional>
 #include <memory>
 
-class ColorPick;
 class ColorPickState;
 class ColorSelector;
 class ColorSelectorPopover;
@@ -63,7 +64,7 @@ public:
     void setSelectedBorderColor(const QColor &color) override;
     // By target; the page's is the canvas colour.
     const Colors &selectedColors() const { return colors_; }
-    QColor selectedCanvasColor() const { return colors_[4]; }
+    QColor selectedCanvasColor() const { return colors_[ColorPick::Canvas]; }
 
     // --- Buttons and captions, by target ---------------------------------------
     ColorSwatchButton *colorButton(int target) const;

@@ -15,7 +15,7 @@ namespace {
 using Changes = QMap<QString, QString>;
 
 QString argb(const QColor &color) { return color.isValid() ? color.name(QColor::HexArgb) : QStringLiteral("none"); }
-QString text(const OptionalText &value) { return value.value_or(QStringLiteral("unset")); }
+QString textOrUnset(const OptionalText &value) { return value.value_or(QStringLiteral("unset")); }
 
 // Each element with colours of its own: a text colour, fill, border, hover
 // and hover text.
@@ -79,23 +79,23 @@ protected:
             all[name + "fontColor"] = argb(g.fontColor());
             all[name + "fillColor"] = argb(g.fillColor());
             all[name + "borderColor"] = argb(g.borderColor());
-            all[name + "textHexColorString"] = text(g.textHexColorString());
-            all[name + "backgroundHexColorString"] = text(g.backgroundHexColorString());
-            all[name + "borderHexColorString"] = text(g.borderHexColorString());
-            all[name + "hoverColorString"] = text(g.hoverColorString());
-            all[name + "hoverTextColorString"] = text(g.hoverTextColorString());
+            all[name + "textHexColorString"] = textOrUnset(g.textHexColorString());
+            all[name + "backgroundHexColorString"] = textOrUnset(g.backgroundHexColorString());
+            all[name + "borderHexColorString"] = textOrUnset(g.borderHexColorString());
+            all[name + "hoverColorString"] = textOrUnset(g.hoverColorString());
+            all[name + "hoverTextColorString"] = textOrUnset(g.hoverTextColorString());
         }
         all["text.style"] = argb(qobject_cast<SKTText *>(elements.value("text"))->contents().style().color);
         for (const myTextViewPointer &cell : table()->cellHelperArray()) {
             const QString name = QStringLiteral("cell%1%2.").arg(cell->rowSpot()).arg(cell->columnSpot());
             all[name + "colorString"] = cell->colorString();
-            all[name + "backgroundHexColorString"] = text(cell->backgroundHexColorString());
+            all[name + "backgroundHexColorString"] = textOrUnset(cell->backgroundHexColorString());
             all[name + "textColorString"] = cell->textColorString();
-            all[name + "textHexColorString"] = text(cell->textHexColorString());
+            all[name + "textHexColorString"] = textOrUnset(cell->textHexColorString());
             all[name + "textColor"] = argb(cell->textColor());
-            all[name + "hoverColorString"] = text(cell->hoverColorString());
-            all[name + "hoverTextColorString"] = text(cell->hoverTextColorString());
-            all[name + "borderHexColorString"] = text(cell->borderHexColorString());
+            all[name + "hoverColorString"] = textOrUnset(cell->hoverColorString());
+            all[name + "hoverTextColorString"] = textOrUnset(cell->hoverTextColorString());
+            all[name + "borderHexColorString"] = textOrUnset(cell->borderHexColorString());
             all[name + "style"] = argb(cell->textStorage()->style().color);
         }
         all["window.pageColorHexString"] = pageColorHexString;
