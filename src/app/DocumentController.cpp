@@ -4,6 +4,7 @@
 #include "document/DocumentWindowServices.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 
 #include <QEvent>
@@ -88,7 +89,7 @@ SKTWindowController *DocumentController::addWindowController(SKTDocument *docume
     window->installEventFilter(this);
     find(document)->windows.append(window);
     // The seams it answers, taken while it is alive.
-    const WindowSeams seams{window, window, window};
+    const WindowSeams seams{window, window, window, window};
     connect(window, &QObject::destroyed, this,
             [this, document, seams](QObject *closed) { windowControllerClosed(document, closed, seams); });
     emit windowControllerAdded(window);
@@ -111,6 +112,7 @@ void DocumentController::makeMain(SKTWindowController *window)
     WindowControllerServices::install(window);
     DocumentWindowServices::install(window);
     GraphicViewWindowServices::install(window);
+    InspectorServices::install(window);
     emit mainWindowChanged(window);
 }
 
@@ -123,6 +125,7 @@ void DocumentController::windowControllerClosed(SKTDocument *document, const QOb
     uninstallIfInstalled(seams.elements);
     uninstallIfInstalled(seams.document);
     uninstallIfInstalled(seams.canvas);
+    uninstallIfInstalled(seams.inspector);
     const auto isClosed = [closed](const QPointer<SKTWindowController> &window) {
         return window.isNull() || static_cast<const QObject *>(window.data()) == closed;
     };

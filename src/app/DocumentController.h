@@ -11,6 +11,7 @@
 
 class DocumentWindowServices;
 class GraphicViewWindowServices;
+class InspectorServices;
 class SKTDocument;
 class SKTWindowController;
 class WindowControllerServices;
@@ -56,6 +57,7 @@ private:
         WindowControllerServices *elements;
         DocumentWindowServices *document;
         GraphicViewWindowServices *canvas;
+        InspectorServices *inspector;
     };
     void windowControllerClosed(SKTDocument *document, const QObject *closed, const WindowSeams &seams);
 

@@ -3,6 +3,7 @@
 #include "EditorInspector.h"
 
 #include "editor/inspector/InspectorBindings.h"
+#include "editor/inspector/InspectorColors.h"
 #include "editor/inspector/InspectorControls.h"
 #include "editor/inspector/SelectionProxy.h"
 #include "editor/inspector/TabbedInspector.h"
@@ -13,8 +14,12 @@ class SKTWindowController;
 
 // The formatting inspector of one editor window: its long-lived controls,
 // their bindings to the main window's selection, this window's selection as
-// the inspector sees it (main while the window is the active one) and the
-// tabbed inspector in the window's inspector column.
+// the inspector sees it (main while the window is the active one), its
+// colours and the tabbed inspector. The inspector is a view of its own size
+// (270 x 540) in the window's inspector column, so that it clips its pages
+// as they are designed to be clipped. A
+// bound control's edit ends in the window's action of that control, by
+// name, while the edit's undo group is open.
 class FormattingInspector : public EditorInspector {
 public:
     FormattingInspector(SKTWindowController &window, QWidget &inspectorView);
@@ -25,19 +30,34 @@ public:
     void unbindEverything() override { bindings_.unbindEverything(); }
     void restoreBinding() override { bindings_.restoreBinding(); }
 
+    void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
+    void setSelectedShapeColor(const QColor &color) override { colors_.setSelectedShapeColor(color); }
+    void setSelectedHoverColor(const QColor &color) override { colors_.setSelectedHoverColor(color); }
+    void setSelectedHoverTextColor(const QColor &color) override { colors_.setSelectedHoverTextColor(color); }
+    void setSelectedBorderColor(const QColor &color) override { colors_.setSelectedBorderColor(color); }
+    void refreshColorButtons() override { colors_.refreshColorButtons(); }
+    void refreshInspectorPanel() override { colors_.refreshInspectorPanel(); }
+
     InspectorControls &controls() { return controls_; }
     InspectorBindings &bindings() { return bindings_; }
     SelectionProxy &selection() { return selection_; }
+    InspectorColors &colors() { return colors_; }
     TabbedInspector &tabbedInspector() { return tabbed_; }
+    // The inspector's view in the window's column.
+    QWidget *inspectorView() const { return inspectorView_; }
 
 private:
     // What a touch on the canvas does: without side bar, a shown inspector
     // binds every control again.
     void graphicTouched();
+    void sendControlAction(BindableControl *control);
 
+    QPointer<SKTWindowController> window_;
+    QPointer<QWidget> column_;
     QPointer<QWidget> inspectorView_;
     InspectorControls controls_;
     InspectorBindings bindings_;
     SelectionProxy selection_;
+    InspectorColors colors_;
     TabbedInspector tabbed_;
 };

@@ -5,6 +5,7 @@
 
 #include "canvas/GraphicViewWindowServices.h"
 #include "document/DocumentWindowServices.h"
+#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 
 #include <QColor>
@@ -39,7 +40,8 @@ class SKTZoomingScrollView;
 class SKTWindowController : public QMainWindow,
                             public WindowControllerServices,
                             public DocumentWindowServices,
-                            public GraphicViewWindowServices {
+                            public GraphicViewWindowServices,
+                            public InspectorServices {
     Q_OBJECT
 
 public:
@@ -184,6 +186,15 @@ public:
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;
+
+    // --- What elements tell the inspector: its own answers ------------------
+    void setSelectedTextColor(const QColor &color) override;
+    void setSelectedShapeColor(const QColor &color) override;
+    void setSelectedHoverColor(const QColor &color) override;
+    void setSelectedHoverTextColor(const QColor &color) override;
+    void setSelectedBorderColor(const QColor &color) override;
+    void refreshColorButtons() override;
+    void refreshInspectorPanel() override;
 
 signals:
     // The page list lays its tiles out again for the search text.

@@ -60,9 +60,16 @@ void NumberField::display(const QString &text)
     setText(text);
 }
 
+void NumberField::setCellPlaceholder(const QString &placeholder)
+{
+    if (placeholderText() == cellPlaceholder_)
+        setPlaceholderText(placeholder);
+    cellPlaceholder_ = placeholder;
+}
+
 void NumberField::showValue(const QVariant &value)
 {
-    setPlaceholderText(QString());
+    setPlaceholderText(cellPlaceholder_);
     display(formatted(value));
 }
 

@@ -22,6 +22,9 @@ public:
 
     void setFormat(Format format);
     Format format() const { return format_; }
+    // What an empty field shows while no placeholder of the selection
+    // stands in for a value (a field's own hint, "http://").
+    void setCellPlaceholder(const QString &placeholder);
 
     // The number a text stands for, in either the C or the user's locale.
     static std::optional<double> numberFromText(const QString &text);
@@ -40,6 +43,7 @@ private:
     void display(const QString &text);
 
     Format format_ = Format::Text;
+    QString cellPlaceholder_;
     // What the field showed before the user typed: a refused text goes back
     // to it, and an unchanged one is no edit.
     QString shownText_;

@@ -21,7 +21,7 @@ void SegmentedControl::setSegmentCount(int count)
     while (segments_.size() < count) {
         auto *button = new QToolButton(this);
         button->setCheckable(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         group_->addButton(button, int(segments_.size()));
         layout_->addWidget(button);
@@ -34,10 +34,13 @@ QToolButton *SegmentedControl::segment(int index) const
     return index >= 0 && index < segments_.size() ? segments_.at(index) : nullptr;
 }
 
+// A segment without a label centres its icon.
 void SegmentedControl::setLabel(int index, const QString &label)
 {
-    if (QToolButton *button = segment(index))
+    if (QToolButton *button = segment(index)) {
         button->setText(label);
+        button->setToolButtonStyle(label.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    }
 }
 
 QString SegmentedControl::label(int index) const

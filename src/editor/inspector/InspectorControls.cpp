@@ -81,6 +81,38 @@ void InspectorControls::reclaim(QWidget *view)
             control->setParent(holder_.get());
 }
 
+void InspectorControls::hideForEdition(const QStringList &names)
+{
+    const std::pair<const char *, QWidget *> hideable[] = {
+        {"altTextField", altTextField},
+        {"linkTextFieldLabel", linkTextFieldLabel},
+        {"hyperLinkTextField", hyperLinkTextField},
+        {"linkOptionSegmentedControl", linkOptionSegmentedControl},
+        {"scrollSegmentedControl", scrollSegmentedControl},
+        {"scrollTextFieldLabel", scrollTextFieldLabel},
+    };
+    for (const auto &[name, control] : hideable)
+        if (control && names.contains(QLatin1String(name))) {
+            control->hide();
+            hiddenForEdition_.append(control);
+        }
+}
+
+bool InspectorControls::isHiddenForEdition(const QWidget *control) const
+{
+    return std::any_of(hiddenForEdition_.begin(), hiddenForEdition_.end(),
+                       [control](const QPointer<QWidget> &hidden) { return hidden == control; });
+}
+
+void InspectorControls::place(QWidget *control, QWidget *view, const QRect &frame) const
+{
+    if (!control)
+        return;
+    control->setParent(view);
+    control->setGeometry(frame);
+    control->setVisible(!isHiddenForEdition(control));
+}
+
 void InspectorControls::initializeInspectorElements(const QStringList &installedFamilies)
 {
     make(inspectorPanelSegmentedControl, kPageSwitchFrame);

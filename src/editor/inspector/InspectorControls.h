@@ -45,6 +45,15 @@ public:
     // set that reclaim() hands back; it stays where it is.
     void adopt(QWidget *control);
 
+    // Hides the named controls for the life of the window: the edition has
+    // no use for them, and no view shows them again. Names of controls not
+    // made here are ignored.
+    void hideForEdition(const QStringList &names);
+    bool isHiddenForEdition(const QWidget *control) const;
+    // Puts the control into the view at the frame and shows it, unless the
+    // edition hides it; nothing without a control.
+    void place(QWidget *control, QWidget *view, const QRect &frame) const;
+
     // The pages' switch and the lock.
     QPointer<SegmentedControl> inspectorPanelSegmentedControl;
     QPointer<SegmentedControl> lockSegmentedControl;
@@ -172,4 +181,5 @@ private:
 
     std::unique_ptr<QWidget> holder_;
     QList<QPointer<QWidget>> controls_;
+    QList<QPointer<QWidget>> hiddenForEdition_;
 };

@@ -3,6 +3,7 @@
 #include "FlippedNSView.h"
 #include "InspectorBindings.h"
 #include "InspectorControls.h"
+#include "Localizable.h"
 
 #include "editions/EditionSettings.h"
 #include "editor/controls/NumberField.h"
@@ -47,9 +48,9 @@ View *TabbedInspector::makeView(Args &&...args)
 }
 
 TabbedInspector::TabbedInspector(QWidget *inspectorView, InspectorControls &controls, InspectorBindings &bindings,
-                                 QObject *parent)
+                                 InspectorColors &colors, QObject *parent)
     : QObject(parent), inspectorView_(inspectorView), controls_(controls), bindings_(bindings),
-      shelf_(std::make_unique<QWidget>())
+      pages_(controls, bindings, colors), shelf_(std::make_unique<QWidget>())
 {
     shelf_->hide();
 }
@@ -90,7 +91,9 @@ void TabbedInspector::setupInspectorViewCommonElements()
         pageSwitch->setParent(inspectorView_);
         pageSwitch->setGeometry(kPageSwitchFrame);
         pageSwitch->setSegmentCount(3);
-        const QString titles[] = {tr("Style"), tr("Color"), tr("Effects")};
+        const QString titles[] = {Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Style")),
+                                  Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Color")),
+                                  Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Effects"))};
         for (int segment = 0; segment < 3; ++segment) {
             pageSwitch->setLabel(segment, titles[segment]);
             pageSwitch->setSegmentWidth(segment, kPageSwitchSegmentWidth);
@@ -113,8 +116,8 @@ void TabbedInspector::setupInspectorViewCommonElements()
         lock->setParent(inspectorView_);
         lock->setGeometry(kLockFrame);
         lock->setSegmentCount(2);
-        lock->setLabel(0, tr("Unlock"));
-        lock->setLabel(1, tr("Lock"));
+        lock->setLabel(0, Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Unlock")));
+        lock->setLabel(1, Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Lock")));
         lock->setSegmentWidth(0, kLockSegmentWidth);
         lock->setSegmentWidth(1, kLockSegmentWidth);
         lock->show();
@@ -123,7 +126,9 @@ void TabbedInspector::setupInspectorViewCommonElements()
 
     NumberField *fields[] = {controls_.originXTextField, controls_.originYTextField, controls_.widthTextField,
                              controls_.heightTextField};
-    const QString captions[] = {QStringLiteral("X"), QStringLiteral("Y"), tr("Width"), tr("Height")};
+    const QString captions[] = {QStringLiteral("X"), QStringLiteral("Y"),
+                                Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Width")),
+                                Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Height"))};
     for (int i = 0; i < 4; ++i) {
         NumberField *field = fields[i];
         if (!field)
@@ -209,9 +214,7 @@ void TabbedInspector::createInspectorPanel_noDrag()
     fontView_ = makeView<FlippedNSView>(kStylePageFrame, shelf_.get());
     colorView_ = makeView<FlippedNSView>(kOtherPageFrame, shelf_.get());
     effectsView_ = makeView<FlippedNSView>(kOtherPageFrame, shelf_.get());
-
-    centerInView(inspectorView_, controls_.lockSegmentedControl);
-    centerInView(inspectorView_, controls_.inspectorPanelSegmentedControl);
+    pages_.build(inspectorView_, fontView_, colorView_, effectsView_);
 }
 
 void TabbedInspector::retire(QWidget *view)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlippedNSView.h"
+#include "TabbedInspectorPages.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class InspectorBindings;
+class InspectorColors;
 class InspectorControls;
 class QWidget;
 
@@ -32,7 +34,7 @@ class TabbedInspector : public QObject {
 
 public:
     TabbedInspector(QWidget *inspectorView, InspectorControls &controls, InspectorBindings &bindings,
-                    QObject *parent = nullptr);
+                    InspectorColors &colors, QObject *parent = nullptr);
     ~TabbedInspector() override;
 
     // What the side bar's switch does in side-bar editions.
@@ -51,8 +53,8 @@ public:
     // window put there are only hidden: they stay the window's.
     void removeAllInspectorSubViews();
     void clearInspectorComponentViews();
-    // Makes the three pages anew (empty) and centres the wide common
-    // controls in the column.
+    // Makes the three pages anew, fills them (TabbedInspectorPages) and
+    // centres the wide controls in the column.
     void createInspectorPanel_noDrag();
 
     // Centres the view horizontally in the width of the container; without
@@ -78,6 +80,7 @@ private:
     QPointer<QWidget> inspectorView_;
     InspectorControls &controls_;
     InspectorBindings &bindings_;
+    TabbedInspectorPages pages_;
     std::function<void()> switchSideBarView_;
     QPointer<QWidget> sidebarSwitch_;
     // Holds the pages no segment shows.

@@ -9,13 +9,19 @@
 #include "editor/inspector/BindingRow.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/MainSelection.h"
+#include "editor/controls/ColorSwatchButton.h"
+#include "editor/inspector/ColorSelector.h"
+#include "editor/inspector/QuibNSTextField.h"
+#include "model/core/InspectorServices.h"
 #include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTText.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -78,8 +84,8 @@ TEST_F(FormattingInspectorTest, TheSiteDesignersInspectorOpensOnTheSelectionAndE
     gInspectorInitiallyExpanded = false;
     std::unique_ptr<SKTWindowController> window = openWindow();
     FormattingInspector &inspector = formatting(*window);
-    QWidget *column = window->windowLayout()->inspectorView();
-    EXPECT_TRUE(column->isHidden());
+    QWidget *column = inspector.inspectorView();
+    EXPECT_TRUE(window->windowLayout()->inspectorView()->isHidden());
     EXPECT_TRUE(labelsIn(column).isEmpty());
 
     window->toggleInspector();
@@ -113,11 +119,91 @@ TEST_F(FormattingInspectorTest, AnExpandedTabbedInspectorIsBuiltWithTheWindow)
 {
     gInspectorInitiallyExpanded = true;
     std::unique_ptr<SKTWindowController> window = openWindow();
-    QWidget *column = window->windowLayout()->inspectorView();
-    EXPECT_FALSE(column->isHidden());
+    EXPECT_FALSE(window->windowLayout()->inspectorView()->isHidden());
+    QWidget *column = formatting(*window).inspectorView();
     EXPECT_EQ(labelsIn(column), QStringList({"X", "Y", "Width", "Height"}));
+    // The inspector clips its pages at its own size.
+    EXPECT_EQ(column->size(), QSize(270, 540));
+    EXPECT_EQ(column->parentWidget(), window->windowLayout()->inspectorView());
 
     gSidebarPaletteMode = true;
     std::unique_ptr<SKTWindowController> sideBarWindow = openWindow();
-    EXPECT_TRUE(labelsIn(sideBarWindow->windowLayout()->inspectorView()).isEmpty());
+    EXPECT_TRUE(labelsIn(formatting(*sideBarWindow).inspectorView()).isEmpty());
+}
+
+TEST_F(FormattingInspectorTest, EditionsHideTheirLinkScrollAndTooltipControlsForTheLifeOfTheWindow)
+{
+    const QStringList all{"linkTextFieldLabel", "hyperLinkTextField", "linkOptionSegmentedControl",
+                          "altTextField", "scrollSegmentedControl", "scrollTextFieldLabel"};
+    const struct {
+        const char *edition;
+        QStringList hidden;
+    } cases[] = {
+        {"Pelloran Pro", all},
+        {"Ulmeric", {"scrollSegmentedControl", "scrollTextFieldLabel"}},
+        {"Wenlock", {"altTextField"}},
+        {"HTML Quib Pro", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        gAppDisplayName = QString::fromLatin1(c.edition);
+        std::unique_ptr<SKTWindowController> window = openWindow();
+        for (int reopen = 0; reopen < 3; ++reopen) {
+            window->collapseInspector();
+            window->reopenInspector();
+        }
+        const InspectorControls &controls = formatting(*window).controls();
+        const std::pair<QString, QWidget *> placed[] = {
+            {"linkTextFieldLabel", controls.linkTextFieldLabel},
+            {"hyperLinkTextField", controls.hyperLinkTextField},
+            {"linkOptionSegmentedControl", controls.linkOptionSegmentedControl},
+            {"altTextField", controls.altTextField},
+            {"scrollSegmentedControl", controls.scrollSegmentedControl},
+            {"scrollTextFieldLabel", controls.scrollTextFieldLabel},
+        };
+        for (const auto &[name, control] : placed) {
+            EXPECT_TRUE(qobject_cast<FlippedNSView *>(control->parentWidget())) << name.toStdString();
+            EXPECT_EQ(control->isHidden(), c.hidden.contains(name)) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRestoresIt)
+{
+    gColorPalette = {"CLEAR0", "FFFFFF", "000000", "FF0000", "00FF00", "0000FF", "111111",
+                     "222222", "333333", "444444", "555555", "666666", "777777", "888888",
+                     "999999", "AAAAAA", "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE"};
+    auto textBox = std::make_shared<SKTText>();
+    textBox->setBounds({40, 40, 200, 60});
+    textBox->setFillColor(Qt::white);
+    textBox->setBackgroundHexColorString(QStringLiteral("FFFFFF"));
+    document.insertGraphic(textBox, 0);
+    document.undoManager().removeAllActions();
+    std::unique_ptr<SKTWindowController> window = openWindow();
+    // The window in front answers what elements tell the inspector.
+    ScopedSeam<InspectorServices> mainWindow(window.get());
+    FormattingInspector &inspector = formatting(*window);
+    window->manuallySelectGraphic(textBox.get());
+
+    const QList<QToolButton *> pages =
+        inspector.controls().inspectorPanelSegmentedControl->findChildren<QToolButton *>();
+    QTest::mouseClick(pages.at(1), Qt::LeftButton);
+    ASSERT_EQ(inspector.inspectorView()->findChildren<FlippedNSView *>(Qt::FindDirectChildrenOnly),
+              QList<FlippedNSView *>({inspector.tabbedInspector().colorView()}));
+    InspectorColors &colors = inspector.colors();
+    QTest::mouseClick(colors.selectedShapeColorButton(), Qt::LeftButton);
+    EXPECT_EQ(gColorPickerTarget, 0);
+    ASSERT_NE(colors.colorSelector(), nullptr);
+    QTest::mouseClick(colors.colorSelector()->swatches().at(5), Qt::LeftButton);
+
+    EXPECT_EQ(textBox->fillColor(), QColor(Qt::blue));
+    EXPECT_EQ(textBox->backgroundHexColorString(), "0000FF");
+    EXPECT_EQ(colors.selectedShapeColorButton()->text(), "0000FF");
+    EXPECT_EQ(colors.colorHexCodeTextField()->text(), "0000FF");
+    QAction *undo = undoItem(*window);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), "Undo Change of Fill Color");
+    undo->trigger();
+    EXPECT_EQ(textBox->fillColor(), QColor(Qt::white));
+    EXPECT_EQ(textBox->backgroundHexColorString(), "FFFFFF");
 }

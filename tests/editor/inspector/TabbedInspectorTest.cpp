@@ -1,55 +1,11 @@
-#include "InspectorTestSupport.h"
+#include "TabbedInspectorFixture.h"
 
-#include "editions/EditionSettings.h"
 #include "editor/controls/NumberField.h"
 #include "editor/controls/SegmentedControl.h"
-#include "editor/inspector/FlippedNSView.h"
-#include "editor/inspector/TabbedInspector.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
-
-namespace {
-
-class TabbedInspectorTest : public InspectorFixture {
-protected:
-    void SetUp() override
-    {
-        InspectorFixture::SetUp();
-        window.resize(600, 600);
-        column.resize(gInspectorWidth, gInspectorHeight);
-        window.show();
-    }
-
-    // Collapsing lets go of the bindings; reopening builds anew.
-    void collapseAndReopen()
-    {
-        bindings.unbindEverything();
-        inspector.createInspectorPanel();
-    }
-
-    template <typename View>
-    QList<View *> inColumn() const
-    {
-        return column.findChildren<View *>(Qt::FindDirectChildrenOnly);
-    }
-    QList<QFrame *> separators() const
-    {
-        QList<QFrame *> lines;
-        for (QFrame *frame : inColumn<QFrame>())
-            if (frame->frameShape() == QFrame::HLine)
-                lines << frame;
-        return lines;
-    }
-
-    QWidget window;
-    QWidget &column = *new QWidget(&window);
-    TabbedInspector inspector{&column, controls, bindings};
-};
-
-} // namespace
 
 TEST(CenterInView, CentresByWholeNumbersAndKeepsTheFraction)
 {

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "ColorPick.h"
+
+#include "model/core/InspectorServices.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ColorPickState;
+class ColorSelector;
+class ColorSelectorPopover;
+class ColorSwatchButton;
+class InspectorControls;
+class PopUpButton;
+class QWidget;
+class SegmentedControl;
+class SelectionProxy;
+class SKTDocument;
+class SKTGraphic;
+
+// The colours of one editor window's inspector: the colour target
+// (gColorPickerTarget, shared by every window), the colours of the element
+// last touched on the canvas and of the page, the six colour buttons that
+// show them (made once with the window, re-dressed in place), their captions
+// on the Color page, the colour grid a button opens and what a picked swatch
+// does. A pick is one undo step on the window's page. It answers what
+// elements tell the main window's inspector.
+class InspectorColors : public QObject, public InspectorServices {
+    Q_OBJECT
+
+public:
+    // The window's page colour: its hex text, and how the window and its
+    // canvas take a new one (updateDocumentColor).
+    struct PageColor {
+        std::function<QString()> hexString;
+        std::function<void(const QColor &, const QString &)> update;
+    };
+
+    // One colour of each target, by target (an invalid colour: none yet).
+    using Colors = std::array<QColor, 6>;
+
+    // The buttons are handed back with the inspector's controls.
+    InspectorColors(InspectorControls &controls, SelectionProxy &selection, PageColor page,
+                    QObject *parent = nullptr);
+    ~InspectorColors() override;
+
+    // The inspector column, whose width the colour buttons take.
+    void setInspectorView(QWidget *inspectorView) { inspectorView_ = inspectorView; }
+
+    // --- The touched element's and the page's colours -------------------------
+    void setSelectedTextColor(const QColor &color) override;
+    void setSelectedShapeColor(const QColor &color) override;
+    void setSelectedHoverColor(const QColor &color) override;
+    void setSelectedHoverTextColor(const QColor &color) override;
+    void setSelectedBorderColor(const QColor &color) override;
+    // By target; the page's is the canvas colour.
+    const Colors &selectedColors() const { return colors_; }
+    QColor selectedCanvasColor() const { return colors_[ColorPick::Canvas]; }
+
+    // --- Buttons and captions, by target ---------------------------------------
+    ColorSwatchButton *colorButton(int target) const;
+    QLabel *colorLabel(int target) const;
+    ColorSwatchButton *selectedTextColorButton() const;
+    ColorSwatchButton *selectedShapeColorButton() const;
+    ColorSwatchButton *selectedHoverColorButton() const;
+    ColorSwatchButton *selectedHoverTextColorButton() const;
+    ColorSwatchButton *selectedBorderColorButton() const;
+    ColorSwatchButton *canvasColorButton() const;
+
+    // --- The colour target -------------------------------------------------------
+    // The target of the pop-up's chosen title; an unknown title keeps it.
+    void setTypeOfColorFlag();
+    // Chooses the pop-up item of a text, shape or hover button, then takes
+    // the target from the pop-up.
+    void updateColorSelector(QObject *sender);
+    // The colour-target controls of a build, placed on no page: the
+    // segmented control set up anew and a new pop-up, both sending
+    // setTypeOfColorFlag; then the target follows the pop-up (Text).
+    void configureColorTarget(SegmentedControl *colorSegmentedControl);
+    PopUpButton *colorSelectButton() const { return colorSelectButton_.get(); }
+
+    // --- The Color page ----------------------------------------------------------
+    // The last picked colour's hex field with its caption, the captions and
+    // the colour buttons, on a new page view.
+    void buildColorPage(QWidget *colorView);
+    QLineEdit *colorHexCodeTextField() const { return colorHexCodeTextField_; }
+    // Dresses the button for the colour: a 200 x 30 picture of it framed in
+    // black (the transparency pattern for none or clear), titled with its
+    // hex text in the inverted colour ("Clear" in black, none for none),
+    // borderless, at (20, 55) as wide as the column less 40.
+    ColorSwatchButton *createColorButton(const QColor &color, ColorSwatchButton *button) const;
+    // (1 - red, 1 - green, 1 - blue) with the same alpha.
+    static QColor returnInvertedColor(const QColor &color);
+    // New captions on the Color page (the hover ones only with hover colours).
+    void refreshColorLabels();
+    // The canvas colour from the page's, then (without side bar) every
+    // button dressed and placed under its caption.
+    void refreshColorButtons() override;
+    void refreshInspectorPanel() override;
+
+    // --- The colour grid ----------------------------------------------------------
+    // Sets the target of the pressed colour button and opens a new grid
+    // beside it (the clear colour disabled for text and border), closing
+    // the one open before.
+    void showColorSelectorPopOver(ColorSwatchButton *sender);
+    // The grid built last (colorPanelSelectorView).
+    ColorSelector *colorSelector() const;
+    // Applies the swatch to the target: the selected elements by their
+    // kinds, or the page. The swatch is marked, its hex text shown.
+    void pickedAColor(ColorSwatchButton *swatch);
+
+    // The hex text of a colour as shown: "CLEAR0", empty or none is clear.
+    static QColor colorOfHexText(const QString &hex);
+    // "Border", or with border colours for lines "Border / Line" (the
+    // format "%@ / %@"), localised.
+    static QString borderCaption();
+
+private:
+    class DressingOnce;
+
+    void pickPageColor(SKTDocument *page, const ColorPick &pick);
+    void pickForSelection(SKTDocument *page, const ColorPick &pick);
+    void showRestored(const ColorPickState &state, const Colors &shown);
+    static void registerRestore(const QPointer<InspectorColors> &colors, SKTDocument &page,
+                                const ColorPickState &state, const Colors &shown);
+    int inspectorWidth() const;
+
+    InspectorControls &controls_;
+    SelectionProxy &selection_;
+    PageColor page_;
+    QPointer<QWidget> inspectorView_;
+    QPointer<QWidget> colorView_;
+    Colors colors_;
+    std::array<QPointer<ColorSwatchButton>, 6> buttons_;
+    std::array<QPointer<QLabel>, 6> labels_;
+    std::unique_ptr<PopUpButton> colorSelectButton_;
+    QPointer<QLineEdit> colorHexCodeTextField_;
+    QMetaObject::Connection colorSegmentsAction_;
+    QPointer<ColorSelectorPopover> popover_;
+    // While a pick walks the selection, the buttons are dressed once at the end.
+    int dressingDeferred_ = 0;
+    bool dressingPending_ = false;
+};

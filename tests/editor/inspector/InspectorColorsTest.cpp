@@ -1,0 +1,243 @@
+#include "ColorTestSupport.h"
+
+#include "editor/controls/InspectorArtwork.h"
+#include "editor/controls/PopUpButton.h"
+#include "editor/inspector/ColorPick.h"
+#include "editor/inspector/ColorSelector.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class InspectorColorsTest : public ColorFixture {
+protected:
+    // The captions and buttons the Color page shows, top to bottom.
+    QStringList shownOnColorPage() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *child : colorView->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden() && (qobject_cast<QLabel *>(child) || qobject_cast<ColorSwatchButton *>(child)))
+                shown << child;
+        std::sort(shown.begin(), shown.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+        QStringList texts;
+        for (QWidget *child : shown)
+            if (auto *label = qobject_cast<QLabel *>(child))
+                texts << label->text();
+            else
+                texts << QStringLiteral("[%1]").arg(qobject_cast<ColorSwatchButton *>(child)->text());
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(InspectorColorsTest, AButtonShowsItsColourWithItsHexTextInTheInvertedColour)
+{
+    const struct {
+        const char *name;
+        QColor color;
+        QString title;
+        QColor titleColor;
+        bool clearPattern;
+    } cases[] = {
+        {"white", QColor(0xFF, 0xFF, 0xFF), "FFFFFF", Qt::black, false},
+        {"black", QColor(0, 0, 0), "000000", Qt::white, false},
+        {"middle grey", QColor(0x80, 0x80, 0x80), "808080", QColor(0x7F, 0x7F, 0x7F), false},
+        {"red", QColor(0xFF, 0, 0), "FF0000", QColor(0, 0xFF, 0xFF), false},
+        {"clear", QColor(Qt::transparent), "Clear", Qt::black, true},
+        {"none yet", QColor(), "", Qt::black, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ColorSwatchButton button;
+        button.setTitleColor(Qt::black);
+        EXPECT_EQ(colors.createColorButton(c.color, &button), &button);
+        EXPECT_EQ(button.text(), c.title);
+        EXPECT_EQ(button.titleColor().rgb(), c.titleColor.rgb());
+        EXPECT_EQ(button.geometry(), QRect(20, 55, 230, 30));
+        const QImage image = button.image().toImage();
+        if (c.clearPattern) {
+            EXPECT_EQ(image, InspectorArtwork::namedImage(InspectorArtwork::LongClearGrid).toImage());
+        } else {
+            ASSERT_EQ(image.size(), QSize(200, 30));
+            EXPECT_EQ(image.pixelColor(100, 15), c.color);
+            // A frame of one point in black shows inside.
+            EXPECT_EQ(image.pixelColor(0, 15), QColor(Qt::black));
+            EXPECT_EQ(image.pixelColor(100, 29), QColor(Qt::black));
+        }
+    }
+}
+
+TEST_F(InspectorColorsTest, TheColorPageShowsItsCaptionsWithAButtonUnderEach)
+{
+    const struct {
+        bool hover;
+        bool borderAndLine;
+        QStringList shown;
+    } cases[] = {
+        {false, false, {"Last Color Hex Code:", "Text", "[]", "Shape", "[]", "Border", "[]", "Background", "[FFFFFF]"}},
+        {false, true, {"Last Color Hex Code:", "Text", "[]", "Shape", "[]", "Border / Line", "[]", "Background", "[FFFFFF]"}},
+        {true, false,
+         {"Last Color Hex Code:", "Text", "[]", "Shape", "[]", "Border", "[]", "Background", "[FFFFFF]", "Hover Text", "[]", "Hover Shape",
+          "[]"}},
+    };
+    pageColorHexString = QStringLiteral("FFFFFF");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown.join(' ').toStdString());
+        gHoverColorOptions = c.hover;
+        gBorderColorOption = c.borderAndLine;
+        buildColorPage();
+        EXPECT_EQ(shownOnColorPage(), c.shown);
+        // Every button is dressed and placed under its caption, shown or not.
+        const QList<std::pair<ColorSwatchButton *, QPoint>> placed{
+            {colors.selectedTextColorButton(), {35, 55}},       {colors.selectedShapeColorButton(), {35, 120}},
+            {colors.selectedBorderColorButton(), {35, 185}},    {colors.canvasColorButton(), {35, 250}},
+            {colors.selectedHoverTextColorButton(), {35, 315}}, {colors.selectedHoverColorButton(), {35, 380}},
+        };
+        for (const auto &[button, origin] : placed) {
+            EXPECT_EQ(button->geometry(), QRect(origin, QSize(200, 30)));
+            EXPECT_FALSE(button->image().isNull());
+        }
+        EXPECT_EQ(colors.colorLabel(ColorPick::Text)->geometry(), QRect(35, 30, 200, 20));
+        EXPECT_EQ(colors.colorLabel(ColorPick::Text)->font().family(), "Heiti TC");
+        EXPECT_EQ(colors.colorHexCodeTextField()->geometry(), QRect(160, 10, 250, 20));
+        EXPECT_TRUE(colors.colorHexCodeTextField()->isReadOnly());
+    }
+}
+
+TEST_F(InspectorColorsTest, TheCanvasButtonFollowsThePageColourAndSideBarEditionsOnlyKeepIt)
+{
+    buildColorPage();
+    const struct {
+        QString hex;
+        QString title;
+        QColor canvasColor;
+    } cases[] = {
+        {"", "Clear", Qt::transparent},
+        {"CLEAR0", "Clear", Qt::transparent},
+        {"FF0000", "FF0000", Qt::red},
+    };
+    for (const auto &c : cases) {
+        pageColorHexString = c.hex;
+        colors.refreshColorButtons();
+        EXPECT_EQ(colors.selectedCanvasColor(), c.canvasColor) << c.hex.toStdString();
+        EXPECT_EQ(colors.canvasColorButton()->text(), c.title) << c.hex.toStdString();
+    }
+    EXPECT_EQ(colors.canvasColorButton()->titleColor(), QColor(0, 0xFF, 0xFF));
+
+    gSidebarPaletteMode = true;
+    colors.setSelectedTextColor(Qt::blue);
+    pageColorHexString = QStringLiteral("00FF00");
+    colors.refreshColorButtons();
+    EXPECT_EQ(colors.selectedCanvasColor(), QColor(Qt::green));
+    EXPECT_EQ(colors.canvasColorButton()->text(), "FF0000");
+    EXPECT_EQ(colors.selectedTextColorButton()->text(), "");
+}
+
+TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
+{
+    gColorPickerTarget = 5;
+    buildColorPage();
+    PopUpButton *popUp = colors.colorSelectButton();
+    EXPECT_EQ(popUp->titles(), QStringList({"Text", "Shape", "Hover Background", "Hover Text", "Canvas", "Border"}));
+    EXPECT_EQ(popUp->geometry(), QRect(3, 350, 250, 60));
+    EXPECT_EQ(controls.colorSegmentedControl->titles(), QStringList({"Shape", "Text", "Canvas", "Hover"}));
+    EXPECT_EQ(gColorPickerTarget, 1);
+
+    // A button sets the target and opens a new grid; the pop-up stays.
+    QTest::mouseClick(colors.canvasColorButton(), Qt::LeftButton);
+    EXPECT_EQ(gColorPickerTarget, 4);
+    EXPECT_EQ(popUp->titleOfSelectedItem(), "Text");
+    ASSERT_NE(colors.colorSelector(), nullptr);
+    ASSERT_EQ(colors.colorSelector()->swatches().size(), 20);
+    EXPECT_TRUE(colors.colorSelector()->swatches().first()->isEnabled());
+    const QPointer<ColorSelector> first = colors.colorSelector();
+    QTest::mouseClick(colors.selectedBorderColorButton(), Qt::LeftButton);
+    EXPECT_EQ(gColorPickerTarget, 5);
+    EXPECT_FALSE(colors.colorSelector()->swatches().first()->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+
+    const struct {
+        ColorSwatchButton *sender;
+        QString popUpTitle;
+        int target;
+    } senders[] = {
+        {colors.selectedShapeColorButton(), "Shape", 0},
+        {colors.selectedHoverColorButton(), "Hover Background", 2},
+        // Not one of the four: the pop-up stays, the target follows it.
+        {colors.canvasColorButton(), "Hover Background", 2},
+        {colors.selectedBorderColorButton(), "Hover Background", 2},
+        {colors.selectedHoverTextColorButton(), "Hover Text", 3},
+        {colors.selectedTextColorButton(), "Text", 1},
+    };
+    for (const auto &s : senders) {
+        gColorPickerTarget = 4;
+        colors.updateColorSelector(s.sender);
+        EXPECT_EQ(popUp->titleOfSelectedItem(), s.popUpTitle);
+        EXPECT_EQ(gColorPickerTarget, s.target) << s.popUpTitle.toStdString();
+    }
+
+    // A title that names no target keeps it.
+    popUp->addItemWithTitle(QStringLiteral("Gradient"));
+    popUp->selectItemWithTitle(QStringLiteral("Gradient"));
+    colors.setTypeOfColorFlag();
+    EXPECT_EQ(gColorPickerTarget, 1);
+}
+
+TEST(ColorSelector, ShowsWholeRowsOfThePaletteAndMarksTheCurrentColour)
+{
+    QStringList palette{"CLEAR0"};
+    for (int i = 1; i < 544; ++i)
+        palette << QStringLiteral("%1").arg(i * 30, 6, 16, QLatin1Char('0')).toUpper();
+    palette[41] = palette[7];
+    const struct {
+        int paletteSize;
+        bool clearNotAllowed;
+        QString current;
+        QSize size;
+        QList<int> marked;
+    } cases[] = {
+        {544, false, palette[7], {400, 540}, {7, 41}},
+        {544, true, "Clear", {400, 540}, {}},
+        {19, false, palette[3], {400, 0}, {}},
+        {40, false, "CLEAR0", {400, 40}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paletteSize);
+        const ColorSelector grid(palette.mid(0, c.paletteSize), c.clearNotAllowed, c.current);
+        EXPECT_EQ(grid.size(), c.size);
+        ASSERT_EQ(grid.swatches().size(), c.size.height() / 20 * 20);
+        QList<int> marked;
+        for (int i = 0; i < grid.swatches().size(); ++i) {
+            const ColorSwatchButton *swatch = grid.swatches().at(i);
+            EXPECT_EQ(swatch->buttonColorString(), palette.at(i));
+            EXPECT_EQ(swatch->geometry(), QRect(i % 20 * 20, i / 20 * 20, 20, 20));
+            if (swatch->isBordered())
+                marked << i;
+        }
+        EXPECT_EQ(marked, c.marked);
+        if (!grid.swatches().isEmpty()) {
+            EXPECT_EQ(grid.swatches().first()->isEnabled(), !c.clearNotAllowed);
+        }
+    }
+}
+
+TEST(ColorSelector, AClickedSwatchIsPickedAndResetClearsTheMarks)
+{
+    gColorPalette = {"CLEAR0", "FFFFFF", "000000", "FF0000", "00FF00", "0000FF", "111111", "222222", "333333",
+                     "444444", "555555", "666666", "777777", "888888", "999999", "AAAAAA", "BBBBBB", "CCCCCC",
+                     "DDDDDD", "EEEEEE"};
+    ColorSelector grid(gColorPalette, true, "FF0000");
+    QList<QString> picked;
+    QObject::connect(&grid, &ColorSelector::pickedAColor,
+                     [&picked](ColorSwatchButton *swatch) { picked << swatch->buttonColorString(); });
+    QTest::mouseClick(grid.swatches().at(5), Qt::LeftButton);
+    QTest::mouseClick(grid.swatches().at(0), Qt::LeftButton);
+    EXPECT_EQ(picked, QList<QString>({"0000FF"}));
+    EXPECT_TRUE(grid.swatches().at(3)->isBordered());
+    grid.resetAllColorButtons();
+    for (const ColorSwatchButton *swatch : grid.swatches())
+        EXPECT_FALSE(swatch->isBordered());
+    resetEditionSettings();
+}
