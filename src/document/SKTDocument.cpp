@@ -3,8 +3,10 @@
 #include "DocumentWindowServices.h"
 #include "FormFieldRecords.h"
 #include "PageImagePool.h"
+#include "PageOpening.h"
 #include "TextTypes.h"
 #include "editions/EditionSettings.h"
+#include "editions/PrintServices.h"
 #include "model/core/SKTGraphic.h"
 #include "model/core/SKTMapTableOwner.h"
 #include "model/kinds/SKTCircle.h"
@@ -15,12 +17,15 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/datacentre/PageTextCodec.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/TextForms.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +36,8 @@ namespace {
 const QString formPageType = QStringLiteral("calvent");
 const QString formPageExtension = QStringLiteral("php");
 const QString webPreviewAction = QStringLiteral("showWebPreview:");
+const QString baseTemplateName = QStringLiteral("basetemplate");
+const QString baseTemplatePageFile = QStringLiteral("basetemplate.html");
 
 } // namespace
 
@@ -157,6 +164,77 @@ QList<SKTSlideshow *> SKTDocument::slideshows() const { return graphicsOfKind<SK
 QList<SKTGalleryGrid *> SKTDocument::galleries() const { return graphicsOfKind<SKTGalleryGrid>(); }
 
 QList<SKTTable *> SKTDocument::tables() const { return graphicsOfKind<SKTTable>(); }
+
+// --- Reading the page ----------------------------------------------------------
+
+OperationResult SKTDocument::refreshDocument()
+{
+    const OperationResult read = PageOpening(*this).run();
+    if (read)
+        readFileURL_ = fileURL_;
+    else
+        fileURL_ = readFileURL_;
+    return read;
+}
+
+void SKTDocument::applyAutoBaseTemplate()
+{
+    const QString siteFolder = location_.openWebsiteFolderTempPath;
+    const QString path = QDir(siteFolder).filePath(baseTemplatePageFile);
+    if (siteFolder.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    // A base template that cannot be read counts as an empty one.
+    QString pageText = PageTextCodec::readFile(path).value_or(QString());
+    if (gPagesCarryLabelTemplate)
+        pageText = PrintServices::current().replacePageNumbers(pageText);
+    pageSettings_.baseTemplateCustomHeaderCode.clear();
+    const std::vector<GraphicPtr> baseGraphics =
+        PageOpening::readElements(*this, pageText, baseTemplateName, siteFolder, path, baseTemplateName);
+    undoManager_.disableUndoRegistration();
+    clearAllGraphics();
+    undoManager_.enableUndoRegistration();
+    PageOpening::insertInFront(*this, baseGraphics);
+    DocumentWindowServices::current().refreshPageBackgroundColor(this);
+}
+
+void SKTDocument::resetTemplateName(const QString &name)
+{
+    for (SKTText *text : textAreas())
+        text->setTemplateName(name);
+    for (SKTImage *image : images())
+        image->setTemplateName(name);
+    for (SKTSlideshow *slideshow : slideshows()) {
+        slideshow->setTemplateName(name);
+        for (const TransformViewPointer &slide : slideshow->imageArray())
+            slide->setTemplateName(name);
+    }
+    for (SKTGalleryGrid *gallery : galleries()) {
+        gallery->setTemplateName(name);
+        for (const TransformViewPointer &picture : gallery->imageArray())
+            picture->setTemplateName(name);
+    }
+    for (SKTTable *table : tables())
+        table->setTemplateName(name);
+    for (SKTLine *line : lines())
+        line->setTemplateName(name);
+}
+
+QString SKTDocument::windowTitle() const
+{
+    if (fileURL_.isEmpty())
+        return pageSettings_.pageOfficialName;
+    const QString title = gNameBasedFileNames ? pageSettings_.pageOfficialName
+                                              : QStringLiteral("%1 (%2)").arg(pageSettings_.pageOfficialName,
+                                                                              QFileInfo(fileURL_).fileName());
+    return QString(title).replace(QLatin1String("%20"), QLatin1String(" "));
+}
+
+void SKTDocument::updateWindowTitle()
+{
+    const QString title = windowTitle();
+    if (!title.isEmpty())
+        emit windowTitleChanged(title);
+}
 
 QSizeF SKTDocument::canvasSize() const
 {
