@@ -128,9 +128,6 @@ QString DataCentre::prepAndRenameDoc(const QString &pageFilePath, const QString 
     if (isThere(newPage) || isThere(folder.filePath(newName)))
         return fail(error, text(kNameTaken).arg(newName));
 
-    // Regenerated on the next save.
-    QFile::remove(QDir(folder.filePath(oldName)).filePath(QLatin1String(kFullCss)));
-
     QList<FileMoves::Move> moves{
         {pageFilePath, newPage},
         {folder.filePath(oldName + UnpackedPage::kThumbnailSuffix), folder.filePath(newName + UnpackedPage::kThumbnailSuffix), false},
@@ -147,6 +144,8 @@ QString DataCentre::prepAndRenameDoc(const QString &pageFilePath, const QString 
     if (!report(FileMoves::current().moveAll(moves), error))
         return QString();
     WorkFolders::makePrivateFolder(folder.filePath(newName));
+    // Regenerated on the next save.
+    QFile::remove(QDir(folder.filePath(newName)).filePath(QLatin1String(kFullCss)));
     return newPage;
 }
 
