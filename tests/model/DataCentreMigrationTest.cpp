@@ -2,10 +2,10 @@
 
 #include "editions/EditionSettings.h"
 #include "model/datacentre/WorkFolders.h"
-#include "platform/PackageArchive.h"
 
 #include "support/ArchiveEntry.h"
 #include "support/FileTree.h"
+#include "support/PagePackage.h"
 #include "support/WorkFolderFakes.h"
 
 #include <QDir>
@@ -45,17 +45,9 @@ protected:
         gResponsiveLayoutMode = false;
     }
 
-    // Packs the page n, made of the files, into a package of that name.
     QString package(const QString &packageName, const QString &n, const Files &files, bool responsive = false)
     {
-        const QString folder = sources.filePath(packageName);
-        FileTree::write(folder, files);
-        const QString packagePath = sources.filePath("packages/" + packageName);
-        QDir().mkpath(sources.filePath("packages"));
-        const QString base = folder + "/" + n;
-        EXPECT_TRUE(responsive ? PackageArchive::zipDocument_mailchimp(base, packagePath)
-                               : PackageArchive::zipDocument(base, packagePath));
-        return packagePath;
+        return PagePackage::make(sources.path(), packageName, n, files, responsive);
     }
 
     TestWorkingFolder working;
