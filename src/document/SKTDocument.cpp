@@ -221,12 +221,16 @@ void SKTDocument::resetTemplateName(const QString &name)
 
 QString SKTDocument::windowTitle() const
 {
+    const QString &pageTitle = pageSettings_.pageOfficialName;
     if (fileURL_.isEmpty())
-        return pageSettings_.pageOfficialName;
-    const QString title = gNameBasedFileNames ? pageSettings_.pageOfficialName
-                                              : QStringLiteral("%1 (%2)").arg(pageSettings_.pageOfficialName,
-                                                                              QFileInfo(fileURL_).fileName());
-    return QString(title).replace(QLatin1String("%20"), QLatin1String(" "));
+        return pageTitle;
+    const QString fileName = QFileInfo(fileURL_).fileName();
+    QString title = pageTitle;
+    if (pageTitle.isEmpty())
+        title = fileName;
+    else if (!gNameBasedFileNames)
+        title = QStringLiteral("%1 (%2)").arg(pageTitle, fileName);
+    return title.replace(QLatin1String("%20"), QLatin1String(" "));
 }
 
 void SKTDocument::updateWindowTitle()

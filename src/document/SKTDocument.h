@@ -138,7 +138,7 @@ public:
     void resetTemplateName(const QString &name);
     // The title of the page's windows: the page title, followed by the
     // package's file name in parentheses unless the edition names files
-    // after titles.
+    // after titles; the file name alone for a page without a title.
     QString windowTitle() const;
     // Announces windowTitle() when it is not empty.
     void updateWindowTitle();
