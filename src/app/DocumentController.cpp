@@ -3,15 +3,26 @@
 #include "canvas/GraphicViewWindowServices.h"
 #include "document/DocumentWindowServices.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "editor/SKTWindowController.h"
 #include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
+#include "platform/DialogService.h"
+#include "platform/PackageArchive.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <utility>
 
 namespace {
+
+constexpr char kTextContext[] = "DocumentController";
+constexpr char kOpenPanelTitle[] = QT_TRANSLATE_NOOP("DocumentController", "Open");
+constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("DocumentController", "The page could not be opened");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("DocumentController", "OK");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
 template <typename Services>
 void uninstallIfInstalled(Services *services)
@@ -34,6 +45,55 @@ DocumentController::~DocumentController()
 }
 
 SKTDocument *DocumentController::openUntitledDocument() { return addDocument(std::make_unique<SKTDocument>()); }
+
+SKTDocument *DocumentController::openDocumentWithContentsOfURL(const QString &path)
+{
+    auto document = std::make_unique<SKTDocument>();
+    document->setFileURL(path);
+    if (const OperationResult read = document->refreshDocument(); !read) {
+        reportOpeningFailure(read.errorText());
+        return nullptr;
+    }
+    return addDocument(std::move(document));
+}
+
+void DocumentController::openDocument()
+{
+    QPointer<SKTDocument> shown = currentDocument();
+    if (!shown) {
+        if (const std::optional<QString> path = askForPackage())
+            openDocumentWithContentsOfURL(*path);
+        return;
+    }
+    shown->canCloseDocument([shown](bool shouldClose) {
+        if (!shouldClose || !shown)
+            return;
+        const std::optional<QString> path = askForPackage();
+        if (!path || !shown)
+            return;
+        shown->setFileURL(*path);
+        if (const OperationResult read = shown->refreshDocument(); !read)
+            reportOpeningFailure(read.errorText());
+    });
+}
+
+std::optional<QString> DocumentController::askForPackage()
+{
+    OpenPanelRequest request;
+    request.title = text(kOpenPanelTitle);
+    for (const QString &extension : {gDocumentExtension, QString::fromLatin1(PackageArchive::formPageExtension)})
+        if (!extension.isEmpty() && !request.allowedExtensions.contains(extension))
+            request.allowedExtensions.append(extension);
+    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return chosen->first();
+}
+
+void DocumentController::reportOpeningFailure(const QString &errorText)
+{
+    DialogService::current().runAlert({text(kCannotOpen), errorText, {text(kOk)}, AlertRequest::Style::Warning});
+}
 
 SKTDocument *DocumentController::addDocument(std::unique_ptr<SKTDocument> document)
 {

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DocumentWindowServices;
@@ -30,6 +31,15 @@ public:
 
     // A new empty page of the running edition, in its window, shown.
     SKTDocument *openUntitledDocument();
+    // The page document of the package, read and shown in a window of its
+    // own; null when it cannot be read, after telling the user why.
+    SKTDocument *openDocumentWithContentsOfURL(const QString &path);
+    // The Open command: a package of the edition's kind or a form page
+    // chosen in the open panel replaces the page of the main window, once
+    // the question about its unsaved changes allows it (a page that cannot
+    // be read is reported and the window keeps its page); with no editor
+    // window the package opens in a new one.
+    void openDocument();
     // Takes the document in and shows it in its window.
     SKTDocument *addDocument(std::unique_ptr<SKTDocument> document);
     // Makes the document's window, unless it has one already.
@@ -50,6 +60,8 @@ signals:
     void mainWindowChanged(SKTWindowController *window);
 
 private:
+    static std::optional<QString> askForPackage();
+    static void reportOpeningFailure(const QString &errorText);
     SKTWindowController *addWindowController(SKTDocument *document);
     void showWindow(SKTWindowController *window);
     void makeMain(SKTWindowController *window);

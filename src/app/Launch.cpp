@@ -65,6 +65,8 @@ int Launch::run(QApplication &app)
                                         QStringLiteral("Quit once the first window is on screen."));
     parser.addOption(editionOption);
     parser.addOption(quitOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A page document to open."),
+                                 QStringLiteral("[FILE...]"));
     parser.process(app);
     if (parser.isSet(editionOption))
         bundle.displayName = parser.value(editionOption);
@@ -105,9 +107,14 @@ int Launch::run(QApplication &app)
     QApplication::setApplicationDisplayName(gAppDisplayName);
     QApplication::setApplicationVersion(gAppVersion);
     delegate.applicationDidFinishLaunching();
+    delegate.openFiles(parser.positionalArguments());
 
     std::unique_ptr<QuitWhenExposed> smokeRun;
-    if (parser.isSet(quitOption))
-        smokeRun = std::make_unique<QuitWhenExposed>(delegate.welcomeWindowController()->windowHandle());
+    if (parser.isSet(quitOption)) {
+        QWidget *first = delegate.documentController().mainWindowController();
+        if (!first)
+            first = delegate.welcomeWindowController();
+        smokeRun = std::make_unique<QuitWhenExposed>(first->windowHandle());
+    }
     return app.exec();
 }

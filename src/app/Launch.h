@@ -8,6 +8,7 @@ class QApplication;
 //
 //   --edition NAME       run as the edition with that display name
 //   --quit-after-launch  quit as soon as start-up is complete (smoke tests)
+//   FILE...              page documents to open, each in its window
 class Launch {
 public:
     static int run(QApplication &app);

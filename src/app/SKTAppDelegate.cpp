@@ -151,6 +151,22 @@ void SKTAppDelegate::showTemplateWebsite(QObject *) { openUntitledPage(); }
 
 void SKTAppDelegate::directlyLaunchSingleDocBlank(QObject *) { openUntitledPage(); }
 
+void SKTAppDelegate::openDocument(QObject *)
+{
+    documentController_->openDocument();
+    if (documentController_->currentDocument())
+        dismissWelcomeWindow();
+}
+
+void SKTAppDelegate::openFiles(const QStringList &paths)
+{
+    bool opened = false;
+    for (const QString &path : paths)
+        opened = documentController_->openDocumentWithContentsOfURL(path) || opened;
+    if (opened)
+        dismissWelcomeWindow();
+}
+
 void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
 {
     UserDefaults::standard().setObject(kUploadOptionKey, kFtpUploadOption);

@@ -57,6 +57,10 @@ public:
     // Shows the welcome window when no window of the application is visible.
     void applicationDidBecomeActive();
 
+    // Opens the page documents (the command line's files), each in its
+    // window; the welcome window goes once one of them is open.
+    void openFiles(const QStringList &paths);
+
     // Orders a shown welcome window out and shows a newly made one.
     Q_INVOKABLE void showWelcomeWindow(QObject *sender = nullptr);
     Q_INVOKABLE void dismissWelcomeWindow(QObject *sender = nullptr);
@@ -67,6 +71,8 @@ public:
     Q_INVOKABLE void addNewWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void showTemplateWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void directlyLaunchSingleDocBlank(QObject *sender = nullptr);
+    // File > Open (DocumentController::openDocument).
+    Q_INVOKABLE void openDocument(QObject *sender = nullptr);
     // The image-storage choice of FTP for the images of e-mail pages.
     Q_INVOKABLE void selectedImageStorageFTPOption(QObject *sender = nullptr);
     Q_INVOKABLE void quit(QObject *sender = nullptr);

@@ -3,8 +3,10 @@
 #include "DocumentWindowServices.h"
 #include "FormFieldRecords.h"
 #include "PageImagePool.h"
+#include "PageOpening.h"
 #include "TextTypes.h"
 #include "editions/EditionSettings.h"
+#include "editions/PrintServices.h"
 #include "model/core/SKTGraphic.h"
 #include "model/core/SKTMapTableOwner.h"
 #include "model/kinds/SKTCircle.h"
@@ -15,12 +17,14 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/datacentre/PageTextCodec.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/TextForms.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -33,6 +37,8 @@ const QString formPageType = QStringLiteral("calvent");
 const QString formPageExtension = QStringLiteral("php");
 const QString webPreviewAction = QStringLiteral("showWebPreview:");
 const QString untitledPageName = QStringLiteral("untitled");
+const QString baseTemplateName = QStringLiteral("basetemplate");
+const QString baseTemplatePageFile = QStringLiteral("basetemplate.html");
 
 } // namespace
 
@@ -159,6 +165,81 @@ QList<SKTSlideshow *> SKTDocument::slideshows() const { return graphicsOfKind<SK
 QList<SKTGalleryGrid *> SKTDocument::galleries() const { return graphicsOfKind<SKTGalleryGrid>(); }
 
 QList<SKTTable *> SKTDocument::tables() const { return graphicsOfKind<SKTTable>(); }
+
+// --- Reading the page ----------------------------------------------------------
+
+OperationResult SKTDocument::refreshDocument()
+{
+    const OperationResult read = PageOpening(*this).run();
+    if (read)
+        readFileURL_ = fileURL_;
+    else
+        fileURL_ = readFileURL_;
+    return read;
+}
+
+void SKTDocument::applyAutoBaseTemplate()
+{
+    const QString siteFolder = location_.openWebsiteFolderTempPath;
+    const QString path = QDir(siteFolder).filePath(baseTemplatePageFile);
+    if (siteFolder.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    // A base template that cannot be read counts as an empty one.
+    QString pageText = PageTextCodec::readFile(path).value_or(QString());
+    if (gPagesCarryLabelTemplate)
+        pageText = PrintServices::current().replacePageNumbers(pageText);
+    pageSettings_.baseTemplateCustomHeaderCode.clear();
+    const std::vector<GraphicPtr> baseGraphics =
+        PageOpening::readElements(*this, pageText, baseTemplateName, siteFolder, path, baseTemplateName);
+    undoManager_.disableUndoRegistration();
+    clearAllGraphics();
+    undoManager_.enableUndoRegistration();
+    PageOpening::insertInFront(*this, baseGraphics);
+    DocumentWindowServices::current().refreshPageBackgroundColor(this);
+}
+
+void SKTDocument::resetTemplateName(const QString &name)
+{
+    for (SKTText *text : textAreas())
+        text->setTemplateName(name);
+    for (SKTImage *image : images())
+        image->setTemplateName(name);
+    for (SKTSlideshow *slideshow : slideshows()) {
+        slideshow->setTemplateName(name);
+        for (const TransformViewPointer &slide : slideshow->imageArray())
+            slide->setTemplateName(name);
+    }
+    for (SKTGalleryGrid *gallery : galleries()) {
+        gallery->setTemplateName(name);
+        for (const TransformViewPointer &picture : gallery->imageArray())
+            picture->setTemplateName(name);
+    }
+    for (SKTTable *table : tables())
+        table->setTemplateName(name);
+    for (SKTLine *line : lines())
+        line->setTemplateName(name);
+}
+
+QString SKTDocument::windowTitle() const
+{
+    const QString &pageTitle = pageSettings_.pageOfficialName;
+    if (fileURL_.isEmpty())
+        return pageTitle;
+    const QString fileName = QFileInfo(fileURL_).fileName();
+    QString title = pageTitle;
+    if (pageTitle.isEmpty())
+        title = fileName;
+    else if (!gNameBasedFileNames)
+        title = QStringLiteral("%1 (%2)").arg(pageTitle, fileName);
+    return title.replace(QLatin1String("%20"), QLatin1String(" "));
+}
+
+void SKTDocument::updateWindowTitle()
+{
+    const QString title = windowTitle();
+    if (!title.isEmpty())
+        emit windowTitleChanged(title);
+}
 
 QSizeF SKTDocument::canvasSize() const
 {

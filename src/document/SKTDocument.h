@@ -11,6 +11,7 @@
 #include "SavingState.h"
 #include "model/core/SKTGraphic.h"
 #include "model/records/myTextView.h"
+#include "platform/OperationResult.h"
 #include "platform/UndoManager.h"
 
 #include <QColor>
@@ -114,6 +115,34 @@ public:
     const PageRecordLists &pageRecords() const { return pageRecords_; }
     PageRecordLists &pageRecords() { return pageRecords_; }
 
+    // --- Reading the page ------------------------------------------------------
+    // The page document package the page is read from and saved to; none
+    // for a page never saved.
+    QString fileURL() const { return fileURL_; }
+    void setFileURL(const QString &path) { fileURL_ = path; }
+    // (Re)reads the page from the package at fileURL() (PageOpening): its
+    // elements, settings and work folders, with nothing left to undo. When
+    // the package cannot be read the answer is a message for the user, the
+    // document stays as it was and fileURL() goes back to the package last
+    // read (none for a new page), so the page is never saved over a package
+    // it could not read.
+    OperationResult refreshDocument();
+    // Replaces the page's elements by those of the open site's base
+    // template ("basetemplate.html" in the site folder), which take the
+    // template name "basetemplate"; nothing happens when it is not there.
+    // No undo is recorded.
+    void applyAutoBaseTemplate();
+    // Gives the elements of the kinds that carry a page's template name
+    // (texts, images, slideshows and galleries with their pictures, tables,
+    // lines) the name; rectangles and circles keep theirs.
+    void resetTemplateName(const QString &name);
+    // The title of the page's windows: the page title, followed by the
+    // package's file name in parentheses unless the edition names files
+    // after titles; the file name alone for a page without a title.
+    QString windowTitle() const;
+    // Announces windowTitle() when it is not empty.
+    void updateWindowTitle();
+
     // --- Page queries --------------------------------------------------------
     // The page's own size when docSpecificFixedCanvasFlag is 1, else the
     // edition's default canvas size.
@@ -199,6 +228,7 @@ signals:
     // The removed elements are still alive while this is emitted.
     void graphicsRemoved(const SKTDocument::IndexSet &indexes, const QList<SKTGraphic *> &removed);
     void canvasSizeChanged();
+    void windowTitleChanged(const QString &title);
 
 private:
     bool isValidInsertion(const std::vector<GraphicPtr> &graphics, const IndexSet &indexes) const;
@@ -221,6 +251,9 @@ private:
     MailSettings mailSettings_;
     PageFolder pageFolder_;
     PageRecordLists pageRecords_;
+    QString fileURL_;
+    // The package of the last reading that succeeded.
+    QString readFileURL_;
     bool edited_ = false;
 
     // The current undo group (since the last checkpoint).

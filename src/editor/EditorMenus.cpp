@@ -71,6 +71,7 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
       undo_(new QAction(tr("Undo"), editMenu_)),
       redo_(new QAction(tr("Redo"), editMenu_))
 {
+    buildFileMenu(menuBar);
     buildEditMenu(canvas);
     buildViewMenu();
     buildInsertMenu(boundMenu(menuBar->addMenu(tr("Insert"))));
@@ -78,6 +79,14 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     routedItem(publish, tr("FTP Settings..."), "showPreferencesPanel");
     routedItem(publish, tr("Source Code"), "showOrHideSourceCodeStatic");
     routedItem(boundMenu(menuBar->addMenu(tr("Window"))), tr("New Window"), "newDocumentWindow");
+}
+
+// Answered by the application: the page documents are its own.
+void EditorMenus::buildFileMenu(QMenuBar *menuBar)
+{
+    QMenu *file = boundMenu(new QMenu(tr("File"), menuBar));
+    menuBar->insertMenu(editMenu_->menuAction(), file);
+    routedItem(file, tr("Open..."), "openDocument")->setShortcut(QKeySequence::Open);
 }
 
 void EditorMenus::buildEditMenu(SKTGraphicView *canvas)

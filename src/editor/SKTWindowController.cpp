@@ -67,6 +67,8 @@ constexpr Observation kObservations[] = {
 
 QString displayName(const SKTDocument *document)
 {
+    if (document && !document->windowTitle().isEmpty())
+        return document->windowTitle();
     if (document && !document->location().pageName.isEmpty())
         return document->location().pageName;
     return QCoreApplication::translate("SKTWindowController", kUntitled);
@@ -159,9 +161,11 @@ void SKTWindowController::setDocument(SKTDocument *document)
     menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
     setWindowTitle(displayName(document));
-    if (document)
-        connect(document, &SKTDocument::canvasSizeChanged, this,
-                [this] { observeDocumentCanvasSize(document_->canvasSize()); });
+    if (!document)
+        return;
+    connect(document, &SKTDocument::canvasSizeChanged, this,
+            [this] { observeDocumentCanvasSize(document_->canvasSize()); });
+    connect(document, &SKTDocument::windowTitleChanged, this, &QWidget::setWindowTitle);
 }
 
 SKTDocument *SKTWindowController::document() const { return document_; }

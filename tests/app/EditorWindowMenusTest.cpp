@@ -21,11 +21,15 @@
 #include "publish/SourceCodePresenter.h"
 #include "publish/SourceCodeWindowController.h"
 
+#include "support/PagePackage.h"
+#include "support/ScriptedDialogService.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -106,7 +110,44 @@ protected:
         return true;
     }
 
+    // A page document named after the page, holding one text box for each
+    // of the texts.
+    QString package(const QString &pageName, const QStringList &texts)
+    {
+        QString rules;
+        QString bodies;
+        for (int n = 0; n < texts.size(); ++n) {
+            rules += QStringLiteral(".text%1{position:absolute;left:%2px;top:20px;z-index:%1;width:80px;height:20px;}\n")
+                         .arg(n)
+                         .arg(20 + 100 * n);
+            bodies += QStringLiteral("<div class=text%1>%2</div>\n").arg(n).arg(texts[n]);
+        }
+        const QString page = QStringLiteral("<html><head>\n<style type=text/css>\n%1</style></head>\n\n<body "
+                                            "bgcolor=#FFFFFF leftmargin=0 topmargin=0>\n<div id=content>\n%2</div>"
+                                            "</body></html>\n")
+                                 .arg(rules, bodies);
+        return PagePackage::make(packages.path(), pageName + "." + gDocumentExtension, pageName,
+                                 {{pageName + ".html", page.toUtf8()}, {pageName + "/image1.png", "picture"}});
+    }
+
+    static QList<SKTGraphic *> shownGraphics(SKTWindowController *window)
+    {
+        QList<SKTGraphic *> shown;
+        for (const auto &graphic : window->_graphicView()->graphics())
+            shown << graphic.get();
+        return shown;
+    }
+
+    static QStringList shownTemplateNames(SKTWindowController *window)
+    {
+        QStringList names;
+        for (const auto &graphic : window->_graphicView()->graphics())
+            names << graphic->templateName().value_or(QString());
+        return names;
+    }
+
     std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
+    QTemporaryDir packages;
 };
 
 // Rulers measure in points unless told otherwise; inches chosen in the View
@@ -265,6 +306,95 @@ TEST_F(EditorWindowMenusTest, SourceCodeShowsThePagesDesignForm)
     EXPECT_EQ(html->text(), "HTML");
     html->trigger();
     EXPECT_EQ(window->sourceCode()->sourceCodeController()->textView()->toPlainText(), designForm);
+}
+
+// A page document given on the command line opens in its editor window in
+// place of the welcome window, its elements on the canvas and nothing to
+// undo; one that cannot be read is reported and opens nothing.
+TEST_F(EditorWindowMenusTest, PageDocumentsGivenAtLaunchOpenInTheirWindows)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    const QString broken = packages.filePath("Broken.vorezevu");
+    QFile(broken).open(QIODevice::WriteOnly);
+
+    delegate->openFiles({broken});
+    EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr);
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "The page could not be opened");
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("Broken.vorezevu"));
+    EXPECT_TRUE(delegate->welcomeWindowController()->isVisible());
+
+    delegate->openFiles({package("Home", {"Welcome", "Next"})});
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(shownTemplateNames(window), (QStringList{"Home.html", "Home.html"}));
+    EXPECT_EQ(window->windowTitle(), "Home.vorezevu");
+    EXPECT_EQ(window->getDocumentPageName(), "Home");
+    EXPECT_EQ(window->findNextGroupNumber(), -98);
+    EXPECT_FALSE(window->document()->undoManager().canUndo());
+    EXPECT_FALSE(delegate->welcomeWindowController()->isVisible());
+}
+
+// File > Open reads the chosen page into the window's own document once
+// the question about unsaved changes allows it; a package that cannot be
+// read is reported and the window keeps its page.
+TEST_F(EditorWindowMenusTest, FileOpenReadsAnotherPageIntoTheWindow)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    delegate->openFiles({package("Home", {"Welcome"})});
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    SKTDocument *page = window->document();
+
+    const QString about = package("About", {"Team", "History", "Contact"});
+    dialogs.openAnswers = {QStringList{about}};
+    ASSERT_TRUE(choose(openMenu(window, "File"), {"Open..."}));
+    ASSERT_EQ(dialogs.openPanels.size(), 1);
+    EXPECT_EQ(dialogs.openPanels[0].allowedExtensions, (QStringList{"vorezevu", "calvent"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << "an unchanged page needs no question";
+    EXPECT_EQ(delegate->documentController().mainWindowController(), window);
+    EXPECT_EQ(window->document(), page);
+    EXPECT_EQ(shownTemplateNames(window), QStringList(3, "About.html"));
+    EXPECT_EQ(window->windowTitle(), "About.vorezevu");
+    EXPECT_FALSE(page->undoManager().canUndo());
+
+    // An edited page asks first: Cancel keeps it, No lets the next page in.
+    page->setDocumentEdited(true);
+    struct Case {
+        const char *label;
+        int answer;
+        std::optional<QStringList> chosen;
+        QStringList expectedAlerts;
+    };
+    const QString broken = packages.filePath("Broken.vorezevu");
+    QFile(broken).open(QIODevice::WriteOnly);
+    const Case cases[] = {
+        {"cancelled", 2, std::nullopt, {"This file has changed"}},
+        {"a broken package", 1, QStringList{broken}, {"This file has changed", "The page could not be opened"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        dialogs.alerts.clear();
+        dialogs.openPanels.clear();
+        dialogs.alertAnswers = {c.answer, 0};
+        dialogs.openAnswers = {c.chosen};
+        const QList<SKTGraphic *> before = shownGraphics(window);
+
+        ASSERT_TRUE(choose(openMenu(window, "File"), {"Open..."}));
+        QStringList alerts;
+        for (const AlertRequest &alert : dialogs.alerts)
+            alerts << alert.message;
+        EXPECT_EQ(alerts, c.expectedAlerts);
+        EXPECT_EQ(dialogs.openPanels.size(), c.chosen ? 1 : 0);
+        EXPECT_EQ(shownGraphics(window), before) << "the window keeps its page";
+        EXPECT_EQ(page->fileURL(), about);
+        EXPECT_EQ(window->windowTitle(), "About.vorezevu");
+    }
 }
 
 } // namespace

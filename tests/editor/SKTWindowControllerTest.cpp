@@ -30,9 +30,10 @@ protected:
 
     static QAction *editItem(SKTWindowController &window, QKeySequence::StandardKey key)
     {
-        for (QAction *action : window.menuBar()->actions().first()->menu()->actions())
-            if (action->shortcut() == key)
-                return action;
+        for (QAction *menu : window.menuBar()->actions())
+            for (QAction *action : menu->menu()->actions())
+                if (action->shortcut() == key)
+                    return action;
         return nullptr;
     }
 };

@@ -1,7 +1,7 @@
 #include "platform/ZipExtractor.h"
-#include "platform/ZipHandles.h"
 
 #include "support/FileTree.h"
+#include "support/RawArchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,30 +16,7 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-struct RawEntry {
-    QByteArray name;
-    QByteArray data;
-    mode_t unixMode = S_IFREG | 0644;
-};
-
-// Archives libzip writes as asked, names and types unchecked.
-void writeArchive(const QString &path, const QList<RawEntry> &entries)
-{
-    int code = 0;
-    ZipArchiveHandle archive(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    ASSERT_TRUE(archive) << zipErrorText(code).toStdString();
-    for (const RawEntry &entry : entries) {
-        ZipSourceHandle source(zip_source_buffer(archive.get(), entry.data.constData(), zip_uint64_t(entry.data.size()), 0));
-        ASSERT_TRUE(source);
-        const zip_int64_t index = zip_file_add(archive.get(), entry.name.constData(), source.get(), 0);
-        ASSERT_GE(index, 0) << zipErrorText(archive.get()).toStdString();
-        source.release();
-        ASSERT_EQ(zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                                   zip_uint32_t(entry.unixMode) << 16), 0);
-    }
-    ASSERT_EQ(zip_close(archive.get()), 0) << zipErrorText(archive.get()).toStdString();
-    archive.release();
-}
+using RawEntry = RawArchive::Entry;
 
 const RawEntry kPageFile{"home.html", "<html>page</html>"};
 const RawEntry kPicture{"home/image1.png", "picture"};
@@ -73,7 +50,7 @@ TEST_F(ZipExtractorTest, HostileOrBrokenArchivesAreRefusedWholeAndWriteNothing)
     const QString outside = QStringLiteral("would land outside its folder");
     const auto sound = [](QList<RawEntry> hostile) { return QList<RawEntry>{kPageFile, kPicture} + hostile; };
     const auto named = [&](const char *name) {
-        return [=](const QString &archive) { writeArchive(archive, sound({{name, "evil"}})); };
+        return [=](const QString &archive) { RawArchive::write(archive, sound({{name, "evil"}})); };
     };
     const Case cases[] = {
         {"parent folder", named("../evil"), outside},
@@ -85,17 +62,17 @@ TEST_F(ZipExtractorTest, HostileOrBrokenArchivesAreRefusedWholeAndWriteNothing)
         {"current folder part", named("home/./image2.png"), outside},
         {"empty part", named("home//image2.png"), outside},
         {"link entry",
-         [&](const QString &archive) { writeArchive(archive, sound({{"link", "../../outside", S_IFLNK | 0777}})); },
+         [&](const QString &archive) { RawArchive::write(archive, sound({{"link", "../../outside", S_IFLNK | 0777}})); },
          QStringLiteral("link or a special file")},
         {"device entry",
-         [&](const QString &archive) { writeArchive(archive, sound({{"device", "", S_IFCHR | 0600}})); },
+         [&](const QString &archive) { RawArchive::write(archive, sound({{"device", "", S_IFCHR | 0600}})); },
          QStringLiteral("link or a special file")},
         {"one entry too many",
          [](const QString &archive) {
              QList<RawEntry> entries;
              for (qint64 i = 0; i <= ZipExtractor::maxEntries; ++i)
                  entries.append({QByteArray::number(i), QByteArray()});
-             writeArchive(archive, entries);
+             RawArchive::write(archive, entries);
          },
          QStringLiteral("holds more than")},
         {"3 GiB declared", [](const QString &archive) { copyFile(fixture("declared-3gib.zip"), archive); },
@@ -129,7 +106,7 @@ TEST_F(ZipExtractorTest, HostileOrBrokenArchivesAreRefusedWholeAndWriteNothing)
 TEST_F(ZipExtractorTest, ANewDestinationAppearsWholeAndPrivate)
 {
     const QString archive = path(QStringLiteral("home.zvp"));
-    writeArchive(archive, {kPageFile, {"home/", "", S_IFDIR | 0755}, kPicture, {"home/empty/", "", S_IFDIR | 0755}});
+    RawArchive::write(archive, {kPageFile, {"home/", "", S_IFDIR | 0755}, kPicture, {"home/empty/", "", S_IFDIR | 0755}});
     const QString destination = path(QStringLiteral("work/tempFiles/home"));
 
     const OperationResult result = ZipExtractor::extract(archive, destination);
@@ -148,7 +125,7 @@ TEST_F(ZipExtractorTest, ANewDestinationAppearsWholeAndPrivate)
 TEST_F(ZipExtractorTest, AnExistingDestinationTakesTheNewFilesAndKeepsTheRest)
 {
     const QString archive = path(QStringLiteral("home.zvp"));
-    writeArchive(archive, {kPageFile, kPicture});
+    RawArchive::write(archive, {kPageFile, kPicture});
     const QString site = path(QStringLiteral("site"));
     FileTree::write(site, {{QStringLiteral("home.html"), "old page"},
                            {QStringLiteral("home/old.png"), "old picture"},
@@ -205,7 +182,7 @@ TEST_F(ZipExtractorTest, WhatIsInTheDestinationsWayStopsTheUnpackingAndNothingIs
         SCOPED_TRACE(c.label);
         QDir(root.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(root.path()));
-        writeArchive(archive, {kPageFile, kPicture});
+        RawArchive::write(archive, {kPageFile, kPicture});
         FileTree::write(outside, {{QStringLiteral("secret.txt"), "secret"}});
         FileTree::write(site, {{QStringLiteral("about.html"), "other page"}});
         c.arrange(site, outside);

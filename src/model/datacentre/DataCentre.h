@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Person.h"
 #include "editions/ShapeSelectionView.h"
 #include "platform/OperationResult.h"
 
@@ -259,6 +260,69 @@ public:
     // Packs the page at the base path into the package in the absolute layout,
     // whatever the edition.
     static OperationResult packageDocument(const QString &pageBasePath, const QString &packagePath);
+
+    // --- Page and site migration ---------------------------------------------
+    // These bring page documents into the unpacked layout of a work folder.
+    // Each answers "" on failure and, when asked, the reason in error; a
+    // failure moves nothing away for good (see FileMoves) and never replaces
+    // another page's files.
+
+    // Unpacks the package into the unpack folder U (W/n) and places the page
+    // in U's parent W under the package's base name, followed by 4, 5, ...
+    // while W holds a page file, thumbnail or asset folder of that name.
+    // Answers W/<name>@2x.png when it exists, else W/<name>.png. In the
+    // responsive layout the package is unpacked into W and answers
+    // W/<base name>@2x.png.
+    static QString migrateWebsitePage(const QString &packagePath, const QString &unpackFolder, QString *error = nullptr);
+    // Makes the package a page being made in the emptied "baseTemplateTemp"
+    // folder; answers its page file, with the given extension.
+    static QString prepTempDocPath(const QString &packagePath, const QString &pageFileExtension,
+                                   QString *error = nullptr);
+    // Renames the unpacked page of the page file to the new name's base name
+    // in its folder: page file (keeping its extension), thumbnails, asset
+    // folder (less its "full.css") and, in the responsive layout, the design
+    // form and fragment files inside it. Answers the new page file; the page
+    // file itself when the name does not change. A name that is taken by
+    // another page, or is no plain file name, is refused.
+    static QString prepAndRenameDoc(const QString &pageFilePath, const QString &newPageFileName,
+                                    QString *error = nullptr);
+    // Unpacks the package into the emptied "tempFiles" folder and answers
+    // the name of its page file (".html" or ".php"), after making the inner
+    // names match the package's own name; "" when there is none.
+    static QString isThereAPageWithTheSameFileNameInWebsite(const QString &packagePath, QString *error = nullptr);
+    // Renames the unpacked page to the page name and packs the package
+    // again from it; answers the renamed page file.
+    static QString makeComponentFileNameConsistentWithImportFileName(const QString &packagePath,
+                                                                     const QString &pageFilePath,
+                                                                     const QString &pageName, QString *error = nullptr);
+    // Unpacks a responsive package into the site folder (in place) or into
+    // a new received-pages folder; answers the page file.
+    static QString migrateInputFileAndReturnPagePath(const QString &packagePath, bool inPlace,
+                                                     const QString &siteFolderPath, QString *error = nullptr);
+    // The same in place; answers the page's double-size thumbnail.
+    static QString migrateInputFileAndReturnImagePath(const QString &packagePath, const QString &siteFolderPath,
+                                                      QString *error = nullptr);
+    // A received-pages folder named after the present time ("MMddyyHHmmss"),
+    // with a suffix while a folder of that name exists; nothing is made.
+    // "" without a working folder.
+    static QString generateUnzipPath();
+
+    // --- Old profile pages ------------------------------------------------------
+    // Old profile pages carry their profile as value lines at their start,
+    // from a first line "<!--" to the first "-->".
+    static bool oldVrelprofileFlag(const QString &pageText);
+    // Lines 1 to 8 of the block (blank lines skipped): first name, last name,
+    // chart number, age, gender flag (a number), birth date, phone number,
+    // e-mail; missing values and "(null)" read as "".
+    static Person grabOldVrelprofileData(const QString &pageText);
+    // The profile as named-field blocks, each after two line breaks, with a
+    // note of the age and birth date dated today ("MMM dd yyyy").
+    static QString convertVrelprofileDataToNew(const Person &person);
+    // "First Last", and the chart number after a blank when there is one.
+    static QString grabPageTitleFromVrelprofile(const Person &person);
+    // Rewrites the page file without the block; false when it could not be
+    // read or written, or holds no block end.
+    static bool removeOldVrelprofileStringFromFile(const QString &pageFilePath);
 
     // --- Network ---------------------------------------------------------------
     // Whether the network is reachable without setting up a connection first;

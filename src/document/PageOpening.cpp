@@ -1,0 +1,326 @@
+#include "PageOpening.h"
+
+#include "DocumentWindowServices.h"
+#include "PageFileReader.h"
+
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/core/WindowControllerServices.h"
+#include "model/datacentre/Clock.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/UnpackedPage.h"
+#include "model/datacentre/WorkFolders.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/PackageArchive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <numeric>
+
+namespace {
+
+constexpr char kTextContext[] = "PageOpening";
+constexpr char kNoPackage[] = QT_TRANSLATE_NOOP("PageOpening", "No page document was given.");
+constexpr char kNotAPageDocument[] = QT_TRANSLATE_NOOP("PageOpening", "“%1” is not a page document.");
+constexpr char kNoPageFile[] = QT_TRANSLATE_NOOP("PageOpening", "The page document “%1” holds no page file.");
+constexpr char kUnreadablePageFile[] =
+    QT_TRANSLATE_NOOP("PageOpening", "The page file of the page document “%1” cannot be read: %2");
+constexpr char kCannotMakeFolder[] = QT_TRANSLATE_NOOP("PageOpening", "The folder “%1” could not be made.");
+
+const QString kHtmlExtension = QStringLiteral("html");
+const QString kPhpExtension = QStringLiteral("php");
+const QString kBaseTemplatePageFile = QStringLiteral("basetemplate.html");
+const QString kBaseTemplateName = QStringLiteral("basetemplate");
+const QStringList kProfileDocumentExtensions{QStringLiteral("vrelprofile"), QStringLiteral("profile")};
+constexpr int kRotatedCanvas = 90;
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+QString withoutTrailingSpace(const QString &name)
+{
+    qsizetype end = name.size();
+    while (end > 0 && name.at(end - 1).isSpace())
+        --end;
+    return name.left(end);
+}
+
+bool isThere(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+void post(const char *name, const SKTDocument *document)
+{
+    NotificationCenter::defaultCenter().post(QLatin1String(name), document);
+}
+
+} // namespace
+
+PageOpening::PageOpening(SKTDocument &document) : document_(document) {}
+
+OperationResult PageOpening::run()
+{
+    QString error;
+    const std::optional<Page> page = locate(error);
+    if (!page)
+        return OperationResult::failure(error);
+    const std::optional<QString> pageText = readPageText(*page, error);
+    if (!pageText)
+        return OperationResult::failure(error);
+    apply(*page, *pageText);
+    return OperationResult::success();
+}
+
+std::optional<PageOpening::Page> PageOpening::locate(QString &error) const
+{
+    const QString package = document_.fileURL();
+    if (package.isEmpty()) {
+        error = text(kNoPackage);
+        return std::nullopt;
+    }
+    const QFileInfo packageFile(package);
+    const QString baseName = withoutTrailingSpace(packageFile.completeBaseName());
+    if (!DataCentre::isPlainFileName(baseName)) {
+        error = text(kNotAPageDocument).arg(packageFile.fileName());
+        return std::nullopt;
+    }
+
+    Page page;
+    page.pagePath = document_.location().pagePath;
+    page.pageFileType = document_.location().pageFileType;
+    page.pageFileExtension = document_.location().pageFileExtension;
+    page.pageFileName = baseName;
+    const QString suffix = packageFile.suffix();
+    if (suffix == QLatin1String(PackageArchive::formPageExtension)) {
+        page.pageFileName = baseName + QLatin1Char('.') + kPhpExtension;
+        page.pageFileType = suffix;
+        page.pageFileExtension = kPhpExtension;
+    } else if (!suffix.isEmpty() && suffix == gDocumentExtension) {
+        page.pageFileName = baseName + QLatin1Char('.') + kHtmlExtension;
+        page.pageFileType = suffix;
+        page.pageFileExtension = kHtmlExtension;
+    }
+
+    if (gResponsiveLayoutMode) {
+        // A package without an HTML page file holds a form page.
+        if (const OperationResult made = WorkFolders::recreate(WorkFolders::kTempFilesName); !made) {
+            error = made.errorText();
+            return std::nullopt;
+        }
+        const QDir unpacked(QDir(*WorkFolders::path(WorkFolders::kTempFilesName)).filePath(baseName));
+        if (const OperationResult unpackedPage = PackageArchive::unzipDocument(package, unpacked.path()); !unpackedPage) {
+            error = unpackedPage.errorText();
+            return std::nullopt;
+        }
+        if (!QFileInfo::exists(unpacked.filePath(baseName + QLatin1Char('.') + kHtmlExtension))) {
+            page.pageFileExtension = kPhpExtension;
+            page.pageFileName = baseName + QLatin1Char('.') + kPhpExtension;
+        }
+    }
+
+    // A later reading asks the window for its site; the first reading of a
+    // site's first page has no window yet and takes what the site opener left.
+    DocumentWindowServices &window = DocumentWindowServices::current();
+    if (window.hasWindow(&document_)) {
+        page.siteFolderPath = window.openWebsiteFolderTempPath(&document_);
+    } else {
+        page.siteFolderPath = gPendingWebsiteTempPath;
+        page.tookPendingSiteFolder = true;
+    }
+    if (!page.siteFolderPath.isEmpty() && gOpeningWebsitePage) {
+        page.pagePath = QDir(page.siteFolderPath).filePath(page.pageFileName);
+        page.tempSavePathLocal = page.siteFolderPath;
+        page.pageName = QFileInfo(page.pageFileName).completeBaseName();
+        return page;
+    }
+    if (!locateSinglePage(page, baseName, error))
+        return std::nullopt;
+    return page;
+}
+
+// A page opened by itself gets a page folder of its own in the received
+// site folder of the present time.
+bool PageOpening::locateSinglePage(Page &page, const QString &baseName, QString &error) const
+{
+    const QString package = document_.fileURL();
+    if (const OperationResult made = WorkFolders::recreate(WorkFolders::kTempFilesName); !made) {
+        error = made.errorText();
+        return false;
+    }
+    if (gResponsiveLayoutMode) {
+        const QString pagePath = DataCentre::migrateInputFileAndReturnPagePath(package, false, QString(), &error);
+        if (pagePath.isEmpty())
+            return false;
+        const QFileInfo pageFile(pagePath);
+        page.pagePath = pagePath;
+        page.pageName = pageFile.completeBaseName();
+        page.pageFileExtension = pageFile.suffix();
+        page.tempSavePathLocal = pageFile.absolutePath();
+        page.pageFileName = baseName;
+        return true;
+    }
+
+    const QString unpacked = QDir(*WorkFolders::path(WorkFolders::kTempFilesName)).filePath(baseName);
+    if (const OperationResult unpackedPage = PackageArchive::unzipDocument(package, unpacked); !unpackedPage) {
+        error = unpackedPage.errorText();
+        return false;
+    }
+    const std::optional<QString> pageFile = UnpackedPage::findPageFile(unpacked, {page.pageFileExtension});
+    if (page.pageFileExtension.isEmpty() || !pageFile) {
+        error = text(kNoPageFile).arg(QFileInfo(package).fileName());
+        return false;
+    }
+    const QString received = *WorkFolders::receivedFolder(Clock::current().now());
+    if (!gNoReceivedSiteFolder) {
+        if (const OperationResult made = WorkFolders::makeReceivedSiteFolder(received); !made) {
+            error = made.errorText();
+            return false;
+        }
+    }
+    const QDir receivedFolder(received);
+    page.pageName = UnpackedPage::freeName(
+        baseName, [&receivedFolder](const QString &name) { return isThere(receivedFolder.filePath(name)); });
+    const QString pageFolder = receivedFolder.filePath(page.pageName);
+    if (!WorkFolders::makePrivateFolder(pageFolder)) {
+        error = text(kCannotMakeFolder).arg(pageFolder);
+        return false;
+    }
+    if (const OperationResult placed = UnpackedPage::place(unpacked, *pageFile, pageFolder, page.pageName); !placed) {
+        QDir(pageFolder).removeRecursively();
+        error = placed.errorText();
+        return false;
+    }
+    page.pagePath = QDir(pageFolder).filePath(page.pageName + QLatin1Char('.') + page.pageFileExtension);
+    page.tempSavePathLocal = pageFolder;
+    page.pageFileName = baseName + QLatin1Char('.') + page.pageFileExtension;
+    return true;
+}
+
+// The responsive editions keep the design form inside the asset folder.
+std::optional<QString> PageOpening::readPageText(const Page &page, QString &error) const
+{
+    QString source = page.pagePath;
+    if (gResponsiveLayoutMode) {
+        const QString designForm = QDir(QDir(page.tempSavePathLocal).filePath(page.pageName))
+                                       .filePath(page.pageName + QLatin1Char('.') + page.pageFileExtension);
+        if (QFileInfo::exists(designForm))
+            source = designForm;
+    }
+    const QString packageName = QFileInfo(document_.fileURL()).fileName();
+    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        error = text(kNoPageFile).arg(packageName);
+        return std::nullopt;
+    }
+    QString reason;
+    std::optional<QString> pageText = PageTextCodec::readFile(source, &reason);
+    if (!pageText)
+        error = text(kUnreadablePageFile).arg(packageName, reason);
+    return pageText;
+}
+
+void PageOpening::apply(const Page &page, const QString &pageText)
+{
+    post(NotificationNames::updateCurrentButtonColor, &document_);
+    DocumentWindowServices::current().hideAllDocPanels(&document_);
+    UndoManager &undo = document_.undoManager();
+    undo.disableUndoRegistration();
+    document_.clearAllGraphics();
+    undo.enableUndoRegistration();
+
+    PageLocation &location = document_.location();
+    location.pageFileType = page.pageFileType;
+    location.pageFileExtension = page.pageFileExtension;
+    location.pagePath = page.pagePath;
+    location.pageName = page.pageName;
+    location.tempSavePathLocal = page.tempSavePathLocal;
+    location.openWebsiteFolderTempPath = page.siteFolderPath;
+    if (page.tookPendingSiteFolder)
+        gPendingWebsiteTempPath.clear();
+    if (page.siteFolderPath.isEmpty())
+        gOpeningWebsitePage = false;
+
+    readPageFlags(page);
+    if (page.pageFileName != kBaseTemplatePageFile && document_.pageSettings().useBaseTemplateFlag == 1)
+        document_.applyAutoBaseTemplate();
+    readProfile(page, pageText);
+    insertInFront(document_, readElements(document_, pageText, page.pageName, page.siteFolderPath, page.pagePath,
+                                          page.pageFileName));
+    document_.canvasSizeDidChange();
+
+    document_.updateWindowTitle();
+    DocumentWindowServices::current().refreshPageBackgroundColor(&document_);
+    if (gResponsiveLayoutMode && DocumentWindowServices::current().hasWindow(&document_))
+        WindowControllerServices::current().reAlignAllSectionObjects();
+    undo.removeAllActions();
+    document_.setDocumentEdited(false);
+    announce();
+}
+
+void PageOpening::readPageFlags(const Page &page)
+{
+    PageSettings &settings = document_.pageSettings();
+    const bool baseTemplatePage = page.pageFileName == kBaseTemplatePageFile;
+    settings.inheritCustomHeaderCodeFlag = baseTemplatePage ? 0 : DataCentre::grabInheritCustomHeadercodeFlag(page.pagePath);
+    settings.inheritMetadataFlag = baseTemplatePage ? 0 : DataCentre::grabInheritMetadataFlag(page.pagePath);
+    settings.useBaseTemplateFlag = baseTemplatePage ? 0 : DataCentre::grabBaseTemplateStatusFlag(page.pagePath);
+    gCanvasRotation = DataCentre::grabRotateCanvas90Flag(page.pagePath) == 1 ? kRotatedCanvas : 0;
+    settings.publishExt = DataCentre::grabPublishExt(page.pagePath);
+    settings.inheritMetaDescriptionFlag = settings.inheritMetadataFlag == 1 ? 1 : 0;
+    settings.inheritMetaKeywordsFlag = settings.inheritMetadataFlag == 1 ? 1 : 0;
+}
+
+// An old profile page is converted once, in its page file; this reading
+// goes on with the text as it was read.
+void PageOpening::readProfile(const Page &page, const QString &pageText)
+{
+    PageSettings &settings = document_.pageSettings();
+    if (kProfileDocumentExtensions.contains(gDocumentExtension) && DataCentre::oldVrelprofileFlag(pageText)) {
+        const Person person = DataCentre::grabOldVrelprofileData(pageText);
+        DataCentre::appendStringToFile(page.pagePath, DataCentre::convertVrelprofileDataToNew(person));
+        DataCentre::removeOldVrelprofileStringFromFile(page.pagePath);
+        settings.pageOfficialName = DataCentre::grabPageTitleFromVrelprofile(person);
+    } else {
+        settings.pageOfficialName = DataCentre::grabPageTitle(pageText);
+    }
+    settings.profileDictionary.clear();
+    for (const QString &field : gProfileFieldNames)
+        settings.profileDictionary.insert(field,
+                                          DataCentre::grabMiddleString(DataCentre::generateStartString(field),
+                                                                       DataCentre::generateEndString(field), pageText));
+}
+
+void PageOpening::announce()
+{
+    if (gProfilePopover)
+        post(document_.location().pageName == kBaseTemplateName ? NotificationNames::hideProfilePopover
+                                                                : NotificationNames::displayProfilePopover,
+             &document_);
+    if (gSidebarPaletteMode)
+        post(NotificationNames::refreshInspectorPanel, &document_);
+}
+
+std::vector<SKTDocument::GraphicPtr> PageOpening::readElements(SKTDocument &document, const QString &pageText,
+                                                               const QString &pageName, const QString &siteFolderPath,
+                                                               const QString &pagePath, const QString &templateName)
+{
+    const QList<PageRecord> records =
+        PageFileReader(document).presentObjects(pageText, pageName, siteFolderPath, pageName, pagePath);
+    std::vector<SKTDocument::GraphicPtr> graphics;
+    for (std::unique_ptr<SKTGraphic> &graphic : SKTGraphic::graphicsWithProperties(records, templateName))
+        graphics.push_back(std::move(graphic));
+    return graphics;
+}
+
+void PageOpening::insertInFront(SKTDocument &document, const std::vector<SKTDocument::GraphicPtr> &graphics)
+{
+    SKTDocument::IndexSet indexes(qsizetype(graphics.size()));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    document.undoManager().disableUndoRegistration();
+    document.insertGraphics(graphics, indexes);
+    document.undoManager().enableUndoRegistration();
+}

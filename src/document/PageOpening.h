@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SKTDocument.h"
+
+#include "platform/OperationResult.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// One reading of a page document from its package (refreshDocument). The
+// package is first found or unpacked into the work folders and its page
+// file read; only when that has worked does the document change: its
+// elements, settings and place on disk are replaced by the page's, with
+// nothing left to undo. So a package that cannot be read leaves the
+// document as it was.
+class PageOpening {
+public:
+    explicit PageOpening(SKTDocument &document);
+
+    OperationResult run();
+
+    // The elements of a page text as the page reader records them, each
+    // carrying the template name; the reader's records stay on the document.
+    static std::vector<SKTDocument::GraphicPtr> readElements(SKTDocument &document, const QString &pageText,
+                                                             const QString &pageName, const QString &siteFolderPath,
+                                                             const QString &pagePath, const QString &templateName);
+    // Inserts the elements in front of the page's own, recording no undo.
+    static void insertInFront(SKTDocument &document, const std::vector<SKTDocument::GraphicPtr> &graphics);
+
+private:
+    // Where the page is found and what it is called.
+    struct Page {
+        QString pagePath;
+        QString pageName;
+        QString pageFileName;
+        QString pageFileType;
+        QString pageFileExtension;
+        QString tempSavePathLocal;
+        QString siteFolderPath;
+        bool tookPendingSiteFolder = false;
+    };
+
+    std::optional<Page> locate(QString &error) const;
+    bool locateSinglePage(Page &page, const QString &baseName, QString &error) const;
+    std::optional<QString> readPageText(const Page &page, QString &error) const;
+    void apply(const Page &page, const QString &pageText);
+    void readPageFlags(const Page &page);
+    void readProfile(const Page &page, const QString &pageText);
+    void announce();
+
+    SKTDocument &document_;
+};

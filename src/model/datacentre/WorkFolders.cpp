@@ -1,0 +1,94 @@
+#include "WorkFolders.h"
+
+#include "editions/RuntimeState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char kTextContext[] = "WorkFolders";
+constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("WorkFolders", "There is no working folder for this run.");
+constexpr char kCannotRemove[] = QT_TRANSLATE_NOOP("WorkFolders", "The work folder “%1” could not be emptied.");
+constexpr char kCannotMake[] = QT_TRANSLATE_NOOP("WorkFolders", "The work folder “%1” could not be made.");
+
+constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+QString stamp(const QDateTime &time) { return QLocale::c().toString(time, QLatin1String(WorkFolders::kStampFormat)); }
+
+} // namespace
+
+std::optional<QString> WorkFolders::path(const QString &name)
+{
+    if (gWorkingFolderPath.isEmpty())
+        return std::nullopt;
+    return QDir(gWorkingFolderPath).filePath(name);
+}
+
+OperationResult WorkFolders::recreate(const QString &name)
+{
+    const std::optional<QString> folder = path(name);
+    if (!folder)
+        return OperationResult::failure(text(kNoWorkingFolder));
+    const QFileInfo entry(*folder);
+    if (entry.isSymLink() || (entry.exists() && !entry.isDir())) {
+        if (!QFile::remove(*folder))
+            return OperationResult::failure(text(kCannotRemove).arg(*folder));
+    } else if (entry.exists() && !QDir(*folder).removeRecursively()) {
+        return OperationResult::failure(text(kCannotRemove).arg(*folder));
+    }
+    if (!makePrivateFolder(*folder))
+        return OperationResult::failure(text(kCannotMake).arg(*folder));
+    return OperationResult::success();
+}
+
+std::optional<QString> WorkFolders::receivedFolder(const QDateTime &time)
+{
+    const std::optional<QString> received = path(gReceivedPagesFolderName);
+    if (!received)
+        return std::nullopt;
+    return QDir(*received).filePath(stamp(time));
+}
+
+std::optional<QString> WorkFolders::unusedReceivedFolder(const QDateTime &time)
+{
+    const std::optional<QString> first = receivedFolder(time);
+    if (!first)
+        return std::nullopt;
+    QString folder = *first;
+    for (int suffix = 2; QFileInfo(folder).exists() || QFileInfo(folder).isSymLink(); ++suffix)
+        folder = QStringLiteral("%1-%2").arg(*first).arg(suffix);
+    return folder;
+}
+
+OperationResult WorkFolders::makeReceivedSiteFolder(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return OperationResult::success();
+    if (!makePrivateFolder(path))
+        return OperationResult::failure(text(kCannotMake).arg(path));
+    QSaveFile site(QDir(path).filePath(kSiteFileName));
+    if (!site.open(QIODevice::WriteOnly) || site.write(kReceivedSiteText.toLatin1()) != kReceivedSiteText.size() ||
+        !site.commit())
+        return OperationResult::failure(text(kCannotMake).arg(path));
+    return OperationResult::success();
+}
+
+bool WorkFolders::makePrivateFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    if (folder.exists() || folder.isSymLink())
+        return false;
+    const QString parent = folder.absolutePath();
+    if (parent != folder.absoluteFilePath() && !makePrivateFolder(parent))
+        return false;
+    return QDir().mkdir(folder.absoluteFilePath(), kPrivate) || QFileInfo(path).isDir();
+}
