@@ -1,6 +1,6 @@
 #include "CodegenTestSupport.h"
 
-#include "codegen/GenerationQueries.h"
+#include "codegen/core/GenerationQueries.h"
 #include "model/records/RecordPictures.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"

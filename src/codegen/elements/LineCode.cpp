@@ -1,10 +1,10 @@
 #include "LineCode.h"
 
-#include "CodeFormat.h"
 #include "LineTemplates.h"
-#include "PageGenerationRun.h"
-#include "TemplateName.h"
 
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/TemplateName.h"
 #include "document/SKTDocument.h"
 #include "model/kinds/SKTLine.h"
 

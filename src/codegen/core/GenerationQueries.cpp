@@ -1,7 +1,6 @@
 #include "GenerationQueries.h"
 
 #include "GraphicCodeView.h"
-
 #include "PageFileNames.h"
 
 #include "document/PageImagePool.h"
