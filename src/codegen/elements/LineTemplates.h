@@ -12,7 +12,4 @@ inline const QString lineRule = QStringLiteral(
     "border-style:%@;border-width:%dpx;border-color:#%@;groupNumber:%d;shadowFlag:%d;templateName:%@;"
     "manualLayerIndex:%d;drawBeginArrow:%d;drawEndArrow:%d;}\n");
 
-inline const QString fixedPosition = QStringLiteral("fixed");
-inline const QString absolutePosition = QStringLiteral("absolute");
-
 } // namespace LineTemplates

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+// The texts of pictures in the design form: the rules the page reader reads
+// back, the double-resolution rules of the separate style file and the
+// markup of the page body. They are part of the file format and are kept
+// exactly as the reader expects them.
+namespace ImageTemplates {
+
+// --- Rules ---------------------------------------------------------------------
+// name, position word, left, top, z-index, name, type, width, height,
+// reflection flag and fraction, border width, style and colour, lock, alpha
+// and alpha x 100, shadow offset twice and blur, shadow opacity and radius,
+// shadow offset, alpha, display word, double-resolution flag, slideshow,
+// group, enlarge flag, gallery, row, column, table, template name, backdrop,
+// layer index, height as drawn, bubble flag and shape, mask flag, shadow
+// blur and distances, rotation, responsive resize and alignment, section
+// number, row and column, the eight box amounts and their eight units
+inline const QString translucentRule = QStringLiteral(
+    ".%@{position:%@;left:%dpx;top:%dpx;z-index:%d;imagename:%@;imagetype:%@;width:%dpx;height:%dpx;reflection:%d;"
+    "reflection-fraction:%f;border-width:%dpx;border-style:%@;border-color:#%@;fixed:%d;opacity:%f;"
+    "filter:alpha(opacity=%f);box-shadow:%dpx %dpx %fpx #000000;shadowOpacity:%f;shadowRadius:%f;shadowOffSetY:%d;"
+    "imageAlpha:%f;display:%@;retina:%d;slideShowNumber:%d;groupNumber:%d;enlarge:%d;galleryNumber:%d;"
+    "galleryRowSpot:%d;galleryColumnSpot:%d;tableNumber:%d;templateName:%@;backdrop:%d;manualLayerIndex:%d;"
+    "originalHeight:%d;bubbleFlag:%d;bubbleShape:%@;imageMaskFlag:%d;shadowBlurRadius:%f;shadowDistanceX:%f;"
+    "shadowDistanceY:%f;rotationAngle:%f;responsiveResizeFlag:%d;responsiveAlignmentFlag:%d;sectionNumber:%d;"
+    "sectionRowSpot:%d;sectionColumnSpot:%d;topPaddingStr:%d;bottomPaddingStr:%d;leftPaddingStr:%d;"
+    "rightPaddingStr:%d;topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;"
+    "topPaddingTypeStr:%@;bottomPaddingTypeStr:%@;leftPaddingTypeStr:%@;rightPaddingTypeStr:%@;"
+    "topMarginTypeStr:%@;bottomMarginTypeStr:%@;leftMarginTypeStr:%@;rightMarginTypeStr:%@;}\n\n");
+// The same without the two opacity declarations, ending with the slide
+// number.
+inline const QString opaqueRule = QStringLiteral(
+    ".%@{position:%@;left:%dpx;top:%dpx;z-index:%d;imagename:%@;imagetype:%@;width:%dpx;height:%dpx;reflection:%d;"
+    "reflection-fraction:%f;border-width:%dpx;border-style:%@;border-color:#%@;fixed:%d;"
+    "box-shadow:%dpx %dpx %fpx #000000;shadowOpacity:%f;shadowRadius:%f;shadowOffSetY:%d;imageAlpha:%f;display:%@;"
+    "retina:%d;slideShowNumber:%d;groupNumber:%d;enlarge:%d;galleryNumber:%d;galleryRowSpot:%d;"
+    "galleryColumnSpot:%d;tableNumber:%d;templateName:%@;backdrop:%d;manualLayerIndex:%d;originalHeight:%d;"
+    "bubbleFlag:%d;bubbleShape:%@;imageMaskFlag:%d;shadowBlurRadius:%f;shadowDistanceX:%f;shadowDistanceY:%f;"
+    "rotationAngle:%f;responsiveResizeFlag:%d;responsiveAlignmentFlag:%d;sectionNumber:%d;sectionRowSpot:%d;"
+    "sectionColumnSpot:%d;topPaddingStr:%d;bottomPaddingStr:%d;leftPaddingStr:%d;rightPaddingStr:%d;"
+    "topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;topPaddingTypeStr:%@;"
+    "bottomPaddingTypeStr:%@;leftPaddingTypeStr:%@;rightPaddingTypeStr:%@;topMarginTypeStr:%@;"
+    "bottomMarginTypeStr:%@;leftMarginTypeStr:%@;rightMarginTypeStr:%@;slideNumber:%d;}\n\n");
+inline const QString inlineDisplay = QStringLiteral("inline");
+// name, position word, width, height, z-index, folder, name, type
+inline const QString doubleResolutionRule = QStringLiteral(
+    ".%@{position:%@;background-size:%dpx %dpx !important;z-index:%d;"
+    "background:transparent url(\"%@/%@@2x.%@\");}");
+
+// --- Markup ------------------------------------------------------------------------
+// name, folder, name, type, alt text twice
+inline const QString picture = QStringLiteral(
+    "<div class=%@><img src=\"%@/%@@2x.%@\" width=100%% class=\"img-responsive\" title=\"%@\" alt=\"%@\"></div>\n");
+// name, link, target, folder, name, type, alt text twice
+inline const QString linkedPicture = QStringLiteral(
+    "<div class=%@><a href=%@ target=%@><img src=\"%@/%@@2x.%@\" width=100%% class=\"img-responsive\" "
+    "title=\"%@\" alt=\"%@\"></a></div>\n");
+// The same at the picture's own size (name, folder, name, type, width,
+// height, alt text twice; the linked one with link and target after the
+// name).
+inline const QString sizedPicture = QStringLiteral(
+    "<div class=%@><img src=\"%@/%@@2x.%@\" width=%d height=%d title=\"%@\" alt=\"%@\"></div>\n");
+inline const QString sizedLinkedPicture = QStringLiteral(
+    "<div class=%@><a href=%@ target=%@><img src=\"%@/%@@2x.%@\" width=%d height=%d class=\"img-responsive\" "
+    "title=\"%@\" alt=\"%@\"></a></div>\n");
+// Around the header of an enlarging picture in the rules.
+inline const QString enlargeSeparator = QStringLiteral("\n");
+
+} // namespace ImageTemplates

@@ -1,0 +1,70 @@
+#include "TextBody.h"
+
+#include "TextTemplates.h"
+
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
+
+namespace {
+
+constexpr int indentPixels = 40;
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
+}
+
+QString replaced(QString text, std::initializer_list<std::pair<QChar, QLatin1String>> replacements)
+{
+    for (const auto &[from, to] : replacements)
+        text.replace(from, to);
+    return text;
+}
+
+} // namespace
+
+QString TextBody::plainTextOf(SKTText &text) { return text.contents().string(); }
+
+QString TextBody::plainTextOf(const myTextView &cell)
+{
+    return cell.textStorage() ? cell.textStorage()->string() : cell.textView().string();
+}
+
+std::optional<TextStyle> TextBody::firstCharacterStyle(SKTText &text) { return text.contents().attributes(); }
+
+QString TextBody::bodyText(const QString &plainText, bool escapeAngles)
+{
+    const QString text = escapeAngles ? replaced(plainText, {{u'<', QLatin1String("&lt;")}, {u'>', QLatin1String("&gt;")}})
+                                      : plainText;
+    QString body;
+    body.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!isLineBreak(c)) {
+            body.append(c);
+            continue;
+        }
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        body.append(TextTemplates::lineBreak);
+    }
+    return body;
+}
+
+QString TextBody::withQuoteEntities(const QString &text)
+{
+    return replaced(text, {{u'\'', QLatin1String("&#39;")}, {u'"', QLatin1String("&#34;")}});
+}
+
+QString TextBody::mailText(const QString &text)
+{
+    return replaced(withQuoteEntities(text), {{u'\u2018', QLatin1String("&#39;")},
+                                              {u'\u2019', QLatin1String("&#39;")},
+                                              {u'\u201C', QLatin1String("&#34;")},
+                                              {u'\u201D', QLatin1String("&#34;")},
+                                              {u'\\', QLatin1String("&#92;")},
+                                              {u'$', QLatin1String("&#36;")}});
+}
+
+int TextBody::textIndent(int indentFlag) { return indentFlag == 1 || indentFlag == 2 ? indentPixels : 0; }
