@@ -228,9 +228,11 @@ private:
                 label = *found;
             body = label.text;
         }
-        if (source.formOptionTag() == Form::BotCheckerOptionTag)
+        // The question is PHP that prints it: its quotes stay.
+        const bool botQuestion = source.formOptionTag() == Form::BotCheckerOptionTag;
+        if (botQuestion)
             body = F::botQuestion;
-        const QString shown = TextBody::withQuoteEntities(body);
+        const QString shown = botQuestion ? body : TextBody::withQuoteEntities(body);
         const QString value = HtmlEscape::escapeAttribute(body);
         const QString quotedValue = CodeFormat::format(F::quotedValueEntry, {tag});
         const auto fieldMessage = [&](const std::optional<QString> &question) {
