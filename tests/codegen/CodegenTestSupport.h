@@ -110,6 +110,8 @@ inline std::shared_ptr<SKTImage> imageElement(const QVariantMap &overrides = {})
         {QStringLiteral("imageType"), QStringLiteral("PNG")},
         {QStringLiteral("opacity"), QStringLiteral("1")},
         {QStringLiteral("templateName"), QStringLiteral("index")},
+        {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+        {QStringLiteral("imageEnlargeFlag"), QStringLiteral("0")},
     };
     for (auto it = overrides.begin(); it != overrides.end(); ++it)
         properties.insert(it.key(), it.value());
