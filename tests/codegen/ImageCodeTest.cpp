@@ -3,8 +3,11 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/ImageCode.h"
 #include "model/records/TransformView.h"
+#include "support/ScriptedDialogService.h"
 
+#include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -287,6 +290,87 @@ TEST(ImageCode, EnlargingAndPublishedPicturesInTheResponsiveLayout)
     EXPECT_TRUE(written.rules.contains("\n.index_image1{border-width:0px;")) << "an enlarging picture's rule and "
                                                                             "window rules follow its design rule";
     EXPECT_TRUE(written.rules.contains(".modal-backdrop{\nbackground-color: transparent;\n}\n"));
+}
+
+} // namespace
+
+namespace {
+
+// A page "index" in a throwaway work folder holding one picture with a mask.
+class ImageFiles : public ::testing::Test {
+protected:
+    ImageFiles()
+    {
+        document.location().tempSavePathLocal = work.path();
+        document.location().pageName = QStringLiteral("index");
+        QImage mask(4, 2, QImage::Format_Grayscale8);
+        mask.fill(Qt::white);
+        image->setMaskImage(mask);
+        document.insertGraphic(image, 0);
+    }
+
+    QStringList writeFiles(bool imagesChanged)
+    {
+        PageGenerationRun run(document, QStringLiteral("index"), false, imagesChanged);
+        for (SKTImage *picture : document.images())
+            run.imageViewArray << picture;
+        ImageCode::generateImageCode(run);
+        return QDir(work.filePath(QStringLiteral("index"))).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir work;
+    SKTDocument document;
+    std::shared_ptr<SKTImage> image = codegen_test::imageElement();
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+};
+
+TEST_F(ImageFiles, PictureFilesOnlyWhenThePicturesChangedMasksAlways)
+{
+    const QStringList all = {"image3@2x.PNG", "image3_mask.png", "image3o.PNG"};
+    const struct {
+        const char *name;
+        bool imagesChanged;
+        bool loopingThroughSite;
+        bool selectable;
+        QStringList files;
+    } cases[] = {
+        {"pictures unchanged: masks only", false, false, true, {"image3_mask.png"}},
+        {"pictures changed", true, false, true, all},
+        {"while looping through the site", true, true, true, {"image3_mask.png"}},
+        {"a base template's picture", true, false, false, {"image3_mask.png"}},
+    };
+    for (const auto &c : cases) {
+        QDir(work.filePath(QStringLiteral("index"))).removeRecursively();
+        document.savingState() = SavingState{};
+        document.savingState().loopThroughFlag = c.loopingThroughSite;
+        image->setSelectable(c.selectable);
+        EXPECT_EQ(writeFiles(c.imagesChanged), c.files) << c.name;
+        EXPECT_TRUE(document.savingState().storeImageNowFlag) << c.name;
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ImageFiles, APictureThatCouldNotBeWrittenRaisesTheAlertUntilIgnored)
+{
+    image->set_contents(QImage());
+    dialogs.alertAnswers = {1};
+    writeFiles(true);
+    ASSERT_EQ(dialogs.alerts.size(), 1) << "the page would point at a missing picture";
+    EXPECT_TRUE(document.savingState().ignoreImageSaveErrorFlag);
+    writeFiles(true);
+    EXPECT_EQ(dialogs.alerts.size(), 1) << "ignored for the page's life";
+}
+
+TEST_F(ImageFiles, APageWithoutNameIsGivenOneFirst)
+{
+    document.location().pageName.clear();
+    document.location().pagePath = work.filePath(QStringLiteral("boats.html"));
+    PageGenerationRun run(document, QStringLiteral("boats"), false, true);
+    run.imageViewArray << image.get();
+    ImageCode::generateImageCode(run);
+    EXPECT_EQ(document.location().pageName, "boats");
+    EXPECT_TRUE(QFileInfo::exists(work.filePath(QStringLiteral("boats/image3o.PNG"))));
 }
 
 } // namespace
