@@ -69,3 +69,68 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+QString key(const char *text) { return QString::fromLatin1(text); }
+
+// Reads the page text into a new page of the same name and places its
+// elements as the reader answers them.
+void readBack(const QString &text, SKTDocument &reopened)
+{
+    QTemporaryDir site;
+    const QString path = site.filePath(QStringLiteral("index.html"));
+    ASSERT_TRUE(PageTextCodec::writeFile(path, text));
+    reopened.location().pageName = QStringLiteral("index");
+    reopened.location().pageFileExtension = QStringLiteral("html");
+    const QList<PageRecord> records =
+        PageFileReader(reopened).presentObjects(text, QStringLiteral("index"), site.path(), QStringLiteral("index"), path);
+    std::vector<std::unique_ptr<SKTGraphic>> elements =
+        SKTGraphic::graphicsWithProperties(records, QStringLiteral("index"));
+    for (size_t i = 0; i < elements.size(); ++i)
+        reopened.insertGraphic(std::shared_ptr<SKTGraphic>(std::move(elements[i])), int(i));
+}
+
+// Generating the page, reading what was written and generating again gives
+// the same text.
+TEST(DesignFormReadBack, TextsWriteTheSameTextAfterBeingReadBack)
+{
+    SKTDocument page;
+    makePlainPage(page);
+    const QList<QVariantMap> texts = {
+        {},
+        {{key("textString"), key("Two\nlines & <b>tags</b>")}, {key("bounds"), key("{{40, 300}, {320, 200}}")}},
+        {{key("borderStyle"), key("solid")}, {key("borderWidth"), key("2")}, {key("borderHexColorString"), key("FF0000")}},
+        {{key("borderStyle"), key("dashed")}, {key("borderWidth"), key("1")}, {key("cornerRadius"), key("8")}},
+        {{key("borderStyle"), key("dotted")}, {key("borderWidth"), key("3")}, {key("bounds"), key("{{5, 5}, {90, 20}}")}},
+        {{key("borderStyle"), key("none")}, {key("textString"), key("")}},
+        {{key("link"), key("page two.html")}, {key("linkOption"), key("_blank")}, {key("linkType"), key("shape")}},
+        {{key("link"), key("http://boats.example")}, {key("hoverColorString"), key("FFFF00")},
+         {key("hoverTextColorString"), key("0000FF")}},
+        {{key("backgroundHexColorString"), key("336699")}, {key("textHexColorString"), key("FFFFFF")},
+         {key("shadowFlag"), key("1")}},
+        {{key("fontAlignment"), key("1")}, {key("opacity"), key("0.5")}, {key("lineSpacing"), key("1.5")}},
+        {{key("fontAlignment"), key("2")}, {key("matchScreenFlag"), key("1")}, {key("scrollFlag"), key("1")}},
+        {{key("fontAlignment"), key("3")}, {key("rotationAngle"), key("15")}},
+        {{key("topPadding"), key("4")}, {key("leftMargin"), key("12")}, {key("topPaddingType"), key("pixel")},
+         {key("verticalAlignment"), key("1")}, {key("onClickShowString"), key("text1")}},
+        // A layer of its own above the rest (the reader stacks by it).
+        {{key("manualLayerIndex"), key("30")}},
+    };
+    int y = 0;
+    for (const QVariantMap &properties : texts) {
+        QVariantMap placed{{key("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(y += 60)}};
+        placed.insert(properties);
+        page.insertGraphic(textElement(placed), 0);
+    }
+    const QString written = generateTwice(page);
+
+    SKTDocument reopened;
+    readBack(written, reopened);
+    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+    makePlainPage(reopened);
+    const QString rewritten = generateTwice(reopened);
+    EXPECT_EQ(rewritten.toStdString(), written.toStdString());
+}
+
+} // namespace
