@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codegen/core/CodeTemplate.h"
+
 #include <QString>
 
 // The hover and link rules of a text, the same in the design form and the
@@ -8,22 +10,22 @@
 namespace HoverTemplates {
 
 // selector, hover colour, hover text colour
-inline const QString hoverBoth = QStringLiteral(".%@:hover{background-color:#%@;color:#%@;}\n");
+inline const CodeTemplate hoverBoth{u".%@:hover{background-color:#%@;color:#%@;}\n"};
 // selector, hover colour
-inline const QString hoverBackground = QStringLiteral(".%@:hover{background-color:#%@;}\n");
+inline const CodeTemplate hoverBackground{u".%@:hover{background-color:#%@;}\n"};
 // selector, hover text colour
-inline const QString hoverText = QStringLiteral(".%@:hover{color:#%@ !important;}\n");
+inline const CodeTemplate hoverText{u".%@:hover{color:#%@ !important;}\n"};
 
 // The same colours as data for the page reader.
-inline const QString hoverDataBoth = QStringLiteral(".%@{hoverColor:%@;hoverTextColor:%@;}");
-inline const QString hoverDataBackground = QStringLiteral(".%@{hoverColor:%@;}");
-inline const QString hoverDataText = QStringLiteral(".%@{hoverTextColor:%@;}");
+inline const CodeTemplate hoverDataBoth{u".%@{hoverColor:%@;hoverTextColor:%@;}"};
+inline const CodeTemplate hoverDataBackground{u".%@{hoverColor:%@;}"};
+inline const CodeTemplate hoverDataText{u".%@{hoverTextColor:%@;}"};
 
 // selector, text colour, selector, hover text colour
-inline const QString linkWithHover = QStringLiteral(
-    ".%@ a:link {text-decoration: none; color: #%@;font-weight:normal;}"
-    ".%@ a:hover {text-decoration: none; color: #%@;font-weight:normal;}");
+inline const CodeTemplate linkWithHover{
+    u".%@ a:link {text-decoration: none; color: #%@;font-weight:normal;}"
+    u".%@ a:hover {text-decoration: none; color: #%@;font-weight:normal;}"};
 // selector, text colour
-inline const QString link = QStringLiteral(".%@ a:link {text-decoration: none; color: #%@;font-weight:normal;}");
+inline const CodeTemplate link{u".%@ a:link {text-decoration: none; color: #%@;font-weight:normal;}"};
 
 } // namespace HoverTemplates

@@ -18,6 +18,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/records/TransformView.h"
 #include "platform/HtmlEscape.h"
+#include "platform/TextForms.h"
 
 #include <type_traits>
 
@@ -29,8 +30,6 @@ const QString selfTarget = QStringLiteral("_self");
 constexpr int noMembership = SKTGraphic::NoMembership;
 constexpr int shadowOffset = 2;
 constexpr double shadowBlur = 3.0;
-
-int truncated(double value) { return CodeArg(value).asInt(); }
 
 // A picture of the run with the number of its name, the order the stage
 // walks in.
@@ -118,24 +117,24 @@ private:
         const bool slide = picture.slideShowNumber() != noMembership;
         const QRectF bounds = PictureFacts::bounds(picture);
         const int border = picture.borderWidth();
-        int x = truncated(bounds.x());
-        int y = truncated(bounds.y());
+        int x = TextForms::truncateToInt(bounds.x());
+        int y = TextForms::truncateToInt(bounds.y());
         int width = 0;
         int height = 0;
         // A picture without width has no proportion to keep.
         if (border >= 1 && bounds.width() != 0) {
-            width = truncated(bounds.width());
-            height = truncated((bounds.width() - 2.0 * border) * bounds.height() / bounds.width()) + 2 * border;
+            width = TextForms::truncateToInt(bounds.width());
+            height = TextForms::truncateToInt((bounds.width() - 2.0 * border) * bounds.height() / bounds.width()) + 2 * border;
         } else {
-            width = truncated(bounds.width() - 2.0 * border);
-            height = truncated(bounds.height() - 2.0 * border);
+            width = TextForms::truncateToInt(bounds.width() - 2.0 * border);
+            height = TextForms::truncateToInt(bounds.height() - 2.0 * border);
         }
         if (slide) {
             const QRectF frame = PictureFacts::frame(picture);
-            x = truncated(frame.x());
-            y = truncated(frame.y());
-            width = truncated(frame.width());
-            height = truncated(frame.height());
+            x = TextForms::truncateToInt(frame.x());
+            y = TextForms::truncateToInt(frame.y());
+            width = TextForms::truncateToInt(frame.width());
+            height = TextForms::truncateToInt(frame.height());
         }
         const QString &position = PositionWord::of(picture.scrollFlag());
         const bool shadow = picture.shadowFlag() == 1;
@@ -178,7 +177,7 @@ private:
                  offset, blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
                  picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
                  place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
-                 picture.manualLayerIndex(), truncated(bounds.height()), picture.bubbleFlag(), picture.bubbleShape(),
+                 picture.manualLayerIndex(), TextForms::truncateToInt(bounds.height()), picture.bubbleFlag(), picture.bubbleShape(),
                  mask, picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
                  picture.rotationAngle(), picture.responsiveResizeFlag(), picture.responsiveAlignment(),
                  picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1], a[2],
@@ -190,7 +189,7 @@ private:
                  picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), 0, offset, blur, 1.0,
                  blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(), picture.groupNumber(),
                  picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot, place.columnSpot, place.tableNumber,
-                 normalised, picture.backdropLightingFlag(), picture.manualLayerIndex(), truncated(bounds.height()),
+                 normalised, picture.backdropLightingFlag(), picture.manualLayerIndex(), TextForms::truncateToInt(bounds.height()),
                  picture.bubbleFlag(), picture.bubbleShape(), mask, picture.shadowRadius(),
                  picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(), picture.rotationAngle(),
                  picture.responsiveResizeFlag(), picture.responsiveAlignment(), picture.sectionNumber(),
@@ -232,8 +231,8 @@ private:
         const OptionalText type = picture.imageType();
         const QString alt = HtmlEscape::escapeAttribute(picture.altText().value_or(QString()));
         const bool sized = gResponsiveLayoutMode && picture.responsiveResizeFlag() == 1;
-        const int width = truncated(bounds.width());
-        const int height = truncated(bounds.height());
+        const int width = TextForms::truncateToInt(bounds.width());
+        const int height = TextForms::truncateToInt(bounds.height());
         if (!GenerationQueries::isLinkPresent(link)) {
             if (sized)
                 return CodeFormat::format(T::sizedPicture, {name, folder, name, type, width, height, alt, alt});

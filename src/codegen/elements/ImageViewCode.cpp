@@ -12,6 +12,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/records/TransformView.h"
 #include "platform/HtmlEscape.h"
+#include "platform/TextForms.h"
 
 namespace V = ImageViewTemplates;
 
@@ -25,8 +26,6 @@ constexpr int centredAlignment = 2;
 constexpr int rightAlignment = 3;
 constexpr int whiteBackdrop = 0;
 constexpr int clearBackdrop = 2;
-
-int truncated(double value) { return CodeArg(value).asInt(); }
 
 bool isEmpty(const OptionalText &text) { return !text || text->isEmpty(); }
 
@@ -72,7 +71,7 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
                                                                 picture.shadowRadius()});
     const QRectF bounds = PictureFacts::bounds(picture);
     const QString size = picture.responsiveResizeFlag() == 1
-                             ? CodeFormat::format(V::size, {truncated(bounds.width()), truncated(bounds.height())})
+                             ? CodeFormat::format(V::size, {TextForms::truncateToInt(bounds.width()), TextForms::truncateToInt(bounds.height())})
                              : QString();
     const QString alignment = alignmentDeclaration(picture.responsiveAlignment());
     if (isEmpty(picture.borderHexColorString()))

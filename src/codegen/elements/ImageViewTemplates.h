@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codegen/core/CodeTemplate.h"
+
 #include <QString>
 
 // The texts of a picture on the published page, and of the window that
@@ -9,33 +11,33 @@ namespace ImageViewTemplates {
 // --- Rule ----------------------------------------------------------------------------
 // prefix, name, size and alignment declarations, border width, style and
 // colour, alpha and alpha x 100, shadow declaration, spacing
-inline const QString rule = QStringLiteral(
-    ".%@%@{%@%@border-width:%dpx;border-style:%@;border-color:#%@;opacity:%f;filter:alpha(opacity=%f);%@%@}\n\n");
+inline const CodeTemplate rule{
+    u".%@%@{%@%@border-width:%dpx;border-style:%@;border-color:#%@;opacity:%f;filter:alpha(opacity=%f);%@%@}\n\n"};
 // page name
-inline const QString classPrefix = QStringLiteral("%@_");
+inline const CodeTemplate classPrefix{u"%@_"};
 // horizontal offset, vertical offset (upwards), blur
-inline const QString shadow = QStringLiteral("box-shadow: %dpx %dpx %dpx #5B5B5B;");
+inline const CodeTemplate shadow{u"box-shadow: %dpx %dpx %dpx #5B5B5B;"};
 // width, height
-inline const QString size = QStringLiteral("width:%dpx;height:%dpx;");
+inline const CodeTemplate size{u"width:%dpx;height:%dpx;"};
 inline const QString alignedLeft = QStringLiteral("text-align:left;");
 inline const QString alignedCentre = QStringLiteral("text-align:center;");
 inline const QString alignedRight = QStringLiteral("text-align:right;");
 // top, bottom, left and right padding with units, top and bottom margin,
 // left and right margin with units
-inline const QString spacing = QStringLiteral(
-    "padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-top:%d;margin-bottom:%d;"
-    "margin-left:%d%@;margin-right:%d%@;");
+inline const CodeTemplate spacing{
+    u"padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-top:%d;margin-bottom:%d;"
+    u"margin-left:%d%@;margin-right:%d%@;"};
 // top and bottom padding with units, top and bottom margin
-inline const QString mailSpacing = QStringLiteral("padding-top:%d%@;padding-bottom:%d%@;margin-top:%d;margin-bottom:%d;");
+inline const CodeTemplate mailSpacing{u"padding-top:%d%@;padding-bottom:%d%@;margin-top:%d;margin-bottom:%d;"};
 // spacing, alpha, alignment declaration
-inline const QString mailStyle = QStringLiteral("%@opacity:%f;%@width:100%%;");
+inline const CodeTemplate mailStyle{u"%@opacity:%f;%@width:100%%;"};
 inline const QString transparentBorder = QStringLiteral("transparent");
 inline const QString noBorder = QStringLiteral("none");
 inline const QString pixelUnit = QStringLiteral("px");
 
 // --- Enlarging pictures ------------------------------------------------------------------
 // folder, name, type
-inline const QString fullSizeSource = QStringLiteral("%@/%@o.%@");
+inline const CodeTemplate fullSizeSource{u"%@/%@o.%@"};
 inline const QString clearBackdrop = QStringLiteral(".modal-backdrop{\nbackground-color: transparent;\n}");
 inline const QString whiteBackdrop = QStringLiteral(".modal-backdrop{\nbackground-color: white;\n}");
 inline const QString windowRules = QStringLiteral(
@@ -44,46 +46,46 @@ inline const QString windowRules = QStringLiteral(
     ".close{\nposition:absolute;\ntop:0px;\nright:0px;\ncolor:white;\nwidth:44px;\nheight:44px;\nfont-size: 28px;\n"
     "font-family: Arial, Baskerville, monospace;\n}\n");
 // rule, window rules
-inline const QString ruleAndWindowRules = QStringLiteral("%@\n%@");
+inline const CodeTemplate ruleAndWindowRules{u"%@\n%@"};
 // link, alt text
-inline const QString linkAttributes = QStringLiteral("href=%@ title=\"%@\"");
+inline const CodeTemplate linkAttributes{u"href=%@ title=\"%@\""};
 // alt text
-inline const QString titleAttribute = QStringLiteral("title=\"%@\"");
+inline const CodeTemplate titleAttribute{u"title=\"%@\""};
 // link, alt text
-inline const QString linkedCaption = QStringLiteral(
-    "<p align=center><span style=\"background-color:#ffffff; padding-right:10px;padding-left:10px;\">"
-    "<a href=\"%@\">%@</a></span></p>");
+inline const CodeTemplate linkedCaption{
+    u"<p align=center><span style=\"background-color:#ffffff; padding-right:10px;padding-left:10px;\">"
+    u"<a href=\"%@\">%@</a></span></p>"};
 // alt text
-inline const QString caption = QStringLiteral(
-    "<p align=center><span style=\"background-color:#ffffff; padding-right:10px;padding-left:10px;\">%@</span></p>");
+inline const CodeTemplate caption{
+    u"<p align=center><span style=\"background-color:#ffffff; padding-right:10px;padding-left:10px;\">%@</span></p>"};
 // prefix, name, name, link attributes, name, full-size source, name, name,
 // full-size source, caption
-inline const QString enlargingPicture = QStringLiteral(
-    "<a class=%@%@ href=\"#popup_%@\" %@ data-toggle=\"modal\" data-target=\"#popup_%@\">"
-    "<img class=\"img-responsive\" src=\"%@\"></a>\n"
-    "<div class=\"modal fade\" id=\"popup_%@\" tabindex=\"-1\" role=\"dialog\" aria-labelledby=\"#popUpLabel_%@\" "
-    "aria-hidden=\"true\">\n<button type=\"button\" class=\"close\" data-dismiss=\"modal\">x</button>\n"
-    "<img class=\"img-responsive\" src=\"%@\">\n%@\n</div>\n");
+inline const CodeTemplate enlargingPicture{
+    u"<a class=%@%@ href=\"#popup_%@\" %@ data-toggle=\"modal\" data-target=\"#popup_%@\">"
+    u"<img class=\"img-responsive\" src=\"%@\"></a>\n"
+    u"<div class=\"modal fade\" id=\"popup_%@\" tabindex=\"-1\" role=\"dialog\" aria-labelledby=\"#popUpLabel_%@\" "
+    u"aria-hidden=\"true\">\n<button type=\"button\" class=\"close\" data-dismiss=\"modal\">x</button>\n"
+    u"<img class=\"img-responsive\" src=\"%@\">\n%@\n</div>\n"};
 
 // --- Markup ----------------------------------------------------------------------------
 // prefix, name, spacing, link, target, folder, name, type, alt text twice,
 // width
-inline const QString mailLinkedPicture = QStringLiteral(
-    "<div class=%@%@ style='%@'><a href='%@' target=%@><img src=\"%@/%@@2x.%@\" title=\"%@\" alt=\"%@\" "
-    "width=\"%@\"></a></div>\n");
+inline const CodeTemplate mailLinkedPicture{
+    u"<div class=%@%@ style='%@'><a href='%@' target=%@><img src=\"%@/%@@2x.%@\" title=\"%@\" alt=\"%@\" "
+    u"width=\"%@\"></a></div>\n"};
 inline const QString mailFullWidth = QStringLiteral("100%");
 // prefix, name, link, target, folder, name, type, alt text twice
-inline const QString linkedPicture = QStringLiteral(
-    "<div class=%@%@><a href='%@' target=%@><center><img src=\"%@/%@o.%@\" class=\"img-responsive\" title=\"%@\" "
-    "alt=\"%@\"></center></a></div>\n");
+inline const CodeTemplate linkedPicture{
+    u"<div class=%@%@><a href='%@' target=%@><center><img src=\"%@/%@o.%@\" class=\"img-responsive\" title=\"%@\" "
+    u"alt=\"%@\"></center></a></div>\n"};
 // prefix, name, spacing, folder, name, type, alt text twice, width twice
-inline const QString mailPicture = QStringLiteral(
-    "<div class=%@%@ style='%@'><img src=\"%@/%@@2x.%@\" title=\"%@\" alt=\"%@\" width=\"%d%%\" "
-    "style='width:%d%%;'></div>\n");
+inline const CodeTemplate mailPicture{
+    u"<div class=%@%@ style='%@'><img src=\"%@/%@@2x.%@\" title=\"%@\" alt=\"%@\" width=\"%d%%\" "
+    u"style='width:%d%%;'></div>\n"};
 // prefix, name, folder, name, type, alt text twice
-inline const QString picture = QStringLiteral(
-    "<div class=%@%@><center><img src=\"%@/%@o.%@\" class=\"img-responsive\" title=\"%@\" alt=\"%@\"></center>"
-    "</div>\n");
+inline const CodeTemplate picture{
+    u"<div class=%@%@><center><img src=\"%@/%@o.%@\" class=\"img-responsive\" title=\"%@\" alt=\"%@\"></center>"
+    u"</div>\n"};
 
 // --- Script ------------------------------------------------------------------------------
 // Keeps an enlarged picture within the window's height.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codegen/core/CodeTemplate.h"
+
 #include <QString>
 
 // The rule of a line element: its number, position word, begin and end point,
@@ -7,9 +9,9 @@
 // template name, layer index and arrow heads.
 namespace LineTemplates {
 
-inline const QString lineRule = QStringLiteral(
-    "\n.line%d{position:%@;lineOriginX:%d;lineOriginY:%d;lineEndX:%d;lineEndY:%d;z-index:%d;fixed:%d;lineAlpha:%f;"
-    "border-style:%@;border-width:%dpx;border-color:#%@;groupNumber:%d;shadowFlag:%d;templateName:%@;"
-    "manualLayerIndex:%d;drawBeginArrow:%d;drawEndArrow:%d;}\n");
+inline const CodeTemplate lineRule{
+    u"\n.line%d{position:%@;lineOriginX:%d;lineOriginY:%d;lineEndX:%d;lineEndY:%d;z-index:%d;fixed:%d;lineAlpha:%f;"
+    u"border-style:%@;border-width:%dpx;border-color:#%@;groupNumber:%d;shadowFlag:%d;templateName:%@;"
+    u"manualLayerIndex:%d;drawBeginArrow:%d;drawEndArrow:%d;}\n"};
 
 } // namespace LineTemplates

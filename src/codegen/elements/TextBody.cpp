@@ -35,20 +35,32 @@ std::optional<TextStyle> TextBody::firstCharacterStyle(SKTText &text) { return t
 
 QString TextBody::bodyText(const QString &plainText, bool escapeAngles)
 {
-    const QString text = escapeAngles ? replaced(plainText, {{u'<', QLatin1String("&lt;")}, {u'>', QLatin1String("&gt;")}})
-                                      : plainText;
+    const auto replacementOf = [escapeAngles](QChar c) -> std::optional<QStringView> {
+        if (isLineBreak(c))
+            return QStringView(TextTemplates::lineBreak);
+        if (escapeAngles && c == u'<')
+            return u"&lt;";
+        if (escapeAngles && c == u'>')
+            return u"&gt;";
+        return std::nullopt;
+    };
     QString body;
-    body.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!isLineBreak(c)) {
-            body.append(c);
+    qsizetype copiedUpTo = 0;
+    for (qsizetype i = 0; i < plainText.size(); ++i) {
+        const std::optional<QStringView> replacement = replacementOf(plainText.at(i));
+        if (!replacement)
             continue;
-        }
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+        if (body.isNull())
+            body.reserve(plainText.size() + 16);
+        body.append(QStringView(plainText).sliced(copiedUpTo, i - copiedUpTo));
+        body.append(*replacement);
+        if (plainText.at(i) == u'\r' && i + 1 < plainText.size() && plainText.at(i + 1) == u'\n')
             ++i;
-        body.append(TextTemplates::lineBreak);
+        copiedUpTo = i + 1;
     }
+    if (copiedUpTo == 0)
+        return plainText;
+    body.append(QStringView(plainText).sliced(copiedUpTo));
     return body;
 }
 

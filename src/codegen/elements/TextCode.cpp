@@ -20,6 +20,7 @@
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
+#include "platform/TextForms.h"
 
 #include <QSet>
 
@@ -85,21 +86,19 @@ void repairColours(Source &source)
         source.setBorderHexColorString(black);
 }
 
-int truncated(double value) { return CodeArg(value).asInt(); }
-
 EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
 {
     EntryValues values;
     const QRectF bounds = text.bounds();
-    values.x = truncated(bounds.x());
-    values.y = truncated(bounds.y());
-    values.width = truncated(bounds.width());
-    values.height = truncated(bounds.height());
+    values.x = TextForms::truncateToInt(bounds.x());
+    values.y = TextForms::truncateToInt(bounds.y());
+    values.width = TextForms::truncateToInt(bounds.width());
+    values.height = TextForms::truncateToInt(bounds.height());
     values.fullWidth = text.matchScreenFlag();
     values.zIndex = run.stacking.zIndex(text);
     values.plainText = TextBody::plainTextOf(text);
     const std::optional<TextStyle> style = TextBody::firstCharacterStyle(text);
-    values.fontSize = style ? truncated(style->pointSize) : 0;
+    values.fontSize = style ? TextForms::truncateToInt(style->pointSize) : 0;
     values.family = style ? style->fontFamily : std::nullopt;
     values.alignment = TextAlignmentCodes::paragraphWord(
         style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
@@ -107,7 +106,7 @@ EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
     if (values.plainText.trimmed().isEmpty()) {
         values.fontSize = emptyTextFontSize;
     } else {
-        values.padding = std::min(largestPadding, truncated(paddingPerHeight * values.height));
+        values.padding = std::min(largestPadding, TextForms::truncateToInt(paddingPerHeight * values.height));
     }
     if (values.plainText.isEmpty()) {
         if (text.formType() == QString()) {
@@ -120,7 +119,7 @@ EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
         }
     }
     values.borderStyle = text.borderStyle();
-    values.cornerRadius = truncated(text.cornerRadius());
+    values.cornerRadius = TextForms::truncateToInt(text.cornerRadius());
     values.fixed = text.moveLock();
     values.alpha = text.opacity();
     values.indentFlag = text.indentFlag();
@@ -141,7 +140,7 @@ EntryValues valuesOf(myTextView &cell)
     values.zIndex = cell.manualLayerIndex() != 0 ? cell.manualLayerIndex() : cell.tag();
     values.plainText = TextBody::plainTextOf(cell);
     if (values.plainText.isEmpty()) {
-        values.fontSize = truncated(cell.textView().fontSize());
+        values.fontSize = TextForms::truncateToInt(cell.textView().fontSize());
         values.family = cell.textView().fontName();
     } else {
         values.fontSize = cell.fontSize();
@@ -150,7 +149,7 @@ EntryValues valuesOf(myTextView &cell)
     values.alignment = cell.textAlignment();
     values.textColor = cell.textHexColorString();
     values.borderStyle = cell.textView().borderLine();
-    values.cornerRadius = truncated(cell.tableCellCornerRadius());
+    values.cornerRadius = TextForms::truncateToInt(cell.tableCellCornerRadius());
     values.alpha = cell.alphaValue();
     values.tableNumber = cell.tableNumber();
     values.rowSpot = cell.rowSpot();
@@ -323,7 +322,7 @@ private:
         if (type == Form::ParagraphType) {
             const QRectF bounds = source.bounds();
             return CodeFormat::format(required ? T::requiredTextArea : T::textArea,
-                                      {number, truncated(bounds.width()) / 10, truncated(bounds.height()) / 10, tag});
+                                      {number, TextForms::truncateToInt(bounds.width()) / 10, TextForms::truncateToInt(bounds.height()) / 10, tag});
         }
         return textMarkup(source, number, body, link, linked);
     }
@@ -406,7 +405,7 @@ private:
         } else if (type == Form::ParagraphType) {
             addCaptureLine(CodeFormat::format(F::textAreaCapture, {tag, tag}));
         } else if (type == Form::RadioType || type == Form::CheckboxType) {
-            const QString &capture = type == Form::RadioType ? F::radioCapture : F::checkboxCapture;
+            const CodeTemplate &capture = type == Form::RadioType ? F::radioCapture : F::checkboxCapture;
             if (!addCaptureLine(CodeFormat::format(capture, {tag, tag})))
                 return;
         } else if (type == Form::LabelType && text.formOptionTag() == Form::NoOptions) {

@@ -19,6 +19,7 @@
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
+#include "platform/TextForms.h"
 
 #include <type_traits>
 
@@ -38,8 +39,6 @@ const QString pixelUnit = QStringLiteral("px");
 constexpr int centredAlignment = 2;
 constexpr int rightAlignment = 3;
 constexpr double textAreaRowHeight = 15.0;
-
-int truncated(double value) { return CodeArg(value).asInt(); }
 
 bool isSet(const OptionalText &text) { return text && !text->isEmpty(); }
 
@@ -92,7 +91,7 @@ public:
         markup(source, block);
         block.javaScriptString = script(source);
         block.rect = s_.rect;
-        block.originY = truncated(s_.rect.y());
+        block.originY = TextForms::truncateToInt(s_.rect.y());
         block.partOfTableFlag = s_.isCell;
         return block;
     }
@@ -105,7 +104,7 @@ private:
     {
         if (source.responsiveResizeFlag() != 1)
             return {};
-        return CodeFormat::format(V::sizeDeclaration, {truncated(s_.rect.width()), truncated(s_.rect.height())});
+        return CodeFormat::format(V::sizeDeclaration, {TextForms::truncateToInt(s_.rect.width()), TextForms::truncateToInt(s_.rect.height())});
     }
 
     template <typename Source>
@@ -280,7 +279,7 @@ private:
                                                              : input;
         } else if (type == Form::ParagraphType) {
             block.noMarginAddOnFlag = true;
-            const int rows = truncated(truncated(s_.rect.height()) / textAreaRowHeight);
+            const int rows = TextForms::truncateToInt(TextForms::truncateToInt(s_.rect.height()) / textAreaRowHeight);
             const QString area = CodeFormat::format(source.formRequiredFlag() == 1 ? V::requiredTextArea : V::textArea,
                                                     {pageName_, s_.number, rows, tag});
             block.bodyString = CodeFormat::format(V::formGroup, {tag, pageName_, label.number, body, area});
@@ -348,7 +347,7 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     Specifics specifics;
     specifics.plainText = TextBody::plainTextOf(text);
     const std::optional<TextStyle> style = TextBody::firstCharacterStyle(text);
-    specifics.fontSize = style ? truncated(style->pointSize) : text.fontSize();
+    specifics.fontSize = style ? TextForms::truncateToInt(style->pointSize) : text.fontSize();
     specifics.family = style && style->fontFamily ? style->fontFamily : text.fontFamily();
     specifics.alignment =
         TextAlignmentCodes::paragraphWord(style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
@@ -365,7 +364,7 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     Specifics specifics;
     specifics.isCell = true;
     specifics.plainText = TextBody::plainTextOf(cell);
-    specifics.fontSize = truncated(cell.textView().fontSize());
+    specifics.fontSize = TextForms::truncateToInt(cell.textView().fontSize());
     specifics.family = cell.textView().fontName();
     specifics.alignment = specifics.plainText.isEmpty() ? TextAlignmentCodes::paragraphWord(0)
                                                         : cell.textAlignment().value_or(QString());
