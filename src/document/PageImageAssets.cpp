@@ -142,9 +142,10 @@ bool PageImageAssets::prepareFolder()
 bool PageImageAssets::writePicture(const QString &path, const QImage &image, const QString &type)
 {
     askedFiles_.insert(path);
-    const std::optional<QByteArray> data = image.isNull()     ? std::nullopt
-                                           : type == jpgType ? DataCentre::JPEGRepresentationOfImage(image, bestJpegQuality)
-                                                             : DataCentre::PNGRepresentationOfImage(image);
+    const std::optional<QByteArray> data = image.isNull() ? std::nullopt
+                                           : type == jpgType
+                                               ? DataCentre::JPEGRepresentationOfImage(image, bestJpegQuality)
+                                               : DataCentre::PNGRepresentationOfImage(image);
     return writeData(path, data);
 }
 

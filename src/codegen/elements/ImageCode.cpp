@@ -54,7 +54,10 @@ GridPlace gridPlaceOf(const TransformView &record)
     return {record.rowSpot(), record.columnSpot(), record.galleryNumber(), record.tableNumber()};
 }
 
-PageImageAssets::Picture assetPictureOf(const SKTImage &image, const SKTDocument &) { return PageImageAssets::Picture::of(image); }
+PageImageAssets::Picture assetPictureOf(const SKTImage &image, const SKTDocument &)
+{
+    return PageImageAssets::Picture::of(image);
+}
 
 PageImageAssets::Picture assetPictureOf(const TransformView &record, const SKTDocument &document)
 {
@@ -124,7 +127,8 @@ private:
         // A picture without width has no proportion to keep.
         if (border >= 1 && bounds.width() != 0) {
             width = TextForms::truncateToInt(bounds.width());
-            height = TextForms::truncateToInt((bounds.width() - 2.0 * border) * bounds.height() / bounds.width()) + 2 * border;
+            const double shownHeight = (bounds.width() - 2.0 * border) * bounds.height() / bounds.width();
+            height = TextForms::truncateToInt(shownHeight) + 2 * border;
         } else {
             width = TextForms::truncateToInt(bounds.width() - 2.0 * border);
             height = TextForms::truncateToInt(bounds.height() - 2.0 * border);
@@ -168,6 +172,7 @@ private:
         const int reflected = reflection > 0 ? 1 : 0;
         const int retina = picture.retinaFlag() ? 1 : 0;
         const int mask = picture.maskImage().isNull() ? 0 : 1;
+        const int originalHeight = TextForms::truncateToInt(bounds.height());
         QString &rules = run_.parts.imageRules;
         if (alpha < 1.0f)
             CodeFormat::appendFormat(
@@ -177,7 +182,7 @@ private:
                  offset, blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
                  picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
                  place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
-                 picture.manualLayerIndex(), TextForms::truncateToInt(bounds.height()), picture.bubbleFlag(), picture.bubbleShape(),
+                 picture.manualLayerIndex(), originalHeight, picture.bubbleFlag(), picture.bubbleShape(),
                  mask, picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
                  picture.rotationAngle(), picture.responsiveResizeFlag(), picture.responsiveAlignment(),
                  picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1], a[2],
@@ -189,7 +194,7 @@ private:
                  picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), 0, offset, blur, 1.0,
                  blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(), picture.groupNumber(),
                  picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot, place.columnSpot, place.tableNumber,
-                 normalised, picture.backdropLightingFlag(), picture.manualLayerIndex(), TextForms::truncateToInt(bounds.height()),
+                 normalised, picture.backdropLightingFlag(), picture.manualLayerIndex(), originalHeight,
                  picture.bubbleFlag(), picture.bubbleShape(), mask, picture.shadowRadius(),
                  picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(), picture.rotationAngle(),
                  picture.responsiveResizeFlag(), picture.responsiveAlignment(), picture.sectionNumber(),

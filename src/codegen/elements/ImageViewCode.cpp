@@ -71,7 +71,8 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
                                                                 picture.shadowRadius()});
     const QRectF bounds = PictureFacts::bounds(picture);
     const QString size = picture.responsiveResizeFlag() == 1
-                             ? CodeFormat::format(V::size, {TextForms::truncateToInt(bounds.width()), TextForms::truncateToInt(bounds.height())})
+                             ? CodeFormat::format(V::size, {TextForms::truncateToInt(bounds.width()),
+                                                            TextForms::truncateToInt(bounds.height())})
                              : QString();
     const QString alignment = alignmentDeclaration(picture.responsiveAlignment());
     if (isEmpty(picture.borderHexColorString()))

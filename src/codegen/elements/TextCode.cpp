@@ -1,5 +1,6 @@
 #include "TextCode.h"
 
+#include "FieldLabels.h"
 #include "FormFieldTemplates.h"
 #include "HoverRules.h"
 #include "TextBody.h"
@@ -185,33 +186,12 @@ FormValues formValuesOf(Source &source)
     return form;
 }
 
-// The form numbers and plain text of any entry of the stage.
-struct EntryForm {
-    OptionalText formType;
-    int formTag = 0;
-    int formOptionTag = 0;
-    QString plainText;
-};
-
-EntryForm entryFormOf(const TextEntry &entry)
-{
-    return std::visit(
-        [](auto *source) {
-            return EntryForm{source->formType(), source->formTag(), source->formOptionTag(),
-                             TextBody::plainTextOf(*source)};
-        },
-        entry);
-}
-
 class TextStage {
 public:
     explicit TextStage(PageGenerationRun &run)
         : run_(run), mainTemplateName_(run.document.location().mainTemplateName),
-          escapeAngles_(!(gResponsiveLayoutMode && run.publish))
+          escapeAngles_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
     {
-        entryForms_.reserve(run.textViewArray.size());
-        for (const TextEntry &entry : std::as_const(run.textViewArray))
-            entryForms_ << entryFormOf(entry);
     }
 
     void write()
@@ -267,7 +247,8 @@ private:
 
         QString plainText = values.plainText;
         if (form.formType == Form::RadioType || form.formType == Form::CheckboxType)
-            plainText = optionLabelText(form).value_or(plainText);
+            if (const FieldLabels::Label *label = labels_.labelOf(form.formTag, form.formOptionTag))
+                plainText = label->plainText;
         const bool botQuestion = form.formOptionTag == Form::BotCheckerOptionTag && form.formType == Form::LabelType;
         const QString body = botQuestion ? F::botQuestion : TextBody::bodyText(plainText, escapeAngles_);
 
@@ -284,18 +265,6 @@ private:
         else
             writeTextRule(source, number, values, form, body);
         return {markup, plainText};
-    }
-
-    // The text of the option's label (the last label with its form and
-    // option tags), if it has one.
-    std::optional<QString> optionLabelText(const FormValues &form) const
-    {
-        std::optional<QString> label;
-        for (const EntryForm &entry : entryForms_)
-            if (entry.formTag == form.formTag && entry.formOptionTag == form.formOptionTag
-                && entry.formType == Form::LabelType)
-                label = entry.plainText;
-        return label;
     }
 
     template <typename Source>
@@ -322,7 +291,8 @@ private:
         if (type == Form::ParagraphType) {
             const QRectF bounds = source.bounds();
             return CodeFormat::format(required ? T::requiredTextArea : T::textArea,
-                                      {number, TextForms::truncateToInt(bounds.width()) / 10, TextForms::truncateToInt(bounds.height()) / 10, tag});
+                                      {number, TextForms::truncateToInt(bounds.width()) / 10,
+                                       TextForms::truncateToInt(bounds.height()) / 10, tag});
         }
         return textMarkup(source, number, body, link, linked);
     }
@@ -355,8 +325,9 @@ private:
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});
         const QString width = values.fullWidth ? T::fullWidth : CodeFormat::format(T::pixelWidth, {values.width});
-        const QString opacity =
-            values.alpha >= 1 ? QString() : CodeFormat::format(T::opacityDeclarations, {values.alpha, values.alpha * 100});
+        const QString opacity = values.alpha >= 1
+                                    ? QString()
+                                    : CodeFormat::format(T::opacityDeclarations, {values.alpha, values.alpha * 100});
         const int shadow = source.shadowFlag() == 1 ? 1 : 0;
         const QString shadowDeclaration =
             shadow == 0 ? QString() : CodeFormat::format(T::shadowDeclaration, {0, shadow, double(shadow)});
@@ -434,7 +405,7 @@ private:
     PageGenerationRun &run_;
     const QString mainTemplateName_;
     const bool escapeAngles_;
-    QList<EntryForm> entryForms_;
+    const FieldLabels labels_;
     QSet<QString> captureLines_;
 };
 

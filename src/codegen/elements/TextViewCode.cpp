@@ -1,5 +1,6 @@
 #include "TextViewCode.h"
 
+#include "FieldLabels.h"
 #include "FormFieldTemplates.h"
 #include "HoverRules.h"
 #include "TextBody.h"
@@ -104,7 +105,8 @@ private:
     {
         if (source.responsiveResizeFlag() != 1)
             return {};
-        return CodeFormat::format(V::sizeDeclaration, {TextForms::truncateToInt(s_.rect.width()), TextForms::truncateToInt(s_.rect.height())});
+        return CodeFormat::format(V::sizeDeclaration, {TextForms::truncateToInt(s_.rect.width()),
+                                                       TextForms::truncateToInt(s_.rect.height())});
     }
 
     template <typename Source>
@@ -179,19 +181,15 @@ private:
              lineHeight, box_, hover.hoverDataRule, hover.linkRule, visited, hover.hoverRule});
     }
 
-    // The label of a field: the last label with its form and option tags.
+    // The label of a field: its text and its number (none for a cell's).
     template <typename Source>
     std::optional<FieldLabel> fieldLabel(const Source &source) const
     {
-        std::optional<FieldLabel> label;
-        for (const TextEntry &entry : run_.textViewArray) {
-            SKTText *const *text = std::get_if<SKTText *>(&entry);
-            if (text && (*text)->formType() == Form::LabelType && (*text)->formTag() == source.formTag()
-                && (*text)->formOptionTag() == source.formOptionTag())
-                label = FieldLabel{TextBody::bodyText(TextBody::plainTextOf(**text), false),
-                                   run_.stacking.stackingNumber(**text)};
-        }
-        return label;
+        const FieldLabels::Label *label =
+            FieldLabels(run_.textViewArray).labelOf(source.formTag(), source.formOptionTag());
+        if (!label || !label->element)
+            return std::nullopt;
+        return FieldLabel{TextBody::bodyText(label->plainText, false), run_.stacking.stackingNumber(*label->element)};
     }
 
     template <typename Source>
