@@ -11,7 +11,8 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
-#include "document/PageImageAssets.h"
+#include "document/PageImageSource.h"
+#include "document/PageImageWriter.h"
 #include "document/PageImagePool.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -54,19 +55,9 @@ GridPlace gridPlaceOf(const TransformView &record)
     return {record.rowSpot(), record.columnSpot(), record.galleryNumber(), record.tableNumber()};
 }
 
-PageImageAssets::Picture assetPictureOf(const SKTImage &image, const SKTDocument &)
-{
-    return PageImageAssets::Picture::of(image);
-}
-
-PageImageAssets::Picture assetPictureOf(const TransformView &record, const SKTDocument &document)
-{
-    return PageImageAssets::Picture::of(record, document);
-}
-
 class ImageStage {
 public:
-    explicit ImageStage(PageGenerationRun &run) : run_(run), assets_(run.document) {}
+    explicit ImageStage(PageGenerationRun &run) : run_(run), writer_(run.document) {}
 
     void write()
     {
@@ -82,7 +73,7 @@ public:
         for (const ImageCounterHelp &item : std::as_const(order))
             std::visit([this, &item](auto *picture) { writePicture(*picture, item.sktImage); }, item.sktImage);
         if (!order.isEmpty() && !run_.document.savingState().ignoreImageSaveErrorFlag)
-            assets_.checkToMakeSureOriginalImagesAreSavedProperly();
+            writer_.checkToMakeSureOriginalImagesAreSavedProperly();
     }
 
 private:
@@ -106,12 +97,11 @@ private:
         if (!savesPicture && !hasMask)
             return;
         if (document.location().pageName.isEmpty())
-            document.location().pageName = GenerationQueries::createFileName(document);
-        const PageImageAssets::Picture files = assetPictureOf(picture, document);
+            document.location().pageName = document.createFileName();
         if (savesPicture)
-            assets_.saveImage(files);
+            writer_.saveImage(picture);
         if (hasMask)
-            assets_.saveMaskImage(files);
+            writer_.saveMaskImage(picture);
     }
 
     template <typename Picture>
@@ -254,7 +244,7 @@ private:
     }
 
     PageGenerationRun &run_;
-    PageImageAssets assets_;
+    PageImageWriter writer_;
 };
 
 } // namespace
