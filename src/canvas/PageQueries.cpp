@@ -3,6 +3,7 @@
 #include "DrawingBoundsIndex.h"
 
 #include "document/FormFieldRecords.h"
+#include "document/FormPairing.h"
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
@@ -225,20 +226,12 @@ SKTTable *PageQueries::grabHandleBarSection(const SKTGraphic *graphic) const
 
 SKTGraphic *PageQueries::findMatchingOption(const SKTGraphic *text) const
 {
-    for (const SKTDocument::GraphicPtr &g : graphics_)
-        if (g.get() != text && qobject_cast<SKTText *>(g.get()) && g->formTag() == text->formTag()
-            && g->formOptionTag() == text->formOptionTag())
-            return g.get();
-    return nullptr;
+    return FormPairing(graphics_).findMatchingOption(*text);
 }
 
 SKTGraphic *PageQueries::grabRadioLabel(const SKTGraphic *text) const
 {
-    for (const SKTDocument::GraphicPtr &g : graphics_)
-        if (qobject_cast<SKTText *>(g.get()) && g->formTag() == text->formTag()
-            && g->formOptionTag() == FormFieldRecords::NoOptions && g->formType() == FormFieldRecords::LabelType)
-            return g.get();
-    return nullptr;
+    return FormPairing(graphics_).grabRadioLabel(*text);
 }
 
 bool PageQueries::hasFormTagOfType(const SKTGraphic *text, std::initializer_list<QLatin1String> formTypes) const
@@ -253,7 +246,7 @@ bool PageQueries::hasFormTagOfType(const SKTGraphic *text, std::initializer_list
 
 bool PageQueries::IsThisMultipleChoiceLabel(const SKTGraphic *text) const
 {
-    return hasFormTagOfType(text, {FormFieldRecords::RadioType, FormFieldRecords::CheckboxType});
+    return FormPairing(graphics_).IsThisMultipleChoiceLabel(*text);
 }
 
 bool PageQueries::isOriginalTextViewRadio(const SKTGraphic *text) const

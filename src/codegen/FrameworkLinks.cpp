@@ -1,7 +1,6 @@
 #include "FrameworkLinks.h"
 
-#include "CodeFormat.h"
-
+#include "codegen/core/CodeFormat.h"
 #include "platform/BundleInfo.h"
 
 #include <QDir>

@@ -1,9 +1,8 @@
 #include "MediaHousekeeping.h"
 
-#include "CodeFormat.h"
-#include "GenerationQueries.h"
-#include "PageFileNames.h"
-
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/GenerationQueries.h"
+#include "codegen/core/PageFileNames.h"
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"

@@ -1,8 +1,7 @@
 #include "PageBackground.h"
 
-#include "GenerationQueries.h"
-#include "PageFileNames.h"
-
+#include "codegen/core/GenerationQueries.h"
+#include "codegen/core/PageFileNames.h"
 #include "document/SKTDocument.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"

@@ -1,17 +1,19 @@
 #include "PageGenerator.h"
 
-#include "CodeFormat.h"
 #include "DesignForm.h"
 #include "DesignFormTemplates.h"
 #include "FinalPasses.h"
 #include "FrameworkLinks.h"
-#include "GenerationQueries.h"
-#include "LineCode.h"
 #include "MediaHousekeeping.h"
 #include "PageBackground.h"
-#include "PageFileNames.h"
-#include "PageGenerationRun.h"
 
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/GenerationQueries.h"
+#include "codegen/core/PageFileNames.h"
+#include "codegen/core/PageGenerationRun.h"
+#include "codegen/elements/ImageCode.h"
+#include "codegen/elements/LineCode.h"
+#include "codegen/elements/TextCode.h"
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
@@ -88,6 +90,8 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     settlePageColor(run);
 
     LineCode::generateLineRules(run);
+    ImageCode::generateImageCode(run);
+    TextCode::generateTextCode(run);
 
     const bool localFrameworks = gPreviewGenerationPass && !isInternetConnection_();
     const DesignHeadPieces pieces = DesignForm::headPieces(run, localFrameworks);
@@ -109,8 +113,8 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     gGeneratedSourceCode = HtmlEscape::replaceSpecialCharacters(page);
 
     QList<PageImage> runImages;
-    for (const SKTImage *image : std::as_const(run.imageViewArray))
-        runImages << PageImage::of(*image);
+    for (const ImageEntry &image : std::as_const(run.imageViewArray))
+        runImages << std::visit([](const auto *picture) { return PageImage::of(*picture); }, image);
     MediaHousekeeping::removeUnusedMedia(*document, runImages);
 }
 

@@ -145,6 +145,11 @@ void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
 
 void PageImageWriter::saveMaskImage(const PageImageSource &image)
 {
+    // Masks are written on every run, also before any other file of the
+    // page: the folder may not be there yet.
+    const PageLocation &location = document_.location();
+    if (!files().folder().isEmpty())
+        QDir(location.tempSavePathLocal).mkdir(location.pageName);
     if (const auto path = request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType)))
         write(*path, image.maskImage(), false);
 }

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -51,21 +52,46 @@ const Replacement *findCharacter(std::span<const Replacement> table, QChar c)
 
 QString replaceCharacters(const QString &text, std::span<const Replacement> table)
 {
+    // Characters below the table's lowest one are passed over without a
+    // look at the table: whole pages go through here.
+    const char16_t lowest =
+        std::min_element(table.begin(), table.end(), [](const Replacement &a, const Replacement &b) {
+            return a.character < b.character;
+        })->character;
+    const auto replacementOf = [&](QChar c) {
+        return c.unicode() < lowest ? nullptr : findCharacter(table, c);
+    };
+    // Whole blocks of ASCII are passed over at once when the table holds
+    // none (a character at or above 0x80 sets a bit of 0xFF80).
+    const char16_t *const characters = QStringView(text).utf16();
+    constexpr qsizetype block = 16;
     qsizetype first = 0;
-    while (first < text.size() && !findCharacter(table, text.at(first)))
+    if (lowest >= 0x80) {
+        while (first + block <= text.size()) {
+            char16_t bits = 0;
+            for (qsizetype k = 0; k < block; ++k)
+                bits |= characters[first + k];
+            if (bits & 0xFF80)
+                break;
+            first += block;
+        }
+    }
+    while (first < text.size() && !replacementOf(text.at(first)))
         ++first;
     if (first == text.size())
         return text;
 
     QString result;
     result.reserve(text.size() + text.size() / 8 + 8);
-    result.append(QStringView(text).left(first));
+    qsizetype copiedUpTo = 0;
     for (qsizetype i = first; i < text.size(); ++i) {
-        if (const Replacement *r = findCharacter(table, text.at(i)))
+        if (const Replacement *r = replacementOf(text.at(i))) {
+            result.append(QStringView(text).sliced(copiedUpTo, i - copiedUpTo));
             result.append(r->text);
-        else
-            result.append(text.at(i));
+            copiedUpTo = i + 1;
+        }
     }
+    result.append(QStringView(text).sliced(copiedUpTo));
     return result;
 }
 

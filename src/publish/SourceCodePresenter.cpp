@@ -2,7 +2,7 @@
 
 #include "SourceCodeWindowController.h"
 
-#include "codegen/GenerationQueries.h"
+#include "codegen/core/GenerationQueries.h"
 #include "document/CodeGenerationServices.h"
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"

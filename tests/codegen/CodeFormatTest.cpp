@@ -1,4 +1,4 @@
-#include "codegen/CodeFormat.h"
+#include "codegen/core/CodeFormat.h"
 
 #include <QLocale>
 

@@ -4,9 +4,14 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTText.h"
 
 #include <QFile>
 #include <QString>
+#include <QVariantMap>
+
+#include <memory>
 
 #include "support/QtPrinters.h"
 
@@ -64,6 +69,55 @@ inline QString markerLines(const QString &page)
 {
     const QString end = QStringLiteral("</html>\n");
     return page.mid(page.indexOf(end) + end.size());
+}
+
+// A text box as the factories leave one, read from its properties: "Hello"
+// in 14-point Helvetica Neue at (10, 20), 200 x 50, opaque, without line
+// spacing; the overrides replace or add keys.
+inline std::shared_ptr<SKTText> textElement(const QVariantMap &overrides = {})
+{
+    QVariantMap properties{
+        {QStringLiteral("bounds"), QStringLiteral("{{10, 20}, {200, 50}}")},
+        {QStringLiteral("textString"), QStringLiteral("Hello")},
+        {QStringLiteral("fontFamily"), QStringLiteral("Helvetica Neue")},
+        {QStringLiteral("fontSize"), QStringLiteral("14")},
+        {QStringLiteral("opacity"), QStringLiteral("1")},
+        {QStringLiteral("lineSpacing"), QStringLiteral("0")},
+        {QStringLiteral("textType"), QStringLiteral("Text")},
+        {QStringLiteral("templateName"), QStringLiteral("index")},
+    };
+    for (auto it = overrides.begin(); it != overrides.end(); ++it)
+        properties.insert(it.key(), it.value());
+    return SKTText::initWithProperties(properties);
+}
+
+// A picture of 4 x 2 red pixels, as inserted.
+inline QImage redPicture(QSize size = QSize(4, 2))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+// A picture element as the factories leave one, read from its properties:
+// "image3" of type "PNG" at (10, 20), 200 x 100, opaque, placed by the
+// user; the overrides replace or add keys.
+inline std::shared_ptr<SKTImage> imageElement(const QVariantMap &overrides = {})
+{
+    QVariantMap properties{
+        {QStringLiteral("bounds"), QStringLiteral("{{10, 20}, {200, 100}}")},
+        {QStringLiteral("imageName"), QStringLiteral("image3")},
+        {QStringLiteral("imageType"), QStringLiteral("PNG")},
+        {QStringLiteral("opacity"), QStringLiteral("1")},
+        {QStringLiteral("templateName"), QStringLiteral("index")},
+        {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+        {QStringLiteral("imageEnlargeFlag"), QStringLiteral("0")},
+    };
+    for (auto it = overrides.begin(); it != overrides.end(); ++it)
+        properties.insert(it.key(), it.value());
+    std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(properties);
+    image->set_contents(redPicture());
+    return image;
 }
 
 } // namespace codegen_test

@@ -4,6 +4,7 @@
 #include "model/datacentre/PageTextCodec.h"
 #include "model/kinds/SKTLine.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -66,6 +67,167 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
     // Every design form links Bootstrap's style sheet, so boxes keep their
     // size.
     EXPECT_TRUE(read.usingBootStrapFlag);
+}
+
+} // namespace
+
+namespace {
+
+QString key(const char *text) { return QString::fromLatin1(text); }
+
+// Reads the page text, saved as "index.html" in the site folder (a
+// throwaway one when none is given), into a new page of the same name and
+// places its elements as the reader answers them.
+void readBack(const QString &text, SKTDocument &reopened, const QString &siteFolder = QString())
+{
+    QTemporaryDir throwaway;
+    const QString site = siteFolder.isEmpty() ? throwaway.path() : siteFolder;
+    const QString path = QDir(site).filePath(QStringLiteral("index.html"));
+    ASSERT_TRUE(PageTextCodec::writeFile(path, text));
+    reopened.location().pageName = QStringLiteral("index");
+    reopened.location().pageFileExtension = QStringLiteral("html");
+    const QList<PageRecord> records =
+        PageFileReader(reopened).presentObjects(text, QStringLiteral("index"), site, QStringLiteral("index"), path);
+    std::vector<std::unique_ptr<SKTGraphic>> elements =
+        SKTGraphic::graphicsWithProperties(records, QStringLiteral("index"));
+    for (size_t i = 0; i < elements.size(); ++i)
+        reopened.insertGraphic(std::shared_ptr<SKTGraphic>(std::move(elements[i])), int(i));
+}
+
+// Generating the page, reading what was written and generating again gives
+// the same text.
+TEST(DesignFormReadBack, TextsWriteTheSameTextAfterBeingReadBack)
+{
+    SKTDocument page;
+    makePlainPage(page);
+    const QList<QVariantMap> texts = {
+        {},
+        {{key("textString"), key("Two\nlines & <b>tags</b>")}, {key("bounds"), key("{{40, 300}, {320, 200}}")}},
+        {{key("borderStyle"), key("solid")}, {key("borderWidth"), key("2")}, {key("borderHexColorString"), key("FF0000")}},
+        {{key("borderStyle"), key("dashed")}, {key("borderWidth"), key("1")}, {key("cornerRadius"), key("8")}},
+        {{key("borderStyle"), key("dotted")}, {key("borderWidth"), key("3")}, {key("bounds"), key("{{5, 5}, {90, 20}}")}},
+        {{key("borderStyle"), key("none")}, {key("textString"), key("")}},
+        {{key("link"), key("page two.html")}, {key("linkOption"), key("_blank")}, {key("linkType"), key("shape")}},
+        {{key("link"), key("http://boats.example")}, {key("hoverColorString"), key("FFFF00")},
+         {key("hoverTextColorString"), key("0000FF")}},
+        {{key("backgroundHexColorString"), key("336699")}, {key("textHexColorString"), key("FFFFFF")},
+         {key("shadowFlag"), key("1")}},
+        {{key("fontAlignment"), key("1")}, {key("opacity"), key("0.5")}, {key("lineSpacing"), key("1.5")}},
+        {{key("fontAlignment"), key("2")}, {key("matchScreenFlag"), key("1")}, {key("scrollFlag"), key("1")}},
+        {{key("fontAlignment"), key("3")}, {key("rotationAngle"), key("15")}},
+        {{key("topPadding"), key("4")}, {key("leftMargin"), key("12")}, {key("topPaddingType"), key("pixel")},
+         {key("verticalAlignment"), key("1")}, {key("onClickShowString"), key("text1")}},
+        // A layer of its own above the rest (the reader stacks by it).
+        {{key("manualLayerIndex"), key("30")}},
+    };
+    int y = 0;
+    for (const QVariantMap &properties : texts) {
+        QVariantMap placed{{key("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(y += 60)}};
+        placed.insert(properties);
+        page.insertGraphic(textElement(placed), 0);
+    }
+    const QString written = generateTwice(page);
+
+    SKTDocument reopened;
+    readBack(written, reopened);
+    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+    makePlainPage(reopened);
+    const QString rewritten = generateTwice(reopened);
+    EXPECT_EQ(rewritten.toStdString(), written.toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// Pictures, lines, shapes and form fields read back into the same page.
+TEST(DesignFormReadBack, PicturesLinesAndFieldsWriteTheSameTextAfterBeingReadBack)
+{
+    QTemporaryDir work;
+    SKTDocument page;
+    makePlainPage(page);
+    page.location().tempSavePathLocal = work.path();
+    const QList<QVariantMap> pictures = {
+        {},
+        {{key("imageName"), key("image4")}, {key("opacity"), key("0.3")}, {key("shadowFlag"), key("1")}},
+        {{key("imageName"), key("image5")}, {key("borderWidth"), key("2")}, {key("borderStyle"), key("solid")},
+         {key("borderHexColorString"), key("FF0000")}, {key("link"), key("boats.html")}, {key("linkOption"), key("_blank")},
+         {key("altText"), key("A \"fast\" boat")}},
+        {{key("imageName"), key("image6")}, {key("imageEnlargeFlag"), key("1")}, {key("backdropLightingFlag"), key("2")},
+         {key("imageType"), key("JPG")}, {key("retinaFlag"), key("1")}},
+    };
+    int y = 0;
+    for (const QVariantMap &properties : pictures) {
+        QVariantMap placed{{key("bounds"), QStringLiteral("{{20, %1}, {200, 100}}").arg(y += 120)}};
+        placed.insert(properties);
+        page.insertGraphic(imageElement(placed), 0);
+    }
+    auto line = std::make_shared<SKTLine>();
+    line->setBeginPoint({10, 600});
+    line->setEndPoint({300, 640});
+    line->setBorderWidth(2);
+    line->setBorderStyle(QStringLiteral("solid"));
+    line->setBorderHexColorString(QStringLiteral("0000FF"));
+    line->setGroupNumber(-99);
+    line->setTemplateName(QStringLiteral("index"));
+    line->setDrawEndArrow(true);
+    page.insertGraphic(line, 0);
+    PageGenerator generator([] { return true; });
+    generator.generateSourceCode(&page, QStringLiteral("index"), false, true);
+    const QString written = gGeneratedSourceCode;
+
+    SKTDocument reopened;
+    reopened.location().tempSavePathLocal = work.path();
+    readBack(written, reopened, work.path());
+    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+    makePlainPage(reopened);
+    generator.generateSourceCode(&reopened, QStringLiteral("index"), false, false);
+    EXPECT_EQ(gGeneratedSourceCode.toStdString(), written.toStdString());
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<SKTText> formText(const char *formType, int formTag, int optionTag, const QString &text, int y)
+{
+    return textElement({{key("formType"), key(formType)},
+                        {key("formTag"), QString::number(formTag)},
+                        {key("formOptionTag"), QString::number(optionTag)},
+                        {key("textString"), text},
+                        {key("bounds"), QStringLiteral("{{10, %1}, {300, 30}}").arg(y)}});
+}
+
+TEST(DesignFormReadBack, AFormsFieldsWriteTheSameTextAfterBeingReadBack)
+{
+    SKTDocument page;
+    makePlainPage(page);
+    page.location().pageFileExtension = QStringLiteral("php");
+    const QList<std::shared_ptr<SKTText>> form = {
+        formText("textLabel", 1, -99, QStringLiteral("Size"), 0),
+        formText("radio", 1, 1, QString(), 40),
+        formText("textLabel", 1, 1, QStringLiteral("Small"), 40),
+        formText("radio", 1, 2, QString(), 80),
+        formText("textLabel", 1, 2, QStringLiteral("Large"), 80),
+        formText("checkbox", 2, 1, QString(), 120),
+        formText("textLabel", 2, 1, QStringLiteral("Sails"), 120),
+        formText("textLabel", 3, -99, QStringLiteral("Name"), 160),
+        formText("text", 3, -99, QString(), 200),
+        formText("textarea", 4, -99, QString(), 240),
+        formText("textLabel", 5, -22, QStringLiteral("1+2="), 280),
+        formText("text", 5, -22, QString(), 320),
+    };
+    for (const std::shared_ptr<SKTText> &text : form)
+        page.insertGraphic(text, 0);
+    const QString written = generateTwice(page);
+
+    SKTDocument reopened;
+    reopened.location().pageFileExtension = QStringLiteral("php");
+    readBack(written, reopened);
+    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+    makePlainPage(reopened);
+    reopened.location().pageFileExtension = QStringLiteral("php");
+    EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
 }
 
 } // namespace

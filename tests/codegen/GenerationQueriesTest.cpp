@@ -1,6 +1,6 @@
 #include "CodegenTestSupport.h"
 
-#include "codegen/GenerationQueries.h"
+#include "codegen/core/GenerationQueries.h"
 #include "model/records/RecordPictures.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
@@ -87,6 +87,32 @@ TEST(GenerationQueries, GalleriesAndTablesAreNumberedFromTheBack)
     EXPECT_EQ(cell->tableNumber(), 0);
     EXPECT_EQ(background->tableNumber(), 0);
     EXPECT_EQ(cellPicture->tableNumber(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GenerationQueries, LinksAreCleanedBeforeTheyGoIntoCode)
+{
+    const struct {
+        std::optional<QString> link;
+        std::optional<QString> cleaned;
+        bool present;
+    } cases[] = {
+        {std::nullopt, std::nullopt, false},
+        {QString(), QString(), false},
+        {QStringLiteral("http://"), QStringLiteral("http://"), false},
+        {QStringLiteral(" \n http:// \t"), QStringLiteral("http://"), false},
+        {QStringLiteral("  page two.html\n"), QStringLiteral("page%20two.html"), true},
+        {QStringLiteral("a.html\nb.html"), QStringLiteral("a.html"), true},
+        {QStringLiteral("mailto:anna@boats.example"), QStringLiteral("mailto:anna@boats.example"), true},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> cleaned = GenerationQueries::verifyLink(c.link);
+        EXPECT_EQ(cleaned, c.cleaned) << c.link.value_or("(unset)").toStdString();
+        EXPECT_EQ(GenerationQueries::isLinkPresent(cleaned), c.present) << c.link.value_or("(unset)").toStdString();
+    }
 }
 
 } // namespace

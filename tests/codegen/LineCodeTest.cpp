@@ -1,7 +1,7 @@
 #include "CodegenTestSupport.h"
 
-#include "codegen/LineCode.h"
-#include "codegen/PageGenerationRun.h"
+#include "codegen/elements/LineCode.h"
+#include "codegen/core/PageGenerationRun.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTRectangle.h"
 

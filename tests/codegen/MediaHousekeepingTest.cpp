@@ -1,6 +1,6 @@
 #include "CodegenTestSupport.h"
 
-#include "codegen/GenerationQueries.h"
+#include "codegen/core/GenerationQueries.h"
 #include "codegen/MediaHousekeeping.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"

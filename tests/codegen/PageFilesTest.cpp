@@ -3,8 +3,8 @@
 #include "codegen/DesignForm.h"
 #include "codegen/FrameworkLinks.h"
 #include "codegen/PageBackground.h"
-#include "codegen/PageGenerationRun.h"
-#include "codegen/WebFonts.h"
+#include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/WebFonts.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QCryptographicHash>

@@ -23,6 +23,22 @@ TEST(HtmlEscape, PagePassReplacesItsTwelveCharactersOnly)
     }
 }
 
+TEST(HtmlEscape, PagePassFindsCharactersAnywhereInLongPages)
+{
+    // Long runs of plain text are passed over in blocks: a character to
+    // replace at any place of a block, or in the tail after the last whole
+    // block, is still found.
+    const QString plain(40, u'a');
+    for (qsizetype place = 0; place <= plain.size(); ++place) {
+        QString text = plain;
+        text.insert(place, u'\u20AC');
+        QString written = plain;
+        written.insert(place, QStringLiteral("&euro;"));
+        EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(text), written) << place;
+    }
+    EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(plain + u'\u00E9'), plain + u'\u00E9');
+}
+
 TEST(HtmlEscape, ReaderDecodesThePagePassEntitiesAndNothingElse)
 {
     const QString signs = QString::fromUtf16(u"\u00A9\u00AE\u00A3\u00A2\u00A5\u20AC\u00BF");

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class SKTDocument;
 
 // Questions the generator asks about a page. They answer and change nothing.
@@ -33,6 +35,13 @@ public:
                              const QList<PageImage> &extraImages);
     // Whether a section of the page has the file as its background video.
     static bool isVideoInUse(const SKTDocument &document, const QString &fileName);
+    // A link as generated code writes it: trimmed of white space and line
+    // breaks, each blank written "%20", and cut at its first line feed. An
+    // unset link stays unset.
+    static std::optional<QString> verifyLink(const std::optional<QString> &link);
+    // Whether a cleaned link leads anywhere: set, not empty and not the bare
+    // "http://".
+    static bool isLinkPresent(const std::optional<QString> &link);
 };
 
 // The picture files a page uses, gathered once for many questions. The

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodeTemplate.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -30,7 +32,7 @@ public:
     }
 
     // "%@"
-    void appendText(QString &out) const;
+    QStringView text() const;
     // "%d": reals are truncated toward zero; out-of-range values saturate.
     int asInt() const;
     // "%f"
@@ -54,4 +56,8 @@ public:
 
     static QString format(QStringView codeTemplate, std::initializer_list<CodeArg> args);
     static void appendFormat(QString &out, QStringView codeTemplate, std::initializer_list<CodeArg> args);
+    // The same with a template read once (templates filled for every
+    // element of a page).
+    static QString format(const CodeTemplate &codeTemplate, std::initializer_list<CodeArg> args);
+    static void appendFormat(QString &out, const CodeTemplate &codeTemplate, std::initializer_list<CodeArg> args);
 };

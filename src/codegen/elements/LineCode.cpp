@@ -1,10 +1,11 @@
 #include "LineCode.h"
 
-#include "CodeFormat.h"
 #include "LineTemplates.h"
-#include "PageGenerationRun.h"
-#include "TemplateName.h"
 
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PositionWord.h"
+#include "codegen/core/TemplateName.h"
 #include "document/SKTDocument.h"
 #include "model/kinds/SKTLine.h"
 
@@ -20,7 +21,7 @@ void LineCode::generateLineRules(PageGenerationRun &run)
         const QString templateName = TemplateName::normaliseTemplateName(line, mainTemplateName);
         CodeFormat::appendFormat(
             rules, LineTemplates::lineRule,
-            {number, line.scrollFlag() == 1 ? LineTemplates::fixedPosition : LineTemplates::absolutePosition,
+            {number, PositionWord::of(line.scrollFlag()),
              begin.x(), begin.y(), end.x(), end.y(), run.stacking.zIndex(line), line.moveLock(),
              float(line.opacity()), line.borderStyle(), line.borderWidth(), line.borderHexColorString(),
              line.groupNumber(), line.shadowFlag(), templateName, line.manualLayerIndex(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/core/AttributeValue.h"
+
 #include <QString>
 
 class SKTGraphic;
@@ -12,6 +14,9 @@ public:
     TemplateName() = delete;
 
     static QString deletingPathExtension(const QString &name);
+    // The name without its path extension; the main template name when that
+    // leaves none (unset, empty or "(null)").
+    static QString templateNameOf(const OptionalText &name, const QString &mainTemplateName);
     // Normalises the element's template name and answers it.
     static QString normaliseTemplateName(SKTGraphic &graphic, const QString &mainTemplateName);
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "CodeWidgetHelper.h"
 #include "DesignFormParts.h"
+#include "FormSortHelper.h"
 #include "StackingOrder.h"
 
 #include <QList>
 #include <QString>
+
+#include <variant>
 
 class SKTDocument;
 class SKTGalleryGrid;
@@ -13,6 +17,15 @@ class SKTLine;
 class SKTSlideshow;
 class SKTTable;
 class SKTText;
+class TransformView;
+class myTextView;
+
+// What the texts stage writes: a text element, or the cell record of a
+// table that the tables stage hands on.
+using TextEntry = std::variant<SKTText *, myTextView *>;
+// What the images stage writes: a picture element, or the record of a
+// slide, gallery picture or table picture that an earlier stage hands on.
+using ImageEntry = std::variant<SKTImage *, TransformView *>;
 
 // The state of one generation run: its arguments, the page's elements sorted
 // into working lists (each in the page's order, front-most first), the
@@ -27,10 +40,11 @@ struct PageGenerationRun {
     const bool imagesChanged;
     const StackingOrder stacking;
 
-    // Texts whose type is "Text", and HTML snippets.
-    QList<SKTText *> textViewArray;
+    // Texts whose type is "Text" (and the cells the tables stage adds), and
+    // HTML snippets.
+    QList<TextEntry> textViewArray;
     QList<SKTText *> htmlSnippetArray;
-    QList<SKTImage *> imageViewArray;
+    QList<ImageEntry> imageViewArray;
     QList<SKTSlideshow *> slideshowArray;
     QList<SKTGalleryGrid *> galleryArray;
     QList<SKTTable *> tableArray;
@@ -42,4 +56,11 @@ struct PageGenerationRun {
     // Six hex digits, or "CLEAR0" where the edition keeps a clear page.
     QString pageColor;
     DesignFormParts parts;
+    // The blocks of the published page of the responsive editions, in the
+    // order the stages make them.
+    QList<CodeWidgetHelper> sourceCodeArray;
+    // For the form mailer: the PHP lines that read the fields' values, and
+    // the mail's entries, both in the order the texts stage walks.
+    QString captureLines;
+    QList<FormSortHelper> formEntries;
 };

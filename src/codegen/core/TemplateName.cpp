@@ -18,13 +18,15 @@ QString TemplateName::deletingPathExtension(const QString &name)
     return name.left(point);
 }
 
+QString TemplateName::templateNameOf(const OptionalText &name, const QString &mainTemplateName)
+{
+    const QString withoutExtension = name ? deletingPathExtension(*name) : QString();
+    return withoutExtension.isEmpty() || withoutExtension == nullText ? mainTemplateName : withoutExtension;
+}
+
 QString TemplateName::normaliseTemplateName(SKTGraphic &graphic, const QString &mainTemplateName)
 {
-    OptionalText name = graphic.templateName();
-    if (name)
-        name = deletingPathExtension(*name);
-    if (!name || name->isEmpty() || *name == nullText)
-        name = mainTemplateName;
+    const QString name = templateNameOf(graphic.templateName(), mainTemplateName);
     graphic.setTemplateName(name);
-    return *name;
+    return name;
 }

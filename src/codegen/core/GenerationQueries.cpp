@@ -1,7 +1,6 @@
 #include "GenerationQueries.h"
 
 #include "GraphicCodeView.h"
-
 #include "PageFileNames.h"
 
 #include "document/PageImagePool.h"
@@ -13,6 +12,9 @@
 #include "model/kinds/SKTTable.h"
 
 namespace {
+
+const QString bareWebPrefix = QStringLiteral("http://");
+const QString encodedBlank = QStringLiteral("%20");
 
 bool isLineBreak(QChar c)
 {
@@ -89,6 +91,23 @@ bool GenerationQueries::isVideoInUse(const SKTDocument &document, const QString 
         const OptionalText video = table->videoBackground();
         return video && !video->isEmpty() && *video == fileName;
     });
+}
+
+std::optional<QString> GenerationQueries::verifyLink(const std::optional<QString> &link)
+{
+    if (!link)
+        return std::nullopt;
+    QString cleaned = link->trimmed();
+    cleaned.replace(u' ', encodedBlank);
+    const qsizetype lineFeed = cleaned.indexOf(u'\n');
+    if (lineFeed >= 0)
+        cleaned.truncate(lineFeed);
+    return cleaned;
+}
+
+bool GenerationQueries::isLinkPresent(const std::optional<QString> &link)
+{
+    return link && !link->isEmpty() && *link != bareWebPrefix;
 }
 
 ImagesInUse::ImagesInUse(const SKTDocument &document, const QList<PageImage> &extraImages)

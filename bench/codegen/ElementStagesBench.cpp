@@ -1,0 +1,229 @@
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTText.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_codegen";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+QString key(const char *text) { return QString::fromLatin1(text); }
+
+QString boundsText(int i, int width, int height)
+{
+    return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(i % 1500).arg(i * 4).arg(width).arg(height);
+}
+
+void preparePage(SKTDocument &document, const QString &extension = QStringLiteral("html"))
+{
+    gAppDisplayName = QStringLiteral("HTML Quib Pro");
+    gAppVersion = QStringLiteral("5.2");
+    document.location().pageName = QStringLiteral("index");
+    document.location().pageFileExtension = extension;
+    document.pageSettings().pageOfficialName = QStringLiteral("Home");
+    document.pageSettings().encodingType = QStringLiteral("UTF-8");
+}
+
+void insertAll(SKTDocument &document, const std::vector<SKTDocument::GraphicPtr> &graphics)
+{
+    SKTDocument::IndexSet indexes;
+    for (int i = 0; i < int(graphics.size()); ++i)
+        indexes << i;
+    document.insertGraphics(graphics, indexes);
+}
+
+// Text boxes of two lines with borders, links, hover colours and paddings.
+void fillTexts(SKTDocument &document, int count)
+{
+    preparePage(document);
+    const char *borders[] = {"solid", "dashed", "dotted", "none"};
+    std::vector<SKTDocument::GraphicPtr> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(SKTText::initWithProperties({
+            {key("bounds"), boundsText(i, 200, 50)},
+            {key("textString"), QStringLiteral("Boat %1 for sale\n<b>new</b> sails").arg(i)},
+            {key("fontFamily"), key("Helvetica Neue")},
+            {key("fontSize"), key("14")},
+            {key("opacity"), i % 5 ? key("1") : key("0.5")},
+            {key("textType"), key("Text")},
+            {key("borderStyle"), key(borders[i % 4])},
+            {key("borderWidth"), QString::number(i % 3)},
+            {key("link"), i % 3 ? QString() : QStringLiteral("page %1.html").arg(i)},
+            {key("hoverColorString"), i % 2 ? key("FFFF00") : QString()},
+            {key("topPadding"), QString::number(i % 9)},
+        }));
+    insertAll(document, texts);
+}
+
+// A form page of groups of ten: a question with four options and their
+// labels, then a required field with its label.
+void fillFormFields(SKTDocument &document, int count)
+{
+    preparePage(document, QStringLiteral("php"));
+    std::vector<SKTDocument::GraphicPtr> fields;
+    for (int i = 0; i < count; ++i) {
+        const int group = i / 10;
+        const int place = i % 10;
+        const auto field = [&](const char *type, int option, const QString &text) {
+            fields.push_back(SKTText::initWithProperties({{key("bounds"), boundsText(i, 200, 30)},
+                                                          {key("textString"), text},
+                                                          {key("fontFamily"), key("Helvetica Neue")},
+                                                          {key("fontSize"), key("13")},
+                                                          {key("opacity"), key("1")},
+                                                          {key("textType"), key("Text")},
+                                                          {key("formType"), key(type)},
+                                                          {key("formTag"), QString::number(group + 1)},
+                                                          {key("formOptionTag"), QString::number(option)},
+                                                          {key("formRequiredFlag"), key("1")}}));
+        };
+        if (place == 0)
+            field("textLabel", -99, QStringLiteral("Question %1").arg(group));
+        else if (place <= 8)
+            field(place % 2 ? "radio" : "textLabel", (place + 1) / 2, QStringLiteral("Option %1").arg(place));
+        else if (place == 9)
+            field("text", -99, QString());
+    }
+    insertAll(document, fields);
+}
+
+// Pictures of 200 x 100 with borders, shadows, links and alt texts.
+void fillImages(SKTDocument &document, int count)
+{
+    preparePage(document);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    std::vector<SKTDocument::GraphicPtr> images;
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<SKTImage> image = SKTImage::initWithProperties({
+            {key("bounds"), boundsText(i, 200, 100)},
+            {key("imageName"), QStringLiteral("image%1").arg(count - i)},
+            {key("imageType"), i % 2 ? key("PNG") : key("JPG")},
+            {key("opacity"), i % 4 ? key("1") : key("0.3")},
+            {key("slideShowNumber"), key("-99")},
+            {key("imageEnlargeFlag"), i % 10 ? key("0") : key("1")},
+            {key("borderWidth"), QString::number(i % 3)},
+            {key("shadowFlag"), QString::number(i % 2)},
+            {key("retinaFlag"), key("1")},
+            {key("altText"), QStringLiteral("Boat \"%1\"").arg(i)},
+            {key("link"), i % 3 ? QString() : QStringLiteral("boat %1.html").arg(i)},
+        });
+        image->set_contents(picture);
+        images.push_back(image);
+    }
+    insertAll(document, images);
+}
+
+void fillLines(SKTDocument &document, int count)
+{
+    preparePage(document);
+    std::vector<SKTDocument::GraphicPtr> lines;
+    for (int i = 0; i < count; ++i) {
+        auto line = std::make_shared<SKTLine>();
+        line->setBeginPoint(QPointF(i % 1500 + 0.5, i * 4));
+        line->setEndPoint(QPointF(i % 1500 + 120.5, i * 4 + 30));
+        line->setBorderStyle(QStringLiteral("solid"));
+        line->setBorderWidth(1 + i % 3);
+        line->setBorderHexColorString(QStringLiteral("4F4C4C"));
+        line->setGroupNumber(-99);
+        line->setDrawEndArrow(i % 2 == 0);
+        lines.push_back(line);
+    }
+    insertAll(document, lines);
+}
+
+// The design form of a page of N elements of one kind, with the pictures
+// unchanged (no page folder: no files are touched).
+void designForm(benchmark::State &state, const std::function<void(SKTDocument &, int)> &fill)
+{
+    ensureApplication();
+    SKTDocument document;
+    fill(document, int(state.range(0)));
+    PageGenerator generator([] { return true; });
+    for (auto _ : state) {
+        generator.generateSourceCode(&document, QStringLiteral("index"), false, false);
+        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = double(gGeneratedSourceCode.size());
+}
+
+void BM_Texts(benchmark::State &state) { designForm(state, fillTexts); }
+void BM_FormFields(benchmark::State &state) { designForm(state, fillFormFields); }
+void BM_Images(benchmark::State &state) { designForm(state, fillImages); }
+void BM_Lines(benchmark::State &state) { designForm(state, fillLines); }
+BENCHMARK(BM_Texts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_FormFields)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Images)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Lines)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Twenty photos of 3000 x 2000 shown at 600 x 400, saved with the pictures
+// changed: the first run writes every original, the later ones the
+// double-resolution copies only.
+void BM_PhotoFiles(benchmark::State &state)
+{
+    ensureApplication();
+    const bool originalsPresent = state.range(0) == 1;
+    QTemporaryDir work;
+    SKTDocument document;
+    preparePage(document);
+    document.location().tempSavePathLocal = work.path();
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb((x / 7 + noise.bounded(24)) % 256, (y / 5 + noise.bounded(24)) % 256, (x + y) % 256);
+    }
+    std::vector<SKTDocument::GraphicPtr> photos;
+    for (int i = 0; i < 20; ++i) {
+        std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(
+            {{key("bounds"), QStringLiteral("{{%1, %2}, {600, 400}}").arg(i % 2 * 620).arg(i / 2 * 420)},
+             {key("imageName"), QStringLiteral("image%1").arg(i)},
+             {key("imageType"), key("JPG")},
+             {key("opacity"), key("1")},
+             {key("slideShowNumber"), key("-99")},
+             {key("imageEnlargeFlag"), key("0")}});
+        image->set_contents(photo);
+        photos.push_back(image);
+    }
+    insertAll(document, photos);
+    PageGenerator generator([] { return true; });
+    if (originalsPresent)
+        generator.generateSourceCode(&document, QStringLiteral("index"), false, true);
+    for (auto _ : state) {
+        if (!originalsPresent) {
+            state.PauseTiming();
+            QDir(work.filePath(QStringLiteral("index"))).removeRecursively();
+            state.ResumeTiming();
+        }
+        generator.generateSourceCode(&document, QStringLiteral("index"), false, true);
+    }
+    qint64 bytes = 0;
+    for (const QFileInfo &file : QDir(work.filePath(QStringLiteral("index"))).entryInfoList(QDir::Files))
+        bytes += file.size();
+    state.counters["folderBytes"] = double(bytes);
+}
+BENCHMARK(BM_PhotoFiles)->ArgName("originalsPresent")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

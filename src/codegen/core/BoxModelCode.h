@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/core/AttributeValue.h"
+
+#include <array>
+
+// The box model as generated code writes it: the eight amounts and their
+// unit words in the order top, bottom, left, right padding, then top,
+// bottom, left, right margin. Elements and their records (text and picture
+// records) are read alike.
+struct BoxModelCode {
+    static constexpr int Count = 8;
+    std::array<int, Count> amounts{};
+    std::array<OptionalText, Count> types;
+
+    template <typename Boxed>
+    static BoxModelCode of(const Boxed &boxed)
+    {
+        return {{boxed.topPadding(), boxed.bottomPadding(), boxed.leftPadding(), boxed.rightPadding(),
+                 boxed.topMargin(), boxed.bottomMargin(), boxed.leftMargin(), boxed.rightMargin()},
+                {boxed.topPaddingType(), boxed.bottomPaddingType(), boxed.leftPaddingType(), boxed.rightPaddingType(),
+                 boxed.topMarginType(), boxed.bottomMarginType(), boxed.leftMarginType(), boxed.rightMarginType()}};
+    }
+
+    // Gives every unit word that is unset, empty or "(null)" the value "%",
+    // stored back, and answers the object.
+    template <typename Boxed>
+    static Boxed &populateTextViewMarginType(Boxed &boxed)
+    {
+        setTypes(boxed, [](const OptionalText &type) -> OptionalText {
+            return isUnsetWord(type) || type->isEmpty() ? OptionalText(QStringLiteral("%")) : type;
+        });
+        return boxed;
+    }
+
+    // Writes the empty word for every unit word that is unset or "(null)".
+    template <typename Boxed>
+    static void clearUnsetTypes(Boxed &boxed)
+    {
+        setTypes(boxed, [](const OptionalText &type) -> OptionalText {
+            return isUnsetWord(type) ? OptionalText(QString()) : type;
+        });
+    }
+
+private:
+    static bool isUnsetWord(const OptionalText &type) { return !type || *type == QLatin1String("(null)"); }
+
+    template <typename Boxed, typename Rule>
+    static void setTypes(Boxed &boxed, Rule rule)
+    {
+        boxed.setTopPaddingType(rule(boxed.topPaddingType()));
+        boxed.setBottomPaddingType(rule(boxed.bottomPaddingType()));
+        boxed.setLeftPaddingType(rule(boxed.leftPaddingType()));
+        boxed.setRightPaddingType(rule(boxed.rightPaddingType()));
+        boxed.setTopMarginType(rule(boxed.topMarginType()));
+        boxed.setBottomMarginType(rule(boxed.bottomMarginType()));
+        boxed.setLeftMarginType(rule(boxed.leftMarginType()));
+        boxed.setRightMarginType(rule(boxed.rightMarginType()));
+    }
+};

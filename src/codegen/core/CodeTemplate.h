@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+
+// A code template read once into its literal runs and its conversions, so
+// a template filled for every element of a page is not read again each
+// time (CodeFormat fills it).
+class CodeTemplate {
+public:
+    enum class Conversion { None, Text, Integer, Real };
+
+    // A literal run of the template followed by a conversion (None after
+    // the last run, and after a "%" that stands for itself).
+    struct Segment {
+        qsizetype literalFrom = 0;
+        qsizetype literalLength = 0;
+        Conversion conversion = Conversion::None;
+        int decimals = 6;
+    };
+
+    explicit CodeTemplate(QStringView text);
+
+    const QString &text() const { return text_; }
+    const QList<Segment> &segments() const { return segments_; }
+
+    // Reads a template: "%@" a text, "%d" a whole number, "%f" a real with
+    // six decimals ("%0.2f" and "%.02f" two), "%%" a percent sign; any other
+    // "%" stands for itself. Each segment goes to the sink.
+    template <typename Sink>
+    static void parse(QStringView text, Sink sink);
+
+private:
+    QString text_;
+    QList<Segment> segments_;
+};
+
+namespace CodeTemplateParsing {
+
+inline bool isNumberFlag(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+
+// The decimals of a conversion's flags ("0.2" and ".02" give 2); six
+// without a point.
+int decimalsOf(QStringView flags);
+
+} // namespace CodeTemplateParsing
+
+template <typename Sink>
+void CodeTemplate::parse(QStringView text, Sink sink)
+{
+    using namespace CodeTemplateParsing;
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    qsizetype copiedUpTo = 0;
+    for (const char16_t *percent = std::find(begin, end, u'%'); percent != end;
+         percent = std::find(begin + copiedUpTo, end, u'%')) {
+        const qsizetype i = percent - begin;
+        if (i + 1 < text.size() && text.at(i + 1) == u'%') {
+            // The literal run keeps the first "%"; the second is passed over.
+            sink(Segment{copiedUpTo, i + 1 - copiedUpTo});
+            copiedUpTo = i + 2;
+            continue;
+        }
+        qsizetype flagsEnd = i + 1;
+        while (flagsEnd < text.size() && isNumberFlag(text.at(flagsEnd)))
+            ++flagsEnd;
+        const QChar conversion = flagsEnd < text.size() ? text.at(flagsEnd) : QChar();
+        if (conversion != u'@' && conversion != u'd' && conversion != u'f') {
+            // A percent sign of the text itself: it stays in the run.
+            sink(Segment{copiedUpTo, i + 1 - copiedUpTo});
+            copiedUpTo = i + 1;
+            continue;
+        }
+        Segment segment{copiedUpTo, i - copiedUpTo};
+        if (conversion == u'@') {
+            segment.conversion = Conversion::Text;
+        } else if (conversion == u'd') {
+            segment.conversion = Conversion::Integer;
+        } else {
+            segment.conversion = Conversion::Real;
+            segment.decimals = decimalsOf(text.mid(i + 1, flagsEnd - i - 1));
+        }
+        sink(segment);
+        copiedUpTo = flagsEnd + 1;
+    }
+    sink(Segment{copiedUpTo, text.size() - copiedUpTo});
+}

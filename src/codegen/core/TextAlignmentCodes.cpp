@@ -1,0 +1,63 @@
+#include "TextAlignmentCodes.h"
+
+#include <QLatin1String>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct AlignmentCode {
+    Qt::Alignment alignment;
+    int code;
+    QLatin1String word;
+};
+
+const QLatin1String left{"left"};
+const QLatin1String right{"right"};
+const QLatin1String center{"center"};
+const QLatin1String justify{"justify"};
+
+const AlignmentCode paragraphCodes[] = {
+    {Qt::AlignLeft, 0, left},
+    {Qt::AlignRight, 1, right},
+    {Qt::AlignHCenter, 2, center},
+    {Qt::AlignJustify, 3, justify},
+};
+
+const AlignmentCode fontAlignmentCodes[] = {
+    {Qt::AlignLeft, 0, left},
+    {Qt::AlignHCenter, 1, center},
+    {Qt::AlignRight, 2, right},
+};
+
+template <std::size_t N, typename Match>
+const AlignmentCode *findIn(const AlignmentCode (&table)[N], Match match)
+{
+    const auto found = std::find_if(std::begin(table), std::end(table), match);
+    return found == std::end(table) ? nullptr : found;
+}
+
+} // namespace
+
+int TextAlignmentCodes::paragraphCode(Qt::Alignment alignment)
+{
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    const AlignmentCode *found =
+        findIn(paragraphCodes, [horizontal](const AlignmentCode &entry) { return entry.alignment == horizontal; });
+    return found ? found->code : 0;
+}
+
+QString TextAlignmentCodes::paragraphWord(int code)
+{
+    const AlignmentCode *found =
+        findIn(paragraphCodes, [code](const AlignmentCode &entry) { return entry.code == code; });
+    return found ? QString(found->word) : QString(left);
+}
+
+QString TextAlignmentCodes::fontAlignmentWord(int fontAlignment)
+{
+    const AlignmentCode *found =
+        findIn(fontAlignmentCodes, [fontAlignment](const AlignmentCode &entry) { return entry.code == fontAlignment; });
+    return found ? QString(found->word) : QString(justify);
+}

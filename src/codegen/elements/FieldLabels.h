@@ -1,0 +1,26 @@
+#pragma once
+
+#include "codegen/core/PageGenerationRun.h"
+
+#include <QHash>
+#include <QString>
+
+#include <utility>
+
+// The labels of a run's options and fields, found once: for each form tag
+// and option tag the last text of the form type "textLabel" that has them.
+class FieldLabels {
+public:
+    struct Label {
+        QString plainText;
+        // The label element; none for a table's cell.
+        const SKTText *element = nullptr;
+    };
+
+    explicit FieldLabels(const QList<TextEntry> &texts);
+
+    const Label *labelOf(int formTag, int formOptionTag) const;
+
+private:
+    QHash<std::pair<int, int>, Label> labels_;
+};

@@ -1,0 +1,82 @@
+#include "TextBody.h"
+
+#include "TextTemplates.h"
+
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
+
+namespace {
+
+constexpr int indentPixels = 40;
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
+}
+
+QString replaced(QString text, std::initializer_list<std::pair<QChar, QLatin1String>> replacements)
+{
+    for (const auto &[from, to] : replacements)
+        text.replace(from, to);
+    return text;
+}
+
+} // namespace
+
+QString TextBody::plainTextOf(SKTText &text) { return text.contents().string(); }
+
+QString TextBody::plainTextOf(const myTextView &cell)
+{
+    return cell.textStorage() ? cell.textStorage()->string() : cell.textView().string();
+}
+
+std::optional<TextStyle> TextBody::firstCharacterStyle(SKTText &text) { return text.contents().attributes(); }
+
+QString TextBody::bodyText(const QString &plainText, bool escapeAngles)
+{
+    const auto replacementOf = [escapeAngles](QChar c) -> std::optional<QStringView> {
+        if (isLineBreak(c))
+            return QStringView(TextTemplates::lineBreak);
+        if (escapeAngles && c == u'<')
+            return u"&lt;";
+        if (escapeAngles && c == u'>')
+            return u"&gt;";
+        return std::nullopt;
+    };
+    QString body;
+    qsizetype copiedUpTo = 0;
+    for (qsizetype i = 0; i < plainText.size(); ++i) {
+        const std::optional<QStringView> replacement = replacementOf(plainText.at(i));
+        if (!replacement)
+            continue;
+        if (body.isNull())
+            body.reserve(plainText.size() + 16);
+        body.append(QStringView(plainText).sliced(copiedUpTo, i - copiedUpTo));
+        body.append(*replacement);
+        if (plainText.at(i) == u'\r' && i + 1 < plainText.size() && plainText.at(i + 1) == u'\n')
+            ++i;
+        copiedUpTo = i + 1;
+    }
+    if (copiedUpTo == 0)
+        return plainText;
+    body.append(QStringView(plainText).sliced(copiedUpTo));
+    return body;
+}
+
+QString TextBody::withQuoteEntities(const QString &text)
+{
+    return replaced(text, {{u'\'', QLatin1String("&#39;")}, {u'"', QLatin1String("&#34;")}});
+}
+
+QString TextBody::mailText(const QString &text)
+{
+    return replaced(withQuoteEntities(text), {{u'\u2018', QLatin1String("&#39;")},
+                                              {u'\u2019', QLatin1String("&#39;")},
+                                              {u'\u201C', QLatin1String("&#34;")},
+                                              {u'\u201D', QLatin1String("&#34;")},
+                                              {u'\\', QLatin1String("&#92;")},
+                                              {u'$', QLatin1String("&#36;")}});
+}
+
+int TextBody::textIndent(int indentFlag) { return indentFlag == 1 || indentFlag == 2 ? indentPixels : 0; }

@@ -1,0 +1,414 @@
+#include "TextCode.h"
+
+#include "FieldLabels.h"
+#include "FormFieldTemplates.h"
+#include "HoverRules.h"
+#include "TextBody.h"
+#include "TextTemplates.h"
+#include "TextViewCode.h"
+
+#include "codegen/core/BoxModelCode.h"
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/GenerationQueries.h"
+#include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PositionWord.h"
+#include "codegen/core/TemplateName.h"
+#include "codegen/core/TextAlignmentCodes.h"
+#include "codegen/core/WebFonts.h"
+#include "document/FormFieldRecords.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
+#include "platform/HtmlEscape.h"
+#include "platform/TextForms.h"
+
+#include <QSet>
+
+#include <array>
+#include <type_traits>
+
+namespace T = TextTemplates;
+namespace F = FormFieldTemplates;
+using Form = FormFieldRecords;
+
+namespace {
+
+const QString black = QStringLiteral("000000");
+const QString selfTarget = QStringLiteral("_self");
+const QString shapeLinkType = QStringLiteral("shape");
+const QString percentUnit = QStringLiteral("%");
+const QString nullWord = QStringLiteral("(null)");
+constexpr int noMembership = -99;
+constexpr int emptyTextFontSize = 10;
+constexpr int largestPadding = 10;
+constexpr double paddingPerHeight = 0.11;
+
+// What the rule of a text element and of a table's cell take from
+// different places; the rest both read alike.
+struct EntryValues {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fullWidth = false;
+    int zIndex = 0;
+    QString plainText;
+    int fontSize = 0;
+    OptionalText family;
+    int padding = 0;
+    OptionalText textColor;
+    OptionalText borderStyle;
+    OptionalText alignment;
+    int cornerRadius = 0;
+    int fixed = 0;
+    double alpha = 1;
+    int indentFlag = 0;
+    int shapeFlag = 0;
+    int groupNumber = noMembership;
+    int tableNumber = noMembership;
+    int rowSpot = noMembership;
+    int columnSpot = noMembership;
+    int fixedWidthFlag = 0;
+    int fixedHeightFlag = 0;
+    int zoomBubbleFlag = 0;
+    OptionalText bubbleShape;
+    std::array<int, 4> gridColumns{};
+};
+
+// A colour counts as clear only as "CLEAR0"; it is written as black, and
+// kept so.
+template <typename Source>
+void repairColours(Source &source)
+{
+    if (source.textHexColorString() == SKTGraphic::ClearColorToken)
+        source.setTextHexColorString(black);
+    if (source.borderHexColorString() == SKTGraphic::ClearColorToken)
+        source.setBorderHexColorString(black);
+}
+
+EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
+{
+    EntryValues values;
+    const QRectF bounds = text.bounds();
+    values.x = TextForms::truncateToInt(bounds.x());
+    values.y = TextForms::truncateToInt(bounds.y());
+    values.width = TextForms::truncateToInt(bounds.width());
+    values.height = TextForms::truncateToInt(bounds.height());
+    values.fullWidth = text.matchScreenFlag();
+    values.zIndex = run.stacking.zIndex(text);
+    values.plainText = TextBody::plainTextOf(text);
+    const std::optional<TextStyle> style = TextBody::firstCharacterStyle(text);
+    values.fontSize = style ? TextForms::truncateToInt(style->pointSize) : 0;
+    values.family = style ? style->fontFamily : std::nullopt;
+    values.alignment = TextAlignmentCodes::paragraphWord(
+        style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
+    values.textColor = text.textHexColorString();
+    if (values.plainText.trimmed().isEmpty()) {
+        values.fontSize = emptyTextFontSize;
+    } else {
+        values.padding = std::min(largestPadding, TextForms::truncateToInt(paddingPerHeight * values.height));
+    }
+    if (values.plainText.isEmpty()) {
+        if (text.formType() == QString()) {
+            values.textColor = black;
+            values.family = QString(SKTText::DefaultFontFamily);
+            values.fontSize = emptyTextFontSize;
+        } else {
+            values.family = text.fontFamily();
+            values.fontSize = text.fontSize();
+        }
+    }
+    values.borderStyle = text.borderStyle();
+    values.cornerRadius = TextForms::truncateToInt(text.cornerRadius());
+    values.fixed = text.moveLock();
+    values.alpha = text.opacity();
+    values.indentFlag = text.indentFlag();
+    values.shapeFlag = text.shapeFlag();
+    values.groupNumber = text.groupNumber();
+    values.zoomBubbleFlag = text.zoomBubbleFlag();
+    values.bubbleShape = text.bubbleShape();
+    return values;
+}
+
+EntryValues valuesOf(myTextView &cell)
+{
+    EntryValues values;
+    values.x = cell.originX();
+    values.y = cell.originY();
+    values.width = cell.width();
+    values.height = cell.height();
+    values.zIndex = cell.manualLayerIndex() != 0 ? cell.manualLayerIndex() : cell.tag();
+    values.plainText = TextBody::plainTextOf(cell);
+    if (values.plainText.isEmpty()) {
+        values.fontSize = TextForms::truncateToInt(cell.textView().fontSize());
+        values.family = cell.textView().fontName();
+    } else {
+        values.fontSize = cell.fontSize();
+        values.family = cell.familyName();
+    }
+    values.alignment = cell.textAlignment();
+    values.textColor = cell.textHexColorString();
+    values.borderStyle = cell.textView().borderLine();
+    values.cornerRadius = TextForms::truncateToInt(cell.tableCellCornerRadius());
+    values.alpha = cell.alphaValue();
+    values.tableNumber = cell.tableNumber();
+    values.rowSpot = cell.rowSpot();
+    values.columnSpot = cell.columnSpot();
+    values.fixedWidthFlag = cell.fixedWidthFlag();
+    values.fixedHeightFlag = cell.fixedHeightFlag();
+    values.bubbleShape = QString();
+    values.gridColumns = {cell.xsGridColumns(), cell.smallGridColumns(), cell.mediumGridColumns(),
+                          cell.largeGridColumns()};
+    return values;
+}
+
+// The form numbers a rule writes: a text without form type has none, and
+// keeps -99 as its form tag.
+struct FormValues {
+    OptionalText formType;
+    int formTag = noMembership;
+    int formOptionTag = noMembership;
+    int requiredFlag = 0;
+};
+
+template <typename Source>
+FormValues formValuesOf(Source &source)
+{
+    FormValues form{source.formType()};
+    if (source.formType() == QString()) {
+        source.setFormTag(noMembership);
+        return form;
+    }
+    form.formTag = source.formTag();
+    form.formOptionTag = source.formOptionTag();
+    form.requiredFlag = source.formRequiredFlag();
+    return form;
+}
+
+class TextStage {
+public:
+    explicit TextStage(PageGenerationRun &run)
+        : run_(run), mainTemplateName_(run.document.location().mainTemplateName),
+          escapeAngles_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
+    {
+    }
+
+    void write()
+    {
+        int number = 0;
+        for (auto it = run_.textViewArray.crbegin(); it != run_.textViewArray.crend(); ++it, ++number) {
+            if (auto *text = std::get_if<SKTText *>(&*it))
+                writeText(**text, number);
+            else
+                writeCell(*std::get<myTextView *>(*it), number);
+        }
+    }
+
+private:
+    // What writing an entry settled: its markup and its text after its
+    // option label's.
+    struct Written {
+        QString markup;
+        QString plainText;
+    };
+
+    void writeCell(myTextView &cell, int number)
+    {
+        repairColours(cell);
+        writeEntry(cell, number, valuesOf(cell));
+    }
+
+    void writeText(SKTText &text, int number)
+    {
+        repairColours(text);
+        const EntryValues values = valuesOf(text, run_);
+        const Written written = writeEntry(text, number, values);
+        if (gResponsiveLayoutMode) {
+            CodeWidgetHelper block = TextViewCode::generateTextViewCode(run_, text);
+            block.responsiveResizeFlag = text.responsiveResizeFlag();
+            block.rect = QRectF(values.x, values.y, values.width, values.height);
+            block.partOfTableFlag = text.partOfTableFlag();
+            run_.sourceCodeArray << block;
+        }
+        addFormPieces(text, values, written);
+    }
+
+    template <typename Source>
+    Written writeEntry(Source &source, int number, const EntryValues &values)
+    {
+        const FormValues form = formValuesOf(source);
+        WebFonts::markUsed(values.family.value_or(QString()));
+
+        const std::optional<QString> link = GenerationQueries::verifyLink(source.link());
+        const bool linked = GenerationQueries::isLinkPresent(link);
+        if (linked && source.linkOption().value_or(QString()).isEmpty())
+            source.setLinkOption(selfTarget);
+
+        QString plainText = values.plainText;
+        if (form.formType == Form::RadioType || form.formType == Form::CheckboxType)
+            if (const FieldLabels::Label *label = labels_.labelOf(form.formTag, form.formOptionTag))
+                plainText = label->plainText;
+        const bool botQuestion = form.formOptionTag == Form::BotCheckerOptionTag && form.formType == Form::LabelType;
+        const QString body = botQuestion ? F::botQuestion : TextBody::bodyText(plainText, escapeAngles_);
+
+        QString markup;
+        if constexpr (std::is_same_v<Source, myTextView>)
+            markup = textMarkup(source, number, body, link, linked);
+        else
+            markup = fieldMarkup(source, number, form, plainText, body, link, linked);
+        run_.parts.textMarkup += markup;
+        if (form.formType == Form::RadioType || form.formType == Form::CheckboxType)
+            CodeFormat::appendFormat(run_.parts.textRules, T::optionRule,
+                                     {number, PositionWord::of(source.scrollFlag()), values.x, values.y,
+                                      values.zIndex, form.formType, form.formTag, form.formOptionTag});
+        else
+            writeTextRule(source, number, values, form, body);
+        return {markup, plainText};
+    }
+
+    template <typename Source>
+    QString fieldMarkup(Source &source, int number, const FormValues &form, const QString &plainText,
+                        const QString &body, const std::optional<QString> &link, bool linked)
+    {
+        const OptionalText &type = form.formType;
+        const int tag = form.formTag;
+        const bool required = form.requiredFlag == 1;
+        if (type == Form::TextFieldType)
+            return CodeFormat::format(required ? T::requiredInput : T::input, {number, type, tag});
+        if (type == passwordType)
+            return CodeFormat::format(T::input, {number, type, tag});
+        if (type == Form::RadioType)
+            return CodeFormat::format(T::radioInput, {number, type, HtmlEscape::escapeAttribute(plainText), tag});
+        if (type == Form::CheckboxType)
+            return CodeFormat::format(T::checkboxInput, {number, type, HtmlEscape::escapeAttribute(plainText),
+                                                         CodeFormat::format(F::checkboxFieldName, {tag})});
+        if (type == Form::SubmitType) {
+            run_.document.formSettings().formSubmitButtonValue = body;
+            const QString value = HtmlEscape::escapeAttribute(TextBody::bodyText(plainText, false));
+            return CodeFormat::format(T::valueInput, {number, type, value, tag});
+        }
+        if (type == Form::ParagraphType) {
+            const QRectF bounds = source.bounds();
+            return CodeFormat::format(required ? T::requiredTextArea : T::textArea,
+                                      {number, TextForms::truncateToInt(bounds.width()) / 10,
+                                       TextForms::truncateToInt(bounds.height()) / 10, tag});
+        }
+        return textMarkup(source, number, body, link, linked);
+    }
+
+    template <typename Source>
+    QString textMarkup(const Source &source, int number, const QString &body, const std::optional<QString> &link,
+                       bool linked) const
+    {
+        if (!linked)
+            return CodeFormat::format(T::plainText, {number, body});
+        const QString href = HtmlEscape::escapeUnquotedHref(*link);
+        const QString target = HtmlEscape::escapeUnquotedHref(source.linkOption().value_or(QString()));
+        if (source.linkType() == shapeLinkType)
+            return CodeFormat::format(T::linkedShape, {href, target, number, body});
+        return CodeFormat::format(T::linkedText, {number, href, target, body});
+    }
+
+    template <typename Source>
+    void writeTextRule(const Source &source, int number, const EntryValues &values, const FormValues &form,
+                       const QString &body)
+    {
+        const QString selector = CodeFormat::format(textSelector, {number});
+        const HoverRules hover =
+            HoverRules::of(selector, source.hoverColorString(), source.hoverTextColorString(), values.textColor);
+        const QString visited = CodeFormat::format(T::visitedRule, {number, values.textColor, form.formType,
+                                                                    form.formTag, form.formOptionTag,
+                                                                    form.requiredFlag});
+        const OptionalText background = source.backgroundHexColorString();
+        const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
+                                                  ? QString()
+                                                  : CodeFormat::format(T::backgroundDeclaration, {background});
+        const QString width = values.fullWidth ? T::fullWidth : CodeFormat::format(T::pixelWidth, {values.width});
+        const QString opacity = values.alpha >= 1
+                                    ? QString()
+                                    : CodeFormat::format(T::opacityDeclarations, {values.alpha, values.alpha * 100});
+        const int shadow = source.shadowFlag() == 1 ? 1 : 0;
+        const QString shadowDeclaration =
+            shadow == 0 ? QString() : CodeFormat::format(T::shadowDeclaration, {0, shadow, double(shadow)});
+        const float lineSpacing = source.lineSpacing();
+        const QString lineHeight =
+            lineSpacing > 0 ? CodeFormat::format(T::lineHeightDeclarations, {lineSpacing, lineSpacing}) : QString();
+        const QString templateName = TemplateName::templateNameOf(source.templateName(), mainTemplateName_);
+        const BoxModelCode box = BoxModelCode::of(source);
+        std::array<QString, BoxModelCode::Count> units;
+        for (int i = 0; i < BoxModelCode::Count; ++i)
+            units[size_t(i)] = box.types[size_t(i)].value_or(QString()).isEmpty() || box.types[size_t(i)] == nullWord
+                                   ? percentUnit
+                                   : *box.types[size_t(i)];
+        const auto &a = box.amounts;
+        const auto &g = values.gridColumns;
+        CodeFormat::appendFormat(
+            run_.parts.textRules, T::textRule,
+            {number, PositionWord::of(source.scrollFlag()), backgroundDeclaration, values.x, values.y, values.zIndex,
+             values.fontSize, values.textColor, width, values.height, values.family, values.padding,
+             values.borderStyle, source.borderWidth(), source.borderHexColorString(), values.alignment,
+             values.cornerRadius, values.cornerRadius, values.fixed, opacity, shadowDeclaration, double(shadow),
+             double(shadow), shadow, values.alpha, values.indentFlag,
+             TextBody::textIndent(source.indentFlag()), values.shapeFlag, values.groupNumber, values.tableNumber,
+             values.rowSpot, values.columnSpot, templateName, source.manualLayerIndex(), source.linkType(), background,
+             GenerationQueries::calculateNumOfLines(body), values.fixedWidthFlag, values.fixedHeightFlag, 0, 0,
+             values.zoomBubbleFlag, values.bubbleShape, g[0], g[1], g[2], g[3], source.shadowRadius(),
+             source.shadowHorizontalOffset(), source.shadowVerticalOffset(), source.rotationAngle(),
+             source.responsiveResizeFlag(), source.responsiveAlignment(), source.sectionNumber(),
+             source.sectionRowSpot(), source.sectionColumnSpot(), source.markAsReplyToEmailFlag(),
+             source.onClickShowString(), source.onClickHideString(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+             units[0], units[1], units[2], units[3], units[4], units[5], units[6], units[7],
+             source.verticalAlignment(), double(source.backgroundOpacity()), lineHeight, hover.hoverDataRule,
+             hover.linkRule, visited, hover.hoverRule});
+    }
+
+    // The capture line and mail entry of a text element that is a form
+    // field or a field's label.
+    void addFormPieces(const SKTText &text, const EntryValues &values, const Written &written)
+    {
+        const OptionalText type = text.formType();
+        const int tag = text.formTag();
+        FormSortHelper entry{CodeFormat::format(F::valueEntry, {tag}), CodeFormat::format(F::quotedValueEntry, {tag}),
+                             written.markup, values.y, values.x};
+        if (type == Form::TextFieldType || type == passwordType) {
+            addCaptureLine(CodeFormat::format(F::textCapture, {tag, tag}));
+        } else if (type == Form::ParagraphType) {
+            addCaptureLine(CodeFormat::format(F::textAreaCapture, {tag, tag}));
+        } else if (type == Form::RadioType || type == Form::CheckboxType) {
+            const CodeTemplate &capture = type == Form::RadioType ? F::radioCapture : F::checkboxCapture;
+            if (!addCaptureLine(CodeFormat::format(capture, {tag, tag})))
+                return;
+        } else if (type == Form::LabelType && text.formOptionTag() == Form::NoOptions) {
+            const QString label = CodeFormat::format(F::labelEntry, {TextBody::mailText(written.plainText)});
+            entry.formMessageBody = label;
+            entry.formMessageBody_quote = label;
+        } else {
+            return;
+        }
+        run_.formEntries << entry;
+    }
+
+    // Adds the line unless it is there already; answers whether it was new.
+    bool addCaptureLine(const QString &line)
+    {
+        if (captureLines_.contains(line))
+            return false;
+        captureLines_.insert(line);
+        run_.captureLines += line;
+        return true;
+    }
+
+    static inline const QString passwordType = QStringLiteral("password");
+    static inline const QString textSelector = QStringLiteral("text%d");
+
+    PageGenerationRun &run_;
+    const QString mainTemplateName_;
+    const bool escapeAngles_;
+    const FieldLabels labels_;
+    QSet<QString> captureLines_;
+};
+
+} // namespace
+
+void TextCode::generateTextCode(PageGenerationRun &run) { TextStage(run).write(); }

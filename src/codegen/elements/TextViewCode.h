@@ -1,0 +1,30 @@
+#pragma once
+
+#include "codegen/core/CodeWidgetHelper.h"
+
+struct PageGenerationRun;
+class SKTTable;
+class SKTText;
+class myTextView;
+
+// A text box or form field on the published page of the responsive
+// editions: its rule with the page-prefixed class, its markup (Bootstrap
+// form controls for fields, an inline style on e-mail pages), the script
+// that shows and hides other elements when it is clicked, and what the form
+// mailer reads of a field.
+//
+// User text goes in escaped for where it stands: option and submit values
+// as attribute values, links percent-encoded, and the ids of the show and
+// hide script reduced to letters, digits, "_" and "-".
+class TextViewCode {
+public:
+    TextViewCode() = delete;
+
+    // The block of a text element; its number is its stacking number.
+    static CodeWidgetHelper generateTextViewCode(const PageGenerationRun &run, SKTText &text);
+    // The block of a table's cell (the brand and item cells of navigation
+    // bars); its number is its place among the table's cells, its class
+    // carries the table's stacking number.
+    static CodeWidgetHelper generateTextViewCode(const PageGenerationRun &run, myTextView &cell,
+                                                 const SKTTable &table);
+};
