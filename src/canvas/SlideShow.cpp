@@ -5,6 +5,7 @@
 #include "SlideStripView.h"
 
 #include "canvas/factories/OriginalImageStore.h"
+#include "canvas/factories/PictureFile.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/drawing/SlideshowArtwork.h"
 #include "platform/DialogService.h"
@@ -14,7 +15,6 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDebug>
-#include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,19 +48,6 @@ constexpr qreal kButtonOpacity = 0.6;
 constexpr qreal kCaptionOpacity = 0.5;
 constexpr QLatin1String kNoBorder{"none"};
 constexpr QLatin1String kEmpty{""};
-
-const QStringList &pictureExtensions()
-{
-    static const QStringList extensions = {"jpg", "JPG", "png", "PNG", "jpeg", "JPEG", "GIF", "gif"};
-    return extensions;
-}
-
-QString typeOfPictureFile(const QString &path)
-{
-    const QString extension = QFileInfo(path).suffix();
-    return extension == QLatin1String("png") || extension == QLatin1String("PNG") ? QString(SlideShow::PngType)
-                                                                                    : QString(SlideShow::JpgType);
-}
 
 void setOpacity(QWidget *widget, qreal opacity)
 {
@@ -220,7 +207,7 @@ QList<TransformViewPointer> SlideShow::slidesFromOpenPanel()
 {
     OpenPanelRequest request;
     request.title = kOpenPanelPrompt;
-    request.allowedExtensions = pictureExtensions();
+    request.allowedExtensions = PictureFile::extensions();
     request.allowsMultipleSelection = true;
     const std::optional<QStringList> paths = DialogService::current().runOpenPanel(request);
     QList<TransformViewPointer> slides;
@@ -228,7 +215,8 @@ QList<TransformViewPointer> SlideShow::slidesFromOpenPanel()
         const QUrl url = QUrl::fromLocalFile(path);
         if (!url.isValid() || url.isEmpty())
             continue;
-        slides.append(createNewSlideshowImage(QImage(url.toLocalFile()), typeOfPictureFile(path)));
+        slides.append(createNewSlideshowImage(PictureFile::read(url.toLocalFile()).value_or(QImage()),
+                                              PictureFile::pictureType(path)));
     }
     return slides;
 }

@@ -11,7 +11,6 @@
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
-#include "platform/TextForms.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ using P = FactoryProperties;
 constexpr QLatin1String kCardColor{"FDF5E6"};
 constexpr QLatin1String kBadgeFont{"Actor"};
 constexpr double kTextSize = 15;
-constexpr int kDefaultInsertedImageMaxSize = 600;
 constexpr QSizeF kCardSize(300, 200);
 constexpr QSizeF kCardTextSize(200, 200);
 constexpr double kCardTextIndent = 100;
@@ -87,14 +85,7 @@ BadgeFactory::BadgeText BadgeFactory::badgeText(Badge badge)
     return {QLatin1String(""), 0};
 }
 
-QSizeF BadgeFactory::insertedPictureSize(int side)
-{
-    const int limit = gInsertedImageMaxSize > 0 ? gInsertedImageMaxSize : kDefaultInsertedImageMaxSize;
-    if (side <= limit)
-        return QSizeF(side, side);
-    const float q = float(side) / float(limit);
-    return QSizeF(limit, TextForms::truncateToInt(float(side) / q));
-}
+QSizeF BadgeFactory::insertedPictureSize(int side) { return ImageFactory::insertedImageSize(QSizeF(side, side)); }
 
 void BadgeFactory::addIndividual_drag(const QPointF &point)
 {

@@ -30,6 +30,7 @@ using P = FactoryProperties;
 constexpr int kClearBackdrop = 2;
 // New pictures sit in the middle of their column in the responsive layout.
 constexpr int kCentredInColumn = 2;
+constexpr int kDefaultInsertedImageMaxSize = 600;
 
 const char *const kStoreFailureMessage = QT_TRANSLATE_NOOP("ImageFactory", "The picture could not be stored");
 const char *const kStoreFailureDetail = QT_TRANSLATE_NOOP(
@@ -95,6 +96,15 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
     document.insertGraphic(image, 0);
     result.image = image.get();
     return result;
+}
+
+QSizeF ImageFactory::insertedImageSize(const QSizeF &size)
+{
+    const int limit = gInsertedImageMaxSize > 0 ? gInsertedImageMaxSize : kDefaultInsertedImageMaxSize;
+    if (!(size.width() > limit))
+        return size;
+    const float q = float(size.width()) / float(limit);
+    return QSizeF(limit, TextForms::truncateToInt(float(size.height()) / q));
 }
 
 QVariantMap ImageFactory::imageProperties(const TransformView &record)

@@ -35,6 +35,11 @@ public:
 
     Result addImageIntoArray(const ImageArguments &arguments);
 
+    // What a picture of the size is placed at: no wider than the edition's
+    // largest inserted width (600 where it sets none), keeping its
+    // proportions, the height cut to a whole number.
+    static QSizeF insertedImageSize(const QSizeF &size);
+
     // The one alert of a command whose pictures' originals could not be
     // stored.
     static void alertStoreFailure(DialogService &dialogs, const StoreFailure &failure);

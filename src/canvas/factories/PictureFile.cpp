@@ -1,0 +1,141 @@
+#include "PictureFile.h"
+
+#include "OriginalImageStore.h"
+
+#include "platform/DialogService.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+const char *const kUnreadableMessage = QT_TRANSLATE_NOOP("PictureFile", "Some files could not be added");
+const char *const kUnreadableDetail = QT_TRANSLATE_NOOP(
+    "PictureFile", "These files are no pictures that can be read, or are larger than %1 million pixels:\n\n%2");
+
+constexpr uchar kMarker = 0xFF;
+constexpr uchar kStartOfImage = 0xD8;
+constexpr uchar kEndOfImage = 0xD9;
+constexpr uchar kStartOfScan = 0xDA;
+constexpr uchar kTemporary = 0x01;
+constexpr uchar kFirstRestart = 0xD0;
+constexpr uchar kLastRestart = 0xD7;
+
+std::nullopt_t refuse(QString *reason, const QString &why)
+{
+    if (reason)
+        *reason = why;
+    return std::nullopt;
+}
+
+// Whether the JPEG data reaches its end marker: its segments are walked by
+// their lengths, the coded data of each scan up to the next marker.
+bool jpegReachesItsEnd(const QByteArray &data)
+{
+    const auto at = [&data](qsizetype i) { return uchar(data.at(i)); };
+    const qsizetype size = data.size();
+    if (size < 4 || at(0) != kMarker || at(1) != kStartOfImage)
+        return false;
+    qsizetype i = 2;
+    while (i + 1 < size) {
+        if (at(i) != kMarker)
+            return false;
+        const uchar marker = at(i + 1);
+        if (marker == kMarker) {
+            ++i;
+            continue;
+        }
+        if (marker == kEndOfImage)
+            return true;
+        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= size)
+            return false;
+        const int length = (at(i + 2) << 8) | at(i + 3);
+        if (length < 2)
+            return false;
+        i += 2 + length;
+        if (marker != kStartOfScan)
+            continue;
+        // Coded data: a marker byte is followed by 0 (a stuffed byte), a
+        // restart marker, or the next segment.
+        while (i + 1 < size) {
+            if (at(i) == kMarker) {
+                const uchar next = at(i + 1);
+                if (next != 0 && !(next >= kFirstRestart && next <= kLastRestart) && next != kMarker)
+                    break;
+                i += next == kMarker ? 1 : 2;
+                continue;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const QStringList &PictureFile::extensions()
+{
+    static const QStringList all = {"jpg", "JPG", "png", "PNG", "jpeg", "JPEG", "GIF", "gif"};
+    return all;
+}
+
+bool PictureFile::hasPictureExtension(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg")
+           || extension == QLatin1String("png") || extension == QLatin1String("gif");
+}
+
+QString PictureFile::pictureType(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    const bool png = extension == QLatin1String("png") || extension == QLatin1String("PNG");
+    return png ? QString(OriginalImageStore::PngType) : QString(OriginalImageStore::JpgType);
+}
+
+std::optional<QImage> PictureFile::read(const QString &path, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(reason, file.errorString());
+    if (file.size() > MaxFileBytes)
+        return refuse(reason, QStringLiteral("the file is larger than %1 MiB").arg(MaxFileBytes >> 20));
+    return readData(file.readAll(), reason);
+}
+
+std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *reason)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return refuse(reason, QStringLiteral("no picture that can be read"));
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return refuse(reason, QStringLiteral("no picture size in its header"));
+    if (qint64(size.width()) * size.height() > MaxPixels)
+        return refuse(reason, QStringLiteral("%1 x %2 pixels is too large").arg(size.width()).arg(size.height()));
+    if (reader.format() == "jpeg" && !jpegReachesItsEnd(data))
+        return refuse(reason, QStringLiteral("the picture stops before its end"));
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull())
+        return refuse(reason, reader.errorString());
+    return picture;
+}
+
+void PictureFile::alertUnreadable(DialogService &dialogs, const QStringList &paths)
+{
+    const QString detail = QCoreApplication::translate("PictureFile", kUnreadableDetail)
+                               .arg(QString::number(MaxPixels / 1'000'000), paths.join(QLatin1Char('\n')));
+    dialogs.runAlert({QCoreApplication::translate("PictureFile", kUnreadableMessage), detail, {},
+                      AlertRequest::Style::Warning});
+}

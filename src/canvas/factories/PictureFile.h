@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class DialogService;
+
+// Pictures from outside: files the user picks or drops, picture data from
+// other applications' drags. The format is taken from the content, never
+// from a name; a picture whose header claims more than MaxPixels is refused
+// before anything is decoded, and a JPEG that stops before its end marker is
+// refused although the decoder would fill in what is missing.
+class PictureFile {
+public:
+    PictureFile() = delete;
+
+    // Well below the 256 MiB that Qt would allocate for one picture at 4
+    // bytes a pixel, and above what cameras take.
+    static constexpr qint64 MaxPixels = 60'000'000;
+    // Files are read whole (the end of a JPEG is checked); larger ones are
+    // refused unread.
+    static constexpr qint64 MaxFileBytes = qint64(256) << 20;
+
+    // The extensions of picture files in open panels, in both cases.
+    static const QStringList &extensions();
+    // Whether the path's extension, lower-cased, is "jpg", "jpeg", "png" or
+    // "gif".
+    static bool hasPictureExtension(const QString &path);
+    // "PNG" for the extensions "png" and "PNG", else "JPG": the type the
+    // picture's original is stored as.
+    static QString pictureType(const QString &path);
+
+    // The decoded picture; none, with the reason, when it is no picture
+    // Qt reads, is larger than MaxPixels or cannot be decoded.
+    static std::optional<QImage> read(const QString &path, QString *reason = nullptr);
+    static std::optional<QImage> readData(const QByteArray &data, QString *reason = nullptr);
+
+    // The one alert of a command some of whose picture files could not be
+    // added, listing them.
+    static void alertUnreadable(DialogService &dialogs, const QStringList &paths);
+};
