@@ -17,6 +17,8 @@ struct AlertRequest {
 
 struct OpenPanelRequest {
     QString title;
+    // The accept button's title; empty for the panel's own.
+    QString prompt;
     QString directory;
     QStringList allowedExtensions; // without dots; empty allows every file
     bool chooseDirectories = false;
