@@ -8,6 +8,7 @@
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
+#include "platform/TextForms.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ using P = FactoryProperties;
 const QPointF kTagOffset(100, 100);
 const QPointF kAddressOffset(10, 10);
 const QPointF kTagBoxOffset(55, 10);
+constexpr float kDroppedAddressFontSteps = 18;
+constexpr float kCanvasWidthStep = 500;
 
 // A box of the edition's font size in a new group.
 TextBoxArguments tagBox(FactoryCanvas &canvas, const QString &text, const QRectF &frame, const QString &textColor)
@@ -55,4 +58,16 @@ SKTText *MailMergeTags::addPerson_FullAddress()
     const QPointF origin = InsertionPoints::fromVisibleArea(canvas_, kAddressOffset);
     const QRectF frame(origin, QSizeF(20 * gDefaultFontSize, 7 * gDefaultFontSize));
     return TextBoxFactory(canvas_).addTextBox(tagBox(canvas_, QString(FullAddress), frame, P::BlackHex));
+}
+
+SKTText *MailMergeTags::addFullAddress_drag(const QPointF &point)
+{
+    TextBoxArguments box;
+    box.text = FullAddress;
+    box.frame = QRectF(point, QSizeF(TextForms::truncateToInt(0.75 * gCanvasDefaultWidth),
+                                     TextForms::truncateToInt(0.6 * gCanvasDefaultHeight)));
+    box.fontFamily = P::HelveticaNeue;
+    box.fontSize = TextForms::truncateToInt(float(gCanvasDefaultWidth) / kCanvasWidthStep * kDroppedAddressFontSteps);
+    box.textColor = P::BlackHex;
+    return TextBoxFactory(canvas_).addTextBox(box);
 }

@@ -38,6 +38,10 @@ public:
     // The address block, 20 by 7 font sizes, 10 points into the part of the
     // page in view.
     SKTText *addPerson_FullAddress();
+    // The address block dropped at the point: three quarters of the canvas
+    // wide, 0.6 of it high, its font growing with the canvas width, in no
+    // group.
+    SKTText *addFullAddress_drag(const QPointF &point);
 
 private:
     FactoryCanvas &canvas_;

@@ -61,7 +61,8 @@ std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, 
 {
     if (folder_.isEmpty())
         return fail(error, QStringLiteral("The page has no folder for the original of %1.").arg(imageName));
-    if (!PageImagePool::isImageFileName(imageName) || (type != JpgType && type != PngType))
+    const bool pictureName = PageImagePool::isImageFileName(imageName) || imageName == BackgroundName;
+    if (!pictureName || (type != JpgType && type != PngType))
         return fail(error, QStringLiteral("\"%1\" of type \"%2\" is no picture name of a page.").arg(imageName, type));
 
     const std::optional<QImage> stored = size ? DataCentre::imageWithImage(picture, *size) : picture;

@@ -10,14 +10,16 @@
 // The stored originals of a page's pictures: the picture named image4 of
 // type "JPG" is kept as "image4o.JPG" in the page folder (upper-case types,
 // as the page generator and the uploader read them), JPEG data for "JPG" and
-// PNG data for "PNG". Only names that image naming gives and these two types
-// become file names. Each file is written whole or not at all: a failed
+// PNG data for "PNG". Only names that image naming gives, the page
+// background's "background", and these two types become file names. Each file is written whole or not at all: a failed
 // write keeps what was there and is answered with its reason.
 class OriginalImageStore {
 public:
     static constexpr QLatin1String JpgType{"JPG"};
     static constexpr QLatin1String PngType{"PNG"};
     static constexpr QLatin1String OriginalSuffix{"o"};
+    // The page background picture's name.
+    static constexpr QLatin1String BackgroundName{"background"};
     static constexpr int DefaultMaxImageSize = 5000;
     // Responsive pages keep their originals at their own size.
     static constexpr int ResponsiveMaxImageSize = 99999;

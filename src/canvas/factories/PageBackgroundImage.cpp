@@ -1,0 +1,41 @@
+#include "PageBackgroundImage.h"
+
+#include "ImageFactory.h"
+#include "OriginalImageStore.h"
+#include "PictureFile.h"
+
+#include "document/DocumentWindowServices.h"
+#include "document/SKTDocument.h"
+#include "platform/DialogService.h"
+
+std::optional<QImage> PageBackgroundImage::newBackground()
+{
+    DocumentWindowServices::current().hideAllDocPanels(&document_);
+    OpenPanelRequest request;
+    request.prompt = SelectPrompt;
+    request.allowedExtensions = PictureFile::extensions();
+    const std::optional<QStringList> chosen = dialogs_.runOpenPanel(request);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    const QString path = chosen->first();
+    const std::optional<QImage> picture = PictureFile::read(path);
+    if (!picture) {
+        PictureFile::alertUnreadable(dialogs_, {path});
+        return std::nullopt;
+    }
+
+    ++document_.savingState().documentChangedCounter;
+    PageSettings &settings = document_.pageSettings();
+    settings.backgroundImageType = PictureFile::pictureType(path);
+    settings.backgroundImage = *picture;
+    settings.backgroundImageFlag = HasBackgroundImage;
+    // The picture is the page's colour now; no hex colour stands for it.
+    settings.pageColorHexString.clear();
+
+    const QString folder = document_.pageFolderPath().value_or(QString());
+    QString reason;
+    if (!OriginalImageStore(folder).saveOriginalImage(*picture, OriginalImageStore::BackgroundName,
+                                                      settings.backgroundImageType, picture->size(), &reason))
+        ImageFactory::alertStoreFailure(dialogs_, {folder, reason});
+    return picture;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QLatin1String>
+
+#include <optional>
+
+class DialogService;
+class SKTDocument;
+
+// The page's own background picture, chosen by the user: it becomes the
+// page's background (tiled behind every element), its original is kept in
+// the page folder as "backgroundo.PNG" or ".JPG", and the page generator
+// writes the published file from it.
+class PageBackgroundImage {
+public:
+    static constexpr QLatin1String SelectPrompt{"Select"};
+    // What backgroundImageFlag is while the page has a background picture.
+    static constexpr int HasBackgroundImage = 2;
+
+    PageBackgroundImage(SKTDocument &document, DialogService &dialogs) : document_(document), dialogs_(dialogs) {}
+
+    // Hides the page's panels and asks for a picture file; the chosen
+    // picture becomes the page's background. Answers the picture; none when
+    // the user cancels or the file is no picture that can be read (then the
+    // user is told, and the page keeps its background).
+    std::optional<QImage> newBackground();
+
+private:
+    SKTDocument &document_;
+    DialogService &dialogs_;
+};
