@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FactoryProperties.h"
+
+#include "document/TextTypes.h"
 #include "model/core/SKTGraphic.h"
 
 #include <QRectF>
@@ -9,14 +12,16 @@
 
 // What a text box is made of: the values every caller of the text box
 // factory gives. Colours are six-digit hex texts, "CLEAR0" the clear colour.
+// What a caller leaves alone are the text-box defaults of palette drops: a
+// clear box with grey text, no border, left aligned, in no group.
 struct TextBoxArguments {
     QString text;
     // None becomes the empty link.
-    std::optional<QString> link;
+    std::optional<QString> link = QString();
     QRectF frame;
     int groupNumber = SKTGraphic::NoMembership;
-    QString backgroundColor;
-    QString textColor;
+    QString backgroundColor = SKTGraphic::ClearColorToken;
+    QString textColor = FactoryProperties::GreyText;
     QString fontFamily;
     double fontSize = 0;
     int cornerRadius = 0;
@@ -25,13 +30,13 @@ struct TextBoxArguments {
     QString hoverTextColor;
     QString linkType;
     // "none", "solid", "dashed" ...
-    QString borderStyle;
+    QString borderStyle = FactoryProperties::NoBorder;
     int borderWidth = 0;
-    QString borderColor;
+    QString borderColor = FactoryProperties::BlackHex;
     // "left", "center" or "right"; anything else is justified.
-    QString alignment;
+    QString alignment = FactoryProperties::LeftAlignment;
     // "Text", "HTMLSnippet", "handleBar" ...
-    QString textType;
+    QString textType = TextTypes::Text;
     // Spans the page: no paddings, wide side margins.
     bool fullWidth = false;
 };
