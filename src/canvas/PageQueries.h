@@ -48,6 +48,10 @@ public:
     // meet the rectangle, they are selectable and no form option button.
     // Nothing in template packs.
     IndexSet indexesOfGraphicsIntersectingRect(const QRectF &rect) const;
+    // The topmost element other than a section whose bounds hold the point
+    // (left and top edges in, right and bottom out); none.
+    SKTGraphic *grabOverlappingGraphic(const QPointF &point) const;
+    bool isThereGraphicAtPoint(const QPointF &point) const { return grabOverlappingGraphic(point) != nullptr; }
 
     // --- Groups --------------------------------------------------------------
     // The other elements of the groupable kinds (texts, images, slideshows,
@@ -64,6 +68,9 @@ public:
     static bool existInArray(int value, const QVariantList &array);
 
     // --- Sections and form options ------------------------------------------
+    // The section (or section template) that overlaps the rectangle, the
+    // highest on the page when several do; none.
+    SKTTable *grabOverLappingSection(const QRectF &rect) const;
     // The elements placed in a section (a "section" or "sectionTemplate"
     // table), other sections excepted, handle bars included when they carry
     // the section's number. Each member is marked to move with its section

@@ -1,5 +1,7 @@
 #include "SKTGraphicView.h"
 
+#include "CanvasDropFactories.h"
+#include "DropTarget.h"
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
 #include "InPlaceTextEditor.h"
@@ -14,6 +16,7 @@
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteFactory.h"
+#include "canvas/factories/SnippetFactory.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "canvas/factories/TextRecordFactory.h"
 #include "canvas/factories/ZoomBubbleFactory.h"
@@ -32,6 +35,7 @@
 
 #include <QContextMenuEvent>
 #include <QDebug>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -71,10 +75,13 @@ bool intersectsAny(const QRectF &rect, const QList<QRectF> &rects)
 SKTGraphicView::SKTGraphicView(QWidget *parent)
     : QWidget(parent),
       _drawingBoundsIndex([](SKTGraphic &graphic) { return graphic.drawingBounds(); }),
-      _sections([this](SKTTable *section) { assignNewSelectedTable(section, QStringLiteral("sectionCell")); })
+      _sections([this](SKTTable *section) { assignNewSelectedTable(section, QStringLiteral("sectionCell")); }),
+      _dropFactories(std::make_unique<CanvasDropFactories>(*this)),
+      _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     if (WindowControllerServices::current().hasEditorWindow())
         _tempPagePath = WindowControllerServices::current().grabCurrentDocPath();
 }
@@ -1253,4 +1260,64 @@ CanvasContextMenu *SKTGraphicView::contextMenu()
     if (!_contextMenu)
         _contextMenu = new CanvasContextMenu(*this);
     return _contextMenu;
+}
+
+// --- Snippets ---------------------------------------------------------------------
+
+void SKTGraphicView::addYouTubeHTMLSnippet()
+{
+    runCommand([this] { SnippetFactory(*this).addYouTubeHTMLSnippet(); });
+}
+
+void SKTGraphicView::addPaypalSnippet()
+{
+    runCommand([this] { SnippetFactory(*this).addPaypalSnippet(); });
+}
+
+void SKTGraphicView::addNewHTMLSnippet()
+{
+    runCommand([this] { SnippetFactory(*this).addNewHTMLSnippet(); });
+}
+
+// --- Drops ------------------------------------------------------------------------
+// A drag stays welcome while it moves over the page even where it would not
+// be taken, so that it is asked again at every move.
+
+namespace {
+
+// Nothing dropped is ever taken away from where it came from: a drop copies
+// whenever the source allows it.
+void answerDrag(QDropEvent &event, DropTarget::DragOperation operation)
+{
+    if (operation == DropTarget::DragOperation::None) {
+        event.setDropAction(Qt::IgnoreAction);
+        event.ignore();
+        return;
+    }
+    const bool copies = operation == DropTarget::DragOperation::Copy || (event.possibleActions() & Qt::CopyAction);
+    event.setDropAction(copies ? Qt::CopyAction : event.proposedAction());
+    event.accept();
+}
+
+} // namespace
+
+void SKTGraphicView::dragEnterEvent(QDragEnterEvent *event)
+{
+    const DropTarget::DragOperation operation =
+        _dropTarget->draggingEntered(*event->mimeData(), event->position() / _viewScale);
+    answerDrag(*event, operation);
+    event->accept();
+}
+
+void SKTGraphicView::dragMoveEvent(QDragMoveEvent *event)
+{
+    answerDrag(*event, _dropTarget->draggingUpdated(event->position() / _viewScale));
+}
+
+void SKTGraphicView::dragLeaveEvent(QDragLeaveEvent *) { _dropTarget->draggingExited(); }
+
+void SKTGraphicView::dropEvent(QDropEvent *event)
+{
+    _dropTarget->concludeDragOperation(*event->mimeData(), event->position() / _viewScale);
+    answerDrag(*event, DropTarget::DragOperation::Generic);
 }

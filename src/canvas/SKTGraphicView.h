@@ -15,6 +15,8 @@
 
 #include "document/SKTDocument.h"
 #include "model/drawing/DrawingView.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/Scheduler.h"
 
@@ -33,8 +35,9 @@
 
 class CanvasContextMenu;
 class CanvasDrag;
+class CanvasDropFactories;
+class DropTarget;
 class QScrollArea;
-class SKTGalleryGrid;
 class SKTGraphic;
 class SKTImage;
 class SKTLine;
@@ -68,7 +71,8 @@ struct TextBoxArguments;
 // page through the canvas as their FactoryCanvas; the canvas keeps thin
 // entry points under the commands' names. In the responsive layout they
 // place elements through the canvas's SectionLayoutEngine, whose cell
-// lookups make the section found the selected table.
+// lookups make the section found the selected table. Drops are its
+// DropTarget's.
 class SKTGraphicView : public QWidget, public FactoryCanvas {
     Q_OBJECT
 
@@ -224,6 +228,11 @@ public:
     SKTTable *selectedTable() const override { return _selectedTable; }
     // The caller names the command asking; it is not used.
     void assignNewSelectedTable(SKTTable *table, const QString &caller);
+    // The gallery and the slideshow that picture commands work on.
+    SKTGalleryGrid *selectedGalleryGrid() const { return _selectedGalleryGrid; }
+    void setSelectedGalleryGrid(SKTGalleryGrid *gallery) { _selectedGalleryGrid = gallery; }
+    SKTSlideshow *selectedSlideshow() const { return _selectedSlideshow; }
+    void setSelectedSlideshow(SKTSlideshow *slideshow) { _selectedSlideshow = slideshow; }
     // Exactly one table is selected, which becomes the selected table; true
     // unless it is a section or a drop-down menu.
     bool allowCellCheckmark();
@@ -297,6 +306,12 @@ public:
     // --- Context menu ------------------------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
     CanvasContextMenu *contextMenu();
+    // The last picture file made into an element.
+    QString tempImagePath() const { return _tempImagePath; }
+    void setTempImagePath(const QString &path) { _tempImagePath = path; }
+
+    // --- Drops ----------------------------------------------------------------------
+    DropTarget &dropTarget() { return *_dropTarget; }
 
 public slots:
     // Menu commands: each is one undo group on the bound page.
@@ -345,6 +360,9 @@ public slots:
     void hideStartArrow();
     void drawEndArrow();
     void hideEndArrow();
+    void addYouTubeHTMLSnippet();
+    void addPaypalSnippet();
+    void addNewHTMLSnippet();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -355,6 +373,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // --- Mouse tracking ---------------------------------------------------------------
@@ -430,6 +452,9 @@ private:
     QPointF _lastTouchPoint;
     QPointF _pasteCascadeDelta{10, 10};
     QPointer<SKTTable> _selectedTable;
+    QPointer<SKTGalleryGrid> _selectedGalleryGrid;
+    QPointer<SKTSlideshow> _selectedSlideshow;
+    QString _tempImagePath;
     std::unique_ptr<CanvasDrag> _drag;
     QRectF _marqueeSelectionBounds;
     bool _isHidingHandles = false;
@@ -437,4 +462,6 @@ private:
     const DrawingView _drawingView;
     SectionLayoutEngine _sections;
     CanvasContextMenu *_contextMenu = nullptr;
+    std::unique_ptr<CanvasDropFactories> _dropFactories;
+    std::unique_ptr<DropTarget> _dropTarget;
 };

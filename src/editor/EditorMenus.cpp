@@ -153,6 +153,10 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     routedItem(lines, tr("Solid Line"), "addLine");
     routedItem(lines, tr("Dashed Line"), "addLineDashed");
     routedItem(lines, tr("Dotted Line"), "addLineDotted");
+    QMenu *snippets = boundMenu(menu->addMenu(tr("HTML Snippet")));
+    routedItem(snippets, tr("YouTube Video"), "addYouTubeHTMLSnippet");
+    routedItem(snippets, tr("PayPal Buy Button"), "addPaypalSnippet");
+    routedItem(snippets, tr("Blank Snippet"), "addNewHTMLSnippet");
     buildPaletteMenus(menu);
 }
 

@@ -1,0 +1,273 @@
+#include "DropTarget.h"
+
+#include "PageQueries.h"
+#include "SKTGraphicView.h"
+#include "SectionLayoutEngine.h"
+
+#include "canvas/factories/DropFactories.h"
+#include "canvas/factories/InsertionPoints.h"
+#include "canvas/factories/OriginalImageStore.h"
+#include "canvas/factories/PaletteRouter.h"
+#include "canvas/factories/PictureFile.h"
+#include "editions/EditionSettings.h"
+#include "model/core/BoxModel.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/records/myTextView.h"
+#include "platform/DialogService.h"
+#include "platform/UndoManager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1String kMenuCodes[] = {QLatin1String("quib_navbar"), QLatin1String("quib_dropdownmenu"),
+                                        QLatin1String("quib_navbar_centered"), QLatin1String("quib_navbar_fixed"),
+                                        QLatin1String("quib_navbar_fixed_centered")};
+constexpr QLatin1String kMenuGridTypes[] = {QLatin1String("navbar"), QLatin1String("dropdownmenu"),
+                                            QLatin1String("navbar_centered"), QLatin1String("navbar_fixed"),
+                                            QLatin1String("navbar_fixed_centered")};
+// Of the page's section width: the middle nine tenths take drops outside
+// every section.
+constexpr double kSectionSideShare = 0.05;
+constexpr double kSectionMiddleShare = 0.9;
+const char *const kDraggedPicture = QT_TRANSLATE_NOOP("DropTarget", "the dragged picture");
+
+// Left and top edges in, right and bottom edges out.
+bool holds(const QRectF &rect, const QPointF &point)
+{
+    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top()
+           && point.y() < rect.bottom();
+}
+
+QRectF unitRect(const QPointF &point) { return QRectF(point, QSizeF(1, 1)); }
+
+// Computed afresh: a section that was never drawn has no content
+// rectangle stored yet.
+QRectF contentRectOf(const SKTGraphic &section) { return BoxModel::of(section).contentRect; }
+
+bool takesPictures(const SKTGraphic *graphic)
+{
+    return qobject_cast<const SKTGalleryGrid *>(graphic) || qobject_cast<const SKTTable *>(graphic)
+           || qobject_cast<const SKTSlideshow *>(graphic);
+}
+
+// The picture data of a drag: the bytes of an image type, read with the
+// checks of picture files; else a picture handed over within this program.
+std::optional<QImage> pictureOf(const QMimeData &data)
+{
+    for (const QString &format : data.formats()) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        const QByteArray bytes = data.data(format);
+        if (!bytes.isEmpty())
+            if (std::optional<QImage> picture = PictureFile::readData(bytes))
+                return picture;
+    }
+    const QImage picture = qvariant_cast<QImage>(data.imageData());
+    if (picture.isNull() || qint64(picture.width()) * picture.height() > PictureFile::MaxPixels)
+        return std::nullopt;
+    return picture;
+}
+
+} // namespace
+
+DropTarget::DragOperation DropTarget::dragOperationForDraggingInfo(DragOffer::Type type, const QString &firstItem,
+                                                                   bool responsiveLayout, const QPointF &point,
+                                                                   const PageQueries &page,
+                                                                   const SectionLayoutEngine &sections)
+{
+    switch (type) {
+    case DragOffer::Type::None: return DragOperation::None;
+    case DragOffer::Type::Image: return DragOperation::Copy;
+    case DragOffer::Type::Color: return page.graphicUnderPoint(point) ? DragOperation::Generic : DragOperation::None;
+    case DragOffer::Type::FileNames: break;
+    }
+    if (PaletteRouter::isSectionCode(firstItem))
+        return DragOperation::Copy;
+    const SKTTable *section = sections.grabOverLappingSection(unitRect(point));
+    const bool inContent = section && holds(contentRectOf(*section), point);
+    const auto copyWhen = [](bool taken) { return taken ? DragOperation::Copy : DragOperation::None; };
+    if (PaletteRouter::isBackgroundCode(firstItem))
+        return copyWhen(!responsiveLayout || inContent);
+    if (!responsiveLayout)
+        return DragOperation::Copy;
+    if (!section)
+        return copyWhen(holds(QRectF(kSectionSideShare * gSectionWidth, point.y(), kSectionMiddleShare * gSectionWidth,
+                                     gSectionHeight),
+                              point));
+    if (const SKTGraphic *under = sections.grabOverlappingGraphic(point))
+        return copyWhen(PictureFile::hasPictureExtension(firstItem) && takesPictures(under));
+    return copyWhen(inContent);
+}
+
+DropTarget::DragOperation DropTarget::draggingEntered(const QMimeData &data, const QPointF &point)
+{
+    offer_ = DragOffer::fromMimeData(data);
+    return draggingUpdated(point);
+}
+
+DropTarget::DragOperation DropTarget::draggingUpdated(const QPointF &point)
+{
+    if (!offer_ || !canvas_.boundDocument())
+        return DragOperation::None;
+    return dragOperationForDraggingInfo(offer_->type, offer_->firstItem(), gResponsiveLayoutMode, point,
+                                        canvas_.queries(), canvas_.sections());
+}
+
+void DropTarget::concludeDragOperation(const QMimeData &data, const QPointF &point)
+{
+    offer_.reset();
+    SKTDocument *document = canvas_.boundDocument();
+    if (!document)
+        return;
+    const DragOffer offer = DragOffer::fromMimeData(data);
+    unreadable_.clear();
+    storeFailure_.reset();
+    {
+        const UndoGroup group(document->undoManager());
+        switch (offer.type) {
+        case DragOffer::Type::None: break;
+        case DragOffer::Type::Image: makeNewImageFromPasteboard(data, point); break;
+        case DragOffer::Type::Color:
+            if (const std::optional<PageQueries::Hit> hit = canvas_.queries().graphicUnderPoint(point)) {
+                QColor color = offer.color;
+                color.setAlphaF(1);
+                hit->graphic->setColor(color);
+            }
+            break;
+        case DragOffer::Type::FileNames: dropItems(offer.items, point); break;
+        }
+    }
+    reportFailures();
+}
+
+void DropTarget::dropItems(const QStringList &items, QPointF point)
+{
+    PaletteDrop drop{point, canvas_.zoomFactor(), QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight),
+                     QDateTime::currentDateTime()};
+    PaletteRouter router(factories_);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString &item = items.at(i);
+        if (isThereAlreadyAMenu(item)) {
+            canvas_.dialogs().runAlert({QCoreApplication::translate("DropTarget", MenuAlertMessage.data()),
+                                        QCoreApplication::translate("DropTarget", MenuAlertDetail.data()),
+                                        {},
+                                        AlertRequest::Style::Warning});
+            return;
+        }
+        if (gResponsiveLayoutMode)
+            drop.point = guaranteeSection(item, drop.point);
+        if (router.route(item, drop) || !PictureFile::hasPictureExtension(item))
+            continue;
+        addPictureFile(item, drop.point, drop.point + QPointF(PictureSpacing * double(i), 0));
+    }
+}
+
+QPointF DropTarget::guaranteeSection(const QString &item, const QPointF &point)
+{
+    const SKTTable *under = canvas_.sections().grabOverLappingSection(unitRect(point));
+    const bool inside = under && holds(contentRectOf(*under), point);
+    if (inside || PaletteRouter::isSectionCode(item) || PaletteRouter::isBackgroundCode(item))
+        return point;
+    factories_.addSection({QStringLiteral("12")}, 1, point);
+    const QPointF inset(GuaranteedSectionInset, GuaranteedSectionInset);
+    SKTTable *section = canvas_.sections().grabOverLappingSection(unitRect(point));
+    if (!section)
+        return inset;
+    if (const myTextViewPointer cell = section->grabFirstCellAtRow(0))
+        cell->setWidth(GuaranteedSectionCellWidth);
+    return contentRectOf(*section).topLeft() + inset;
+}
+
+void DropTarget::addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint)
+{
+    SKTGraphic *under = canvas_.sections().grabOverlappingGraphic(point);
+    const QStringList paths{path};
+    if (!under) {
+        makeNewImageFromContentsOfFile(path, freePoint);
+    } else if (auto *gallery = qobject_cast<SKTGalleryGrid *>(under)) {
+        canvas_.setSelectedGalleryGrid(gallery);
+        canvas_.setLastTouchPoint(point);
+        factories_.proceedsToAddGalleryImages(paths);
+    } else if (auto *table = qobject_cast<SKTTable *>(under)) {
+        canvas_.assignNewSelectedTable(table, QStringLiteral("concludeDragOperation"));
+        canvas_.setLastTouchPoint(point);
+        factories_.proceedsToAddGalleryImagesToTable(paths);
+    } else if (auto *slideshow = qobject_cast<SKTSlideshow *>(under)) {
+        canvas_.setSelectedSlideshow(slideshow);
+        factories_.proceedsToAddSlideshowImage(paths);
+    }
+}
+
+bool DropTarget::isThereAlreadyAMenu(const QString &code) const
+{
+    if (std::find(std::begin(kMenuCodes), std::end(kMenuCodes), code) == std::end(kMenuCodes))
+        return false;
+    const QList<SKTTable *> tables = canvas_.tables();
+    return std::any_of(tables.begin(), tables.end(), [](const SKTTable *table) {
+        return std::any_of(std::begin(kMenuGridTypes), std::end(kMenuGridTypes),
+                           [table](QLatin1String type) { return table->isGridType(type); });
+    });
+}
+
+bool DropTarget::makeNewImageFromContentsOfFile(const QString &path, const QPointF &point)
+{
+    if (!PictureFile::hasPictureExtension(path) || !canvas_.boundDocument())
+        return false;
+    canvas_.setTempImagePath(path);
+    const std::optional<QImage> picture = PictureFile::read(path);
+    if (!picture) {
+        unreadable_ << path;
+        return false;
+    }
+    return addPicture(*picture, PictureFile::pictureType(path), point, point);
+}
+
+bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF &point)
+{
+    if (!canvas_.boundDocument())
+        return false;
+    const std::optional<QImage> picture = pictureOf(data);
+    if (!picture) {
+        if (DragOffer::hasPicture(data))
+            unreadable_ << QCoreApplication::translate("DropTarget", kDraggedPicture);
+        return false;
+    }
+    const QPointF origin =
+        InsertionPoints::fromVisibleArea(canvas_, QPointF(PictureInViewOffset, PictureInViewOffset));
+    return addPicture(*picture, OriginalImageStore::PngType, origin, point);
+}
+
+bool DropTarget::addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point)
+{
+    const QSizeF size = picture.size();
+    ImageArguments arguments;
+    arguments.picture = picture;
+    arguments.type = type;
+    arguments.origin = origin;
+    arguments.imageSize = size;
+    arguments.aspectSize = size;
+    arguments.borderStyle = FactoryProperties::NoBorder;
+    arguments.borderColor = FactoryProperties::WhiteHex;
+    arguments.frame = QRectF(point, ImageFactory::insertedImageSize(size));
+    const ImageFactory::Result result = canvas_.addImageIntoArray(arguments);
+    if (result.failure && !storeFailure_)
+        storeFailure_ = result.failure;
+    return result.image != nullptr;
+}
+
+void DropTarget::reportFailures()
+{
+    if (!unreadable_.isEmpty())
+        PictureFile::alertUnreadable(canvas_.dialogs(), unreadable_);
+    if (storeFailure_)
+        ImageFactory::alertStoreFailure(canvas_.dialogs(), *storeFailure_);
+    unreadable_.clear();
+    storeFailure_.reset();
+}
