@@ -75,6 +75,28 @@ std::optional<QImage> pictureOf(const QMimeData &data)
     return picture;
 }
 
+// The elements added to a page while it lives, as the page announces them.
+class InsertedGraphics {
+public:
+    explicit InsertedGraphics(SKTDocument &document)
+        : connection_(QObject::connect(&document, &SKTDocument::graphicsInserted,
+                                       [this, &document](const SKTDocument::IndexSet &indexes) {
+                                           for (const int index : indexes)
+                                               graphics_.insert(document.graphicAt(index));
+                                       }))
+    {
+    }
+    ~InsertedGraphics() { QObject::disconnect(connection_); }
+    InsertedGraphics(const InsertedGraphics &) = delete;
+    InsertedGraphics &operator=(const InsertedGraphics &) = delete;
+
+    const QSet<const SKTGraphic *> &graphics() const { return graphics_; }
+
+private:
+    QSet<const SKTGraphic *> graphics_;
+    QMetaObject::Connection connection_;
+};
+
 } // namespace
 
 DropTarget::DragOperation DropTarget::dragOperationForDraggingInfo(DragOffer::Type type, const QString &firstItem,
@@ -152,6 +174,8 @@ void DropTarget::dropItems(const QStringList &items, QPointF point)
     PaletteDrop drop{point, canvas_.zoomFactor(), QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight),
                      QDateTime::currentDateTime()};
     PaletteRouter router(factories_);
+    // Pictures of one drop go side by side, not onto what the drop added.
+    const InsertedGraphics added(*canvas_.boundDocument());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString &item = items.at(i);
         if (isThereAlreadyAMenu(item)) {
@@ -165,7 +189,7 @@ void DropTarget::dropItems(const QStringList &items, QPointF point)
             drop.point = guaranteeSection(item, drop.point);
         if (router.route(item, drop) || !PictureFile::hasPictureExtension(item))
             continue;
-        addPictureFile(item, drop.point, drop.point + QPointF(PictureSpacing * double(i), 0));
+        addPictureFile(item, drop.point, drop.point + QPointF(PictureSpacing * double(i), 0), added.graphics());
     }
 }
 
@@ -185,9 +209,12 @@ QPointF DropTarget::guaranteeSection(const QString &item, const QPointF &point)
     return contentRectOf(*section).topLeft() + inset;
 }
 
-void DropTarget::addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint)
+void DropTarget::addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint,
+                                const QSet<const SKTGraphic *> &addedByDrop)
 {
     SKTGraphic *under = canvas_.sections().grabOverlappingGraphic(point);
+    if (addedByDrop.contains(under))
+        under = nullptr;
     const QStringList paths{path};
     if (!under) {
         makeNewImageFromContentsOfFile(path, freePoint);

@@ -5,6 +5,7 @@
 #include "canvas/factories/ImageFactory.h"
 
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ class DropFactories;
 class PageQueries;
 class SectionLayoutEngine;
 class QMimeData;
+class SKTGraphic;
 class SKTGraphicView;
 
 // The canvas as a place to drop onto. While a drag moves over the page it
@@ -71,7 +73,10 @@ private:
     // The point of a drop in the responsive layout: where it lies in a
     // section, or else in a new section made for it.
     QPointF guaranteeSection(const QString &item, const QPointF &point);
-    void addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint);
+    // The element under the point takes the file; with none, or one the
+    // drop itself added, the file becomes a picture at the free point.
+    void addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint,
+                        const QSet<const SKTGraphic *> &addedByDrop);
     bool addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point);
     // Tells the user once about what the drop could not add.
     void reportFailures();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QVariantList>
 
 #include <optional>
@@ -49,8 +50,9 @@ public:
     // Nothing in template packs.
     IndexSet indexesOfGraphicsIntersectingRect(const QRectF &rect) const;
     // The topmost element other than a section whose bounds hold the point
-    // (left and top edges in, right and bottom out); none.
-    SKTGraphic *grabOverlappingGraphic(const QPointF &point) const;
+    // (left and top edges in, right and bottom out), the ignored ones left
+    // out; none.
+    SKTGraphic *grabOverlappingGraphic(const QPointF &point, const QSet<const SKTGraphic *> &ignored = {}) const;
     bool isThereGraphicAtPoint(const QPointF &point) const { return grabOverlappingGraphic(point) != nullptr; }
 
     // --- Groups --------------------------------------------------------------

@@ -19,9 +19,9 @@ class PictureFile {
 public:
     PictureFile() = delete;
 
-    // Well below the 256 MiB that Qt would allocate for one picture at 4
-    // bytes a pixel, and above what cameras take.
-    static constexpr qint64 MaxPixels = 60'000'000;
+    // At 4 bytes a pixel, below the 128 MiB that Qt allocates for one
+    // picture at most; above what most cameras take.
+    static constexpr qint64 MaxPixels = 32'000'000;
     // Files are read whole (the end of a JPEG is checked); larger ones are
     // refused unread.
     static constexpr qint64 MaxFileBytes = qint64(256) << 20;
