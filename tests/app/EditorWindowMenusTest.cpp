@@ -214,8 +214,8 @@ TEST_F(EditorWindowMenusTest, MenusAreValidatedByTheFrontWindowAsTheyOpen)
     EXPECT_FALSE(front->toolbar()->item("Publish")->isEnabled()) << "nobody publishes yet";
 }
 
-// The Insert menu adds tags, the address block and badges to the page in
-// front, each one undo step, while the canvas has the focus; the window
+// The Insert menu adds tags, the address block, badges and snippets to the
+// page in front, each one undo step, while the canvas has the focus; the window
 // answers picture names, group numbers and the page's folder from its page.
 TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
 {
@@ -227,10 +227,13 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
     ASSERT_TRUE(choose(insert, {"Personalization Tag", "First Name"}));
     ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Address Block"}));
     ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Badge", "Powered by Quib"}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"HTML Snippet", "Blank Snippet"}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"HTML Snippet", "YouTube Video"}));
 
     SKTDocument *page = window->document();
-    EXPECT_EQ(page->graphicsCount(), 4);
-    EXPECT_EQ(page->undoManager().count(), 3);
+    EXPECT_EQ(page->graphicsCount(), 6);
+    EXPECT_EQ(page->undoManager().count(), 5);
+    EXPECT_EQ(page->graphicAt(0)->textType(), QStringLiteral("HTMLSnippet"));
     EXPECT_EQ(window->findNextGroupNumber(), 4);
     EXPECT_EQ(window->grabNextImageName(), QStringLiteral("image1"));
     EXPECT_TRUE(window->grabCurrentDocPath().startsWith(gWorkingFolderPath));

@@ -1,6 +1,7 @@
 #include "FactoryCanvasFake.h"
 #include "ReadBack.h"
 
+#include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "canvas/factories/ZoomBubbleFactory.h"
 
@@ -220,6 +221,27 @@ TEST_F(TextBoxFactoryTest, ZoomBubblesAreRedOrGreyAndStayOutOfSections)
         });
     }
     EXPECT_TRUE(canvas.sectionsFake.appliedPoints.isEmpty());
+}
+
+// The dropped address block grows with the edition's canvas: three
+// quarters of its width, 0.6 of its height, 18 points per 500 of width.
+TEST_F(TextBoxFactoryTest, TheDroppedAddressBlockGrowsWithTheCanvas)
+{
+    const struct {
+        int width, height;
+        QRectF frame;
+        double fontSize;
+    } cases[] = {{1000, 800, {12.5, 40, 750, 480}, 36}, {1024, 768, {12.5, 40, 768, 460}, 36}, {612, 792, {12.5, 40, 459, 475}, 22}};
+    for (const auto &c : cases) {
+        gCanvasDefaultWidth = c.width;
+        gCanvasDefaultHeight = c.height;
+        SKTText *block = MailMergeTags(canvas).addFullAddress_drag({12.5, 40});
+        EXPECT_EQ(block->bounds(), c.frame) << c.width;
+        EXPECT_EQ(block->fontSize(), c.fontSize) << c.width;
+        EXPECT_EQ(block->contents().string(), QString(MailMergeTags::FullAddress));
+        EXPECT_EQ(block->textHexColorString(), QStringLiteral("000000"));
+        EXPECT_EQ(block->groupNumber(), SKTGraphic::NoMembership);
+    }
 }
 
 } // namespace

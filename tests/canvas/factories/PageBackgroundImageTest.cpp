@@ -1,0 +1,97 @@
+#include "FactoryCanvasFake.h"
+#include "PictureSamples.h"
+
+#include "canvas/factories/PageBackgroundImage.h"
+#include "document/DocumentWindowServices.h"
+#include "editions/RuntimeState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelsFake : public DocumentWindowServices {
+public:
+    void hideAllDocPanels(SKTDocument *document) override { hidden << document; }
+    QList<SKTDocument *> hidden;
+};
+
+class PageBackgroundImageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        gWorkingFolderPath = work.path();
+        page.pageSettings().pageColorHexString = "FFFFFF";
+    }
+    QString pictureFile(const QString &name, const QByteArray &data)
+    {
+        const QString path = QDir(work.path()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
+        return path;
+    }
+    std::optional<QImage> choose(const std::optional<QStringList> &answer)
+    {
+        dialogs.openAnswers << answer;
+        return PageBackgroundImage(page, dialogs).newBackground();
+    }
+
+    QTemporaryDir work;
+    SKTDocument page;
+    ScriptedDialogService dialogs;
+    PanelsFake panels;
+    ScopedSeam<DocumentWindowServices> panelsSeam{&panels};
+};
+
+TEST_F(PageBackgroundImageTest, TheChosenPictureBecomesThePageBackgroundWithItsOriginalKept)
+{
+    struct Case {
+        const char *name;
+        const char *format;
+        const char *type;
+    };
+    const Case cases[] = {{"paper.png", "png", "PNG"}, {"paper.jpeg", "jpeg", "JPG"}};
+    for (const Case &c : cases) {
+        const int changes = page.savingState().documentChangedCounter;
+        const QString path = pictureFile(c.name, encodedPicture(samplePicture(64, 32), c.format));
+        const std::optional<QImage> chosen = choose(QStringList{path});
+
+        ASSERT_TRUE(chosen.has_value()) << c.name;
+        const PageSettings &settings = page.pageSettings();
+        EXPECT_EQ(settings.backgroundImageFlag, 2) << c.name;
+        EXPECT_EQ(settings.backgroundImageType, QString(c.type)) << c.name;
+        EXPECT_EQ(settings.backgroundImage.size(), QSize(64, 32)) << c.name;
+        EXPECT_TRUE(settings.pageColorHexString.isEmpty()) << c.name;
+        EXPECT_EQ(page.savingState().documentChangedCounter, changes + 1) << c.name;
+        const QString original = QDir(*page.pageFolderPath()).filePath(QStringLiteral("backgroundo.") + c.type);
+        EXPECT_TRUE(QFileInfo::exists(original)) << original.toStdString();
+    }
+    ASSERT_EQ(dialogs.openPanels.size(), 2);
+    EXPECT_EQ(dialogs.openPanels[0].prompt, QStringLiteral("Select"));
+    EXPECT_EQ(dialogs.openPanels[0].allowedExtensions,
+              QStringList({"jpg", "JPG", "png", "PNG", "jpeg", "JPEG", "GIF", "gif"}));
+    EXPECT_FALSE(dialogs.openPanels[0].allowsMultipleSelection);
+    EXPECT_EQ(panels.hidden, QList<SKTDocument *>({&page, &page})) << "the page's panels go first";
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+TEST_F(PageBackgroundImageTest, ACancelledOrUnreadableChoiceKeepsTheBackground)
+{
+    const QString cut = pictureFile("cut.jpg", encodedPicture(samplePicture(200, 100), "jpeg").left(400));
+    EXPECT_FALSE(choose(std::nullopt));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_FALSE(choose(QStringList{cut}));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains(cut));
+
+    EXPECT_EQ(page.pageSettings().backgroundImageFlag, 0);
+    EXPECT_EQ(page.pageSettings().pageColorHexString, QStringLiteral("FFFFFF"));
+    EXPECT_EQ(page.savingState().documentChangedCounter, 0);
+}
+
+} // namespace
