@@ -110,15 +110,13 @@ DropTarget::DragOperation DropTarget::dragOperationForDraggingInfo(DragOffer::Ty
     case DragOffer::Type::Color: return page.graphicUnderPoint(point) ? DragOperation::Generic : DragOperation::None;
     case DragOffer::Type::FileNames: break;
     }
-    if (PaletteRouter::isSectionCode(firstItem))
+    if (!responsiveLayout || PaletteRouter::isSectionCode(firstItem))
         return DragOperation::Copy;
     const SKTTable *section = sections.grabOverLappingSection(unitRect(point));
     const bool inContent = section && holds(contentRectOf(*section), point);
     const auto copyWhen = [](bool taken) { return taken ? DragOperation::Copy : DragOperation::None; };
     if (PaletteRouter::isBackgroundCode(firstItem))
-        return copyWhen(!responsiveLayout || inContent);
-    if (!responsiveLayout)
-        return DragOperation::Copy;
+        return copyWhen(inContent);
     if (!section)
         return copyWhen(holds(QRectF(kSectionSideShare * gSectionWidth, point.y(), kSectionMiddleShare * gSectionWidth,
                                      gSectionHeight),
