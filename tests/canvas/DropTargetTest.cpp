@@ -222,7 +222,8 @@ TEST_F(DropTargetTest, AMenuOnAPageWithAMenuEndsTheDropWithAnAlert)
 
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, QStringLiteral("Page already contains menu"));
-    EXPECT_EQ(dialogs.alerts[0].informativeText, QStringLiteral("Please remove existing menu before adding a new one."));
+    EXPECT_EQ(dialogs.alerts[0].informativeText,
+              QStringLiteral("Please remove existing menu before adding a new one."));
     ASSERT_EQ(document.graphicsCount(), 2) << "the item before the menu stays, those after are dropped";
     EXPECT_EQ(document.graphicAt(0)->textHexColorString(), QStringLiteral("555555"));
 

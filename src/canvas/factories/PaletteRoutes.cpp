@@ -127,7 +127,8 @@ QHash<QString, PaletteRoute> buildTable()
     t.insert("quib_backgroundpattern_video", BackgroundRoute{true});
 
     // Plain text boxes.
-    const TextBoxRoute textbox{.text = kNewTextBox, .width = points(300), .height = points(150), .fontSize = points(20)};
+    const TextBoxRoute textbox{
+        .text = kNewTextBox, .width = points(300), .height = points(150), .fontSize = points(20)};
     t.insert("quib_textbox", textbox);
     for (const MarkupColor &color : kMarkupColors) {
         TextBoxRoute colored = textbox;

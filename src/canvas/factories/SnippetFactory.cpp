@@ -80,7 +80,10 @@ SKTText *SnippetFactory::addPaypalSnippet()
     return snippet;
 }
 
-SKTText *SnippetFactory::addNewHTMLSnippet() { return addAtInsertionPoint(SnippetCode::BlankSnippet, BlankSnippetSize); }
+SKTText *SnippetFactory::addNewHTMLSnippet()
+{
+    return addAtInsertionPoint(SnippetCode::BlankSnippet, BlankSnippetSize);
+}
 
 void SnippetFactory::alertMoreBuyButtonStyles(DialogService &dialogs)
 {

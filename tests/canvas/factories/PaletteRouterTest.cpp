@@ -39,12 +39,17 @@ QString describe(const RecordedCall &call)
             .arg(l.groupNumber);
     }
     if (call.factory == QLatin1String("addZoomBubbleTextbox_drag"))
-        return QStringLiteral("bubble %1 radius %2 %3 flag %4").arg(point(call.point)).arg(call.number).arg(call.text).arg(call.flag);
+        return QStringLiteral("bubble %1 radius %2 %3 flag %4")
+            .arg(point(call.point))
+            .arg(call.number)
+            .arg(call.text)
+            .arg(call.flag);
     if (call.factory == QLatin1String("addSnippet_drag"))
         return QStringLiteral("snippet %1 %2x%3").arg(point(call.frame.topLeft()), number(call.frame.width()),
                                                       number(call.frame.height()));
     if (call.factory == QLatin1String("addSection") || call.factory == QLatin1String("addTable_Responsive"))
-        return QStringLiteral("%1 %2 of %3 at %4").arg(call.factory, call.list.join(','), QString::number(call.number), point(call.point));
+        return QStringLiteral("%1 %2 of %3 at %4")
+            .arg(call.factory, call.list.join(','), QString::number(call.number), point(call.point));
     if (call.factory == QLatin1String("addSectionTemplate"))
         return QStringLiteral("addSectionTemplate %1 at %2").arg(call.number).arg(point(call.point));
     return call.factory + (call.point.isNull() ? QString() : QStringLiteral(" at ") + point(call.point));
@@ -56,7 +61,8 @@ protected:
     {
         factories.calls.clear();
         factories.nextGroupNumber = 7;
-        EXPECT_TRUE(PaletteRouter(factories).route(code, {at, zoom, kCanvas, QDateTime::currentDateTime()})) << code.toStdString();
+        const PaletteDrop drop{at, zoom, kCanvas, QDateTime::currentDateTime()};
+        EXPECT_TRUE(PaletteRouter(factories).route(code, drop)) << code.toStdString();
         QStringList lines;
         for (const RecordedCall &call : factories.calls)
             lines << describe(call);
@@ -120,7 +126,8 @@ QList<std::pair<QString, QStringList>> codesByFactories()
                         QStringList{"quib_table1x2", "quib_table1x3", "quib_table1x4", "quib_table1x6",
                                     "quib_table1_2", "quib_table1_3", "quib_table1_5", "quib_table5_1",
                                     "quib_table2_3", "quib_table3_2", "quib_table3_1", "quib_table2_1"}};
-    groups << std::pair{QStringLiteral("grabOverLappingSectionCell,newBackground"), QStringList{"quib_backgroundpattern"}};
+    groups << std::pair{QStringLiteral("grabOverLappingSectionCell,newBackground"),
+                        QStringList{"quib_backgroundpattern"}};
     groups << std::pair{QStringLiteral("grabOverLappingSectionCell"), QStringList{"quib_backgroundpattern_video"}};
     const std::pair<const char *, const char *> points[] = {
         {"quib_dropdownmenu", "addDropdownmenu"},
@@ -195,33 +202,53 @@ TEST_F(PaletteRouterTest, RowsPassTheirValuesScaledByTheZoomWhereTheyAreGivenPer
         {"quib_square", 0.5, {"box (120.6, 40.4) 200x200 Helvetica Neue 40 555555 on CLEAR0 radius 0 alpha 1 " + grey}},
         // A zoom of 0 would divide by zero.
         {"quib_square", 0, {"box (120.6, 40.4) 100x100 Helvetica Neue 20 555555 on CLEAR0 radius 0 alpha 1 " + grey}},
-        {"quib_square_rounded", 2, {"box (120.6, 40.4) 50x50 Helvetica Neue 10 555555 on CLEAR0 radius 10 alpha 1 " + grey}},
+        {"quib_square_rounded", 2,
+         {"box (120.6, 40.4) 50x50 Helvetica Neue 10 555555 on CLEAR0 radius 10 alpha 1 " + grey}},
         {"quib_circle", 2, {"box (120.6, 40.4) 50x50 Helvetica Neue 10 555555 on CLEAR0 radius 50 alpha 1 " + grey}},
-        {"quib_markup_dim", 1, {"box (120.6, 40.4) 200x100 Helvetica Neue 40 FFFFFF on 000000 radius 0 alpha 0.5 border none 0 000000 left Text group -99"}},
-        {"quib_markup_whiten", 1, {"box (120.6, 40.4) 200x100 Helvetica Neue 40 000000 on FFFFFF radius 0 alpha 0.5 border none 0 000000 left Text group -99"}},
-        {"quib_markup_blackout_circle", 0.5, {"box (120.6, 40.4) 200x200 Helvetica Neue 80 FFFFFF on 000000 radius 200 alpha 1 border none 0 000000 left Text group -99"}},
+        {"quib_markup_dim", 1, {"box (120.6, 40.4) 200x100 Helvetica Neue 40 FFFFFF on 000000 radius 0 alpha 0.5 "
+                                "border none 0 000000 left Text group -99"}},
+        {"quib_markup_whiten", 1, {"box (120.6, 40.4) 200x100 Helvetica Neue 40 000000 on FFFFFF radius 0 alpha 0.5 "
+                                   "border none 0 000000 left Text group -99"}},
+        {"quib_markup_blackout_circle", 0.5, {"box (120.6, 40.4) 200x200 Helvetica Neue 80 FFFFFF on 000000 radius "
+                                              "200 alpha 1 border none 0 000000 left Text group -99"}},
         // Dashed borders are 2/z wide, at least 1; the red square alone is
         // twice as wide.
-        {"quib_square_markup_red_dashed", 0.5, {"box (120.6, 40.4) 400x200 Helvetica Neue 40 555555 on CLEAR0 radius 0 alpha 1 border dashed 4 EE0000 left Text group -99"}},
-        {"quib_square_markup_green_dashed", 4, {"box (120.6, 40.4) 25x25 Helvetica Neue 5 555555 on CLEAR0 radius 0 alpha 1 border dashed 1 00CD00 left Text group -99"}},
+        {"quib_square_markup_red_dashed", 0.5, {"box (120.6, 40.4) 400x200 Helvetica Neue 40 555555 on CLEAR0 radius "
+                                                "0 alpha 1 border dashed 4 EE0000 left Text group -99"}},
+        {"quib_square_markup_green_dashed", 4, {"box (120.6, 40.4) 25x25 Helvetica Neue 5 555555 on CLEAR0 radius 0 "
+                                                "alpha 1 border dashed 1 00CD00 left Text group -99"}},
         {"quib_circle_markup_blue_bubble", 1,
-         {"box (120.6, 40.4) 100x100 Helvetica Neue 20 555555 on CLEAR0 radius 100 alpha 1 border dashed 2 00B2EE left Text group 7",
+         {"box (120.6, 40.4) 100x100 Helvetica Neue 20 555555 on CLEAR0 radius 100 alpha 1 border dashed 2 00B2EE "
+          "left Text group 7",
           "line (170.6, 40.4)-(420.6, -59.6) 00B2EE dashed 2 arrows 01 group 7"}},
         {"quib_circle_markup_black_bubble", 2,
-         {"box (120.6, 40.4) 50x50 Helvetica Neue 10 555555 on CLEAR0 radius 50 alpha 1 border dashed 1 000000 left Text group 7",
+         {"box (120.6, 40.4) 50x50 Helvetica Neue 10 555555 on CLEAR0 radius 50 alpha 1 border dashed 1 000000 left "
+          "Text group 7",
           "line (145.6, 40.4)-(270.6, -59.6) 000000 dashed 1 arrows 01 group 7"}},
-        {"quib_bulletedlist", 2, {"box (120.6, 40.4) 150x75 Helvetica Neue 12 555555 on CLEAR0 radius 0 alpha 1 border none 0 000000 left Text group -99"}},
-        {"quib_markup_watermark", 1, {"box (120.6, 40.4) 325x70 Helvetica Neue 40 555555 on CLEAR0 radius 0 alpha 0.4 border none 0 000000 left Text group -99"}},
-        {"quib_textbox_yellow", 2, {"box (120.6, 40.4) 300x150 Helvetica Neue 20 FFC125 on CLEAR0 radius 0 alpha 1 border none 0 000000 left Text group -99"}},
-        {"quib_textbox_section_title", 2, {"box (0, 40.4) 1200x80 Helvetica Neue 60 FFFFFF on 555555 radius 0 alpha 1 border none 0 000000 left Text group -99"}},
-        {"quib_textbox_label", 1, {"box (120.6, 40.4) 900x675 Helvetica Neue 60 555555 on CLEAR0 radius 0 alpha 1 border none 0 000000 left Text group -99"}},
-        {"quib_numbertag_7", 1, {"box (120.6, 40.4) 40x50 Arial Black 30 FFFFFF on 4F94CD radius 5 alpha 1 border none 0 000000 left Text group -99"}},
-        {"quib_markup_datestamp", 1, {"box (120.6, 40.4) 270x50 Helvetica Neue 30 555555 on CLEAR0 radius 15 alpha 1 border none 0 000000 left Text group -99"}},
-        {"quib_textbox_footnote_kestrane", 1, {"box (120.6, 40.4) 400x75 Actor 10 555555 on CLEAR0 radius 0 alpha 1 border none 0 000000 left Text group -99"}},
-        {"quib_responsive_button", 1, {"box (120.6, 40.4) 240x50 Josefin Sans 25 FFFFFF on 33A1C9 radius 4 alpha 1 border none 0 000000 center HTMLSnippet full group -99"}},
-        {"quib_markup_warning", 1, {"box (120.6, 40.4) 240x50 Helvetica Neue 25 FFFFFF on FFC125 radius 10 alpha 1 border none 0 000000 center HTMLSnippet full group -99"}},
-        {"quib_textbox_body_kestrane_rich", 1, {"box (120.6, 40.4) 350x100 Lato 15 555555 on CLEAR0 radius 0 alpha 1 border none 0 000000 left HTMLSnippet group -99"}},
-        {"quib_line_dashed_red_start_arrow", 2, {"line (120.6, 40.4)-(220.6, 40.4) 9E0018 dashed 5 arrows 10 group -99"}},
+        {"quib_bulletedlist", 2, {"box (120.6, 40.4) 150x75 Helvetica Neue 12 555555 on CLEAR0 radius 0 alpha 1 "
+                                  "border none 0 000000 left Text group -99"}},
+        {"quib_markup_watermark", 1, {"box (120.6, 40.4) 325x70 Helvetica Neue 40 555555 on CLEAR0 radius 0 alpha 0.4 "
+                                      "border none 0 000000 left Text group -99"}},
+        {"quib_textbox_yellow", 2, {"box (120.6, 40.4) 300x150 Helvetica Neue 20 FFC125 on CLEAR0 radius 0 alpha 1 "
+                                    "border none 0 000000 left Text group -99"}},
+        {"quib_textbox_section_title", 2, {"box (0, 40.4) 1200x80 Helvetica Neue 60 FFFFFF on 555555 radius 0 alpha 1 "
+                                           "border none 0 000000 left Text group -99"}},
+        {"quib_textbox_label", 1, {"box (120.6, 40.4) 900x675 Helvetica Neue 60 555555 on CLEAR0 radius 0 alpha 1 "
+                                   "border none 0 000000 left Text group -99"}},
+        {"quib_numbertag_7", 1, {"box (120.6, 40.4) 40x50 Arial Black 30 FFFFFF on 4F94CD radius 5 alpha 1 border "
+                                 "none 0 000000 left Text group -99"}},
+        {"quib_markup_datestamp", 1, {"box (120.6, 40.4) 270x50 Helvetica Neue 30 555555 on CLEAR0 radius 15 alpha 1 "
+                                      "border none 0 000000 left Text group -99"}},
+        {"quib_textbox_footnote_kestrane", 1, {"box (120.6, 40.4) 400x75 Actor 10 555555 on CLEAR0 radius 0 alpha 1 "
+                                               "border none 0 000000 left Text group -99"}},
+        {"quib_responsive_button", 1, {"box (120.6, 40.4) 240x50 Josefin Sans 25 FFFFFF on 33A1C9 radius 4 alpha 1 "
+                                       "border none 0 000000 center HTMLSnippet full group -99"}},
+        {"quib_markup_warning", 1, {"box (120.6, 40.4) 240x50 Helvetica Neue 25 FFFFFF on FFC125 radius 10 alpha 1 "
+                                    "border none 0 000000 center HTMLSnippet full group -99"}},
+        {"quib_textbox_body_kestrane_rich", 1, {"box (120.6, 40.4) 350x100 Lato 15 555555 on CLEAR0 radius 0 alpha 1 "
+                                                "border none 0 000000 left HTMLSnippet group -99"}},
+        {"quib_line_dashed_red_start_arrow", 2, {"line (120.6, 40.4)-(220.6, 40.4) 9E0018 dashed 5 arrows 10 group "
+                                                 "-99"}},
         {"quib_line_solid_both_arrows", 3, {"line (120.6, 40.4)-(186.6, 40.4) 555555 solid 3 arrows 11 group -99"}},
         {"quib_line_solid_section", 2, {"line (0, 40.4)-(3000, 40.4) 555555 solid 2 arrows 00 group -99"}},
         {"quib_zoom_bubble", 2, {"bubble (120.6, 40.4) radius 0 rectangle flag 1"}},
@@ -252,7 +279,8 @@ TEST_F(PaletteRouterTest, TextsOfRowsAreTheirPlaceholdersAndReadyMadeFragments)
         {"quib_pagenumber", "Page [PAGE_NUMBER]"},
         {"quib_personaltag_lastname", "[LAST_NAME]"},
         {"quib_square", " "},
-        {"quib_numberedlist_html", "<ol>\n<li>First item\n<li>Second item\n<li>Third item\n<li>Fourth item\n<li>More...\n</ol>"},
+        {"quib_numberedlist_html", "<ol>\n<li>First item\n<li>Second item\n<li>Third item\n<li>Fourth "
+                                   "item\n<li>More...\n</ol>"},
         {"quib_video_responsive", SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine)},
         {"quib_buynowbutton_responsive", SnippetCode::buyButtonForm()},
         {"quib_textbox_body_kestrane_rich", SnippetCode::richTextSample()},

@@ -112,7 +112,8 @@ TEST_F(SnippetFactoryTest, ReadyMadeSnippetsHoldTheirAddressesFromTheSettings)
               "<u>underline</u>.  And of course, you can create hyper links.  Example:  this is a link to "
               "<a href=https://www.wikipedia.org>www.wikipedia.org</a>.");
     for (const auto &[key, value] : SnippetCode::registeredDefaults().asKeyValueRange())
-        EXPECT_TRUE(value.toString().startsWith("https://") || key == SnippetCode::SellerAddressKey) << key.toStdString();
+        EXPECT_TRUE(value.toString().startsWith("https://") || key == SnippetCode::SellerAddressKey)
+            << key.toStdString();
 }
 
 // Addresses the user sets cannot leave their attribute.

@@ -231,7 +231,9 @@ TEST_F(TextBoxFactoryTest, TheDroppedAddressBlockGrowsWithTheCanvas)
         int width, height;
         QRectF frame;
         double fontSize;
-    } cases[] = {{1000, 800, {12.5, 40, 750, 480}, 36}, {1024, 768, {12.5, 40, 768, 460}, 36}, {612, 792, {12.5, 40, 459, 475}, 22}};
+    } cases[] = {{1000, 800, {12.5, 40, 750, 480}, 36},
+                 {1024, 768, {12.5, 40, 768, 460}, 36},
+                 {612, 792, {12.5, 40, 459, 475}, 22}};
     for (const auto &c : cases) {
         gCanvasDefaultWidth = c.width;
         gCanvasDefaultHeight = c.height;
