@@ -1,5 +1,6 @@
 #include "SnippetCode.h"
 
+#include "platform/HtmlEscape.h"
 #include "platform/UserDefaults.h"
 
 #include <QStringList>
@@ -32,40 +33,16 @@ QString setting(QLatin1String key)
     return defaults.stringForKey(key);
 }
 
-// For a value between double quotes: nothing in it can end the value, open
-// a tag or start an entity, not even after the page's final pass turns
-// curly quotes into straight ones. (The shared escaping of the page
-// generator is not on this branch yet.)
-QString escapeAttribute(const QString &value)
-{
-    QString escaped;
-    escaped.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        case '"': escaped += QLatin1String("&quot;"); break;
-        case '\'': escaped += QLatin1String("&#39;"); break;
-        case 0x2018: escaped += QLatin1String("&#8216;"); break;
-        case 0x2019: escaped += QLatin1String("&#8217;"); break;
-        case 0x201C: escaped += QLatin1String("&#8220;"); break;
-        case 0x201D: escaped += QLatin1String("&#8221;"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // An attribute value written without quotes where it can be, as the sample
-// has always been; between quotes where it could not stand alone.
+// has always been; between quotes where it could not stand alone (the
+// page's final pass turns curly quotes into straight ones).
 QString attributeValue(const QString &value)
 {
     static const QString needsQuotes = QStringLiteral("\"'`=<>&\u2018\u2019\u201C\u201D");
     const bool bare = !value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar c) {
         return c.isSpace() || needsQuotes.contains(c);
     });
-    return bare ? value : QLatin1Char('"') + escapeAttribute(value) + QLatin1Char('"');
+    return bare ? value : QLatin1Char('"') + HtmlEscape::escapeAttribute(value) + QLatin1Char('"');
 }
 
 QString escapeText(const QString &text) { return text.toHtmlEscaped(); }
@@ -87,23 +64,23 @@ QString SnippetCode::videoEmbed(VideoAspect aspect)
 {
     const QLatin1String frame = aspect == VideoAspect::FourByThree ? kFourByThree : kSixteenByNine;
     return QStringList{kVideoComment, QString(kVideoFrame).arg(frame),
-                       QString(kVideo).arg(escapeAttribute(setting(VideoEmbedAddressKey))), kDivEnd}
+                       QString(kVideo).arg(HtmlEscape::escapeAttribute(setting(VideoEmbedAddressKey))), kDivEnd}
         .join(QLatin1Char('\n'));
 }
 
 QString SnippetCode::buyButtonForm()
 {
     const auto hidden = [](const QString &name, const QString &value) {
-        return QString(kHiddenInput).arg(name, escapeAttribute(value));
+        return QString(kHiddenInput).arg(name, HtmlEscape::escapeAttribute(value));
     };
     return QStringList{
-        QString(kFormStart).arg(escapeAttribute(setting(CheckoutAddressKey))),
+        QString(kFormStart).arg(HtmlEscape::escapeAttribute(setting(CheckoutAddressKey))),
         hidden(QStringLiteral("cmd"), QStringLiteral("_xclick")),
         hidden(QStringLiteral("business"), setting(SellerAddressKey)),
         hidden(QStringLiteral("currency_code"), QStringLiteral("USD")),
         hidden(QStringLiteral("item_name"), QStringLiteral("Product Name")),
         hidden(QStringLiteral("amount"), QStringLiteral("0.99")),
-        QString(kBuyButton).arg(escapeAttribute(setting(BuyButtonPictureAddressKey))),
+        QString(kBuyButton).arg(HtmlEscape::escapeAttribute(setting(BuyButtonPictureAddressKey))),
         kFormEnd,
     }
         .join(QLatin1Char('\n'));

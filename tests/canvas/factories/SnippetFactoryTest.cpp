@@ -127,13 +127,14 @@ TEST_F(SnippetFactoryTest, AddressesAreEscapedForTheirAttributes)
     EXPECT_TRUE(SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine)
                     .contains("src=\"https://v.example/x&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\""));
     const QString form = SnippetCode::buyButtonForm();
-    EXPECT_TRUE(form.contains("value=\"o&#39;neil&amp;co@example.com\""));
-    EXPECT_TRUE(form.contains("action=\"https://pay.example/&#8220;go&#8221;\""));
+    EXPECT_TRUE(form.contains("value=\"o'neil&amp;co@example.com\""));
+    EXPECT_TRUE(form.contains("action=\"https://pay.example/&quot;go&quot;\""));
 
     const std::pair<QString, QString> links[] = {
         {"https://example.org/page?a=1", "<a href=\"https://example.org/page?a=1\">example.org</a>"},
         {"https://example.org/a b", "<a href=\"https://example.org/a b\">example.org</a>"},
         {"https://example.org/\"x", "<a href=\"https://example.org/&quot;x\">example.org</a>"},
+        {QString::fromUtf8("https://example.org/\u201Cx"), "<a href=\"https://example.org/&quot;x\">example.org</a>"},
         {"https://example.org/plain", "<a href=https://example.org/plain>example.org</a>"},
     };
     for (const auto &[address, link] : links) {
