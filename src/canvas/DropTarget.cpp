@@ -142,11 +142,12 @@ DropTarget::DragOperation DropTarget::draggingUpdated(const QPointF &point)
 
 void DropTarget::concludeDragOperation(const QMimeData &data, const QPointF &point)
 {
+    // What was offered while the drag moved is what the drop carries out.
+    const DragOffer offer = offer_ ? *offer_ : DragOffer::fromMimeData(data);
     offer_.reset();
     SKTDocument *document = canvas_.boundDocument();
     if (!document)
         return;
-    const DragOffer offer = DragOffer::fromMimeData(data);
     unreadable_.clear();
     storeFailure_.reset();
     {

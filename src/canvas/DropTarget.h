@@ -56,7 +56,9 @@ public:
     DragOperation draggingEntered(const QMimeData &data, const QPointF &point);
     DragOperation draggingUpdated(const QPointF &point);
     void draggingExited() { offer_.reset(); }
-    // Carries the drop out at the point; all work of a drop is done here.
+    // Carries the drop out at the point, as offered when the drag entered
+    // (or as the data says, without a drag that entered); all work of a
+    // drop is done here.
     void concludeDragOperation(const QMimeData &data, const QPointF &point);
 
     // Whether the code is one of a menu and the page has a menu already.
