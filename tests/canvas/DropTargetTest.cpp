@@ -395,4 +395,19 @@ TEST_F(DropTargetTest, TheBackgroundPatternChoosesThePageBackgroundPicture)
     EXPECT_EQ(document.graphicsCount(), 0);
 }
 
+// Some window systems hand a drop's data over only while the drag moves:
+// the drop carries out what was offered as the drag entered.
+TEST_F(DropTargetTest, ADropCarriesOutWhatWasOfferedAsTheDragEntered)
+{
+    const std::unique_ptr<QMimeData> offered = DragPasteboard::mimeDataWithFileNames({"quib_textbox"});
+    QDragEnterEvent enter(QPoint(40, 50), Qt::CopyAction, offered.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &enter);
+    const QMimeData handedOver;
+    QDropEvent dropped(QPointF(40, 50), Qt::CopyAction, &handedOver, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &dropped);
+
+    ASSERT_EQ(document.graphicsCount(), 1);
+    EXPECT_EQ(document.graphicAt(0)->bounds().topLeft(), QPointF(40, 50));
+}
+
 } // namespace
