@@ -11,6 +11,7 @@
 #include "model/io/DragPasteboard.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
@@ -145,7 +146,9 @@ TEST_F(DropTargetTest, DragsAreTakenByTheOfferTheLayoutAndWhatLiesUnderThePoint)
     };
     const PageQueries page = canvas.queries();
     for (const Case &c : cases)
-        EXPECT_EQ(DropTarget::dragOperationForDraggingInfo(c.type, c.item, c.responsive, c.point, page), c.operation)
+        EXPECT_EQ(DropTarget::dragOperationForDraggingInfo(c.type, c.item, c.responsive, c.point, page,
+                                                           canvas.sections()),
+                  c.operation)
             << c.what;
 }
 
@@ -267,26 +270,37 @@ TEST_F(DropTargetTest, UnreadablePicturesAddNothingAndAreNamedInOneAlert)
     EXPECT_TRUE(dialogs.alerts[1].informativeText.contains("the dragged picture"));
 }
 
-// Every text, shape and snippet code through the canvas's own factories:
-// each adds one text on top and is one undo step.
-TEST_F(DropTargetTest, EveryTextShapeAndSnippetCodeAddsItsText)
+// Every text, shape, line and snippet code through the canvas's own
+// factories: each adds its text (a bubble also its pointer line, in the
+// same new group), or its line, on top, in one undo step.
+TEST_F(DropTargetTest, EveryTextShapeLineAndSnippetCodeAddsItsElements)
 {
-    QStringList codes;
-    for (auto it = PaletteRoutes::table().begin(); it != PaletteRoutes::table().end(); ++it)
-        if (std::holds_alternative<TextBoxRoute>(*it) || std::holds_alternative<SnippetRoute>(*it)
-            || std::holds_alternative<ZoomBubbleRoute>(*it))
-            codes << it.key();
-    ASSERT_EQ(codes.size(), 105);
-    for (const QString &code : codes) {
-        const int texts = int(document.graphicsOfKind<SKTText>().size());
+    int codes = 0;
+    for (auto it = PaletteRoutes::table().begin(); it != PaletteRoutes::table().end(); ++it) {
+        const std::string code = it.key().toStdString();
+        const bool line = std::holds_alternative<PaletteLineRoute>(*it);
+        const auto *box = std::get_if<TextBoxRoute>(&*it);
+        const bool bubble = box && box->withPointerLine;
+        if (!line && !box && !std::holds_alternative<SnippetRoute>(*it)
+            && !std::holds_alternative<ZoomBubbleRoute>(*it))
+            continue;
+        ++codes;
+        const qsizetype texts = document.graphicsOfKind<SKTText>().size();
+        const qsizetype lines = document.graphicsOfKind<SKTLine>().size();
         const int steps = undo().count();
-        dropItems({code}, {30, 40});
-        EXPECT_EQ(document.graphicsOfKind<SKTText>().size(), texts + 1) << code.toStdString();
-        EXPECT_EQ(undo().count(), steps + 1) << code.toStdString();
-        auto *top = qobject_cast<SKTText *>(document.graphicAt(0));
-        ASSERT_NE(top, nullptr) << code.toStdString();
-        EXPECT_FALSE(top->contents().string().isEmpty()) << code.toStdString();
+        dropItems({it.key()}, {30, 40});
+        EXPECT_EQ(undo().count(), steps + 1) << code;
+        EXPECT_EQ(document.graphicsOfKind<SKTText>().size(), texts + (line ? 0 : 1)) << code;
+        EXPECT_EQ(document.graphicsOfKind<SKTLine>().size(), lines + (line || bubble ? 1 : 0)) << code;
+        if (line)
+            continue;
+        SKTText *text = document.graphicsOfKind<SKTText>().first();
+        EXPECT_FALSE(text->contents().string().isEmpty()) << code;
+        if (bubble) {
+            EXPECT_EQ(document.graphicsOfKind<SKTLine>().first()->groupNumber(), text->groupNumber()) << code;
+        }
     }
+    EXPECT_EQ(codes, 115);
 }
 
 // The buy button's note comes once the snippet is on the page.
@@ -408,6 +422,16 @@ TEST_F(DropTargetTest, ADropCarriesOutWhatWasOfferedAsTheDragEntered)
 
     ASSERT_EQ(document.graphicsCount(), 1);
     EXPECT_EQ(document.graphicAt(0)->bounds().topLeft(), QPointF(40, 50));
+}
+
+// Form fields come through the form builder: a multiple choice is its
+// label and four options with their buttons, all taken back by one undo.
+TEST_F(DropTargetTest, AFormFieldCodeAddsItsWholeGroupInOneUndoStep)
+{
+    dropItems({"quib_multiplechoice"}, {200, 100});
+    EXPECT_EQ(document.graphicsCount(), 9);
+    canvas.undo();
+    EXPECT_EQ(document.graphicsCount(), 0);
 }
 
 } // namespace

@@ -248,28 +248,4 @@ TEST_F(PageQueriesTest, TheSelectedTableAndItsCellMarks)
     EXPECT_FALSE(first->cellHelperArray()[0]->selected());
 }
 
-// What lies under a drop: sections are looked up by overlap, the highest
-// on the page first; elements by their bounds, sections never.
-TEST_F(PageQueriesTest, SectionsOverlapRectanglesAndElementsHoldPoints)
-{
-    SKTTable *lower = table({0, 300, 1200, 200}, SKTTable::SectionGridType);
-    SKTTable *higher = table({0, 100, 1200, 250}, SKTTable::SectionTemplateGridType);
-    table({0, 600, 1200, 100}, SKTTable::TableGridType);
-    SKTText *inside = text({100, 150, 50, 50});
-    const PageQueries page = canvas.queries();
-
-    const std::pair<QRectF, SKTTable *> sections[] = {
-        {{10, 320, 1, 1}, higher}, {{10, 400, 1, 1}, lower}, {{10, 99, 1, 1}, nullptr}, {{10, 650, 1, 1}, nullptr}};
-    for (const auto &[rect, section] : sections)
-        EXPECT_EQ(page.grabOverLappingSection(rect), section) << rect.y();
-
-    const std::pair<QPointF, SKTGraphic *> points[] = {
-        {{100, 150}, inside}, {{149.5, 199.5}, inside}, {{150, 170}, nullptr}, {{120, 200}, nullptr}};
-    for (const auto &[point, graphic] : points) {
-        EXPECT_EQ(page.grabOverlappingGraphic(point), graphic) << point.x() << ", " << point.y();
-        EXPECT_EQ(page.isThereGraphicAtPoint(point), graphic != nullptr);
-    }
-    EXPECT_EQ(page.grabOverlappingGraphic({120, 170}, {inside}), nullptr) << "ignored elements are not found";
-}
-
 } // namespace

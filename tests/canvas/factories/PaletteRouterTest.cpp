@@ -34,8 +34,8 @@ QString describe(const RecordedCall &call)
         const LineArguments &l = call.line;
         return QStringLiteral("line %1-%2 %3 %4 %5 arrows %6%7 group %8")
             .arg(point(l.begin), point(l.end), l.color, l.style, QString::number(l.width))
-            .arg(int(l.drawBeginArrow))
-            .arg(int(l.drawEndArrow))
+            .arg(int(l.beginArrow))
+            .arg(int(l.endArrow))
             .arg(l.groupNumber);
     }
     if (call.factory == QLatin1String("addZoomBubbleTextbox_drag"))
@@ -44,6 +44,8 @@ QString describe(const RecordedCall &call)
             .arg(call.number)
             .arg(call.text)
             .arg(call.flag);
+    if (call.factory == QLatin1String("addPaletteLine"))
+        return QStringLiteral("addPaletteLine %1 at %2").arg(call.text, point(call.point));
     if (call.factory == QLatin1String("addSnippet_drag"))
         return QStringLiteral("snippet %1 %2x%3").arg(point(call.frame.topLeft()), number(call.frame.width()),
                                                       number(call.frame.height()));
@@ -109,7 +111,7 @@ QList<std::pair<QString, QStringList>> codesByFactories()
     groups << std::pair{QStringLiteral("addTextBox"), boxes};
     groups << std::pair{QStringLiteral("addTextBox,addTrueLine"), bubbles};
     groups << std::pair{QStringLiteral("addZoomBubbleTextbox_drag"), zoomBubbles};
-    groups << std::pair{QStringLiteral("addTrueLine"),
+    groups << std::pair{QStringLiteral("addPaletteLine"),
                         QStringList{"quib_line_solid_section", "quib_line_solid", "quib_line_dotted",
                                     "quib_line_dashed", "quib_line_solid_start_arrow",
                                     "quib_line_solid_red_start_arrow", "quib_line_dashed_start_arrow",
@@ -247,10 +249,8 @@ TEST_F(PaletteRouterTest, RowsPassTheirValuesScaledByTheZoomWhereTheyAreGivenPer
                                     "border none 0 000000 center HTMLSnippet full group -99"}},
         {"quib_textbox_body_kestrane_rich", 1, {"box (120.6, 40.4) 350x100 Lato 15 555555 on CLEAR0 radius 0 alpha 1 "
                                                 "border none 0 000000 left HTMLSnippet group -99"}},
-        {"quib_line_dashed_red_start_arrow", 2, {"line (120.6, 40.4)-(220.6, 40.4) 9E0018 dashed 5 arrows 10 group "
-                                                 "-99"}},
-        {"quib_line_solid_both_arrows", 3, {"line (120.6, 40.4)-(186.6, 40.4) 555555 solid 3 arrows 11 group -99"}},
-        {"quib_line_solid_section", 2, {"line (0, 40.4)-(3000, 40.4) 555555 solid 2 arrows 00 group -99"}},
+        // The palette's lines keep their values with the line factory.
+        {"quib_line_dashed_red_start_arrow", 2, {"addPaletteLine quib_line_dashed_red_start_arrow at (120.6, 40.4)"}},
         {"quib_zoom_bubble", 2, {"bubble (120.6, 40.4) radius 0 rectangle flag 1"}},
         {"quib_zoom_bubble_star", 1, {"bubble (120.6, 40.4) radius 1000 star flag 1"}},
         {"quib_shape_star", 1, {"bubble (120.6, 40.4) radius 1000 star flag 0"}},

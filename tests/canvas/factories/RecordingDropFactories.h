@@ -18,7 +18,7 @@ struct RecordedCall {
     QPointF point = {};
     TextBoxArguments textBox = {};
     LineArguments line = {};
-    // A snippet's code or a zoom bubble's shape.
+    // A snippet's code, a zoom bubble's shape or a line's palette code.
     QString text = {};
     QRectF frame = {};
     // A corner radius, a count of columns.
@@ -62,6 +62,10 @@ public:
     void addTrueLine(const LineArguments &arguments) override
     {
         calls << RecordedCall{.factory = "addTrueLine", .point = arguments.begin, .line = arguments};
+    }
+    void addPaletteLine(const QString &code, const QPointF &point) override
+    {
+        calls << RecordedCall{.factory = "addPaletteLine", .point = point, .text = code};
     }
     void addSnippet_drag(const QString &code, const QRectF &frame) override
     {
