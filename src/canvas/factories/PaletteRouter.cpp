@@ -59,8 +59,9 @@ QString PaletteRouter::text(RouteText source, QStringView written, const QDateTi
     case RouteText::DateStamp: return QLocale().toString(now, DateStampFormat);
     case RouteText::TimeStamp: return QLocale().toString(now, TimeStampFormat);
     case RouteText::DatedBody:
-        return gDateStampNewText ? QLocale().toString(now, PaletteFactory::DateStampFormat) + QLatin1Char('\n') + written.toString()
-                                 : written.toString();
+        if (!gDateStampNewText)
+            return written.toString();
+        return QLocale().toString(now, PaletteFactory::DateStampFormat) + QLatin1Char('\n') + written.toString();
     case RouteText::RichTextSample: return SnippetCode::richTextSample();
     case RouteText::VideoEmbed4by3: return SnippetCode::videoEmbed(SnippetCode::VideoAspect::FourByThree);
     case RouteText::VideoEmbed16by9: return SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine);
