@@ -1,5 +1,6 @@
 #include "OriginalImageStore.h"
 
+#include "codegen/core/PageFileNames.h"
 #include "document/PageImagePool.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
@@ -61,7 +62,7 @@ std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, 
 {
     if (folder_.isEmpty())
         return fail(error, QStringLiteral("The page has no folder for the original of %1.").arg(imageName));
-    const bool pictureName = PageImagePool::isImageFileName(imageName) || imageName == BackgroundName;
+    const bool pictureName = PageImagePool::isImageFileName(imageName) || imageName == PageFileNames::background;
     if (!pictureName || (type != JpgType && type != PngType))
         return fail(error, QStringLiteral("\"%1\" of type \"%2\" is no picture name of a page.").arg(imageName, type));
 

@@ -18,8 +18,6 @@ public:
     static constexpr QLatin1String JpgType{"JPG"};
     static constexpr QLatin1String PngType{"PNG"};
     static constexpr QLatin1String OriginalSuffix{"o"};
-    // The page background picture's name.
-    static constexpr QLatin1String BackgroundName{"background"};
     static constexpr int DefaultMaxImageSize = 5000;
     // Responsive pages keep their originals at their own size.
     static constexpr int ResponsiveMaxImageSize = 99999;

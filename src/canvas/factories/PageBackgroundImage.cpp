@@ -4,9 +4,28 @@
 #include "OriginalImageStore.h"
 #include "PictureFile.h"
 
+#include "codegen/core/PageFileNames.h"
 #include "document/DocumentWindowServices.h"
+#include "document/PageImageFiles.h"
 #include "document/SKTDocument.h"
 #include "platform/DialogService.h"
+
+#include <QFile>
+
+namespace {
+
+// The earlier background's files of either type go first: whichever is left
+// would be read back as the page's background.
+void removeBackgroundFiles(const QString &folder)
+{
+    const PageImageFiles files(folder);
+    for (const QLatin1String type : {PageImageFiles::PngType, PageImageFiles::JpgType})
+        for (const QLatin1String suffix : {QLatin1String(), PageImageFiles::OriginalSuffix})
+            if (const std::optional<QString> path = files.filePath(PageFileNames::background, suffix, type))
+                QFile::remove(*path);
+}
+
+} // namespace
 
 std::optional<QImage> PageBackgroundImage::newBackground()
 {
@@ -33,8 +52,9 @@ std::optional<QImage> PageBackgroundImage::newBackground()
     settings.pageColorHexString.clear();
 
     const QString folder = document_.pageFolderPath().value_or(QString());
+    removeBackgroundFiles(folder);
     QString reason;
-    if (!OriginalImageStore(folder).saveOriginalImage(*picture, OriginalImageStore::BackgroundName,
+    if (!OriginalImageStore(folder).saveOriginalImage(*picture, PageFileNames::background,
                                                       settings.backgroundImageType, picture->size(), &reason))
         ImageFactory::alertStoreFailure(dialogs_, {folder, reason});
     return picture;

@@ -10,8 +10,9 @@ class SKTDocument;
 
 // The page's own background picture, chosen by the user: it becomes the
 // page's background (tiled behind every element), its original is kept in
-// the page folder as "backgroundo.PNG" or ".JPG", and the page generator
-// writes the published file from it.
+// the page folder as "backgroundo.PNG" or ".JPG" in place of the earlier
+// background's files, and the page generator writes the published file
+// from it.
 class PageBackgroundImage {
 public:
     static constexpr QLatin1String SelectPrompt{"Select"};

@@ -55,7 +55,9 @@ TEST_F(PageBackgroundImageTest, TheChosenPictureBecomesThePageBackgroundWithItsO
         const char *format;
         const char *type;
     };
-    const Case cases[] = {{"paper.png", "png", "PNG"}, {"paper.jpeg", "jpeg", "JPG"}};
+    const Case cases[] = {{"paper.jpeg", "jpeg", "JPG"}, {"paper.png", "png", "PNG"}};
+    const QDir folder(*page.pageFolderPath());
+    pictureFile(folder.filePath("background.PNG"), "stale");
     for (const Case &c : cases) {
         const int changes = page.savingState().documentChangedCounter;
         const QString path = pictureFile(c.name, encodedPicture(samplePicture(64, 32), c.format));
@@ -71,6 +73,8 @@ TEST_F(PageBackgroundImageTest, TheChosenPictureBecomesThePageBackgroundWithItsO
         const QString original = QDir(*page.pageFolderPath()).filePath(QStringLiteral("backgroundo.") + c.type);
         EXPECT_TRUE(QFileInfo::exists(original)) << original.toStdString();
     }
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"backgroundo.PNG"})
+        << "the earlier backgrounds' files would be read back in its place";
     ASSERT_EQ(dialogs.openPanels.size(), 2);
     EXPECT_EQ(dialogs.openPanels[0].prompt, QStringLiteral("Select"));
     EXPECT_EQ(dialogs.openPanels[0].allowedExtensions,
