@@ -153,6 +153,11 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     routedItem(lines, tr("Solid Line"), "addLine");
     routedItem(lines, tr("Dashed Line"), "addLineDashed");
     routedItem(lines, tr("Dotted Line"), "addLineDotted");
+    menu->addSeparator();
+    routedItem(menu, tr("Table"), "addTable");
+    QMenu *sitemaps = boundMenu(menu->addMenu(tr("Sitemap")));
+    routedItem(sitemaps, tr("Horizontal"), "addTableOfSitemapHorizontal");
+    routedItem(sitemaps, tr("Vertical"), "addTableOfSitemapVertical");
     buildPaletteMenus(menu);
 }
 
