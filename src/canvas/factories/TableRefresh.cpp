@@ -206,11 +206,13 @@ void TableRefresh::refresh(SKTTable &table, Pass pass)
         return;
     const QRectF placed = table.bounds();
     SectionEngine &sections = canvas_.sections();
-    if (section)
+    if (section) {
+        // A section lies in no section cell: making room for it would
+        // only grow it by its own bottom padding at every refresh.
         sections.reAlignSectionObjects(&table);
-    else if (SKTTable *holder = sections.grabOverLappingSection(placed))
-        sections.reAlignSectionObjects(holder);
-    if (section && pass == Pass::All)
         return;
+    }
+    if (SKTTable *holder = sections.grabOverLappingSection(placed))
+        sections.reAlignSectionObjects(holder);
     sections.shiftObjectsInSection(placed.topLeft(), sections.grabSectionRect(placed.topLeft(), placed));
 }

@@ -12,7 +12,8 @@ class SKTTable;
 // missing columns are made in the style of their neighbours (the new
 // columns span the new rows), the frame takes the cells' size from its top
 // left corner (a responsive section keeps the section width), and in the
-// responsive layout the section holding the table is re-flowed. The table
+// responsive layout a section's elements are fitted to its cells again, or
+// the section holding the table is re-flowed and makes room for it. The table
 // of contents is rebuilt from the site's page list first. The image list
 // is left alone. Tables and cells are changed in place, as structure edits
 // of tables register no undo of their own.
@@ -23,8 +24,8 @@ public:
     // The canvas's selected table; nothing when there is none or it has
     // left the page.
     void refreshTable();
-    // Every table of the page, in page order, with the longer list of
-    // style fields; sections are re-aligned without making room.
+    // Every table of the page, in page order, new cells taking the longer
+    // list of style fields.
     void refreshAllTable();
     // The selected table as the table of contents of the site's pages:
     // titled pages only, its column widths and first row height kept.
