@@ -16,6 +16,8 @@
 
 namespace {
 
+using C = TableCells;
+using P = FactoryProperties;
 using A = SKTGraphic::Attribute;
 using Kind = NavigationFactory::Kind;
 using N = NavigationFactory;
@@ -41,6 +43,7 @@ QString slideText(int row, int column)
 }
 
 constexpr int kPadding = 5;
+constexpr QLatin1String kEmpty{""};
 
 // One kind: its grid and cell texts, its cells' values, its rectangle in
 // the absolute layout (the section width when it spans it), and its keys.
@@ -65,15 +68,15 @@ struct KindValues {
 };
 
 const CellValues kBarCell = CellValues()
-                               .withInnerFont("Actor", 14)
-                               .withFont("Helvetica Neue", 15)
-                               .withTextColors("4f4c4c")
-                               .withColorString("FFFFFF")
-                               .withBackgroundHexColorString("FFFFFF")
-                               .withHoverColorString("33A1C9")
-                               .withHoverTextColorString("FFFFFF")
-                               .withBorder("solid", 1, "000000")
-                               .withTextAlignment("left");
+                               .withInnerFont(C::Actor, 14)
+                               .withFont(P::HelveticaNeue, 15)
+                               .withTextColors(C::CellTextColor)
+                               .withColorString(P::WhiteHex)
+                               .withBackgroundHexColorString(P::WhiteHex)
+                               .withHoverColorString(C::HoverBlue)
+                               .withHoverTextColorString(P::WhiteHex)
+                               .withBorder(P::SolidBorder, 1, P::BlackHex)
+                               .withTextAlignment(P::LeftAlignment);
 
 const std::vector<KindValues> &kinds()
 {
@@ -99,7 +102,7 @@ const std::vector<KindValues> &kinds()
             .rows = 1,
             .columns = 4,
             .text = itemText,
-            .cell = kBarCell.withTextAlignment("center"),
+            .cell = kBarCell.withTextAlignment(C::Center),
             .width = 1200,
             .height = 50,
             .spansSectionWidth = false,
@@ -115,14 +118,14 @@ const std::vector<KindValues> &kinds()
             .columns = 4,
             .text = menuText,
             .cell = CellValues()
-                        .withInnerFont("Actor", 20)
-                        .withFont("Josefin Sans", 20)
-                        .withTextColors("000000")
-                        .withColorString("CLEAR0")
-                        .withBackgroundHexColorString("FFFFFF")
-                        .withBorder("none", 0, "000000")
-                        .withTextAlignment("left")
-                        .withLink("", ""),
+                        .withInnerFont(C::Actor, 20)
+                        .withFont(C::JosefinSans, 20)
+                        .withTextColors(P::BlackHex)
+                        .withColorString(C::Clear)
+                        .withBackgroundHexColorString(P::WhiteHex)
+                        .withBorder(P::NoBorder, 0, P::BlackHex)
+                        .withTextAlignment(P::LeftAlignment)
+                        .withLink(kEmpty, kEmpty),
             .width = 1200,
             .height = 250,
             .spansSectionWidth = false,
@@ -138,13 +141,13 @@ const std::vector<KindValues> &kinds()
             .columns = 5,
             .text = brandAndLinkText,
             .cell = CellValues()
-                        .withFont("Josefin Sans", 20)
-                        .withTextColors("000000")
-                        .withBackgroundHexColorString("FFFFFF")
-                        .withHoverColorString("33A1C9")
-                        .withHoverTextColorString("FFFFFF")
-                        .withBorder("none", 0, "000000")
-                        .withTextAlignment("center")
+                        .withFont(C::JosefinSans, 20)
+                        .withTextColors(P::BlackHex)
+                        .withBackgroundHexColorString(P::WhiteHex)
+                        .withHoverColorString(C::HoverBlue)
+                        .withHoverTextColorString(P::WhiteHex)
+                        .withBorder(P::NoBorder, 0, P::BlackHex)
+                        .withTextAlignment(C::Center)
                         .withVerticalAlignment(1),
             .width = 0,
             .height = 70,
@@ -161,15 +164,15 @@ const std::vector<KindValues> &kinds()
             .columns = 4,
             .text = brandAndLinkText,
             .cell = CellValues()
-                        .withInnerFont("Actor", 14)
-                        .withFont("Helvetica Neue", 15)
-                        .withTextColors("FFFFFF")
-                        .withColorString("CLEAR0")
-                        .withBackgroundHexColorString("000000")
-                        .withHoverColorString("33A1C9")
-                        .withHoverTextColorString("FFFFFF")
-                        .withBorder("solid", 1, "000000")
-                        .withTextAlignment("left"),
+                        .withInnerFont(C::Actor, 14)
+                        .withFont(P::HelveticaNeue, 15)
+                        .withTextColors(P::WhiteHex)
+                        .withColorString(C::Clear)
+                        .withBackgroundHexColorString(P::BlackHex)
+                        .withHoverColorString(C::HoverBlue)
+                        .withHoverTextColorString(P::WhiteHex)
+                        .withBorder(P::SolidBorder, 1, P::BlackHex)
+                        .withTextAlignment(P::LeftAlignment),
             .width = 400,
             .height = 50,
             .spansSectionWidth = false,
@@ -185,11 +188,11 @@ const std::vector<KindValues> &kinds()
             .columns = 4,
             .text = slideText,
             .cell = CellValues()
-                        .withFont("Josefin Sans", 20)
-                        .withTextColors("4f4c4c")
-                        .withColorString("CLEAR0")
-                        .withBorder("none", 0, "000000")
-                        .withTextAlignment("left"),
+                        .withFont(C::JosefinSans, 20)
+                        .withTextColors(C::CellTextColor)
+                        .withColorString(C::Clear)
+                        .withBorder(P::NoBorder, 0, P::BlackHex)
+                        .withTextAlignment(P::LeftAlignment),
             .width = 1200,
             .height = 200,
             .spansSectionWidth = false,

@@ -16,6 +16,7 @@
 
 namespace {
 
+using C = TableCells;
 using A = SKTGraphic::Attribute;
 using P = FactoryProperties;
 
@@ -39,12 +40,12 @@ constexpr int kHandleBarFontSize = 20;
 constexpr int kHandleBarCornerRadius = 10;
 
 const CellValues kColumnBase = CellValues()
-                                  .withInnerFont("Actor", kColumnFontSize)
-                                  .withFont("Helvetica Neue", TableCells::DefaultFontSize)
-                                  .withTextColors("4f4c4c")
-                                  .withColorString("CLEAR0");
-const CellValues kSectionColumn = kColumnBase.withBorder("none", 0, "228B22");
-const CellValues kTemplateItem = kColumnBase.withBorder("solid", kTemplateBorderWidth, "228B22");
+                                  .withInnerFont(C::Actor, kColumnFontSize)
+                                  .withFont(P::HelveticaNeue, TableCells::DefaultFontSize)
+                                  .withTextColors(C::CellTextColor)
+                                  .withColorString(C::Clear);
+const CellValues kSectionColumn = kColumnBase.withBorder(P::NoBorder, 0, C::SectionGreen);
+const CellValues kTemplateItem = kColumnBase.withBorder(P::SolidBorder, kTemplateBorderWidth, C::SectionGreen);
 
 void setSpans(myTextView &cell, int small, int medium, int large)
 {

@@ -1,6 +1,7 @@
 #include "SitemapFactory.h"
 
 #include "FactoryCanvas.h"
+#include "FactoryProperties.h"
 #include "InsertionPoints.h"
 #include "TableBuilder.h"
 #include "TableCells.h"
@@ -8,26 +9,29 @@
 
 namespace {
 
+using C = TableCells;
+using P = FactoryProperties;
+
 constexpr QPointF kSitemapOffset(100, 80);
 constexpr int kPadding = 5;
 constexpr int kSitemapFontSize = 15;
 constexpr int kContentsFontSize = 25;
 
 const CellValues kSitemapCell = CellValues()
-                                   .withInnerFont("Helvetica Neue", kSitemapFontSize)
-                                   .withFont("Helvetica Neue", kSitemapFontSize)
-                                   .withTextColors("FFFFFF")
-                                   .withColorString("555555")
-                                   .withBackgroundHexColorString("555555")
-                                   .withHoverColorString("4682B4")
-                                   .withBorder("none", 1, "000000");
+                                   .withInnerFont(P::HelveticaNeue, kSitemapFontSize)
+                                   .withFont(P::HelveticaNeue, kSitemapFontSize)
+                                   .withTextColors(P::WhiteHex)
+                                   .withColorString(P::GreyText)
+                                   .withBackgroundHexColorString(P::GreyText)
+                                   .withHoverColorString(C::LinkHoverBlue)
+                                   .withBorder(P::NoBorder, 1, P::BlackHex);
 const CellValues kContentsCell = CellValues()
-                                    .withInnerFont("Helvetica Neue", kContentsFontSize)
-                                    .withTextColorString("555555")
-                                    .withColorString("CLEAR0")
-                                    .withBackgroundHexColorString("CLEAR0")
-                                    .withHoverColorString("4682B4")
-                                    .withBorder("none", 1, "000000");
+                                    .withInnerFont(P::HelveticaNeue, kContentsFontSize)
+                                    .withTextColorString(P::GreyText)
+                                    .withColorString(C::Clear)
+                                    .withBackgroundHexColorString(C::Clear)
+                                    .withHoverColorString(C::LinkHoverBlue)
+                                    .withBorder(P::NoBorder, 1, P::BlackHex);
 
 // A default cell of the page, linked to its published file.
 myTextViewPointer pageCell(const QString &text, const SitePage &page, const CellValues &values, int row, int column)

@@ -10,10 +10,10 @@ namespace {
 using P = FactoryProperties;
 
 template <typename Set>
-void setIfGiven(const char *value, Set set)
+void setIfGiven(QLatin1String value, Set set)
 {
-    if (value)
-        set(QString::fromLatin1(value));
+    if (!value.isNull())
+        set(QString(value));
 }
 
 } // namespace
@@ -78,8 +78,8 @@ void TableCells::setSpot(myTextView &cell, int row, int column)
 
 void TableCells::apply(const CellValues &values, myTextView &cell)
 {
-    if (values.innerFontFamily) {
-        cell.textView().setFontName(QString::fromLatin1(values.innerFontFamily));
+    if (!values.innerFontFamily.isNull()) {
+        cell.textView().setFontName(QString(values.innerFontFamily));
         cell.textView().setFontSize(values.innerFontSize);
     }
     setIfGiven(values.familyName, [&](const QString &v) { cell.setFamilyName(v); });

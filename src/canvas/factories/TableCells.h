@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/core/SKTGraphic.h"
 #include "model/records/myTextView.h"
 
 #include <QLatin1String>
@@ -8,31 +9,31 @@
 #include <optional>
 
 // What a factory gives a table cell beyond the standard settings, written
-// as a chain of values (CellValues().withFont(...).withBorder(...)). A text
-// left null and a number left unset keep what the cell has; the factories
-// that differ only in these values keep them in tables.
+// as a chain of values (CellValues().withFont(...).withBorder(...)). A null
+// text and an unset number keep what the cell has; the factories that
+// differ only in these values keep them in tables.
 struct CellValues {
     // The font the inner text view shows; null leaves it unset.
-    const char *innerFontFamily = nullptr;
+    QLatin1String innerFontFamily;
     double innerFontSize = 0;
-    const char *familyName = nullptr;
+    QLatin1String familyName;
     std::optional<int> fontSize;
-    const char *textColorString = nullptr;
-    const char *textHexColorString = nullptr;
-    const char *colorString = nullptr;
-    const char *backgroundHexColorString = nullptr;
-    const char *hoverColorString = nullptr;
-    const char *hoverTextColorString = nullptr;
+    QLatin1String textColorString;
+    QLatin1String textHexColorString;
+    QLatin1String colorString;
+    QLatin1String backgroundHexColorString;
+    QLatin1String hoverColorString;
+    QLatin1String hoverTextColorString;
     // The inner text view's border line: "solid", "dashed" or "none".
-    const char *borderLine = nullptr;
+    QLatin1String borderLine;
     std::optional<int> borderWidth;
-    const char *borderHexColorString = nullptr;
-    const char *textAlignment = nullptr;
+    QLatin1String borderHexColorString;
+    QLatin1String textAlignment;
     std::optional<int> verticalAlignment;
-    const char *link = nullptr;
-    const char *linkOption = nullptr;
+    QLatin1String link;
+    QLatin1String linkOption;
 
-    CellValues withInnerFont(const char *family, double size) const
+    CellValues withInnerFont(QLatin1String family, double size) const
     {
         CellValues v = *this;
         v.innerFontFamily = family;
@@ -40,30 +41,30 @@ struct CellValues {
         return v;
     }
     // The font the cell stores (familyName, fontSize).
-    CellValues withFont(const char *family, int size) const
+    CellValues withFont(QLatin1String family, int size) const
     {
         CellValues v = *this;
         v.familyName = family;
         v.fontSize = size;
         return v;
     }
-    CellValues withTextColorString(const char *hex) const { return with(&CellValues::textColorString, hex); }
+    CellValues withTextColorString(QLatin1String hex) const { return with(&CellValues::textColorString, hex); }
     // textColorString and textHexColorString.
-    CellValues withTextColors(const char *hex) const
+    CellValues withTextColors(QLatin1String hex) const
     {
         return withTextColorString(hex).with(&CellValues::textHexColorString, hex);
     }
-    CellValues withColorString(const char *hex) const { return with(&CellValues::colorString, hex); }
-    CellValues withBackgroundHexColorString(const char *hex) const
+    CellValues withColorString(QLatin1String hex) const { return with(&CellValues::colorString, hex); }
+    CellValues withBackgroundHexColorString(QLatin1String hex) const
     {
         return with(&CellValues::backgroundHexColorString, hex);
     }
-    CellValues withHoverColorString(const char *hex) const { return with(&CellValues::hoverColorString, hex); }
-    CellValues withHoverTextColorString(const char *hex) const
+    CellValues withHoverColorString(QLatin1String hex) const { return with(&CellValues::hoverColorString, hex); }
+    CellValues withHoverTextColorString(QLatin1String hex) const
     {
         return with(&CellValues::hoverTextColorString, hex);
     }
-    CellValues withBorder(const char *line, int width, const char *hex) const
+    CellValues withBorder(QLatin1String line, int width, QLatin1String hex) const
     {
         CellValues v = *this;
         v.borderLine = line;
@@ -71,20 +72,23 @@ struct CellValues {
         v.borderHexColorString = hex;
         return v;
     }
-    CellValues withTextAlignment(const char *alignment) const { return with(&CellValues::textAlignment, alignment); }
+    CellValues withTextAlignment(QLatin1String alignment) const
+    {
+        return with(&CellValues::textAlignment, alignment);
+    }
     CellValues withVerticalAlignment(int alignment) const
     {
         CellValues v = *this;
         v.verticalAlignment = alignment;
         return v;
     }
-    CellValues withLink(const char *link, const char *option) const
+    CellValues withLink(QLatin1String link, QLatin1String option) const
     {
         return with(&CellValues::link, link).with(&CellValues::linkOption, option);
     }
 
 private:
-    CellValues with(const char *CellValues::*field, const char *value) const
+    CellValues with(QLatin1String CellValues::*field, QLatin1String value) const
     {
         CellValues v = *this;
         v.*field = value;
@@ -100,10 +104,14 @@ public:
 
     // Values the cells of many factories share.
     static constexpr QLatin1String ShapeLinkType{"shape"};
-    static constexpr QLatin1String CellTextColor{"4f4c4c"};
     static constexpr QLatin1String LineBreaks{"Add Line Breaks"};
     static constexpr QLatin1String Actor{"Actor"};
     static constexpr QLatin1String JosefinSans{"Josefin Sans"};
+    static constexpr QLatin1String CellTextColor{"4f4c4c"};
+    static constexpr QLatin1String Clear = SKTGraphic::ClearColorToken;
+    static constexpr QLatin1String SectionGreen{"228B22"};
+    static constexpr QLatin1String HoverBlue{"33A1C9"};
+    static constexpr QLatin1String LinkHoverBlue{"4682B4"};
     static constexpr QLatin1String Dashed{"dashed"};
     static constexpr QLatin1String Center{"center"};
     static constexpr double DefaultLineSpacing = 1.2;

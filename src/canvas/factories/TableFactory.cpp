@@ -16,6 +16,7 @@
 
 namespace {
 
+using C = TableCells;
 using A = SKTGraphic::Attribute;
 using P = FactoryProperties;
 using Room = TableBuilder::Room;
@@ -43,24 +44,22 @@ constexpr int kFixedColumnFontSize = 25;
 constexpr QSizeF kFixedColumnTableSize(415, 280);
 constexpr int kFixedColumnPadding = 5;
 
-const char *const kHelveticaNeue = "Helvetica Neue";
-
 // The look of the tear-off tabs; the two strips differ in colours alone.
 const CellValues kStripTab = CellValues()
-                                 .withInnerFont(kHelveticaNeue, kStripFontSize)
-                                 .withFont(kHelveticaNeue, kStripFontSize)
-                                 .withBorder("dashed", 1, "000000")
+                                 .withInnerFont(P::HelveticaNeue, kStripFontSize)
+                                 .withFont(P::HelveticaNeue, kStripFontSize)
+                                 .withBorder(C::Dashed, 1, P::BlackHex)
                                  .withVerticalAlignment(1);
-const CellValues kLightStripColours = CellValues().withTextColorString("4f4c4c").withColorString("CLEAR0");
+const CellValues kLightStripColours = CellValues().withTextColorString(C::CellTextColor).withColorString(C::Clear);
 const CellValues kDarkStripColours =
-    CellValues().withTextColors("FFFFFF").withColorString("555555").withBackgroundHexColorString("555555");
+    CellValues().withTextColors(P::WhiteHex).withColorString(P::GreyText).withBackgroundHexColorString(P::GreyText);
 
 const CellValues kFixedColumnCell = CellValues()
-                                        .withInnerFont(kHelveticaNeue, kFixedColumnFontSize)
-                                        .withFont(kHelveticaNeue, kFixedColumnFontSize)
-                                        .withTextColorString("4f4c4c")
-                                        .withColorString("CLEAR0")
-                                        .withBorder("solid", 1, "000000")
+                                        .withInnerFont(P::HelveticaNeue, kFixedColumnFontSize)
+                                        .withFont(P::HelveticaNeue, kFixedColumnFontSize)
+                                        .withTextColorString(C::CellTextColor)
+                                        .withColorString(C::Clear)
+                                        .withBorder(P::SolidBorder, 1, P::BlackHex)
                                         .withVerticalAlignment(1);
 
 QRectF wholeRect(const QPointF &point, const QSizeF &size) { return {InsertionPoints::wholePoint(point), size}; }

@@ -1,6 +1,7 @@
 #include "TableRefresh.h"
 
 #include "FactoryCanvas.h"
+#include "FactoryProperties.h"
 #include "SectionEngine.h"
 #include "TableCells.h"
 
@@ -14,6 +15,9 @@
 #include <limits>
 
 namespace {
+
+using C = TableCells;
+using P = FactoryProperties;
 
 // One style field a new cell takes from its neighbour, and whether the
 // refresh of the selected table copies it too (the refresh of every table
@@ -43,12 +47,12 @@ const StyleField kStyleFields[] = {
 constexpr int kContentsTitleFontSize = 16;
 
 const CellValues kContentsTitle = CellValues()
-                                     .withInnerFont("Helvetica Neue", kContentsTitleFontSize)
-                                     .withTextColorString("555555")
-                                     .withHoverColorString("4682B4")
-                                     .withColorString("CLEAR0")
-                                     .withBackgroundHexColorString("CLEAR0")
-                                     .withBorder("none", 1, "000000");
+                                     .withInnerFont(P::HelveticaNeue, kContentsTitleFontSize)
+                                     .withTextColorString(P::GreyText)
+                                     .withHoverColorString(C::LinkHoverBlue)
+                                     .withColorString(C::Clear)
+                                     .withBackgroundHexColorString(C::Clear)
+                                     .withBorder(P::NoBorder, 1, P::BlackHex);
 
 void takeStyle(const myTextView *neighbour, myTextView &cell, bool allFields)
 {
