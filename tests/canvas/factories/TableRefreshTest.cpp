@@ -171,6 +171,20 @@ TEST_F(TableRefreshTest, RowsAreCompletedBeforeColumns)
     }
 }
 
+// With sizes of their own, a second row or column of a one-row, one-column
+// table takes the size there is.
+TEST_F(TableRefreshTest, OneColumnAndOneRowAveragesTakeTheSizeThereIs)
+{
+    gTableVariableCellSizes = true;
+    SKTTable *table = grid(1, 1);
+    table->setNumOfRows(2);
+    table->setNumOfColumns(2);
+    TableRefresh(canvas).refreshTable();
+    EXPECT_EQ(cellAt(*table, 1, 0)->height(), kHeights[0]);
+    EXPECT_EQ(cellAt(*table, 0, 1)->width(), kWidths[0]);
+    EXPECT_EQ(cellAt(*table, 1, 1)->width(), kWidths[0]);
+}
+
 // Fewer columns drop the cells beyond them; the pictures stay, and the
 // frame shrinks to the cells from its top left corner.
 TEST_F(TableRefreshTest, FewerColumnsDropTheirCellsAndKeepThePictures)
