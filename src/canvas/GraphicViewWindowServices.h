@@ -1,6 +1,9 @@
 #pragma once
 
+#include "canvas/factories/SitePage.h"
 #include "platform/Seam.h"
+
+#include <QList>
 
 // What the canvas and its zooming scroll view ask of the editor window that
 // holds them, beyond what elements ask (WindowControllerServices). With no
@@ -16,4 +19,6 @@ public:
     virtual void refreshLayerListing() {}
     // The window's zoom factor, which the zooming scroll view keeps current.
     virtual void set_zoomFactor(double) {}
+    // The pages of the window's site, in page-list order.
+    virtual QList<SitePage> siteIconArray() const { return {}; }
 };

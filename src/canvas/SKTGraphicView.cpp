@@ -17,6 +17,10 @@
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteFactory.h"
 #include "canvas/factories/SnippetFactory.h"
+#include "canvas/factories/SectionFactory.h"
+#include "canvas/factories/SitemapFactory.h"
+#include "canvas/factories/TableFactory.h"
+#include "canvas/factories/TableRefresh.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "canvas/factories/TextRecordFactory.h"
 #include "canvas/factories/ZoomBubbleFactory.h"
@@ -1320,4 +1324,44 @@ void SKTGraphicView::dropEvent(QDropEvent *event)
 {
     _dropTarget->concludeDragOperation(*event->mimeData(), event->position() / _viewScale);
     answerDrag(*event, DropTarget::DragOperation::Generic);
+}
+
+// --- Tables and sections ----------------------------------------------------------------------
+
+void SKTGraphicView::addHandleBarForSection(SKTTable *section)
+{
+    if (_graphicsContainer && section)
+        SectionFactory(*this).addHandleBarForSection(*section);
+}
+
+QList<SitePage> SKTGraphicView::siteIconArray() const { return GraphicViewWindowServices::current().siteIconArray(); }
+
+void SKTGraphicView::addTable()
+{
+    runCommand([this] { TableFactory(*this).addTable(); });
+}
+
+void SKTGraphicView::addTableOfSitemapHorizontal()
+{
+    runCommand([this] { SitemapFactory(*this).addTableOfSitemapHorizontal(); });
+}
+
+void SKTGraphicView::addTableOfSitemapVertical()
+{
+    runCommand([this] { SitemapFactory(*this).addTableOfSitemapVertical(); });
+}
+
+void SKTGraphicView::refreshTable()
+{
+    runCommand([this] { TableRefresh(*this).refreshTable(); });
+}
+
+void SKTGraphicView::refreshAllTable()
+{
+    runCommand([this] { TableRefresh(*this).refreshAllTable(); });
+}
+
+void SKTGraphicView::refreshTableOfContents()
+{
+    runCommand([this] { TableRefresh(*this).refreshTableOfContents(); });
 }

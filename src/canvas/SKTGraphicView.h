@@ -296,6 +296,11 @@ public:
     SKTLine *addPaletteLine(const QString &code, const QPointF &point);
 
     // --- Sections -----------------------------------------------------------------------
+    // The section's handle bar (SectionFactory), added into the command
+    // that is making the section; nothing when unbound.
+    void addHandleBarForSection(SKTTable *section);
+    // The pages of the editor window's site, in page-list order.
+    QList<SitePage> siteIconArray() const override;
     // The rectangle of the section cell under the point; the zero rectangle
     // when there is none (SectionLayoutEngine).
     QRectF grabOverLappingSectionCell(const QPointF &point) { return _sections.grabOverLappingSectionCell(point); }
@@ -363,6 +368,16 @@ public slots:
     void addYouTubeHTMLSnippet();
     void addPaypalSnippet();
     void addNewHTMLSnippet();
+    // The four-column table where menu commands insert; the site's sitemap
+    // in a row or a column.
+    void addTable();
+    void addTableOfSitemapHorizontal();
+    void addTableOfSitemapVertical();
+    // The table refresh (TableRefresh) of the selected table, of every
+    // table, and of the selected table of contents.
+    void refreshTable();
+    void refreshAllTable();
+    void refreshTableOfContents();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -83,7 +83,7 @@ public:
     // The topmost section meeting the band and every section starting below
     // the band's top move down, with their elements, until that section
     // starts at the band's bottom. Each element moves once.
-    void identifyAndPushSectionsDownward(const QRectF &band);
+    void identifyAndPushSectionsDownward(const QRectF &band) override;
     void identifyAndPushSectionsDownwardByDifference(const QRectF &band);
     // The same, until that section starts at the band's top (a section being
     // resized).
@@ -98,7 +98,7 @@ public:
     // handle bars excepted), then its texts and pictures to their alignment
     // in the cell, its handle bar to it, and the page's option buttons to
     // their labels.
-    void reAlignSectionObjects(SKTGraphic *section);
+    void reAlignSectionObjects(SKTGraphic *section) override;
     // Every table of the "section" grid, in list order.
     void reAlignAllSectionObjects();
     // Moves the section's texts that are no form fields, and its pictures,
@@ -116,13 +116,13 @@ public:
     // The first table of the "section" grid with the number.
     SKTTable *grabMySection(int sectionNumber) const;
     // Of the sections meeting the rectangle, the one starting highest.
-    SKTTable *grabOverLappingSection(const QRectF &rect) const;
+    SKTTable *grabOverLappingSection(const QRectF &rect) const override;
     // The section's member starting highest (ending lowest), its handle bar
     // left out; none for a section without members.
     SKTGraphic *grabTopMostObjectInSection(SKTGraphic *section) const;
     SKTGraphic *grabBottomMostObjectInSection(SKTGraphic *section) const;
     // One above the highest section number on the page; 1 on an empty page.
-    int findNextSectionNumber() const;
+    int findNextSectionNumber() const override;
 
     // --- Overlap ------------------------------------------------------------------------
     // Some element, sections included, meets the rectangle.

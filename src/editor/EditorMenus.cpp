@@ -157,6 +157,11 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     routedItem(snippets, tr("YouTube Video"), "addYouTubeHTMLSnippet");
     routedItem(snippets, tr("PayPal Buy Button"), "addPaypalSnippet");
     routedItem(snippets, tr("Blank Snippet"), "addNewHTMLSnippet");
+    menu->addSeparator();
+    routedItem(menu, tr("Table"), "addTable");
+    QMenu *sitemaps = boundMenu(menu->addMenu(tr("Sitemap")));
+    routedItem(sitemaps, tr("Horizontal"), "addTableOfSitemapHorizontal");
+    routedItem(sitemaps, tr("Vertical"), "addTableOfSitemapVertical");
     buildPaletteMenus(menu);
 }
 

@@ -496,6 +496,12 @@ void SKTWindowController::reAlignAllSectionObjects() { graphicView_->sections().
 
 void SKTWindowController::reAlignFormOptions() { graphicView_->sections().reAlignFormOptions(); }
 
+void SKTWindowController::addHandleBarForSection(SKTTable *section) { graphicView_->addHandleBarForSection(section); }
+
+void SKTWindowController::refreshTable() { graphicView_->refreshAllTable(); }
+
+void SKTWindowController::refreshAllTable() { graphicView_->refreshAllTable(); }
+
 SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic)
 {
     return graphicView_->sections().isObjectStillInSameSectionGrid(point, graphic);

@@ -178,6 +178,12 @@ public:
     void reAlignAllSectionObjects() override;
     void reAlignFormOptions() override;
     SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic) override;
+    // A new section's handle bar, from the canvas's section factory.
+    void addHandleBarForSection(SKTTable *section) override;
+    // Both refresh every table of the page (the table row and column
+    // controls' action is refreshTable).
+    Q_INVOKABLE void refreshTable();
+    Q_INVOKABLE void refreshAllTable();
 
     // --- What the page document asks of the window -------------------------
     bool hasWindow(const SKTDocument *document) const override;
@@ -186,6 +192,8 @@ public:
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;
+    // The page list's pages. The page list is not built yet: no pages.
+    QList<SitePage> siteIconArray() const override { return {}; }
 
     // --- What elements tell the inspector: its own answers ------------------
     void setSelectedTextColor(const QColor &color) override;

@@ -8,13 +8,19 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "canvas/factories/NavigationFactory.h"
+#include "canvas/factories/SectionFactory.h"
+#include "canvas/factories/TableFactory.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
 #include "editions/ShapeSelectionView.h"
 #include "editor/EditorToolbar.h"
 #include "editor/SKTWindowController.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/PreferenceWindowController.h"
@@ -31,6 +37,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -244,6 +252,8 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
         {{"Form Field", "Checkboxes"}, 9},    {{"Form Field", "Submit Button"}, 1},
         {{"Form Field", "Bot Checker"}, 3},   {{"Line", "Solid Line"}, 1},
         {{"Line", "Dashed Line"}, 1},         {{"Line", "Dotted Line"}, 1},
+        {{"Table"}, 1},                       {{"Sitemap", "Horizontal"}, 1},
+        {{"Sitemap", "Vertical"}, 1},
     };
     for (const auto &[path, added] : more) {
         const int before = page->graphicsCount();
@@ -398,6 +408,55 @@ TEST_F(EditorWindowMenusTest, FileOpenReadsAnotherPageIntoTheWindow)
         EXPECT_EQ(page->fileURL(), about);
         EXPECT_EQ(window->windowTitle(), "About.vorezevu");
     }
+}
+
+// A responsive page grows section by section: each section comes with its
+// handle bar through the editor window, and what goes into a section cell
+// is placed and stamped there. Each step is one undo step, as a drop is.
+TEST_F(EditorWindowMenusTest, TarnelPagesGrowSectionBySection)
+{
+    launch("Tarnel");
+    ASSERT_TRUE(gResponsiveLayoutMode);
+    ASSERT_TRUE(gSectionGroups);
+    SKTWindowController *window = openNewPage();
+    SKTGraphicView &canvas = *window->_graphicView();
+    SKTDocument &page = *window->document();
+    const auto step = [&page](const std::function<void()> &work) {
+        const UndoGroup group(page.undoManager());
+        work();
+    };
+
+    SKTTable *top = nullptr;
+    SKTTable *lower = nullptr;
+    step([&] { top = SectionFactory(canvas).addSection({"4", "8"}, 2, {500, 0}); });
+    step([&] { lower = SectionFactory(canvas).addSection({"12"}, 1, {500, 400}); });
+    ASSERT_TRUE(top && lower);
+    for (SKTTable *section : {top, lower}) {
+        SKTGraphic *bar = canvas.queries().grabHandleBarForSection(section);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->bounds(), QRectF(1204, section->bounds().y(), 50, 300));
+    }
+    EXPECT_NE(top->groupNumber(), lower->groupNumber());
+
+    const QRectF firstCell = canvas.sections().grabOverLappingSectionCell({100, 100});
+    const QRectF secondCell = canvas.sections().grabOverLappingSectionCell({800, 100});
+    SKTTable *menu = nullptr;
+    SKTTable *table = nullptr;
+    step([&] { menu = NavigationFactory(canvas).addNavbar({100, 100}); });
+    step([&] { table = TableFactory(canvas).addTable_Responsive({"6", "6"}, 2, {800, 100}); });
+    EXPECT_EQ(menu->bounds(), QRectF(firstCell.x() + 2, 102, firstCell.width() - 4, 46));
+    EXPECT_EQ(table->bounds(), QRectF(secondCell.x() + 2, 102, secondCell.width() - 4, 96));
+    EXPECT_EQ(menu->sectionNumber(), top->sectionNumber());
+    EXPECT_EQ(menu->sectionColumnSpot(), 0);
+    EXPECT_EQ(table->sectionNumber(), top->sectionNumber());
+    EXPECT_EQ(table->sectionColumnSpot(), 1);
+    EXPECT_EQ(page.graphicsCount(), 6);
+    EXPECT_EQ(page.undoManager().count(), 4);
+
+    page.undoManager().undo();
+    page.undoManager().undo();
+    page.undoManager().undo();
+    EXPECT_EQ(page.graphicsCount(), 2) << "a section goes with its handle bar";
 }
 
 } // namespace

@@ -28,9 +28,11 @@ public:
 
     void graphicTouched() override { ++graphicTouchedCount; }
     void refreshLayerListing() override { ++layerListRefreshCount; }
+    QList<SitePage> siteIconArray() const override { return pages; }
 
     int graphicTouchedCount = 0;
     int layerListRefreshCount = 0;
+    QList<SitePage> pages;
 
 private:
     SKTGraphicView &canvas_;

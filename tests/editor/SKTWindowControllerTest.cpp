@@ -4,9 +4,12 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "canvas/factories/SectionFactory.h"
+#include "canvas/factories/TableFactory.h"
 #include "editor/EditorWindowLayout.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -232,6 +235,43 @@ TEST_F(SKTWindowControllerTest, SectionRequestsReachTheCanvasSectionEngine)
     EXPECT_FALSE(services.isThereGraphicAtRect({200, 150, 5, 5}));
     services.pushSectionObjectsDown(4, 10);
     EXPECT_EQ(text->bounds().y(), 30);
+}
+
+// A section made on the window's canvas gets its handle bar through the
+// window, and both of the window's refresh commands refresh every table.
+TEST_F(SKTWindowControllerTest, HandleBarsAndTableRefreshesGoThroughTheWindow)
+{
+    gResponsiveLayoutMode = true;
+    gSectionGroups = true;
+    gSectionWidth = 1200;
+    gSectionHeight = 300;
+    SKTWindowController window(&document);
+    ScopedSeam<WindowControllerServices> seam(&window);
+    SKTGraphicView &canvas = *window._graphicView();
+
+    SKTTable *section = SectionFactory(canvas).addSection({"12"}, 1, {0, 0});
+    ASSERT_EQ(document.graphicsCount(), 2);
+    auto *bar = qobject_cast<SKTText *>(document.graphicAt(0));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->textType(), QString(SKTGraphic::HandleBarTextType));
+    EXPECT_EQ(bar->groupNumber(), section->groupNumber());
+    EXPECT_EQ(bar->bounds(), QRectF(1204, 0, 50, 300));
+
+    SKTTable *first = TableFactory(canvas).addTable_drag({300, 40});
+    SKTTable *second = TableFactory(canvas).addTable_Strip({0, 2000});
+    int counts = 1;
+    for (const char *command : {"refreshTable", "refreshAllTable"}) {
+        SCOPED_TRACE(command);
+        ++counts;
+        first->setNumOfRows(counts);
+        second->setNumOfColumns(counts);
+        const int steps = document.undoManager().count();
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, command));
+        EXPECT_EQ(first->cellHelperArray().size(), 4 * counts);
+        EXPECT_EQ(second->cellHelperArray().size(), 12 * counts);
+        EXPECT_EQ(document.undoManager().count(), steps + 1);
+    }
+    EXPECT_TRUE(window.siteIconArray().isEmpty()) << "no page list yet";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "SitePage.h"
+
+#include <QList>
 #include <QPointF>
 
 #include <optional>
@@ -28,4 +31,7 @@ public:
     virtual SKTTable *selectedTable() const = 0;
     virtual SectionEngine &sections() = 0;
     virtual DialogService &dialogs() = 0;
+    // The pages of the open site in page-list order; a canvas outside a site
+    // window lists none.
+    virtual QList<SitePage> siteIconArray() const { return {}; }
 };

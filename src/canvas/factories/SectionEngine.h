@@ -4,6 +4,7 @@
 #include <QRectF>
 
 class SKTGraphic;
+class SKTTable;
 
 // How the responsive layout places a new element into the section cell under
 // a point. This base is the page without sections: no section lies anywhere,
@@ -23,4 +24,15 @@ public:
     // to be added at the rectangle: lower members of the cell move down,
     // the section grows and the sections below move with it.
     virtual void shiftObjectsInSection(const QPointF & /*point*/, const QRectF & /*rect*/) {}
+
+    // One above the highest section number on the page.
+    virtual int findNextSectionNumber() const { return 1; }
+    // The topmost section meeting the band and every section starting below
+    // the band's top move down, with their elements, until that section
+    // starts at the band's bottom.
+    virtual void identifyAndPushSectionsDownward(const QRectF & /*band*/) {}
+    // Of the sections meeting the rectangle, the one starting highest.
+    virtual SKTTable *grabOverLappingSection(const QRectF & /*rect*/) const { return nullptr; }
+    // Fits the elements placed in the section's cells to their cells again.
+    virtual void reAlignSectionObjects(SKTGraphic * /*section*/) {}
 };

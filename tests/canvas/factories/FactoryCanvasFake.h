@@ -52,6 +52,7 @@ public:
     ScriptedDialogService dialogService;
     SKTTable *table = nullptr;
     double zoom = 1;
+    QList<SitePage> pages;
 
     SKTDocument &document() override { return page; }
     QPointF lastTouchPoint() const override { return touchPoint; }
@@ -60,6 +61,7 @@ public:
     SKTTable *selectedTable() const override { return table; }
     SectionEngine &sections() override { return sectionsFake; }
     DialogService &dialogs() override { return dialogService; }
+    QList<SitePage> siteIconArray() const override { return pages; }
 
     SKTGraphic *topmost() const { return page.graphicsCount() ? page.graphicAt(0) : nullptr; }
 };

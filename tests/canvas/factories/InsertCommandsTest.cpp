@@ -1,8 +1,10 @@
 #include "canvas/CanvasInteraction.h"
 
 #include "canvas/factories/MailMergeTags.h"
+#include "canvas/factories/TableFactory.h"
 #include "editions/RuntimeState.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
 
 #include <QScrollArea>
@@ -100,6 +102,44 @@ TEST_F(InsertCommands, ABadgeMovesAsOne)
     drag({110, 40}, {160, 90});
     EXPECT_EQ(mark->bounds().topLeft(), QPointF(150, 80));
     EXPECT_EQ(line->bounds().topLeft(), lineOrigin + QPointF(50, 50));
+}
+
+// The table and the sitemaps go into the part of the page in view, the
+// sitemaps listing the window's pages; the refreshes act on the selected
+// table or on every table; each command is one undo step.
+TEST_F(InsertCommands, TablesSitemapsAndRefreshesAreCommandsOfTheirOwn)
+{
+    scrollArea.verticalScrollBar()->setValue(400);
+    window.pages = {{"Home", "index.html"}, {"Contact", "contact.html"}};
+    const struct {
+        const char *name;
+        QRectF bounds;
+    } commands[] = {
+        {"addTable", {100, 430, 600, 100}},
+        {"addTableOfSitemapHorizontal", {100, 480, 700, 40}},
+        {"addTableOfSitemapVertical", {100, 480, 350, 80}},
+    };
+    int steps = 0;
+    for (const auto &c : commands) {
+        command(c.name);
+        auto *table = qobject_cast<SKTTable *>(document.graphicAt(0));
+        ASSERT_NE(table, nullptr) << c.name;
+        EXPECT_EQ(table->bounds(), c.bounds) << c.name;
+        EXPECT_EQ(undo().count(), ++steps) << c.name;
+    }
+    EXPECT_EQ(document.graphicsCount(), 3);
+
+    auto *sitemap = qobject_cast<SKTTable *>(document.graphicAt(0));
+    auto *table = qobject_cast<SKTTable *>(document.graphicAt(2));
+    sitemap->setNumOfColumns(2);
+    table->setNumOfRows(2);
+    canvas.assignNewSelectedTable(table, {});
+    command("refreshTable");
+    EXPECT_EQ(table->cellHelperArray().size(), 8);
+    EXPECT_EQ(sitemap->cellHelperArray().size(), 2) << "only the selected table";
+    command("refreshAllTable");
+    EXPECT_EQ(sitemap->cellHelperArray().size(), 4);
+    EXPECT_EQ(undo().count(), steps + 2);
 }
 
 } // namespace

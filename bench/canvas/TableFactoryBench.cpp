@@ -1,0 +1,113 @@
+#include "CanvasBenchPage.h"
+
+#include "canvas/factories/SectionFactory.h"
+#include "canvas/factories/TableBuilder.h"
+#include "canvas/factories/TableCells.h"
+#include "canvas/factories/TableRefresh.h"
+
+#include "editions/EditionSettings.h"
+#include "model/core/WindowControllerServices.h"
+#include "model/kinds/SKTTable.h"
+#include "platform/Seam.h"
+#include "platform/UndoManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A canvas bound to a page, which new sections ask for their handle bars as
+// they ask the editor window.
+struct CanvasPage : public WindowControllerServices {
+    CanvasPage()
+    {
+        selection.setDocument(&document);
+        canvas.setFrameSize(QSizeF(1300, 1000));
+        canvas.bindGraphics(&document);
+        canvas.bindSelectionIndexes(&selection);
+    }
+    ~CanvasPage() override { resetEditionSettings(); }
+
+    SKTGraphic *grabHandleBarSection(SKTGraphic *graphic) const override
+    {
+        return canvas.queries().grabHandleBarSection(graphic);
+    }
+    int findNextGroupNumber() override { return document.findNextGroupNumber(); }
+    void addHandleBarForSection(SKTTable *section) override { canvas.addHandleBarForSection(section); }
+
+    Application application;
+    SKTDocument document;
+    GraphicSelection selection;
+    SKTGraphicView canvas;
+    ScopedSeam<WindowControllerServices> seam{this};
+};
+
+// A range(0) x range(0) table of default cells 60 x 30 gains a row and a
+// column: the refresh of the selected table, in the absolute layout. The
+// table is put back, untimed, before the next.
+void BM_RefreshTableAfterRowAndColumn(benchmark::State &state)
+{
+    CanvasPage page;
+    const int side = int(state.range(0));
+    TableKeys keys;
+    keys.columns = side;
+    keys.rows = side;
+    keys.padding = 5;
+    keys.bounds = QRectF(10, 10, 100, 100);
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            myTextViewPointer cell = TableCells::createNewTableCell();
+            TableCells::setSpot(*cell, row, column);
+            cell->setWidth(60);
+            cell->setHeight(30);
+            keys.cells.append(cell);
+        }
+    }
+    SKTTable *table = TableBuilder(page.canvas).insertOnTop(keys, TableBuilder::Stamp::None);
+    page.canvas.assignNewSelectedTable(table, {});
+    UndoManager &undo = page.document.undoManager();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table->setCellHelperArray(keys.cells);
+        table->setNumOfRows(side + 1);
+        table->setNumOfColumns(side + 1);
+        state.ResumeTiming();
+        {
+            const UndoGroup group(undo);
+            TableRefresh(page.canvas).refreshTable();
+        }
+    }
+    state.counters["cells"] = double(table->cellHelperArray().size());
+}
+BENCHMARK(BM_RefreshTableAfterRowAndColumn)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A one-column section added on a responsive page of range(0) sections with
+// their handle bars: at the top, where every section moves down, or below
+// the last one. One undo group, taken back untimed.
+void BM_AddSection(benchmark::State &state)
+{
+    CanvasPage page;
+    gResponsiveLayoutMode = true;
+    gSectionGroups = true;
+    gSectionWidth = 1200;
+    gSectionHeight = 300;
+    const int sections = int(state.range(0));
+    UndoManager &undo = page.document.undoManager();
+    undo.disableUndoRegistration();
+    for (int index = 0; index < sections; ++index)
+        SectionFactory(page.canvas).addSection({"4", "8"}, 2, QPointF(0, 300 * index));
+    undo.enableUndoRegistration();
+    const double y = state.range(1) ? 0 : 300 * sections;
+    for (auto _ : state) {
+        {
+            const UndoGroup group(undo);
+            SectionFactory(page.canvas).addSection({"12"}, 1, QPointF(0, y));
+        }
+        state.PauseTiming();
+        undo.undo();
+        state.ResumeTiming();
+    }
+    state.counters["elements"] = double(page.document.graphicsCount());
+}
+BENCHMARK(BM_AddSection)->Args({100, 1})->Args({100, 0})->Unit(benchmark::kMillisecond);
+
+} // namespace
