@@ -32,8 +32,6 @@ constexpr QLatin1String kBaseTemplateFile{"basetemplate.html"};
 constexpr QLatin1String kHeadEnd{"</style></head>"};
 constexpr QLatin1String kPositionDeclaration{"{position:"};
 constexpr QLatin1String kMetaStart{"<meta"};
-constexpr QLatin1String kViewportMarker{"<meta name='viewport' content='width="};
-constexpr int kViewportClosingLength = 2;
 
 // Canvas markers.
 constexpr QLatin1String kFixedCanvasStart{"<!--FIXEDCANVASSTART=="};
@@ -303,7 +301,7 @@ void PageFileReader::readMetaLine(const QString &line, bool keepKeywords, bool k
     if (const auto charset = PageMarkers::lineValue(line, PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength))
         settings().encodingType = *charset;
     if (ownFrame_) {
-        if (const auto width = PageMarkers::lineValue(line, kViewportMarker, kViewportClosingLength))
+        if (const auto width = PageMarkers::lineValue(line, PageMarkers::ViewportMarker, PageMarkers::ViewportClosingLength))
             settings().webPageWidth = TextForms::intValue(*width);
     }
 }

@@ -21,6 +21,9 @@ public:
     static constexpr QLatin1String KeywordsMarker{"<meta name=\"keywords\" content=\""};
     static constexpr QLatin1String DescriptionMarker{"<meta name=\"description\" content=\""};
     static constexpr int MetaClosingLength = 2;
+    // "<meta name='viewport' content='width=%d'>": the page's width.
+    static constexpr QLatin1String ViewportMarker{"<meta name='viewport' content='width="};
+    static constexpr int ViewportClosingLength = 2;
     static constexpr QLatin1String DefaultEncoding{"UTF-8"};
 
     // "<!--Custom Header Code:%d-->", followed by that many lines of code.

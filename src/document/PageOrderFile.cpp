@@ -1,0 +1,73 @@
+#include "PageOrderFile.h"
+
+#include "SiteFolder.h"
+
+#include "model/datacentre/PageMarkers.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "platform/TextForms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QString PageOrderFile::path(const QString &siteFolderPath)
+{
+    return QDir(siteFolderPath).filePath(SiteFolder::kPageOrderFileName);
+}
+
+QString PageOrderFile::text(const QStringList &documentNames)
+{
+    QString text;
+    for (qsizetype i = 0; i < documentNames.size(); ++i)
+        text += documentNames.at(i) + u',' + QString::number(i) + u'\n';
+    return text;
+}
+
+bool PageOrderFile::write(const QString &siteFolderPath, const QStringList &documentNames)
+{
+    return PageTextCodec::writeFile(path(siteFolderPath), text(documentNames));
+}
+
+std::optional<QList<PageOrderFile::Entry>> PageOrderFile::read(const QString &siteFolderPath)
+{
+    QFile file(path(siteFolderPath));
+    if (!QFileInfo::exists(file.fileName()))
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > PageTextCodec::MaximumFileSize)
+        return QList<Entry>();
+    const std::optional<QString> text = decode(file.readAll());
+    return text ? entries(*text) : QList<Entry>();
+}
+
+QList<PageOrderFile::Entry> PageOrderFile::entries(const QString &text)
+{
+    QList<Entry> result;
+    for (const QString &line : PageMarkers::lines(text.trimmed())) {
+        const qsizetype comma = line.lastIndexOf(u',');
+        if (comma < 0)
+            continue;
+        result.append({line.first(comma), TextForms::intValue(QStringView(line).sliced(comma + 1))});
+    }
+    return result;
+}
+
+std::optional<QString> PageOrderFile::decode(const QByteArray &bytes)
+{
+    if (std::optional<QString> text = decodeStrictly(QStringConverter::Utf8, bytes))
+        return text;
+    return decodeStrictly(QStringConverter::Utf16, bytes);
+}
