@@ -279,19 +279,23 @@ void PageOpening::readPageFlags(const Page &page)
 void PageOpening::readProfile(const Page &page, const QString &pageText)
 {
     PageSettings &settings = document_.pageSettings();
-    if (kProfileDocumentExtensions.contains(gDocumentExtension) && DataCentre::oldVrelprofileFlag(pageText)) {
-        const Person person = DataCentre::grabOldVrelprofileData(pageText);
-        DataCentre::appendStringToFile(page.pagePath, DataCentre::convertVrelprofileDataToNew(person));
-        DataCentre::removeOldVrelprofileStringFromFile(page.pagePath);
-        settings.pageOfficialName = DataCentre::grabPageTitleFromVrelprofile(person);
-    } else {
-        settings.pageOfficialName = DataCentre::grabPageTitle(pageText);
-    }
+    settings.pageOfficialName =
+        convertOldProfile(page.pagePath, pageText).value_or(DataCentre::grabPageTitle(pageText));
     settings.profileDictionary.clear();
     for (const QString &field : gProfileFieldNames)
         settings.profileDictionary.insert(field,
                                           DataCentre::grabMiddleString(DataCentre::generateStartString(field),
                                                                        DataCentre::generateEndString(field), pageText));
+}
+
+std::optional<QString> PageOpening::convertOldProfile(const QString &pagePath, const QString &pageText)
+{
+    if (!kProfileDocumentExtensions.contains(gDocumentExtension) || !DataCentre::oldVrelprofileFlag(pageText))
+        return std::nullopt;
+    const Person person = DataCentre::grabOldVrelprofileData(pageText);
+    DataCentre::appendStringToFile(pagePath, DataCentre::convertVrelprofileDataToNew(person));
+    DataCentre::removeOldVrelprofileStringFromFile(pagePath);
+    return DataCentre::grabPageTitleFromVrelprofile(person);
 }
 
 void PageOpening::announce()

@@ -28,6 +28,10 @@ public:
                                                              const QString &pagePath, const QString &templateName);
     // Inserts the elements in front of the page's own, recording no undo.
     static void insertInFront(SKTDocument &document, const std::vector<SKTDocument::GraphicPtr> &graphics);
+    // In the profile editions, a page file that carries the old profile
+    // block gets the profile in the new form instead, and the answer is the
+    // title the old block gives; none for every other page.
+    static std::optional<QString> convertOldProfile(const QString &pagePath, const QString &pageText);
 
 private:
     // Where the page is found and what it is called.

@@ -1,50 +1,43 @@
 #include "SiteListing.h"
 
-#include "SiteTemporaryFolders.h"
+#include "PageOpening.h"
 
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/UnpackedPage.h"
 #include "platform/PackageArchive.h"
 #include "platform/TextForms.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace {
 
 const QString kHtmlExtension = QStringLiteral("html");
 const QString kPhpExtension = QStringLiteral("php");
-const QString kThumbnailSuffix = QStringLiteral(".png");
-const QString kDoubleThumbnailSuffix = QStringLiteral("@2x.png");
 const QString kDoubleSizeMark = QStringLiteral("@2x");
+constexpr char kUnpackingFolder[] = "/unpacking-XXXXXX";
 constexpr char kNothingUnzipped[] = "could not find any files unzipped";
-
-bool moveReplacing(const QString &from, const QString &to)
-{
-    SiteTemporaryFolders::removePath(to);
-    return QFile::rename(from, to);
-}
-
-// The first regular file of the folder, by name, with the extension.
-QString firstFileWithExtension(const QString &folder, const QString &extension)
-{
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isSymLink() && entry.suffix() == extension)
-            return entry.filePath();
-    }
-    return QString();
-}
 
 QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).completeBaseName(); }
 
 int holds(const QString &text, QLatin1String marker) { return text.contains(marker) ? 1 : 0; }
+
+// The page file of a responsive page: beside its thumbnails, or its design
+// form inside its asset folder when that is there.
+QString responsivePageFile(const QString &thumbnailBase, const QString &temporaryFolderPath, const QString &name,
+                           QString &extension)
+{
+    extension = QFileInfo::exists(thumbnailBase + u'.' + kHtmlExtension) ? kHtmlExtension : kPhpExtension;
+    const QString designForm = QDir(temporaryFolderPath).filePath(name + u'/' + name + u'.' + extension);
+    return QFileInfo::exists(designForm) ? designForm : thumbnailBase + u'.' + extension;
+}
 
 } // namespace
 
@@ -56,25 +49,36 @@ SitePage SiteListing::listPage(const QString &siteFolderPath, const QString &tem
     page.documentName = documentName;
     const QString packagePath = QDir(siteFolderPath).filePath(documentName);
     page.fileTime = QLocale().toString(QFileInfo(packagePath).lastModified(), kFileTimeFormat);
-    page.imagePath = migratePage(packagePath, temporaryFolderPath);
+    const QString name = withoutExtension(documentName);
+    page.imagePath = gResponsiveLayoutMode && DataCentre::isPlainFileName(name)
+                         ? DataCentre::migrateInputFileAndReturnImagePath(packagePath, temporaryFolderPath)
+                         : migratePage(packagePath, temporaryFolderPath);
 
-    const QString extension = pageFileExtension(documentName);
+    QString extension = pageFileExtension(documentName);
     QString publishExtension;
     if (!page.imagePath.isEmpty()) {
         QString base = QFileInfo(page.imagePath).path() + u'/' + withoutExtension(page.imagePath);
         if (base.endsWith(kDoubleSizeMark))
             base.chop(kDoubleSizeMark.size());
-        const QString pageText = PageTextCodec::readFile(base + u'.' + extension).value_or(QString());
-        page.pageTitle = DataCentre::grabPageTitle(pageText);
+        const QString pageFile = gResponsiveLayoutMode
+                                     ? responsivePageFile(base, temporaryFolderPath, name, extension)
+                                     : base + u'.' + extension;
+        const QString pageText = PageTextCodec::readFile(pageFile).value_or(QString());
+        if (const std::optional<QString> title = PageOpening::convertOldProfile(pageFile, pageText)) {
+            page.pageTitle = *title;
+            page.oldVrelprofileFlag = true;
+        } else {
+            page.pageTitle = DataCentre::grabPageTitle(pageText);
+        }
         page.pageWidth = grabPageWidth(pageText);
         page.useBaseTemplateFlag = holds(pageText, PageMarkers::UseBaseTemplate);
         page.inheritMetadataFlag = holds(pageText, PageMarkers::InheritMetadata);
         page.inheritCustomHeaderCodeFlag = holds(pageText, PageMarkers::InheritCustomHeader);
-        publishExtension = DataCentre::grabMiddleString(PageMarkers::PublishExtStart, PageMarkers::PublishExtEnd, pageText);
+        publishExtension =
+            DataCentre::grabMiddleString(PageMarkers::PublishExtStart, PageMarkers::PublishExtEnd, pageText);
     }
     if (publishExtension.isEmpty())
         publishExtension = extension;
-    const QString name = withoutExtension(documentName);
     page.pagePublishFileName = name + u'.' + publishExtension;
     page.pageLocalFileName = name + u'.' + extension;
     return page;
@@ -85,26 +89,25 @@ QString SiteListing::migratePage(const QString &packagePath, const QString &temp
     const QString name = withoutExtension(packagePath);
     if (temporaryFolderPath.isEmpty() || !DataCentre::isPlainFileName(name))
         return QString();
-    const QDir temporary(temporaryFolderPath);
-    const QString unpacked = temporary.filePath(name);
-    SiteTemporaryFolders::removePath(unpacked);
-    if (!PackageArchive::unzipDocument(packagePath, unpacked))
+    // Unpacked beside the pages first, so that a package that fails, or a
+    // page whose name another page of the site took, changes nothing there.
+    QTemporaryDir scratch(temporaryFolderPath + QLatin1String(kUnpackingFolder));
+    const QString unpacked = scratch.filePath(name);
+    if (!scratch.isValid() || !PackageArchive::unzipDocument(packagePath, unpacked))
         return QString();
-
     const QString extension = pageFileExtension(QFileInfo(packagePath).fileName());
-    const QString pageFile = extension.isEmpty() ? QString() : firstFileWithExtension(unpacked, extension);
-    if (pageFile.isEmpty()) {
+    const std::optional<QString> pageFile =
+        extension.isEmpty() ? std::nullopt : UnpackedPage::findPageFile(unpacked, {extension});
+    if (!pageFile) {
         qWarning() << kNothingUnzipped;
         return QString();
     }
-    const QString unpackedBase = QDir(unpacked).filePath(withoutExtension(pageFile));
-    moveReplacing(pageFile, temporary.filePath(name + u'.' + extension));
-    for (const QString &suffix : {kThumbnailSuffix, kDoubleThumbnailSuffix}) {
-        if (QFileInfo(unpackedBase + suffix).isFile())
-            moveReplacing(unpackedBase + suffix, temporary.filePath(name + suffix));
-    }
-    const QString doubleThumbnail = temporary.filePath(name + kDoubleThumbnailSuffix);
-    return QFileInfo::exists(doubleThumbnail) ? doubleThumbnail : temporary.filePath(name + kThumbnailSuffix);
+    if (!UnpackedPage::place(unpacked, *pageFile, temporaryFolderPath, name))
+        return QString();
+    const QDir temporary(temporaryFolderPath);
+    const QString doubleThumbnail = temporary.filePath(name + UnpackedPage::kDoubleThumbnailSuffix);
+    return QFileInfo::exists(doubleThumbnail) ? doubleThumbnail
+                                              : temporary.filePath(name + UnpackedPage::kThumbnailSuffix);
 }
 
 QString SiteListing::pageFileExtension(const QString &documentName)

@@ -17,12 +17,12 @@ public:
     static SitePage listPage(const QString &siteFolderPath, const QString &temporaryFolderPath,
                              const QString &documentName);
 
-    // Absolute layout: unpacks the package into <temporary folder>/N (N its
-    // name less extension), which stays as the page's asset folder, and
-    // moves the page file and its thumbnails up to N.<page file
-    // extension>, N.png and N@2x.png. Answers the double-size thumbnail
-    // when it is there, else the other; "" when the package does not unpack
-    // or holds no page file.
+    // Absolute layout: unpacks the package and places it in the temporary
+    // folder as the page N (its name less extension): N.<page file
+    // extension>, N.png, N@2x.png and the asset folder N. Answers the
+    // double-size thumbnail when it is there, else the other; "" when the
+    // package does not unpack, holds no page file, or a page of that name
+    // is there already (which stays as it was).
     static QString migratePage(const QString &packagePath, const QString &temporaryFolderPath);
 
     // "php" for a form page, "html" for a page of the edition's document

@@ -11,6 +11,17 @@ namespace {
 
 constexpr QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+// Removes what is at the path, a folder with all it holds; a link is
+// removed itself, never followed.
+void removePath(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        QDir(path).removeRecursively();
+    else if (entry.exists() || entry.isSymLink())
+        QFile::remove(path);
+}
+
 } // namespace
 
 QString SiteTemporaryFolders::folderName(const QString &siteFolderPath, const QString &uniqueId)
@@ -18,15 +29,6 @@ QString SiteTemporaryFolders::folderName(const QString &siteFolderPath, const QS
     QString name = QDir(siteFolderPath).dirName();
     name.remove(u' ');
     return name + u'_' + uniqueId;
-}
-
-void SiteTemporaryFolders::removePath(const QString &path)
-{
-    const QFileInfo entry(path);
-    if (entry.isDir() && !entry.isSymLink())
-        QDir(path).removeRecursively();
-    else if (entry.exists() || entry.isSymLink())
-        QFile::remove(path);
 }
 
 QString SiteTemporaryFolders::makeNext(const QString &siteFolderPath)

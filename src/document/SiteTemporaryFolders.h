@@ -14,9 +14,6 @@ public:
     SiteTemporaryFolders &operator=(const SiteTemporaryFolders &) = delete;
 
     static QString folderName(const QString &siteFolderPath, const QString &uniqueId);
-    // Removes what is at the path, a folder with all it holds; a link is
-    // removed itself, never followed.
-    static void removePath(const QString &path);
 
     // Makes the next folder, private to the user, replacing whatever was at
     // its place; the folder made before becomes an earlier one. Answers its

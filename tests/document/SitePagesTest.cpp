@@ -6,6 +6,7 @@
 #include "editions/EditionSetup.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
 #include "platform/BundleInfo.h"
 
 #include "support/FileTree.h"
@@ -18,6 +19,8 @@
 #include <QLocale>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +45,20 @@ class SitePagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        applyEdition(QStringLiteral("HTML Quib Pro"));
+        ASSERT_TRUE(QDir(working.path()).mkdir(gReceivedPagesFolderName));
+        pages.setOpenWebsiteFolderPath(fixture.sitePath());
+    }
+
+    void applyEdition(const QString &displayName)
+    {
+        resetEditionSettings();
+        resetRuntimeState();
         BundleInfo bundle;
-        bundle.displayName = QStringLiteral("HTML Quib Pro");
+        bundle.displayName = displayName;
         EditionSetup::runAppSpecificSetups(bundle);
         gWorkingFolderPath = working.path();
         gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
-        ASSERT_TRUE(QDir(working.path()).mkdir(gReceivedPagesFolderName));
-        pages.setOpenWebsiteFolderPath(fixture.sitePath());
     }
 
     // Lists the site into a new temporary folder.
@@ -126,27 +136,83 @@ TEST_F(SitePagesTest, EveryPageDocumentIsListedWithWhatItsPageFileSays)
     EXPECT_EQ(pages.siteIconArray().at(2).fileTime, QLocale().toString(kNoon, "MMM dd yyyy h:mm AP"));
 }
 
-TEST_F(SitePagesTest, APackageThatCannotBeUnpackedOrHoldsNoPageFileIsListedWithEmptyFields)
+TEST_F(SitePagesTest, APackageThatCannotBeUnpackedOrPlacedIsListedWithEmptyFields)
 {
     writeBytes(fixture.pagePath("broken.vorezevu"), "not a zip archive");
     const QString packed = PagePackage::make(root.path(), "nopage.calvent", "nopage",
                                              {{"nopage.png", "x"}, {"nopage/asset.css", "x"}});
     ASSERT_TRUE(QFile::rename(packed, fixture.pagePath("nopage.calvent")));
     writeBytes(fixture.pagePath("..vorezevu"), "a name that is no page name");
+    fixture.addPage("dup.calvent", SiteFixture::pageText("Form"));
+    fixture.addPage("dup.vorezevu", SiteFixture::pageText("Page of the same name"));
     list();
 
-    ASSERT_EQ(listedNames(), QStringList({"..vorezevu", "broken.vorezevu", "nopage.calvent"}));
-    const char *publishNames[] = {"..html", "broken.html", "nopage.php"};
-    for (qsizetype i = 0; i < 3; ++i) {
-        const SitePage &page = pages.siteIconArray().at(i);
+    ASSERT_EQ(listedNames(),
+              QStringList({"..vorezevu", "broken.vorezevu", "dup.calvent", "dup.vorezevu", "nopage.calvent"}));
+    EXPECT_EQ(pages.siteIconArray().at(2).pageTitle, "Form");
+    const std::pair<qsizetype, const char *> empty[] = {
+        {0, "..html"}, {1, "broken.html"}, {3, "dup.html"}, {4, "nopage.php"}};
+    for (const auto &[index, publishName] : empty) {
+        const SitePage &page = pages.siteIconArray().at(index);
         SCOPED_TRACE(page.documentName.toStdString());
         EXPECT_EQ(page.imagePath, "");
         EXPECT_EQ(page.pageTitle, "");
         EXPECT_EQ(page.pageWidth, "");
         EXPECT_EQ(page.useBaseTemplateFlag + page.inheritMetadataFlag + page.inheritCustomHeaderCodeFlag, 0);
-        EXPECT_EQ(page.pagePublishFileName, QString(publishNames[i]));
+        EXPECT_EQ(page.pagePublishFileName, QString(publishName));
     }
-    EXPECT_TRUE(QFileInfo(pages.openWebsiteFolderTempPath()).isDir()) << "a page named '.' removes nothing";
+    const QDir temporary(pages.openWebsiteFolderTempPath());
+    EXPECT_EQ(temporary.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"dup", "dup.php", "dup.png", "dup@2x.png"}))
+        << "the page placed first keeps what is its own, and nothing else is left";
+    EXPECT_TRUE(QFileInfo(temporary.filePath("dup/image1.png")).isFile());
+}
+
+TEST_F(SitePagesTest, ResponsivePagesAreReadFromTheDesignFormsInTheirAssetFolders)
+{
+    applyEdition(QStringLiteral("Tarnel"));
+    ASSERT_TRUE(gResponsiveLayoutMode);
+    const auto addResponsive = [this](const QString &name, const QMap<QString, QByteArray> &files) {
+        const QString packed = PagePackage::make(root.path(), name + ".zvp", name, files, true);
+        ASSERT_TRUE(QFile::rename(packed, fixture.pagePath(name + ".zvp")));
+    };
+    addResponsive("Home", {{"Home.html", SiteFixture::pageText("Published").toUtf8()},
+                           {"Home/Home.html", SiteFixture::pageText("Design", 1200).toUtf8()},
+                           {"Home.png", "x"},
+                           {"Home@2x.png", "x"}});
+    addResponsive("Form", {{"Form.php", SiteFixture::pageText("Form page", 0, "f", "<!--USE BASE TEMPLATE-->").toUtf8()},
+                           {"Form/asset.css", "x"}});
+    list();
+
+    ASSERT_EQ(listedNames(), QStringList({"Form.zvp", "Home.zvp"}));
+    const QDir temporary(pages.openWebsiteFolderTempPath());
+    const SitePage &form = pages.siteIconArray().at(0);
+    EXPECT_EQ(form.pageTitle, "Form page");
+    EXPECT_EQ(form.useBaseTemplateFlag, 1);
+    EXPECT_EQ(form.pageLocalFileName, "Form.php");
+    EXPECT_EQ(form.pagePublishFileName, "Form.php");
+    const SitePage &home = pages.siteIconArray().at(1);
+    EXPECT_EQ(home.imagePath, temporary.filePath("Home@2x.png"));
+    EXPECT_EQ(home.pageTitle, "Design");
+    EXPECT_EQ(home.pageWidth, "1200");
+    EXPECT_EQ(home.pageLocalFileName, "Home.html");
+}
+
+TEST_F(SitePagesTest, AnOldProfilePageIsConvertedAsItIsListed)
+{
+    applyEdition(QStringLiteral("Wenlock"));
+    fixture.addPage("Rex.vrelprofile", "<!--\nRex\nSmith\nC-12\n-->\n" + SiteFixture::pageText("ignored"));
+    fixture.addPage("Tom.vrelprofile", SiteFixture::pageText("Tom Jones"));
+    list();
+    ASSERT_EQ(pages.siteIconArray().size(), 2);
+    const SitePage &rex = pages.siteIconArray().at(0);
+    EXPECT_EQ(rex.pageTitle, "Rex Smith C-12");
+    EXPECT_TRUE(rex.oldVrelprofileFlag);
+    const QString converted =
+        PageTextCodec::readFile(QDir(pages.openWebsiteFolderTempPath()).filePath("Rex.html")).value_or(QString());
+    EXPECT_TRUE(converted.startsWith("\n<html>")) << converted.left(20).toStdString();
+    EXPECT_EQ(pages.siteIconArray().at(1).pageTitle, "Tom Jones");
+    EXPECT_FALSE(pages.siteIconArray().at(1).oldVrelprofileFlag);
 }
 
 TEST_F(SitePagesTest, SortOrdersAreByStoredNameByNameAsPeopleSortThemAndNewestFirst)
