@@ -7,11 +7,13 @@
 
 namespace {
 
+// A class's own methods come after its base's: searching from the end, a
+// derived class answering an action overrides its base.
 std::optional<QMetaMethod> invokable(const QObject *object, const QString &action)
 {
     const QMetaObject *meta = object->metaObject();
     const QByteArray name = action.toUtf8();
-    for (int i = 0; i < meta->methodCount(); ++i) {
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = meta->method(i);
         if (method.name() != name || method.access() != QMetaMethod::Public
             || method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor)

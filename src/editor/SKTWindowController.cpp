@@ -9,6 +9,10 @@
 #include "EditorMenus.h"
 #include "EditorToolbar.h"
 #include "EditorWindowLayout.h"
+#include "ListingIconView.h"
+#include "PageList.h"
+#include "PageListingClipView.h"
+#include "QuibNSButton.h"
 #include "PrintTemplatePopUps.h"
 
 #include "canvas/GraphicSelection.h"
@@ -18,8 +22,11 @@
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "document/SKTDocument.h"
+#include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -29,6 +36,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSplitter>
@@ -36,6 +47,19 @@
 namespace {
 
 constexpr const char *kUntitled = "Untitled";
+constexpr char kTextContext[] = "SKTWindowController";
+constexpr char kCouldNotOpenPage[] = "could not open page";
+constexpr char kPageNotOpened[] = QT_TRANSLATE_NOOP("SKTWindowController", "The page “%1” could not be opened");
+constexpr char kSingleDocumentMode[] =
+    QT_TRANSLATE_NOOP("SKTWindowController", "Currently running in single document mode");
+constexpr char kOpenWebsiteHowTo[] =
+    QT_TRANSLATE_NOOP("SKTWindowController", "Please open website in multi-doc editor mode to add header and "
+                                             "footer.\n\nFile Menu > Open... > Open Website");
+constexpr char kShowMeHow[] = QT_TRANSLATE_NOOP("SKTWindowController", "Show Me How");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTWindowController", "OK");
+// Where "Show Me How" leads; the address may be set under this key.
+constexpr char kTutorialAddressKey[] = "MultiDocTutorialAddress";
+constexpr char kTutorialAddress[] = "https://quib.example/tutorials/open-website";
 constexpr QSize kSearchFieldSize{300, 30};
 
 // The editions whose window is the photo catalogue's settings.
@@ -82,6 +106,24 @@ QString initialRulerUnits()
         return stored;
     return gDefaultRulerUnits.isEmpty() ? RulerView::PointsUnit : gDefaultRulerUnits;
 }
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+// Keeps a window invisible for as long as it lives, however the scope ends.
+class HiddenWindow {
+public:
+    explicit HiddenWindow(QWidget *window) : window_(window) { window_->setWindowOpacity(0.0); }
+    ~HiddenWindow()
+    {
+        if (window_)
+            window_->setWindowOpacity(1.0);
+    }
+    HiddenWindow(const HiddenWindow &) = delete;
+    HiddenWindow &operator=(const HiddenWindow &) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 
 } // namespace
 
@@ -133,6 +175,9 @@ void SKTWindowController::windowDidLoad()
     layout_->setSidebarWidth(gSidebarWidth);
     searchField_ = new QLineEdit(layout_->topSidebarView());
     searchField_->setGeometry(QRect(QPoint(0, 0), kSearchFieldSize));
+    pageList_ = new PageList(*layout_, searchField_, this);
+    connect(pageList_, &PageList::pageChosen, this, &SKTWindowController::switchToPage);
+    connect(this, &SKTWindowController::refreshPageIconsRequested, this, &SKTWindowController::refreshPageIcons);
     refreshPageBackgroundColor();
     selectWhichToolBarToUse();
     setFormButtons();
@@ -171,6 +216,11 @@ void SKTWindowController::setDocument(SKTDocument *document)
 SKTDocument *SKTWindowController::document() const { return document_; }
 
 bool SKTWindowController::hasWindow(const SKTDocument *document) const { return document && document == document_; }
+
+QString SKTWindowController::openWebsiteFolderTempPath(const SKTDocument *document) const
+{
+    return hasWindow(document) ? openWebsiteFolderTempPath() : QString();
+}
 
 EditionToolbars::HiddenGroups SKTWindowController::hiddenControls() const
 {
@@ -247,6 +297,211 @@ QString SKTWindowController::getDocumentPageName() const
 {
     const SKTDocument *current = DocumentControllerServices::current().currentDocument();
     return current ? current->location().pageName : QString();
+}
+
+// --- Page list ----------------------------------------------------------------------
+
+void SKTWindowController::refreshPageListingDisplay()
+{
+    const bool hadPages = !pageList_->siteIconArray().isEmpty();
+    pageList_->refreshPageListingDisplay(sitePages_.siteIconArray(), openWebsiteFolderPath());
+    if (!sitePages_.siteIconArray().isEmpty() && !hadPages)
+        layout_->setSidebarWidth(gSidebarWidth);
+    resetZoomScrollViewSize();
+}
+
+void SKTWindowController::refreshPageIcons(const QString &searchText) { pageList_->refreshPageIcons(searchText); }
+
+void SKTWindowController::adjustViewColumn(int n) { pageList_->adjustViewColumn(n); }
+
+void SKTWindowController::resetAllButtons() { pageList_->resetAllButtons(); }
+
+void SKTWindowController::updateCurrentlySelectedQuibButton()
+{
+    if (!document_)
+        return;
+    if (QuibNSButton *button = findCurrentlySelectedQuibButton(QFileInfo(document_->fileURL()).fileName()))
+        pageList_->updatePageButton(button, document_->pageSettings().pageOfficialName);
+}
+
+QuibNSButton *SKTWindowController::findCurrentlySelectedQuibButton(const QString &fileName) const
+{
+    const std::optional<qsizetype> index = sitePages_.findCurrentlySelectedQuibButton(fileName);
+    return index ? pageList_->buttonWithDocumentName(sitePages_.siteIconArray().at(*index).documentName) : nullptr;
+}
+
+QuibNSButton *SKTWindowController::grabQuibButtonWithPageName(const QString &documentName) const
+{
+    return pageList_->buttonWithDocumentName(documentName);
+}
+
+// --- Switching pages and refreshing the site ---------------------------------------
+
+void SKTWindowController::launchSelected(QObject *sender) { switchToPage(qobject_cast<QuibNSButton *>(sender)); }
+
+SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *button)
+{
+    if (!document_ || !button)
+        return PageSwitch::NotRead;
+    searchField_->clearFocus();
+    graphicView_->setFocus();
+    QuibNSButton *shownButton = grabQuibButtonWithPageName(QFileInfo(document_->fileURL()).fileName());
+    resetAllButtons();
+    button->setBorderFlag(true);
+
+    gOpeningWebsitePage = true;
+    document_->savingState().loopThroughFlag = loopThroughFlag_;
+    if (!saveCurrentPage()) {
+        // Leaving would lose the page's changes.
+        resetAllButtons();
+        if (shownButton)
+            shownButton->setBorderFlag(true);
+        return PageSwitch::NotSaved;
+    }
+    const QString shown = document_->fileURL();
+    document_->setFileURL(QDir(openWebsiteFolderPath()).filePath(button->pageName()));
+    if (reloadDocument()) {
+        refreshPageIcons(searchField_->text());
+        setFormButtons();
+        return PageSwitch::Switched;
+    }
+    qWarning() << kCouldNotOpenPage << button->pageName();
+    document_->setFileURL(shown);
+    resetAllButtons();
+    if (shownButton)
+        shownButton->setBorderFlag(true);
+    return PageSwitch::NotRead;
+}
+
+bool SKTWindowController::saveCurrentPage()
+{
+    if (!document_)
+        return false;
+    bool saved = false;
+    document_->saveDocument([&saved](bool didSave) { saved = didSave; });
+    return saved;
+}
+
+bool SKTWindowController::reloadDocument()
+{
+    const QString page = QFileInfo(document_->fileURL()).fileName();
+    const OperationResult read = document_->refreshDocument();
+    if (!read)
+        DialogService::current().runAlert({text(kPageNotOpened).arg(page),
+                                           read.errorText(),
+                                           {text(kOk)},
+                                           AlertRequest::Style::Warning});
+    // The page is read from the current temporary folder now, or still from
+    // the one it was read from before.
+    sitePages_.removeEarlierTemporaryFolders(document_->location().openWebsiteFolderTempPath);
+    return bool(read);
+}
+
+void SKTWindowController::refreshWebsite()
+{
+    if (openWebsiteFolderPath().isEmpty())
+        return;
+    const QString site = sitePages_.resetAndGrabCurrentWebsiteFolderPath();
+    openWebsiteFolder_ = sitePages_.openWebsiteFolder();
+    sitePages_.pickUpFileList(site);
+    refreshPageListingDisplay();
+    if (document_) {
+        if (existInSiteIconArray(QFileInfo(document_->fileURL()).fileName())) {
+            reloadDocument();
+        } else if (const std::optional<QString> first = grabPathOfFirstFile(site)) {
+            document_->setFileURL(*first);
+            reloadDocument();
+        }
+    }
+    setFormButtons();
+    baseTemplateExistFlag_ = sitePages_.baseTemplateExists();
+}
+
+void SKTWindowController::totalRefreshWebsite()
+{
+    if (!saveCurrentPage())
+        return;
+    refreshWebsite();
+    loopThroughPages(false);
+    refreshPageListingDisplay();
+}
+
+void SKTWindowController::forceRefreshWebsite()
+{
+    if (!saveCurrentPage())
+        return;
+    refreshWebsite();
+    loopThroughPages(true);
+    refreshPageListingDisplay();
+}
+
+void SKTWindowController::loopThroughPages(bool force)
+{
+    // The responsive editions assemble their pages instead; that is not
+    // built yet.
+    if (gResponsiveLayoutMode || !document_)
+        return;
+    DataCentre::showProgressIndicator();
+    const HiddenWindow hidden(this);
+    loopThroughFlag_ = !force;
+    const QList<QuibNSButton *> buttons = pageList_->siteIconArray();
+    const int count = int(buttons.size());
+    for (int i = 0; i < count; ++i) {
+        QuibNSButton *button = buttons.at(i);
+        if (sitePages_.isDueForRegeneration(button->page(), force) && switchToPage(button) == PageSwitch::NotSaved) {
+            loopThroughFlag_ = false;
+            DataCentre::dismissProgressIndicator();
+            return;
+        }
+        DataCentre::updateProgressBar(i, count, button->pageName());
+    }
+    document_->savingState().loopThroughFlag = loopThroughFlag_;
+    saveCurrentPage();
+    loopThroughFlag_ = false;
+    document_->savingState().loopThroughFlag = false;
+    DataCentre::updateProgressBar(count, count, QString());
+    DataCentre::updateProgressBar(count, count, QString());
+}
+
+void SKTWindowController::sortByFileName() { sortAndRefresh(SitePages::kSortByFileName); }
+
+void SKTWindowController::sortByDate() { sortAndRefresh(SitePages::kSortByModDate); }
+
+void SKTWindowController::sortAndRefresh(const QString &sort)
+{
+    if (!saveCurrentPage())
+        return;
+    sitePages_.setSortListingBy(sort);
+    refreshWebsite();
+}
+
+bool SKTWindowController::determinePageClicked()
+{
+    const ListingIconView *tile = grabPageClicked(pageList_->clipView()->lastTouchPoint());
+    if (!tile || !tile->quibButton())
+        return false;
+    selectedVoreZevuButton_ = tile->quibButton();
+    selectedPageName_ = tile->quibButton()->documentName();
+    return true;
+}
+
+ListingIconView *SKTWindowController::grabPageClicked(const QPointF &point) const
+{
+    return pageList_->grabPageClicked(point);
+}
+
+QuibNSButton *SKTWindowController::selectedVoreZevuButton() const { return selectedVoreZevuButton_; }
+
+void SKTWindowController::showMultiDocEditorAlert()
+{
+    const AlertRequest alert{text(kSingleDocumentMode),
+                             text(kOpenWebsiteHowTo),
+                             {text(kShowMeHow), text(kOk)},
+                             AlertRequest::Style::Warning};
+    if (DialogService::current().runAlert(alert) != 0)
+        return;
+    const QString stored = UserDefaults::standard().stringForKey(QString::fromLatin1(kTutorialAddressKey));
+    QDesktopServices::openUrl(QUrl(stored.isEmpty() ? QString::fromLatin1(kTutorialAddress) : stored));
 }
 
 // --- Menu commands ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "canvas/GraphicViewWindowServices.h"
 #include "document/DocumentWindowServices.h"
+#include "document/SitePages.h"
 #include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 
@@ -21,7 +22,10 @@ class EditorToolbar;
 class SourceCodePresenter;
 class EditorWindowLayout;
 class GraphicSelection;
+class ListingIconView;
+class PageList;
 class PrintTemplatePopUps;
+class QuibNSButton;
 class QLineEdit;
 class QScrollArea;
 class SKTDocument;
@@ -100,11 +104,76 @@ public:
     void definePageName(const QString &name);
 
     // --- Site ----------------------------------------------------------------
-    QString openWebsiteFolderPath() const { return openWebsiteFolderPath_; }
-    void setOpenWebsiteFolderPath(const QString &path) { openWebsiteFolderPath_ = path; }
-    // The open site's name; empty in a window of a single page.
+    // The site folder; empty in a window of a single page.
+    QString openWebsiteFolderPath() const { return sitePages_.openWebsiteFolderPath(); }
+    void setOpenWebsiteFolderPath(const QString &path) { sitePages_.setOpenWebsiteFolderPath(path); }
+    // The name of the site's current temporary folder; empty in a window of
+    // a single page.
     QString openWebsiteFolder() const { return openWebsiteFolder_; }
     void setOpenWebsiteFolder(const QString &name) { openWebsiteFolder_ = name; }
+    QString openWebsiteFolderTempPath() const { return sitePages_.openWebsiteFolderTempPath(); }
+    // The site's pages as listed last, and the page list showing them.
+    SitePages &sitePages() { return sitePages_; }
+    const SitePages &sitePages() const { return sitePages_; }
+    PageList &pageList() const { return *pageList_; }
+
+    // --- Page list -------------------------------------------------------------
+    // Makes the page list's buttons for the pages listed last and lays them
+    // out for the search field's text.
+    Q_INVOKABLE void refreshPageListingDisplay();
+    void refreshPageIcons(const QString &searchText);
+    Q_INVOKABLE void view1Column() { adjustViewColumn(1); }
+    Q_INVOKABLE void view2Column() { adjustViewColumn(2); }
+    Q_INVOKABLE void view3Column() { adjustViewColumn(3); }
+    void adjustViewColumn(int n);
+    void resetAllButtons();
+    // The tile of the page being edited shows it as saved.
+    Q_INVOKABLE void updateCurrentlySelectedQuibButton();
+    // The button of the page with that file name, else the first; none in
+    // a site without pages.
+    QuibNSButton *findCurrentlySelectedQuibButton(const QString &fileName) const;
+    QuibNSButton *grabQuibButtonWithPageName(const QString &documentName) const;
+    bool existInSiteIconArray(const QString &fileName) const { return sitePages_.existInSiteIconArray(fileName); }
+
+    // --- Switching pages and refreshing the site --------------------------------
+    // How a switch to another page ended.
+    enum class PageSwitch { Switched, NotSaved, NotRead };
+    // The action of the page buttons: the page shown is saved, then the
+    // document is pointed at the clicked page and reads it; a page that
+    // cannot be read leaves the window on the page it showed, and one that
+    // cannot be saved is not left.
+    Q_INVOKABLE void launchSelected(QObject *sender);
+    PageSwitch switchToPage(QuibNSButton *button);
+    // Lists the site again into a new temporary folder and reads the page
+    // being edited from there, or the site's first page when its page
+    // document went; the earlier temporary folders go once nothing reads
+    // from them. Edits not saved are not kept: callers that must keep them
+    // save first. Does nothing in a window of a single page.
+    Q_INVOKABLE void refreshWebsite();
+    // Save, refresh, regenerate the pages whose base template changed (or
+    // every page) and show the list again.
+    Q_INVOKABLE void totalRefreshWebsite();
+    Q_INVOKABLE void forceRefreshWebsite();
+    // Opens every page that is due (PageSwitch) behind the progress window,
+    // the window itself hidden meanwhile, so that each is saved again when
+    // the next one opens; the last one is saved at the end. A page that
+    // cannot be saved ends the run there.
+    void loopThroughPages(bool force);
+    // The list ordered by name or by modification time, the page shown
+    // saved first.
+    Q_INVOKABLE void sortByFileName();
+    Q_INVOKABLE void sortByDate();
+    bool needToForceRefresh() const { return sitePages_.needToForceRefresh(); }
+    // Whether the list's last context menu was asked for on a tile; then
+    // that tile's page becomes the selected one.
+    bool determinePageClicked();
+    ListingIconView *grabPageClicked(const QPointF &point) const;
+    QString selectedPageName() const { return selectedPageName_; }
+    QuibNSButton *selectedVoreZevuButton() const;
+    bool loopThroughFlag() const { return loopThroughFlag_; }
+    bool baseTemplateExistFlag() const { return baseTemplateExistFlag_; }
+    // Shared header and footer pages need a site: tells how to open one.
+    void showMultiDocEditorAlert();
 
     // --- Menu commands -------------------------------------------------------
     Q_INVOKABLE void newDocumentWindow();
@@ -187,6 +256,7 @@ public:
 
     // --- What the page document asks of the window -------------------------
     bool hasWindow(const SKTDocument *document) const override;
+    QString openWebsiteFolderTempPath(const SKTDocument *document) const override;
     void refreshPageBackgroundColor(SKTDocument *document) override;
     void setConfirmedCanvasSize(SKTDocument *document, int width, int height) override;
 
@@ -219,6 +289,10 @@ private:
     void setRulerUnits(const QString &units);
     void observeNotifications();
     void narrowByInspector();
+    bool saveCurrentPage();
+    // Reads the document's page again; answers whether it was read.
+    bool reloadDocument();
+    void sortAndRefresh(const QString &sort);
 
     QPointer<SKTDocument> document_;
     QString windowNibName_;
@@ -239,6 +313,11 @@ private:
     QWidget *dragObjectsClipView_ = nullptr;
     double zoomFactor_;
     QString pageColorHexString_;
-    QString openWebsiteFolderPath_;
+    SitePages sitePages_;
+    PageList *pageList_ = nullptr;
     QString openWebsiteFolder_;
+    QString selectedPageName_;
+    QPointer<QuibNSButton> selectedVoreZevuButton_;
+    bool loopThroughFlag_ = false;
+    bool baseTemplateExistFlag_ = false;
 };

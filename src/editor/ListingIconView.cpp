@@ -1,0 +1,5 @@
+#include "ListingIconView.h"
+
+#include "QuibNSButton.h"
+
+ListingIconView::ListingIconView(QuibNSButton *button, QWidget *parent) : QWidget(parent), quibButton_(button) {}

@@ -1,0 +1,340 @@
+#include "PageList.h"
+
+#include "ActionBinding.h"
+#include "EditorWindowLayout.h"
+#include "ListingIconView.h"
+#include "PageListingClipView.h"
+#include "PageSearch.h"
+#include "QuibNSButton.h"
+
+#include "document/SiteFolder.h"
+#include "document/SiteListing.h"
+#include "editions/EditionSettings.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/UserDefaults.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr char kTextContext[] = "PageList";
+constexpr char kOneDocument[] = QT_TRANSLATE_NOOP("PageList", "%1 Document\n%2");
+constexpr char kDocuments[] = QT_TRANSLATE_NOOP("PageList", "%1 Documents\n%2");
+constexpr char kPageNumber[] = QT_TRANSLATE_NOOP("PageList", "Page %1");
+constexpr char kHeaderAndFooter[] = QT_TRANSLATE_NOOP("PageList", "Header and Footer");
+constexpr const char *kGreetingCardLabels[] = {QT_TRANSLATE_NOOP("PageList", "Front"),
+                                               QT_TRANSLATE_NOOP("PageList", "Back"),
+                                               QT_TRANSLATE_NOOP("PageList", "Inside 1"),
+                                               QT_TRANSLATE_NOOP("PageList", "Inside 2")};
+constexpr char kGreetingCardEdition[] = "Kestrane Greeting Card Zezuvavi";
+constexpr char kBaseTemplatePageFile[] = "basetemplate.html";
+constexpr char kShowWebsitePreferences[] = "showWebsitePreferences";
+const QString kDoubleThumbnailSuffix = QStringLiteral("@2x.png");
+const QString kThumbnailSuffix = QStringLiteral(".png");
+
+constexpr QRect kSummaryFrame{0, 28, 230, 50};
+constexpr QRect kMenuButtonFrame{10, 3, 30, 30};
+constexpr int kSearchFieldWidth = 300;
+constexpr int kTopBarItemHeight = 30;
+constexpr int kSearchFieldY = 3;
+constexpr int kSummaryY = 40;
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+} // namespace
+
+PageList::PageList(EditorWindowLayout &layout, QLineEdit *searchField, QObject *parent)
+    : QObject(parent), layout_(layout), searchField_(searchField), holder_(std::make_unique<QWidget>())
+{
+    QScrollArea *scrollView = layout_.pageListingView();
+    scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollView->setWidgetResizable(false);
+    clipView_ = new PageListingClipView;
+    scrollView->setWidget(clipView_);
+
+    summaryLabel_ = new QLabel(layout_.topSidebarView());
+    summaryLabel_->setGeometry(kSummaryFrame);
+    summaryLabel_->setAlignment(Qt::AlignCenter);
+    summaryLabel_->setStyleSheet(QStringLiteral("color: darkgray; background: transparent;"));
+    summaryLabel_->hide();
+
+    menuButton_ = new QToolButton(layout_.topSidebarView());
+    menuButton_->setObjectName(QStringLiteral("pageListingMenuButton"));
+    auto *preferences = new QAction(menuButton_);
+    ActionBinding::current().bind(preferences, QString::fromLatin1(kShowWebsitePreferences));
+    menuButton_->setDefaultAction(preferences);
+    menuButton_->hide();
+
+    connect(searchField_, &QLineEdit::textChanged, this, &PageList::refreshPageIcons);
+}
+
+PageList::~PageList() = default;
+
+// --- Building the list's views ----------------------------------------------------
+
+void PageList::refreshPageListingDisplay(const QList<SitePage> &pages, const QString &siteFolderPath)
+{
+    QString framed;
+    for (const QuibNSButton *button : std::as_const(buttons_)) {
+        if (button->borderFlag())
+            framed = button->documentName();
+    }
+    takeOutTiles();
+    discardButtons();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QuibNSButton *button = makeButton(pages.at(i));
+        button->setBorderFlag(!framed.isEmpty() && button->documentName() == framed);
+        buttons_.append(button);
+        searchTexts_.append(PageSearch::searchText(pages.at(i)));
+    }
+
+    const bool hasPages = !pages.isEmpty();
+    layout_.pageListingView()->setVisible(hasPages);
+    layout_.sidebarSplitView()->setVisible(hasPages);
+
+    const QString siteName = siteFolderPath.isEmpty() ? QString() : QDir(siteFolderPath).dirName();
+    summaryLabel_->setText(text(pages.size() == 1 ? kOneDocument : kDocuments).arg(pages.size()).arg(siteName));
+    placeTopBar(hasPages);
+    refreshPageIcons(searchField_->text());
+}
+
+QuibNSButton *PageList::makeButton(const SitePage &page)
+{
+    auto *button = new QuibNSButton(page, holder_.get());
+    connect(button, &QAbstractButton::clicked, this, [this, button] { emit pageChosen(button); });
+
+    const bool baseTemplate = !gBaseTemplateFileName.isEmpty() && page.pageName == gBaseTemplateFileName;
+    const bool sharedPage =
+        page.documentName == SiteFolder::kSharedHeaderName || page.documentName == SiteFolder::kSharedFooterName;
+    button->setLabels(makeLabel(button, page.pageTitle, TitleFontSize, sharedPage),
+                      makeLabel(button, publishName(page), NameFontSize, baseTemplate),
+                      makeLabel(button, page.fileTime, NameFontSize, false));
+    return button;
+}
+
+QLabel *PageList::makeLabel(QuibNSButton *button, const QString &labelText, int pointSize, bool highlighted)
+{
+    auto *label = new QLabel(labelText, button);
+    label->hide();
+    label->setAlignment(Qt::AlignCenter);
+    label->resize(label->width(), LabelHeight);
+    label->setFont(QFont(kLabelFontFamily, pointSize));
+    label->setStyleSheet(highlighted ? QStringLiteral("color: white; background: blue;")
+                                     : QStringLiteral("color: darkgray; background: transparent;"));
+    return label;
+}
+
+void PageList::placeTopBar(bool hasPages)
+{
+    QWidget *topBar = layout_.topSidebarView();
+    if (!hasPages)
+        return;
+    if (gHidePageSearchField) {
+        topBar->setFixedHeight(0);
+        return;
+    }
+    topBar->setFixedHeight(EditorWindowLayout::TopSidebarHeight);
+    searchField_->setParent(topBar);
+    searchField_->show();
+    summaryLabel_->show();
+    if (gHideDeletePageCommand) {
+        menuButton_->setGeometry(QRect(kMenuButtonFrame.topLeft(), QSize(0, 0)));
+        menuButton_->hide();
+    } else {
+        menuButton_->setGeometry(kMenuButtonFrame);
+        menuButton_->show();
+    }
+    searchField_->setGeometry(menuButton_->x() + menuButton_->width(), 0, kSearchFieldWidth, kTopBarItemHeight);
+}
+
+void PageList::takeOutTiles()
+{
+    for (QuibNSButton *button : std::as_const(buttons_)) {
+        for (QLabel *label : {button->pageTitleLabel(), button->pageNameLabel(), button->fileTimeLabel()}) {
+            label->hide();
+            label->setParent(button);
+        }
+        button->setParent(holder_.get());
+    }
+    for (ListingIconView *tile : std::as_const(tiles_)) {
+        tile->hide();
+        tile->setParent(nullptr);
+        // A tile may be under the mouse click being handled.
+        tile->deleteLater();
+    }
+    tiles_.clear();
+    shown_.clear();
+}
+
+void PageList::discardButtons()
+{
+    for (QuibNSButton *button : std::as_const(buttons_)) {
+        button->hide();
+        button->deleteLater();
+    }
+    buttons_.clear();
+    searchTexts_.clear();
+}
+
+// --- Laying out the tiles -----------------------------------------------------------
+
+int PageList::columns() const
+{
+    int n = UserDefaults::standard().integerForKey(kColumnsKey);
+    if (n <= 0)
+        n = gPageListColumns;
+    return n > 0 ? n : 1;
+}
+
+void PageList::refreshPageIcons(const QString &searchText)
+{
+    takeOutTiles();
+    const QString search = PageSearch::folded(searchText);
+    for (qsizetype i = 0; i < buttons_.size(); ++i) {
+        if (PageSearch::matches(searchTexts_.at(i), search))
+            shown_.append(buttons_.at(i));
+    }
+    for (QuibNSButton *button : std::as_const(shown_))
+        button->setImage(thumbnails_.image(button->page().imagePath));
+
+    const int columnCount = columns();
+    const qsizetype rows = (shown_.size() + columnCount - 1) / columnCount;
+    const int listWidth = layout_.pageListingView()->width();
+    const int tileWidth = std::max(listWidth, MinimumListWidth) / columnCount;
+    const int imageSide = int(ImageShare * tileWidth);
+    const bool greetingCards = gAppDisplayName == QLatin1String(kGreetingCardEdition);
+
+    int listHeight = 0;
+    qsizetype k = 0;
+    for (int column = 0; k < shown_.size(); ++column) {
+        int y = FirstTileY;
+        for (qsizetype row = 0; row < rows && k < shown_.size(); ++row, ++k) {
+            QuibNSButton *button = shown_.at(k);
+            auto *tile = new ListingIconView(button, clipView_);
+            tile->setGeometry(column * tileWidth, y, tileWidth, 100);
+
+            QSize imageSize;
+            if (!button->image().isNull())
+                imageSize = DataCentre::returnNewSizeWithWidth(button->image().size(), imageSide).toSize();
+            button->setParent(tile);
+            button->setGeometry(int((tileWidth - imageSize.width()) * 0.5), ButtonY, imageSize.width(),
+                                imageSize.height());
+            button->show();
+
+            QLabel *title = button->pageTitleLabel();
+            const bool cardSide = greetingCards && row < qsizetype(std::size(kGreetingCardLabels));
+            title->setText(cardSide ? text(kGreetingCardLabels[row]) : button->page().pageTitle);
+            bool nameShown = true;
+            const QString name = nameLabelText(button->page(), int(k), nameShown);
+            if (nameShown)
+                button->pageNameLabel()->setText(name);
+
+            int labelY = button->y() + button->height();
+            labelY += placeLabel(title, tile, labelY, tileWidth, !gHidePageTitleLabel);
+            labelY += placeLabel(button->pageNameLabel(), tile, labelY, tileWidth, nameShown);
+            labelY += placeLabel(button->fileTimeLabel(), tile, labelY, tileWidth, !gHidePageFileTime);
+
+            tile->resize(tileWidth, labelY);
+            tile->show();
+            tiles_.append(tile);
+            y = int(std::floor(y + labelY + TileGap));
+            listHeight = std::max(listHeight, y);
+        }
+    }
+
+    QScrollArea *scrollView = layout_.pageListingView();
+    clipView_->setGeometry(0, scrollView->y(), listWidth, listHeight);
+    searchField_->setGeometry(searchField_->x(), kSearchFieldY,
+                              listWidth - menuButton_->width() - 2 * menuButton_->x(), kTopBarItemHeight);
+    summaryLabel_->setGeometry(summaryLabel_->x(), kSummaryY, listWidth, summaryLabel_->height());
+}
+
+QString PageList::publishName(const SitePage &page)
+{
+    return gShowPageFileExtensions ? page.pagePublishFileName : QFileInfo(page.pagePublishFileName).completeBaseName();
+}
+
+QString PageList::nameLabelText(const SitePage &page, int index, bool &shown)
+{
+    shown = true;
+    if (!gCustomPageLabels)
+        return publishName(page);
+    if (gHeaderFooterPageLabel && page.pageLocalFileName == QLatin1String(kBaseTemplatePageFile))
+        return text(kHeaderAndFooter);
+    if (gNumberedPageLabels)
+        return text(kPageNumber).arg(index);
+    shown = false;
+    return QString();
+}
+
+int PageList::placeLabel(QLabel *label, ListingIconView *tile, int y, int width, bool shown)
+{
+    if (!shown) {
+        label->setGeometry(0, y, 0, 0);
+        return 0;
+    }
+    label->setParent(tile);
+    label->setGeometry(0, y, width, LabelHeight);
+    label->show();
+    return LabelHeight;
+}
+
+void PageList::adjustViewColumn(int n)
+{
+    UserDefaults::standard().setObject(kColumnsKey, n);
+    refreshPageIcons(QString());
+}
+
+void PageList::resetAllButtons()
+{
+    for (QuibNSButton *button : std::as_const(buttons_))
+        button->setBorderFlag(false);
+}
+
+void PageList::updatePageButton(QuibNSButton *button, const QString &title)
+{
+    button->page().pageTitle = title;
+    button->pageTitleLabel()->setText(title);
+    const QString time = QLocale().toString(QDateTime::currentDateTime(), SiteListing::kFileTimeFormat);
+    button->page().fileTime = time;
+    button->fileTimeLabel()->setText(time);
+    QString thumbnail = button->page().imagePath;
+    if (thumbnail.endsWith(kDoubleThumbnailSuffix))
+        thumbnail = thumbnail.chopped(kDoubleThumbnailSuffix.size()) + kThumbnailSuffix;
+    button->setImage(thumbnails_.image(thumbnail));
+}
+
+// --- Look-ups ----------------------------------------------------------------------
+
+QuibNSButton *PageList::buttonWithDocumentName(const QString &documentName) const
+{
+    for (auto it = buttons_.crbegin(); it != buttons_.crend(); ++it) {
+        if ((*it)->documentName() == documentName)
+            return *it;
+    }
+    return nullptr;
+}
+
+ListingIconView *PageList::grabPageClicked(const QPointF &point) const
+{
+    for (auto it = tiles_.crbegin(); it != tiles_.crend(); ++it) {
+        if (QRectF((*it)->geometry()).contains(point))
+            return *it;
+    }
+    return nullptr;
+}
