@@ -1,0 +1,309 @@
+#include "document/SitePage.h"
+#include "editions/EditionSettings.h"
+#include "editor/EditorWindowLayout.h"
+#include "editor/ListingIconView.h"
+#include "editor/PageList.h"
+#include "editor/PageListingClipView.h"
+#include "editor/QuibNSButton.h"
+#include "editor/ThumbnailCache.h"
+#include "platform/UserDefaults.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page list on its own, its scroll view sized by the test, over pages
+// whose thumbnails are pictures of 200 x 150 (fitted into 190: 190 x 142).
+class PageListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gShowPageFileExtensions = true;
+        thumbnail = QDir(pictures.path()).filePath("thumb@2x.png");
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(thumbnail));
+    }
+    void TearDown() override { UserDefaults::standard().removeObjectForKey(PageList::kColumnsKey); }
+
+    SitePage page(const QString &title, const QString &name, const QString &extension = "html") const
+    {
+        SitePage page;
+        page.documentName = page.pageName = name + ".vorezevu";
+        page.pageTitle = title;
+        page.pagePublishFileName = page.pageLocalFileName = name + "." + extension;
+        page.fileTime = "Mar 05 2024 12:00 PM";
+        page.imagePath = thumbnail;
+        return page;
+    }
+
+    QList<SitePage> numberedPages(int count) const
+    {
+        QList<SitePage> pages;
+        for (int i = 0; i < count; ++i)
+            pages << page(QString("Page title %1").arg(i), QString("p%1").arg(i));
+        return pages;
+    }
+
+    void show(const QList<SitePage> &pages, int listWidth, int columns)
+    {
+        UserDefaults::standard().setObject(PageList::kColumnsKey, columns);
+        layout.pageListingView()->resize(listWidth, 600);
+        list.refreshPageListingDisplay(pages, "/sites/My Site");
+    }
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (const ListingIconView *tile : list.pageIconButtons())
+            names << tile->quibButton()->documentName();
+        return names;
+    }
+
+    static QList<int> xs(const PageList &list)
+    {
+        QList<int> result;
+        for (const ListingIconView *tile : list.pageIconButtons())
+            result << tile->x();
+        return result;
+    }
+
+    QTemporaryDir pictures;
+    QString thumbnail;
+    QWidget owner;
+    EditorWindowLayout layout{new QWidget, &owner};
+    QLineEdit searchField;
+    PageList list{layout, &searchField};
+};
+
+TEST_F(PageListTest, TilesFillColumnsTopToBottomThenLeftToRight)
+{
+    show(numberedPages(7), 300, 3);
+    ASSERT_EQ(list.pageIconButtons().size(), 7);
+    EXPECT_EQ(xs(list), QList<int>({0, 0, 0, 100, 100, 100, 200}));
+    const QList<ListingIconView *> &tiles = list.pageIconButtons();
+    for (int column : {0, 3}) {
+        EXPECT_EQ(tiles.at(column)->y(), PageList::FirstTileY);
+        EXPECT_EQ(tiles.at(column + 1)->y(), tiles.at(column)->geometry().bottom() + 1 + PageList::TileGap);
+        EXPECT_EQ(tiles.at(column + 2)->y(), tiles.at(column + 1)->geometry().bottom() + 1 + PageList::TileGap);
+    }
+    EXPECT_EQ(tiles.at(6)->y(), PageList::FirstTileY);
+    EXPECT_EQ(list.clipView()->height(), tiles.at(2)->geometry().bottom() + 1 + PageList::TileGap);
+    EXPECT_EQ(list.clipView()->width(), 300);
+    for (const ListingIconView *tile : tiles)
+        EXPECT_EQ(tile->parentWidget(), list.clipView());
+}
+
+TEST_F(PageListTest, TilesShareTheListsWidthAndThumbnailsFillFourFifthsOfATile)
+{
+    struct Case {
+        int listWidth, columns, tileWidth;
+        QRect button;
+    };
+    const Case cases[] = {
+        {180, 2, 90, {9, 5, 72, 53}},   // 72 x 72 * 142 / 190
+        {300, 3, 100, {10, 5, 80, 59}},
+        {30, 1, 50, {5, 5, 40, 29}},    // laid out as if 50 wide
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.listWidth);
+        show(numberedPages(2), c.listWidth, c.columns);
+        const ListingIconView *tile = list.pageIconButtons().first();
+        EXPECT_EQ(tile->width(), c.tileWidth);
+        const QuibNSButton *button = tile->quibButton();
+        EXPECT_EQ(button->geometry(), c.button);
+        EXPECT_EQ(button->parentWidget(), tile);
+        EXPECT_EQ(button->pageTitleLabel()->geometry(), QRect(0, c.button.bottom() + 1, c.tileWidth, 18));
+        EXPECT_EQ(button->pageNameLabel()->y(), c.button.bottom() + 1 + 18);
+        EXPECT_EQ(button->fileTimeLabel()->y(), c.button.bottom() + 1 + 36);
+        EXPECT_EQ(tile->height(), c.button.bottom() + 1 + 54);
+    }
+}
+
+TEST_F(PageListTest, SearchFindsTitleAndNameWhateverTheCaseAndAccents)
+{
+    show({page("Café", "menu"), page("Tea Room", "tea"), page("Contact", "CAFETERIA"), page("Home", "index")}, 200, 1);
+    const std::pair<QString, QStringList> cases[] = {
+        {"cafe", {"menu.vorezevu", "CAFETERIA.vorezevu"}},
+        {"CAFÉ", {"menu.vorezevu", "CAFETERIA.vorezevu"}},
+        {"room tea", {"tea.vorezevu"}},
+        {"e i", {"index.vorezevu"}},
+        {"zzz", {}},
+        {"", {"menu.vorezevu", "tea.vorezevu", "CAFETERIA.vorezevu", "index.vorezevu"}},
+    };
+    for (const auto &[search, names] : cases) {
+        searchField.clear();
+        QTest::keyClicks(&searchField, search);
+        EXPECT_EQ(shownNames(), names) << search.toStdString();
+        EXPECT_EQ(list.siteIconArrayLocal().size(), names.size());
+        EXPECT_EQ(list.clipView()->height() == 0, names.isEmpty()) << "nothing shown takes no room";
+    }
+}
+
+TEST_F(PageListTest, AColumnChoiceIsStoredAndShowsEveryPage)
+{
+    show(numberedPages(5), 300, 1);
+    QTest::keyClicks(&searchField, "title 3");
+    ASSERT_EQ(shownNames(), QStringList{"p3.vorezevu"});
+
+    list.adjustViewColumn(3);
+    EXPECT_EQ(UserDefaults::standard().integerForKey(PageList::kColumnsKey), 3);
+    EXPECT_EQ(list.columns(), 3);
+    EXPECT_EQ(shownNames().size(), 5);
+    EXPECT_EQ(xs(list), QList<int>({0, 0, 100, 100, 200}));
+    EXPECT_EQ(searchField.text(), "title 3") << "the search text stays";
+
+    UserDefaults::standard().removeObjectForKey(PageList::kColumnsKey);
+    gPageListColumns = 2;
+    EXPECT_EQ(list.columns(), 2) << "the edition's number without a stored one";
+    gPageListColumns = 0;
+    EXPECT_EQ(list.columns(), 1);
+}
+
+// What the labels under the tiles read, by the edition's switches.
+TEST_F(PageListTest, LabelsFollowTheEditionsSwitches)
+{
+    QList<SitePage> pages{page("Base", "basetemplate"), page("Home", "index"), page("Form", "contact", "php"),
+                          page("About", "about"), page("Team", "team")};
+    struct Case {
+        const char *what;
+        std::function<void()> edition;
+        QStringList titles, names;
+        bool timeShown;
+    };
+    const Case cases[] = {
+        {"site designer", [] {}, {"Base", "Home", "Form", "About", "Team"},
+         {"basetemplate.html", "index.html", "contact.php", "about.html", "team.html"}, true},
+        {"no extensions", [] { gShowPageFileExtensions = false; }, {"Base", "Home", "Form", "About", "Team"},
+         {"basetemplate", "index", "contact", "about", "team"}, true},
+        {"numbered pages",
+         [] {
+             gCustomPageLabels = gHeaderFooterPageLabel = gNumberedPageLabels = true;
+             gHidePageFileTime = true;
+         },
+         {"Base", "Home", "Form", "About", "Team"}, {"Header and Footer", "Page 1", "Page 2", "Page 3", "Page 4"},
+         false},
+        {"own labels without numbers",
+         [] {
+             gCustomPageLabels = true;
+             gHidePageTitleLabel = true;
+         },
+         {}, {}, true},
+        {"greeting cards", [] { gAppDisplayName = "Kestrane Greeting Card Zezuvavi"; },
+         {"Front", "Back", "Inside 1", "Inside 2", "Team"},
+         {"basetemplate.html", "index.html", "contact.php", "about.html", "team.html"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        gShowPageFileExtensions = true;
+        gCustomPageLabels = gHeaderFooterPageLabel = gNumberedPageLabels = false;
+        gHidePageFileTime = gHidePageTitleLabel = false;
+        gAppDisplayName.clear();
+        c.edition();
+        show(pages, 200, 1);
+        QStringList titles, names;
+        for (const ListingIconView *tile : list.pageIconButtons()) {
+            const QuibNSButton *button = tile->quibButton();
+            if (button->pageTitleLabel()->parentWidget() == tile)
+                titles << button->pageTitleLabel()->text();
+            else
+                EXPECT_EQ(button->pageTitleLabel()->size(), QSize(0, 0));
+            if (button->pageNameLabel()->parentWidget() == tile)
+                names << button->pageNameLabel()->text();
+            EXPECT_EQ(button->fileTimeLabel()->parentWidget() == tile, c.timeShown);
+            EXPECT_EQ(tile->height(), button->geometry().bottom() + 1 + 18 * (int(!titles.isEmpty()) +
+                                                                              int(!names.isEmpty()) + int(c.timeShown)));
+        }
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST_F(PageListTest, TheSummaryCountsThePagesAndAnEmptySiteHidesTheList)
+{
+    show(numberedPages(1), 200, 1);
+    EXPECT_EQ(list.websiteSummaryLabel()->text(), "1 Document\nMy Site");
+    EXPECT_FALSE(layout.sidebarSplitView()->isHidden());
+    show(numberedPages(2), 200, 1);
+    EXPECT_EQ(list.websiteSummaryLabel()->text(), "2 Documents\nMy Site");
+    EXPECT_EQ(searchField.parentWidget(), layout.topSidebarView());
+    show({}, 200, 1);
+    EXPECT_EQ(list.websiteSummaryLabel()->text(), "0 Documents\nMy Site");
+    EXPECT_TRUE(layout.sidebarSplitView()->isHidden());
+    EXPECT_TRUE(list.pageIconButtons().isEmpty());
+}
+
+TEST_F(PageListTest, ThePageBeingEditedIsFramedAndKeepsItsFrameThroughANewListing)
+{
+    show(numberedPages(3), 200, 1);
+    QuibNSButton *second = list.siteIconArray().at(1);
+    second->setBorderFlag(true);
+    const QImage framed = second->grab().toImage();
+    EXPECT_EQ(framed.pixelColor(1, framed.height() / 2), QColor(0x3D, 0x91, 0x40));
+    EXPECT_NE(framed.pixelColor(framed.width() / 2, framed.height() / 2), QColor(0x3D, 0x91, 0x40));
+
+    show(numberedPages(3), 200, 1);
+    EXPECT_TRUE(list.siteIconArray().at(1)->borderFlag());
+    list.resetAllButtons();
+    for (const QuibNSButton *button : list.siteIconArray())
+        EXPECT_FALSE(button->borderFlag());
+}
+
+TEST_F(PageListTest, AClickAnywhereOnAButtonChoosesItsPage)
+{
+    show(numberedPages(2), 200, 1);
+    ListingIconView *tile = list.pageIconButtons().at(1);
+    QuibNSButton *button = tile->quibButton();
+    auto *badge = new QLabel("new", button);
+    badge->setGeometry(0, 0, 30, 20);
+    EXPECT_EQ(tile->childAt(button->pos() + QPoint(5, 5)), button) << "the label on it takes no mouse";
+    QuibNSButton *chosen = nullptr;
+    QObject::connect(&list, &PageList::pageChosen, [&chosen](QuibNSButton *b) { chosen = b; });
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(chosen, button);
+
+    EXPECT_EQ(list.grabPageClicked(list.pageIconButtons().at(1)->geometry().center()), list.pageIconButtons().at(1));
+    EXPECT_EQ(list.grabPageClicked(QPointF(-5, -5)), nullptr);
+}
+
+TEST(ThumbnailCacheTest, APictureIsReadAgainOnlyWhenItsFileChanged)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("a.png");
+    const auto write = [&path](QSize size, const QDateTime &time) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    const QDateTime noon(QDate(2024, 3, 5), QTime(12, 0));
+    ThumbnailCache cache;
+    write(QSize(100, 50), noon);
+    const QImage first = cache.image(path);
+    EXPECT_EQ(first.size(), QSize(190, 95));
+    EXPECT_EQ(cache.image(path).cacheKey(), first.cacheKey()) << "not read again";
+
+    write(QSize(50, 100), noon.addSecs(1));
+    EXPECT_EQ(cache.image(path).size(), QSize(95, 190));
+    QFile::remove(path);
+    EXPECT_TRUE(cache.image(path).isNull());
+    EXPECT_TRUE(cache.image(QString()).isNull());
+    EXPECT_EQ(cache.size(), 0);
+}
+
+} // namespace

@@ -1,0 +1,405 @@
+#include "EditorTestSupport.h"
+
+#include "codegen/PageGenerator.h"
+#include "document/DocumentWindowServices.h"
+#include "document/SiteListing.h"
+#include "editions/EditionSetup.h"
+#include "editor/ListingIconView.h"
+#include "editor/PageList.h"
+#include "editor/PageListingClipView.h"
+#include "editor/QuibNSButton.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "model/kinds/SKTLine.h"
+#include "platform/BundleInfo.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/PackageArchive.h"
+#include "platform/ProgressIndicatorServices.h"
+
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogService.h"
+#include "support/SiteFixture.h"
+
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime kNoon(QDate(2024, 3, 5), QTime(12, 0));
+
+// A page document that saves as the page saver does: the page's design
+// form into its page file in the site's temporary folder, packed into its
+// page document. It notes which page each save was for and how the window
+// looked then.
+class SavingDocument : public SKTDocument {
+public:
+    void saveDocument(const std::function<void(bool)> &completion) override
+    {
+        saved << QFileInfo(fileURL()).fileName();
+        const QWidget *window = QApplication::activeWindow();
+        opacities << (windowShown ? windowShown->windowOpacity() : (window ? window->windowOpacity() : -1));
+        if (failingSaves > 0) {
+            --failingSaves;
+            completion(false);
+            return;
+        }
+        PageGenerator().generateSourceCode(this, location().pageName, false, false);
+        const bool written = PageTextCodec::writeFile(location().pagePath, gGeneratedSourceCode)
+                             && DataCentre::zipDoc(fileURL(), location().pagePath);
+        if (written)
+            setDocumentEdited(false);
+        completion(written);
+    }
+
+    QStringList saved;
+    QList<double> opacities;
+    int failingSaves = 0;
+    QPointer<QWidget> windowShown;
+};
+
+// Records the progress window's steps.
+class RecordingProgress : public ProgressIndicatorServices {
+public:
+    ProgressIndicatorWindowController *showProgressIndicator(bool) override
+    {
+        calls << "show";
+        return reinterpret_cast<ProgressIndicatorWindowController *>(&window);
+    }
+    void updateProgressBar(ProgressIndicatorWindowController *, int done, int total, const QString &text) override
+    {
+        calls << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(text);
+    }
+    void dismissProgressIndicator(ProgressIndicatorWindowController *) override { calls << "dismiss"; }
+
+    QStringList calls;
+    int window = 0;
+};
+
+// A site of the web-site designer with pages a, b and c, each holding one
+// line at its own place, opened in an editor window as the site opener
+// opens it: the first page read from a work folder of the site, then the
+// window given the site folder and told that the site changed.
+class PageSwitchingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BundleInfo bundle;
+        bundle.displayName = QStringLiteral("HTML Quib Pro");
+        EditionSetup::runAppSpecificSetups(bundle);
+        gZoomFactorList = DataCentre::zoomFactorLabels();
+        gZoomFactor = 1.0f;
+        gSidebarWidth = 200;
+        gWorkingFolderPath = working.path();
+        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        ASSERT_TRUE(QDir(working.path()).mkdir(gReceivedPagesFolderName));
+        documents.current = &document;
+        addPage("a", "Alpha", 10);
+        addPage("b", "Beta", 20);
+        addPage("c", "Gamma", 30);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+
+    // A page generated with one line from (x, 10) to (x + 100, 10).
+    void addPage(const QString &name, const QString &title, int x, const QString &markers = {})
+    {
+        SKTDocument page;
+        page.location().pageName = name;
+        page.location().pageFileExtension = "html";
+        page.pageSettings().pageOfficialName = title;
+        auto line = std::make_shared<SKTLine>();
+        line->setBeginPoint(QPointF(x, 10));
+        line->setEndPoint(QPointF(x + 100, 10));
+        page.insertGraphic(line, 0);
+        PageGenerator().generateSourceCode(&page, name, false, false);
+        fixture.addPage(name + ".vorezevu", gGeneratedSourceCode + markers);
+    }
+
+    void openSite()
+    {
+        const QString first = fixture.pagePath("a.vorezevu");
+        const QString pending = QDir(working.path()).filePath(gReceivedPagesFolderName + "/site_opening");
+        ASSERT_TRUE(QDir().mkpath(pending));
+        ASSERT_FALSE(SiteListing::migratePage(first, pending).isEmpty());
+        gOpeningWebsitePage = true;
+        gPendingWebsiteTempPath = pending;
+        document.setFileURL(first);
+        const OperationResult read = document.refreshDocument();
+        ASSERT_TRUE(read) << read.errorText().toStdString();
+
+        window = std::make_unique<SKTWindowController>(&document);
+        windowSeam = std::make_unique<ScopedSeam<DocumentWindowServices>>(window.get());
+        document.windowShown = window.get();
+        window->setOpenWebsiteFolderPath(fixture.sitePath());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), nullptr);
+    }
+
+    QString shownPage() const { return QFileInfo(document.fileURL()).fileName(); }
+    double lineX() const
+    {
+        const QList<SKTLine *> lines = document.graphicsOfKind<SKTLine>();
+        return lines.size() == 1 ? lines.first()->beginPoint().x() : -1;
+    }
+    QuibNSButton *button(const QString &documentName) const
+    {
+        return window->grabQuibButtonWithPageName(documentName);
+    }
+    void click(const QString &documentName) const
+    {
+        QTest::mouseClick(button(documentName), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QStringList framedPages() const
+    {
+        QStringList names;
+        for (const QuibNSButton *b : window->pageList().siteIconArray())
+            if (b->borderFlag())
+                names << b->documentName();
+        return names;
+    }
+    // The page title stored in the page document on disk.
+    QString titleOnDisk(const QString &documentName) const
+    {
+        QTemporaryDir unpacked;
+        EXPECT_TRUE(PackageArchive::unzipDocument(fixture.pagePath(documentName), unpacked.path()));
+        const QString name = QFileInfo(documentName).completeBaseName();
+        return DataCentre::grabPageTitle(
+            PageTextCodec::readFile(QDir(unpacked.path()).filePath(name + ".html")).value_or(QString()));
+    }
+    void setModified(const QString &documentName, int minutes) const
+    {
+        fixture.setModified(documentName, kNoon.addSecs(60 * minutes));
+    }
+
+    QTemporaryDir working;
+    QTemporaryDir root;
+    SiteFixture fixture{root.path()};
+    SavingDocument document;
+    FakeDocumentController documents;
+    ScopedSeam<DocumentControllerServices> documentsSeam{&documents};
+    RecordingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam{&inspectors};
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+    RecordingProgress progress;
+    ScopedSeam<ProgressIndicatorServices> progressSeam{&progress};
+    std::unique_ptr<SKTWindowController> window;
+    std::unique_ptr<ScopedSeam<DocumentWindowServices>> windowSeam;
+};
+
+TEST_F(PageSwitchingTest, ASiteOpensWithItsTilesAndClicksSwitchPagesKeepingEveryEdit)
+{
+    openSite();
+    ASSERT_EQ(window->pageList().pageIconButtons().size(), 3);
+    EXPECT_EQ(shownPage(), "a.vorezevu");
+    EXPECT_EQ(lineX(), 10);
+    EXPECT_EQ(document.location().openWebsiteFolderTempPath, window->openWebsiteFolderTempPath());
+    EXPECT_EQ(button("b.vorezevu")->pageTitleLabel()->text(), "Beta");
+    EXPECT_FALSE(button("a.vorezevu")->image().isNull()) << "the thumbnail shows";
+
+    QTest::keyClicks(window->searchField(), "gam");
+    ASSERT_EQ(window->pageList().siteIconArrayLocal().size(), 1);
+    EXPECT_EQ(window->pageList().siteIconArrayLocal().first()->documentName(), "c.vorezevu");
+    window->searchField()->clear();
+
+    // An edit of page a: its line moves, its title changes.
+    ASSERT_EQ(document.graphicsOfKind<SKTLine>().size(), 1);
+    document.graphicsOfKind<SKTLine>().first()->setBounds(QRectF(55, 10, 100, 0));
+    document.pageSettings().pageOfficialName = "Alpha edited";
+    document.setDocumentEdited(true);
+
+    click("b.vorezevu");
+    EXPECT_EQ(document.saved, QStringList{"a.vorezevu"});
+    EXPECT_EQ(titleOnDisk("a.vorezevu"), "Alpha edited") << "the page left is on disk";
+    EXPECT_EQ(shownPage(), "b.vorezevu");
+    EXPECT_EQ(lineX(), 20);
+    EXPECT_EQ(framedPages(), QStringList{"b.vorezevu"});
+    EXPECT_TRUE(gOpeningWebsitePage);
+
+    click("a.vorezevu");
+    EXPECT_EQ(shownPage(), "a.vorezevu");
+    EXPECT_EQ(lineX(), 55);
+    EXPECT_EQ(document.pageSettings().pageOfficialName, "Alpha edited");
+
+    click("a.vorezevu");
+    EXPECT_EQ(document.saved, QStringList({"a.vorezevu", "b.vorezevu", "a.vorezevu"}))
+        << "the page shown is saved and read again";
+    EXPECT_EQ(lineX(), 55);
+}
+
+TEST_F(PageSwitchingTest, APageThatCannotBeReadOrTheShownOneSavedLeavesTheWindowWhereItWas)
+{
+    openSite();
+    QFile::remove(QDir(window->openWebsiteFolderTempPath()).filePath("c.html"));
+    click("c.vorezevu");
+    EXPECT_EQ(document.saved, QStringList{"a.vorezevu"});
+    EXPECT_EQ(shownPage(), "a.vorezevu");
+    EXPECT_EQ(lineX(), 10);
+    EXPECT_EQ(framedPages(), QStringList{"a.vorezevu"});
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_TRUE(dialogs.alerts.first().message.contains("c.vorezevu")) << dialogs.alerts.first().message.toStdString();
+
+    ASSERT_EQ(document.graphicsOfKind<SKTLine>().size(), 1);
+    document.graphicsOfKind<SKTLine>().first()->setBounds(QRectF(77, 10, 100, 0));
+    document.setDocumentEdited(true);
+    document.failingSaves = 1;
+    click("b.vorezevu");
+    EXPECT_EQ(shownPage(), "a.vorezevu") << "a page that cannot be saved is not left";
+    EXPECT_EQ(lineX(), 77);
+    EXPECT_TRUE(document.isDocumentEdited());
+    EXPECT_EQ(framedPages(), QStringList{"a.vorezevu"});
+}
+
+TEST_F(PageSwitchingTest, ARefreshListsTheSiteAgainAndOpensTheFirstPageWhenTheShownOneWent)
+{
+    openSite();
+    const QString firstFolder = window->openWebsiteFolderTempPath();
+    click("b.vorezevu");
+    addPage("d", "Delta", 40);
+    ASSERT_TRUE(QFile::remove(fixture.pagePath("b.vorezevu")));
+
+    NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), nullptr);
+    EXPECT_EQ(window->pageList().siteIconArray().size(), 3);
+    EXPECT_EQ(shownPage(), "a.vorezevu") << "the first page document by name";
+    EXPECT_NE(window->openWebsiteFolderTempPath(), firstFolder);
+    EXPECT_FALSE(QFileInfo::exists(firstFolder)) << "the earlier temporary folder went";
+    EXPECT_EQ(document.location().openWebsiteFolderTempPath, window->openWebsiteFolderTempPath());
+    EXPECT_TRUE(window->openWebsiteFolder().startsWith("site_"));
+
+    for (const char *name : {"a.vorezevu", "c.vorezevu", "d.vorezevu"})
+        ASSERT_TRUE(QFile::remove(fixture.pagePath(name)));
+    window->refreshWebsite();
+    EXPECT_TRUE(window->pageList().siteIconArray().isEmpty());
+    EXPECT_EQ(shownPage(), "a.vorezevu") << "nothing to open: the page stays";
+    EXPECT_EQ(lineX(), 10);
+}
+
+TEST_F(PageSwitchingTest, SortingSavesThePageFirst)
+{
+    openSite();
+    setModified("a.vorezevu", 0);
+    setModified("b.vorezevu", 2);
+    setModified("c.vorezevu", 1);
+    ASSERT_EQ(document.graphicsOfKind<SKTLine>().size(), 1);
+    document.graphicsOfKind<SKTLine>().first()->setBounds(QRectF(66, 10, 100, 0));
+    window->sortByDate();
+    EXPECT_EQ(document.saved, QStringList{"a.vorezevu"});
+    EXPECT_EQ(lineX(), 66);
+    QStringList order;
+    for (const QuibNSButton *b : window->pageList().siteIconArray())
+        order << b->documentName();
+    EXPECT_EQ(order, QStringList({"a.vorezevu", "b.vorezevu", "c.vorezevu"})) << "a was saved just now";
+}
+
+// The regeneration run opens the pages that are due behind the progress
+// window, with the window hidden, and ends on the last one it opened.
+TEST_F(PageSwitchingTest, ARegenerationRunOpensThePagesThatAreDue)
+{
+    addPage("basetemplate", "Base", 5);
+    addPage("b", "Beta", 20, "<!--USE BASE TEMPLATE-->\n");
+    addPage("c", "Gamma", 30, "<!--USE BASE TEMPLATE-->\n");
+    openSite();
+    setModified("basetemplate.vorezevu", 0);
+    setModified("b.vorezevu", -5);
+    setModified("c.vorezevu", 5);
+    document.saved.clear();
+    document.opacities.clear();
+    progress.calls.clear();
+
+    window->totalRefreshWebsite();
+    EXPECT_EQ(document.saved, QStringList({"a.vorezevu", "a.vorezevu", "b.vorezevu"}))
+        << "the page shown saved, then as b opens, then b at the end";
+    EXPECT_EQ(document.opacities, QList<double>({1, 0, 0}));
+    EXPECT_EQ(progress.calls, QStringList({"show", "0/4 a.vorezevu", "1/4 b.vorezevu", "2/4 basetemplate.vorezevu",
+                                           "3/4 c.vorezevu", "4/4 ", "4/4 "}));
+    EXPECT_EQ(shownPage(), "b.vorezevu") << "the last page the run opened";
+    EXPECT_EQ(window->windowOpacity(), 1.0);
+    EXPECT_FALSE(window->loopThroughFlag());
+    EXPECT_TRUE(window->baseTemplateExistFlag());
+
+    document.saved.clear();
+    window->forceRefreshWebsite();
+    EXPECT_EQ(document.saved, QStringList({"b.vorezevu", "b.vorezevu", "a.vorezevu", "b.vorezevu",
+                                           "basetemplate.vorezevu", "c.vorezevu"}));
+    EXPECT_EQ(shownPage(), "c.vorezevu");
+
+    document.saved.clear();
+    document.failingSaves = 1;
+    window->forceRefreshWebsite();
+    EXPECT_EQ(document.saved, QStringList{"c.vorezevu"}) << "no refresh without the page saved";
+
+    document.saved.clear();
+    progress.calls.clear();
+    document.failingSaves = 1;
+    window->loopThroughPages(true);
+    EXPECT_EQ(document.saved, QStringList{"c.vorezevu"}) << "the run stops at a page that cannot be saved";
+    EXPECT_EQ(progress.calls.mid(progress.calls.indexOf("show")), QStringList({"show", "dismiss"}));
+    EXPECT_EQ(window->windowOpacity(), 1.0) << "the window shows again";
+    EXPECT_FALSE(window->loopThroughFlag());
+    EXPECT_EQ(shownPage(), "c.vorezevu");
+}
+
+TEST_F(PageSwitchingTest, ARightClickOnATileSelectsItsPage)
+{
+    openSite();
+    PageListingClipView *clipView = window->pageList().clipView();
+    const QRect tile = window->pageList().pageIconButtons().at(1)->geometry();
+    QContextMenuEvent onTile(QContextMenuEvent::Mouse, tile.center(), clipView->mapToGlobal(tile.center()));
+    QApplication::sendEvent(clipView, &onTile);
+    EXPECT_TRUE(window->determinePageClicked());
+    EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
+    EXPECT_EQ(window->selectedVoreZevuButton(), button("b.vorezevu"));
+
+    QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(-3, -3), clipView->mapToGlobal(QPoint(-3, -3)));
+    QApplication::sendEvent(clipView, &outside);
+    EXPECT_FALSE(window->determinePageClicked());
+    EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
+}
+
+// Takes the addresses the code asks the desktop to open.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedAddresses() { QDesktopServices::setUrlHandler("https", this, "openUrl"); }
+    ~OpenedAddresses() override { QDesktopServices::unsetUrlHandler("https"); }
+    QStringList addresses;
+
+public slots:
+    void openUrl(const QUrl &url) { addresses << url.toString(); }
+};
+
+TEST_F(PageSwitchingTest, TheSingleDocumentAlertShowsHowToOpenASite)
+{
+    SKTWindowController single(&document);
+    OpenedAddresses opened;
+    dialogs.alertAnswers = {1, 0};
+    single.showMultiDocEditorAlert();
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts.first().message, "Currently running in single document mode");
+    EXPECT_EQ(dialogs.alerts.first().informativeText,
+              "Please open website in multi-doc editor mode to add header and footer.\n\nFile Menu > Open... > "
+              "Open Website");
+    EXPECT_EQ(dialogs.alerts.first().buttons, QStringList({"Show Me How", "OK"}));
+    EXPECT_TRUE(opened.addresses.isEmpty());
+    single.showMultiDocEditorAlert();
+    EXPECT_EQ(opened.addresses, QStringList{"https://quib.example/tutorials/open-website"});
+
+    single.refreshWebsite();
+    EXPECT_TRUE(single.openWebsiteFolder().isEmpty()) << "a window of a single page has no site to list";
+}
+
+} // namespace
+
+#include "PageSwitchingTest.moc"
