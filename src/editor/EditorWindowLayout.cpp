@@ -68,7 +68,9 @@ void EditorWindowLayout::setInspectorShown(bool shown) { inspectorView_->setHidd
 
 int EditorWindowLayout::canvasAreaWidthFor(int canvasWidth) const
 {
-    int free = splitView_->width() - sidebarSplitView_->width();
+    int free = splitView_->width();
+    if (!sidebarSplitView_->isHidden())
+        free -= sidebarSplitView_->width();
     if (isInspectorShown())
         free -= inspectorView_->width();
     return qMin(free, canvasWidth);

@@ -40,9 +40,9 @@ public:
     void setSidebarWidth(int width);
     bool isInspectorShown() const;
     void setInspectorShown(bool shown);
-    // The width the canvas area takes in a site window: what the side bar
-    // and a shown inspector leave of the main split view, or the canvas's
-    // own width when that is smaller.
+    // The width the canvas area takes in a site window: what a shown side
+    // bar and a shown inspector leave of the main split view, or the
+    // canvas's own width when that is smaller.
     int canvasAreaWidthFor(int canvasWidth) const;
     void setCanvasAreaWidth(int width);
     // A window of a single page shows no page list: the side bar takes no

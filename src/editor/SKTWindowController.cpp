@@ -550,8 +550,9 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
     state.gridUsable = grid_->isUsable();
     state.gridConstraining = grid_->isConstraining();
     state.gridAlwaysShown = grid_->isAlwaysShown();
-    // The page list, the form objects and table patterns are not shown in
-    // this window yet: no pages, no clicked tile, no pattern.
+    state.siteHasPages = !sitePages_.siteIconArray().isEmpty();
+    state.pageTileClicked = grabPageClicked(pageList_->clipView()->lastTouchPoint()) != nullptr;
+    // The form objects and table patterns are not shown in this window yet.
     return state;
 }
 

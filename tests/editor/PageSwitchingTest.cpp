@@ -4,6 +4,7 @@
 #include "document/DocumentWindowServices.h"
 #include "document/SiteListing.h"
 #include "editions/EditionSetup.h"
+#include "editor/EditorWindowLayout.h"
 #include "editor/ListingIconView.h"
 #include "editor/PageList.h"
 #include "editor/PageListingClipView.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -236,6 +238,16 @@ TEST_F(PageSwitchingTest, ASiteOpensWithItsTilesAndClicksSwitchPagesKeepingEvery
     EXPECT_EQ(document.saved, QStringList({"a.vorezevu", "b.vorezevu", "a.vorezevu"}))
         << "the page shown is saved and read again";
     EXPECT_EQ(lineX(), 55);
+
+    // After a save the page's tile shows the page as saved.
+    QuibNSButton *tile = button("a.vorezevu");
+    tile->setImage(QImage());
+    document.pageSettings().pageOfficialName = "Alpha again";
+    NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::refreshDocIcon), &document);
+    EXPECT_EQ(tile->pageTitleLabel()->text(), "Alpha again");
+    EXPECT_EQ(tile->page().pageTitle, "Alpha again");
+    EXPECT_NE(tile->fileTimeLabel()->text(), "");
+    EXPECT_EQ(tile->image().size(), QSize(190, 142)) << "the single-size thumbnail read again";
 }
 
 TEST_F(PageSwitchingTest, APageThatCannotBeReadOrTheShownOneSavedLeavesTheWindowWhereItWas)
@@ -279,8 +291,15 @@ TEST_F(PageSwitchingTest, ARefreshListsTheSiteAgainAndOpensTheFirstPageWhenTheSh
 
     for (const char *name : {"a.vorezevu", "c.vorezevu", "d.vorezevu"})
         ASSERT_TRUE(QFile::remove(fixture.pagePath(name)));
+    EXPECT_TRUE(window->menuValidationState().siteHasPages);
     window->refreshWebsite();
     EXPECT_TRUE(window->pageList().siteIconArray().isEmpty());
+    EXPECT_FALSE(window->menuValidationState().siteHasPages);
+    EditorWindowLayout *layout = window->windowLayout();
+    EXPECT_TRUE(layout->sidebarSplitView()->isHidden());
+    const int inspectorWidth = layout->isInspectorShown() ? layout->inspectorView()->width() : 0;
+    EXPECT_EQ(layout->canvasAreaWidthFor(100000), layout->splitView()->width() - inspectorWidth)
+        << "the canvas takes the side bar's room";
     EXPECT_EQ(shownPage(), "a.vorezevu") << "nothing to open: the page stays";
     EXPECT_EQ(lineX(), 10);
 }
@@ -357,12 +376,14 @@ TEST_F(PageSwitchingTest, ARightClickOnATileSelectsItsPage)
     const QRect tile = window->pageList().pageIconButtons().at(1)->geometry();
     QContextMenuEvent onTile(QContextMenuEvent::Mouse, tile.center(), clipView->mapToGlobal(tile.center()));
     QApplication::sendEvent(clipView, &onTile);
+    EXPECT_TRUE(window->menuValidationState().pageTileClicked);
     EXPECT_TRUE(window->determinePageClicked());
     EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
     EXPECT_EQ(window->selectedVoreZevuButton(), button("b.vorezevu"));
 
     QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(-3, -3), clipView->mapToGlobal(QPoint(-3, -3)));
     QApplication::sendEvent(clipView, &outside);
+    EXPECT_FALSE(window->menuValidationState().pageTileClicked);
     EXPECT_FALSE(window->determinePageClicked());
     EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
 }
