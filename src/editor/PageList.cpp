@@ -58,7 +58,7 @@ QString text(const char *source) { return QCoreApplication::translate(kTextConte
 } // namespace
 
 PageList::PageList(EditorWindowLayout &layout, QLineEdit *searchField, QObject *parent)
-    : QObject(parent), layout_(layout), searchField_(searchField), holder_(std::make_unique<QWidget>())
+    : QObject(parent), layout_(layout), searchField_(searchField)
 {
     QScrollArea *scrollView = layout_.pageListingView();
     scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -94,13 +94,13 @@ void PageList::refreshPageListingDisplay(const QList<SitePage> &pages, const QSt
         if (button->borderFlag())
             framed = button->documentName();
     }
-    takeOutTiles();
-    discardButtons();
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        QuibNSButton *button = makeButton(pages.at(i));
-        button->setBorderFlag(!framed.isEmpty() && button->documentName() == framed);
-        buttons_.append(button);
-        searchTexts_.append(PageSearch::searchText(pages.at(i)));
+    discardTiles();
+    for (const SitePage &page : pages) {
+        ListingIconView *tile = makeTile(page);
+        tile->quibButton()->setBorderFlag(!framed.isEmpty() && page.documentName == framed);
+        buttonTiles_.append(tile);
+        buttons_.append(tile->quibButton());
+        searchTexts_.append(PageSearch::searchText(page));
     }
 
     const bool hasPages = !pages.isEmpty();
@@ -113,26 +113,28 @@ void PageList::refreshPageListingDisplay(const QList<SitePage> &pages, const QSt
     refreshPageIcons(searchField_->text());
 }
 
-QuibNSButton *PageList::makeButton(const SitePage &page)
+ListingIconView *PageList::makeTile(const SitePage &page)
 {
-    auto *button = new QuibNSButton(page, holder_.get());
+    auto *button = new QuibNSButton(page);
+    auto *tile = new ListingIconView(button, clipView_);
+    tile->hide();
+    button->setParent(tile);
     connect(button, &QAbstractButton::clicked, this, [this, button] { emit pageChosen(button); });
 
     const bool baseTemplate = !gBaseTemplateFileName.isEmpty() && page.pageName == gBaseTemplateFileName;
     const bool sharedPage =
         page.documentName == SiteFolder::kSharedHeaderName || page.documentName == SiteFolder::kSharedFooterName;
-    button->setLabels(makeLabel(button, page.pageTitle, TitleFontSize, sharedPage),
-                      makeLabel(button, publishName(page), NameFontSize, baseTemplate),
-                      makeLabel(button, page.fileTime, NameFontSize, false));
-    return button;
+    button->setLabels(makeLabel(tile, page.pageTitle, TitleFontSize, sharedPage),
+                      makeLabel(tile, publishName(page), NameFontSize, baseTemplate),
+                      makeLabel(tile, page.fileTime, NameFontSize, false));
+    return tile;
 }
 
-QLabel *PageList::makeLabel(QuibNSButton *button, const QString &labelText, int pointSize, bool highlighted)
+QLabel *PageList::makeLabel(ListingIconView *tile, const QString &labelText, int pointSize, bool highlighted)
 {
-    auto *label = new QLabel(labelText, button);
+    auto *label = new QLabel(labelText, tile);
     label->hide();
     label->setAlignment(Qt::AlignCenter);
-    label->resize(label->width(), LabelHeight);
     label->setFont(QFont(kLabelFontFamily, pointSize));
     label->setStyleSheet(highlighted ? QStringLiteral("color: white; background: blue;")
                                      : QStringLiteral("color: darkgray; background: transparent;"));
@@ -162,33 +164,18 @@ void PageList::placeTopBar(bool hasPages)
     searchField_->setGeometry(menuButton_->x() + menuButton_->width(), 0, kSearchFieldWidth, kTopBarItemHeight);
 }
 
-void PageList::takeOutTiles()
+void PageList::discardTiles()
 {
-    for (QuibNSButton *button : std::as_const(buttons_)) {
-        for (QLabel *label : {button->pageTitleLabel(), button->pageNameLabel(), button->fileTimeLabel()}) {
-            label->hide();
-            label->setParent(button);
-        }
-        button->setParent(holder_.get());
-    }
-    for (ListingIconView *tile : std::as_const(tiles_)) {
+    for (ListingIconView *tile : std::as_const(buttonTiles_)) {
         tile->hide();
-        tile->setParent(nullptr);
-        // A tile may be under the mouse click being handled.
+        // Its button may be the one whose click is being handled.
         tile->deleteLater();
     }
-    tiles_.clear();
-    shown_.clear();
-}
-
-void PageList::discardButtons()
-{
-    for (QuibNSButton *button : std::as_const(buttons_)) {
-        button->hide();
-        button->deleteLater();
-    }
+    buttonTiles_.clear();
     buttons_.clear();
     searchTexts_.clear();
+    tiles_.clear();
+    shown_.clear();
 }
 
 // --- Laying out the tiles -----------------------------------------------------------
@@ -203,14 +190,23 @@ int PageList::columns() const
 
 void PageList::refreshPageIcons(const QString &searchText)
 {
-    takeOutTiles();
+    tiles_.clear();
+    shown_.clear();
     const QString search = PageSearch::folded(searchText);
+    QList<ListingIconView *> shownTiles;
+    QList<bool> isShown(buttons_.size(), false);
     for (qsizetype i = 0; i < buttons_.size(); ++i) {
-        if (PageSearch::matches(searchTexts_.at(i), search))
+        if (PageSearch::matches(searchTexts_.at(i), search)) {
             shown_.append(buttons_.at(i));
+            shownTiles.append(buttonTiles_.at(i));
+            isShown[i] = true;
+        }
     }
-    for (QuibNSButton *button : std::as_const(shown_))
-        button->setImage(thumbnails_.image(button->page().imagePath));
+    for (QuibNSButton *button : std::as_const(shown_)) {
+        const QImage thumbnail = thumbnails_.image(button->page().imagePath);
+        if (thumbnail.cacheKey() != button->image().cacheKey())
+            button->setImage(thumbnail);
+    }
 
     const int columnCount = columns();
     const qsizetype rows = (shown_.size() + columnCount - 1) / columnCount;
@@ -225,36 +221,36 @@ void PageList::refreshPageIcons(const QString &searchText)
         int y = FirstTileY;
         for (qsizetype row = 0; row < rows && k < shown_.size(); ++row, ++k) {
             QuibNSButton *button = shown_.at(k);
-            auto *tile = new ListingIconView(button, clipView_);
-            tile->setGeometry(column * tileWidth, y, tileWidth, 100);
+            ListingIconView *tile = shownTiles.at(k);
 
             QSize imageSize;
             if (!button->image().isNull())
                 imageSize = DataCentre::returnNewSizeWithWidth(button->image().size(), imageSide).toSize();
-            button->setParent(tile);
             button->setGeometry(int((tileWidth - imageSize.width()) * 0.5), ButtonY, imageSize.width(),
                                 imageSize.height());
-            button->show();
 
-            QLabel *title = button->pageTitleLabel();
             const bool cardSide = greetingCards && row < qsizetype(std::size(kGreetingCardLabels));
-            title->setText(cardSide ? text(kGreetingCardLabels[row]) : button->page().pageTitle);
+            button->pageTitleLabel()->setText(cardSide ? text(kGreetingCardLabels[row]) : button->page().pageTitle);
             bool nameShown = true;
             const QString name = nameLabelText(button->page(), int(k), nameShown);
             if (nameShown)
                 button->pageNameLabel()->setText(name);
 
             int labelY = button->y() + button->height();
-            labelY += placeLabel(title, tile, labelY, tileWidth, !gHidePageTitleLabel);
-            labelY += placeLabel(button->pageNameLabel(), tile, labelY, tileWidth, nameShown);
-            labelY += placeLabel(button->fileTimeLabel(), tile, labelY, tileWidth, !gHidePageFileTime);
+            labelY += placeLabel(button->pageTitleLabel(), labelY, tileWidth, !gHidePageTitleLabel);
+            labelY += placeLabel(button->pageNameLabel(), labelY, tileWidth, nameShown);
+            labelY += placeLabel(button->fileTimeLabel(), labelY, tileWidth, !gHidePageFileTime);
 
-            tile->resize(tileWidth, labelY);
+            tile->setGeometry(column * tileWidth, y, tileWidth, labelY);
             tile->show();
             tiles_.append(tile);
             y = int(std::floor(y + labelY + TileGap));
             listHeight = std::max(listHeight, y);
         }
+    }
+    for (qsizetype i = 0; i < buttonTiles_.size(); ++i) {
+        if (!isShown.at(i))
+            buttonTiles_.at(i)->hide();
     }
 
     QScrollArea *scrollView = layout_.pageListingView();
@@ -282,13 +278,13 @@ QString PageList::nameLabelText(const SitePage &page, int index, bool &shown)
     return QString();
 }
 
-int PageList::placeLabel(QLabel *label, ListingIconView *tile, int y, int width, bool shown)
+int PageList::placeLabel(QLabel *label, int y, int width, bool shown)
 {
     if (!shown) {
+        label->hide();
         label->setGeometry(0, y, 0, 0);
         return 0;
     }
-    label->setParent(tile);
     label->setGeometry(0, y, width, LabelHeight);
     label->show();
     return LabelHeight;

@@ -9,8 +9,6 @@
 #include <QPointF>
 #include <QString>
 
-#include <memory>
-
 class EditorWindowLayout;
 class ListingIconView;
 class PageListingClipView;
@@ -24,8 +22,9 @@ class QuibNSButton;
 // (thumbnail, title, file name, time) in one or more columns, filled top to
 // bottom and then left to right, filtered by the search field, under a top
 // bar with the options button, the search field and a summary of the site.
-// Buttons and labels are made anew for every listing of the site; tiles
-// are made anew at every layout, which runs on every search keystroke.
+// Tiles (button and labels) are made anew for every listing of the site;
+// a layout, which runs on every keystroke in the search field, only places
+// them and shows or hides them.
 class PageList : public QObject {
     Q_OBJECT
 
@@ -81,14 +80,14 @@ signals:
     void pageChosen(QuibNSButton *button);
 
 private:
-    QuibNSButton *makeButton(const SitePage &page);
-    QLabel *makeLabel(QuibNSButton *button, const QString &text, int pointSize, bool highlighted);
-    void takeOutTiles();
-    void discardButtons();
+    // The page's tile with its button and labels, hidden until laid out.
+    ListingIconView *makeTile(const SitePage &page);
+    QLabel *makeLabel(ListingIconView *tile, const QString &text, int pointSize, bool highlighted);
+    void discardTiles();
     void placeTopBar(bool hasPages);
-    // Places the label under the one above (at y) in the tile; a label the
-    // edition collapses takes no room. Answers its height.
-    int placeLabel(QLabel *label, ListingIconView *tile, int y, int width, bool shown);
+    // Places the label under the one above (at y) in its tile; a label the
+    // edition collapses is hidden and takes no room. Answers its height.
+    static int placeLabel(QLabel *label, int y, int width, bool shown);
     // The file name under a tile, with its extension where the edition
     // shows them.
     static QString publishName(const SitePage &page);
@@ -98,12 +97,13 @@ private:
 
     EditorWindowLayout &layout_;
     QLineEdit *searchField_;
-    // The parent of buttons while no tile shows them.
-    std::unique_ptr<QWidget> holder_;
     PageListingClipView *clipView_ = nullptr;
     QLabel *summaryLabel_ = nullptr;
     QToolButton *menuButton_ = nullptr;
+    // Per page in display order: its button, its tile and the folded text
+    // the search looks in.
     QList<QuibNSButton *> buttons_;
+    QList<ListingIconView *> buttonTiles_;
     QList<QString> searchTexts_;
     QList<QuibNSButton *> shown_;
     QList<ListingIconView *> tiles_;

@@ -105,6 +105,14 @@ TEST_F(PageListTest, TilesFillColumnsTopToBottomThenLeftToRight)
     EXPECT_EQ(list.clipView()->width(), 300);
     for (const ListingIconView *tile : tiles)
         EXPECT_EQ(tile->parentWidget(), list.clipView());
+
+    QTest::keyClicks(&searchField, "title 4");
+    ASSERT_EQ(list.pageIconButtons().size(), 1);
+    EXPECT_EQ(list.pageIconButtons().first()->pos(), QPoint(0, PageList::FirstTileY));
+    int hidden = 0;
+    for (const QuibNSButton *button : list.siteIconArray())
+        hidden += button->parentWidget()->isHidden();
+    EXPECT_EQ(hidden, 6) << "the tiles the search leaves out are hidden";
 }
 
 TEST_F(PageListTest, TilesShareTheListsWidthAndThumbnailsFillFourFifthsOfATile)
@@ -217,13 +225,14 @@ TEST_F(PageListTest, LabelsFollowTheEditionsSwitches)
         QStringList titles, names;
         for (const ListingIconView *tile : list.pageIconButtons()) {
             const QuibNSButton *button = tile->quibButton();
-            if (button->pageTitleLabel()->parentWidget() == tile)
+            EXPECT_EQ(button->pageTitleLabel()->parentWidget(), tile);
+            if (!button->pageTitleLabel()->isHidden())
                 titles << button->pageTitleLabel()->text();
             else
                 EXPECT_EQ(button->pageTitleLabel()->size(), QSize(0, 0));
-            if (button->pageNameLabel()->parentWidget() == tile)
+            if (!button->pageNameLabel()->isHidden())
                 names << button->pageNameLabel()->text();
-            EXPECT_EQ(button->fileTimeLabel()->parentWidget() == tile, c.timeShown);
+            EXPECT_EQ(!button->fileTimeLabel()->isHidden(), c.timeShown);
             EXPECT_EQ(tile->height(), button->geometry().bottom() + 1 + 18 * (int(!titles.isEmpty()) +
                                                                               int(!names.isEmpty()) + int(c.timeShown)));
         }
