@@ -21,7 +21,6 @@ public:
 
     PageOrderFile() = delete;
 
-    static QString text(const QStringList &documentNames);
     static bool write(const QString &siteFolderPath, const QStringList &documentNames);
 
     // The entries of the file in its order; none when there is no file, no
@@ -29,9 +28,11 @@ public:
     // names holding commas survive; lines without a comma are skipped, and
     // a number that is not one reads as 0.
     static std::optional<QList<Entry>> read(const QString &siteFolderPath);
+
+private:
+    static QString path(const QString &siteFolderPath);
+    static QString text(const QStringList &documentNames);
     static QList<Entry> entries(const QString &text);
     // The file's bytes as UTF-8, else as UTF-16; none when they are neither.
     static std::optional<QString> decode(const QByteArray &bytes);
-
-    static QString path(const QString &siteFolderPath);
 };

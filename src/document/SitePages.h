@@ -32,7 +32,6 @@ public:
     // Removes the earlier temporary folders once the page is read from the
     // one given (the current one, or an earlier one a failed read kept).
     void removeEarlierTemporaryFolders(const QString &inUse) { temporaryFolders_.removeEarlier(inUse); }
-    const SiteTemporaryFolders &temporaryFolders() const { return temporaryFolders_; }
 
     // --- Listing ------------------------------------------------------------------
     // "fileName" (by name as people sort them), "modDate" (the newest page

@@ -25,7 +25,6 @@ public:
     // Removes the earlier folders, except the one given (a page still read
     // from there).
     void removeEarlier(const QString &inUse);
-    const QStringList &earlierFolders() const { return earlier_; }
 
 private:
     QString currentName_;

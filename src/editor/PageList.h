@@ -72,8 +72,6 @@ public:
 
     PageListingClipView *clipView() const { return clipView_; }
     QLabel *websiteSummaryLabel() const { return summaryLabel_; }
-    QToolButton *pageListingMenuButton() const { return menuButton_; }
-    ThumbnailCache &thumbnails() { return thumbnails_; }
 
 signals:
     // A page's button was clicked.
