@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/factories/SitePage.h"
+#include "document/SitePage.h"
 #include "platform/Seam.h"
 
 #include <QList>

@@ -262,8 +262,8 @@ public:
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;
-    // The page list's pages. The page list is not built yet: no pages.
-    QList<SitePage> siteIconArray() const override { return {}; }
+    // The site's pages, in page-list order.
+    QList<SitePage> siteIconArray() const override { return sitePages_.siteIconArray(); }
 
     // --- What elements tell the inspector: its own answers ------------------
     void setSelectedTextColor(const QColor &color) override;

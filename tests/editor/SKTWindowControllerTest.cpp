@@ -271,7 +271,7 @@ TEST_F(SKTWindowControllerTest, HandleBarsAndTableRefreshesGoThroughTheWindow)
         EXPECT_EQ(second->cellHelperArray().size(), 12 * counts);
         EXPECT_EQ(document.undoManager().count(), steps + 1);
     }
-    EXPECT_TRUE(window.siteIconArray().isEmpty()) << "no page list yet";
+    EXPECT_TRUE(window.siteIconArray().isEmpty()) << "no site, no pages";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/SitePage.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QSize>
@@ -25,6 +27,15 @@ public:
     // the site folder, with thumbnails of the size; answers its path.
     QString addPage(const QString &documentName, const QString &pageText, QSize thumbnail = QSize(200, 150));
     void setModified(const QString &documentName, const QDateTime &time) const;
+
+    // A page of a page list, as far as its title and published name.
+    static SitePage listedPage(const QString &title, const QString &publishName)
+    {
+        SitePage page;
+        page.pageTitle = title;
+        page.pagePublishFileName = publishName;
+        return page;
+    }
 
 private:
     QString root_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SitePage.h"
+#include "document/SitePage.h"
 
 #include <QLatin1String>
 #include <QList>

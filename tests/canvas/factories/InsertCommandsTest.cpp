@@ -7,6 +7,8 @@
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
 
+#include "support/SiteFixture.h"
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -110,7 +112,7 @@ TEST_F(InsertCommands, ABadgeMovesAsOne)
 TEST_F(InsertCommands, TablesSitemapsAndRefreshesAreCommandsOfTheirOwn)
 {
     scrollArea.verticalScrollBar()->setValue(400);
-    window.pages = {{"Home", "index.html"}, {"Contact", "contact.html"}};
+    window.pages = {SiteFixture::listedPage("Home", "index.html"), SiteFixture::listedPage("Contact", "contact.html")};
     const struct {
         const char *name;
         QRectF bounds;

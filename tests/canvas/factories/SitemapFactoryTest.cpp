@@ -6,6 +6,8 @@
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTTable.h"
 
+#include "support/SiteFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +20,7 @@ protected:
     {
         QList<SitePage> list;
         for (int index = 0; index < titles.size(); ++index)
-            list.append({titles[index], QStringLiteral("page%1.html").arg(index)});
+            list.append(SiteFixture::listedPage(titles[index], QStringLiteral("page%1.html").arg(index)));
         return list;
     }
 

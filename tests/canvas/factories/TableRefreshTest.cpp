@@ -12,6 +12,8 @@
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTTable.h"
 
+#include "support/SiteFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,14 +239,14 @@ TEST_F(TableRefreshTest, InTheResponsiveLayoutSectionsSpanTheSectionWidthAndGrow
 // height stay.
 TEST_F(TableRefreshTest, TheContentsAreRebuiltFromThePageList)
 {
-    canvas.pages = {{"One", "one.html"}, {"Two", "two.html"}};
+    canvas.pages = {SiteFixture::listedPage("One", "one.html"), SiteFixture::listedPage("Two", "two.html")};
     SKTTable *contents = SitemapFactory(canvas).addTableOfContents({0, 0});
     contents->grabSelectedTableCellHelper(0, 0)->setWidth(700);
     contents->grabSelectedTableCellHelper(0, 1)->setWidth(80);
     contents->grabSelectedTableCellHelper(0, 0)->setHeight(60);
     canvas.table = contents;
 
-    canvas.pages = {{"Home", "index.html"}, {"", "draft.html"}, {"About", "about.php"}};
+    canvas.pages = {SiteFixture::listedPage("Home", "index.html"), SiteFixture::listedPage("", "draft.html"), SiteFixture::listedPage("About", "about.php")};
     TableRefresh(canvas).refreshTableOfContents();
     EXPECT_EQ(cellTexts(*contents), (QStringList{"Home", "0", "About", "2"}));
     EXPECT_EQ(contents->numOfRows(), 2);
@@ -281,7 +283,7 @@ TEST_F(TableRefreshTest, TablesWithoutCellsOrOffThePageAreLeftAsTheyAre)
     EXPECT_TRUE(emptied->cellHelperArray().isEmpty());
     EXPECT_EQ(emptied->bounds(), frame);
 
-    canvas.pages = {{"", "a.html"}, {"", "b.html"}};
+    canvas.pages = {SiteFixture::listedPage("", "a.html"), SiteFixture::listedPage("", "b.html")};
     SKTTable *contents = SitemapFactory(canvas).addTableOfContents({0, 0});
     contents->SKTGraphic::setBounds(frame);
     canvas.table = contents;
