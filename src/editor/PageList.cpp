@@ -95,6 +95,12 @@ void PageList::refreshPageListingDisplay(const QList<SitePage> &pages, const QSt
             framed = button->documentName();
     }
     discardTiles();
+    QSet<QString> thumbnails;
+    for (const SitePage &page : pages)
+        thumbnails.insert(page.imagePath);
+    // Every listing unpacks into a new folder: the pictures of the last one
+    // are not asked for again.
+    thumbnails_.retainOnly(thumbnails);
     for (const SitePage &page : pages) {
         ListingIconView *tile = makeTile(page);
         tile->quibButton()->setBorderFlag(!framed.isEmpty() && page.documentName == framed);

@@ -24,3 +24,8 @@ QImage ThumbnailCache::image(const QString &path)
     entries_.insert(path, {file.lastModified(), file.size(), picture});
     return picture;
 }
+
+void ThumbnailCache::retainOnly(const QSet<QString> &paths)
+{
+    entries_.removeIf([&paths](const auto &entry) { return !paths.contains(entry.key()); });
+}

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 
 // The page list's thumbnails, read from disk once per version of the file:
@@ -17,6 +18,8 @@ public:
     // The picture of the file fitted into the square, keeping its aspect
     // ratio; null when there is no readable picture.
     QImage image(const QString &path);
+    // Forgets the pictures of every other file.
+    void retainOnly(const QSet<QString> &paths);
     qsizetype size() const { return entries_.size(); }
 
 private:

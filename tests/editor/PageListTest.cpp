@@ -309,6 +309,9 @@ TEST(ThumbnailCacheTest, APictureIsReadAgainOnlyWhenItsFileChanged)
 
     write(QSize(50, 100), noon.addSecs(1));
     EXPECT_EQ(cache.image(path).size(), QSize(95, 190));
+    cache.retainOnly({"elsewhere.png"});
+    EXPECT_EQ(cache.size(), 0);
+    EXPECT_EQ(cache.image(path).size(), QSize(95, 190));
     QFile::remove(path);
     EXPECT_TRUE(cache.image(path).isNull());
     EXPECT_TRUE(cache.image(QString()).isNull());
