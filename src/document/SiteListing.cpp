@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTemporaryDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -41,18 +41,22 @@ QString responsivePageFile(const QString &thumbnailBase, const QString &temporar
 
 } // namespace
 
-SitePage SiteListing::listPage(const QString &siteFolderPath, const QString &temporaryFolderPath,
-                               const QString &documentName)
+SiteListing::SiteListing(const QString &siteFolderPath, const QString &temporaryFolderPath)
+    : siteFolderPath_(siteFolderPath), temporaryFolderPath_(temporaryFolderPath)
+{
+}
+
+SitePage SiteListing::listPage(const QString &documentName)
 {
     SitePage page;
     page.pageName = documentName;
     page.documentName = documentName;
-    const QString packagePath = QDir(siteFolderPath).filePath(documentName);
+    const QString packagePath = QDir(siteFolderPath_).filePath(documentName);
     page.fileTime = QLocale().toString(QFileInfo(packagePath).lastModified(), kFileTimeFormat);
     const QString name = withoutExtension(documentName);
     page.imagePath = gResponsiveLayoutMode && DataCentre::isPlainFileName(name)
-                         ? DataCentre::migrateInputFileAndReturnImagePath(packagePath, temporaryFolderPath)
-                         : migratePage(packagePath, temporaryFolderPath);
+                         ? DataCentre::migrateInputFileAndReturnImagePath(packagePath, temporaryFolderPath_)
+                         : migratePage(packagePath);
 
     QString extension = pageFileExtension(documentName);
     QString publishExtension;
@@ -61,7 +65,7 @@ SitePage SiteListing::listPage(const QString &siteFolderPath, const QString &tem
         if (base.endsWith(kDoubleSizeMark))
             base.chop(kDoubleSizeMark.size());
         const QString pageFile = gResponsiveLayoutMode
-                                     ? responsivePageFile(base, temporaryFolderPath, name, extension)
+                                     ? responsivePageFile(base, temporaryFolderPath_, name, extension)
                                      : base + u'.' + extension;
         const QString pageText = PageTextCodec::readFile(pageFile).value_or(QString());
         if (const std::optional<QString> title = PageOpening::convertOldProfile(pageFile, pageText)) {
@@ -84,16 +88,18 @@ SitePage SiteListing::listPage(const QString &siteFolderPath, const QString &tem
     return page;
 }
 
-QString SiteListing::migratePage(const QString &packagePath, const QString &temporaryFolderPath)
+QString SiteListing::migratePage(const QString &packagePath)
 {
     const QString name = withoutExtension(packagePath);
-    if (temporaryFolderPath.isEmpty() || !DataCentre::isPlainFileName(name))
+    if (temporaryFolderPath_.isEmpty() || !DataCentre::isPlainFileName(name))
         return QString();
     // Unpacked beside the pages first, so that a package that fails, or a
     // page whose name another page of the site took, changes nothing there.
-    QTemporaryDir scratch(temporaryFolderPath + QLatin1String(kUnpackingFolder));
-    const QString unpacked = scratch.filePath(name);
-    if (!scratch.isValid() || !PackageArchive::unzipDocument(packagePath, unpacked))
+    if (!scratch_)
+        scratch_ = std::make_unique<QTemporaryDir>(temporaryFolderPath_ + QLatin1String(kUnpackingFolder));
+    const QString unpacked = scratch_->filePath(name);
+    const auto discard = qScopeGuard([&unpacked] { QDir(unpacked).removeRecursively(); });
+    if (!scratch_->isValid() || !PackageArchive::unzipDocument(packagePath, unpacked))
         return QString();
     const QString extension = pageFileExtension(QFileInfo(packagePath).fileName());
     const std::optional<QString> pageFile =
@@ -102,9 +108,9 @@ QString SiteListing::migratePage(const QString &packagePath, const QString &temp
         qWarning() << kNothingUnzipped;
         return QString();
     }
-    if (!UnpackedPage::place(unpacked, *pageFile, temporaryFolderPath, name))
+    if (!UnpackedPage::place(unpacked, *pageFile, temporaryFolderPath_, name))
         return QString();
-    const QDir temporary(temporaryFolderPath);
+    const QDir temporary(temporaryFolderPath_);
     const QString doubleThumbnail = temporary.filePath(name + UnpackedPage::kDoubleThumbnailSuffix);
     return QFileInfo::exists(doubleThumbnail) ? doubleThumbnail
                                               : temporary.filePath(name + UnpackedPage::kThumbnailSuffix);

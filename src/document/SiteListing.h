@@ -3,19 +3,22 @@
 #include "SitePage.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
-// Reads one page document of a site folder into its SitePage: unpacks it
-// into the site's temporary folder and reads its page file there. Nothing
-// is reported: what cannot be unpacked or read leaves its fields empty.
+#include <memory>
+
+// One listing of a site folder into a temporary folder: reads each page
+// document into its SitePage, unpacking it there and reading its page file.
+// Nothing is reported: what cannot be unpacked or read leaves its fields
+// empty.
 class SiteListing {
 public:
     // "MMM dd yyyy h:mm" and the AM or PM mark.
     static inline const QString kFileTimeFormat = QStringLiteral("MMM dd yyyy h:mm AP");
 
-    SiteListing() = delete;
+    SiteListing(const QString &siteFolderPath, const QString &temporaryFolderPath);
 
-    static SitePage listPage(const QString &siteFolderPath, const QString &temporaryFolderPath,
-                             const QString &documentName);
+    SitePage listPage(const QString &documentName);
 
     // Absolute layout: unpacks the package and places it in the temporary
     // folder as the page N (its name less extension): N.<page file
@@ -23,7 +26,7 @@ public:
     // double-size thumbnail when it is there, else the other; "" when the
     // package does not unpack, holds no page file, or a page of that name
     // is there already (which stays as it was).
-    static QString migratePage(const QString &packagePath, const QString &temporaryFolderPath);
+    QString migratePage(const QString &packagePath);
 
     // "php" for a form page, "html" for a page of the edition's document
     // extension, else "".
@@ -32,4 +35,11 @@ public:
     // The width of the last viewport line of a page text as a whole number;
     // "" when there is none.
     static QString grabPageWidth(const QString &pageText);
+
+private:
+    QString siteFolderPath_;
+    QString temporaryFolderPath_;
+    // Where packages are unpacked before their pages are placed; one for
+    // the listing, made when first needed.
+    std::unique_ptr<QTemporaryDir> scratch_;
 };

@@ -25,8 +25,9 @@ void SitePages::pickUpFileList(const QString &siteFolderPath)
 {
     pageNameArray_ = sortedNames(siteFolderPath);
     siteIconArray_.clear();
+    SiteListing listing(siteFolderPath, openWebsiteFolderTempPath());
     for (const QString &name : std::as_const(pageNameArray_))
-        siteIconArray_.append(SiteListing::listPage(siteFolderPath, openWebsiteFolderTempPath(), name));
+        siteIconArray_.append(listing.listPage(name));
     if (gKeepPageOrderFile)
         grabPageOrderIndexFile();
     moveToFront(SiteFolder::kSharedFooterName);

@@ -132,7 +132,7 @@ protected:
         const QString first = fixture.pagePath("a.vorezevu");
         const QString pending = QDir(working.path()).filePath(gReceivedPagesFolderName + "/site_opening");
         ASSERT_TRUE(QDir().mkpath(pending));
-        ASSERT_FALSE(SiteListing::migratePage(first, pending).isEmpty());
+        ASSERT_FALSE(SiteListing(fixture.sitePath(), pending).migratePage(first).isEmpty());
         gOpeningWebsitePage = true;
         gPendingWebsiteTempPath = pending;
         document.setFileURL(first);
