@@ -10,6 +10,9 @@
 struct CodeWidgetHelper {
     // The element's rules.
     QString headerString;
+    // The rules a table or widget adds for its grid, put before its cell's
+    // own when the cell is placed in a section.
+    QString tableHeaderString;
     // The element's markup.
     QString bodyString;
     QString javaScriptString;
@@ -17,6 +20,8 @@ struct CodeWidgetHelper {
     QRectF rect;
     // The element's top edge, cut to whole pixels.
     int originY = 0;
+    // The block has been placed into a section's column (once per run).
+    bool addedToGrid = false;
     // A form field's PHP line that reads its value, and its part of the
     // mail's text.
     QString formResponseBody;
@@ -26,4 +31,7 @@ struct CodeWidgetHelper {
     int responsiveResizeFlag = 0;
     // The arrangement adds no margin around the block.
     bool noMarginAddOnFlag = false;
+    // A navigation bar fixed to the top of the window: it never counts as
+    // lying above another element of its column.
+    int fixedNavigationMenuFlag = 0;
 };

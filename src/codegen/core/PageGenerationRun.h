@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 class SKTDocument;
@@ -57,8 +58,20 @@ struct PageGenerationRun {
     QString pageColor;
     DesignFormParts parts;
     // The blocks of the published page of the responsive editions, in the
-    // order the stages make them.
+    // order the stages make them; the arrangement of the sections sorts
+    // them by their top edge.
     QList<CodeWidgetHelper> sourceCodeArray;
+    // The blocks the published page joins: one per section, and those the
+    // stages give that lie in no section (galleries, widgets). Sorted by
+    // their top edge once the sections are arranged.
+    QList<CodeWidgetHelper> topLevelBlocks;
+    // Every section is arranged once per run: by the form pass of a form
+    // page, else by the publish pass.
+    bool sectionsArranged = false;
+    // The height of the first row of a navigation bar fixed to the top,
+    // which the tables stage sets (the last such bar counts); the published
+    // page's body is padded by it.
+    std::optional<int> fixedNavigationBarHeight;
     // For the form mailer: the PHP lines that read the fields' values, and
     // the mail's entries, both in the order the texts stage walks.
     QString captureLines;
