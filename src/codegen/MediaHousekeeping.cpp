@@ -24,8 +24,8 @@ QSet<QString> keptFiles(const SKTDocument &document)
 {
     const PageLocation &location = document.location();
     QSet<QString> kept{location.pageName + u'.' + location.pageFileExtension, PageFileNames::fullStyleFile};
-    for (QStringView fragment : PageFileNames::fragmentFiles)
-        kept << CodeFormat::format(fragment, {location.pageName});
+    for (QStringView part : PageFileNames::fragmentParts)
+        kept << CodeFormat::format(PageFileNames::fragmentFile, {location.pageName, part});
     return kept;
 }
 

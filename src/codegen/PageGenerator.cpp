@@ -6,6 +6,7 @@
 #include "FrameworkLinks.h"
 #include "MediaHousekeeping.h"
 #include "PageBackground.h"
+#include "PublishForm.h"
 
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/GenerationQueries.h"
@@ -14,6 +15,7 @@
 #include "codegen/elements/ImageCode.h"
 #include "codegen/elements/LineCode.h"
 #include "codegen/elements/TextCode.h"
+#include "codegen/responsive/ResponsivePasses.h"
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
@@ -62,6 +64,17 @@ bool savesBackgroundImage(const SKTDocument &document)
            || document.location().pageName == PageFileNames::baseTemplatePage || gResponsiveLayoutMode;
 }
 
+// The element stages in the order they run: each walks its kind from the
+// back-most element and writes its design rules, markup and, in the
+// responsive layout, its published blocks. Slideshows, galleries, tables
+// and widgets, and HTML snippets take their places before the lines.
+using Stage = void (*)(PageGenerationRun &);
+constexpr Stage elementStages[] = {
+    &LineCode::generateLineRules,
+    &ImageCode::generateImageCode,
+    &TextCode::generateTextCode,
+};
+
 } // namespace
 
 PageGenerator::PageGenerator() : PageGenerator(&DataCentre::isInternetConnection) {}
@@ -89,9 +102,11 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     fillWorkingLists(run);
     settlePageColor(run);
 
-    LineCode::generateLineRules(run);
-    ImageCode::generateImageCode(run);
-    TextCode::generateTextCode(run);
+    for (Stage stage : elementStages)
+        stage(run);
+    // The form mailer takes its fields' parts from the arranged sections.
+    if (gResponsiveLayoutMode && document->isFormPage())
+        ResponsivePasses::arrangeSections(run);
 
     const bool localFrameworks = gPreviewGenerationPass && !isInternetConnection_();
     const DesignHeadPieces pieces = DesignForm::headPieces(run, localFrameworks);
@@ -108,6 +123,8 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     QString page = DesignForm::page(run, head);
     if (savesBackgroundImage(*document))
         PageBackground::saveBackgroundImage(*document);
+    if (publish && gResponsiveLayoutMode)
+        page = PublishForm::page(run, pieces, FrameworkLinks::frameworkLinks(localFrameworks));
 
     page += FinalPasses::profileBlocks(*document);
     gGeneratedSourceCode = HtmlEscape::replaceSpecialCharacters(page);

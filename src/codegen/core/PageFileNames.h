@@ -9,10 +9,21 @@ namespace PageFileNames {
 inline const QString fullStyleFile = QStringLiteral("full.css");
 inline const QString mobileStyleFile = QStringLiteral("mobile.css");
 
-// The page's fragment files, by page name.
-inline constexpr QStringView fragmentFiles[] = {
-    u"%@_header.txt", u"%@_body.txt", u"%@_font.txt", u"%@_customHeaderCode.txt", u"%@_javascript.txt",
-};
+// The parts of a published responsive page kept beside it as fragment
+// files: its rules, body, web-font link, custom header code and script.
+inline constexpr QStringView fragmentHeader = u"header";
+inline constexpr QStringView fragmentBody = u"body";
+inline constexpr QStringView fragmentFont = u"font";
+inline constexpr QStringView fragmentCustomHeaderCode = u"customHeaderCode";
+inline constexpr QStringView fragmentJavascript = u"javascript";
+inline constexpr QStringView fragmentParts[] = {fragmentHeader, fragmentBody, fragmentFont,
+                                                fragmentCustomHeaderCode, fragmentJavascript};
+// page name, part word
+inline constexpr QStringView fragmentFile = u"%@_%@.txt";
+// The site's pages whose parts every other page shows above and below its
+// own.
+inline const QString sharedHeaderPage = QStringLiteral("website_shared_header");
+inline const QString sharedFooterPage = QStringLiteral("website_shared_footer");
 
 // The page that gives the others of a site their background.
 inline const QString baseTemplatePage = QStringLiteral("basetemplate");
