@@ -4,7 +4,9 @@
 #include "editions/RuntimeState.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -137,6 +139,146 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
     EXPECT_EQ(interceptor.refused.join(u' ').toStdString(),
               "https://cdn.jsdelivr.net/npm/html5shiv@3.7.3/dist/html5shiv.min.js "
               "https://cdn.jsdelivr.net/npm/respond.js@1.4.2/dest/respond.min.js");
+}
+
+// A page loaded from its file into an offscreen browser whose every request
+// that is not for a file is refused and kept.
+class LoadedPage {
+public:
+    LoadedPage(const QString &path, QSize size)
+    {
+        profile_.setUrlRequestInterceptor(&interceptor_);
+        page_.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+        view_.setPage(&page_);
+        view_.resize(size);
+        view_.show();
+        QSignalSpy loaded(&page_, &QWebEnginePage::loadFinished);
+        page_.load(QUrl::fromLocalFile(path));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 60000));
+        EXPECT_TRUE(!loaded.isEmpty() && loaded.first().first().toBool());
+    }
+
+    QVariant evaluate(const QString &script)
+    {
+        std::optional<QVariant> result;
+        page_.runJavaScript(script, [&result](const QVariant &value) { result = value; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        return result.value_or(QVariant());
+    }
+
+    // Resizes the window and waits until the page has its new width.
+    void resize(QSize size)
+    {
+        view_.resize(size);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return evaluate(QStringLiteral("window.innerWidth")).toInt() == size.width(); }, 30000));
+    }
+
+    QRectF box(const QString &selector)
+    {
+        return rectOf(evaluate(QStringLiteral("(function() { var r = document.querySelector('%1')"
+                                              ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+                                   .arg(selector)));
+    }
+
+    QStringList refused() const
+    {
+        QStringList addresses = interceptor_.refused;
+        addresses.sort();
+        return addresses;
+    }
+
+private:
+    FilesOnly interceptor_;
+    QWebEngineProfile profile_;
+    QWebEnginePage page_{&profile_};
+    QWebEngineView view_;
+};
+
+myTextViewPointer halfColumn(int x)
+{
+    auto cell = std::make_shared<myTextView>();
+    cell->setOriginX(x);
+    cell->setWidth(500);
+    cell->setHeight(300);
+    cell->setXsGridColumns(12);
+    cell->setSmallGridColumns(6);
+    cell->setMediumGridColumns(6);
+    cell->setLargeGridColumns(6);
+    return cell;
+}
+
+std::shared_ptr<SKTText> sectionText(const char *bounds, const char *family)
+{
+    return SKTText::initWithProperties({{key("bounds"), key(bounds)},
+                                        {key("textString"), key("Boats for sale")},
+                                        {key("fontFamily"), key(family)},
+                                        {key("fontSize"), key("14")},
+                                        {key("opacity"), key("1")},
+                                        {key("textType"), key("Text")}});
+}
+
+// A published section of two halves: side by side on a wide window, one
+// above the other on a narrow one; two text boxes 20 apart on the canvas
+// stay 20 apart in both.
+TEST(PageGeometry, SectionColumnsStackOnNarrowWindowsAndKeepTheirGaps)
+{
+    QTemporaryDir work;
+    gAppDisplayName = QStringLiteral("Tarnel");
+    gResponsiveLayoutMode = true;
+    gPreviewGenerationPass = true;
+    SKTDocument page;
+    PageLocation &location = page.location();
+    location.pageName = QStringLiteral("index");
+    location.pageFileExtension = QStringLiteral("html");
+    location.tempSavePathLocal = work.path();
+
+    auto section = std::make_shared<SKTTable>();
+    section->setGridType(QStringLiteral("section"));
+    section->setBounds(QRectF(0, 0, 1000, 300));
+    section->setCellHelperArray({halfColumn(0), halfColumn(500)});
+    // Stacking numbers 4, 3, 2 and 1: "index_text4" ... "index_section1".
+    page.insertGraphics({sectionText("{{10, 20}, {200, 40}}", "DejaVu Sans"),
+                         sectionText("{{10, 80}, {200, 40}}", "DejaVu Sans"),
+                         sectionText("{{510, 20}, {200, 40}}", "Roboto"), section},
+                        {0, 1, 2, 3});
+
+    PageGenerator([] { return false; }).generateSourceCode(&page, location.pageName, true, false);
+    ASSERT_TRUE(gGeneratedSourceCode.contains("<div class=\"row index_section1\">"));
+    const QString pagePath = work.filePath(QStringLiteral("index.html"));
+    ASSERT_TRUE(PageTextCodec::writeFile(pagePath, gGeneratedSourceCode));
+
+    LoadedPage browser(pagePath, QSize(1200, 800));
+    const struct {
+        int width;
+        bool sideBySide;
+    } widths[] = {{1200, true}, {500, false}};
+    for (const auto &w : widths) {
+        SCOPED_TRACE(w.width);
+        browser.resize(QSize(w.width, 800));
+        const QRectF first = browser.box(QStringLiteral(".index_section1_0"));
+        const QRectF second = browser.box(QStringLiteral(".index_section1_1"));
+        if (w.sideBySide) {
+            EXPECT_EQ(second.top(), first.top());
+            EXPECT_EQ(second.left(), first.right());
+            EXPECT_EQ(first.width() + second.width(), w.width);
+        } else {
+            EXPECT_EQ(second.left(), first.left());
+            EXPECT_GE(second.top(), first.bottom());
+            EXPECT_EQ(first.width(), w.width);
+        }
+        const QRectF upper = browser.box(QStringLiteral(".index_text4"));
+        const QRectF lower = browser.box(QStringLiteral(".index_text3"));
+        EXPECT_EQ(upper.top() - first.top(), 20) << "the distance to the cell's top";
+        EXPECT_EQ(lower.top() - upper.bottom(), 20) << "the gap between the two boxes";
+    }
+
+    // The local copies serve jQuery and Bootstrap; the old-browser helpers
+    // and the web font are asked for and refused.
+    EXPECT_EQ(browser.refused().join(u' ').toStdString(),
+              "https://cdn.jsdelivr.net/npm/html5shiv@3.7.3/dist/html5shiv.min.js "
+              "https://cdn.jsdelivr.net/npm/respond.js@1.4.2/dest/respond.min.js "
+              "https://fonts.googleapis.com/css?family=Roboto:300%7C&subset=latin,latin-ext");
 }
 
 } // namespace
