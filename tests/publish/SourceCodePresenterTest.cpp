@@ -1,8 +1,10 @@
 #include "publish/SourceCodePresenter.h"
 #include "publish/SourceCodeWindowController.h"
 
+#include "codegen/PageGenerator.h"
 #include "document/CodeGenerationServices.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "support/ScriptedDialogService.h"
 
@@ -97,6 +99,29 @@ TEST_F(SourceCodePresenterTest, MailEditionsShowTheirCodeAsHtmlCode)
     ASSERT_EQ(generator.runs.size(), 1);
     EXPECT_EQ(generator.runs[0].pageName, "newsletter");
     EXPECT_TRUE(generator.runs[0].publish);
+}
+
+// The responsive editions show the published page for the HTML button and
+// the design form for the static request.
+TEST(SourceCodeOfResponsivePages, TheHtmlButtonShowsTheBootstrapPage)
+{
+    gAppDisplayName = QStringLiteral("Tarnel");
+    gResponsiveLayoutMode = true;
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    SKTDocument document;
+    document.location().pageName = QStringLiteral("index");
+    SourceCodePresenter presenter{&document};
+
+    presenter.showOrHideSourceCode();
+    const QString published = presenter.sourceCodeController()->textView()->toPlainText();
+    EXPECT_TRUE(published.startsWith("<!DOCTYPE HTML>\n\n<html>\n<head>\n<meta charset=\"UTF-8\">\n"
+                                     "<meta name=\"Generator\" content=\"Tarnel "))
+        << published.toStdString();
+    EXPECT_TRUE(published.contains(".container-fluid{"));
+
+    presenter.showOrHideSourceCodeStatic();
+    EXPECT_TRUE(presenter.sourceCodeController()->textView()->toPlainText().startsWith("<!DOCTYPE html><html><head>"));
 }
 
 } // namespace
