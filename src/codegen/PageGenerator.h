@@ -10,7 +10,9 @@ struct PageGenerationRun;
 // the design form of the page (and, in the responsive editions, the publish
 // form) in gGeneratedSourceCode. A run goes through fixed steps: numbering,
 // working lists, metas and width, the page colour, the element stages back
-// to front, the head, the design form, then the final passes (profile
+// to front, on a responsive form page the arrangement of the sections, the
+// head, the design form, with the publish flag in the responsive layout the
+// published page (PublishForm) in its place, then the final passes (profile
 // blocks, entities, removal of media no longer used).
 //
 // Runs without a window: the page's colour and background picture are the
