@@ -36,6 +36,15 @@ QVariantMap TableBuilder::tableProperties(const TableKeys &keys)
     return properties;
 }
 
+QVariantMap TableBuilder::pixelBoxModelUnits()
+{
+    QVariantMap units;
+    for (A key : {A::TopPaddingType, A::BottomPaddingType, A::LeftPaddingType, A::RightPaddingType, A::TopMarginType,
+                  A::BottomMarginType, A::LeftMarginType, A::RightMarginType})
+        units.insert(P::key(key), QString(P::PixelUnit));
+    return units;
+}
+
 QRectF TableBuilder::placement(const QPointF &point, const QRectF &absolute, const QRectF &requested, Room room)
 {
     if (!gResponsiveLayoutMode)

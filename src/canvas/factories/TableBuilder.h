@@ -39,6 +39,8 @@ public:
     explicit TableBuilder(FactoryCanvas &canvas) : canvas_(canvas) {}
 
     static QVariantMap tableProperties(const TableKeys &keys);
+    // The eight margin and padding unit keys of a table, each in pixels.
+    static QVariantMap pixelBoxModelUnits();
 
     enum class Room { Left, Made };
     // The absolute rectangle in the absolute layout. In the responsive

@@ -64,16 +64,6 @@ const CellValues kFixedColumnCell = CellValues()
 
 QRectF wholeRect(const QPointF &point, const QSizeF &size) { return {InsertionPoints::wholePoint(point), size}; }
 
-// The eight margin and padding unit keys of a table, each in pixels.
-QVariantMap pixelBoxModelUnits()
-{
-    QVariantMap units;
-    for (A key : {A::TopPaddingType, A::BottomPaddingType, A::LeftPaddingType, A::RightPaddingType, A::TopMarginType,
-                  A::BottomMarginType, A::LeftMarginType, A::RightMarginType})
-        units.insert(P::key(key), QString(P::PixelUnit));
-    return units;
-}
-
 } // namespace
 
 int TableFactory::availableWidth(const SKTDocument &page)
@@ -143,7 +133,7 @@ SKTTable *TableFactory::addTable_Responsive(const QStringList &weights, int coun
     keys.rows = 1;
     keys.emptyImageArray = true;
     keys.gridType = QString(SKTTable::TableGridType);
-    keys.furtherKeys = pixelBoxModelUnits();
+    keys.furtherKeys = TableBuilder::pixelBoxModelUnits();
     return builder.insertOnTop(keys, Stamp::SectionUnderOrigin);
 }
 

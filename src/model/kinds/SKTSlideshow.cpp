@@ -80,6 +80,24 @@ void SKTSlideshow::addIntoImageArray(const TransformViewPointer &slide)
     redraw();
 }
 
+TransformViewPointer SKTSlideshow::currentSlide() const
+{
+    return currentImageIndex_ >= 0 && currentImageIndex_ < totalNumofSlides() ? imageArray_[currentImageIndex_]
+                                                                               : nullptr;
+}
+
+void SKTSlideshow::replaceSlide(int index, const TransformViewPointer &slide)
+{
+    if (slide && index >= 0 && index < totalNumofSlides())
+        imageArray_[index] = slide;
+}
+
+void SKTSlideshow::removeSlide(int index)
+{
+    if (index >= 0 && index < totalNumofSlides())
+        imageArray_.removeAt(index);
+}
+
 void SKTSlideshow::moveSlideForward()
 {
     if (currentImageIndex_ < totalNumofSlides() - 1)

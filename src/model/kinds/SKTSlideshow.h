@@ -36,6 +36,12 @@ public:
     void setCurrentImageIndex(int index) { currentImageIndex_ = index; }
     // Appends the slide, shows it and asks to be redrawn.
     void addIntoImageArray(const TransformViewPointer &slide);
+    // The slide shown; none when the index leads to none.
+    TransformViewPointer currentSlide() const;
+    // The slide at the index is replaced, or removed (the current index
+    // stays as it is); nothing for an index outside the list.
+    void replaceSlide(int index, const TransformViewPointer &slide);
+    void removeSlide(int index);
     // One slide on, never past the last.
     void moveSlideForward();
     // One slide back, never before the first.
