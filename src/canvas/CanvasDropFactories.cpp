@@ -3,8 +3,12 @@
 #include "SKTGraphicView.h"
 
 #include "canvas/factories/MailMergeTags.h"
+#include "canvas/factories/NavigationFactory.h"
 #include "canvas/factories/PageBackgroundImage.h"
+#include "canvas/factories/SectionFactory.h"
+#include "canvas/factories/SitemapFactory.h"
 #include "canvas/factories/SnippetFactory.h"
+#include "canvas/factories/TableFactory.h"
 
 #include <QDebug>
 
@@ -46,6 +50,15 @@ void CanvasDropFactories::alertMoreBuyButtonStyles() { SnippetFactory::alertMore
 void CanvasDropFactories::addAtPoint(PointFactory factory, const QPointF &point)
 {
     switch (factory) {
+    case PointFactory::addDropdownmenu: NavigationFactory(canvas_).addDropdownmenu(point); return;
+    case PointFactory::addNavbar_centered: NavigationFactory(canvas_).addNavbar_centered(point); return;
+    case PointFactory::addNavbar: NavigationFactory(canvas_).addNavbar(point); return;
+    case PointFactory::addNavbar_Fixed: NavigationFactory(canvas_).addNavbar_Fixed(point); return;
+    case PointFactory::addNavbar_Fixed_Centered: NavigationFactory(canvas_).addNavbar_Fixed_Centered(point); return;
+    case PointFactory::addCollapsibleTextPanel: canvas_.addCollapsibleTextPanel(point); return;
+    case PointFactory::addCollapsibleImagePanel: canvas_.addCollapsibleImagePanel(point); return;
+    case PointFactory::addTextCarousel: NavigationFactory(canvas_).addTextCarousel(point); return;
+    case PointFactory::addPhoto_Hover_Caption: canvas_.addPhoto_Hover_Caption(point); return;
     case PointFactory::addQuibLink_drag: canvas_.addQuibLink_drag(point); return;
     case PointFactory::addIndividual_drag: canvas_.addIndividual_drag(point); return;
     case PointFactory::addFullAddress_drag: MailMergeTags(canvas_).addFullAddress_drag(point); return;
@@ -56,20 +69,32 @@ void CanvasDropFactories::addAtPoint(PointFactory factory, const QPointF &point)
     case PointFactory::addSubmitButton_drag: canvas_.addSubmitButton_drag(point); return;
     case PointFactory::addBotCheckerTextField_drag: canvas_.addBotCheckerTextField_drag(point); return;
     case PointFactory::addEmailTextField_drag: canvas_.addEmailTextField_drag(point); return;
-    default: notBuilt(name(factory));
+    case PointFactory::addTable_drag: TableFactory(canvas_).addTable_drag(point); return;
+    case PointFactory::addTableOfContents: SitemapFactory(canvas_).addTableOfContents(point); return;
+    case PointFactory::addTable_multiColumnWidth_drag: TableFactory(canvas_).addTable_multiColumnWidth_drag(point); return;
+    case PointFactory::addTable_Strip: TableFactory(canvas_).addTable_Strip(point); return;
+    case PointFactory::addTable_Strip2: TableFactory(canvas_).addTable_Strip2(point); return;
+    case PointFactory::addSlideshow_drag: canvas_.addSlideshow_drag(point); return;
+    case PointFactory::addImageGallery_drag: canvas_.addImageGallery_drag(point); return;
+    case PointFactory::addEnlargeablePhoto_drag: canvas_.addEnlargeablePhoto_drag(point); return;
+    case PointFactory::addNewImage_drag:
+    case PointFactory::addNewPDF_drag: notBuilt(name(factory)); return;
     }
 }
 
-void CanvasDropFactories::addSection(const QStringList &, int, const QPointF &)
+void CanvasDropFactories::addSection(const QStringList &widths, int count, const QPointF &point)
 {
-    notBuilt(QLatin1String("addSection"));
+    SectionFactory(canvas_).addSection(widths, count, point);
 }
 
-void CanvasDropFactories::addSectionTemplate(int, const QPointF &) { notBuilt(QLatin1String("addSectionTemplate")); }
-
-void CanvasDropFactories::addTable_Responsive(const QStringList &, int, const QPointF &)
+void CanvasDropFactories::addSectionTemplate(int columnCount, const QPointF &point)
 {
-    notBuilt(QLatin1String("addTable_Responsive"));
+    SectionFactory(canvas_).addSectionTemplate(columnCount, point);
+}
+
+void CanvasDropFactories::addTable_Responsive(const QStringList &widths, int count, const QPointF &point)
+{
+    TableFactory(canvas_).addTable_Responsive(widths, count, point);
 }
 
 std::optional<QRectF> CanvasDropFactories::grabOverLappingSectionCell(const QPointF &point)
@@ -95,17 +120,17 @@ void CanvasDropFactories::launchVideoBackgroundWindowController()
     notBuilt(QLatin1String("launchVideoBackgroundWindowController"));
 }
 
-void CanvasDropFactories::proceedsToAddGalleryImages(const QStringList &)
+PictureFailures CanvasDropFactories::proceedsToAddGalleryImages(const QStringList &paths)
 {
-    notBuilt(QLatin1String("proceedsToAddGalleryImages"));
+    return canvas_.proceedsToAddGalleryImages(paths);
 }
 
-void CanvasDropFactories::proceedsToAddGalleryImagesToTable(const QStringList &)
+PictureFailures CanvasDropFactories::proceedsToAddGalleryImagesToTable(const QStringList &paths)
 {
-    notBuilt(QLatin1String("proceedsToAddGalleryImagesToTable"));
+    return canvas_.proceedsToAddGalleryImagesToTable(paths);
 }
 
-void CanvasDropFactories::proceedsToAddSlideshowImage(const QStringList &)
+PictureFailures CanvasDropFactories::proceedsToAddSlideshowImage(const QStringList &paths)
 {
-    notBuilt(QLatin1String("proceedsToAddSlideshowImage"));
+    return canvas_.proceedsToAddSlideshowImage(paths);
 }

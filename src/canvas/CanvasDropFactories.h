@@ -32,9 +32,9 @@ public:
     void addSectionBackgroundImage() override;
     void launchVideoBackgroundWindowController() override;
 
-    void proceedsToAddGalleryImages(const QStringList &paths) override;
-    void proceedsToAddGalleryImagesToTable(const QStringList &paths) override;
-    void proceedsToAddSlideshowImage(const QStringList &paths) override;
+    PictureFailures proceedsToAddGalleryImages(const QStringList &paths) override;
+    PictureFailures proceedsToAddGalleryImagesToTable(const QStringList &paths) override;
+    PictureFailures proceedsToAddSlideshowImage(const QStringList &paths) override;
 
 private:
     SKTGraphicView &canvas_;

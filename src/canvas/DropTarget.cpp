@@ -148,8 +148,7 @@ void DropTarget::concludeDragOperation(const QMimeData &data, const QPointF &poi
     SKTDocument *document = canvas_.boundDocument();
     if (!document)
         return;
-    unreadable_.clear();
-    storeFailure_.reset();
+    failures_ = {};
     {
         const UndoGroup group(document->undoManager());
         switch (offer.type) {
@@ -220,14 +219,14 @@ void DropTarget::addPictureFile(const QString &path, const QPointF &point, const
     } else if (auto *gallery = qobject_cast<SKTGalleryGrid *>(under)) {
         canvas_.setSelectedGalleryGrid(gallery);
         canvas_.setLastTouchPoint(point);
-        factories_.proceedsToAddGalleryImages(paths);
+        failures_.merge(factories_.proceedsToAddGalleryImages(paths));
     } else if (auto *table = qobject_cast<SKTTable *>(under)) {
         canvas_.assignNewSelectedTable(table, QStringLiteral("concludeDragOperation"));
         canvas_.setLastTouchPoint(point);
-        factories_.proceedsToAddGalleryImagesToTable(paths);
+        failures_.merge(factories_.proceedsToAddGalleryImagesToTable(paths));
     } else if (auto *slideshow = qobject_cast<SKTSlideshow *>(under)) {
         canvas_.setSelectedSlideshow(slideshow);
-        factories_.proceedsToAddSlideshowImage(paths);
+        failures_.merge(factories_.proceedsToAddSlideshowImage(paths));
     }
 }
 
@@ -249,7 +248,7 @@ bool DropTarget::makeNewImageFromContentsOfFile(const QString &path, const QPoin
     canvas_.setTempImagePath(path);
     const std::optional<QImage> picture = PictureFile::read(path);
     if (!picture) {
-        unreadable_ << path;
+        failures_.unreadable << path;
         return false;
     }
     return addPicture(*picture, PictureFile::pictureType(path), point, point);
@@ -262,7 +261,7 @@ bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF
     const std::optional<QImage> picture = pictureOf(data);
     if (!picture) {
         if (DragOffer::hasPicture(data))
-            unreadable_ << QCoreApplication::translate("DropTarget", kDraggedPicture);
+            failures_.unreadable << QCoreApplication::translate("DropTarget", kDraggedPicture);
         return false;
     }
     const QPointF origin =
@@ -283,17 +282,13 @@ bool DropTarget::addPicture(const QImage &picture, const QString &type, const QP
     arguments.borderColor = FactoryProperties::WhiteHex;
     arguments.frame = QRectF(point, ImageFactory::insertedImageSize(size));
     const ImageFactory::Result result = canvas_.addImageIntoArray(arguments);
-    if (result.failure && !storeFailure_)
-        storeFailure_ = result.failure;
+    if (!failures_.storeFailure)
+        failures_.storeFailure = result.failure;
     return result.image != nullptr;
 }
 
 void DropTarget::reportFailures()
 {
-    if (!unreadable_.isEmpty())
-        PictureFile::alertUnreadable(canvas_.dialogs(), unreadable_);
-    if (storeFailure_)
-        ImageFactory::alertStoreFailure(canvas_.dialogs(), *storeFailure_);
-    unreadable_.clear();
-    storeFailure_.reset();
+    failures_.report(canvas_.dialogs());
+    failures_ = {};
 }

@@ -2,7 +2,7 @@
 
 #include "DragOffer.h"
 
-#include "canvas/factories/ImageFactory.h"
+#include "canvas/factories/PictureFailures.h"
 
 #include <QPointF>
 #include <QSet>
@@ -87,6 +87,5 @@ private:
     DropFactories &factories_;
     std::optional<DragOffer> offer_;
     // Of the drop being concluded.
-    QStringList unreadable_;
-    std::optional<ImageFactory::StoreFailure> storeFailure_;
+    PictureFailures failures_;
 };

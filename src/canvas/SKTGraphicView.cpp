@@ -7,6 +7,7 @@
 #include "InPlaceTextEditor.h"
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
+#include "PictureCommands.h"
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
 #include "UndoStrings.h"
@@ -81,7 +82,8 @@ SKTGraphicView::SKTGraphicView(QWidget *parent)
       _drawingBoundsIndex([](SKTGraphic &graphic) { return graphic.drawingBounds(); }),
       _sections([this](SKTTable *section) { assignNewSelectedTable(section, QStringLiteral("sectionCell")); }),
       _dropFactories(std::make_unique<CanvasDropFactories>(*this)),
-      _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories))
+      _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories)),
+      _pictureCommands(std::make_unique<PictureCommands>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -1364,4 +1366,169 @@ void SKTGraphicView::refreshAllTable()
 void SKTGraphicView::refreshTableOfContents()
 {
     runCommand([this] { TableRefresh(*this).refreshTableOfContents(); });
+}
+
+// --- Galleries, slideshows and panels ---------------------------------------------------------
+
+namespace {
+
+using Direction = GalleryEditing::Direction;
+
+} // namespace
+
+void SKTGraphicView::addImageGallery_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        _pictureCommands->addImageGallery_drag(point);
+}
+
+void SKTGraphicView::addEnlargeablePhoto_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        _pictureCommands->addEnlargeablePhoto_drag(point);
+}
+
+void SKTGraphicView::addSlideshow_drag(const QPointF &point)
+{
+    if (_graphicsContainer)
+        _pictureCommands->addSlideshow_drag(point);
+}
+
+void SKTGraphicView::addCollapsibleTextPanel(const QPointF &point)
+{
+    if (_graphicsContainer)
+        _pictureCommands->addCollapsibleTextPanel(point);
+}
+
+void SKTGraphicView::addCollapsibleImagePanel(const QPointF &point)
+{
+    if (_graphicsContainer)
+        _pictureCommands->addCollapsibleImagePanel(point);
+}
+
+void SKTGraphicView::addPhoto_Hover_Caption(const QPointF &point)
+{
+    if (_graphicsContainer)
+        _pictureCommands->addPhoto_Hover_Caption(point);
+}
+
+PictureFailures SKTGraphicView::proceedsToAddGalleryImages(const QStringList &paths)
+{
+    return _pictureCommands->proceedsToAddGalleryImages(paths);
+}
+
+PictureFailures SKTGraphicView::proceedsToAddGalleryImagesToTable(const QStringList &paths)
+{
+    return _pictureCommands->proceedsToAddGalleryImagesToTable(paths);
+}
+
+PictureFailures SKTGraphicView::proceedsToAddSlideshowImage(const QStringList &paths)
+{
+    return _pictureCommands->proceedsToAddSlideshowImage(paths);
+}
+
+bool SKTGraphicView::moveImageUpShown() const { return _pictureCommands->moveImageShown(Direction::Up); }
+bool SKTGraphicView::moveImageDownShown() const { return _pictureCommands->moveImageShown(Direction::Down); }
+bool SKTGraphicView::moveImageLeftShown() const { return _pictureCommands->moveImageShown(Direction::Left); }
+bool SKTGraphicView::moveImageRightShown() const { return _pictureCommands->moveImageShown(Direction::Right); }
+
+bool SKTGraphicView::slideShowOptionsShown() { return _pictureCommands->slideShowOptionsShown(); }
+
+bool SKTGraphicView::slideShowImageEditingOptionsShown()
+{
+    return _pictureCommands->slideShowImageEditingOptionsShown();
+}
+
+bool SKTGraphicView::isItAlreadyEnlarged() const { return _selectedImage && _selectedImage->imageEnlargeFlag() == 1; }
+
+void SKTGraphicView::saveSlideLink(const QString &link) { _pictureCommands->saveSlideLink(link); }
+
+void SKTGraphicView::addImageGallery()
+{
+    runCommand([this] { _pictureCommands->addImageGallery_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addSlideshow()
+{
+    runCommand([this] { _pictureCommands->addSlideshow_drag(calculateOriginPoint()); });
+}
+
+void SKTGraphicView::addGalleryImage()
+{
+    runCommand([this] { _pictureCommands->addGalleryImage(); });
+}
+
+void SKTGraphicView::addGalleryImageToTable()
+{
+    runCommand([this] { _pictureCommands->addGalleryImageToTable(); });
+}
+
+void SKTGraphicView::replaceGalleryImage()
+{
+    runCommand([this] { _pictureCommands->replaceGalleryImage(); });
+}
+
+void SKTGraphicView::addSlideshowImage()
+{
+    runCommand([this] { _pictureCommands->addSlideshowImage(); });
+}
+
+void SKTGraphicView::replaceSlide()
+{
+    runCommand([this] { _pictureCommands->replaceSlide(); });
+}
+
+void SKTGraphicView::moveImageUp()
+{
+    runCommand([this] { _pictureCommands->moveImage(Direction::Up); });
+}
+
+void SKTGraphicView::moveImageDown()
+{
+    runCommand([this] { _pictureCommands->moveImage(Direction::Down); });
+}
+
+void SKTGraphicView::moveImageLeft()
+{
+    runCommand([this] { _pictureCommands->moveImage(Direction::Left); });
+}
+
+void SKTGraphicView::moveImageRight()
+{
+    runCommand([this] { _pictureCommands->moveImage(Direction::Right); });
+}
+
+void SKTGraphicView::deleteGalleryImage()
+{
+    runCommand([this] { _pictureCommands->deleteGalleryImage(); });
+}
+
+void SKTGraphicView::deleteTableImage()
+{
+    runCommand([this] { _pictureCommands->deleteTableImage(); });
+}
+
+void SKTGraphicView::refreshGalleryImage()
+{
+    runCommand([this] { _pictureCommands->refreshGalleryImage(); });
+}
+
+void SKTGraphicView::configureGalleryImageCaption()
+{
+    runCommand([this] { _pictureCommands->configureGalleryImageCaption(); });
+}
+
+void SKTGraphicView::saveGalleryCaptions()
+{
+    runCommand([this] { _pictureCommands->saveGalleryCaptions(); });
+}
+
+void SKTGraphicView::deleteSlide()
+{
+    runCommand([this] { _pictureCommands->deleteSlide(); });
+}
+
+void SKTGraphicView::automateSlideShow()
+{
+    runCommand([this] { _pictureCommands->automateSlideShow(); });
 }

@@ -4,6 +4,7 @@
 #include "FrameRepaint.h"
 #include "GraphicSelection.h"
 #include "PageQueries.h"
+#include "PopoverSlot.h"
 #include "SKTGrid.h"
 #include "SectionLayoutEngine.h"
 #include "canvas/factories/BadgeFactory.h"
@@ -12,10 +13,12 @@
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/factories/LineArguments.h"
 #include "canvas/factories/LineFactory.h"
+#include "canvas/factories/PictureFailures.h"
 
 #include "document/SKTDocument.h"
 #include "model/drawing/DrawingView.h"
 #include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/Scheduler.h"
@@ -37,9 +40,9 @@ class CanvasContextMenu;
 class CanvasDrag;
 class CanvasDropFactories;
 class DropTarget;
+class PictureCommands;
 class QScrollArea;
 class SKTGraphic;
-class SKTImage;
 class SKTLine;
 class SKTSlideshow;
 class SKTText;
@@ -233,6 +236,10 @@ public:
     void setSelectedGalleryGrid(SKTGalleryGrid *gallery) { _selectedGalleryGrid = gallery; }
     SKTSlideshow *selectedSlideshow() const { return _selectedSlideshow; }
     void setSelectedSlideshow(SKTSlideshow *slideshow) { _selectedSlideshow = slideshow; }
+    // The picture element whose click-to-enlarge state the context menu
+    // shows.
+    SKTImage *selectedImage() const { return _selectedImage; }
+    void setSelectedImage(SKTImage *image) { _selectedImage = image; }
     // Exactly one table is selected, which becomes the selected table; true
     // unless it is a section or a drop-down menu.
     bool allowCellCheckmark();
@@ -308,6 +315,43 @@ public:
     // section becomes the selected table.
     bool showSectionEditorFlag();
 
+    // --- Galleries, slideshows and panels (PictureCommands) ------------------------------
+    // Each adds on top of the bound page (nothing when unbound) and holds
+    // what it made for the commands that follow: a gallery as the selected
+    // gallery with the last touch point at its origin, a slideshow as the
+    // selected slideshow, a photo panel as the selected table with the
+    // touch point in its photo.
+    void addImageGallery_drag(const QPointF &point);
+    void addEnlargeablePhoto_drag(const QPointF &point);
+    void addSlideshow_drag(const QPointF &point);
+    void addCollapsibleTextPanel(const QPointF &point);
+    void addCollapsibleImagePanel(const QPointF &point);
+    void addPhoto_Hover_Caption(const QPointF &point);
+    // Picture files into the selected gallery or table from the spot under
+    // the last touch point, or as slides of the selected slideshow; nothing
+    // when that has left the page. The caller tells the user of failures.
+    PictureFailures proceedsToAddGalleryImages(const QStringList &paths);
+    PictureFailures proceedsToAddGalleryImagesToTable(const QStringList &paths);
+    PictureFailures proceedsToAddSlideshowImage(const QStringList &paths);
+    // Whether the selected gallery's picture under the last touch point
+    // can move one spot that way.
+    bool moveImageUpShown() const;
+    bool moveImageDownShown() const;
+    bool moveImageLeftShown() const;
+    bool moveImageRightShown() const;
+    // One element is selected and it is a slideshow (with slides), which
+    // becomes the selected slideshow.
+    bool slideShowOptionsShown();
+    bool slideShowImageEditingOptionsShown();
+    // The selected image's click-to-enlarge flag is 1.
+    bool isItAlreadyEnlarged() const;
+    // The link popover's save: the current slide of the selected slideshow
+    // takes the link, and the popover closes.
+    void saveSlideLink(const QString &link);
+    // The canvas's one popover.
+    PopoverSlot &quibPopOver() { return _quibPopOver; }
+    PictureCommands &pictureCommands() { return *_pictureCommands; }
+
     // --- Context menu ------------------------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
     CanvasContextMenu *contextMenu();
@@ -378,6 +422,31 @@ public slots:
     void refreshTable();
     void refreshAllTable();
     void refreshTableOfContents();
+    // A gallery or a slideshow where menu commands insert.
+    void addImageGallery();
+    void addSlideshow();
+    // Pictures chosen in an open panel into the selected gallery, table or
+    // slideshow; the chosen picture in place of the gallery picture or the
+    // slide.
+    void addGalleryImage();
+    void addGalleryImageToTable();
+    void replaceGalleryImage();
+    void addSlideshowImage();
+    void replaceSlide();
+    // The edits of the selected gallery's picture under the last touch
+    // point; the table's picture there; the pruning after a gallery shrank.
+    void moveImageUp();
+    void moveImageDown();
+    void moveImageLeft();
+    void moveImageRight();
+    void deleteGalleryImage();
+    void deleteTableImage();
+    void refreshGalleryImage();
+    void configureGalleryImageCaption();
+    void saveGalleryCaptions();
+    // The selected slideshow's current slide, and its automatic play.
+    void deleteSlide();
+    void automateSlideShow();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -469,6 +538,8 @@ private:
     QPointer<SKTTable> _selectedTable;
     QPointer<SKTGalleryGrid> _selectedGalleryGrid;
     QPointer<SKTSlideshow> _selectedSlideshow;
+    QPointer<SKTImage> _selectedImage;
+    PopoverSlot _quibPopOver;
     QString _tempImagePath;
     std::unique_ptr<CanvasDrag> _drag;
     QRectF _marqueeSelectionBounds;
@@ -479,4 +550,5 @@ private:
     CanvasContextMenu *_contextMenu = nullptr;
     std::unique_ptr<CanvasDropFactories> _dropFactories;
     std::unique_ptr<DropTarget> _dropTarget;
+    std::unique_ptr<PictureCommands> _pictureCommands;
 };

@@ -162,6 +162,8 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     QMenu *sitemaps = boundMenu(menu->addMenu(tr("Sitemap")));
     routedItem(sitemaps, tr("Horizontal"), "addTableOfSitemapHorizontal");
     routedItem(sitemaps, tr("Vertical"), "addTableOfSitemapVertical");
+    routedItem(menu, tr("Gallery"), "addImageGallery");
+    routedItem(menu, tr("Slideshow"), "addSlideshow");
     buildPaletteMenus(menu);
 }
 

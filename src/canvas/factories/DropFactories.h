@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureFailures.h"
 #include "SectionEngine.h"
 
 #include <QLatin1String>
@@ -90,8 +91,9 @@ public:
     virtual void addSectionBackgroundImage() = 0;
     virtual void launchVideoBackgroundWindowController() = 0;
 
-    // Picture files dropped onto a gallery, a table or a slideshow.
-    virtual void proceedsToAddGalleryImages(const QStringList &paths) = 0;
-    virtual void proceedsToAddGalleryImagesToTable(const QStringList &paths) = 0;
-    virtual void proceedsToAddSlideshowImage(const QStringList &paths) = 0;
+    // Picture files dropped onto a gallery, a table or a slideshow; what
+    // could not be added, for the drop to tell at its end.
+    virtual PictureFailures proceedsToAddGalleryImages(const QStringList &paths) = 0;
+    virtual PictureFailures proceedsToAddGalleryImagesToTable(const QStringList &paths) = 0;
+    virtual PictureFailures proceedsToAddSlideshowImage(const QStringList &paths) = 0;
 };

@@ -101,16 +101,19 @@ public:
     {
         calls << RecordedCall{.factory = "launchVideoBackgroundWindowController"};
     }
-    void proceedsToAddGalleryImages(const QStringList &paths) override
+    PictureFailures proceedsToAddGalleryImages(const QStringList &paths) override
     {
         calls << RecordedCall{.factory = "proceedsToAddGalleryImages", .list = paths};
+        return {};
     }
-    void proceedsToAddGalleryImagesToTable(const QStringList &paths) override
+    PictureFailures proceedsToAddGalleryImagesToTable(const QStringList &paths) override
     {
         calls << RecordedCall{.factory = "proceedsToAddGalleryImagesToTable", .list = paths};
+        return {};
     }
-    void proceedsToAddSlideshowImage(const QStringList &paths) override
+    PictureFailures proceedsToAddSlideshowImage(const QStringList &paths) override
     {
         calls << RecordedCall{.factory = "proceedsToAddSlideshowImage", .list = paths};
+        return {};
     }
 };

@@ -1,0 +1,279 @@
+#include "PictureCommands.h"
+
+#include "SKTGraphicView.h"
+
+#include "canvas/factories/GalleryFactory.h"
+#include "canvas/factories/GalleryImages.h"
+#include "canvas/factories/NavigationFactory.h"
+#include "canvas/factories/PanelFactory.h"
+#include "canvas/factories/PictureFile.h"
+#include "canvas/factories/SlideshowFactory.h"
+#include "canvas/factories/SlideshowImages.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "platform/DialogService.h"
+
+#include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename Kind>
+Kind *onPage(Kind *held, const SKTGraphicView &canvas)
+{
+    const SKTDocument *page = canvas.boundDocument();
+    return held && page && page->indexOfGraphic(held) >= 0 ? held : nullptr;
+}
+
+bool allowsOnePictureOnly(const SKTTable &table)
+{
+    return table.isGridType(NavigationFactory::NavbarFixedGridType) || table.isGridType(SKTTable::DropdownMenuGridType);
+}
+
+} // namespace
+
+// --- Factories --------------------------------------------------------------------------------
+
+void PictureCommands::addImageGallery_drag(const QPointF &point)
+{
+    if (SKTGalleryGrid *gallery = GalleryFactory(canvas_).addImageGallery_drag(point)) {
+        canvas_.setSelectedGalleryGrid(gallery);
+        canvas_.setLastTouchPoint(gallery->bounds().topLeft());
+    }
+}
+
+void PictureCommands::addEnlargeablePhoto_drag(const QPointF &point)
+{
+    GalleryFactory(canvas_).addEnlargeablePhoto_drag(point);
+}
+
+void PictureCommands::addSlideshow_drag(const QPointF &point)
+{
+    if (SKTSlideshow *slideshow = SlideshowFactory(canvas_).addSlideshow_drag(point))
+        canvas_.setSelectedSlideshow(slideshow);
+}
+
+void PictureCommands::addCollapsibleTextPanel(const QPointF &point)
+{
+    PanelFactory(canvas_).addCollapsibleTextPanel(point);
+}
+
+void PictureCommands::addCollapsibleImagePanel(const QPointF &point)
+{
+    if (SKTTable *panel = PanelFactory(canvas_).addCollapsibleImagePanel(point)) {
+        canvas_.assignNewSelectedTable(panel, QStringLiteral("addCollapsibleImagePanel"));
+        canvas_.setLastTouchPoint(panel->bounds().topLeft() + PanelFactory::PhotoTouchOffset);
+    }
+}
+
+void PictureCommands::addPhoto_Hover_Caption(const QPointF &point)
+{
+    if (SKTTable *panel = PanelFactory(canvas_).addPhoto_Hover_Caption(point)) {
+        canvas_.assignNewSelectedTable(panel, QStringLiteral("addPhoto_Hover_Caption"));
+        canvas_.setLastTouchPoint(panel->bounds().topLeft() + PanelFactory::PhotoTouchOffset);
+    }
+}
+
+// --- Filling ------------------------------------------------------------------------------------
+
+PictureFailures PictureCommands::proceedsToAddGalleryImages(const QStringList &paths)
+{
+    SKTGalleryGrid *target = gallery();
+    return target ? GalleryImages(canvas_).proceedsToAddGalleryImages(*target, canvas_.lastTouchPoint(), paths)
+                  : PictureFailures();
+}
+
+PictureFailures PictureCommands::proceedsToAddGalleryImagesToTable(const QStringList &paths)
+{
+    SKTTable *target = table();
+    return target ? GalleryImages(canvas_).proceedsToAddGalleryImagesToTable(*target, canvas_.lastTouchPoint(), paths)
+                  : PictureFailures();
+}
+
+PictureFailures PictureCommands::proceedsToAddSlideshowImage(const QStringList &paths)
+{
+    SKTSlideshow *target = slideshow();
+    if (!target) {
+        qInfo().noquote() << NilSlideshowLog;
+        return {};
+    }
+    return SlideshowImages(canvas_).proceedsToAddSlideshowImage(*target, paths);
+}
+
+std::optional<QStringList> PictureCommands::choosePictures(const QString &title, const QString &prompt,
+                                                           bool multiple)
+{
+    OpenPanelRequest request;
+    request.title = title;
+    request.prompt = prompt;
+    request.allowedExtensions = PictureFile::extensions();
+    request.allowsMultipleSelection = multiple;
+    std::optional<QStringList> chosen = canvas_.dialogs().runOpenPanel(request);
+    if (chosen && chosen->isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+void PictureCommands::addGalleryImage()
+{
+    if (!gallery())
+        return;
+    if (const std::optional<QStringList> paths = choosePictures(QString(GalleryPanelTitle), SelectPrompt, true))
+        proceedsToAddGalleryImages(*paths).report(canvas_.dialogs());
+}
+
+void PictureCommands::addGalleryImageToTable()
+{
+    const SKTTable *target = table();
+    if (!target)
+        return;
+    if (const std::optional<QStringList> paths =
+            choosePictures(QString(TablePanelTitle), SelectPrompt, !allowsOnePictureOnly(*target)))
+        proceedsToAddGalleryImagesToTable(*paths).report(canvas_.dialogs());
+}
+
+void PictureCommands::replaceGalleryImage()
+{
+    if (!gallery())
+        return;
+    const std::optional<QStringList> paths = choosePictures(QString(), SelectPrompt, false);
+    if (!paths)
+        return;
+    PictureFailures failures;
+    for (const QString &path : *paths)
+        failures.merge(proceedsToAddGalleryImages({path}));
+    failures.report(canvas_.dialogs());
+}
+
+void PictureCommands::addSlideshowImage()
+{
+    if (!slideshow())
+        return;
+    if (const std::optional<QStringList> paths = choosePictures(QString(SlideshowPanelTitle), SelectPrompt, true))
+        proceedsToAddSlideshowImage(*paths).report(canvas_.dialogs());
+}
+
+void PictureCommands::replaceSlide()
+{
+    SKTSlideshow *target = slideshow();
+    if (!target)
+        return;
+    const std::optional<QStringList> paths = choosePictures(QString(), ReplaceSlidePrompt, false);
+    if (!paths)
+        return;
+    PictureFailures failures;
+    for (const QString &path : *paths)
+        failures.merge(SlideshowImages(canvas_).replaceSlide(*target, path, canvas_.frameSize().width()));
+    failures.report(canvas_.dialogs());
+}
+
+// --- Gallery edits --------------------------------------------------------------------------------
+
+bool PictureCommands::moveImageShown(Direction direction) const
+{
+    const SKTGalleryGrid *target = gallery();
+    return target && GalleryEditing::moveImageShown(*target, canvas_.lastTouchPoint(), direction);
+}
+
+void PictureCommands::moveImage(Direction direction)
+{
+    if (SKTGalleryGrid *target = gallery())
+        GalleryEditing::moveImage(*target, canvas_.lastTouchPoint(), direction);
+}
+
+void PictureCommands::deleteGalleryImage()
+{
+    if (SKTGalleryGrid *target = gallery())
+        GalleryEditing::deleteGalleryImage(*target, canvas_.lastTouchPoint());
+}
+
+void PictureCommands::deleteTableImage()
+{
+    if (SKTTable *target = table())
+        GalleryEditing::deleteTableImage(*target, canvas_.lastTouchPoint());
+}
+
+void PictureCommands::refreshGalleryImage()
+{
+    if (SKTGalleryGrid *target = gallery())
+        GalleryEditing::refreshGalleryImage(*target);
+}
+
+void PictureCommands::configureGalleryImageCaption()
+{
+    const SKTGalleryGrid *target = gallery();
+    const TransformViewPointer picture =
+        target ? GalleryEditing::imageForCaption(*target, canvas_.lastTouchPoint()) : nullptr;
+    if (!picture)
+        return;
+    auto *editor = new GalleryGridCaptionViewController;
+    editor->captionTextField()->setText(picture->altText().value_or(QString()));
+    editor->linkTextField()->setText(picture->link().value_or(QString()));
+    QObject::connect(editor->saveButton(), &QPushButton::clicked, &canvas_, &SKTGraphicView::saveGalleryCaptions);
+    galleryGridCaptionViewController_ = editor;
+    canvas_.quibPopOver().show(editor, &canvas_, canvas_.viewRectForCanvasRect(target->bounds()));
+}
+
+void PictureCommands::saveGalleryCaptions()
+{
+    const SKTGalleryGrid *target = gallery();
+    const TransformViewPointer picture =
+        target ? GalleryEditing::pictureUnder(*target, canvas_.lastTouchPoint()) : nullptr;
+    if (picture && galleryGridCaptionViewController_) {
+        picture->setLink(galleryGridCaptionViewController_->linkTextField()->text());
+        picture->setAltText(galleryGridCaptionViewController_->captionTextField()->text());
+    }
+    canvas_.quibPopOver().close();
+}
+
+// --- Slideshow edits --------------------------------------------------------------------------------
+
+void PictureCommands::deleteSlide()
+{
+    if (SKTSlideshow *target = slideshow())
+        SlideshowImages::deleteSlide(*target);
+}
+
+void PictureCommands::saveSlideLink(const QString &link)
+{
+    if (SKTSlideshow *target = slideshow())
+        SlideshowImages::saveSlideLink(*target, link);
+    canvas_.quibPopOver().close();
+}
+
+void PictureCommands::automateSlideShow()
+{
+    if (SKTSlideshow *target = slideshow())
+        SlideshowImages::automateSlideShow(*target);
+}
+
+SKTSlideshow *PictureCommands::soleSelectedSlideshow() const
+{
+    const QList<SKTGraphic *> selected = canvas_.selectedGraphics();
+    return selected.size() == 1 ? qobject_cast<SKTSlideshow *>(selected.first()) : nullptr;
+}
+
+bool PictureCommands::slideShowOptionsShown()
+{
+    SKTSlideshow *selected = soleSelectedSlideshow();
+    if (selected)
+        canvas_.setSelectedSlideshow(selected);
+    return selected;
+}
+
+bool PictureCommands::slideShowImageEditingOptionsShown()
+{
+    SKTSlideshow *selected = soleSelectedSlideshow();
+    if (!selected || selected->imageArray().isEmpty())
+        return false;
+    canvas_.setSelectedSlideshow(selected);
+    return true;
+}
+
+SKTGalleryGrid *PictureCommands::gallery() const { return onPage(canvas_.selectedGalleryGrid(), canvas_); }
+
+SKTTable *PictureCommands::table() const { return onPage(canvas_.selectedTable(), canvas_); }
+
+SKTSlideshow *PictureCommands::slideshow() const { return onPage(canvas_.selectedSlideshow(), canvas_); }
