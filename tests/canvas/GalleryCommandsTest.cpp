@@ -1,0 +1,312 @@
+#include "PictureCommandsTesting.h"
+
+#include "canvas/GalleryGridCaptionViewController.h"
+#include "canvas/PictureCommands.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTTable.h"
+#include "model/text/TextStorage.h"
+
+#include "../model/TableSamples.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+
+using Spots = std::vector<std::pair<int, int>>;
+
+class GalleryCommandsTest : public PictureCommandsTesting {
+protected:
+    SKTGalleryGrid *gallery(int columns, int rows, const QRectF &bounds = {0, 0, 300, 200})
+    {
+        auto *made = append(std::make_shared<SKTGalleryGrid>(), bounds);
+        made->setNumOfGalleryColumns(columns);
+        made->setNumOfGalleryRows(rows);
+        made->setImageArray(TransformViewList());
+        canvas.setSelectedGalleryGrid(made);
+        return made;
+    }
+    // A picture at the spot, as the gallery's own.
+    TransformViewPointer pictureAt(SKTGalleryGrid &grid, int row, int column)
+    {
+        auto picture = std::make_shared<TransformView>();
+        picture->setImage(samplePicture(4, 4));
+        picture->setRowSpot(row);
+        picture->setColumnSpot(column);
+        grid.addIntoImageArray(picture);
+        return picture;
+    }
+    // The middle of the spot of a 300 x 200 gallery at the origin with 3
+    // columns and 2 rows.
+    static QPointF middleOf(int row, int column) { return QPointF(column * 100 + 50, row * 100 + 50); }
+};
+
+// A new gallery is 500 x 200 at the whole drop point, three columns by one
+// row, with three copies of the placeholder photo in row 0, each under its
+// own name with its own original; the enlargeable photo is one empty cell.
+// Each is one undo step.
+TEST_F(GalleryCommandsTest, NewGalleriesAndEnlargeablePhotosArriveAsTheirPaletteRowsSay)
+{
+    dropItems({"quib_gallery"}, {30.7, 40.2});
+    ASSERT_EQ(document.graphicsCount(), 1);
+    auto *made = qobject_cast<SKTGalleryGrid *>(document.graphicAt(0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->bounds(), QRectF(30, 40, 500, 200));
+    EXPECT_EQ(made->numOfGalleryColumns(), 3);
+    EXPECT_EQ(made->numOfGalleryRows(), 1);
+    EXPECT_EQ(made->padding(), 5);
+    EXPECT_EQ(made->shadowFlag(), 0);
+    EXPECT_EQ(made->backdropLightingFlag(), 1);
+    EXPECT_EQ(canvas.selectedGalleryGrid(), made);
+    EXPECT_EQ(spots(made->imageArray()), Spots({{0, 0}, {0, 1}, {0, 2}}));
+    QSet<QString> names;
+    for (const TransformViewPointer &picture : made->imageArray()) {
+        EXPECT_EQ(picture->imageType(), QString("PNG"));
+        EXPECT_EQ(picture->image().size(), QSize(600, 400));
+        EXPECT_EQ(picture->slideShowNumber(), -66);
+        EXPECT_EQ(picture->imageEnlargeFlag(), 1);
+        names << picture->imageName().value_or(QString());
+        ASSERT_TRUE(picture->originalImagePath());
+        EXPECT_TRUE(QFileInfo(*picture->originalImagePath()).isFile());
+        EXPECT_EQ(QFileInfo(*picture->originalImagePath()).absolutePath(), QFileInfo(pageFile("")).absolutePath());
+    }
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+
+    dropItems({"quib_enlargeable_photo"}, {10.5, 700.9});
+    ASSERT_EQ(document.graphicsCount(), 2);
+    auto *photo = qobject_cast<SKTGalleryGrid *>(document.graphicAt(0));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->bounds(), QRectF(10, 700, 100, 150));
+    EXPECT_EQ(photo->numOfGalleryColumns(), 1);
+    EXPECT_EQ(photo->numOfGalleryRows(), 1);
+    EXPECT_EQ(photo->shadowFlag(), 1);
+    EXPECT_EQ(photo->backdropLightingFlag(), 2);
+    EXPECT_TRUE(photo->imageArray().isEmpty());
+
+    canvas.undo();
+    canvas.undo();
+    EXPECT_EQ(document.graphicsCount(), 0);
+}
+
+// Insert > Gallery adds the same gallery where the menu commands insert.
+TEST_F(GalleryCommandsTest, TheMenuAddsTheSameGalleryAsTheDrop)
+{
+    canvas.addImageGallery();
+    ASSERT_EQ(document.graphicsCount(), 1);
+    auto *made = qobject_cast<SKTGalleryGrid *>(document.graphicAt(0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->bounds().size(), QSizeF(500, 200));
+    EXPECT_EQ(spots(made->imageArray()), Spots({{0, 0}, {0, 1}, {0, 2}}));
+    EXPECT_EQ(undo().count(), 1);
+}
+
+// Six files chosen for (0, 1) of a 3 x 2 gallery: the first five fill the
+// spots from there in reading order, the sixth is ignored. A file dropped on
+// an occupied spot replaces the picture there. Unreadable files take no spot
+// and are named in one alert at the command's end.
+TEST_F(GalleryCommandsTest, FilesFillTheSpotsFromThePointOnwards)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    QStringList files;
+    for (int i = 1; i <= 6; ++i)
+        files << pictureFile(QStringLiteral("p%1.png").arg(i), 10 * i, 10);
+    dialogs.openAnswers << files;
+    canvas.setLastTouchPoint(middleOf(0, 1));
+    canvas.addGalleryImage();
+    EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}));
+    for (int i = 0; i < grid->imageArray().size(); ++i)
+        EXPECT_EQ(grid->imageArray()[i]->originalWidth(), 10 * (i + 1)) << "the files in their order";
+
+    const TransformViewPointer replaced = grid->grabSelectedImageAtSpot(1, 0);
+    dropItems({textFile("notes.png"), pictureFile("new.png", 77, 10)}, middleOf(1, 0));
+    EXPECT_EQ(grid->imageArray().size(), 5);
+    EXPECT_FALSE(grid->imageArray().contains(replaced));
+    ASSERT_NE(grid->grabSelectedImageAtSpot(1, 0), nullptr);
+    EXPECT_EQ(grid->grabSelectedImageAtSpot(1, 0)->originalWidth(), 77);
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("notes.png"));
+}
+
+// The type comes from the name, exactly "png" or "PNG" giving "PNG", the
+// picture from the content.
+TEST_F(GalleryCommandsTest, TheTypeOfAPictureFollowsItsExtension)
+{
+    const struct {
+        const char *name;
+        const char *type;
+    } cases[] = {{"a.Png", "JPG"}, {"b.gif", "JPG"}, {"c.PNG", "PNG"}, {"d.png", "PNG"}, {"e.jpeg", "JPG"}};
+    SKTGalleryGrid *grid = gallery(3, 2);
+    for (const auto &c : cases) {
+        dropItems({pictureFile(c.name, 8, 8)}, middleOf(0, 0));
+        const TransformViewPointer picture = grid->grabSelectedImageAtSpot(0, 0);
+        ASSERT_NE(picture, nullptr) << c.name;
+        EXPECT_EQ(picture->imageType(), QString(c.type)) << c.name;
+        EXPECT_TRUE(QFileInfo(*picture->originalImagePath()).fileName().endsWith(c.type)) << c.name;
+    }
+}
+
+// A table takes the chosen files into its cells from the one under the
+// point; the cell that takes a picture loses its text. A file dropped on a
+// cell goes there.
+TEST_F(GalleryCommandsTest, FilesOnATableFillItsCellsAndClearTheirTexts)
+{
+    std::shared_ptr<SKTTable> made(gridTable(2, 2, {{"gridType", "table"}}, 100, 100));
+    auto *table = append(made, made->bounds());
+    const QPointF secondCell = table->cellGrid().cellRect(0, 1).center();
+    table->grabSelectedTableCellHelper(0, 1)->textStorage()->setString("kept?");
+    canvas.assignNewSelectedTable(table, QStringLiteral("test"));
+    canvas.setLastTouchPoint(secondCell);
+    dialogs.openAnswers << QStringList{pictureFile("a.png", 8, 8), pictureFile("b.png", 9, 9)};
+    canvas.addGalleryImageToTable();
+    EXPECT_EQ(spots(table->imageArray()), Spots({{0, 1}, {1, 0}}));
+    EXPECT_EQ(table->grabSelectedTableCellHelper(0, 1)->textStorage()->string(), QString());
+    EXPECT_EQ(table->imageArray()[0]->slideShowNumber(), SKTGraphic::NoMembership);
+
+    canvas.deleteTableImage();
+    EXPECT_EQ(spots(table->imageArray()), Spots({{1, 0}}));
+    dropItems({pictureFile("c.png", 12, 9)}, table->cellGrid().cellRect(1, 1).center());
+    EXPECT_EQ(spots(table->imageArray()), Spots({{1, 0}, {1, 1}}));
+}
+
+// Moves go one spot; onto a picture they swap. The predicates answer at
+// the edges of the grid, and no for a spot without a picture.
+TEST_F(GalleryCommandsTest, PicturesMoveAloneOrSwapWithinTheGrid)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    const TransformViewPointer first = pictureAt(*grid, 0, 0);
+    const TransformViewPointer last = pictureAt(*grid, 1, 2);
+    const auto shown = [&](const QPointF &point) {
+        canvas.setLastTouchPoint(point);
+        return std::vector<bool>{canvas.moveImageUpShown(), canvas.moveImageDownShown(), canvas.moveImageLeftShown(),
+                                 canvas.moveImageRightShown()};
+    };
+    EXPECT_EQ(shown(middleOf(0, 0)), std::vector<bool>({false, true, false, true}));
+    EXPECT_EQ(shown(middleOf(1, 2)), std::vector<bool>({true, false, true, false}));
+    EXPECT_EQ(shown(middleOf(0, 1)), std::vector<bool>({false, false, false, false}));
+
+    canvas.setLastTouchPoint(middleOf(0, 0));
+    canvas.moveImageRight();
+    EXPECT_EQ(std::make_pair(first->rowSpot(), first->columnSpot()), std::make_pair(0, 1)) << "alone";
+    canvas.setLastTouchPoint(middleOf(1, 2));
+    canvas.moveImageUp();
+    canvas.setLastTouchPoint(middleOf(0, 2));
+    canvas.moveImageLeft();
+    EXPECT_EQ(std::make_pair(last->rowSpot(), last->columnSpot()), std::make_pair(0, 1)) << "swapped";
+    EXPECT_EQ(std::make_pair(first->rowSpot(), first->columnSpot()), std::make_pair(0, 2)) << "swapped";
+    canvas.setLastTouchPoint(middleOf(0, 2));
+    canvas.moveImageRight();
+    EXPECT_EQ(first->columnSpot(), 2) << "no spot beyond the edge";
+
+    canvas.setLastTouchPoint(middleOf(0, 1));
+    canvas.deleteGalleryImage();
+    EXPECT_EQ(grid->imageArray(), TransformViewList({first}));
+}
+
+// A gallery made smaller keeps the pictures whose spots it still has.
+TEST_F(GalleryCommandsTest, AShrunkGalleryKeepsOnlyThePicturesItStillHasSpotsFor)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            pictureAt(*grid, row, column);
+    grid->setNumOfGalleryColumns(2);
+    grid->setNumOfGalleryRows(1);
+    canvas.refreshGalleryImage();
+    EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 0}, {0, 1}}));
+}
+
+// The caption editor opens in the canvas's one popover, which stores an
+// empty caption and link at once; Save stores the fields and closes it.
+// Opening another popover closes the one shown.
+TEST_F(GalleryCommandsTest, TheCaptionPopoverStoresEmptyTextsAtOnceAndTheFieldsOnSave)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    const TransformViewPointer picture = pictureAt(*grid, 0, 1);
+    canvas.setLastTouchPoint(middleOf(0, 1));
+    canvas.configureGalleryImageCaption();
+    EXPECT_EQ(picture->altText(), QString(""));
+    EXPECT_EQ(picture->link(), QString(""));
+    QPointer<QFrame> first = canvas.quibPopOver().quibPopOver();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->windowFlags().testFlag(Qt::Popup));
+    EXPECT_TRUE(canvas.quibPopOver().isShown());
+
+    canvas.configureGalleryImageCaption();
+    EXPECT_NE(canvas.quibPopOver().quibPopOver(), first.data());
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    QTRY_VERIFY(first.isNull());
+
+    GalleryGridCaptionViewController *editor = canvas.pictureCommands().galleryGridCaptionViewController();
+    ASSERT_NE(editor, nullptr);
+    editor->captionTextField()->setText("Harbour at dawn");
+    editor->linkTextField()->setText("https://example.com/harbour");
+    editor->saveButton()->click();
+    EXPECT_EQ(picture->altText(), QString("Harbour at dawn"));
+    EXPECT_EQ(picture->link(), QString("https://example.com/harbour"));
+    EXPECT_FALSE(canvas.quibPopOver().isShown());
+}
+
+// The popover goes to the left of its anchor, centred on it, kept inside
+// the screen.
+TEST(PopoverSlotTest, ThePopoverSitsLeftOfItsAnchorInsideTheBounds)
+{
+    const QRect screen(0, 0, 1000, 800);
+    EXPECT_EQ(PopoverSlot::placedFrame({500, 300, 100, 100}, {200, 50}, screen), QRect(300, 324, 200, 50));
+    EXPECT_EQ(PopoverSlot::placedFrame({50, 10, 100, 20}, {200, 50}, screen), QRect(0, 0, 200, 50));
+    EXPECT_EQ(PopoverSlot::placedFrame({50, 10, 100, 20}, {200, 50}, QRect()), QRect(-150, -6, 200, 50));
+}
+
+// A gallery that has left the page (kept alive by the undo step) is not
+// filled or edited.
+TEST_F(GalleryCommandsTest, AGalleryThatLeftThePageIsLeftAlone)
+{
+    canvas.addImageGallery();
+    SKTGalleryGrid *made = canvas.selectedGalleryGrid();
+    ASSERT_NE(made, nullptr);
+    canvas.undo();
+    ASSERT_EQ(document.graphicsCount(), 0);
+    canvas.setLastTouchPoint(made->bounds().topLeft() + QPointF(1, 1));
+    EXPECT_TRUE(canvas.proceedsToAddGalleryImages({pictureFile("a.png", 8, 8)}).isEmpty());
+    canvas.deleteGalleryImage();
+    EXPECT_EQ(made->imageArray().size(), 3);
+}
+
+// The open panels: prompt "Select", their titles, several files except for
+// the tables that hold one picture; Cancel changes nothing.
+TEST_F(GalleryCommandsTest, TheOpenPanelsAskForOneOrMoreFiles)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    canvas.setLastTouchPoint(middleOf(0, 0));
+    dialogs.openAnswers << std::nullopt << QStringList{pictureFile("a.png", 8, 8), pictureFile("b.png", 9, 9)};
+    canvas.addGalleryImage();
+    EXPECT_TRUE(grid->imageArray().isEmpty());
+    canvas.addGalleryImage();
+    EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 0}, {0, 1}}));
+    ASSERT_EQ(dialogs.openPanels.size(), 2);
+    EXPECT_EQ(dialogs.openPanels[1].prompt, QString("Select"));
+    EXPECT_EQ(dialogs.openPanels[1].title, QString("Add one or more images to gallery"));
+    EXPECT_TRUE(dialogs.openPanels[1].allowsMultipleSelection);
+
+    dialogs.openAnswers << QStringList{pictureFile("c.png", 33, 9)};
+    canvas.replaceGalleryImage();
+    EXPECT_EQ(grid->grabSelectedImageAtSpot(0, 0)->originalWidth(), 33);
+    EXPECT_FALSE(dialogs.openPanels[2].allowsMultipleSelection);
+
+    const struct {
+        const char *gridType;
+        bool multiple;
+    } tables[] = {{"table", true}, {"navbar_fixed", false}, {"dropdownmenu", false}};
+    for (const auto &c : tables) {
+        auto *table = append(std::shared_ptr<SKTTable>(gridTable(1, 1, {{"gridType", c.gridType}})), {0, 400, 100, 100});
+        canvas.assignNewSelectedTable(table, QStringLiteral("test"));
+        dialogs.openAnswers << std::nullopt;
+        canvas.addGalleryImageToTable();
+        EXPECT_EQ(dialogs.openPanels.last().title, QString("Add one or more images")) << c.gridType;
+        EXPECT_EQ(dialogs.openPanels.last().allowsMultipleSelection, c.multiple) << c.gridType;
+    }
+}
+
+} // namespace
