@@ -1,0 +1,207 @@
+#include "PictureCommandsTesting.h"
+
+#include "canvas/factories/SamplePictures.h"
+#include "canvas/factories/SlideshowFactory.h"
+#include "canvas/factories/SlideshowImages.h"
+#include "model/core/BoxModel.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+
+#include <QImageReader>
+
+namespace {
+
+class SlideshowCommandsTest : public PictureCommandsTesting {
+protected:
+    // A slideshow of as many slides as asked, the last current, selected as
+    // the context menu leaves it.
+    SKTSlideshow *slideshow(int slides)
+    {
+        auto *made = append(std::make_shared<SKTSlideshow>(), {0, 0, 500, 250});
+        for (int i = 0; i < slides; ++i) {
+            auto slide = std::make_shared<TransformView>();
+            slide->setImage(samplePicture(4, 4));
+            slide->setImageName(QStringLiteral("old%1").arg(i));
+            made->addIntoImageArray(slide);
+        }
+        selection.setSelectionIndexes({document.indexOfGraphic(made)});
+        EXPECT_TRUE(canvas.slideShowOptionsShown());
+        return made;
+    }
+    QStringList names(const SKTSlideshow &show) const
+    {
+        QStringList found;
+        for (const TransformViewPointer &slide : show.imageArray())
+            found << slide->imageName().value_or(QString());
+        return found;
+    }
+};
+
+// A dropped slideshow is 500 x 250 at the whole point with our three
+// slides in order, the last current; Insert > Slideshow adds the same. Each
+// is one undo step.
+TEST_F(SlideshowCommandsTest, NewSlideshowsArriveWithTheThreeSampleSlides)
+{
+    dropItems({"quib_slideshow"}, {30.6, 40.4});
+    canvas.addSlideshow();
+    ASSERT_EQ(document.graphicsCount(), 2);
+    EXPECT_EQ(undo().count(), 2);
+    const QList<SKTSlideshow *> made = document.graphicsOfKind<SKTSlideshow>();
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made[1]->bounds(), QRectF(30, 40, 500, 250));
+    for (SKTSlideshow *show : made) {
+        EXPECT_EQ(show->bounds().size(), QSizeF(500, 250));
+        ASSERT_EQ(show->totalNumofSlides(), 3);
+        EXPECT_EQ(show->currentImageIndex(), 2);
+        for (int number = 1; number <= 3; ++number) {
+            const TransformViewPointer slide = show->imageArray()[number - 1];
+            EXPECT_EQ(slide->image().convertToFormat(QImage::Format_RGB32),
+                      SamplePictures::slide(number).convertToFormat(QImage::Format_RGB32))
+                << "slide " << number;
+            EXPECT_EQ(slide->imageEnlargeFlag(), 0);
+            ASSERT_TRUE(slide->originalImagePath());
+            EXPECT_TRUE(QFileInfo::exists(*slide->originalImagePath()));
+        }
+    }
+    EXPECT_EQ(canvas.selectedSlideshow(), made[0]);
+    EXPECT_EQ(QImageReader(QDir(work.path()).filePath("slide2.JPG")).format(), QByteArray("png"))
+        << "PNG content under the JPG name";
+    EXPECT_EQ(SlideshowFactory::slideshowProperties({}).value("textString"), QString("Right click to edit slideshow"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// In a section cell a slideshow takes the cell's width less 4 and is 496
+// high.
+TEST_F(SlideshowCommandsTest, InASectionCellASlideshowIs496High)
+{
+    gResponsiveLayoutMode = true;
+    gSectionWidth = 1200;
+    gSectionHeight = 400;
+    dropItems({"quib_section1"}, {300, 100});
+    const QList<SKTTable *> sections = document.graphicsOfKind<SKTTable>();
+    ASSERT_EQ(sections.size(), 1);
+    const QRectF content = BoxModel::of(*sections[0]).contentRect;
+    dropItems({"quib_slideshow"}, content.center());
+    const QList<SKTSlideshow *> made = document.graphicsOfKind<SKTSlideshow>();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->bounds().height(), 496);
+    EXPECT_EQ(made[0]->sectionNumber(), sections[0]->sectionNumber());
+}
+
+// Three files added to two slides come after them in order, the last
+// current.
+TEST_F(SlideshowCommandsTest, AddedSlidesFollowTheOthersAndTheLastIsCurrent)
+{
+    SKTSlideshow *show = slideshow(2);
+    dialogs.openAnswers << QStringList{pictureFile("a.png", 10, 8), pictureFile("b.gif", 20, 8),
+                                       pictureFile("c.jpg", 30, 8)};
+    canvas.addSlideshowImage();
+    ASSERT_EQ(show->totalNumofSlides(), 5);
+    EXPECT_EQ(show->currentImageIndex(), 4);
+    EXPECT_EQ(names(*show).mid(0, 2), QStringList({"old0", "old1"}));
+    EXPECT_EQ(show->imageArray()[2]->originalWidth(), 10);
+    EXPECT_EQ(show->imageArray()[4]->originalWidth(), 30);
+    EXPECT_EQ(show->imageArray()[3]->imageType(), QString("JPG"));
+    EXPECT_EQ(dialogs.openPanels[0].title, QString("Add one or more images to slideshow"));
+    EXPECT_EQ(dialogs.openPanels[0].prompt, QString("Select"));
+}
+
+// Deleting: the only slide leaves -1, the middle keeps the index, the last
+// steps back; an index off the list removes nothing.
+TEST_F(SlideshowCommandsTest, DeletingTheCurrentSlideKeepsOrStepsBackTheIndex)
+{
+    const struct {
+        int slides;
+        int current;
+        QStringList left;
+        int index;
+    } cases[] = {
+        {1, 0, {}, -1},
+        {3, 1, {"old0", "old2"}, 1},
+        {3, 2, {"old0", "old1"}, 1},
+        {3, 5, {"old0", "old1", "old2"}, 5},
+        {3, -1, {"old0", "old1", "old2"}, -1},
+    };
+    for (const auto &c : cases) {
+        SKTSlideshow *show = slideshow(c.slides);
+        show->setCurrentImageIndex(c.current);
+        canvas.deleteSlide();
+        EXPECT_EQ(names(*show), c.left) << c.slides << " at " << c.current;
+        EXPECT_EQ(show->currentImageIndex(), c.index) << c.slides << " at " << c.current;
+    }
+}
+
+// The replacing slide's original is no wider than the user's limit (5000
+// for a limit below 1); the index stays.
+TEST_F(SlideshowCommandsTest, AReplacedSlideIsStoredWithinTheSizeLimit)
+{
+    const struct {
+        int limit;
+        QSize picture;
+        QSize stored;
+    } cases[] = {
+        {600, {1200, 800}, {600, 400}},
+        {600, {500, 800}, {500, 800}},
+        {0, {1200, 800}, {1200, 800}},
+    };
+    for (const auto &c : cases) {
+        UserDefaults::standard().setObject(DataCentre::kMaxImageSizeKey, c.limit);
+        SKTSlideshow *show = slideshow(3);
+        show->setCurrentImageIndex(1);
+        dialogs.openAnswers << QStringList{pictureFile("big.jpg", c.picture.width(), c.picture.height())};
+        canvas.replaceSlide();
+        EXPECT_EQ(dialogs.openPanels.last().prompt, QString("Add New"));
+        ASSERT_EQ(show->totalNumofSlides(), 3);
+        EXPECT_EQ(show->currentImageIndex(), 1);
+        const TransformViewPointer slide = show->imageArray()[1];
+        EXPECT_NE(slide->imageName(), QString("old1"));
+        EXPECT_EQ(QSize(slide->originalWidth(), slide->originalHeight()), c.stored) << c.limit;
+        const QString original = pageFile(*slide->imageName() + "o.JPG");
+        EXPECT_EQ(QImageReader(original).size(), c.stored) << c.limit;
+    }
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// The predicates, the link and automatic play.
+TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
+{
+    SKTSlideshow *empty = slideshow(0);
+    EXPECT_TRUE(canvas.slideShowOptionsShown());
+    EXPECT_FALSE(canvas.slideShowImageEditingOptionsShown());
+    SKTSlideshow *show = slideshow(2);
+    EXPECT_TRUE(canvas.slideShowImageEditingOptionsShown());
+    EXPECT_EQ(canvas.selectedSlideshow(), show);
+    selection.setSelectionIndexes({document.indexOfGraphic(show), document.indexOfGraphic(empty)});
+    EXPECT_FALSE(canvas.slideShowOptionsShown());
+    EXPECT_FALSE(canvas.slideShowImageEditingOptionsShown());
+
+    show->setCurrentImageIndex(0);
+    canvas.saveSlideLink("https://example.com/first");
+    EXPECT_EQ(show->imageArray()[0]->link(), QString("https://example.com/first"));
+    EXPECT_FALSE(show->imageArray()[1]->link());
+
+    const int before = show->slideShowAutomaticFlag();
+    canvas.automateSlideShow();
+    EXPECT_NE(show->slideShowAutomaticFlag(), before);
+    canvas.automateSlideShow();
+    EXPECT_EQ(show->slideShowAutomaticFlag(), before);
+}
+
+// A slideshow that has left the page (kept alive by the undo step) takes
+// no slides.
+TEST_F(SlideshowCommandsTest, ASlideshowThatLeftThePageTakesNoSlides)
+{
+    canvas.addSlideshow();
+    SKTSlideshow *made = canvas.selectedSlideshow();
+    ASSERT_NE(made, nullptr);
+    canvas.undo();
+    ASSERT_EQ(document.graphicsCount(), 0);
+    dialogs.openAnswers << QStringList{pictureFile("a.png", 8, 8)};
+    canvas.addSlideshowImage();
+    EXPECT_TRUE(canvas.proceedsToAddSlideshowImage({pictureFile("b.png", 8, 8)}).isEmpty());
+    canvas.deleteSlide();
+    EXPECT_EQ(made->totalNumofSlides(), 3);
+    EXPECT_TRUE(dialogs.openPanels.isEmpty());
+}
+
+} // namespace
