@@ -17,6 +17,8 @@
 #include "editions/ShapeSelectionView.h"
 #include "editor/EditorToolbar.h"
 #include "editor/SKTWindowController.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/datacentre/DataCentre.h"
@@ -253,7 +255,8 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
         {{"Form Field", "Bot Checker"}, 3},   {{"Line", "Solid Line"}, 1},
         {{"Line", "Dashed Line"}, 1},         {{"Line", "Dotted Line"}, 1},
         {{"Table"}, 1},                       {{"Sitemap", "Horizontal"}, 1},
-        {{"Sitemap", "Vertical"}, 1},
+        {{"Sitemap", "Vertical"}, 1},         {{"Gallery"}, 1},
+        {{"Slideshow"}, 1},
     };
     for (const auto &[path, added] : more) {
         const int before = page->graphicsCount();
@@ -262,6 +265,12 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
         EXPECT_EQ(page->graphicsCount(), before + added) << path.join('/').toStdString();
         EXPECT_EQ(page->undoManager().count(), steps + 1) << path.join('/').toStdString();
     }
+    // The gallery and the slideshow arrive with their sample pictures.
+    const auto *slideshow = qobject_cast<SKTSlideshow *>(page->graphicAt(0));
+    const auto *gallery = qobject_cast<SKTGalleryGrid *>(page->graphicAt(1));
+    ASSERT_TRUE(slideshow && gallery);
+    EXPECT_EQ(slideshow->totalNumofSlides(), 3);
+    EXPECT_EQ(gallery->imageArray().size(), 3);
 }
 
 // The text boxes and shapes of the edition's default palettes, by index.

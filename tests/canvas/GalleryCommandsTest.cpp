@@ -300,7 +300,8 @@ TEST_F(GalleryCommandsTest, TheOpenPanelsAskForOneOrMoreFiles)
         bool multiple;
     } tables[] = {{"table", true}, {"navbar_fixed", false}, {"dropdownmenu", false}};
     for (const auto &c : tables) {
-        auto *table = append(std::shared_ptr<SKTTable>(gridTable(1, 1, {{"gridType", c.gridType}})), {0, 400, 100, 100});
+        auto *table =
+            append(std::shared_ptr<SKTTable>(gridTable(1, 1, {{"gridType", c.gridType}})), {0, 400, 100, 100});
         canvas.assignNewSelectedTable(table, QStringLiteral("test"));
         dialogs.openAnswers << std::nullopt;
         canvas.addGalleryImageToTable();

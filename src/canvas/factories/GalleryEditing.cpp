@@ -77,7 +77,8 @@ void GalleryEditing::deleteTableImage(SKTTable &table, const QPointF &point)
     table.drawingBounds();
     const int x = spotCoordinate(point.x());
     const int y = spotCoordinate(point.y());
-    const TransformViewPointer picture = table.grabSelectedImageAtSpot(table.grabRowSpot(x, y), table.grabColumnSpot(x, y));
+    const TransformViewPointer picture =
+        table.grabSelectedImageAtSpot(table.grabRowSpot(x, y), table.grabColumnSpot(x, y));
     if (!picture)
         return;
     QList<TransformViewPointer> pictures = table.imageArray();

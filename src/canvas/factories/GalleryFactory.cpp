@@ -65,8 +65,8 @@ SKTGalleryGrid *GalleryFactory::insert(GalleryKind kind, const QPointF &point)
 {
     const bool gallery = kind == GalleryKind::Gallery;
     const QRectF requested(InsertionPoints::wholePoint(point), gallery ? GallerySize : EnlargeablePhotoSize);
-    const QRectF bounds = TableBuilder(canvas_).placement(point, requested, requested,
-                                                          gallery ? TableBuilder::Room::Made : TableBuilder::Room::Left);
+    const TableBuilder::Room room = gallery ? TableBuilder::Room::Made : TableBuilder::Room::Left;
+    const QRectF bounds = TableBuilder(canvas_).placement(point, requested, requested, room);
     std::shared_ptr<SKTGalleryGrid> made = SKTGalleryGrid::initWithProperties(galleryProperties(kind, bounds));
     if (gResponsiveLayoutMode)
         canvas_.sections().applySection(bounds.topLeft(), made.get());
