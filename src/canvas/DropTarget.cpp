@@ -23,6 +23,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -176,6 +177,8 @@ void DropTarget::dropItems(const QStringList &items, QPointF point)
     const InsertedGraphics added(*canvas_.boundDocument());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString &item = items.at(i);
+        if (!PictureFile::hasPictureExtension(item))
+            sendFilesToGrid();
         if (isThereAlreadyAMenu(item)) {
             canvas_.dialogs().runAlert({QCoreApplication::translate("DropTarget", MenuAlertMessage.data()),
                                         QCoreApplication::translate("DropTarget", MenuAlertDetail.data()),
@@ -189,6 +192,7 @@ void DropTarget::dropItems(const QStringList &items, QPointF point)
             continue;
         addPictureFile(item, drop.point, drop.point + QPointF(PictureSpacing * double(i), 0), added.graphics());
     }
+    sendFilesToGrid();
 }
 
 QPointF DropTarget::guaranteeSection(const QString &item, const QPointF &point)
@@ -213,20 +217,35 @@ void DropTarget::addPictureFile(const QString &path, const QPointF &point, const
     SKTGraphic *under = canvas_.sections().grabOverlappingGraphic(point);
     if (addedByDrop.contains(under))
         under = nullptr;
-    const QStringList paths{path};
     if (!under) {
+        sendFilesToGrid();
         makeNewImageFromContentsOfFile(path, freePoint);
-    } else if (auto *gallery = qobject_cast<SKTGalleryGrid *>(under)) {
-        canvas_.setSelectedGalleryGrid(gallery);
-        canvas_.setLastTouchPoint(point);
-        failures_.merge(factories_.proceedsToAddGalleryImages(paths));
-    } else if (auto *table = qobject_cast<SKTTable *>(under)) {
-        canvas_.assignNewSelectedTable(table, QStringLiteral("concludeDragOperation"));
-        canvas_.setLastTouchPoint(point);
-        failures_.merge(factories_.proceedsToAddGalleryImagesToTable(paths));
+    } else if (qobject_cast<SKTGalleryGrid *>(under) || qobject_cast<SKTTable *>(under)) {
+        if (filesForGrid_.grid != under || filesForGrid_.point != point) {
+            sendFilesToGrid();
+            filesForGrid_ = {under, point, {}};
+        }
+        filesForGrid_.paths << path;
     } else if (auto *slideshow = qobject_cast<SKTSlideshow *>(under)) {
+        sendFilesToGrid();
         canvas_.setSelectedSlideshow(slideshow);
-        failures_.merge(factories_.proceedsToAddSlideshowImage(paths));
+        failures_.merge(factories_.proceedsToAddSlideshowImage({path}));
+    }
+}
+
+void DropTarget::sendFilesToGrid()
+{
+    if (!filesForGrid_.grid)
+        return;
+    const FilesForGrid files = std::exchange(filesForGrid_, {});
+    if (auto *gallery = qobject_cast<SKTGalleryGrid *>(files.grid)) {
+        canvas_.setSelectedGalleryGrid(gallery);
+        canvas_.setLastTouchPoint(files.point);
+        failures_.merge(factories_.proceedsToAddGalleryImages(files.paths));
+    } else if (auto *table = qobject_cast<SKTTable *>(files.grid)) {
+        canvas_.assignNewSelectedTable(table, QStringLiteral("concludeDragOperation"));
+        canvas_.setLastTouchPoint(files.point);
+        failures_.merge(factories_.proceedsToAddGalleryImagesToTable(files.paths));
     }
 }
 

@@ -80,6 +80,8 @@ private:
     void addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint,
                         const QSet<const SKTGraphic *> &addedByDrop);
     bool addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point);
+    // The files gathered for a gallery or table go to it.
+    void sendFilesToGrid();
     // Tells the user once about what the drop could not add.
     void reportFailures();
 
@@ -88,4 +90,13 @@ private:
     std::optional<DragOffer> offer_;
     // Of the drop being concluded.
     PictureFailures failures_;
+    // Picture files falling in turn on the same gallery or table at the same
+    // point go to it together, so that they fill its spots from there on
+    // instead of each replacing the one before.
+    struct FilesForGrid {
+        SKTGraphic *grid = nullptr;
+        QPointF point;
+        QStringList paths;
+    };
+    FilesForGrid filesForGrid_;
 };

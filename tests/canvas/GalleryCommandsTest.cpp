@@ -130,6 +130,24 @@ TEST_F(GalleryCommandsTest, FilesFillTheSpotsFromThePointOnwards)
     EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("notes.png"));
 }
 
+// Files dropped together on a gallery or a table fill the spots from the
+// one under the point, as chosen files do, instead of each replacing the
+// one before.
+TEST_F(GalleryCommandsTest, FilesDroppedTogetherFillTheSpotsFromThePoint)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    dropItems({pictureFile("a.png", 11, 8), pictureFile("b.png", 12, 8), pictureFile("c.png", 13, 8)},
+              middleOf(0, 2));
+    EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 2}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(grid->imageArray()[2]->originalWidth(), 13);
+
+    std::shared_ptr<SKTTable> made(gridTable(2, 2, {{"gridType", "table"}}, 100, 100));
+    auto *table = append(made, QRectF(QPointF(0, 400), made->bounds().size()));
+    table->drawingBounds();
+    dropItems({pictureFile("d.png", 8, 8), pictureFile("e.png", 9, 9)}, table->cellGrid().cellRect(0, 1).center());
+    EXPECT_EQ(spots(table->imageArray()), Spots({{0, 1}, {1, 0}}));
+}
+
 // The type comes from the name, exactly "png" or "PNG" giving "PNG", the
 // picture from the content.
 TEST_F(GalleryCommandsTest, TheTypeOfAPictureFollowsItsExtension)
