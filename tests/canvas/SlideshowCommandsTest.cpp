@@ -4,6 +4,7 @@
 #include "canvas/factories/SlideshowFactory.h"
 #include "canvas/factories/SlideshowImages.h"
 #include "model/core/BoxModel.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 
@@ -162,6 +163,23 @@ TEST_F(SlideshowCommandsTest, AReplacedSlideIsStoredWithinTheSizeLimit)
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
+// Originals that cannot be stored (the page folder is gone) do not stop
+// the slides; each command tells it once.
+TEST_F(SlideshowCommandsTest, OriginalsThatCannotBeStoredAreToldOncePerCommand)
+{
+    ASSERT_TRUE(QDir(pageFile("")).removeRecursively());
+    SKTSlideshow *show = slideshow(1);
+    dialogs.openAnswers << QStringList{pictureFile("a.png", 10, 8), pictureFile("b.png", 20, 8)};
+    canvas.addSlideshowImage();
+    EXPECT_EQ(show->totalNumofSlides(), 3);
+    EXPECT_EQ(dialogs.alerts.size(), 1);
+
+    dialogs.openAnswers << QStringList{pictureFile("c.png", 30, 8)};
+    canvas.replaceSlide();
+    EXPECT_EQ(show->imageArray()[2]->originalWidth(), 30);
+    EXPECT_EQ(dialogs.alerts.size(), 2);
+}
+
 // The predicates, the link and automatic play.
 TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
 {
@@ -179,6 +197,13 @@ TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
     canvas.saveSlideLink("https://example.com/first");
     EXPECT_EQ(show->imageArray()[0]->link(), QString("https://example.com/first"));
     EXPECT_FALSE(show->imageArray()[1]->link());
+
+    EXPECT_FALSE(canvas.isItAlreadyEnlarged());
+    auto *picture = append(std::make_shared<SKTImage>(), {600, 0, 50, 50});
+    canvas.setSelectedImage(picture);
+    EXPECT_FALSE(canvas.isItAlreadyEnlarged());
+    picture->setImageEnlargeFlag(1);
+    EXPECT_TRUE(canvas.isItAlreadyEnlarged());
 
     const int before = show->slideShowAutomaticFlag();
     canvas.automateSlideShow();
