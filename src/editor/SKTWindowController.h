@@ -4,6 +4,7 @@
 #include "MenuItemValidation.h"
 
 #include "canvas/GraphicViewWindowServices.h"
+#include "editor/controls/SharedPopover.h"
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
 #include "model/core/InspectorServices.h"
@@ -76,6 +77,8 @@ public:
     EditorToolbar *toolbar() const { return toolbar_; }
     PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
     EditorInspector &inspector() const { return *inspector_; }
+    // The window's one shared popover (quibPopOver).
+    SharedPopover &sharedPopover() { return quibPopOver_; }
     QLineEdit *searchField() const { return searchField_; }
     // The objects palette's containers, filled by the palette.
     QScrollArea *dragObjectsScrollView() const { return dragObjectsScrollView_; }
@@ -296,6 +299,7 @@ private:
 
     QPointer<SKTDocument> document_;
     QString windowNibName_;
+    SharedPopover quibPopOver_;
     SKTGrid *grid_;
     GraphicSelection *graphicsController_;
     SKTZoomingScrollView *zoomingScrollView_;

@@ -151,11 +151,11 @@ TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
     EXPECT_EQ(popUp->titleOfSelectedItem(), "Text");
     ASSERT_NE(colors.colorSelector(), nullptr);
     ASSERT_EQ(colors.colorSelector()->swatches().size(), 20);
-    EXPECT_TRUE(colors.colorSelector()->swatches().first()->isEnabled());
+    EXPECT_TRUE(colors.colorSelector()->swatches().first().enabled);
     const QPointer<ColorSelector> first = colors.colorSelector();
     QTest::mouseClick(colors.selectedBorderColorButton(), Qt::LeftButton);
     EXPECT_EQ(gColorPickerTarget, 5);
-    EXPECT_FALSE(colors.colorSelector()->swatches().first()->isEnabled());
+    EXPECT_FALSE(colors.colorSelector()->swatches().first().enabled);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
 
     const struct {
@@ -207,20 +207,41 @@ TEST(ColorSelector, ShowsWholeRowsOfThePaletteAndMarksTheCurrentColour)
         SCOPED_TRACE(c.paletteSize);
         const ColorSelector grid(palette.mid(0, c.paletteSize), c.clearNotAllowed, c.current);
         EXPECT_EQ(grid.size(), c.size);
+        // One widget paints them all.
+        EXPECT_TRUE(grid.findChildren<QWidget *>().isEmpty());
         ASSERT_EQ(grid.swatches().size(), c.size.height() / 20 * 20);
         QList<int> marked;
         for (int i = 0; i < grid.swatches().size(); ++i) {
-            const ColorSwatchButton *swatch = grid.swatches().at(i);
-            EXPECT_EQ(swatch->buttonColorString(), palette.at(i));
-            EXPECT_EQ(swatch->geometry(), QRect(i % 20 * 20, i / 20 * 20, 20, 20));
-            if (swatch->isBordered())
+            const ColorSelector::Swatch &swatch = grid.swatches().at(i);
+            EXPECT_EQ(swatch.buttonColorString, palette.at(i));
+            EXPECT_EQ(swatch.frame, QRect(i % 20 * 20, i / 20 * 20, 20, 20));
+            EXPECT_EQ(grid.swatchAt(swatch.frame.bottomRight()), &swatch);
+            if (swatch.bordered)
                 marked << i;
         }
         EXPECT_EQ(marked, c.marked);
         if (!grid.swatches().isEmpty()) {
-            EXPECT_EQ(grid.swatches().first()->isEnabled(), !c.clearNotAllowed);
+            EXPECT_EQ(grid.swatches().first().enabled, !c.clearNotAllowed);
         }
+        EXPECT_EQ(grid.swatchAt({0, c.size.height()}), nullptr);
+        EXPECT_EQ(grid.swatchAt({400, 0}), nullptr);
     }
+}
+
+TEST(ColorSelector, PaintsEachSwatchAndMarksOnlyTheMarkedOnes)
+{
+    const QStringList palette{"CLEAR0", "FF0000", "00FF00", "0000FF", "111111", "222222", "333333",
+                              "444444", "555555", "666666", "777777", "888888", "999999", "AAAAAA",
+                              "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE", "FFFFFF", "000000"};
+    ColorSelector grid(palette, true, "00FF00");
+    const QImage picture = grid.grab().toImage();
+    // The middle of a swatch shows its colour, also inside the mark.
+    EXPECT_EQ(picture.pixelColor(30, 10), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(50, 10), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(390, 10), QColor(Qt::black));
+    // The current colour is framed, its neighbour not.
+    EXPECT_NE(picture.pixelColor(41, 10), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(21, 10), QColor(Qt::red));
 }
 
 TEST(ColorSelector, AClickedSwatchIsPickedAndResetClearsTheMarks)
@@ -231,13 +252,22 @@ TEST(ColorSelector, AClickedSwatchIsPickedAndResetClearsTheMarks)
     ColorSelector grid(gColorPalette, true, "FF0000");
     QList<QString> picked;
     QObject::connect(&grid, &ColorSelector::pickedAColor,
-                     [&picked](ColorSwatchButton *swatch) { picked << swatch->buttonColorString(); });
-    QTest::mouseClick(grid.swatches().at(5), Qt::LeftButton);
-    QTest::mouseClick(grid.swatches().at(0), Qt::LeftButton);
+                     [&picked](const ColorSelector::Swatch &swatch) { picked << swatch.buttonColorString; });
+    const auto click = [&grid](int index) {
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.swatches().at(index).frame.center());
+    };
+    click(5);
+    // The disabled clear swatch picks nothing; a press taken elsewhere neither.
+    click(0);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, grid.swatches().at(6).frame.center());
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, grid.swatches().at(8).frame.center());
     EXPECT_EQ(picked, QList<QString>({"0000FF"}));
-    EXPECT_TRUE(grid.swatches().at(3)->isBordered());
+    EXPECT_TRUE(grid.swatches().at(3).bordered);
     grid.resetAllColorButtons();
-    for (const ColorSwatchButton *swatch : grid.swatches())
-        EXPECT_FALSE(swatch->isBordered());
+    grid.markSwatch(grid.swatches().at(9));
+    // A swatch of no grid of this one marks nothing.
+    grid.markSwatch({.buttonColorString = "FF0000"});
+    for (int i = 0; i < grid.swatches().size(); ++i)
+        EXPECT_EQ(grid.swatches().at(i).bordered, i == 9) << i;
     resetEditionSettings();
 }
