@@ -52,6 +52,8 @@ void QuibPopover::showRelativeToRect(const QRect &rect, QWidget *view, Qt::Edge 
     view_ = view;
     positioningRect_ = rect;
     edge_ = preferredEdge;
+    // The frame's width is known once the style has seen it.
+    ensurePolished();
     adjustSize();
     place();
     show();
@@ -71,9 +73,9 @@ void QuibPopover::place()
     if (behavior_ == Behavior::Transient) {
         const QRect anchor(view_->mapToGlobal(positioningRect_.topLeft()), positioningRect_.size());
         const QScreen *screen = view_->screen();
-        move(placedFrame(anchor, size(), edge_, screen ? screen->availableGeometry() : QRect()).topLeft());
+        setGeometry(placedFrame(anchor, size(), edge_, screen ? screen->availableGeometry() : QRect()));
     } else if (QWidget *window = parentWidget()) {
         const QRect anchor(view_->mapTo(window, positioningRect_.topLeft()), positioningRect_.size());
-        move(placedFrame(anchor, size(), edge_, window->rect()).topLeft());
+        setGeometry(placedFrame(anchor, size(), edge_, window->rect()));
     }
 }

@@ -4,6 +4,7 @@
 #include "editor/controls/PopUpButton.h"
 #include "editor/inspector/ColorPick.h"
 #include "editor/inspector/ColorSelector.h"
+#include "model/kinds/SKTText.h"
 
 #include <QLabel>
 #include <QTest>
@@ -183,6 +184,72 @@ TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
     popUp->selectItemWithTitle(QStringLiteral("Gradient"));
     colors.setTypeOfColorFlag();
     EXPECT_EQ(gColorPickerTarget, 1);
+}
+
+// A colour button opens the grid in the window's shared popover, to the left
+// of the button on the Color page; its swatches pick for the button's
+// target, the clear one only where the target takes it. A second press
+// closes the first grid; the button's colour is marked in the new one.
+TEST_F(InspectorColorsTest, TheGridOfAButtonPicksForItsTarget)
+{
+    column.move(500, 20);
+    column.show();
+    buildColorPage();
+    auto text = std::make_shared<SKTText>();
+    page->document.insertGraphic(text, 0);
+    page->selection.setSelectionIndexes({0});
+    SKTGraphic *element = text.get();
+    element->setFillColor(Qt::red);
+    element->setBackgroundHexColorString(QStringLiteral("FF0000"));
+    element->setTextHexColorString(QStringLiteral("00FF00"));
+
+    const auto clickSwatch = [this](int index) {
+        ColorSelector *grid = colors.colorSelector();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->swatches().at(index).frame.center());
+    };
+    const struct {
+        ColorSwatchButton *button;
+        int swatch;
+        QString background;
+        QString text;
+    } cases[] = {
+        // Text: the clear swatch picks nothing, a colour is picked.
+        {colors.selectedTextColorButton(), 0, "FF0000", "00FF00"},
+        {colors.selectedTextColorButton(), 5, "FF0000", "0000FF"},
+        // Shape: the clear swatch clears the fill.
+        {colors.selectedShapeColorButton(), 0, "CLEAR0", "0000FF"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.swatch);
+        // A click outside an open grid only closes it.
+        quibPopOver.close();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ColorSelector *grid = colors.colorSelector();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(quibPopOver.quibPopOver()));
+        EXPECT_EQ(colors.colorSelector()->window(), quibPopOver.quibPopOver());
+        clickSwatch(c.swatch);
+        EXPECT_EQ(element->backgroundHexColorString(), c.background);
+        EXPECT_EQ(element->textHexColorString(), c.text);
+        // A pick leaves the grid open.
+        EXPECT_EQ(colors.colorSelector(), grid);
+    }
+
+    const QPointer<QuibPopover> popover = quibPopOver.quibPopOver();
+    ColorSwatchButton *shape = colors.selectedShapeColorButton();
+    EXPECT_TRUE(popover->isVisible());
+    const QRect buttonOnScreen(shape->mapToGlobal(QPoint(0, 0)), shape->size());
+    EXPECT_EQ(popover->geometry().right(), buttonOnScreen.left() - 1);
+
+    shape->setText(QStringLiteral("0000FF"));
+    colors.showColorSelectorPopOver(shape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover.isNull(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quibPopOver.quibPopOver()));
+    QList<int> marked;
+    for (int i = 0; i < colors.colorSelector()->swatches().size(); ++i)
+        if (colors.colorSelector()->swatches().at(i).bordered)
+            marked << i;
+    EXPECT_EQ(marked, QList<int>({5}));
 }
 
 TEST(ColorSelector, ShowsWholeRowsOfThePaletteAndMarksTheCurrentColour)
