@@ -3,20 +3,12 @@
 #include "ActionBinding.h"
 
 #include "canvas/SKTGraphicView.h"
-#include "editions/RuntimeState.h"
-#include "editions/ShapeSelectionView.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFont>
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QUndoStack>
-
-#include <algorithm>
 
 namespace {
 
@@ -35,32 +27,6 @@ QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool 
     item->setCheckable(checkable);
     ActionBinding::current().bind(item, QString::fromLatin1(action));
     return item;
-}
-
-// A palette entry drawn small: a shape in its proportions, fill and
-// rounding; a text box as a sample in its fill, font and text colour.
-QIcon paletteIcon(const ShapeSelectionView &entry, bool textBox)
-{
-    constexpr int side = 32;
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF size = textBox ? QSizeF(side - 2, side - 2)
-                                : entry.frame.size().scaled(side - 2, side - 2, Qt::KeepAspectRatio);
-    const QRectF area(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size);
-    const double radius = textBox ? 0 : entry.cornerRadius * size.width() / std::max(1.0, entry.frame.width());
-    painter.setPen(Qt::gray);
-    painter.setBrush(entry.fillColor);
-    painter.drawRoundedRect(area, radius, radius);
-    if (textBox) {
-        QFont font = entry.font.value_or(QFont());
-        font.setPixelSize(side / 2);
-        painter.setFont(font);
-        painter.setPen(entry.textColor);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Aa"));
-    }
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -162,24 +128,10 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     QMenu *sitemaps = boundMenu(menu->addMenu(tr("Sitemap")));
     routedItem(sitemaps, tr("Horizontal"), "addTableOfSitemapHorizontal");
     routedItem(sitemaps, tr("Vertical"), "addTableOfSitemapVertical");
-    buildPaletteMenus(menu);
-}
-
-// The palettes' entries by index, as the pickers will offer them: each item
-// carries its entry's index as the sender's tag.
-void EditorMenus::buildPaletteMenus(QMenu *menu)
-{
-    const auto addEntries = [](QMenu *menu, const QList<ShapeSelectionView> &palette, bool textBoxes,
-                               const QString &title, const char *action) {
-        for (int tag = 0; tag < palette.size(); ++tag) {
-            QAction *item = routedItem(menu, title.arg(tag + 1), action);
-            item->setIcon(paletteIcon(palette[tag], textBoxes));
-            item->setProperty(SKTGraphicView::SenderTagProperty, tag);
-        }
-    };
-    addEntries(boundMenu(menu->addMenu(tr("Text Box"))), gDefaultTextBoxPalette, true, tr("Text Box %1"),
-               "addNewSelectedTextView");
-    addEntries(boundMenu(menu->addMenu(tr("Shape"))), gDefaultShapePalette, false, tr("Shape %1"), "addNewShape");
+    menu->addSeparator();
+    // The pickers of the default palettes, answered by the window.
+    routedItem(menu, tr("Text Box..."), "showTextViewPopOver");
+    routedItem(menu, tr("Shape..."), "showShapePopOver");
 }
 
 void EditorMenus::setUndoStack(QUndoStack *stack)

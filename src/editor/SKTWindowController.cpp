@@ -9,6 +9,8 @@
 #include "EditorMenus.h"
 #include "EditorToolbar.h"
 #include "EditorWindowLayout.h"
+#include "FloatWindowController.h"
+#include "InsertPickers.h"
 #include "ListingIconView.h"
 #include "PageList.h"
 #include "PageListingClipView.h"
@@ -25,6 +27,8 @@
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/controls/PickerTile.h"
+#include "editor/inspector/FlippedNSView.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
@@ -40,7 +44,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 
@@ -61,6 +67,13 @@ constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTWindowController", "OK");
 constexpr char kTutorialAddressKey[] = "MultiDocTutorialAddress";
 constexpr char kTutorialAddress[] = "https://quib.example/tutorials/open-website";
 constexpr QSize kSearchFieldSize{300, 30};
+
+// The profile popover: its content's frame and opacity as it opens, and
+// its place from the canvas area's top right corner.
+constexpr QSize kProfileViewSize{200, 200};
+constexpr double kProfileViewOpacity = 0.2;
+constexpr int kProfileAnchorInset = 10;
+constexpr int kProfileAnchorTop = 150;
 
 // The editions whose window is the photo catalogue's settings.
 const QStringList &photoCatalogEditions()
@@ -190,6 +203,10 @@ void SKTWindowController::windowDidLoad()
     dragObjectsScrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dragObjectsScrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dragObjectsScrollView_->hide();
+
+    profileViewController_ = new QWidget;
+    profileViewController_->setParent(this);
+    profileViewController_->hide();
 
     windowDidResize();
 }
@@ -588,6 +605,82 @@ void SKTWindowController::selectWhichToolBarToUse()
     ActionBinding::current().bind(html, QStringLiteral("showOrHideSourceCode"));
 }
 
+// --- Insert pickers and popovers -----------------------------------------------------
+
+void SKTWindowController::selectDefaultShapes()
+{
+    beginFloatSheet(InsertPickers::shapeGrid(gDefaultShapePalette, [this](PickerTile *tile) { addShapeSelected(tile); }));
+}
+
+void SKTWindowController::selectDefaultTextViews()
+{
+    beginFloatSheet(
+        InsertPickers::textBoxList(gDefaultTextBoxPalette, [this](PickerTile *tile) { addTextViewSelected(tile); }));
+}
+
+void SKTWindowController::beginFloatSheet(QWidget *view)
+{
+    if (floatWindowController_)
+        floatWindowController_->deleteLater();
+    floatWindowController_ = new FloatWindowController(this);
+    floatWindowController_->beginSheet();
+    floatWindowController_->addToMainView(view);
+    connect(floatWindowController_->cancelButton(), &QPushButton::clicked, this,
+            &SKTWindowController::cancelFloatWindowControllerSheet);
+}
+
+FloatWindowController *SKTWindowController::floatWindowController() const { return floatWindowController_; }
+
+void SKTWindowController::cancelFloatWindowControllerSheet()
+{
+    if (floatWindowController_)
+        floatWindowController_->endSheet();
+}
+
+void SKTWindowController::addShapeSelected(QObject *sender) { addPickedEntry(sender, &SKTGraphicView::addNewShape); }
+
+void SKTWindowController::addTextViewSelected(QObject *sender)
+{
+    addPickedEntry(sender, &SKTGraphicView::addNewSelectedTextView);
+}
+
+void SKTWindowController::addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *))
+{
+    cancelFloatWindowControllerSheet();
+    (graphicView_->*add)(tile);
+}
+
+void SKTWindowController::showQuibPopOver()
+{
+    if (QuibPopover *popover = quibPopOver_.quibPopOver())
+        popover->showRelativeToRect(QRect(0, 0, 1, 1), zoomingScrollView_, Qt::BottomEdge);
+}
+
+QRect SKTWindowController::profilePopoverAnchor() const
+{
+    return QRect(zoomingScrollView_->width() - kProfileAnchorInset, kProfileAnchorTop, 1, 1);
+}
+
+void SKTWindowController::showProfilePopOver()
+{
+    if (profilePopover_)
+        profilePopover_->close();
+    profileViewController_->setFixedSize(kProfileViewSize);
+    auto *opacity = new QGraphicsOpacityEffect(profileViewController_);
+    opacity->setOpacity(kProfileViewOpacity);
+    profileViewController_->setGraphicsEffect(opacity);
+    profilePopover_ = new QuibPopover(profileViewController_, this, QuibPopover::Behavior::ApplicationDefined,
+                                      QuibPopover::Content::Lent);
+    profileViewController_->show();
+    profilePopover_->showRelativeToRect(profilePopoverAnchor(), zoomingScrollView_, Qt::LeftEdge);
+}
+
+void SKTWindowController::resetProfilePopoverPosition()
+{
+    if (profilePopover_ && profilePopover_->isShown())
+        profilePopover_->setPositioningRect(profilePopoverAnchor());
+}
+
 // --- Layout --------------------------------------------------------------------------
 
 void SKTWindowController::toggleInspector()
@@ -622,6 +715,12 @@ void SKTWindowController::resetZoomScrollViewSize()
     if (openWebsiteFolder_.isEmpty())
         return;
     layout_->setCanvasAreaWidth(layout_->canvasAreaWidthFor(graphicView_->width()));
+}
+
+void SKTWindowController::windowDidResize()
+{
+    resetZoomScrollViewSize();
+    resetProfilePopoverPosition();
 }
 
 void SKTWindowController::prepSingleDocWindow() { layout_->collapseSidebar(); }

@@ -4,9 +4,9 @@
 #include "MenuItemValidation.h"
 
 #include "canvas/GraphicViewWindowServices.h"
-#include "editor/controls/SharedPopover.h"
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
+#include "editor/controls/SharedPopover.h"
 #include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 
@@ -18,6 +18,7 @@
 
 class ConnectionSettingsController;
 class EditorInspector;
+class FloatWindowController;
 class EditorMenus;
 class EditorToolbar;
 class SourceCodePresenter;
@@ -202,6 +203,30 @@ public:
     void selectWhichToolBarToUse();
     void setFormButtons() { selectWhichToolBarToUse(); }
 
+    // --- Insert pickers and popovers ---------------------------------------
+    // The shape and text-box pickers: the default palette's entries in a
+    // new sheet over the window; a click closes the sheet, then the canvas
+    // adds the entry of the tile's tag. Cancel adds nothing.
+    Q_INVOKABLE void showShapePopOver() { selectDefaultShapes(); }
+    Q_INVOKABLE void showTextViewPopOver() { selectDefaultTextViews(); }
+    void selectDefaultShapes();
+    void selectDefaultTextViews();
+    Q_INVOKABLE void addShapeSelected(QObject *sender);
+    Q_INVOKABLE void addTextViewSelected(QObject *sender);
+    Q_INVOKABLE void cancelFloatWindowControllerSheet();
+    // The sheet a picker showed last; it stays until the next one.
+    FloatWindowController *floatWindowController() const;
+    // Shows the shared popover, whose content its opener has set, below the
+    // canvas area's top left corner.
+    void showQuibPopOver();
+    // The profile editions' popover: it stays until closed, near the canvas
+    // area's right edge, and keeps its place there as the window resizes.
+    Q_INVOKABLE void showProfilePopOver();
+    void resetProfilePopoverPosition();
+    QuibPopover *profilePopover() const { return profilePopover_; }
+    // Its content, which the profile features fill.
+    QWidget *profileViewController() const { return profileViewController_; }
+
     // --- Layout --------------------------------------------------------------
     Q_INVOKABLE void toggleInspector();
     Q_INVOKABLE void toggleSidebarDrawer() { toggleInspector(); }
@@ -212,7 +237,7 @@ public:
     // the side bar and the inspector leave, whichever is smaller.
     void resetZoomScrollViewSize();
     void prepSingleDocWindow();
-    void windowDidResize() { resetZoomScrollViewSize(); }
+    void windowDidResize();
     void respondToSubviewChange();
 
     // --- Inspector -----------------------------------------------------------
@@ -296,10 +321,17 @@ private:
     // Reads the document's page again; answers whether it was read.
     bool reloadDocument();
     void sortAndRefresh(const QString &sort);
+    void beginFloatSheet(QWidget *view);
+    // Closes the picker's sheet, then asks the canvas for the tile's entry.
+    void addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *));
+    QRect profilePopoverAnchor() const;
 
     QPointer<SKTDocument> document_;
     QString windowNibName_;
     SharedPopover quibPopOver_;
+    QPointer<FloatWindowController> floatWindowController_;
+    QPointer<QuibPopover> profilePopover_;
+    QPointer<QWidget> profileViewController_;
     SKTGrid *grid_;
     GraphicSelection *graphicsController_;
     SKTZoomingScrollView *zoomingScrollView_;

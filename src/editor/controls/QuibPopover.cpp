@@ -9,8 +9,9 @@ constexpr int kPopoverMargin = 4;
 
 } // namespace
 
-QuibPopover::QuibPopover(QWidget *content, QWidget *window, Behavior behavior)
-    : QFrame(window, behavior == Behavior::Transient ? Qt::Popup : Qt::Widget), behavior_(behavior), content_(content)
+QuibPopover::QuibPopover(QWidget *content, QWidget *window, Behavior behavior, Content ownership)
+    : QFrame(window, behavior == Behavior::Transient ? Qt::Popup : Qt::Widget), behavior_(behavior),
+      ownership_(ownership), content_(content)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::StyledPanel);
@@ -20,6 +21,15 @@ QuibPopover::QuibPopover(QWidget *content, QWidget *window, Behavior behavior)
     if (content)
         layout->addWidget(content);
     hide();
+}
+
+void QuibPopover::closeEvent(QCloseEvent *event)
+{
+    if (ownership_ == Content::Lent && content_) {
+        content_->hide();
+        content_->setParent(parentWidget());
+    }
+    QFrame::closeEvent(event);
 }
 
 QRect QuibPopover::placedFrame(const QRect &anchor, const QSize &size, Qt::Edge edge, const QRect &bounds)

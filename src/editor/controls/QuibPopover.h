@@ -13,15 +13,17 @@
 // click inside (a pick) does not. A popover that stays (the application
 // decides when it closes) is a frame inside the anchor's window, so it
 // follows the window; setPositioningRect moves it after the window changed
-// size. Either deletes itself when closed.
+// size. Either deletes itself when closed, with its content unless the
+// content is only lent to it: a lent content goes back to the window,
+// hidden.
 class QuibPopover : public QFrame {
     Q_OBJECT
 
 public:
     enum class Behavior { Transient, ApplicationDefined };
+    enum class Content { Owned, Lent };
 
-    // Takes the content view.
-    QuibPopover(QWidget *content, QWidget *window, Behavior behavior);
+    QuibPopover(QWidget *content, QWidget *window, Behavior behavior, Content ownership = Content::Owned);
 
     Behavior behavior() const { return behavior_; }
     QWidget *contentView() const { return content_; }
@@ -38,10 +40,14 @@ public:
     // edge, kept inside the bounds (all in one coordinate system).
     static QRect placedFrame(const QRect &anchor, const QSize &size, Qt::Edge edge, const QRect &bounds);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void place();
 
     Behavior behavior_;
+    Content ownership_;
     QPointer<QWidget> content_;
     QPointer<QWidget> view_;
     QRect positioningRect_;

@@ -254,7 +254,6 @@ ColorSwatchButton *InspectorColors::createColorButton(const QColor &color, Color
         button->setText(DataCentre::asHexString(color).value_or(QString()));
         button->setTitleColor(returnInvertedColor(color));
     }
-    button->setBordered(false);
     button->setGeometry(kButtonX, kButtonY, qMax(0, inspectorWidth() - kButtonMargin), kButtonImageSize.height());
     button->update();
     return button;
