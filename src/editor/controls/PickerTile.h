@@ -15,6 +15,9 @@ class PickerTile : public QAbstractButton {
     Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath)
 
 public:
+    // The name of the image path's property, which the mask command reads.
+    static constexpr const char *ImagePathProperty = "imagePath";
+
     explicit PickerTile(QWidget *parent = nullptr);
 
     int tag() const { return tag_; }
