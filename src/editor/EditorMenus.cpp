@@ -80,6 +80,16 @@ void EditorMenus::buildViewMenu()
     routedItem(units, tr("Centimeters"), "updateRulers_centimeters");
     routedItem(units, tr("Inches"), "updateRulers_inches");
     viewMenu_->addSeparator();
+    QMenu *canvasSize = boundMenu(viewMenu_->addMenu(tr("Canvas Size")));
+    routedItem(canvasSize, tr("Page Size..."), "showAdjustCanvasSheet");
+    canvasSize->addSeparator();
+    routedItem(canvasSize, tr("Standard E-mail Width"), "setStandardMailCanvasSize");
+    routedItem(canvasSize, tr("Extra Wide E-mail Width"), "setExtraWideMailCanvasSize");
+    routedItem(canvasSize, tr("Flex E-mail Width"), "setFlexMailCanvasSize");
+    canvasSize->addSeparator();
+    routedItem(canvasSize, tr("Rotate 90 Degrees Right"), "rotateCanvas90Right");
+    routedItem(canvasSize, tr("No Rotation"), "rotateCanvas0");
+    viewMenu_->addSeparator();
     routedItem(viewMenu_, tr("Inspector"), "toggleInspector");
 }
 
@@ -132,6 +142,9 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     // The pickers of the default palettes, answered by the window.
     routedItem(menu, tr("Text Box..."), "showTextViewPopOver");
     routedItem(menu, tr("Shape..."), "showShapePopOver");
+    QMenu *masks = boundMenu(menu->addMenu(tr("Image Mask")));
+    routedItem(masks, tr("Mask Shape..."), "selectMaskImage");
+    routedItem(masks, tr("Apply Mask"), "adjustMaskFilter", true);
 }
 
 void EditorMenus::setUndoStack(QUndoStack *stack)

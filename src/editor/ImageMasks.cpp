@@ -92,10 +92,12 @@ FlippedNSView *ImageMasks::grid(const QStringList &files, const std::function<vo
                           TileSide);
         tile->setTag(index);
         tile->setImagePath(files.at(index));
-        QImage icon = ImageArchive::readFile(files.at(index)).value_or(QImage());
-        DataCentre::imageTintedWithColor(icon, Qt::darkGray);
-        tile->setImage(
-            QPixmap::fromImage(icon.scaled(TileSide, TileSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        // A file that is no picture shows an empty tile; picking it says so.
+        if (std::optional<QImage> icon = ImageArchive::readFile(files.at(index))) {
+            DataCentre::imageTintedWithColor(*icon, Qt::darkGray);
+            tile->setImage(
+                QPixmap::fromImage(icon->scaled(TileSide, TileSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        }
         QObject::connect(tile, &PickerTile::clicked, tile, [tile, picked] { picked(tile); });
     }
 

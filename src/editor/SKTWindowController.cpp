@@ -35,6 +35,7 @@
 #include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTImage.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -615,6 +616,9 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
     state.gridAlwaysShown = grid_->isAlwaysShown();
     state.siteHasPages = !sitePages_.siteIconArray().isEmpty();
     state.pageTileClicked = grabPageClicked(pageList_->clipView()->lastTouchPoint()) != nullptr;
+    for (SKTGraphic *graphic : graphicView_->selectedGraphics())
+        if (const auto *image = qobject_cast<const SKTImage *>(graphic); image && !image->maskImage().isNull())
+            state.selectionMasked = true;
     // The form objects and table patterns are not shown in this window yet.
     return state;
 }
