@@ -85,6 +85,8 @@ FlippedNSView *ImageMasks::grid(const QStringList &files, const std::function<vo
     useMyOwnFrame.moveTop(std::max(UseMyOwnFrame.top(), rows * TileSide + kUseMyOwnGap));
     const int height = std::max(MinimumGridHeight, useMyOwnFrame.bottom() + 1 + kBottomMargin);
     auto *view = new FlippedNSView(QRect(0, 0, GridWidth, height));
+    // Its tiles are placed by hand: a popover's layout would take it for empty.
+    view->setFixedSize(view->size());
 
     for (int index = 0; index < files.size(); ++index) {
         auto *tile = new PickerTile(view);

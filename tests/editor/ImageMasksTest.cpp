@@ -272,6 +272,10 @@ TEST_F(ImageMasksTest, TheGridOpensInTheSharedPopover)
     EXPECT_EQ(tiles.size(), ImageMasks::maskFiles(ImageMasks::folder()).size());
     EXPECT_GE(tiles.size(), 1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    // The popover shows the whole grid, not a collapsed corner of it.
+    const QWidget *grid = first->contentView();
+    EXPECT_EQ(grid->size(), QSize(270, 400));
+    EXPECT_TRUE(first->rect().contains(grid->geometry()));
 
     // A pick leaves it open.
     QTest::mouseClick(tiles.first(), Qt::LeftButton);
