@@ -2,8 +2,8 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "editor/controls/ColorSwatchButton.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editor/controls/SharedPopover.h"
 #include "editor/inspector/ColorPick.h"
 #include "editor/inspector/InspectorColors.h"
 #include "editor/inspector/InspectorControls.h"
@@ -59,7 +59,8 @@ struct PickedPage {
     QWidget column;
     QWidget colorView{&column};
     QString pageColorHexString;
-    InspectorColors colors{controls, proxy, {[this] { return pageColorHexString; }, {}}};
+    SharedPopover quibPopOver;
+    InspectorColors colors{controls, proxy, {[this] { return pageColorHexString; }, {}}, quibPopOver};
 };
 
 // One pick on 100 selected text boxes and tables: both halves of the colour
@@ -68,13 +69,12 @@ struct PickedPage {
 void BM_PickColorOnHundredSelected(benchmark::State &state)
 {
     PickedPage page(100);
-    ColorSwatchButton swatches[2];
-    swatches[0].setButtonColorString(QStringLiteral("FF0000"));
-    swatches[1].setButtonColorString(QStringLiteral("0000FF"));
+    const ColorSelector::Swatch swatches[2]{{.buttonColorString = QStringLiteral("FF0000")},
+                                            {.buttonColorString = QStringLiteral("0000FF")}};
     gColorPickerTarget = int(state.range(0));
     int next = 0;
     for (auto _ : state) {
-        page.colors.pickedAColor(&swatches[next]);
+        page.colors.pickedAColor(swatches[next]);
         next = 1 - next;
         if (page.document.undoManager().count() >= 100) {
             state.PauseTiming();
@@ -85,7 +85,7 @@ void BM_PickColorOnHundredSelected(benchmark::State &state)
     const SKTGraphic *last = page.document.graphicAt(99);
     const OptionalText picked =
         gColorPickerTarget == ColorPick::Text ? last->textHexColorString() : last->backgroundHexColorString();
-    if (picked != swatches[1 - next].buttonColorString())
+    if (picked != swatches[1 - next].buttonColorString)
         state.SkipWithError("the pick did not reach the elements");
 }
 BENCHMARK(BM_PickColorOnHundredSelected)

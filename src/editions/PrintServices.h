@@ -14,6 +14,12 @@ public:
     // The first sheet whose print description equals the text; none when the
     // catalogue lacks it.
     virtual const LabelHelper *grabLabelHelper(const QString & /*description*/) { return nullptr; }
+    // The first sheet of the paper whose columns times rows make the count;
+    // none when the catalogue lacks it.
+    virtual const LabelHelper *grabLabelHelperBasedOnSelection(int /*count*/, const QString & /*paper*/)
+    {
+        return nullptr;
+    }
     virtual void resetPrintCanvas(const LabelHelper &) {}
     // The text with every "[PAGE_NUMBER]" replaced by the current page's
     // position in the site's page list.

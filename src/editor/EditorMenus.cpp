@@ -3,20 +3,12 @@
 #include "ActionBinding.h"
 
 #include "canvas/SKTGraphicView.h"
-#include "editions/RuntimeState.h"
-#include "editions/ShapeSelectionView.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFont>
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QUndoStack>
-
-#include <algorithm>
 
 namespace {
 
@@ -35,32 +27,6 @@ QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool 
     item->setCheckable(checkable);
     ActionBinding::current().bind(item, QString::fromLatin1(action));
     return item;
-}
-
-// A palette entry drawn small: a shape in its proportions, fill and
-// rounding; a text box as a sample in its fill, font and text colour.
-QIcon paletteIcon(const ShapeSelectionView &entry, bool textBox)
-{
-    constexpr int side = 32;
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF size = textBox ? QSizeF(side - 2, side - 2)
-                                : entry.frame.size().scaled(side - 2, side - 2, Qt::KeepAspectRatio);
-    const QRectF area(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size);
-    const double radius = textBox ? 0 : entry.cornerRadius * size.width() / std::max(1.0, entry.frame.width());
-    painter.setPen(Qt::gray);
-    painter.setBrush(entry.fillColor);
-    painter.drawRoundedRect(area, radius, radius);
-    if (textBox) {
-        QFont font = entry.font.value_or(QFont());
-        font.setPixelSize(side / 2);
-        painter.setFont(font);
-        painter.setPen(entry.textColor);
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Aa"));
-    }
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -114,6 +80,16 @@ void EditorMenus::buildViewMenu()
     routedItem(units, tr("Centimeters"), "updateRulers_centimeters");
     routedItem(units, tr("Inches"), "updateRulers_inches");
     viewMenu_->addSeparator();
+    QMenu *canvasSize = boundMenu(viewMenu_->addMenu(tr("Canvas Size")));
+    routedItem(canvasSize, tr("Page Size..."), "showAdjustCanvasSheet");
+    canvasSize->addSeparator();
+    routedItem(canvasSize, tr("Standard E-mail Width"), "setStandardMailCanvasSize");
+    routedItem(canvasSize, tr("Extra Wide E-mail Width"), "setExtraWideMailCanvasSize");
+    routedItem(canvasSize, tr("Flex E-mail Width"), "setFlexMailCanvasSize");
+    canvasSize->addSeparator();
+    routedItem(canvasSize, tr("Rotate 90 Degrees Right"), "rotateCanvas90Right");
+    routedItem(canvasSize, tr("No Rotation"), "rotateCanvas0");
+    viewMenu_->addSeparator();
     routedItem(viewMenu_, tr("Inspector"), "toggleInspector");
 }
 
@@ -164,24 +140,13 @@ void EditorMenus::buildInsertMenu(QMenu *menu)
     routedItem(sitemaps, tr("Vertical"), "addTableOfSitemapVertical");
     routedItem(menu, tr("Gallery"), "addImageGallery");
     routedItem(menu, tr("Slideshow"), "addSlideshow");
-    buildPaletteMenus(menu);
-}
-
-// The palettes' entries by index, as the pickers will offer them: each item
-// carries its entry's index as the sender's tag.
-void EditorMenus::buildPaletteMenus(QMenu *menu)
-{
-    const auto addEntries = [](QMenu *menu, const QList<ShapeSelectionView> &palette, bool textBoxes,
-                               const QString &title, const char *action) {
-        for (int tag = 0; tag < palette.size(); ++tag) {
-            QAction *item = routedItem(menu, title.arg(tag + 1), action);
-            item->setIcon(paletteIcon(palette[tag], textBoxes));
-            item->setProperty(SKTGraphicView::SenderTagProperty, tag);
-        }
-    };
-    addEntries(boundMenu(menu->addMenu(tr("Text Box"))), gDefaultTextBoxPalette, true, tr("Text Box %1"),
-               "addNewSelectedTextView");
-    addEntries(boundMenu(menu->addMenu(tr("Shape"))), gDefaultShapePalette, false, tr("Shape %1"), "addNewShape");
+    menu->addSeparator();
+    // The pickers of the default palettes, answered by the window.
+    routedItem(menu, tr("Text Box..."), "showTextViewPopOver");
+    routedItem(menu, tr("Shape..."), "showShapePopOver");
+    QMenu *masks = boundMenu(menu->addMenu(tr("Image Mask")));
+    routedItem(masks, tr("Mask Shape..."), "selectMaskImage");
+    routedItem(masks, tr("Apply Mask"), "adjustMaskFilter", true);
 }
 
 void EditorMenus::setUndoStack(QUndoStack *stack)

@@ -57,6 +57,11 @@ void EditorToolbar::addCanvasSizeControl()
     }
 }
 
+int EditorToolbar::selectedCanvasSizeSegment() const
+{
+    return canvasSize_ ? int(canvasSize_->actions().indexOf(canvasSize_->checkedAction())) : -1;
+}
+
 QAction *EditorToolbar::item(const QString &identifier) const
 {
     for (QAction *action : actions())

@@ -25,6 +25,8 @@ public:
     // The canvas-size control: segment 0 mobile, 1 full, 2 wide; null when
     // the toolbar has none.
     QActionGroup *canvasSizeToolbarItem() const { return canvasSize_; }
+    // The chosen segment of the canvas-size control; -1 for none.
+    int selectedCanvasSizeSegment() const;
 
     // Enables each item by whether its action is answered now.
     void validateItems() const;

@@ -41,7 +41,7 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
       bindings_(controls_),
       selection_([window = QPointer<SKTWindowController>(&window)] { return window ? window->document() : nullptr; },
                  window.graphicsController()),
-      colors_(controls_, selection_, pageColorOf(window)),
+      colors_(controls_, selection_, pageColorOf(window), window.sharedPopover()),
       tabbed_(inspectorView_, controls_, bindings_, colors_)
 {
     colors_.setInspectorView(inspectorView_);

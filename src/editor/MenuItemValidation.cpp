@@ -55,6 +55,8 @@ MenuItemValidation::Item MenuItemValidation::validateMenuItem(const QString &act
     } else if (action == QLatin1String("toggleGridShowing")) {
         result.enabled = window.gridUsable;
         result.checked = window.gridAlwaysShown;
+    } else if (action == QLatin1String("adjustMaskFilter")) {
+        result.checked = window.selectionMasked;
     } else if (action == QLatin1String("showProfilePopOver")) {
         result.enabled = window.profilePopover;
     } else if (siteCommands().contains(action)) {

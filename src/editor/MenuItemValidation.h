@@ -32,6 +32,8 @@ public:
         bool pageTileClicked = false;
         bool showsAddFormObjects = false;
         bool selectedTableHasBackgroundPattern = false;
+        // A selected image element has a mask.
+        bool selectionMasked = false;
         // Edition switches.
         bool profilePopover = false;
         bool hideDuplicatePageCommand = false;

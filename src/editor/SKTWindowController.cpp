@@ -2,13 +2,18 @@
 
 #include "ActionBinding.h"
 #include "ActionInvocation.h"
+#include "AdjustCanvasSizeWindowController.h"
 #include "CanvasAreaView.h"
+#include "CanvasSizes.h"
 #include "DocumentControllerServices.h"
 #include "EditorInspector.h"
 #include "EditorInspectorFactory.h"
 #include "EditorMenus.h"
 #include "EditorToolbar.h"
 #include "EditorWindowLayout.h"
+#include "FloatWindowController.h"
+#include "ImageMasks.h"
+#include "InsertPickers.h"
 #include "ListingIconView.h"
 #include "PageList.h"
 #include "PageListingClipView.h"
@@ -24,8 +29,13 @@
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
+#include "editions/PrintServices.h"
 #include "editions/RuntimeState.h"
+#include "editor/controls/PickerTile.h"
+#include "editor/controls/SegmentedControl.h"
+#include "editor/inspector/FlippedNSView.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTImage.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -33,6 +43,7 @@
 #include "publish/ConnectionSettingsController.h"
 #include "publish/SourceCodePresenter.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -40,7 +51,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 
@@ -61,6 +74,49 @@ constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTWindowController", "OK");
 constexpr char kTutorialAddressKey[] = "MultiDocTutorialAddress";
 constexpr char kTutorialAddress[] = "https://quib.example/tutorials/open-website";
 constexpr QSize kSearchFieldSize{300, 30};
+
+// The profile popover: its content's frame and opacity as it opens, and
+// its place from the canvas area's top right corner.
+constexpr QSize kProfileViewSize{200, 200};
+constexpr double kProfileViewOpacity = 0.2;
+constexpr int kProfileAnchorInset = 10;
+constexpr int kProfileAnchorTop = 150;
+
+// The own-mask panel and the report of masks that could not be read.
+constexpr const char *kSelectImageTitle = QT_TRANSLATE_NOOP("SKTWindowController", "Select image");
+constexpr const char *kMaskFileTypes[] = {"png", "PNG"};
+constexpr const char *kUnreadableMask = QT_TRANSLATE_NOOP("SKTWindowController", "The mask could not be read.");
+
+// The page-size sheet's refusal of a size.
+constexpr const char *kUnusableCanvasSize =
+    QT_TRANSLATE_NOOP("SKTWindowController", "The width and height must be whole numbers from 1 to 100,000.");
+
+// The print controls' segments: segment 1 is A4 and eight cards a sheet.
+constexpr const char *kPaperSegments[] = {QT_TRANSLATE_NOOP("SKTWindowController", "Letter"),
+                                          QT_TRANSLATE_NOOP("SKTWindowController", "A4")};
+constexpr const char *kCardsSegments[] = {QT_TRANSLATE_NOOP("SKTWindowController", "10 per Sheet"),
+                                          QT_TRANSLATE_NOOP("SKTWindowController", "8 per Sheet")};
+
+SegmentedControl *printSegments(QWidget *window, const char *const (&labels)[2])
+{
+    auto *control = new SegmentedControl(window);
+    control->setSegmentCount(2);
+    for (int segment = 0; segment < 2; ++segment)
+        control->setLabel(segment, QCoreApplication::translate("SKTWindowController", labels[segment]));
+    control->setSelectedSegment(0);
+    control->hide();
+    return control;
+}
+
+// The state of a check box or of a checkable item; none for other senders.
+std::optional<bool> checkedState(const QObject *sender)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(sender); button && button->isCheckable())
+        return button->isChecked();
+    if (const auto *item = qobject_cast<const QAction *>(sender); item && item->isCheckable())
+        return item->isChecked();
+    return std::nullopt;
+}
 
 // The editions whose window is the photo catalogue's settings.
 const QStringList &photoCatalogEditions()
@@ -190,6 +246,14 @@ void SKTWindowController::windowDidLoad()
     dragObjectsScrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dragObjectsScrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dragObjectsScrollView_->hide();
+
+    // Placed by the print layout of the card editions.
+    paperSizeSegmentedControl_ = printSegments(this, kPaperSegments);
+    numOfCardsPerSheetSegmentedControl_ = printSegments(this, kCardsSegments);
+
+    profileViewController_ = new QWidget;
+    profileViewController_->setParent(this);
+    profileViewController_->hide();
 
     windowDidResize();
 }
@@ -552,6 +616,9 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
     state.gridAlwaysShown = grid_->isAlwaysShown();
     state.siteHasPages = !sitePages_.siteIconArray().isEmpty();
     state.pageTileClicked = grabPageClicked(pageList_->clipView()->lastTouchPoint()) != nullptr;
+    for (SKTGraphic *graphic : graphicView_->selectedGraphics())
+        if (const auto *image = qobject_cast<const SKTImage *>(graphic); image && !image->maskImage().isNull())
+            state.selectionMasked = true;
     // The form objects and table patterns are not shown in this window yet.
     return state;
 }
@@ -588,6 +655,289 @@ void SKTWindowController::selectWhichToolBarToUse()
     ActionBinding::current().bind(html, QStringLiteral("showOrHideSourceCode"));
 }
 
+// --- Insert pickers and popovers -----------------------------------------------------
+
+void SKTWindowController::selectDefaultShapes()
+{
+    beginFloatSheet(
+        InsertPickers::shapeGrid(gDefaultShapePalette, [this](PickerTile *tile) { addShapeSelected(tile); }));
+}
+
+void SKTWindowController::selectDefaultTextViews()
+{
+    beginFloatSheet(
+        InsertPickers::textBoxList(gDefaultTextBoxPalette, [this](PickerTile *tile) { addTextViewSelected(tile); }));
+}
+
+void SKTWindowController::beginFloatSheet(QWidget *view)
+{
+    if (floatWindowController_)
+        floatWindowController_->deleteLater();
+    floatWindowController_ = new FloatWindowController(this);
+    floatWindowController_->beginSheet();
+    floatWindowController_->addToMainView(view);
+    connect(floatWindowController_->cancelButton(), &QPushButton::clicked, this,
+            &SKTWindowController::cancelFloatWindowControllerSheet);
+}
+
+FloatWindowController *SKTWindowController::floatWindowController() const { return floatWindowController_; }
+
+void SKTWindowController::cancelFloatWindowControllerSheet()
+{
+    if (floatWindowController_)
+        floatWindowController_->endSheet();
+}
+
+void SKTWindowController::addShapeSelected(QObject *sender) { addPickedEntry(sender, &SKTGraphicView::addNewShape); }
+
+void SKTWindowController::addTextViewSelected(QObject *sender)
+{
+    addPickedEntry(sender, &SKTGraphicView::addNewSelectedTextView);
+}
+
+void SKTWindowController::addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *))
+{
+    cancelFloatWindowControllerSheet();
+    (graphicView_->*add)(tile);
+}
+
+void SKTWindowController::showQuibPopOver()
+{
+    if (QuibPopover *popover = quibPopOver_.quibPopOver())
+        popover->showRelativeToRect(QRect(0, 0, 1, 1), zoomingScrollView_, Qt::BottomEdge);
+}
+
+QRect SKTWindowController::profilePopoverAnchor() const
+{
+    return QRect(zoomingScrollView_->width() - kProfileAnchorInset, kProfileAnchorTop, 1, 1);
+}
+
+void SKTWindowController::showProfilePopOver()
+{
+    if (profilePopover_)
+        profilePopover_->close();
+    profileViewController_->setFixedSize(kProfileViewSize);
+    auto *opacity = new QGraphicsOpacityEffect(profileViewController_);
+    opacity->setOpacity(kProfileViewOpacity);
+    profileViewController_->setGraphicsEffect(opacity);
+    profilePopover_ = new QuibPopover(profileViewController_, this, QuibPopover::Behavior::ApplicationDefined,
+                                      QuibPopover::Content::Lent);
+    profileViewController_->show();
+    profilePopover_->showRelativeToRect(profilePopoverAnchor(), zoomingScrollView_, Qt::LeftEdge);
+}
+
+void SKTWindowController::resetProfilePopoverPosition()
+{
+    if (profilePopover_ && profilePopover_->isShown())
+        profilePopover_->setPositioningRect(profilePopoverAnchor());
+}
+
+// --- Canvas sizes ----------------------------------------------------------------------
+
+void SKTWindowController::setConfirmedCanvasSize(int width, int height)
+{
+    observeDocumentCanvasSize(QSizeF(width, height));
+}
+
+void SKTWindowController::applyCanvasPreset(const char *action)
+{
+    if (const CanvasSizes::Preset *preset = CanvasSizes::presetForAction(QString::fromLatin1(action))) {
+        const QSize size = CanvasSizes::apply(*preset);
+        setConfirmedCanvasSize(size.width(), size.height());
+    }
+}
+
+void SKTWindowController::setCanvasSize()
+{
+    const CanvasSizes::Preset &preset =
+        CanvasSizes::toolbarPreset(toolbar_ ? toolbar_->selectedCanvasSizeSegment() : -1);
+    applyCanvasPreset(preset.action);
+}
+
+void SKTWindowController::setMailCanvasSize(QObject *sender)
+{
+    const auto *control = qobject_cast<const SegmentedControl *>(sender);
+    if (const CanvasSizes::Preset *preset = control ? CanvasSizes::mailPreset(control->selectedSegment()) : nullptr)
+        applyCanvasPreset(preset->action);
+}
+
+void SKTWindowController::adjustCanvasSizeType()
+{
+    const QSize size = CanvasSizes::adjustCanvasSizeType();
+    setConfirmedCanvasSize(size.width(), size.height());
+}
+
+void SKTWindowController::adjustCanvasSizeType(SKTDocument *document)
+{
+    if (hasWindow(document))
+        adjustCanvasSizeType();
+}
+
+AdjustCanvasSizeWindowController *SKTWindowController::adjustCanvasSizeWindowController() const
+{
+    return adjustCanvasSizeWindowController_;
+}
+
+void SKTWindowController::showAdjustCanvasSheet()
+{
+    if (!document_)
+        return;
+    if (adjustCanvasSizeWindowController_)
+        adjustCanvasSizeWindowController_->deleteLater();
+    auto *sheet = new AdjustCanvasSizeWindowController(this);
+    adjustCanvasSizeWindowController_ = sheet;
+    connect(sheet->cancelButton(), &QPushButton::clicked, this,
+            &SKTWindowController::cancelAdjustCanvasWindowControllerSheet);
+    connect(sheet->saveButton(), &QPushButton::clicked, this,
+            &SKTWindowController::saveAdjustCanvasWindowControllerSheet);
+    const CanvasSizes::SheetValues values = CanvasSizes::sheetValues(*document_);
+    sheet->widthTextField()->setText(QString::number(values.size.width()));
+    sheet->heightTextField()->setText(QString::number(values.size.height()));
+    using Sheet = AdjustCanvasSizeWindowController;
+    sheet->adjustmentSegmentedControl()->setSelectedSegment(values.fixed ? Sheet::FixedSegment : Sheet::AutomaticSegment);
+    sheet->updateTypeOfCanvasSize();
+    sheet->open();
+}
+
+void SKTWindowController::saveAdjustCanvasWindowControllerSheet()
+{
+    AdjustCanvasSizeWindowController *sheet = adjustCanvasSizeWindowController_;
+    if (!sheet || !document_)
+        return;
+    const int segment = sheet->adjustmentSegmentedControl()->selectedSegment();
+    const bool fixed = segment == AdjustCanvasSizeWindowController::FixedSegment;
+    const std::optional<int> width = CanvasSizes::typedSide(sheet->widthTextField()->text());
+    const std::optional<int> height = CanvasSizes::typedSide(sheet->heightTextField()->text());
+    // A size the canvas cannot take changes nothing; the sheet stays open.
+    if (fixed && (!width || !height)) {
+        DialogService::current().runAlert({tr(kUnusableCanvasSize), {}, {}, AlertRequest::Style::Warning});
+        return;
+    }
+    sheet->endSheet();
+    PageSettings &settings = document_->pageSettings();
+    settings.docSpecificFixedCanvasFlag = segment;
+    settings.docSpecificPageHeight = fixed ? *height : 0;
+    settings.docSpecificPageWidth = fixed ? *width : 0;
+    // Saved with the page, so the page has changed.
+    document_->setDocumentEdited(true);
+    if (fixed)
+        setConfirmedCanvasSize(*width, *height);
+    else
+        setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+}
+
+void SKTWindowController::cancelAdjustCanvasWindowControllerSheet()
+{
+    if (adjustCanvasSizeWindowController_)
+        adjustCanvasSizeWindowController_->endSheet();
+}
+
+void SKTWindowController::resetCanvasSize()
+{
+    const QSize size = document_ ? CanvasSizes::pageCanvasSize(document_->pageSettings())
+                                 : QSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+    setConfirmedCanvasSize(size.width(), size.height());
+}
+
+void SKTWindowController::adjustPageSize()
+{
+    if (const LabelHelper *sheet = CanvasSizes::pageSizeSheet(paperSizeSegmentedControl_->selectedSegment(),
+                                                             numOfCardsPerSheetSegmentedControl_->selectedSegment()))
+        PrintServices::current().resetPrintCanvas(*sheet);
+    setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+}
+
+void SKTWindowController::rotateCanvas(int degrees)
+{
+    gCanvasRotation = degrees;
+    PrintServices &print = PrintServices::current();
+    if (const LabelHelper *sheet = print.grabLabelHelper(gCurrentLabelSheetName))
+        print.resetPrintCanvas(*sheet);
+    setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+}
+
+// --- Image masks -----------------------------------------------------------------------
+
+QWidget *SKTWindowController::setup_image_masks()
+{
+    return ImageMasks::grid(
+        ImageMasks::maskFiles(ImageMasks::folder()), [this](PickerTile *tile) { applyMaskFilter(tile); },
+        [this] { selectCustomImageAsMask(); });
+}
+
+void SKTWindowController::selectMaskImage()
+{
+    // The image panel of the side bar would anchor it; without one it opens
+    // at the canvas area.
+    quibPopOver_.replace(setup_image_masks(), this);
+    showQuibPopOver();
+}
+
+void SKTWindowController::applyMaskFilter(QObject *sender)
+{
+    const QString path = sender ? sender->property(PickerTile::ImagePathProperty).toString() : QString();
+    if (!path.isEmpty() && !applyMaskFile(path))
+        reportUnreadableMasks({path});
+}
+
+bool SKTWindowController::applyMaskFile(const QString &path)
+{
+    const std::optional<QImage> mask = ImageMasks::maskOfFile(path);
+    if (mask)
+        ImageMasks::applyMask(document_, graphicView_->selectedGraphics(), *mask, false);
+    return mask.has_value();
+}
+
+void SKTWindowController::selectCustomImageAsMask()
+{
+    OpenPanelRequest request;
+    request.title = tr(kSelectImageTitle);
+    for (const char *type : kMaskFileTypes)
+        request.allowedExtensions << QString::fromLatin1(type);
+    request.allowsMultipleSelection = true;
+    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
+    if (!chosen)
+        return;
+    // One step for the whole choice.
+    std::optional<UndoGroup> group;
+    if (document_)
+        group.emplace(document_->undoManager());
+    QStringList unreadable;
+    for (const QString &path : *chosen)
+        if (!path.isEmpty() && !applyMaskFile(path))
+            unreadable << path;
+    group.reset();
+    if (!unreadable.isEmpty())
+        reportUnreadableMasks(unreadable);
+}
+
+void SKTWindowController::adjustMaskFilter(QObject *sender)
+{
+    const std::optional<bool> on = checkedState(sender);
+    if (!on)
+        return;
+    if (!*on) {
+        ImageMasks::applyMask(document_, graphicView_->selectedGraphics(), QImage(), false);
+        return;
+    }
+    const QString path = QDir(ImageMasks::folder()).filePath(ImageMasks::DefaultMaskFile);
+    const std::optional<QImage> mask = ImageMasks::maskOfFile(path);
+    if (!mask) {
+        reportUnreadableMasks({path});
+        return;
+    }
+    ImageMasks::applyMask(document_, graphicView_->selectedGraphics(), *mask, true);
+}
+
+void SKTWindowController::reportUnreadableMasks(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names << QFileInfo(path).fileName();
+    DialogService::current().runAlert(
+        {tr(kUnreadableMask), names.join(QLatin1Char('\n')), {}, AlertRequest::Style::Warning});
+}
+
 // --- Layout --------------------------------------------------------------------------
 
 void SKTWindowController::toggleInspector()
@@ -622,6 +972,13 @@ void SKTWindowController::resetZoomScrollViewSize()
     if (openWebsiteFolder_.isEmpty())
         return;
     layout_->setCanvasAreaWidth(layout_->canvasAreaWidthFor(graphicView_->width()));
+    resetCanvasSize();
+}
+
+void SKTWindowController::windowDidResize()
+{
+    resetZoomScrollViewSize();
+    resetProfilePopoverPosition();
 }
 
 void SKTWindowController::prepSingleDocWindow() { layout_->collapseSidebar(); }
@@ -766,7 +1123,7 @@ SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &p
 void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int width, int height)
 {
     if (hasWindow(document))
-        observeDocumentCanvasSize(QSizeF(width, height));
+        setConfirmedCanvasSize(width, height);
 }
 
 void SKTWindowController::stopEditingInGraphicView() { graphicView_->stopEditing(); }

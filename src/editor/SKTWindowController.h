@@ -6,6 +6,7 @@
 #include "canvas/GraphicViewWindowServices.h"
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
+#include "editor/controls/SharedPopover.h"
 #include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 
@@ -15,8 +16,10 @@
 
 #include <memory>
 
+class AdjustCanvasSizeWindowController;
 class ConnectionSettingsController;
 class EditorInspector;
+class FloatWindowController;
 class EditorMenus;
 class EditorToolbar;
 class SourceCodePresenter;
@@ -32,6 +35,7 @@ class SKTDocument;
 class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
+class SegmentedControl;
 
 // The editor window of one page document, which edits one site: the canvas
 // in its zooming scroll view with rulers and grid, the page list's side
@@ -76,6 +80,8 @@ public:
     EditorToolbar *toolbar() const { return toolbar_; }
     PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
     EditorInspector &inspector() const { return *inspector_; }
+    // The window's one shared popover (quibPopOver).
+    SharedPopover &sharedPopover() { return quibPopOver_; }
     QLineEdit *searchField() const { return searchField_; }
     // The objects palette's containers, filled by the palette.
     QScrollArea *dragObjectsScrollView() const { return dragObjectsScrollView_; }
@@ -199,6 +205,78 @@ public:
     void selectWhichToolBarToUse();
     void setFormButtons() { selectWhichToolBarToUse(); }
 
+    // --- Insert pickers and popovers ---------------------------------------
+    // The shape and text-box pickers: the default palette's entries in a
+    // new sheet over the window; a click closes the sheet, then the canvas
+    // adds the entry of the tile's tag. Cancel adds nothing.
+    Q_INVOKABLE void showShapePopOver() { selectDefaultShapes(); }
+    Q_INVOKABLE void showTextViewPopOver() { selectDefaultTextViews(); }
+    void selectDefaultShapes();
+    void selectDefaultTextViews();
+    Q_INVOKABLE void addShapeSelected(QObject *sender);
+    Q_INVOKABLE void addTextViewSelected(QObject *sender);
+    Q_INVOKABLE void cancelFloatWindowControllerSheet();
+    // The sheet a picker showed last; it stays until the next one.
+    FloatWindowController *floatWindowController() const;
+    // Shows the shared popover, whose content its opener has set, below the
+    // canvas area's top left corner.
+    void showQuibPopOver();
+    // The profile editions' popover: it stays until closed, near the canvas
+    // area's right edge, and keeps its place there as the window resizes.
+    Q_INVOKABLE void showProfilePopOver();
+    void resetProfilePopoverPosition();
+    QuibPopover *profilePopover() const { return profilePopover_; }
+    // Its content, which the profile features fill.
+    QWidget *profileViewController() const { return profileViewController_; }
+
+    // --- Canvas sizes ----------------------------------------------------------
+    // The canvas's frame: origin (0, 0) and the size.
+    void setConfirmedCanvasSize(int width, int height);
+    // The toolbar's canvas-size control: its chosen segment's preset
+    // (0 mobile, 1 full, any other wide). The presets change only the view.
+    Q_INVOKABLE void setCanvasSize();
+    Q_INVOKABLE void setMobileCanvasSize() { applyCanvasPreset("setMobileCanvasSize"); }
+    Q_INVOKABLE void setFullCanvasSize() { applyCanvasPreset("setFullCanvasSize"); }
+    Q_INVOKABLE void setWideCanvasSize() { applyCanvasPreset("setWideCanvasSize"); }
+    // The e-mail widths, from a segmented control (0 standard, 1 extra wide,
+    // 2 flex, any other nothing); they become the default width.
+    Q_INVOKABLE void setMailCanvasSize(QObject *sender);
+    Q_INVOKABLE void setStandardMailCanvasSize() { applyCanvasPreset("setStandardMailCanvasSize"); }
+    Q_INVOKABLE void setExtraWideMailCanvasSize() { applyCanvasPreset("setExtraWideMailCanvasSize"); }
+    Q_INVOKABLE void setFlexMailCanvasSize() { applyCanvasPreset("setFlexMailCanvasSize"); }
+    // The e-mail width of the stored e-mail type.
+    Q_INVOKABLE void adjustCanvasSizeType();
+    // The page-size sheet: the page's own size, or the automatic one. Save
+    // refuses sides that are no whole number from 1 to 100,000.
+    Q_INVOKABLE void showAdjustCanvasSheet();
+    Q_INVOKABLE void saveAdjustCanvasWindowControllerSheet();
+    Q_INVOKABLE void cancelAdjustCanvasWindowControllerSheet();
+    AdjustCanvasSizeWindowController *adjustCanvasSizeWindowController() const;
+    // The page's own size when it has a usable one, else the default size.
+    Q_INVOKABLE void resetCanvasSize();
+    // The print page: the label sheet's size (from the paper and cards
+    // controls in editions that choose the sheet by them), then the default
+    // size; the rotations turn the print page by 90 degrees and back.
+    Q_INVOKABLE void adjustPageSize();
+    Q_INVOKABLE void rotateCanvas90Right() { rotateCanvas(90); }
+    Q_INVOKABLE void rotateCanvas0() { rotateCanvas(0); }
+    SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
+    SegmentedControl *numOfCardsPerSheetSegmentedControl() const { return numOfCardsPerSheetSegmentedControl_; }
+
+    // --- Image masks ---------------------------------------------------------
+    // The grid of the bundle's masks with "Use My Own".
+    QWidget *setup_image_masks();
+    // Shows the mask grid in the shared popover.
+    Q_INVOKABLE void selectMaskImage();
+    // The mask of the tile's image path on the selected image elements; a
+    // file that cannot be read is reported and changes nothing.
+    Q_INVOKABLE void applyMaskFilter(QObject *sender);
+    // The PNG files the user picks, one after the other: the last one stays.
+    Q_INVOKABLE void selectCustomImageAsMask();
+    // The "Apply Mask" check box (the sender, or a checkable item): on gives
+    // the selected image elements the default round mask, off none.
+    Q_INVOKABLE void adjustMaskFilter(QObject *sender);
+
     // --- Layout --------------------------------------------------------------
     Q_INVOKABLE void toggleInspector();
     Q_INVOKABLE void toggleSidebarDrawer() { toggleInspector(); }
@@ -209,7 +287,7 @@ public:
     // the side bar and the inspector leave, whichever is smaller.
     void resetZoomScrollViewSize();
     void prepSingleDocWindow();
-    void windowDidResize() { resetZoomScrollViewSize(); }
+    void windowDidResize();
     void respondToSubviewChange();
 
     // --- Inspector -----------------------------------------------------------
@@ -259,6 +337,7 @@ public:
     QString openWebsiteFolderTempPath(const SKTDocument *document) const override;
     void refreshPageBackgroundColor(SKTDocument *document) override;
     void setConfirmedCanvasSize(SKTDocument *document, int width, int height) override;
+    void adjustCanvasSizeType(SKTDocument *document) override;
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;
@@ -293,9 +372,25 @@ private:
     // Reads the document's page again; answers whether it was read.
     bool reloadDocument();
     void sortAndRefresh(const QString &sort);
+    void beginFloatSheet(QWidget *view);
+    // Closes the picker's sheet, then asks the canvas for the tile's entry.
+    void addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *));
+    QRect profilePopoverAnchor() const;
+    void applyCanvasPreset(const char *action);
+    void rotateCanvas(int degrees);
+    // Whether the file gave the selection its mask.
+    bool applyMaskFile(const QString &path);
+    void reportUnreadableMasks(const QStringList &paths);
 
     QPointer<SKTDocument> document_;
     QString windowNibName_;
+    SharedPopover quibPopOver_;
+    QPointer<FloatWindowController> floatWindowController_;
+    QPointer<QuibPopover> profilePopover_;
+    QPointer<QWidget> profileViewController_;
+    QPointer<AdjustCanvasSizeWindowController> adjustCanvasSizeWindowController_;
+    SegmentedControl *paperSizeSegmentedControl_ = nullptr;
+    SegmentedControl *numOfCardsPerSheetSegmentedControl_ = nullptr;
     SKTGrid *grid_;
     GraphicSelection *graphicsController_;
     SKTZoomingScrollView *zoomingScrollView_;

@@ -16,12 +16,15 @@
 #include "editions/RuntimeState.h"
 #include "editions/ShapeSelectionView.h"
 #include "editor/EditorToolbar.h"
+#include "editor/FloatWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
+#include "editor/controls/PickerTile.h"
+#include "editor/inspector/FlippedNSView.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
-#include "model/datacentre/DataCentre.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
@@ -273,23 +276,34 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
     EXPECT_EQ(gallery->imageArray().size(), 3);
 }
 
-// The text boxes and shapes of the edition's default palettes, by index.
-TEST_F(EditorWindowMenusTest, TheInsertMenuOffersThePalettes)
+// The pickers of the edition's default palettes: a tile's entry is added
+// once its sheet has closed.
+TEST_F(EditorWindowMenusTest, TheInsertMenuOpensThePalettePickers)
 {
     launch("Tarnel");
     ASSERT_FALSE(gDefaultTextBoxPalette.isEmpty());
     ASSERT_FALSE(gDefaultShapePalette.isEmpty());
     SKTWindowController *window = openNewPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
-    const ShapeSelectionView &lastShape = gDefaultShapePalette.last();
-    const QString lastShapeTitle = QStringLiteral("Shape %1").arg(gDefaultShapePalette.size());
+    const int lastShape = int(gDefaultShapePalette.size()) - 1;
+    const auto pick = [window](int tag) {
+        for (PickerTile *tile : window->floatWindowController()->mainView()->findChildren<PickerTile *>())
+            if (tile->tag() == tag) {
+                QTest::mouseClick(tile, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    };
 
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Text Box", "Text Box 1"}));
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Shape", lastShapeTitle}));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Text Box..."}));
+    ASSERT_TRUE(pick(0));
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Shape..."}));
+    ASSERT_TRUE(pick(lastShape));
+    EXPECT_FALSE(window->floatWindowController()->isVisible());
     SKTDocument *page = window->document();
     ASSERT_EQ(page->graphicsCount(), 2);
     EXPECT_EQ(page->graphicAt(1)->bounds().size(), QSizeF(600, 126));
-    EXPECT_EQ(page->graphicAt(0)->bounds().size(), lastShape.frame.size() * 2);
+    EXPECT_EQ(page->graphicAt(0)->bounds().size(), gDefaultShapePalette.last().frame.size() * 2);
     EXPECT_EQ(page->undoManager().count(), 2);
 }
 

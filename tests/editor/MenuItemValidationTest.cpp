@@ -77,6 +77,10 @@ const Case kCases[] = {
      {false, true, false, "Item"}},
     {"a table with a pattern", {"removeTableBackgroundPattern"},
      [](Window &w) { w.selectedTableHasBackgroundPattern = true; }, kHidden, kShown},
+    {"the mask item ticked while a selected picture has a mask", {"adjustMaskFilter"},
+     [](Window &w) { w.selectionMasked = true; }, kShown, {true, false, true, "Item"}},
+    {"the mask item unticked otherwise", {"adjustMaskFilter"}, [](Window &) {}, {true, false, true, "Item"},
+     kShown},
 };
 
 TEST(MenuItemValidation, EachActionByItsRule)

@@ -232,16 +232,26 @@ TEST(SKTImage, ABubbleClipsThePictureToItsShape)
     EXPECT_TRUE(isInked(starred, 50, 50));
 }
 
+// The mask covers the picture whatever its pixel ratio: a double-density
+// picture is masked over its whole place, not over a quarter of it.
 TEST(SKTImage, AMaskShowsThePictureWhereItIsLight)
 {
     QImage mask(10, 10, QImage::Format_RGB32);
     mask.fill(Qt::black);
     QPainter(&mask).fillRect(0, 0, 5, 10, Qt::white);
-    auto image = SKTImage::initWithProperties(imageDictionary({{key("maskImage"), ImageArchive::archive(mask)}}));
-    const QImage drawn = render(*image);
-    EXPECT_EQ(pixel(drawn, 20, 20), QColor(Qt::red));
-    EXPECT_FALSE(isInked(drawn, 80, 20));
-    EXPECT_EQ(image->maskFlag(), 1);
+    for (const int ratio : {1, 2}) {
+        SCOPED_TRACE(ratio);
+        auto image = SKTImage::initWithProperties(imageDictionary({{key("maskImage"), ImageArchive::archive(mask)}}));
+        QImage picture = quarters(100 * ratio, 100 * ratio);
+        picture.setDevicePixelRatio(ratio);
+        image->set_contents(picture);
+        const QImage drawn = render(*image);
+        EXPECT_EQ(pixel(drawn, 20, 20), QColor(Qt::red));
+        EXPECT_EQ(pixel(drawn, 20, 80), QColor(Qt::blue));
+        EXPECT_FALSE(isInked(drawn, 80, 20));
+        EXPECT_FALSE(isInked(drawn, 80, 80));
+        EXPECT_EQ(image->maskFlag(), 1);
+    }
 }
 
 TEST(SKTImage, OpacityFadesThePicture)

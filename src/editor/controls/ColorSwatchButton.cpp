@@ -22,12 +22,6 @@ void ColorSwatchButton::setTitleColor(const QColor &color)
     update();
 }
 
-void ColorSwatchButton::setBordered(bool bordered)
-{
-    bordered_ = bordered;
-    update();
-}
-
 QSize ColorSwatchButton::sizeHint() const
 {
     return image_.isNull() ? QSize(20, 20) : image_.deviceIndependentSize().toSize();
@@ -45,7 +39,7 @@ void ColorSwatchButton::paintEvent(QPaintEvent *)
         painter.setPen(titleColor_);
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
-    if (bordered_ || isDown()) {
+    if (isDown()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), kSwatchBorderWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

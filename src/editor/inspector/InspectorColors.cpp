@@ -2,8 +2,6 @@
 
 #include "ColorPick.h"
 #include "ColorPickState.h"
-#include "ColorSelector.h"
-#include "ColorSelectorPopover.h"
 #include "InspectorControls.h"
 #include "Localizable.h"
 #include "SelectionProxy.h"
@@ -14,6 +12,7 @@
 #include "editor/controls/InspectorArtwork.h"
 #include "editor/controls/PopUpButton.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editor/controls/SharedPopover.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QLabel>
@@ -97,8 +96,8 @@ private:
 };
 
 InspectorColors::InspectorColors(InspectorControls &controls, SelectionProxy &selection, PageColor page,
-                                 QObject *parent)
-    : QObject(parent), controls_(controls), selection_(selection), page_(std::move(page))
+                                 SharedPopover &popover, QObject *parent)
+    : QObject(parent), controls_(controls), selection_(selection), page_(std::move(page)), popover_(popover)
 {
     for (QPointer<ColorSwatchButton> &button : buttons_) {
         auto *made = new ColorSwatchButton(controls_.holder());
@@ -110,8 +109,8 @@ InspectorColors::InspectorColors(InspectorControls &controls, SelectionProxy &se
 
 InspectorColors::~InspectorColors()
 {
-    if (popover_)
-        popover_->close();
+    if (colorSelector())
+        popover_.close();
 }
 
 // --- Colours ------------------------------------------------------------------------------
@@ -255,7 +254,6 @@ ColorSwatchButton *InspectorColors::createColorButton(const QColor &color, Color
         button->setText(DataCentre::asHexString(color).value_or(QString()));
         button->setTitleColor(returnInvertedColor(color));
     }
-    button->setBordered(false);
     button->setGeometry(kButtonX, kButtonY, qMax(0, inspectorWidth() - kButtonMargin), kButtonImageSize.height());
     button->update();
     return button;
@@ -317,7 +315,15 @@ void InspectorColors::refreshInspectorPanel()
 
 // --- The colour grid ----------------------------------------------------------------------------
 
-ColorSelector *InspectorColors::colorSelector() const { return popover_ ? popover_->grid() : nullptr; }
+ColorSelector *InspectorColors::colorSelector() const
+{
+    const QuibPopover *popover = popover_.quibPopOver();
+    return popover ? qobject_cast<ColorSelector *>(popover->contentView()) : nullptr;
+}
+
+QWidget *InspectorColors::grabFormatIconView(const ColorSwatchButton *) const { return nullptr; }
+
+QWidget *InspectorColors::grabFormatIconViewFromColorType(const QColor &) { return nullptr; }
 
 void InspectorColors::showColorSelectorPopOver(ColorSwatchButton *sender)
 {
@@ -329,22 +335,23 @@ void InspectorColors::showColorSelectorPopOver(ColorSwatchButton *sender)
     const bool clearNotAllowed = *pressed == T::Text || *pressed == T::Border;
     auto *grid = new ColorSelector(gColorPalette, clearNotAllowed, sender->text());
     connect(grid, &ColorSelector::pickedAColor, this, &InspectorColors::pickedAColor);
-    if (popover_)
-        popover_->close();
-    popover_ = new ColorSelectorPopover(grid, sender->window());
-    popover_->showRelativeTo(sender);
+    QuibPopover *popover = popover_.replace(grid, sender->window());
+
+    QWidget *anchor = gSidebarPaletteMode ? grabFormatIconView(sender) : colorView_.data();
+    if (!anchor || !anchor->isAncestorOf(sender))
+        anchor = sender;
+    popover->showRelativeToRect(QRect(sender->mapTo(anchor, QPoint(0, 0)), sender->size()), anchor, Qt::LeftEdge);
 }
 
-void InspectorColors::pickedAColor(ColorSwatchButton *swatch)
+void InspectorColors::pickedAColor(const ColorSelector::Swatch &swatch)
 {
-    if (!swatch)
-        return;
-    const ColorPick pick(gColorPickerTarget, swatch->buttonColorString());
+    const ColorPick pick(gColorPickerTarget, swatch.buttonColorString);
     if (!pick.isAllowed())
         return;
-    if (ColorSelector *grid = colorSelector())
+    if (ColorSelector *grid = colorSelector()) {
         grid->resetAllColorButtons();
-    swatch->setBordered(true);
+        grid->markSwatch(swatch);
+    }
     if (colorHexCodeTextField_)
         colorHexCodeTextField_->setText(pick.hex());
 
@@ -353,6 +360,8 @@ void InspectorColors::pickedAColor(ColorSwatchButton *swatch)
         pickPageColor(page, pick);
     else
         pickForSelection(page, pick);
+    if (QWidget *panel = grabFormatIconViewFromColorType(pick.color()))
+        panel->update();
 }
 
 void InspectorColors::pickPageColor(SKTDocument *page, const ColorPick &pick)

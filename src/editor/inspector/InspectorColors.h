@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorPick.h"
+#include "ColorSelector.h"
 
 #include "model/core/InspectorServices.h"
 
@@ -16,14 +17,13 @@
 #include <memory>
 
 class ColorPickState;
-class ColorSelector;
-class ColorSelectorPopover;
 class ColorSwatchButton;
 class InspectorControls;
 class PopUpButton;
 class QWidget;
 class SegmentedControl;
 class SelectionProxy;
+class SharedPopover;
 class SKTDocument;
 class SKTGraphic;
 
@@ -48,8 +48,9 @@ public:
     // One colour of each target, by target (an invalid colour: none yet).
     using Colors = std::array<QColor, 6>;
 
-    // The buttons are handed back with the inspector's controls.
-    InspectorColors(InspectorControls &controls, SelectionProxy &selection, PageColor page,
+    // The buttons are handed back with the inspector's controls; the grid
+    // opens in the window's shared popover.
+    InspectorColors(InspectorControls &controls, SelectionProxy &selection, PageColor page, SharedPopover &popover,
                     QObject *parent = nullptr);
     ~InspectorColors() override;
 
@@ -109,14 +110,23 @@ public:
 
     // --- The colour grid ----------------------------------------------------------
     // Sets the target of the pressed colour button and opens a new grid
-    // beside it (the clear colour disabled for text and border), closing
-    // the one open before.
+    // (the clear colour disabled for text and border) in the window's
+    // shared popover, closing what it showed. The grid opens to the left of
+    // the button: in side-bar editions within the format panel that holds
+    // it, otherwise within the Color page, else beside the button itself.
     void showColorSelectorPopOver(ColorSwatchButton *sender);
-    // The grid built last (colorPanelSelectorView).
+    // The grid the shared popover shows (colorPanelSelectorView); none when
+    // it shows something else or nothing.
     ColorSelector *colorSelector() const;
     // Applies the swatch to the target: the selected elements by their
     // kinds, or the page. The swatch is marked, its hex text shown.
-    void pickedAColor(ColorSwatchButton *swatch);
+    void pickedAColor(const ColorSelector::Swatch &swatch);
+    // The side bar's format panel that holds the colour button (for none:
+    // the target's button), and the panels of the target's button dressed
+    // anew for the colour, the last one answered. The side bar has no format
+    // panels yet, so both answer none.
+    QWidget *grabFormatIconView(const ColorSwatchButton *button) const;
+    QWidget *grabFormatIconViewFromColorType(const QColor &color);
 
     // The hex text of a colour as shown: "CLEAR0", empty or none is clear.
     static QColor colorOfHexText(const QString &hex);
@@ -145,7 +155,7 @@ private:
     std::unique_ptr<PopUpButton> colorSelectButton_;
     QPointer<QLineEdit> colorHexCodeTextField_;
     QMetaObject::Connection colorSegmentsAction_;
-    QPointer<ColorSelectorPopover> popover_;
+    SharedPopover &popover_;
     // While a pick walks the selection, the buttons are dressed once at the end.
     int dressingDeferred_ = 0;
     bool dressingPending_ = false;

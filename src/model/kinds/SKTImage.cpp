@@ -76,6 +76,10 @@ bool isNumber(const QVariant &value)
 QImage maskedPicture(const QImage &picture, const QImage &mask)
 {
     QImage masked = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Setting the alpha channel paints it in points: at the picture's own
+    // pixel ratio a double-density picture would take only a quarter of it.
+    const qreal ratio = masked.devicePixelRatio();
+    masked.setDevicePixelRatio(1);
     QImage levels(masked.size(), QImage::Format_RGB32);
     levels.fill(Qt::black);
     QPainter painter(&levels);
@@ -83,6 +87,7 @@ QImage maskedPicture(const QImage &picture, const QImage &mask)
     painter.drawImage(QRectF(QPointF(), QSizeF(levels.size())), mask);
     painter.end();
     masked.setAlphaChannel(levels.convertToFormat(QImage::Format_Grayscale8));
+    masked.setDevicePixelRatio(ratio);
     return masked;
 }
 

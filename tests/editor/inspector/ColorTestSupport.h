@@ -6,6 +6,7 @@
 #include "editions/RuntimeState.h"
 #include "editor/controls/ColorSwatchButton.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editor/controls/SharedPopover.h"
 #include "editor/inspector/InspectorColors.h"
 #include "platform/Seam.h"
 #include "support/QtPrinters.h"
@@ -46,20 +47,20 @@ protected:
     void pick(int target, const QString &hex)
     {
         gColorPickerTarget = target;
-        ColorSwatchButton swatch;
-        swatch.setButtonColorString(hex);
-        colors.pickedAColor(&swatch);
+        colors.pickedAColor({.buttonColorString = hex});
     }
 
     QString pageColorHexString;
     QColor pageColor;
     QWidget column;
     std::unique_ptr<QWidget> colorView;
+    SharedPopover quibPopOver;
     InspectorColors colors{controls, page->proxy,
                            {[this] { return pageColorHexString; },
                             [this](const QColor &color, const QString &hex) {
                                 pageColor = color;
                                 pageColorHexString = hex;
-                            }}};
+                            }},
+                           quibPopOver};
     ScopedSeam<InspectorServices> mainWindow{&colors};
 };

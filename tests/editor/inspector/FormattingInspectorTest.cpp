@@ -194,7 +194,8 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
     QTest::mouseClick(colors.selectedShapeColorButton(), Qt::LeftButton);
     EXPECT_EQ(gColorPickerTarget, 0);
     ASSERT_NE(colors.colorSelector(), nullptr);
-    QTest::mouseClick(colors.colorSelector()->swatches().at(5), Qt::LeftButton);
+    ColorSelector *grid = colors.colorSelector();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->swatches().at(5).frame.center());
 
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::blue));
     EXPECT_EQ(textBox->backgroundHexColorString(), "0000FF");

@@ -4,6 +4,7 @@
 #include "editor/controls/PopUpButton.h"
 #include "editor/inspector/ColorPick.h"
 #include "editor/inspector/ColorSelector.h"
+#include "model/kinds/SKTText.h"
 
 #include <QLabel>
 #include <QTest>
@@ -151,11 +152,11 @@ TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
     EXPECT_EQ(popUp->titleOfSelectedItem(), "Text");
     ASSERT_NE(colors.colorSelector(), nullptr);
     ASSERT_EQ(colors.colorSelector()->swatches().size(), 20);
-    EXPECT_TRUE(colors.colorSelector()->swatches().first()->isEnabled());
+    EXPECT_TRUE(colors.colorSelector()->swatches().first().enabled);
     const QPointer<ColorSelector> first = colors.colorSelector();
     QTest::mouseClick(colors.selectedBorderColorButton(), Qt::LeftButton);
     EXPECT_EQ(gColorPickerTarget, 5);
-    EXPECT_FALSE(colors.colorSelector()->swatches().first()->isEnabled());
+    EXPECT_FALSE(colors.colorSelector()->swatches().first().enabled);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
 
     const struct {
@@ -185,6 +186,72 @@ TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
     EXPECT_EQ(gColorPickerTarget, 1);
 }
 
+// A colour button opens the grid in the window's shared popover, to the left
+// of the button on the Color page; its swatches pick for the button's
+// target, the clear one only where the target takes it. A second press
+// closes the first grid; the button's colour is marked in the new one.
+TEST_F(InspectorColorsTest, TheGridOfAButtonPicksForItsTarget)
+{
+    column.move(500, 20);
+    column.show();
+    buildColorPage();
+    auto text = std::make_shared<SKTText>();
+    page->document.insertGraphic(text, 0);
+    page->selection.setSelectionIndexes({0});
+    SKTGraphic *element = text.get();
+    element->setFillColor(Qt::red);
+    element->setBackgroundHexColorString(QStringLiteral("FF0000"));
+    element->setTextHexColorString(QStringLiteral("00FF00"));
+
+    const auto clickSwatch = [this](int index) {
+        ColorSelector *grid = colors.colorSelector();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->swatches().at(index).frame.center());
+    };
+    const struct {
+        ColorSwatchButton *button;
+        int swatch;
+        QString background;
+        QString text;
+    } cases[] = {
+        // Text: the clear swatch picks nothing, a colour is picked.
+        {colors.selectedTextColorButton(), 0, "FF0000", "00FF00"},
+        {colors.selectedTextColorButton(), 5, "FF0000", "0000FF"},
+        // Shape: the clear swatch clears the fill.
+        {colors.selectedShapeColorButton(), 0, "CLEAR0", "0000FF"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.swatch);
+        // A click outside an open grid only closes it.
+        quibPopOver.close();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ColorSelector *grid = colors.colorSelector();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(quibPopOver.quibPopOver()));
+        EXPECT_EQ(colors.colorSelector()->window(), quibPopOver.quibPopOver());
+        clickSwatch(c.swatch);
+        EXPECT_EQ(element->backgroundHexColorString(), c.background);
+        EXPECT_EQ(element->textHexColorString(), c.text);
+        // A pick leaves the grid open.
+        EXPECT_EQ(colors.colorSelector(), grid);
+    }
+
+    const QPointer<QuibPopover> popover = quibPopOver.quibPopOver();
+    ColorSwatchButton *shape = colors.selectedShapeColorButton();
+    EXPECT_TRUE(popover->isVisible());
+    const QRect buttonOnScreen(shape->mapToGlobal(QPoint(0, 0)), shape->size());
+    EXPECT_EQ(popover->geometry().right(), buttonOnScreen.left() - 1);
+
+    shape->setText(QStringLiteral("0000FF"));
+    colors.showColorSelectorPopOver(shape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover.isNull(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quibPopOver.quibPopOver()));
+    QList<int> marked;
+    for (int i = 0; i < colors.colorSelector()->swatches().size(); ++i)
+        if (colors.colorSelector()->swatches().at(i).bordered)
+            marked << i;
+    EXPECT_EQ(marked, QList<int>({5}));
+}
+
 TEST(ColorSelector, ShowsWholeRowsOfThePaletteAndMarksTheCurrentColour)
 {
     QStringList palette{"CLEAR0"};
@@ -207,20 +274,41 @@ TEST(ColorSelector, ShowsWholeRowsOfThePaletteAndMarksTheCurrentColour)
         SCOPED_TRACE(c.paletteSize);
         const ColorSelector grid(palette.mid(0, c.paletteSize), c.clearNotAllowed, c.current);
         EXPECT_EQ(grid.size(), c.size);
+        // One widget paints them all.
+        EXPECT_TRUE(grid.findChildren<QWidget *>().isEmpty());
         ASSERT_EQ(grid.swatches().size(), c.size.height() / 20 * 20);
         QList<int> marked;
         for (int i = 0; i < grid.swatches().size(); ++i) {
-            const ColorSwatchButton *swatch = grid.swatches().at(i);
-            EXPECT_EQ(swatch->buttonColorString(), palette.at(i));
-            EXPECT_EQ(swatch->geometry(), QRect(i % 20 * 20, i / 20 * 20, 20, 20));
-            if (swatch->isBordered())
+            const ColorSelector::Swatch &swatch = grid.swatches().at(i);
+            EXPECT_EQ(swatch.buttonColorString, palette.at(i));
+            EXPECT_EQ(swatch.frame, QRect(i % 20 * 20, i / 20 * 20, 20, 20));
+            EXPECT_EQ(grid.swatchAt(swatch.frame.bottomRight()), &swatch);
+            if (swatch.bordered)
                 marked << i;
         }
         EXPECT_EQ(marked, c.marked);
         if (!grid.swatches().isEmpty()) {
-            EXPECT_EQ(grid.swatches().first()->isEnabled(), !c.clearNotAllowed);
+            EXPECT_EQ(grid.swatches().first().enabled, !c.clearNotAllowed);
         }
+        EXPECT_EQ(grid.swatchAt({0, c.size.height()}), nullptr);
+        EXPECT_EQ(grid.swatchAt({400, 0}), nullptr);
     }
+}
+
+TEST(ColorSelector, PaintsEachSwatchAndMarksOnlyTheMarkedOnes)
+{
+    const QStringList palette{"CLEAR0", "FF0000", "00FF00", "0000FF", "111111", "222222", "333333",
+                              "444444", "555555", "666666", "777777", "888888", "999999", "AAAAAA",
+                              "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE", "FFFFFF", "000000"};
+    ColorSelector grid(palette, true, "00FF00");
+    const QImage picture = grid.grab().toImage();
+    // The middle of a swatch shows its colour, also inside the mark.
+    EXPECT_EQ(picture.pixelColor(30, 10), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(50, 10), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(390, 10), QColor(Qt::black));
+    // The current colour is framed, its neighbour not.
+    EXPECT_NE(picture.pixelColor(41, 10), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(21, 10), QColor(Qt::red));
 }
 
 TEST(ColorSelector, AClickedSwatchIsPickedAndResetClearsTheMarks)
@@ -231,13 +319,22 @@ TEST(ColorSelector, AClickedSwatchIsPickedAndResetClearsTheMarks)
     ColorSelector grid(gColorPalette, true, "FF0000");
     QList<QString> picked;
     QObject::connect(&grid, &ColorSelector::pickedAColor,
-                     [&picked](ColorSwatchButton *swatch) { picked << swatch->buttonColorString(); });
-    QTest::mouseClick(grid.swatches().at(5), Qt::LeftButton);
-    QTest::mouseClick(grid.swatches().at(0), Qt::LeftButton);
+                     [&picked](const ColorSelector::Swatch &swatch) { picked << swatch.buttonColorString; });
+    const auto click = [&grid](int index) {
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.swatches().at(index).frame.center());
+    };
+    click(5);
+    // The disabled clear swatch picks nothing; a press taken elsewhere neither.
+    click(0);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, grid.swatches().at(6).frame.center());
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, grid.swatches().at(8).frame.center());
     EXPECT_EQ(picked, QList<QString>({"0000FF"}));
-    EXPECT_TRUE(grid.swatches().at(3)->isBordered());
+    EXPECT_TRUE(grid.swatches().at(3).bordered);
     grid.resetAllColorButtons();
-    for (const ColorSwatchButton *swatch : grid.swatches())
-        EXPECT_FALSE(swatch->isBordered());
+    grid.markSwatch(grid.swatches().at(9));
+    // A swatch of no grid of this one marks nothing.
+    grid.markSwatch({.buttonColorString = "FF0000"});
+    for (int i = 0; i < grid.swatches().size(); ++i)
+        EXPECT_EQ(grid.swatches().at(i).bordered, i == 9) << i;
     resetEditionSettings();
 }

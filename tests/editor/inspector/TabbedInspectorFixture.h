@@ -4,6 +4,7 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/controls/SharedPopover.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/InspectorColors.h"
 #include "editor/inspector/TabbedInspector.h"
@@ -49,7 +50,8 @@ protected:
 
     QWidget window;
     QWidget &column = *new QWidget(&window);
-    InspectorColors colors{controls, page->proxy, {}};
+    SharedPopover quibPopOver;
+    InspectorColors colors{controls, page->proxy, {}, quibPopOver};
     TabbedInspector inspector{&column, controls, bindings, colors};
 };
 
