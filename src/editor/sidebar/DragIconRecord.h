@@ -18,7 +18,7 @@ struct DragIconRecord {
     bool includeInMoreListFlag = false;
     // The edition codes that offer the row; a row without a list is never
     // offered.
-    std::optional<QStringList> typeArray;
+    std::optional<QStringList> typeArray = std::nullopt;
     // The icon is drawn from the outline instead of read from the
     // resources: stroked black for a shape, red around the zoom picture for
     // a zoom bubble.
