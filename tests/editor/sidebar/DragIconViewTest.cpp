@@ -1,6 +1,7 @@
 #include "../EditorTestSupport.h"
 
 #include "canvas/factories/ElementCodes.h"
+#include "canvas/SKTGraphicView.h"
 #include "editor/SideBarHost.h"
 #include "editor/sidebar/DragIconView.h"
 #include "model/io/DragPasteboard.h"
@@ -91,6 +92,30 @@ TEST_F(DragIconViewTest, ADragCarriesTheCodeOnlyWithASideBar)
         EXPECT_EQ(DragPasteboard::fileNamesFromMimeData(*drag->mimeData()), QStringList{ElementCodes::Photo});
         EXPECT_EQ(drag->hotSpot(), QPoint(16, 16));
     }
+}
+
+// What a tile's drag carries makes the tile's element where it is dropped
+// on the canvas.
+TEST_F(DragIconViewTest, ATilesDragDroppedOnTheCanvasAddsItsElement)
+{
+    gPaletteEditionType = QStringLiteral("Manual");
+    SKTWindowController window(&document);
+    const QList<DragIconView *> tiles = window.sideBar().gObjectPaletteIcons();
+    ASSERT_FALSE(tiles.isEmpty());
+    DragIconView *textBox = tiles.first();
+    ASSERT_EQ(textBox->dragAndDropCodeName(), ElementCodes::TextBoxTitle);
+    pressAndDrag(*textBox);
+    const QDrag *drag = textBox->findChild<QDrag *>();
+    ASSERT_NE(drag, nullptr);
+
+    SKTGraphicView *canvas = window._graphicView();
+    const QPointF at(120, 140);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drop);
+    EXPECT_EQ(document.graphicsCount(), 1);
 }
 
 // Drawn icons: a shape's outline in black around white, a zoom bubble's in
