@@ -32,7 +32,7 @@ public:
     // The first responder with an invokable of that name, or null.
     QObject *targetForAction(const QString &action) const;
     // Sends the action; false when nobody answers it.
-    bool sendAction(const QString &action, QObject *sender = nullptr) const;
+    bool sendAction(const QString &action, QObject *sender = nullptr) const override;
     // Sends the action to that object only; false when it does not answer.
     static bool sendActionTo(QObject *target, const QString &action, QObject *sender = nullptr);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DragIconRecord.h"
+#include "editor/sidebar/DragIconRecord.h"
 
 #include <QImage>
 #include <QList>

@@ -5,6 +5,7 @@
 #include "SectionLayoutEngine.h"
 
 #include "canvas/factories/DropFactories.h"
+#include "canvas/factories/ElementCodes.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteRouter.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-constexpr QLatin1String kMenuCodes[] = {QLatin1String("quib_navbar"), QLatin1String("quib_dropdownmenu"),
-                                        QLatin1String("quib_navbar_centered"), QLatin1String("quib_navbar_fixed"),
-                                        QLatin1String("quib_navbar_fixed_centered")};
+constexpr QLatin1String kMenuCodes[] = {ElementCodes::Navbar, ElementCodes::DropdownMenu, ElementCodes::NavbarCentered,
+                                        ElementCodes::NavbarFixed, ElementCodes::NavbarFixedCentered};
 constexpr QLatin1String kMenuGridTypes[] = {QLatin1String("navbar"), QLatin1String("dropdownmenu"),
                                             QLatin1String("navbar_centered"), QLatin1String("navbar_fixed"),
                                             QLatin1String("navbar_fixed_centered")};

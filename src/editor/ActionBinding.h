@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class QObject;
 
 // How the editor window's menu items and toolbar items send their actions:
 // by name, along the application's responder chain, enabled only while
@@ -23,4 +24,7 @@ public:
     // Enables the bound item by whether its action is answered, and lets the
     // answering object validate it further.
     virtual void validate(QAction *) const {}
+    // Sends the action to the first responder that answers it, with the
+    // sender; false when nobody does.
+    virtual bool sendAction(const QString & /*action*/, QObject * /*sender*/) const { return false; }
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "MarginLevelControls.h"
+
 #include "model/core/InspectorServices.h"
+
+class QWidget;
 
 // The formatting inspector of one editor window, as the window drives it:
 // the inspector issues implement it, the window only calls. It also answers
@@ -12,12 +16,22 @@ public:
     // Makes the inspector's controls, once, when the window is built.
     virtual void initializeInspectorElements() {}
     // Builds the panel for the inspector column: the tabbed inspector, or in
-    // side-bar editions the side bar's current panel.
+    // side-bar editions only the column's size (the window then shows the
+    // side bar's current panel).
     virtual void createInspectorPanel() {}
-    // Shows the side bar's panel its switch selects.
-    virtual void switchSideBarView() {}
+    // Empties the tabbed inspector's pages.
+    virtual void clearInspectorComponentViews() {}
     // Lets go of the selection: no control stays bound to it.
     virtual void unbindEverything() {}
     // Binds the controls to the current selection again.
     virtual void restoreBinding() {}
+    // The side bar's Format panels for the selection, and its Layers list of
+    // the page's elements, built into the window's side bar.
+    virtual void showFormattingOptions() {}
+    virtual void showLayers() {}
+    // Takes the inspector's long-lived controls back out of a view of the
+    // side bar before the window deletes it.
+    virtual void reclaim(QWidget & /*view*/) {}
+    // The Format panel's margin and padding level pop-ups.
+    virtual MarginLevelControls marginLevelControls() const { return {}; }
 };

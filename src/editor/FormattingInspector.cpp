@@ -8,6 +8,7 @@
 #include "canvas/GraphicSelection.h"
 #include "editions/EditionSettings.h"
 #include "editor/controls/BindableControl.h"
+#include "editor/controls/PopUpButton.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 
 #include <QFontDatabase>
@@ -48,7 +49,6 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
     QObject::connect(&bindings_, &InspectorBindings::controlEdited, &bindings_,
                      [this](BindableControl *control) { sendControlAction(control); });
     selection_.followActivationOf(&window);
-    tabbed_.setSwitchSideBarView([this] { switchSideBarView(); });
     QObject::connect(window.graphicsController(), &GraphicSelection::selectionIndexesChanged, &selection_,
                      [this] { graphicTouched(); });
 }
@@ -65,6 +65,28 @@ void FormattingInspector::initializeInspectorElements()
 }
 
 void FormattingInspector::createInspectorPanel() { tabbed_.createInspectorPanel(); }
+
+void FormattingInspector::showFormattingOptions()
+{
+    if (window_)
+        window_->clearDragAndDropScrollView();
+}
+
+void FormattingInspector::showLayers()
+{
+    if (window_)
+        window_->clearInspectorView();
+}
+
+MarginLevelControls FormattingInspector::marginLevelControls() const
+{
+    return {.topMarginLevelPopupButton = controls_.topMarginLevelPopupButton,
+            .topPaddingLevelPopupButton = controls_.topPaddingLevelPopupButton,
+            .bottomMarginLevelPopupButton = controls_.bottomMarginLevelPopupButton,
+            .bottomPaddingLevelPopupButton = controls_.bottomPaddingLevelPopupButton,
+            .rightMarginLevelPopupButton = controls_.rightMarginLevelPopupButton,
+            .rightPaddingLevelPopupButton = controls_.rightPaddingLevelPopupButton};
+}
 
 void FormattingInspector::graphicTouched()
 {

@@ -26,9 +26,15 @@ public:
 
     void initializeInspectorElements() override;
     void createInspectorPanel() override;
-    void switchSideBarView() override {}
+    void clearInspectorComponentViews() override { tabbed_.clearInspectorComponentViews(); }
     void unbindEverything() override { bindings_.unbindEverything(); }
     void restoreBinding() override { bindings_.restoreBinding(); }
+    // Until the side bar's panels are built, choosing them empties the side
+    // bar as their builders begin.
+    void showFormattingOptions() override;
+    void showLayers() override;
+    void reclaim(QWidget &view) override { controls_.reclaim(&view); }
+    MarginLevelControls marginLevelControls() const override;
 
     void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
     void setSelectedShapeColor(const QColor &color) override { colors_.setSelectedShapeColor(color); }

@@ -12,13 +12,15 @@
 #include "EditorToolbar.h"
 #include "EditorWindowLayout.h"
 #include "FloatWindowController.h"
+#include "FormatIconView.h"
 #include "ImageMasks.h"
 #include "InsertPickers.h"
 #include "ListingIconView.h"
 #include "PageList.h"
 #include "PageListingClipView.h"
-#include "QuibNSButton.h"
 #include "PrintTemplatePopUps.h"
+#include "QuibNSButton.h"
+#include "SideBarHost.h"
 
 #include "canvas/GraphicSelection.h"
 #include "canvas/RulerView.h"
@@ -36,6 +38,7 @@
 #include "editor/inspector/FlippedNSView.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTTable.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -218,6 +221,8 @@ void SKTWindowController::windowDidLoad()
     graphicView_->setFocus();
 
     inspector_ = EditorInspectorFactory::current().makeInspector(*this, *layout_->inspectorView());
+    sideBar_ = new SideBarHost(*layout_->inspectorView(), *inspector_, this);
+    connect(sideBar_, &SideBarHost::segmentChosen, this, &SKTWindowController::switchSideBarView);
     initializeInspectorElements();
     if (gSidebarPaletteMode)
         createInspectorPanel();
@@ -238,14 +243,6 @@ void SKTWindowController::windowDidLoad()
     selectWhichToolBarToUse();
     setFormButtons();
     printTemplatePopUps_->fill(gPrintTemplateList);
-
-    dragObjectsScrollView_ = new QScrollArea(layout_->inspectorView());
-    dragObjectsClipView_ = new QWidget;
-    dragObjectsScrollView_->setWidget(dragObjectsClipView_);
-    dragObjectsScrollView_->setWidgetResizable(true);
-    dragObjectsScrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dragObjectsScrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    dragObjectsScrollView_->hide();
 
     // Placed by the print layout of the card editions.
     paperSizeSegmentedControl_ = printSegments(this, kPaperSegments);
@@ -989,13 +986,104 @@ void SKTWindowController::respondToSubviewChange() { emit refreshPageIconsReques
 
 void SKTWindowController::initializeInspectorElements() { inspector_->initializeInspectorElements(); }
 
-void SKTWindowController::createInspectorPanel() { inspector_->createInspectorPanel(); }
+void SKTWindowController::createInspectorPanel()
+{
+    inspector_->createInspectorPanel();
+    if (gSidebarPaletteMode)
+        switchSideBarView();
+}
 
-void SKTWindowController::switchSideBarView() { inspector_->switchSideBarView(); }
+void SKTWindowController::clearInspectorComponentViews() { inspector_->clearInspectorComponentViews(); }
 
 void SKTWindowController::unbindEverything() { inspector_->unbindEverything(); }
 
 void SKTWindowController::restoreBinding() { inspector_->restoreBinding(); }
+
+// --- Side bar -------------------------------------------------------------------------
+
+QScrollArea *SKTWindowController::dragObjectsScrollView() const { return sideBar_->dragObjectsScrollView(); }
+
+FlippedNSView *SKTWindowController::dragObjectsClipView() const { return sideBar_->dragObjectsClipView(); }
+
+void SKTWindowController::switchSideBarView()
+{
+    if (!gSidebarPaletteMode)
+        return;
+    switch (sideBar_->selectedSegment()) {
+    case SideBarHost::ObjectsSegment:
+        showObjectsList();
+        break;
+    case SideBarHost::FormatSegment:
+        showFormattingOptions();
+        break;
+    case SideBarHost::LayersSegment:
+        showLayers();
+        break;
+    default:
+        break;
+    }
+}
+
+void SKTWindowController::showObjectsList()
+{
+    sideBar_->showObjectsList(document_ ? document_->location().pageFileExtension : QString());
+}
+
+void SKTWindowController::showFormattingOptions() { inspector_->showFormattingOptions(); }
+
+void SKTWindowController::showLayers() { inspector_->showLayers(); }
+
+void SKTWindowController::clearInspectorView() { sideBar_->clearInspectorView(); }
+
+void SKTWindowController::removeAllInspectorSubViews() { sideBar_->removeAllInspectorSubViews(); }
+
+void SKTWindowController::clearDragAndDropScrollView() { sideBar_->clearDragAndDropScrollView(); }
+
+void SKTWindowController::clearDragAndDropIcons() { sideBar_->clearDragAndDropIcons(); }
+
+void SKTWindowController::clearFormatDragAndDropIcons() { sideBar_->clearFormatDragAndDropIcons(); }
+
+void SKTWindowController::clearLayerListingIcons() { sideBar_->clearLayerListingIcons(); }
+
+void SKTWindowController::manuallySelectObject(QObject *sender)
+{
+    if (const auto *row = qobject_cast<FormatIconView *>(sender))
+        graphicView_->manuallySelectObject(row->objectIndex());
+}
+
+void SKTWindowController::updateMarginAndPadding(QObject *sender)
+{
+    const QString side = inspector_->marginLevelControls().sideOf(sender);
+    for (SKTGraphic *graphic : graphicView_->selectedGraphics()) {
+        graphic->applyPaddingAndMargin(side);
+        const auto *table = qobject_cast<SKTTable *>(graphic);
+        if (table && table->isGridType(SKTTable::SectionGridType))
+            reAlignSectionObjects(graphic);
+    }
+}
+
+void SKTWindowController::updatedMarginType(QObject *)
+{
+    for (SKTGraphic *graphic : graphicView_->selectedGraphics())
+        graphic->autoConvertLeftMargins();
+}
+
+void SKTWindowController::graphicTouched()
+{
+    if (gSidebarPaletteMode) {
+        if (sideBar_->selectedSegment() == SideBarHost::FormatSegment)
+            showFormattingOptions();
+        return;
+    }
+    if (!layout_->inspectorView()->isHidden())
+        restoreBinding();
+}
+
+void SKTWindowController::refreshLayerListing()
+{
+    if (sideBar_->selectedSegment() == SideBarHost::LayersSegment)
+        showLayers();
+}
 
 // --- Notifications -------------------------------------------------------------------
 

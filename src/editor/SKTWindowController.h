@@ -24,6 +24,7 @@ class EditorMenus;
 class EditorToolbar;
 class SourceCodePresenter;
 class EditorWindowLayout;
+class FlippedNSView;
 class GraphicSelection;
 class ListingIconView;
 class PageList;
@@ -36,6 +37,7 @@ class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
 class SegmentedControl;
+class SideBarHost;
 
 // The editor window of one page document, which edits one site: the canvas
 // in its zooming scroll view with rulers and grid, the page list's side
@@ -83,9 +85,11 @@ public:
     // The window's one shared popover (quibPopOver).
     SharedPopover &sharedPopover() { return quibPopOver_; }
     QLineEdit *searchField() const { return searchField_; }
-    // The objects palette's containers, filled by the palette.
-    QScrollArea *dragObjectsScrollView() const { return dragObjectsScrollView_; }
-    QWidget *dragObjectsClipView() const { return dragObjectsClipView_; }
+    // The side bar of the side-bar editions, in the inspector column.
+    SideBarHost &sideBar() const { return *sideBar_; }
+    // The side bar's current panel: its scroll view and document view.
+    QScrollArea *dragObjectsScrollView() const;
+    FlippedNSView *dragObjectsClipView() const;
     ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
     // What the edition hides of the inspector and the page list.
     EditionToolbars::HiddenGroups hiddenControls() const;
@@ -292,10 +296,33 @@ public:
 
     // --- Inspector -----------------------------------------------------------
     void initializeInspectorElements();
+    // Builds the inspector; in side-bar editions then shows the side bar's
+    // chosen panel.
     void createInspectorPanel();
-    Q_INVOKABLE void switchSideBarView();
+    void clearInspectorComponentViews();
     Q_INVOKABLE void unbindEverything();
     void restoreBinding();
+
+    // --- Side bar (side-bar editions) ----------------------------------------
+    // Shows the panel of the switch's segment: the objects palette, the
+    // Format panels or the Layers list. Only side-bar editions have one.
+    Q_INVOKABLE void switchSideBarView();
+    // The objects palette for the window's page.
+    void showObjectsList();
+    void showFormattingOptions();
+    void showLayers();
+    void clearInspectorView();
+    void removeAllInspectorSubViews();
+    Q_INVOKABLE void clearDragAndDropScrollView();
+    Q_INVOKABLE void clearDragAndDropIcons();
+    Q_INVOKABLE void clearFormatDragAndDropIcons();
+    Q_INVOKABLE void clearLayerListingIcons();
+    // A layer row's action: its element joins the canvas's selection.
+    Q_INVOKABLE void manuallySelectObject(QObject *sender);
+    // The level pop-ups' action: the selection takes the levels, on the
+    // pop-up's side, and sections re-lay their objects.
+    Q_INVOKABLE void updateMarginAndPadding(QObject *sender);
+    Q_INVOKABLE void updatedMarginType(QObject *sender);
 
     // --- What elements ask of the window -----------------------------------
     bool hasEditorWindow() const override { return true; }
@@ -341,6 +368,12 @@ public:
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;
+    // The selection changed: the side bar's Format panels follow it, or a
+    // shown tabbed inspector binds to it.
+    void graphicTouched() override;
+    // The page's elements changed in number or order: the Layers list
+    // follows.
+    void refreshLayerListing() override;
     // The site's pages, in page-list order.
     QList<SitePage> siteIconArray() const override { return sitePages_.siteIconArray(); }
 
@@ -404,8 +437,7 @@ private:
     // Made for each document the window shows, with the document's source window.
     std::unique_ptr<SourceCodePresenter> sourceCode_;
     QLineEdit *searchField_ = nullptr;
-    QScrollArea *dragObjectsScrollView_ = nullptr;
-    QWidget *dragObjectsClipView_ = nullptr;
+    SideBarHost *sideBar_ = nullptr;
     double zoomFactor_;
     QString pageColorHexString_;
     SitePages sitePages_;

@@ -17,6 +17,7 @@ public:
     Q_INVOKABLE void updateCurrentButtonColor() { calls << "updateCurrentButtonColor"; }
     Q_INVOKABLE void refreshWebsite(QObject *) { calls << "refreshWebsite"; }
     Q_INVOKABLE void clearDragAndDropIcons() { calls << "clearDragAndDropIcons"; }
+    Q_INVOKABLE void switchSideBarView() { calls << "switchSideBarView"; }
 
     QStringList calls;
 };
@@ -46,6 +47,7 @@ TEST_F(EditorWindowTest, NotificationsReachTheirWindows)
         {NotificationNames::websiteUpdated, nullptr, {"refreshWebsite"}, {"refreshWebsite"}},
         {NotificationNames::clearDragAndDropIcons, &mine, {"clearDragAndDropIcons"}, {"clearDragAndDropIcons"}},
         {NotificationNames::displayProfilePopover, &document, {}, {}},
+        {NotificationNames::refreshInspectorPanel, &otherPage, {"switchSideBarView"}, {"switchSideBarView"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.sender == &document ? " from this page" : " from elsewhere"));
@@ -57,10 +59,8 @@ TEST_F(EditorWindowTest, NotificationsReachTheirWindows)
     }
 
     inspectors.calls.clear();
-    center.post(NotificationNames::refreshInspectorPanel, &otherPage);
     center.post(NotificationNames::unbindEverything);
-    EXPECT_EQ(inspectors.calls,
-              (QStringList{"switchSideBarView", "switchSideBarView", "unbindEverything", "unbindEverything"}));
+    EXPECT_EQ(inspectors.calls, (QStringList{"unbindEverything", "unbindEverything"}));
 }
 
 } // namespace

@@ -22,7 +22,9 @@ public:
     explicit RecordingInspector(QStringList &calls) : calls_(calls) {}
     void initializeInspectorElements() override { calls_ << "initializeInspectorElements"; }
     void createInspectorPanel() override { calls_ << "createInspectorPanel"; }
-    void switchSideBarView() override { calls_ << "switchSideBarView"; }
+    void clearInspectorComponentViews() override { calls_ << "clearInspectorComponentViews"; }
+    void showFormattingOptions() override { calls_ << "showFormattingOptions"; }
+    void showLayers() override { calls_ << "showLayers"; }
     void unbindEverything() override { calls_ << "unbindEverything"; }
     void restoreBinding() override { calls_ << "restoreBinding"; }
 

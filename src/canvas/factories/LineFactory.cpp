@@ -1,5 +1,6 @@
 #include "LineFactory.h"
 
+#include "ElementCodes.h"
 #include "FactoryCanvas.h"
 #include "FactoryProperties.h"
 #include "InsertionPoints.h"
@@ -37,18 +38,18 @@ struct PaletteLine {
     bool endArrow;
 };
 
-constexpr QLatin1String kSectionLineCode{"quib_line_solid_section"};
+constexpr QLatin1String kSectionLineCode = ElementCodes::LineSolidSection;
 
 const PaletteLine kPaletteLines[] = {
-    {QLatin1String("quib_line_solid"), P::GreyText, LineFactory::Solid, false, false},
-    {QLatin1String("quib_line_dotted"), P::GreyText, LineFactory::Dotted, false, false},
-    {QLatin1String("quib_line_dashed"), P::GreyText, LineFactory::Dashed, false, false},
-    {QLatin1String("quib_line_solid_start_arrow"), P::GreyText, LineFactory::Solid, true, false},
-    {QLatin1String("quib_line_solid_red_start_arrow"), kRed, LineFactory::Solid, true, false},
-    {QLatin1String("quib_line_dashed_start_arrow"), P::GreyText, LineFactory::Dashed, true, false},
-    {QLatin1String("quib_line_dashed_red_start_arrow"), kRed, LineFactory::Dashed, true, false},
-    {QLatin1String("quib_line_solid_end_arrow"), P::GreyText, LineFactory::Solid, false, true},
-    {QLatin1String("quib_line_solid_both_arrows"), P::GreyText, LineFactory::Solid, true, true},
+    {ElementCodes::LineSolid, P::GreyText, LineFactory::Solid, false, false},
+    {ElementCodes::LineDotted, P::GreyText, LineFactory::Dotted, false, false},
+    {ElementCodes::LineDashed, P::GreyText, LineFactory::Dashed, false, false},
+    {ElementCodes::LineSolidStartArrow, P::GreyText, LineFactory::Solid, true, false},
+    {ElementCodes::LineSolidRedStartArrow, kRed, LineFactory::Solid, true, false},
+    {ElementCodes::LineDashedStartArrow, P::GreyText, LineFactory::Dashed, true, false},
+    {ElementCodes::LineDashedRedStartArrow, kRed, LineFactory::Dashed, true, false},
+    {ElementCodes::LineSolidEndArrow, P::GreyText, LineFactory::Solid, false, true},
+    {ElementCodes::LineSolidBothArrows, P::GreyText, LineFactory::Solid, true, true},
 };
 
 } // namespace

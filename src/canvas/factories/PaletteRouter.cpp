@@ -1,6 +1,7 @@
 #include "PaletteRouter.h"
 
 #include "DropFactories.h"
+#include "ElementCodes.h"
 #include "InsertionPoints.h"
 #include "LineArguments.h"
 #include "PaletteFactory.h"
@@ -30,12 +31,12 @@ int whole(double value) { return TextForms::truncateToInt(value); }
 
 bool PaletteRouter::isSectionCode(const QString &item)
 {
-    return item.startsWith(SectionCodePrefix) && item.size() > SectionCodePrefix.size();
+    return item.startsWith(ElementCodes::SectionPrefix) && item.size() > ElementCodes::SectionPrefix.size();
 }
 
 bool PaletteRouter::isBackgroundCode(const QString &item)
 {
-    return item == BackgroundPatternCode || item == BackgroundVideoCode;
+    return item == ElementCodes::BackgroundPattern || item == ElementCodes::BackgroundPatternVideo;
 }
 
 double PaletteRouter::length(const RouteLength &length, const PaletteDrop &drop)

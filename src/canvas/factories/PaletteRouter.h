@@ -27,12 +27,6 @@ struct PaletteDrop {
 // row of PaletteRoutes, carried out at the drop through the drop factories.
 class PaletteRouter {
 public:
-    // Section codes are this prefix and more ("quib_section1" ...); the
-    // prefix alone is no code.
-    static constexpr QLatin1String SectionCodePrefix{"quib_section"};
-    static constexpr QLatin1String BackgroundPatternCode{"quib_backgroundpattern"};
-    static constexpr QLatin1String BackgroundVideoCode{"quib_backgroundpattern_video"};
-
     // The stamps' patterns in Qt's words: the calendar year ("yyyy"; the
     // week-based year is wrong around New Year) and "AP" for AM and PM. The
     // dated body text takes the date stamp of new text boxes.

@@ -1,10 +1,12 @@
 #include "PaletteRoutes.h"
 
+#include "ElementCodes.h"
 #include "SnippetCode.h"
 #include "SnippetFactory.h"
 
 namespace {
 
+using C = ElementCodes;
 using F = DropFactories::PointFactory;
 using P = FactoryProperties;
 using Placement = SectionPlacement;
@@ -50,13 +52,6 @@ constexpr MarkupColor kMarkupColors[] = {{QLatin1String("red"), kRed},
                                          {QLatin1String("green"), kGreen},
                                          {QLatin1String("black"), kBlack}};
 
-// The outlines zoom bubbles and shapes share.
-constexpr QLatin1String kShapeNames[] = {
-    QLatin1String("star"),      QLatin1String("star2"),     QLatin1String("star4"),     QLatin1String("star4b"),
-    QLatin1String("star10"),    QLatin1String("star25"),    QLatin1String("octagon"),   QLatin1String("triangle"),
-    QLatin1String("triangle2"), QLatin1String("pyramid"),   QLatin1String("polygon5"),  QLatin1String("polygon6"),
-    QLatin1String("polygon7"),  QLatin1String("polygon10"), QLatin1String("polygon12"),
-};
 constexpr int kRoundOutline = 1000;
 
 // The widths in twelfths of n equal columns.
@@ -67,130 +62,130 @@ QHash<QString, PaletteRoute> buildTable()
     QHash<QString, PaletteRoute> t;
 
     // Sections and structures.
-    t.insert("quib_section1", ColumnsRoute{Columns::addSection, equalColumns(1)});
-    t.insert("quib_section2", ColumnsRoute{Columns::addSection, equalColumns(2)});
-    t.insert("quib_section3", ColumnsRoute{Columns::addSection, equalColumns(3)});
-    t.insert("quib_section4", ColumnsRoute{Columns::addSection, equalColumns(4)});
-    t.insert("quib_section6", ColumnsRoute{Columns::addSection, equalColumns(6)});
-    t.insert("quib_section12", ColumnsRoute{Columns::addSection, equalColumns(12)});
-    t.insert("quib_section4_8", ColumnsRoute{Columns::addSection, {"4", "8"}});
-    t.insert("quib_section8_4", ColumnsRoute{Columns::addSection, {"8", "4"}});
-    t.insert("quib_section10_2", ColumnsRoute{Columns::addSection, {"10", "2"}});
-    t.insert("quib_section2_10", ColumnsRoute{Columns::addSection, {"2", "10"}});
-    t.insert("quib_webstore_section", SectionTemplateRoute{4});
-    t.insert("quib_dropdownmenu", PointRoute{F::addDropdownmenu});
-    t.insert("quib_navbar_centered", PointRoute{F::addNavbar_centered});
-    t.insert("quib_navbar", PointRoute{F::addNavbar});
-    t.insert("quib_navbar_fixed", PointRoute{F::addNavbar_Fixed});
-    t.insert("quib_navbar_fixed_centered", PointRoute{F::addNavbar_Fixed_Centered});
-    t.insert("quib_collapsible_text_panel", PointRoute{F::addCollapsibleTextPanel});
-    t.insert("quib_collapsible_image_panel", PointRoute{F::addCollapsibleImagePanel});
-    t.insert("quib_text_carousel", PointRoute{F::addTextCarousel});
-    t.insert("quib_photo_hover_caption", PointRoute{F::addPhoto_Hover_Caption});
-    t.insert("quib_link", PointRoute{F::addQuibLink_drag});
-    t.insert("quib_photo", PointRoute{F::addNewImage_drag});
-    t.insert("quib_pdf", PointRoute{F::addNewPDF_drag});
-    t.insert("quib_textfield", PointRoute{F::addTextField_drag});
-    t.insert("quib_paragraph", PointRoute{F::addParagraph_drag});
-    t.insert("quib_multiplechoice", PointRoute{F::addMultipleChoice_drag});
-    t.insert("quib_checkboxes", PointRoute{F::addCheckboxes_drag});
-    t.insert("quib_submitbutton", PointRoute{F::addSubmitButton_drag});
-    t.insert("quib_botchecker", PointRoute{F::addBotCheckerTextField_drag});
-    t.insert("quib_emailtextfield", PointRoute{F::addEmailTextField_drag});
-    t.insert("quib_table", PointRoute{F::addTable_drag});
-    t.insert("quib_table_of_contents", PointRoute{F::addTableOfContents});
-    t.insert("quib_table_multiColumnWidth", PointRoute{F::addTable_multiColumnWidth_drag});
-    t.insert("quib_tear_off_tab_1", PointRoute{F::addTable_Strip});
-    t.insert("quib_tear_off_tab_2", PointRoute{F::addTable_Strip2});
-    t.insert("quib_slideshow", PointRoute{F::addSlideshow_drag});
-    t.insert("quib_gallery", PointRoute{F::addImageGallery_drag});
-    t.insert("quib_enlargeable_photo", PointRoute{F::addEnlargeablePhoto_drag});
-    t.insert("quib_individual", PointRoute{F::addIndividual_drag});
-    t.insert("quib_personaltag_fulladdress", PointRoute{F::addFullAddress_drag});
+    t.insert(C::Section1, ColumnsRoute{Columns::addSection, equalColumns(1)});
+    t.insert(C::Section2, ColumnsRoute{Columns::addSection, equalColumns(2)});
+    t.insert(C::Section3, ColumnsRoute{Columns::addSection, equalColumns(3)});
+    t.insert(C::Section4, ColumnsRoute{Columns::addSection, equalColumns(4)});
+    t.insert(C::Section6, ColumnsRoute{Columns::addSection, equalColumns(6)});
+    t.insert(C::Section12, ColumnsRoute{Columns::addSection, equalColumns(12)});
+    t.insert(C::Section4_8, ColumnsRoute{Columns::addSection, {"4", "8"}});
+    t.insert(C::Section8_4, ColumnsRoute{Columns::addSection, {"8", "4"}});
+    t.insert(C::Section10_2, ColumnsRoute{Columns::addSection, {"10", "2"}});
+    t.insert(C::Section2_10, ColumnsRoute{Columns::addSection, {"2", "10"}});
+    t.insert(C::WebstoreSection, SectionTemplateRoute{4});
+    t.insert(C::DropdownMenu, PointRoute{F::addDropdownmenu});
+    t.insert(C::NavbarCentered, PointRoute{F::addNavbar_centered});
+    t.insert(C::Navbar, PointRoute{F::addNavbar});
+    t.insert(C::NavbarFixed, PointRoute{F::addNavbar_Fixed});
+    t.insert(C::NavbarFixedCentered, PointRoute{F::addNavbar_Fixed_Centered});
+    t.insert(C::CollapsibleTextPanel, PointRoute{F::addCollapsibleTextPanel});
+    t.insert(C::CollapsibleImagePanel, PointRoute{F::addCollapsibleImagePanel});
+    t.insert(C::TextCarousel, PointRoute{F::addTextCarousel});
+    t.insert(C::PhotoHoverCaption, PointRoute{F::addPhoto_Hover_Caption});
+    t.insert(C::Link, PointRoute{F::addQuibLink_drag});
+    t.insert(C::Photo, PointRoute{F::addNewImage_drag});
+    t.insert(C::Pdf, PointRoute{F::addNewPDF_drag});
+    t.insert(C::TextField, PointRoute{F::addTextField_drag});
+    t.insert(C::Paragraph, PointRoute{F::addParagraph_drag});
+    t.insert(C::MultipleChoice, PointRoute{F::addMultipleChoice_drag});
+    t.insert(C::Checkboxes, PointRoute{F::addCheckboxes_drag});
+    t.insert(C::SubmitButton, PointRoute{F::addSubmitButton_drag});
+    t.insert(C::BotChecker, PointRoute{F::addBotCheckerTextField_drag});
+    t.insert(C::EmailTextField, PointRoute{F::addEmailTextField_drag});
+    t.insert(C::Table, PointRoute{F::addTable_drag});
+    t.insert(C::TableOfContents, PointRoute{F::addTableOfContents});
+    t.insert(C::TableMultiColumnWidth, PointRoute{F::addTable_multiColumnWidth_drag});
+    t.insert(C::TearOffTab1, PointRoute{F::addTable_Strip});
+    t.insert(C::TearOffTab2, PointRoute{F::addTable_Strip2});
+    t.insert(C::Slideshow, PointRoute{F::addSlideshow_drag});
+    t.insert(C::Gallery, PointRoute{F::addImageGallery_drag});
+    t.insert(C::EnlargeablePhoto, PointRoute{F::addEnlargeablePhoto_drag});
+    t.insert(C::Individual, PointRoute{F::addIndividual_drag});
+    t.insert(C::PersonalTagFullAddress, PointRoute{F::addFullAddress_drag});
 
     // Responsive tables (the widths of 2_3 and 3_2 add up to 10).
-    t.insert("quib_table1x2", ColumnsRoute{Columns::addTable_Responsive, equalColumns(2)});
-    t.insert("quib_table1x3", ColumnsRoute{Columns::addTable_Responsive, equalColumns(3)});
-    t.insert("quib_table1x4", ColumnsRoute{Columns::addTable_Responsive, equalColumns(4)});
-    t.insert("quib_table1x6", ColumnsRoute{Columns::addTable_Responsive, equalColumns(6)});
-    t.insert("quib_table1_2", ColumnsRoute{Columns::addTable_Responsive, {"4", "8"}});
-    t.insert("quib_table1_3", ColumnsRoute{Columns::addTable_Responsive, {"3", "9"}});
-    t.insert("quib_table1_5", ColumnsRoute{Columns::addTable_Responsive, {"2", "10"}});
-    t.insert("quib_table5_1", ColumnsRoute{Columns::addTable_Responsive, {"10", "2"}});
-    t.insert("quib_table2_3", ColumnsRoute{Columns::addTable_Responsive, {"4", "6"}});
-    t.insert("quib_table3_2", ColumnsRoute{Columns::addTable_Responsive, {"6", "4"}});
-    t.insert("quib_table3_1", ColumnsRoute{Columns::addTable_Responsive, {"9", "3"}});
-    t.insert("quib_table2_1", ColumnsRoute{Columns::addTable_Responsive, {"8", "4"}});
+    t.insert(C::Table1x2, ColumnsRoute{Columns::addTable_Responsive, equalColumns(2)});
+    t.insert(C::Table1x3, ColumnsRoute{Columns::addTable_Responsive, equalColumns(3)});
+    t.insert(C::Table1x4, ColumnsRoute{Columns::addTable_Responsive, equalColumns(4)});
+    t.insert(C::Table1x6, ColumnsRoute{Columns::addTable_Responsive, equalColumns(6)});
+    t.insert(C::Table1_2, ColumnsRoute{Columns::addTable_Responsive, {"4", "8"}});
+    t.insert(C::Table1_3, ColumnsRoute{Columns::addTable_Responsive, {"3", "9"}});
+    t.insert(C::Table1_5, ColumnsRoute{Columns::addTable_Responsive, {"2", "10"}});
+    t.insert(C::Table5_1, ColumnsRoute{Columns::addTable_Responsive, {"10", "2"}});
+    t.insert(C::Table2_3, ColumnsRoute{Columns::addTable_Responsive, {"4", "6"}});
+    t.insert(C::Table3_2, ColumnsRoute{Columns::addTable_Responsive, {"6", "4"}});
+    t.insert(C::Table3_1, ColumnsRoute{Columns::addTable_Responsive, {"9", "3"}});
+    t.insert(C::Table2_1, ColumnsRoute{Columns::addTable_Responsive, {"8", "4"}});
 
     // Backgrounds.
-    t.insert("quib_backgroundpattern", BackgroundRoute{false});
-    t.insert("quib_backgroundpattern_video", BackgroundRoute{true});
+    t.insert(C::BackgroundPattern, BackgroundRoute{false});
+    t.insert(C::BackgroundPatternVideo, BackgroundRoute{true});
 
     // Plain text boxes.
     const TextBoxRoute textbox{
         .text = kNewTextBox, .width = points(300), .height = points(150), .fontSize = points(20)};
-    t.insert("quib_textbox", textbox);
+    t.insert(C::TextBox, textbox);
     for (const MarkupColor &color : kMarkupColors) {
         TextBoxRoute colored = textbox;
         colored.textColor = color.hex;
-        t.insert(QStringLiteral("quib_textbox_%1").arg(color.name), colored);
+        t.insert(C::coloredTextBox(color.name), colored);
     }
-    t.insert("quib_bulletedlist", TextBoxRoute{.text = u"• Item number 1\n• Item number 2\n• Item number 3",
+    t.insert(C::BulletedList, TextBoxRoute{.text = u"• Item number 1\n• Item number 2\n• Item number 3",
                                                .width = perZoom(300), .height = perZoom(150), .fontSize = perZoom(25)});
-    t.insert("quib_numberedlist", TextBoxRoute{.text = u"1. First item\n2. Second item\n3. Third item",
+    t.insert(C::NumberedList, TextBoxRoute{.text = u"1. First item\n2. Second item\n3. Third item",
                                                .width = perZoom(300), .height = perZoom(150), .fontSize = perZoom(25)});
-    t.insert("quib_textbox_title",
+    t.insert(C::TextBoxTitle,
              TextBoxRoute{.text = kTitle, .width = points(1000), .height = points(200), .fontSize = points(80)});
-    t.insert("quib_textbox_subtitle",
+    t.insert(C::TextBoxSubtitle,
              TextBoxRoute{.text = kSubtitle, .width = points(800), .height = points(150), .fontSize = points(50)});
-    t.insert("quib_textbox_section_title",
+    t.insert(C::TextBoxSectionTitle,
              TextBoxRoute{.text = kTitle, .width = kCanvasWidth, .height = points(80), .fontSize = points(60),
                           .textColor = kWhite, .background = kSectionGrey, .fromLeftEdge = true});
-    t.insert("quib_textbox_section_subtitle",
+    t.insert(C::TextBoxSectionSubtitle,
              TextBoxRoute{.text = kSubtitle, .width = kCanvasWidth, .height = points(50), .fontSize = points(30),
                           .textColor = kWhite, .background = kSectionGrey, .fromLeftEdge = true});
-    t.insert("quib_textbox_body", TextBoxRoute{.text = kBody, .source = RouteText::DatedBody, .width = points(500),
+    t.insert(C::TextBoxBody, TextBoxRoute{.text = kBody, .source = RouteText::DatedBody, .width = points(500),
                                                .height = points(350), .fontSize = points(18)});
-    t.insert("quib_textbox_footnote",
+    t.insert(C::TextBoxFootnote,
              TextBoxRoute{.text = kFootnote, .width = points(400), .height = points(75), .fontSize = points(10)});
-    t.insert("quib_textbox_title_kestrane",
+    t.insert(C::TextBoxTitleKestrane,
              TextBoxRoute{.text = u"Placeholder text for title. Double click me to edit.", .width = points(1000),
                           .height = points(200), .fontFamily = kActor, .fontSize = points(80),
                           .placement = Placement::SectionRect});
-    t.insert("quib_textbox_subtitle_kestrane",
+    t.insert(C::TextBoxSubtitleKestrane,
              TextBoxRoute{.text = u"Placeholder text for subtitle. Double click me to edit.", .width = points(800),
                           .height = points(150), .fontFamily = kActor, .fontSize = points(50),
                           .placement = Placement::SectionRect});
-    t.insert("quib_textbox_body_kestrane",
+    t.insert(C::TextBoxBodyKestrane,
              TextBoxRoute{.text = u"Double click me to edit.", .width = points(350), .height = points(50),
                           .fontFamily = kActor, .fontSize = points(15), .placement = Placement::SectionRect});
-    t.insert("quib_textbox_footnote_kestrane",
+    t.insert(C::TextBoxFootnoteKestrane,
              TextBoxRoute{.text = u"Placeholder text for footnote. Double click me to edit.", .width = points(400),
                           .height = points(75), .fontFamily = kActor, .fontSize = points(10),
                           .placement = Placement::SectionRect});
-    t.insert("quib_textbox_label",
+    t.insert(C::TextBoxLabel,
              TextBoxRoute{.text = u"New text box.  Double click me to edit.",
                           .width = {0.75, RouteLength::Unit::CanvasWidth},
                           .height = {0.75, RouteLength::Unit::CanvasHeight},
                           .fontSize = {30, RouteLength::Unit::CanvasWidthSteps}});
-    t.insert("quib_markup_watermark", TextBoxRoute{.text = u"Watermark", .width = perZoom(325), .height = perZoom(70),
+    t.insert(C::MarkupWatermark, TextBoxRoute{.text = u"Watermark", .width = perZoom(325), .height = perZoom(70),
                                                    .fontSize = perZoom(40), .opacity = 0.4f});
-    t.insert("quib_pagenumber", TextBoxRoute{.text = u"Page [PAGE_NUMBER]", .width = points(250),
+    t.insert(C::PageNumber, TextBoxRoute{.text = u"Page [PAGE_NUMBER]", .width = points(250),
                                              .height = points(30), .fontSize = points(25)});
-    t.insert("quib_personaltag_firstname", TextBoxRoute{.text = u"[FIRST_NAME]", .width = perZoom(300),
+    t.insert(C::PersonalTagFirstName, TextBoxRoute{.text = u"[FIRST_NAME]", .width = perZoom(300),
                                                         .height = perZoom(50), .fontSize = perZoom(40)});
-    t.insert("quib_personaltag_lastname", TextBoxRoute{.text = u"[LAST_NAME]", .width = perZoom(300),
+    t.insert(C::PersonalTagLastName, TextBoxRoute{.text = u"[LAST_NAME]", .width = perZoom(300),
                                                        .height = perZoom(50), .fontSize = perZoom(40)});
-    t.insert("quib_markup_datestamp",
+    t.insert(C::MarkupDatestamp,
              TextBoxRoute{.source = RouteText::DateStamp, .width = points(270), .height = points(50),
                           .fontSize = points(30), .cornerRadius = points(15)});
-    t.insert("quib_markup_timestamp",
+    t.insert(C::MarkupTimestamp,
              TextBoxRoute{.source = RouteText::TimeStamp, .width = points(300), .height = points(50),
                           .fontSize = points(20), .cornerRadius = points(15)});
     static constexpr QStringView digits[] = {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
-    for (const QStringView digit : digits)
-        t.insert(QStringLiteral("quib_numbertag_%1").arg(digit),
-                 TextBoxRoute{.text = digit, .width = points(40), .height = points(50), .fontFamily = kArialBlack,
+    for (int n = 1; n <= 9; ++n)
+        t.insert(C::numberTag(n),
+                 TextBoxRoute{.text = digits[n - 1], .width = points(40), .height = points(50), .fontFamily = kArialBlack,
                               .fontSize = points(30), .textColor = kWhite, .background = QLatin1String("4F94CD"),
                               .cornerRadius = points(5)});
 
@@ -204,15 +199,15 @@ QHash<QString, PaletteRoute> buildTable()
         box.height = points(height);
         return box;
     };
-    t.insert("quib_bulletedlist_html",
+    t.insert(C::BulletedListHtml,
              htmlBox(u"<ul>\n<li>First item\n<li>Second item\n<li>Third item\n<li>Fourth item\n<li>More...\n</ul>",
                      RouteText::AsWritten, 150));
-    t.insert("quib_numberedlist_html",
+    t.insert(C::NumberedListHtml,
              htmlBox(u"<ol>\n<li>First item\n<li>Second item\n<li>Third item\n<li>Fourth item\n<li>More...\n</ol>",
                      RouteText::AsWritten, 150));
-    t.insert("quib_textbox_body_kestrane_rich", htmlBox({}, RouteText::RichTextSample, 100));
-    t.insert("quib_video_responsive", htmlBox({}, RouteText::VideoEmbed16by9, 150));
-    t.insert("quib_buynowbutton_responsive", htmlBox({}, RouteText::BuyButtonForm, 150));
+    t.insert(C::TextBoxBodyKestraneRich, htmlBox({}, RouteText::RichTextSample, 100));
+    t.insert(C::VideoResponsive, htmlBox({}, RouteText::VideoEmbed16by9, 150));
+    t.insert(C::BuyNowButtonResponsive, htmlBox({}, RouteText::BuyButtonForm, 150));
 
     // Buttons and labels.
     const auto button = [](QStringView text, QLatin1String background, QLatin1String font, double radius) {
@@ -221,11 +216,11 @@ QHash<QString, PaletteRoute> buildTable()
                             .cornerRadius = points(radius), .alignment = kCenter, .textType = kSnippet,
                             .fullWidth = true, .placement = Placement::SectionRectAndShift};
     };
-    t.insert("quib_responsive_button", button(u"Action Button", QLatin1String("33A1C9"), kJosefinSans, 4));
-    t.insert("quib_markup_approved", button(u"Like It", kGreen, P::HelveticaNeue, 10));
-    t.insert("quib_markup_error", button(u"Special", QLatin1String("B0171F"), P::HelveticaNeue, 10));
-    t.insert("quib_markup_info", button(u"Next", kBlue, P::HelveticaNeue, 10));
-    t.insert("quib_markup_warning", button(u"Important", kYellow, P::HelveticaNeue, 10));
+    t.insert(C::ResponsiveButton, button(u"Action Button", QLatin1String("33A1C9"), kJosefinSans, 4));
+    t.insert(C::MarkupApproved, button(u"Like It", kGreen, P::HelveticaNeue, 10));
+    t.insert(C::MarkupError, button(u"Special", QLatin1String("B0171F"), P::HelveticaNeue, 10));
+    t.insert(C::MarkupInfo, button(u"Next", kBlue, P::HelveticaNeue, 10));
+    t.insert(C::MarkupWarning, button(u"Important", kYellow, P::HelveticaNeue, 10));
 
     // Shapes drawn as text boxes.
     const auto shape = [](double width, double height, RouteLength radius) {
@@ -233,11 +228,11 @@ QHash<QString, PaletteRoute> buildTable()
                             .fontSize = perZoom(20), .cornerRadius = radius, .borderStyle = kSolid,
                             .borderColor = kSectionGrey};
     };
-    t.insert("quib_square", shape(100, 100, points(0)));
-    t.insert("quib_square_rounded", shape(100, 100, points(10)));
-    t.insert("quib_rectangle", shape(100, 80, points(0)));
-    t.insert("quib_rectangle_rounded", shape(100, 80, points(10)));
-    t.insert("quib_circle", shape(100, 100, perZoom(100)));
+    t.insert(C::Square, shape(100, 100, points(0)));
+    t.insert(C::SquareRounded, shape(100, 100, points(10)));
+    t.insert(C::Rectangle, shape(100, 80, points(0)));
+    t.insert(C::RectangleRounded, shape(100, 80, points(10)));
+    t.insert(C::Circle, shape(100, 100, perZoom(100)));
     for (const MarkupColor &color : kMarkupColors) {
         TextBoxRoute dashed = shape(100, 100, points(0));
         dashed.borderStyle = kDashed;
@@ -247,12 +242,12 @@ QHash<QString, PaletteRoute> buildTable()
         // The red square alone is twice as wide.
         if (color.hex == kRed)
             square.width = perZoom(200);
-        t.insert(QStringLiteral("quib_square_markup_%1_dashed").arg(color.name), square);
+        t.insert(C::markupSquare(color.name), square);
         TextBoxRoute circle = dashed;
         circle.cornerRadius = perZoom(100);
-        t.insert(QStringLiteral("quib_circle_markup_%1_dashed").arg(color.name), circle);
+        t.insert(C::markupCircle(color.name), circle);
         circle.withPointerLine = true;
-        t.insert(QStringLiteral("quib_circle_markup_%1_bubble").arg(color.name), circle);
+        t.insert(C::markupBubble(color.name), circle);
     }
     const auto cover = [](double width, double height, RouteLength radius, QLatin1String text,
                           QLatin1String background, float opacity) {
@@ -260,37 +255,36 @@ QHash<QString, PaletteRoute> buildTable()
                             .fontSize = perZoom(40), .textColor = text, .background = background,
                             .cornerRadius = radius, .opacity = opacity};
     };
-    t.insert("quib_markup_blackout", cover(200, 70, points(0), kWhite, kBlack, 1));
-    t.insert("quib_markup_blackout_circle", cover(100, 100, perZoom(100), kWhite, kBlack, 1));
-    t.insert("quib_markup_dim", cover(200, 100, points(0), kWhite, kBlack, 0.5f));
-    t.insert("quib_markup_dim_circle", cover(200, 200, perZoom(100), kWhite, kBlack, 0.5f));
-    t.insert("quib_markup_whiten", cover(200, 100, points(0), kBlack, kWhite, 0.5f));
-    t.insert("quib_markup_whiten_circle", cover(200, 200, perZoom(100), kBlack, kWhite, 0.5f));
+    t.insert(C::MarkupBlackout, cover(200, 70, points(0), kWhite, kBlack, 1));
+    t.insert(C::MarkupBlackoutCircle, cover(100, 100, perZoom(100), kWhite, kBlack, 1));
+    t.insert(C::MarkupDim, cover(200, 100, points(0), kWhite, kBlack, 0.5f));
+    t.insert(C::MarkupDimCircle, cover(200, 200, perZoom(100), kWhite, kBlack, 0.5f));
+    t.insert(C::MarkupWhiten, cover(200, 100, points(0), kBlack, kWhite, 0.5f));
+    t.insert(C::MarkupWhitenCircle, cover(200, 200, perZoom(100), kBlack, kWhite, 0.5f));
 
     // Zoom bubbles and shapes of the same outlines.
-    t.insert("quib_zoom_bubble", ZoomBubbleRoute{0, QLatin1String("rectangle"), 1});
-    t.insert("quib_zoom_bubble_circle", ZoomBubbleRoute{kRoundOutline, QLatin1String("circle"), 1});
-    for (const QLatin1String name : kShapeNames) {
-        t.insert(QStringLiteral("quib_zoom_bubble_%1").arg(name), ZoomBubbleRoute{kRoundOutline, name, 1});
-        t.insert(QStringLiteral("quib_shape_%1").arg(name), ZoomBubbleRoute{kRoundOutline, name, 0});
+    t.insert(C::ZoomBubble, ZoomBubbleRoute{0, QLatin1String("rectangle"), 1});
+    t.insert(C::ZoomBubbleCircle, ZoomBubbleRoute{kRoundOutline, QLatin1String("circle"), 1});
+    for (const QLatin1String name : C::Outlines) {
+        t.insert(C::zoomBubble(name), ZoomBubbleRoute{kRoundOutline, name, 1});
+        t.insert(C::shape(name), ZoomBubbleRoute{kRoundOutline, name, 0});
     }
 
     // Lines.
     static constexpr QLatin1String lines[] = {
-        QLatin1String("quib_line_solid_section"),      QLatin1String("quib_line_solid"),
-        QLatin1String("quib_line_dotted"),             QLatin1String("quib_line_dashed"),
-        QLatin1String("quib_line_solid_start_arrow"),  QLatin1String("quib_line_solid_red_start_arrow"),
-        QLatin1String("quib_line_dashed_start_arrow"), QLatin1String("quib_line_dashed_red_start_arrow"),
-        QLatin1String("quib_line_solid_end_arrow"),    QLatin1String("quib_line_solid_both_arrows"),
+        C::LineSolidSection,        C::LineSolid,           C::LineDotted,
+        C::LineDashed,              C::LineSolidStartArrow, C::LineSolidRedStartArrow,
+        C::LineDashedStartArrow,    C::LineDashedRedStartArrow,
+        C::LineSolidEndArrow,       C::LineSolidBothArrows,
     };
     for (const QLatin1String code : lines)
         t.insert(code, PaletteLineRoute{code});
 
     // HTML snippets.
-    t.insert("quib_htmlsnippet", SnippetRoute{SnippetCode::BlankSnippet, RouteText::AsWritten,
+    t.insert(C::HtmlSnippet, SnippetRoute{SnippetCode::BlankSnippet, RouteText::AsWritten,
                                               SnippetFactory::BlankSnippetSize});
-    t.insert("quib_video", SnippetRoute{{}, RouteText::VideoEmbed4by3, SnippetFactory::VideoSnippetSize});
-    t.insert("quib_buynowbutton",
+    t.insert(C::Video, SnippetRoute{{}, RouteText::VideoEmbed4by3, SnippetFactory::VideoSnippetSize});
+    t.insert(C::BuyNowButton,
              SnippetRoute{{}, RouteText::BuyButtonForm, SnippetFactory::BuyButtonSnippetSize, true});
     return t;
 }

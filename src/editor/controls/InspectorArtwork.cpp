@@ -66,9 +66,74 @@ QPixmap effectsSign(bool plus)
     return pixmap;
 }
 
+// A plus: the objects to add.
+QPixmap plusSign()
+{
+    QPixmap pixmap = blank(kTemplateSize);
+    QPainter painter(&pixmap);
+    painter.fillRect(9, 2, 2, 12, Qt::black);
+    painter.fillRect(4, 7, 12, 2, Qt::black);
+    return pixmap;
+}
+
+// A paint brush over a stroke: formatting.
+QPixmap brush()
+{
+    QPixmap pixmap = blank(kTemplateSize);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(14, 2), QPointF(8, 9));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(6.5, 10.5), 2.5, 2.5);
+    painter.fillRect(3, 14, 14, 1, Qt::black);
+    return pixmap;
+}
+
+// Three stacked sheets: the layers.
+QPixmap layers()
+{
+    QPixmap pixmap = blank(kTemplateSize);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.2));
+    for (int level = 2; level >= 0; --level) {
+        const double y = 3 + 4 * level;
+        const QPolygonF sheet{QPointF(10, y), QPointF(17, y + 3), QPointF(10, y + 6), QPointF(3, y + 3)};
+        painter.setBrush(level == 0 ? QColor(Qt::black) : QColor(Qt::white));
+        painter.drawPolygon(sheet);
+    }
+    return pixmap;
+}
+
+// Petals around a centre on a green ground: the picture inside zoom-bubble
+// icons.
+QPixmap flower(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(QColor(0x6B, 0x8E, 0x23));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const double petal = size.width() / 6.0;
+    painter.setBrush(QColor(0xFF, 0x69, 0xB4));
+    for (int i = 0; i < 6; ++i) {
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(60.0 * i);
+        painter.drawEllipse(QPointF(0, -petal * 1.4), petal * 0.8, petal * 1.2);
+        painter.restore();
+    }
+    painter.setBrush(QColor(0xFF, 0xD7, 0x00));
+    painter.drawEllipse(centre, petal * 0.9, petal * 0.9);
+    return pixmap;
+}
+
 } // namespace
 
-QPixmap InspectorArtwork::drawnImage(QLatin1String name)
+QPixmap InspectorArtwork::drawnImage(const QString &name)
 {
     static const QHash<QString, QPixmap (*)()> drawn{
         {ClearGrid, [] { return checkerboard(ClearGridSize); }},
@@ -79,20 +144,25 @@ QPixmap InspectorArtwork::drawnImage(QLatin1String name)
         {AlignJustify, [] { return alignmentLines(Lines::Justify); }},
         {EffectsDelete, [] { return effectsSign(false); }},
         {EffectsAdd, [] { return effectsSign(true); }},
+        {FormatPanelAdd, plusSign},
+        {FormatPanelFormat, brush},
+        {FormatPanelLayer, layers},
+        {FlowerSquare, [] { return flower(FlowerSquareSize); }},
     };
-    const auto found = drawn.constFind(QString(name));
+    const auto found = drawn.constFind(name);
     return found == drawn.constEnd() ? QPixmap() : found.value()();
 }
 
-QPixmap InspectorArtwork::namedImage(QLatin1String name)
+QPixmap InspectorArtwork::namedImage(const QString &name)
 {
-    // Read once: the grid and the colour buttons ask on every build.
+    // Read once: the grid, the colour buttons and the palette ask on every
+    // build.
     static QHash<QString, QPixmap> loaded;
-    const auto found = loaded.constFind(QString(name));
+    const auto found = loaded.constFind(name);
     if (found != loaded.constEnd())
         return found.value();
     const QPixmap resource(BundleInfo::pathForResource(name + kImageSuffix));
     const QPixmap image = resource.isNull() ? drawnImage(name) : resource;
-    loaded.insert(QString(name), image);
+    loaded.insert(name, image);
     return image;
 }

@@ -1,0 +1,231 @@
+#include "SideBarHost.h"
+
+#include "EditorInspector.h"
+#include "FormatIconView.h"
+
+#include "editions/EditionSettings.h"
+#include "editor/controls/InspectorArtwork.h"
+#include "editor/controls/SegmentedControl.h"
+#include "editor/inspector/FlippedNSView.h"
+#include "editor/inspector/Localizable.h"
+#include "editor/sidebar/DragIconView.h"
+#include "editor/sidebar/ObjectsPalette.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace {
+
+struct SegmentLook {
+    const char *label;
+    QLatin1String image;
+};
+const SegmentLook kSegments[] = {
+    {QT_TRANSLATE_NOOP("Localizable", "Objects"), InspectorArtwork::FormatPanelAdd},
+    {QT_TRANSLATE_NOOP("Localizable", "Format"), InspectorArtwork::FormatPanelFormat},
+    {QT_TRANSLATE_NOOP("Localizable", "Layers"), InspectorArtwork::FormatPanelLayer},
+};
+
+QLabel *makeHeader(int width, QWidget *parent)
+{
+    auto *header = new QLabel(Localizable::text(SideBarHost::HeaderText), parent);
+    header->setGeometry(0, 0, width, SideBarHost::HeaderHeight);
+    QFont font(SideBarHost::HeaderFont);
+    font.setPixelSize(SideBarHost::HeaderFontSize);
+    header->setFont(font);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::WindowText, Qt::darkGray);
+    header->setPalette(palette);
+    header->setAlignment(Qt::AlignCenter);
+    header->setTextInteractionFlags(Qt::NoTextInteraction);
+    return header;
+}
+
+QLabel *makeIconView(const DragIconRecord &row, const DragIconView &tile)
+{
+    auto *icon = new QLabel;
+    icon->setPixmap(row.createOwnImageFlag ? QPixmap::fromImage(tile.createShapeImage())
+                                           : InspectorArtwork::namedImage(row.imageName));
+    return icon;
+}
+
+} // namespace
+
+SideBarHost::SideBarHost(QWidget &column, EditorInspector &inspector, QObject *parent)
+    : QObject(parent), column_(&column), inspector_(inspector)
+{
+}
+
+SideBarHost::~SideBarHost()
+{
+    if (column_)
+        column_->removeEventFilter(this);
+}
+
+int SideBarHost::selectedSegment() const
+{
+    const int segment = sidebarSwitchSegmentedControl_ ? sidebarSwitchSegmentedControl_->selectedSegment() : -1;
+    return segment < 0 ? ObjectsSegment : segment;
+}
+
+QList<DragIconView *> SideBarHost::gObjectPaletteIcons() const
+{
+    QList<DragIconView *> tiles;
+    for (DragIconView *tile : gObjectPaletteIcons_)
+        if (tile)
+            tiles << tile;
+    return tiles;
+}
+
+void SideBarHost::clearInspectorView()
+{
+    if (!inspectorView_ && column_) {
+        inspectorView_ = new QWidget(column_);
+        inspectorView_->setObjectName(QStringLiteral("sideBarView"));
+        column_->installEventFilter(this);
+        inspectorView_->installEventFilter(this);
+        inspectorView_->setGeometry(column_->rect());
+        // Above whatever else the inspector keeps in the column.
+        inspectorView_->raise();
+        inspectorView_->show();
+    }
+    if (inspectorView_ && !inspectorView_->children().contains(sidebarSwitchSegmentedControl_.data()))
+        makeSwitch();
+    removeAllInspectorSubViews();
+}
+
+void SideBarHost::makeSwitch()
+{
+    const int width = inspectorView_->width();
+    auto *control = new SegmentedControl(inspectorView_);
+    control->setGeometry(SwitchX, 0, width, SwitchHeight);
+    control->setSegmentCount(std::size(kSegments));
+    for (int segment = 0; segment < int(std::size(kSegments)); ++segment) {
+        control->setLabel(segment, Localizable::text(kSegments[segment].label));
+        control->setIcon(segment, QIcon(InspectorArtwork::namedImage(kSegments[segment].image)));
+        control->setSegmentWidth(segment, width / int(std::size(kSegments)));
+    }
+    control->setSelectedSegment(ObjectsSegment);
+    connect(control->editSignals(), &EditSignals::edited, this, &SideBarHost::segmentChosen);
+    control->show();
+    sidebarSwitchSegmentedControl_ = control;
+}
+
+void SideBarHost::removeAllInspectorSubViews()
+{
+    if (!inspectorView_)
+        return;
+    for (QWidget *view : inspectorView_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (view != sidebarSwitchSegmentedControl_)
+            discard(view);
+}
+
+void SideBarHost::showObjectsList(const QString &pageFileExtension)
+{
+    clearInspectorView();
+    if (!inspectorView_)
+        return;
+    gObjectPaletteIcons_.clear();
+
+    const int width = inspectorView_->width();
+    auto *documentView = new FlippedNSView(QRect(0, 0, width, TileHeight * ObjectsPalette::RowCount));
+    makeHeader(width, documentView);
+    int shown = 0;
+    for (const DragIconRecord &row : ObjectsPalette::rows()) {
+        // Tiles are made for the rows shown only: the others would never be
+        // seen.
+        if (!ObjectsPalette::isShown(row, gPaletteEditionType, pageFileExtension))
+            continue;
+        auto *tile = new DragIconView(row, documentView);
+        tile->setGeometry(0, HeaderHeight + TileHeight * shown, width, TileHeight);
+        tile->setIconImageView(makeIconView(row, *tile));
+        tile->setIconLabelString(IconTileView::labelString(row.objectTitle, row.objectDescription));
+        tile->setupSubViews();
+        gObjectPaletteIcons_ << tile;
+        ++shown;
+    }
+    documentView->setGeometry(0, 0, width, TileHeight * shown + HeaderHeight + BottomSpace);
+
+    auto *scrollView = new QScrollArea(inspectorView_);
+    scrollView->setFrameShape(QFrame::NoFrame);
+    scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollView->setWidget(documentView);
+    dragObjectsClipView_ = documentView;
+    dragObjectsScrollView_ = scrollView;
+    followColumnSize();
+    scrollView->show();
+}
+
+void SideBarHost::clearDragAndDropScrollView()
+{
+    for (DragIconView *tile : gObjectPaletteIcons_)
+        discard(tile);
+    for (FormatIconView *tile : gFormatPaletteIcons_)
+        discard(tile);
+    if (dragObjectsClipView_)
+        for (QWidget *view : dragObjectsClipView_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            discard(view);
+    for (FormatIconView *row : gLayerListIcons_)
+        discard(row);
+    if (dragObjectsClipView_)
+        dragObjectsClipView_->update();
+    if (dragObjectsScrollView_)
+        dragObjectsScrollView_->update();
+}
+
+void SideBarHost::clearDragAndDropIcons()
+{
+    for (DragIconView *tile : gObjectPaletteIcons_)
+        if (tile) {
+            tile->setHighlightFlag(false);
+            tile->update();
+        }
+}
+
+void SideBarHost::clearFormatDragAndDropIcons()
+{
+    for (FormatIconView *tile : gFormatPaletteIcons_)
+        if (tile) {
+            tile->setHighlightFlag(false);
+            tile->update();
+        }
+}
+
+void SideBarHost::clearLayerListingIcons()
+{
+    for (FormatIconView *row : gLayerListIcons_)
+        if (row) {
+            row->setHighlightFlag(false);
+            row->update();
+        }
+}
+
+bool SideBarHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && (watched == column_ || watched == inspectorView_))
+        followColumnSize();
+    return QObject::eventFilter(watched, event);
+}
+
+void SideBarHost::followColumnSize()
+{
+    if (!column_ || !inspectorView_)
+        return;
+    inspectorView_->setGeometry(column_->rect());
+    if (dragObjectsScrollView_)
+        dragObjectsScrollView_->setGeometry(0, SwitchHeight, inspectorView_->width(),
+                                            qMax(0, inspectorView_->height() - SwitchHeight));
+}
+
+void SideBarHost::discard(QWidget *view)
+{
+    if (!view)
+        return;
+    inspector_.reclaim(*view);
+    view->hide();
+    view->setParent(nullptr);
+    // Later: the view may be the sender of what is rebuilding the panel.
+    view->deleteLater();
+}

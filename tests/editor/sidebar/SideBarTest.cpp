@@ -1,0 +1,228 @@
+#include "../EditorTestSupport.h"
+
+#include "canvas/GraphicSelection.h"
+#include "canvas/SKTGraphicView.h"
+#include "editor/ActionBinding.h"
+#include "editor/ActionInvocation.h"
+#include "editor/EditorWindowLayout.h"
+#include "editor/FormatIconView.h"
+#include "editor/MarginLevelControls.h"
+#include "editor/SideBarHost.h"
+#include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTTable.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include "../../model/TableSamples.h"
+
+namespace {
+
+// The application's responder chain as far as the side bar needs it: an
+// action goes to the window.
+class WindowActions : public ActionBinding {
+public:
+    explicit WindowActions(QObject &window) : window_(window) {}
+    bool sendAction(const QString &action, QObject *sender) const override
+    {
+        return ActionInvocation::sendAction(&window_, action, sender);
+    }
+
+private:
+    QObject &window_;
+};
+
+// A window that writes down the sections it is asked to re-align.
+class RealigningWindow : public SKTWindowController {
+public:
+    using SKTWindowController::SKTWindowController;
+    void reAlignSectionObjects(SKTGraphic *section) override { realigned << section; }
+    QList<SKTGraphic *> realigned;
+};
+
+class SideBarTest : public EditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        EditorWindowTest::SetUp();
+        gSidebarPaletteMode = true;
+        gPaletteEditionType = QStringLiteral("Mail");
+        document.location().pageFileExtension = QStringLiteral("html");
+    }
+
+    static SideBarHost &sideBar(SKTWindowController &window) { return window.sideBar(); }
+    static SegmentedControl &sideBarSwitch(SKTWindowController &window)
+    {
+        return *window.sideBar().sidebarSwitchSegmentedControl();
+    }
+    // Chooses a segment as the user does: the switch's action follows.
+    static void choose(SKTWindowController &window, int segment)
+    {
+        sideBarSwitch(window).setSelectedSegment(segment);
+        window.switchSideBarView();
+    }
+};
+
+// A side-bar window opens on the Objects palette: the switch on its first
+// segment, the header, then the edition's shown tiles one under the other
+// with no gaps, in a document view just tall enough, under the switch.
+TEST_F(SideBarTest, OpensOnTheObjectsPaletteWithTheShownTilesStacked)
+{
+    SKTWindowController window(&document);
+    SegmentedControl &control = sideBarSwitch(window);
+    ASSERT_EQ(control.segmentCount(), 3);
+    EXPECT_EQ(control.selectedSegment(), SideBarHost::ObjectsSegment);
+    EXPECT_EQ((QStringList{control.label(0), control.label(1), control.label(2)}),
+              (QStringList{"Objects", "Format", "Layers"}));
+
+    const int width = sideBar(window).inspectorView()->width();
+    ASSERT_GT(width, 0);
+    const QList<DragIconView *> tiles = sideBar(window).gObjectPaletteIcons();
+    ASSERT_EQ(tiles.size(), 23);
+    for (int n = 0; n < tiles.size(); ++n)
+        EXPECT_EQ(tiles[n]->geometry(), QRect(0, 30 + 75 * n, width, 75)) << n;
+    FlippedNSView *documentView = window.dragObjectsClipView();
+    EXPECT_EQ(documentView->height(), 75 * 23 + 60);
+    const auto *header = documentView->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text(), "Drag and drop to add");
+    EXPECT_EQ(window.dragObjectsScrollView()->geometry().top(), SideBarHost::SwitchHeight);
+
+    gPaletteEditionType = QStringLiteral("NoSuchEdition");
+    window.showObjectsList();
+    EXPECT_TRUE(sideBar(window).gObjectPaletteIcons().isEmpty());
+    EXPECT_EQ(window.dragObjectsClipView()->height(), 60);
+    EXPECT_EQ(window.dragObjectsClipView()->findChildren<DragIconView *>().size(), 0) << "no tiles made for hidden rows";
+}
+
+// The switch is made once: later builds keep the user's segment. The
+// Format panels follow the selection only on their segment, the Layers list
+// the page's structure only on its.
+TEST_F(SideBarTest, TheSwitchKeepsItsSegmentAndPanelsFollowOnlyTheirOwn)
+{
+    SKTWindowController window(&document);
+    SegmentedControl *control = window.sideBar().sidebarSwitchSegmentedControl();
+    choose(window, SideBarHost::LayersSegment);
+    window.showObjectsList();
+    EXPECT_EQ(window.sideBar().sidebarSwitchSegmentedControl(), control);
+    EXPECT_EQ(control->selectedSegment(), SideBarHost::LayersSegment);
+
+    const struct {
+        int segment;
+        QStringList onTouch;
+        QStringList onRefresh;
+    } cases[] = {
+        {SideBarHost::ObjectsSegment, {}, {}},
+        {SideBarHost::FormatSegment, {"showFormattingOptions"}, {}},
+        {SideBarHost::LayersSegment, {}, {"showLayers"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.segment);
+        choose(window, c.segment);
+        inspectors.calls.clear();
+        window.graphicTouched();
+        EXPECT_EQ(inspectors.calls, c.onTouch);
+        inspectors.calls.clear();
+        window.refreshLayerListing();
+        EXPECT_EQ(inspectors.calls, c.onRefresh);
+    }
+}
+
+// Without a side bar a selection change binds the tabbed inspector, only
+// while it is shown.
+TEST_F(SideBarTest, WithoutASideBarTheShownInspectorRebinds)
+{
+    gSidebarPaletteMode = false;
+    SKTWindowController window(&document);
+    QWidget *column = window.windowLayout()->inspectorView();
+    column->hide();
+    inspectors.calls.clear();
+    window.graphicTouched();
+    EXPECT_TRUE(inspectors.calls.isEmpty());
+    column->show();
+    window.graphicTouched();
+    EXPECT_EQ(inspectors.calls, QStringList{"restoreBinding"});
+    EXPECT_EQ(window.sideBar().sidebarSwitchSegmentedControl(), nullptr) << "no switch without a side bar";
+}
+
+// Each level pop-up stands for its side; the left ones, and any other
+// sender, for "left".
+TEST(MarginLevelControlsTest, PopUpsStandForTheirSides)
+{
+    QObject top, topPadding, bottom, bottomPadding, right, rightPadding, left;
+    const MarginLevelControls controls{&top, &topPadding, &bottom, &bottomPadding, &right, &rightPadding};
+    const struct {
+        const QObject *sender;
+        QLatin1String side;
+    } cases[] = {
+        {&top, MarginLevelControls::Top},       {&topPadding, MarginLevelControls::Top},
+        {&bottom, MarginLevelControls::Bottom}, {&bottomPadding, MarginLevelControls::Bottom},
+        {&right, MarginLevelControls::Right},   {&rightPadding, MarginLevelControls::Right},
+        {&left, MarginLevelControls::Left},     {nullptr, MarginLevelControls::Left},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(controls.sideOf(c.sender), c.side);
+    EXPECT_EQ(MarginLevelControls{}.sideOf(nullptr), MarginLevelControls::Left) << "no pop-ups made yet";
+}
+
+// A level change applies to every selected element and re-aligns the
+// sections among them, the others not.
+TEST_F(SideBarTest, ALevelChangeReAlignsSelectedSections)
+{
+    RealigningWindow window(&document);
+    ScopedSeam<WindowControllerServices> elements(&window);
+    std::shared_ptr<SKTTable> section = gridTable(1, 1, {{"gridType", "section"}}, 300, 200);
+    auto box = std::make_shared<SKTRectangle>();
+    box->setBounds({0, 300, 80, 60});
+    document.insertGraphic(section, 0);
+    document.insertGraphic(box, 1);
+    window.graphicsController()->setSelectionIndexes({0, 1});
+
+    window.updateMarginAndPadding(nullptr);
+    EXPECT_EQ(window.realigned, QList<SKTGraphic *>{section.get()});
+    window.graphicsController()->setSelectionIndexes({1});
+    window.realigned.clear();
+    window.updateMarginAndPadding(nullptr);
+    EXPECT_TRUE(window.realigned.isEmpty());
+}
+
+// Layer rows: a click highlights that row alone and adds its element to
+// the selection. A format panel's background takes no click.
+TEST_F(SideBarTest, ALayerRowClickSelectsItsElementAndAPanelClickNothing)
+{
+    SKTWindowController window(&document);
+    WindowActions actions(window);
+    ScopedSeam<ActionBinding> actionSeam(&actions);
+    for (int i = 0; i < 3; ++i)
+        document.insertGraphic(std::make_shared<SKTRectangle>(), i);
+    window.graphicsController()->setSelectionIndexes({0});
+
+    QList<FormatIconView *> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto *row = new FormatIconView(window.dragObjectsClipView());
+        row->setGeometry(0, 30 * i, 200, 30);
+        row->setSupportsHightlightFlag(true);
+        row->setObjectIndex(i);
+        row->setupSubViews();
+        window.sideBar().gLayerListIcons() << row;
+        rows << row;
+    }
+    auto *panel = new FormatIconView(window.dragObjectsClipView());
+    panel->setGeometry(0, 100, 200, 100);
+    panel->setupSubViews();
+
+    QTest::mouseClick(rows[2], Qt::LeftButton);
+    QTest::mouseClick(rows[1], Qt::LeftButton);
+    EXPECT_FALSE(rows[0]->highlightFlag());
+    EXPECT_TRUE(rows[1]->highlightFlag());
+    EXPECT_FALSE(rows[2]->highlightFlag());
+    EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0, 1, 2}));
+
+    window.graphicsController()->setSelectionIndexes({0});
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(150, 80));
+    EXPECT_FALSE(panel->highlightFlag());
+    EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0}));
+    EXPECT_TRUE(rows[1]->highlightFlag()) << "a panel click leaves the layer rows be";
+}
+
+} // namespace
