@@ -9,13 +9,14 @@ class QUndoStack;
 class SKTGraphicView;
 
 // The editor window's own menus: File (opening a page document), Edit
-// (undo, redo and delete on the canvas), View (grid, ruler units,
+// (undo, redo and delete on the canvas; cut, copy, paste and duplicate
+// routed to whoever has the focus), View (grid, ruler units,
 // inspector), Insert (mail-merge tags, the address block, badges, form
 // fields, lines, HTML snippets, the table, the sitemaps, and the text boxes
 // and shapes of the default palettes, until the editions' own menus), Publish
 // (the connection settings) and Window (a further window on the page). All
-// but Edit send their actions through the application's action binding,
-// which validates them as a menu opens.
+// but undo, redo and delete send their actions through the application's
+// action binding, which validates them as a menu opens.
 class EditorMenus {
 public:
     EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas);
