@@ -1,6 +1,7 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/CanvasClipboard.h"
+#include "editions/EditionSetup.h"
 #include "editions/RuntimeState.h"
 #include "factories/PictureSamples.h"
 #include "model/io/ElementPasteboard.h"
@@ -9,6 +10,7 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
+#include "platform/BundleInfo.h"
 #include "platform/PropertyList.h"
 #include "support/ScriptedDialogService.h"
 
@@ -427,6 +429,106 @@ TEST_F(CanvasClipboardTest, HostileElementDataPastesNothing)
         EXPECT_EQ(undo().count(), steps);
         EXPECT_EQ(dialogs.alerts.size(), c.alert ? 1 : 0);
     }
+}
+
+// Where pasted sections stack: copied sections come back one below the
+// other from the insertion point down, 50 points apart, their elements
+// following them; elements pasted into a section cell start at the
+// insertion point and keep their vertical gaps.
+class StackedPasteTest : public CanvasClipboardTest {
+protected:
+    void SetUp() override
+    {
+        CanvasClipboardTest::SetUp();
+        BundleInfo bundle;
+        bundle.displayName = QStringLiteral("Tarnel");
+        bundle.identifier = QStringLiteral("org.quib.test");
+        bundle.version = QStringLiteral("9.9");
+        resetEditionSettings();
+        EditionSetup::runAppSpecificSetups(bundle);
+        ASSERT_TRUE(gStackPastedSections && gNoOverlapLayout && gResponsiveLayoutMode);
+    }
+    void TearDown() override
+    {
+        CanvasClipboardTest::TearDown();
+        resetRuntimeState();
+    }
+
+    SKTTable *section(int number, const QRectF &bounds)
+    {
+        std::shared_ptr<SKTTable> grid = gridTable(1, 1, {{"gridType", "section"}}, int(bounds.width()),
+                                                   int(bounds.height()));
+        grid->SKTGraphic::setBounds(bounds);
+        grid->setSectionNumber(number);
+        grid->setSelectable(true);
+        for (const myTextViewPointer &cell : grid->cellHelperArray())
+            cell->setSectionNumber(number);
+        place(grid, document.graphicsCount());
+        return grid.get();
+    }
+    SKTText *member(int number, const QRectF &bounds)
+    {
+        SKTText *graphic = text(bounds);
+        graphic->setSectionNumber(number);
+        graphic->setSectionRowSpot(0);
+        graphic->setSectionColumnSpot(0);
+        return graphic;
+    }
+};
+
+TEST_F(StackedPasteTest, CopiedSectionsStackFromTheInsertionPointWithTheirElements)
+{
+    SKTTable *upper = section(1, {0, 100, 600, 200});
+    SKTTable *lower = section(2, {0, 400, 600, 150});
+    SKTText *inUpper = member(1, {50, 150, 80, 40});
+    SKTText *inLower = member(2, {60, 430, 80, 40});
+    select(canvas, {upper, lower, inUpper, inLower});
+    canvas.copy();
+    canvas.setLastTouchPoint({10, 1000.7});
+
+    const QList<SKTGraphic *> before = elementsOf(document);
+    canvas.paste();
+    const QList<SKTGraphic *> added = addedTo(document, before);
+    QList<SKTTable *> sections;
+    QList<SKTText *> texts;
+    for (SKTGraphic *graphic : added) {
+        if (auto *grid = qobject_cast<SKTTable *>(graphic))
+            sections << grid;
+        else if (auto *box = qobject_cast<SKTText *>(graphic))
+            texts << box;
+    }
+    ASSERT_EQ(sections.size(), 2);
+    ASSERT_EQ(texts.size(), 2);
+    std::sort(sections.begin(), sections.end(),
+              [](SKTTable *a, SKTTable *b) { return a->bounds().y() < b->bounds().y(); });
+    std::sort(texts.begin(), texts.end(), [](SKTText *a, SKTText *b) { return a->bounds().y() < b->bounds().y(); });
+    EXPECT_EQ(sections[0]->bounds().y(), 1000);
+    EXPECT_EQ(sections[1]->bounds().y(), 1000 + 200 + 50);
+    EXPECT_EQ(texts[0]->sectionNumber(), sections[0]->sectionNumber());
+    EXPECT_EQ(texts[1]->sectionNumber(), sections[1]->sectionNumber());
+    EXPECT_EQ(texts[0]->bounds().y() - sections[0]->bounds().y(), 50);
+    EXPECT_EQ(texts[1]->bounds().y() - sections[1]->bounds().y(), 30);
+}
+
+TEST_F(StackedPasteTest, ElementsPastedIntoACellKeepTheirVerticalGaps)
+{
+    SKTTable *target = section(1, {0, 100, 600, 400});
+    SKTText *first = text({50, 700, 80, 40});
+    SKTText *second = text({70, 800, 80, 40});
+    select(canvas, {first, second});
+    canvas.copy();
+    canvas.setLastTouchPoint({100, 150});
+
+    const QList<SKTGraphic *> before = elementsOf(document);
+    canvas.paste();
+    QList<SKTGraphic *> added = addedTo(document, before);
+    ASSERT_EQ(added.size(), 2);
+    std::sort(added.begin(), added.end(),
+              [](SKTGraphic *a, SKTGraphic *b) { return a->bounds().y() < b->bounds().y(); });
+    EXPECT_EQ(added[0]->bounds().y(), 150);
+    EXPECT_EQ(added[1]->bounds().y() - added[0]->bounds().bottom(), 60);
+    EXPECT_EQ(added[0]->sectionNumber(), target->sectionNumber());
+    EXPECT_EQ(added[1]->sectionNumber(), target->sectionNumber());
 }
 
 } // namespace
