@@ -431,6 +431,53 @@ TEST_F(CanvasClipboardTest, HostileElementDataPastesNothing)
     }
 }
 
+// Cut is Copy, then Delete, in one step "Cut"; the cut table outlives its
+// place on the page and still pastes. A refused copy deletes nothing.
+TEST_F(CanvasClipboardTest, CutRemovesInOneStepAndTheCutTableStillPastes)
+{
+    SKTTable *grid = table({300, 120, 100, 30});
+    SKTText *original = text({100, 100, 80, 40});
+    auto *slideshow = append(std::make_shared<SKTSlideshow>(), {500, 400, 100, 100});
+
+    select(canvas, {original, slideshow});
+    canvas.cut();
+    EXPECT_EQ(document.graphicsCount(), 3);
+    EXPECT_EQ(dialogs.alerts.size(), 1);
+
+    select(canvas, {grid, original});
+    const int steps = undo().count();
+    canvas.cut();
+    EXPECT_EQ(elementsOf(document), QList<SKTGraphic *>{slideshow});
+    EXPECT_EQ(undo().count(), steps + 1);
+    EXPECT_EQ(undo().undoActionName(), QStringLiteral("Cut"));
+
+    canvas.paste();
+    const QList<SKTGraphic *> added = addedTo(document, {slideshow});
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_TRUE(onlyOne<SKTTable>(added));
+    EXPECT_TRUE(onlyOne<SKTText>(added));
+}
+
+// Originals that cannot be written are told once per paste; the pictures
+// are pasted all the same.
+TEST_F(CanvasClipboardTest, OriginalsThatCannotBeWrittenAreToldOnceAndThePicturesStay)
+{
+    picture({100, 100, 20, 10}, QStringLiteral("image1"));
+    picture({100, 200, 20, 10}, QStringLiteral("image2"));
+    canvas.changeSelectionIndexes({0, 1});
+    canvas.copy();
+    const QString notAFolder = QDir(work.path()).filePath("file");
+    {
+        QFile out(notAFolder);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    gWorkingFolderPath = notAFolder;
+
+    canvas.paste();
+    EXPECT_EQ(document.graphicsOfKind<SKTImage>().size(), 4);
+    EXPECT_EQ(dialogs.alerts.size(), 1);
+}
+
 // Where pasted sections stack: copied sections come back one below the
 // other from the insertion point down, 50 points apart, their elements
 // following them; elements pasted into a section cell start at the
