@@ -468,4 +468,37 @@ TEST_F(EditorWindowMenusTest, TarnelPagesGrowSectionBySection)
     EXPECT_EQ(page.graphicsCount(), 2) << "a section goes with its handle bar";
 }
 
+// Edit > Copy in one page window, Edit > Paste and Duplicate in another,
+// each one undo step there, while the canvas has the focus.
+TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *first = openNewPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first->_graphicView(); }));
+    ASSERT_TRUE(choose(openMenu(first, "Insert"), {"Address Block"}));
+    SKTGraphic *original = first->document()->graphicAt(0);
+    first->_graphicView()->changeSelectionIndexes({0});
+    ASSERT_TRUE(choose(openMenu(first, "Edit"), {"Copy"}));
+
+    SKTWindowController *second = openNewPage();
+    ASSERT_NE(second->document(), first->document());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == second->_graphicView(); }));
+    SKTDocument &page = *second->document();
+    const int steps = page.undoManager().count();
+    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Paste"}));
+    ASSERT_EQ(page.graphicsCount(), 1);
+    EXPECT_EQ(page.graphicAt(0)->bounds(), original->bounds()) << "the first paste in another window";
+    EXPECT_EQ(page.undoManager().count(), steps + 1);
+
+    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Duplicate"}));
+    ASSERT_EQ(page.graphicsCount(), 2);
+    EXPECT_EQ(page.graphicAt(0)->bounds(), original->bounds().translated(10, 10));
+    EXPECT_EQ(second->_graphicView()->selectionIndexes(), SKTDocument::IndexSet{0});
+
+    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Undo Paste"}));
+    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Undo Paste"}));
+    EXPECT_EQ(page.graphicsCount(), 0);
+    EXPECT_EQ(first->document()->graphicsCount(), 1);
+}
+
 } // namespace
