@@ -431,6 +431,34 @@ TEST_F(CanvasClipboardTest, HostileElementDataPastesNothing)
     }
 }
 
+// A picture's name and original path in element data are never taken: the
+// pasted picture is named by the page and its original written in the
+// page's folder.
+TEST_F(CanvasClipboardTest, APastedPictureTakesNoNameOrPathFromTheData)
+{
+    SKTImage source;
+    source.setInputImage(samplePicture(20, 10));
+    source.setImageType(QStringLiteral("PNG"));
+    source.setBounds({100, 100, 20, 10});
+    QVariantMap properties =
+        PropertyList::fromData(SKTGraphic::pasteboardDataWithGraphics({&source}))->toList().first().toMap();
+    properties.insert(QString(SKTImage::OriginalImagePathKey), QStringLiteral("/etc/passwd"));
+    properties.insert(QStringLiteral("imageName"), QStringLiteral("../../outside"));
+    auto *data = new QMimeData;
+    data->setData(ElementPasteboard::ZavidiPasteboardType, PropertyList::toBinary(QVariantList{properties}));
+    clipboard().setMimeData(data);
+
+    canvas.paste();
+    const QList<SKTImage *> pasted = document.graphicsOfKind<SKTImage>();
+    ASSERT_EQ(pasted.size(), 1);
+    const QString name = pasted[0]->imageName().value_or(QString());
+    EXPECT_FALSE(name.isEmpty() || name.contains('/'));
+    const QFileInfo original(pasted[0]->originalImagePath());
+    EXPECT_TRUE(original.isFile());
+    EXPECT_TRUE(original.absoluteFilePath().startsWith(QDir(work.path()).absolutePath()));
+    EXPECT_EQ(QImage(original.absoluteFilePath()).size(), QSize(20, 10));
+}
+
 // Cut is Copy, then Delete, in one step "Cut"; the cut table outlives its
 // place on the page and still pastes. A refused copy deletes nothing.
 TEST_F(CanvasClipboardTest, CutRemovesInOneStepAndTheCutTableStillPastes)
