@@ -606,4 +606,23 @@ TEST_F(StackedPasteTest, ElementsPastedIntoACellKeepTheirVerticalGaps)
     EXPECT_EQ(added[1]->sectionNumber(), target->sectionNumber());
 }
 
+TEST_F(StackedPasteTest, ElementsPastedOutsideEverySectionStayUnstamped)
+{
+    section(1, {0, 100, 600, 400});
+    SKTText *first = text({50, 700, 80, 40});
+    SKTText *second = text({70, 800, 80, 40});
+    select(canvas, {first, second});
+    canvas.copy();
+    canvas.setLastTouchPoint({100, 2000});
+
+    const QList<SKTGraphic *> before = elementsOf(document);
+    canvas.paste();
+    const QList<SKTGraphic *> added = addedTo(document, before);
+    ASSERT_EQ(added.size(), 2);
+    for (SKTGraphic *graphic : added) {
+        EXPECT_EQ(graphic->sectionNumber(), SKTGraphic::NoMembership);
+        EXPECT_GE(graphic->bounds().y(), 2000);
+    }
+}
+
 } // namespace
