@@ -32,7 +32,7 @@
 
 namespace {
 
-QString tr(QLatin1String text) { return QCoreApplication::translate("CanvasClipboard", text.data()); }
+QString clipboardText(QLatin1String text) { return QCoreApplication::translate("CanvasClipboard", text.data()); }
 
 int whole(double value) { return TextForms::truncateToInt(value); }
 
@@ -259,10 +259,9 @@ bool CanvasClipboard::copy()
         return false;
     if (std::any_of(selected.begin(), selected.end(),
                     [](const SKTGraphic *graphic) { return qobject_cast<const SKTSlideshow *>(graphic); })) {
-        canvas_.dialogs().runAlert({tr(SlideshowAlertMessage),
-                                    tr(selected.size() == 1 ? SlideshowAlertDetailOne : SlideshowAlertDetailSeveral),
-                                    {},
-                                    AlertRequest::Style::Warning});
+        const QLatin1String detail = selected.size() == 1 ? SlideshowAlertDetailOne : SlideshowAlertDetailSeveral;
+        canvas_.dialogs().runAlert(
+            {clipboardText(SlideshowAlertMessage), clipboardText(detail), {}, AlertRequest::Style::Warning});
         return false;
     }
     QList<std::shared_ptr<SKTGraphic>> shared;
@@ -373,13 +372,14 @@ std::vector<std::unique_ptr<SKTGraphic>> CanvasClipboard::graphicsFromMimeData(c
     const std::optional<QVariant> root = PropertyList::fromData(data.data(ElementPasteboard::ZavidiPasteboardType));
     if (!root || root->typeId() != QMetaType::QVariantList) {
         const ZavidiError error = ZavidiError::makeZavidiError(ZavidiError::PasteboardDataNotArrayCode);
-        refusal = AlertRequest{error.localizedDescription, error.localizedFailureReason, {}, AlertRequest::Style::Warning};
+        refusal = AlertRequest{
+            error.localizedDescription, error.localizedFailureReason, {}, AlertRequest::Style::Warning};
         return {};
     }
     const QVariantList items = root->toList();
     if (items.size() > MaxPastedGraphics) {
-        refusal = AlertRequest{tr(TooManyAlertMessage),
-                               tr(TooManyAlertDetail).arg(items.size()).arg(MaxPastedGraphics),
+        refusal = AlertRequest{clipboardText(TooManyAlertMessage),
+                               clipboardText(TooManyAlertDetail).arg(items.size()).arg(MaxPastedGraphics),
                                {},
                                AlertRequest::Style::Warning};
         return {};
