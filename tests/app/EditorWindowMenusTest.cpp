@@ -468,8 +468,8 @@ TEST_F(EditorWindowMenusTest, TarnelPagesGrowSectionBySection)
     EXPECT_EQ(page.graphicsCount(), 2) << "a section goes with its handle bar";
 }
 
-// Edit > Copy in one page window, Edit > Paste and Duplicate in another,
-// each one undo step there, while the canvas has the focus.
+// Edit > Copy in one page window, Edit > Paste, Duplicate and the paste key
+// in another, each one undo step there, while the canvas has the focus.
 TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
 {
     launch("HTML Quib Pro");
@@ -495,8 +495,12 @@ TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
     EXPECT_EQ(page.graphicAt(0)->bounds(), original->bounds().translated(10, 10));
     EXPECT_EQ(second->_graphicView()->selectionIndexes(), SKTDocument::IndexSet{0});
 
-    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Undo Paste"}));
-    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Undo Paste"}));
+    QTest::keyClick(second->_graphicView(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(page.graphicsCount(), 3) << "the usual key pastes too";
+    EXPECT_EQ(page.graphicAt(0)->bounds(), original->bounds().translated(20, 20));
+
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Undo Paste"})) << n;
     EXPECT_EQ(page.graphicsCount(), 0);
     EXPECT_EQ(first->document()->graphicsCount(), 1);
 }
