@@ -34,6 +34,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -503,6 +505,31 @@ TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
         ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Undo Paste"})) << n;
     EXPECT_EQ(page.graphicsCount(), 0);
     EXPECT_EQ(first->document()->graphicsCount(), 1);
+}
+
+// A text field with the focus answers the clipboard items itself; the page
+// is left alone and Duplicate, which it has not, is offered by nobody.
+TEST_F(EditorWindowMenusTest, ATextFieldWithTheFocusKeepsTheClipboardItems)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Address Block"}));
+    window->_graphicView()->changeSelectionIndexes({0});
+    auto *field = new QLineEdit(QStringLiteral("own words"), window);
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    field->selectAll();
+
+    ASSERT_TRUE(choose(openMenu(window, "Edit"), {"Copy"}));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("own words"));
+    QMenu *edit = openMenu(window, "Edit");
+    ASSERT_NE(edit, nullptr);
+    QAction *duplicate = itemTitled(edit->actions(), "Duplicate");
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_FALSE(duplicate->isEnabled());
+    edit->hide();
+    EXPECT_EQ(window->document()->graphicsCount(), 1);
 }
 
 } // namespace
