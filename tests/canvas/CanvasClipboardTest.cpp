@@ -399,7 +399,7 @@ TEST_F(CanvasClipboardTest, HostileElementDataPastesNothing)
     QVariant bomb = QVariantList{};
     for (int depth = 0; depth < 200; ++depth)
         bomb = QVariantList{bomb};
-    const QVariantMap unknown{{QString(SKTGraphic::ClassNameKey), QStringLiteral("NSTask")},
+    const QVariantMap unknown{{QString(SKTGraphic::ClassNameKey), QStringLiteral("NoSuchKind")},
                               {QStringLiteral("bounds"), QStringLiteral("{{0, 0}, {10, 10}}")}};
     const QVariantMap textBox{{QString(SKTGraphic::ClassNameKey), QStringLiteral("SKTText")},
                               {QStringLiteral("bounds"), QStringLiteral("{{0, 0}, {10, 10}}")}};
