@@ -69,6 +69,9 @@ public:
     // A picture element from the picture the data carries, at the point;
     // false when it carries none that can be read.
     bool makeNewImageFromPasteboard(const QMimeData &data, const QPointF &point);
+    // Tells the user once about what the drop, or the paste, made of the
+    // last calls could not add.
+    void reportFailures();
 
 private:
     void dropItems(const QStringList &items, QPointF point);
@@ -82,8 +85,6 @@ private:
     bool addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point);
     // The files gathered for a gallery or table go to it.
     void sendFilesToGrid();
-    // Tells the user once about what the drop could not add.
-    void reportFailures();
 
     SKTGraphicView &canvas_;
     DropFactories &factories_;

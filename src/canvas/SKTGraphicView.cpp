@@ -1532,3 +1532,30 @@ void SKTGraphicView::automateSlideShow()
 {
     runCommand([this] { _pictureCommands->automateSlideShow(); });
 }
+
+// --- Clipboard ----------------------------------------------------------------------------------
+
+void SKTGraphicView::copy() { _clipboard.copy(); }
+
+void SKTGraphicView::cut()
+{
+    endDrag();
+    _clipboard.cut();
+}
+
+void SKTGraphicView::paste()
+{
+    endDrag();
+    _clipboard.paste();
+}
+
+void SKTGraphicView::duplicate()
+{
+    endDrag();
+    _clipboard.duplicate();
+}
+
+SKTTable *SKTGraphicView::duplicateTable(SKTTable *table, int y)
+{
+    return table ? _clipboard.duplicateTable(*table, y) : nullptr;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasClipboard.h"
 #include "DrawingBoundsIndex.h"
 #include "FrameRepaint.h"
 #include "GraphicSelection.h"
@@ -162,8 +163,8 @@ public:
     // What a paste cascades by: every mouse move of the selection adds its
     // displacement, so a pasted copy, moved and pasted again, cascades by
     // the user's own step.
-    QPointF pasteCascadeDelta() const { return _pasteCascadeDelta; }
-    void addToPasteCascadeDelta(const QPointF &delta) { _pasteCascadeDelta += delta; }
+    QPointF pasteCascadeDelta() const { return _clipboard.cascade().delta(); }
+    void addToPasteCascadeDelta(const QPointF &delta) { _clipboard.cascade().addToDelta(delta); }
     // Selection handles are not drawn while set (during a mouse move and
     // shortly after a nudge). A change redraws the selection.
     bool isHidingHandles() const { return _isHidingHandles; }
@@ -362,7 +363,18 @@ public:
     // --- Drops ----------------------------------------------------------------------
     DropTarget &dropTarget() { return *_dropTarget; }
 
+    // --- Clipboard ----------------------------------------------------------------------
+    // The table's deep copy on top of the page, one undo step (see
+    // CanvasClipboard); none when unbound.
+    SKTTable *duplicateTable(SKTTable *table, int y);
+
 public slots:
+    // The clipboard commands (CanvasClipboard), each one undo step.
+    void copy();
+    void cut();
+    void paste();
+    void duplicate();
+
     // Menu commands: each is one undo group on the bound page.
     void addPerson_FirstName();
     void addPerson_LastName();
@@ -534,7 +546,6 @@ private:
     bool _pauseDrawGraphicFlag = false;
     QString _tempPagePath;
     QPointF _lastTouchPoint;
-    QPointF _pasteCascadeDelta{10, 10};
     QPointer<SKTTable> _selectedTable;
     QPointer<SKTGalleryGrid> _selectedGalleryGrid;
     QPointer<SKTSlideshow> _selectedSlideshow;
@@ -551,4 +562,6 @@ private:
     std::unique_ptr<CanvasDropFactories> _dropFactories;
     std::unique_ptr<DropTarget> _dropTarget;
     std::unique_ptr<PictureCommands> _pictureCommands;
+    // Holds the cascade state of pastes, which lives as long as the canvas.
+    CanvasClipboard _clipboard{*this};
 };

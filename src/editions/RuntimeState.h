@@ -9,10 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The progress window being shown (a widget of a higher layer; held here,
 // owned by the progress window services).
 class ProgressIndicatorWindowController;
 using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowController *;
+
+// The tables of the last copy, shared with the pages that show them, so that
+// they outlive their page and a cut (an element kind of a higher layer).
+class SKTTable;
+using CopiedTableList = QList<std::shared_ptr<SKTTable>>;
 
 // Process-wide values that change while the program runs (unlike the edition
 // settings, which are fixed at start-up). Declared once in the table below.
@@ -42,7 +49,10 @@ using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowControll
     X(QStringList, gWebFontDisplayNames)     \
     X(QStringList, gWebFontFamilyParams)     \
     X(QList<CustomFont>, gWebFontCatalogue)  \
-    X(QString, gImageType)
+    X(QString, gImageType)                   \
+    X(CopiedTableList, gCopiedGraphicsList)  \
+    /* the copy that made gCopiedGraphicsList, as the clipboard names it */ \
+    X(QString, gCopiedGraphicsCopyId)
 
 QUIB_RUNTIME_STATE(QUIB_DECLARE_GLOBAL)
 

@@ -5,6 +5,7 @@
 #include "canvas/SKTGraphicView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,7 +33,7 @@ QAction *routedItem(QMenu *menu, const QString &title, const char *action, bool 
 } // namespace
 
 EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
-    : editMenu_(menuBar->addMenu(tr("Edit"))),
+    : editMenu_(boundMenu(menuBar->addMenu(tr("Edit")))),
       viewMenu_(boundMenu(menuBar->addMenu(tr("View")))),
       undo_(new QAction(tr("Undo"), editMenu_)),
       redo_(new QAction(tr("Redo"), editMenu_))
@@ -64,6 +65,18 @@ void EditorMenus::buildEditMenu(SKTGraphicView *canvas)
     editMenu_->addAction(undo_);
     editMenu_->addAction(redo_);
     editMenu_->addSeparator();
+    // Answered by the canvas, or by a text field or an in-place editor with
+    // the focus, which keep their own text commands.
+    routedItem(editMenu_, tr("Cut"), "cut")->setShortcut(QKeySequence::Cut);
+    routedItem(editMenu_, tr("Copy"), "copy")->setShortcut(QKeySequence::Copy);
+    routedItem(editMenu_, tr("Paste"), "paste")->setShortcut(QKeySequence::Paste);
+    routedItem(editMenu_, tr("Duplicate"), "duplicate")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // A disabled item takes no shortcut: the items follow whoever has the
+    // focus, not only the menu's opening.
+    QObject::connect(qApp, &QApplication::focusChanged, editMenu_, [menu = editMenu_] {
+        for (QAction *item : menu->actions())
+            ActionBinding::current().validate(item);
+    });
     // No shortcut: the canvas takes the delete keys itself, and an in-place
     // editor must keep them.
     QObject::connect(editMenu_->addAction(tr("Delete")), &QAction::triggered, canvas, &SKTGraphicView::delete_);

@@ -37,6 +37,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -480,6 +482,68 @@ TEST_F(EditorWindowMenusTest, TarnelPagesGrowSectionBySection)
     page.undoManager().undo();
     page.undoManager().undo();
     EXPECT_EQ(page.graphicsCount(), 2) << "a section goes with its handle bar";
+}
+
+// Edit > Copy in one page window, Edit > Paste, Duplicate and the paste key
+// in another, each one undo step there, while the canvas has the focus.
+TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *first = openNewPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first->_graphicView(); }));
+    ASSERT_TRUE(choose(openMenu(first, "Insert"), {"Address Block"}));
+    SKTGraphic *original = first->document()->graphicAt(0);
+    first->_graphicView()->changeSelectionIndexes({0});
+    ASSERT_TRUE(choose(openMenu(first, "Edit"), {"Copy"}));
+
+    SKTWindowController *second = openNewPage();
+    ASSERT_NE(second->document(), first->document());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == second->_graphicView(); }));
+    SKTDocument &page = *second->document();
+    const int steps = page.undoManager().count();
+    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Paste"}));
+    ASSERT_EQ(page.graphicsCount(), 1);
+    EXPECT_EQ(page.graphicAt(0)->bounds(), original->bounds()) << "the first paste in another window";
+    EXPECT_EQ(page.undoManager().count(), steps + 1);
+
+    ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Duplicate"}));
+    ASSERT_EQ(page.graphicsCount(), 2);
+    EXPECT_EQ(page.graphicAt(0)->bounds(), original->bounds().translated(10, 10));
+    EXPECT_EQ(second->_graphicView()->selectionIndexes(), SKTDocument::IndexSet{0});
+
+    QTest::keyClick(second->_graphicView(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(page.graphicsCount(), 3) << "the usual key pastes too";
+    EXPECT_EQ(page.graphicAt(0)->bounds(), original->bounds().translated(20, 20));
+
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Undo Paste"})) << n;
+    EXPECT_EQ(page.graphicsCount(), 0);
+    EXPECT_EQ(first->document()->graphicsCount(), 1);
+}
+
+// A text field with the focus answers the clipboard items itself; the page
+// is left alone and Duplicate, which it has not, is offered by nobody.
+TEST_F(EditorWindowMenusTest, ATextFieldWithTheFocusKeepsTheClipboardItems)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Address Block"}));
+    window->_graphicView()->changeSelectionIndexes({0});
+    auto *field = new QLineEdit(QStringLiteral("own words"), window);
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    field->selectAll();
+
+    ASSERT_TRUE(choose(openMenu(window, "Edit"), {"Copy"}));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("own words"));
+    QMenu *edit = openMenu(window, "Edit");
+    ASSERT_NE(edit, nullptr);
+    QAction *duplicate = itemTitled(edit->actions(), "Duplicate");
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_FALSE(duplicate->isEnabled());
+    edit->hide();
+    EXPECT_EQ(window->document()->graphicsCount(), 1);
 }
 
 } // namespace
