@@ -3,6 +3,7 @@
 #include "DocumentWindowServices.h"
 #include "FormFieldRecords.h"
 #include "PageImagePool.h"
+#include "PageExtent.h"
 #include "PageOpening.h"
 #include "TextTypes.h"
 #include "editions/EditionSettings.h"
@@ -21,7 +22,6 @@
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/TextForms.h"
 
 #include <QDebug>
 #include <QDir>
@@ -258,35 +258,41 @@ int SKTDocument::findNextGroupNumber() const
     return highest == std::numeric_limits<int>::max() ? highest : highest + 1;
 }
 
-int SKTDocument::findMaxScreenHeight() const
+int SKTDocument::findMaxScreenHeight() const { return PageExtent::findMaxScreenHeight(graphicPointers()); }
+
+int SKTDocument::findMaxScreenWidth() const { return PageExtent::findMaxScreenWidth(graphicPointers()); }
+
+int SKTDocument::findMinScreenX() const { return PageExtent::findMinScreenX(graphicPointers()); }
+
+int SKTDocument::findMaxScreenWidthForArray(const QList<SKTGraphic *> &graphics)
 {
-    constexpr int emptyPageHeight = 50;
-    std::optional<int> lowest;
-    for (const GraphicPtr &g : graphics_) {
-        if (qobject_cast<const SKTImage *>(g.get()) &&
-            (g->slideShowNumber() != SKTGraphic::NoMembership || g->galleryNumber() != SKTGraphic::NoMembership))
-            continue;
-        const int bottom = TextForms::truncateToInt(g->bounds().bottom());
-        lowest = std::max(lowest.value_or(bottom), bottom);
-    }
-    return lowest.value_or(emptyPageHeight);
+    return PageExtent::findMaxScreenWidthForArray(graphics);
 }
 
-int SKTDocument::findMaxScreenWidth() const
+int SKTDocument::findMinScreenXForArray(const QList<SKTGraphic *> &graphics)
 {
-    constexpr int emptyPageWidth = 200;
-    std::optional<int> farthest;
-    for (const GraphicPtr &g : graphics_) {
-        if (qobject_cast<const SKTImage *>(g.get()) &&
-            (g->slideShowNumber() != SKTGraphic::NoMembership || g->galleryNumber() != SKTGraphic::NoMembership))
-            continue;
-        if (qobject_cast<const SKTText *>(g.get()) && g->matchScreenFlag())
-            continue;
-        const QRectF bounds = g->bounds();
-        const int right = TextForms::truncateToInt(bounds.x()) + TextForms::truncateToInt(bounds.width());
-        farthest = std::max(farthest.value_or(right), right);
-    }
-    return farthest.value_or(emptyPageWidth);
+    return PageExtent::findMinScreenXForArray(graphics);
+}
+
+void SKTDocument::trimAllObjects(int dx, const QList<SKTGraphic *> &graphics)
+{
+    PageExtent::trimAllObjects(dx, graphics);
+}
+
+void SKTDocument::trimAndCenter()
+{
+    const QList<SKTGraphic *> all = graphicPointers();
+    UndoGroup trim(undoManager_);
+    PageExtent::trimAllObjects(PageExtent::findMinScreenX(all), all);
+}
+
+QList<SKTGraphic *> SKTDocument::graphicPointers() const
+{
+    QList<SKTGraphic *> pointers;
+    pointers.reserve(qsizetype(graphics_.size()));
+    for (const GraphicPtr &g : graphics_)
+        pointers << g.get();
+    return pointers;
 }
 
 QString SKTDocument::createFileName() const

@@ -153,13 +153,23 @@ public:
     // One more than the highest group number on the page (so -98 when every
     // element is ungrouped); 1 for an empty page.
     int findNextGroupNumber() const;
-    // The bottom edge lowest on the page, pictures of slideshows and
-    // galleries left out; 50 when nothing counts.
+    // The page's extent (PageExtent): the bottom edge lowest down, 50 when
+    // nothing counts; the right edge farthest right, 200 when nothing counts;
+    // the left edge farthest left, 0 when nothing counts.
     int findMaxScreenHeight() const;
-    // The right edge farthest right (x and width each cut to whole pixels),
-    // pictures of slideshows and galleries and texts that span the screen
-    // left out; 200 when nothing counts.
     int findMaxScreenWidth() const;
+    int findMinScreenX() const;
+    // The same measures over a list of elements (1 for a right edge of 0, 0
+    // for no left edge).
+    static int findMaxScreenWidthForArray(const QList<SKTGraphic *> &graphics);
+    static int findMinScreenXForArray(const QList<SKTGraphic *> &graphics);
+    // Moves the elements that count left by dx, cut to whole points.
+    static void trimAllObjects(int dx, const QList<SKTGraphic *> &graphics);
+    // Moves the whole page left until its leftmost element starts at 0, as
+    // one undo step.
+    Q_INVOKABLE void trimAndCenter();
+    // The elements in stacking order, as plain pointers.
+    QList<SKTGraphic *> graphicPointers() const;
     bool isFormPage() const;
     // The page's base name: its page file's name without the extension,
     // else the main template's, else "untitled".
