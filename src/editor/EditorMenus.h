@@ -8,13 +8,13 @@ class QMenuBar;
 class QUndoStack;
 class SKTGraphicView;
 
-// The editor window's own menus: File (opening a page document), Edit
-// (undo, redo and delete on the canvas), View (grid, ruler units, the
-// canvas sizes, inspector), Insert (mail-merge tags, the address block,
-// badges, form fields, lines, HTML snippets, the table, the sitemaps, the
-// pickers of the default palettes' text boxes and shapes, and image masks;
-// until the editions' own menus), Publish (the connection settings) and
-// Window (a further window on the page). All but Edit send their actions
+// The editor window's own menus: File (opening and saving a page
+// document), Edit (undo, redo and delete on the canvas), View (grid, ruler
+// units, the canvas sizes, inspector), Insert (mail-merge tags, the address
+// block, badges, form fields, lines, HTML snippets, the table, the sitemaps,
+// the pickers of the default palettes' text boxes and shapes, and image
+// masks; until the editions' own menus), Publish (the connection settings)
+// and Window (a further window on the page). All but Edit send their actions
 // through the application's action binding, which validates them as a menu
 // opens.
 class EditorMenus {
