@@ -47,6 +47,15 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     routedItem(boundMenu(menuBar->addMenu(tr("Window"))), tr("New Window"), "newDocumentWindow");
 }
 
+void EditorMenus::validateItems(QMenuBar *menuBar) const
+{
+    const QList<QMenu *> menus = menuBar->findChildren<QMenu *>();
+    for (const QMenu *menu : std::as_const(menus))
+        for (QAction *item : menu->actions())
+            if (item->property(ActionBinding::ActionProperty).isValid())
+                ActionBinding::current().validate(item);
+}
+
 // Open is answered by the application (the page documents are its own),
 // Save and Save As by the window.
 void EditorMenus::buildFileMenu(QMenuBar *menuBar)

@@ -23,6 +23,9 @@ public:
 
     // Undo and Redo follow this stack's steps; none leaves them disabled.
     void setUndoStack(QUndoStack *stack);
+    // Validates every routed item, so that the shortcuts of the items the
+    // window answers work before their menu was ever opened.
+    void validateItems(QMenuBar *menuBar) const;
 
 private:
     void buildFileMenu(QMenuBar *menuBar);

@@ -1136,6 +1136,8 @@ void SKTWindowController::changeEvent(QEvent *event)
     if (isActiveWindow()) {
         if (toolbar_)
             toolbar_->validateItems();
+        if (menus_)
+            menus_->validateItems(menuBar());
         return;
     }
     const QWidget *successor = QApplication::activeWindow();

@@ -32,6 +32,7 @@
 #include "publish/SourceCodePresenter.h"
 #include "publish/SourceCodeWindowController.h"
 
+#include "support/FileTree.h"
 #include "support/PagePackage.h"
 #include "support/ScriptedDialogService.h"
 
@@ -480,6 +481,69 @@ TEST_F(EditorWindowMenusTest, TarnelPagesGrowSectionBySection)
     page.undoManager().undo();
     page.undoManager().undo();
     EXPECT_EQ(page.graphicsCount(), 2) << "a section goes with its handle bar";
+}
+
+// A page opened from its package, an element moved with the keyboard and
+// Ctrl+S: the package holds the move when it is opened again; Ctrl+Shift+S
+// saves a copy where the save panel says, and the title follows. The close
+// question's Yes saves as well.
+TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    launch("HTML Quib Pro");
+    QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString home = PagePackage::make(packages.path(), "Home.vorezevu", "Home",
+                                           {{"Home.html", fixture.readAll()}, {"Home/notes.txt", "unused"}});
+    const auto openedWindow = [&] {
+        delegate->openFiles({home});
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        return window;
+    };
+    const auto firstBounds = [](SKTWindowController *window) { return window->document()->graphicAt(0)->bounds(); };
+
+    SKTWindowController *window = openedWindow();
+    ASSERT_NE(window, nullptr);
+    const QRectF before = firstBounds(window);
+    window->manuallySelectGraphic(window->document()->graphicAt(0));
+    window->_graphicView()->setFocus();
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(window->_graphicView(), Qt::Key_Right);
+    ASSERT_EQ(firstBounds(window), before.translated(5, 0));
+    ASSERT_TRUE(window->document()->isDocumentEdited());
+
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
+    EXPECT_FALSE(window->document()->isDocumentEdited());
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->documentController().documents().isEmpty(); }));
+
+    window = openedWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(firstBounds(window), before.translated(5, 0)) << "the move was saved";
+
+    const QString copy = packages.filePath("Copy.vorezevu");
+    dialogs.saveAnswers = {copy};
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.savePanels.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(window->document()->fileURL(), copy);
+    EXPECT_TRUE(window->windowTitle().endsWith("(Copy.vorezevu)")) << window->windowTitle().toStdString();
+
+    window->document()->graphicAt(0)->setBounds(before);
+    window->document()->setDocumentEdited(true);
+    const QByteArray copied = FileTree::read(packages.path()).value("Copy.vorezevu");
+    dialogs.alertAnswers = {0};
+    ASSERT_TRUE(choose(openMenu(window, "File"), {"Open..."}));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "This file has changed");
+    EXPECT_TRUE(dialogs.openPanels.isEmpty()) << "the page stays open after saving";
+    EXPECT_NE(FileTree::read(packages.path()).value("Copy.vorezevu"), copied) << "Yes saved the page";
+    EXPECT_FALSE(window->document()->isDocumentEdited());
 }
 
 } // namespace
