@@ -38,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -544,6 +545,62 @@ TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
     EXPECT_TRUE(dialogs.openPanels.isEmpty()) << "the page stays open after saving";
     EXPECT_NE(FileTree::read(packages.path()).value("Copy.vorezevu"), copied) << "Yes saved the page";
     EXPECT_FALSE(window->document()->isDocumentEdited());
+}
+
+// A window whose page another editor window takes over from saves the page;
+// its own dialogs taking the focus do not count, nor does anything in an
+// edition that keeps one document.
+TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    launch("HTML Quib Pro");
+    QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray lines = fixture.readAll();
+    const auto opened = [&](const QString &name) {
+        delegate->openFiles({PagePackage::make(packages.path(), name + ".vorezevu", name,
+                                               {{name + ".html", lines}, {name + "/notes.txt", "unused"}})});
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        return window;
+    };
+    SKTWindowController *home = opened("Home");
+    SKTWindowController *about = opened("About");
+    ASSERT_TRUE(home && about && home != about);
+    const auto packed = [this] { return FileTree::read(packages.path()).value("Home.vorezevu"); };
+    // Brings the window to the front once the one in front has let go.
+    const auto activate = [](QWidget *window, QWidget *front) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([front] { return !front->isActiveWindow(); });
+    };
+    const auto moveFirstElement = [](SKTWindowController *window) {
+        SKTGraphic *first = window->document()->graphicAt(0);
+        first->setBounds(first->bounds().translated(3, 0));
+    };
+
+    ASSERT_TRUE(activate(home, about));
+    moveFirstElement(home);
+    const QByteArray beforeDialog = packed();
+    QDialog dialog(home);
+    dialog.show();
+    ASSERT_TRUE(activate(&dialog, home));
+    dialog.close();
+    ASSERT_TRUE(activate(home, &dialog));
+    EXPECT_EQ(packed(), beforeDialog) << "the window's own dialog took the focus";
+
+    gSingleDocumentMode = true;
+    ASSERT_TRUE(activate(about, home));
+    EXPECT_EQ(packed(), beforeDialog) << "one document at a time";
+    gSingleDocumentMode = false;
+
+    ASSERT_TRUE(activate(home, about));
+    ASSERT_TRUE(activate(about, home));
+    EXPECT_NE(packed(), beforeDialog) << "another editor window took over";
+    EXPECT_FALSE(home->document()->isDocumentEdited());
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
 } // namespace
