@@ -170,6 +170,25 @@ TEST_F(SavedPageFixedPointTest, SavingAReopenedPageGivesTheSamePageFile)
     }
 }
 
+// Text boxes keep their places and sizes however often their page is saved
+// and opened again.
+TEST_F(SavedPageFixedPointTest, TextBoxesKeepTheirSizeOverFiveCycles)
+{
+    const auto textBounds = [](const SKTDocument &document) {
+        QList<QRectF> all;
+        for (const SKTText *text : document.graphicsOfKind<SKTText>())
+            all << text->bounds();
+        return all;
+    };
+    std::unique_ptr<SKTDocument> page = open(package("texts", fixtureBytes("texts.html")));
+    const QList<QRectF> first = textBounds(*page);
+    ASSERT_EQ(first.size(), 3);
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+        page = open(saveElsewhere(*page));
+        ASSERT_EQ(textBounds(*page), first) << "cycle " << cycle;
+    }
+}
+
 // A page never read has no header code, metas or title of its own: saved
 // and reopened, its page file prints none of them as "(null)".
 TEST_F(SavedPageFixedPointTest, ANewPageSavedAndReopenedPrintsNoNull)
