@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -601,6 +602,41 @@ TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
     EXPECT_NE(packed(), beforeDialog) << "another editor window took over";
     EXPECT_FALSE(home->document()->isDocumentEdited());
     EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// Closing the last window of an edited page, or quitting, asks about the
+// changes first: Cancel keeps the window and the page, No lets them go. A
+// page still shown in another window closes that window unasked.
+TEST_F(EditorWindowMenusTest, TheLastWindowOfAnEditedPageAsksBeforeClosing)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    QPointer<SKTWindowController> window = openNewPage();
+    SKTDocument *page = window->document();
+    page->setDocumentEdited(true);
+
+    delegate->documentController().newDocumentWindow(page);
+    QPointer<SKTWindowController> second = delegate->documentController().mainWindowController();
+    ASSERT_NE(second, window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    second->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+
+    dialogs.alertAnswers = {2};
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("quit")));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "This file has changed");
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible()) << "Cancel keeps the page";
+    EXPECT_EQ(delegate->documentController().documents(), QList<SKTDocument *>{page});
+
+    dialogs.alertAnswers = {1};
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_TRUE(delegate->documentController().documents().isEmpty());
 }
 
 } // namespace
