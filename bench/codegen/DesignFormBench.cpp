@@ -7,23 +7,13 @@
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTText.h"
 
-#include <QGuiApplication>
+#include "../model/BenchApplication.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_codegen";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 // A page of lines, shapes, texts and pictures in turn, with its settings;
 // the stages that write the other kinds widen this mix as they come.

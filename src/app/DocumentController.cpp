@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -204,10 +205,30 @@ void DocumentController::windowControllerClosed(SKTDocument *document, const QOb
 
 bool DocumentController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        if (auto *window = qobject_cast<SKTWindowController *>(watched))
-            makeMain(window);
+    auto *window = qobject_cast<SKTWindowController *>(watched);
+    if (window && event->type() == QEvent::WindowActivate)
+        makeMain(window);
+    if (window && event->type() == QEvent::Close && !canCloseWindow(window)) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+// The last window of a page asks about the page's unsaved changes first, so
+// that closing it or quitting never drops them unasked.
+bool DocumentController::canCloseWindow(const SKTWindowController *window) const
+{
+    SKTDocument *document = window->document();
+    const QList<SKTWindowController *> windows = windowControllers(document);
+    const bool shownElsewhere = std::any_of(windows.begin(), windows.end(), [window](const SKTWindowController *other) {
+        return other != window && other->isVisible();
+    });
+    if (!document || shownElsewhere)
+        return true;
+    bool shouldClose = false;
+    document->canCloseDocument([&shouldClose](bool answer) { shouldClose = answer; });
+    return shouldClose;
 }
 
 DocumentController::OpenDocument *DocumentController::find(const SKTDocument *document)

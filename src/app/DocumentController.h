@@ -72,6 +72,7 @@ private:
         InspectorServices *inspector;
     };
     void windowControllerClosed(SKTDocument *document, const QObject *closed, const WindowSeams &seams);
+    bool canCloseWindow(const SKTWindowController *window) const;
 
     struct OpenDocument {
         std::unique_ptr<SKTDocument> document;

@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // The Update item goes this many places above the menu's end.
@@ -178,10 +180,16 @@ void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
                                    this);
 }
 
+// A page window that keeps its unsaved changes (Cancel) stops the quit.
 void SKTAppDelegate::quit(QObject *)
 {
     QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool kept = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return qobject_cast<const SKTWindowController *>(window) && window->isVisible();
+    });
+    if (!kept)
+        QCoreApplication::quit();
 }
 
 void SKTAppDelegate::openUntitledPage()

@@ -1,5 +1,6 @@
 #include "PageImageWriter.h"
 
+#include "AtomicFile.h"
 #include "SKTDocument.h"
 
 #include "editions/EditionSettings.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -19,12 +19,6 @@ namespace {
 
 // The encoder's best quality, as the originals are kept.
 constexpr float kJpegCompressionFactor = 1.0f;
-
-bool writeAtomically(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-}
 
 // Removes a regular file; anything else stays.
 void removeFile(const std::optional<QString> &path)
@@ -71,7 +65,7 @@ bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpe
         return false;
     const std::optional<QByteArray> data = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, kJpegCompressionFactor)
                                                 : DataCentre::PNGRepresentationOfImage(picture);
-    if (data && writeAtomically(path, *data))
+    if (data && AtomicFile::write(path, *data))
         return true;
     qWarning().noquote() << "The picture file" << path << "could not be written.";
     return false;
@@ -125,8 +119,9 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
     const qint64 originalSize = original ? DataCentre::grabFileSize(*original) : 0;
     if (originalSize > 0 && originalSize < DataCentre::grabFileSize(*path)) {
         QFile file(*original);
+        // Failing that, the redrawn copy stays.
         if (file.open(QIODevice::ReadOnly))
-            writeAtomically(*path, file.readAll());
+            static_cast<void>(AtomicFile::write(*path, file.readAll()));
     }
 }
 

@@ -30,6 +30,7 @@ constexpr char kNoPageFile[] = QT_TRANSLATE_NOOP("PageOpening", "The page docume
 constexpr char kUnreadablePageFile[] =
     QT_TRANSLATE_NOOP("PageOpening", "The page file of the page document “%1” cannot be read: %2");
 constexpr char kCannotMakeFolder[] = QT_TRANSLATE_NOOP("PageOpening", "The folder “%1” could not be made.");
+constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PageOpening", "There is no working folder for this run.");
 
 const QString kHtmlExtension = QStringLiteral("html");
 const QString kPhpExtension = QStringLiteral("php");
@@ -175,21 +176,11 @@ bool PageOpening::locateSinglePage(Page &page, const QString &baseName, QString 
         error = text(kNoPageFile).arg(QFileInfo(package).fileName());
         return false;
     }
-    const QString received = *WorkFolders::receivedFolder(Clock::current().now());
-    if (!gNoReceivedSiteFolder) {
-        if (const OperationResult made = WorkFolders::makeReceivedSiteFolder(received); !made) {
-            error = made.errorText();
-            return false;
-        }
-    }
-    const QDir receivedFolder(received);
-    page.pageName = UnpackedPage::freeName(
-        baseName, [&receivedFolder](const QString &name) { return isThere(receivedFolder.filePath(name)); });
-    const QString pageFolder = receivedFolder.filePath(page.pageName);
-    if (!WorkFolders::makePrivateFolder(pageFolder)) {
-        error = text(kCannotMakeFolder).arg(pageFolder);
+    const std::optional<ReceivedPageFolder> received = makeReceivedPageFolder(baseName, error);
+    if (!received)
         return false;
-    }
+    page.pageName = received->pageName;
+    const QString &pageFolder = received->path;
     if (const OperationResult placed = UnpackedPage::place(unpacked, *pageFile, pageFolder, page.pageName); !placed) {
         QDir(pageFolder).removeRecursively();
         error = placed.errorText();
@@ -199,6 +190,32 @@ bool PageOpening::locateSinglePage(Page &page, const QString &baseName, QString 
     page.tempSavePathLocal = pageFolder;
     page.pageFileName = baseName + QLatin1Char('.') + page.pageFileExtension;
     return true;
+}
+
+std::optional<PageOpening::ReceivedPageFolder> PageOpening::makeReceivedPageFolder(const QString &baseName,
+                                                                                   QString &error)
+{
+    const std::optional<QString> received = WorkFolders::receivedFolder(Clock::current().now());
+    if (!received) {
+        error = text(kNoWorkingFolder);
+        return std::nullopt;
+    }
+    if (!gNoReceivedSiteFolder) {
+        if (const OperationResult made = WorkFolders::makeReceivedSiteFolder(*received); !made) {
+            error = made.errorText();
+            return std::nullopt;
+        }
+    }
+    const QDir receivedFolder(*received);
+    ReceivedPageFolder folder;
+    folder.pageName = UnpackedPage::freeName(
+        baseName, [&receivedFolder](const QString &name) { return isThere(receivedFolder.filePath(name)); });
+    folder.path = receivedFolder.filePath(folder.pageName);
+    if (!WorkFolders::makePrivateFolder(folder.path)) {
+        error = text(kCannotMakeFolder).arg(folder.path);
+        return std::nullopt;
+    }
+    return folder;
 }
 
 // The responsive editions keep the design form inside the asset folder.

@@ -33,6 +33,16 @@ public:
     // title the old block gives; none for every other page.
     static std::optional<QString> convertOldProfile(const QString &pagePath, const QString &pageText);
 
+    // A new private folder for a page by itself in the received site folder
+    // of the present time, named after the page (followed by 4, 5, ... when
+    // that is taken): the page's work folder. None, with the reason, when it
+    // cannot be made.
+    struct ReceivedPageFolder {
+        QString path;
+        QString pageName;
+    };
+    static std::optional<ReceivedPageFolder> makeReceivedPageFolder(const QString &baseName, QString &error);
+
 private:
     // Where the page is found and what it is called.
     struct Page {

@@ -3,7 +3,10 @@
 #include "DocumentWindowServices.h"
 #include "FormFieldRecords.h"
 #include "PageImagePool.h"
+#include "PageExtent.h"
 #include "PageOpening.h"
+#include "PageSaving.h"
+#include "PageSnapshot.h"
 #include "TextTypes.h"
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
@@ -17,11 +20,12 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/DialogService.h"
+#include "platform/PackageArchive.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/TextForms.h"
 
 #include <QDebug>
 #include <QDir>
@@ -258,39 +262,47 @@ int SKTDocument::findNextGroupNumber() const
     return highest == std::numeric_limits<int>::max() ? highest : highest + 1;
 }
 
-int SKTDocument::findMaxScreenHeight() const
+int SKTDocument::findMaxScreenHeight() const { return PageExtent::findMaxScreenHeight(graphicPointers()); }
+
+int SKTDocument::findMaxScreenWidth() const { return PageExtent::findMaxScreenWidth(graphicPointers()); }
+
+int SKTDocument::findMinScreenX() const { return PageExtent::findMinScreenX(graphicPointers()); }
+
+int SKTDocument::findMaxScreenWidthForArray(const QList<SKTGraphic *> &graphics)
 {
-    constexpr int emptyPageHeight = 50;
-    std::optional<int> lowest;
-    for (const GraphicPtr &g : graphics_) {
-        if (qobject_cast<const SKTImage *>(g.get()) &&
-            (g->slideShowNumber() != SKTGraphic::NoMembership || g->galleryNumber() != SKTGraphic::NoMembership))
-            continue;
-        const int bottom = TextForms::truncateToInt(g->bounds().bottom());
-        lowest = std::max(lowest.value_or(bottom), bottom);
-    }
-    return lowest.value_or(emptyPageHeight);
+    return PageExtent::findMaxScreenWidthForArray(graphics);
 }
 
-int SKTDocument::findMaxScreenWidth() const
+int SKTDocument::findMinScreenXForArray(const QList<SKTGraphic *> &graphics)
 {
-    constexpr int emptyPageWidth = 200;
-    std::optional<int> farthest;
-    for (const GraphicPtr &g : graphics_) {
-        if (qobject_cast<const SKTImage *>(g.get()) &&
-            (g->slideShowNumber() != SKTGraphic::NoMembership || g->galleryNumber() != SKTGraphic::NoMembership))
-            continue;
-        if (qobject_cast<const SKTText *>(g.get()) && g->matchScreenFlag())
-            continue;
-        const QRectF bounds = g->bounds();
-        const int right = TextForms::truncateToInt(bounds.x()) + TextForms::truncateToInt(bounds.width());
-        farthest = std::max(farthest.value_or(right), right);
-    }
-    return farthest.value_or(emptyPageWidth);
+    return PageExtent::findMinScreenXForArray(graphics);
+}
+
+void SKTDocument::trimAllObjects(int dx, const QList<SKTGraphic *> &graphics)
+{
+    PageExtent::trimAllObjects(dx, graphics);
+}
+
+void SKTDocument::trimAndCenter()
+{
+    const QList<SKTGraphic *> all = graphicPointers();
+    UndoGroup trim(undoManager_);
+    PageExtent::trimAllObjects(PageExtent::findMinScreenX(all), all);
+}
+
+QList<SKTGraphic *> SKTDocument::graphicPointers() const
+{
+    QList<SKTGraphic *> pointers;
+    pointers.reserve(qsizetype(graphics_.size()));
+    for (const GraphicPtr &g : graphics_)
+        pointers << g.get();
+    return pointers;
 }
 
 QString SKTDocument::createFileName() const
 {
+    if (!fileURL_.isEmpty())
+        return QFileInfo(fileURL_).completeBaseName();
     if (!location_.pagePath.isEmpty())
         return QFileInfo(location_.pagePath).completeBaseName();
     if (!location_.mainTemplateName.isEmpty())
@@ -344,8 +356,84 @@ void SKTDocument::canCloseDocument(const std::function<void(bool shouldClose)> &
 
 void SKTDocument::saveDocument(const std::function<void(bool didSave)> &completion)
 {
-    qWarning() << "Saving pages is not available yet:" << location_.pageName;
-    completion(false);
+    saveToChosenPackage(fileURL_.isEmpty() ? askForPackage() : std::optional<QString>(fileURL_), completion);
+}
+
+void SKTDocument::saveDocumentAs(const std::function<void(bool didSave)> &completion)
+{
+    saveToChosenPackage(askForPackage(), completion);
+}
+
+void SKTDocument::saveToChosenPackage(const std::optional<QString> &packagePath,
+                                      const std::function<void(bool didSave)> &completion)
+{
+    if (!packagePath) {
+        completion(false);
+        return;
+    }
+    const OperationResult saved = reported(saveThisPage(*packagePath, false));
+    updateWindowTitle();
+    completion(saved.succeeded());
+}
+
+// The package's extension is the edition's, or the form pages' own.
+std::optional<QString> SKTDocument::askForPackage() const
+{
+    const QString extension = isFormPage() ? QString::fromLatin1(PackageArchive::formPageExtension) : gDocumentExtension;
+    SavePanelRequest request;
+    request.title = tr("Save");
+    QString proposed = fileURL_.isEmpty() ? pageSettings_.pageOfficialName : QFileInfo(fileURL_).completeBaseName();
+    if (!DataCentre::isPlainFileName(proposed))
+        proposed = untitledPageName;
+    if (!fileURL_.isEmpty())
+        request.directory = QFileInfo(fileURL_).absolutePath();
+    request.proposedName = extension.isEmpty() ? proposed : proposed + QLatin1Char('.') + extension;
+    if (!extension.isEmpty())
+        request.allowedExtensions = {extension};
+    std::optional<QString> chosen = DialogService::current().runSavePanel(request);
+    if (chosen && !extension.isEmpty() && QFileInfo(*chosen).suffix() != extension)
+        *chosen += QLatin1Char('.') + extension;
+    return chosen;
+}
+
+OperationResult SKTDocument::askPageToSaveItself()
+{
+    if (fileURL_.isEmpty())
+        return OperationResult::success();
+    if (gResponsiveLayoutMode) {
+        if (OperationResult published = reported(prepForPresentation(true)); !published)
+            return published;
+    }
+    return reported(saveThisPage(fileURL_, false));
+}
+
+OperationResult SKTDocument::reported(OperationResult result)
+{
+    if (!result)
+        DialogService::current().runAlert(
+            {tr("The page could not be saved"), result.errorText(), {tr("OK")}, AlertRequest::Style::Warning});
+    return result;
+}
+
+OperationResult SKTDocument::saveThisPage(const QString &packagePath, bool publish)
+{
+    return PageSaving(*this).saveThisPage(packagePath, publish);
+}
+
+OperationResult SKTDocument::prepForPresentation(bool publish) { return PageSaving(*this).prepForPresentation(publish); }
+
+OperationResult SKTDocument::exportPublishVersion(const QString &path)
+{
+    return PageSaving(*this).exportPublishVersion(path);
+}
+
+OperationResult SKTDocument::generatePublishVersion() { return PageSaving(*this).generatePublishVersion(); }
+
+QImage SKTDocument::imageWithSubviews() const { return PageSnapshot::imageWithSubviews(*this); }
+
+OperationResult SKTDocument::saveCustomScreenshot(const QImage &image)
+{
+    return PageSnapshot(*this).saveCustomScreenshot(image);
 }
 
 // --- Pictures ------------------------------------------------------------------

@@ -153,16 +153,26 @@ public:
     // One more than the highest group number on the page (so -98 when every
     // element is ungrouped); 1 for an empty page.
     int findNextGroupNumber() const;
-    // The bottom edge lowest on the page, pictures of slideshows and
-    // galleries left out; 50 when nothing counts.
+    // The page's extent (PageExtent): the bottom edge lowest down, 50 when
+    // nothing counts; the right edge farthest right, 200 when nothing counts;
+    // the left edge farthest left, 0 when nothing counts.
     int findMaxScreenHeight() const;
-    // The right edge farthest right (x and width each cut to whole pixels),
-    // pictures of slideshows and galleries and texts that span the screen
-    // left out; 200 when nothing counts.
     int findMaxScreenWidth() const;
+    int findMinScreenX() const;
+    // The same measures over a list of elements (1 for a right edge of 0, 0
+    // for no left edge).
+    static int findMaxScreenWidthForArray(const QList<SKTGraphic *> &graphics);
+    static int findMinScreenXForArray(const QList<SKTGraphic *> &graphics);
+    // Moves the elements that count left by dx, cut to whole points.
+    static void trimAllObjects(int dx, const QList<SKTGraphic *> &graphics);
+    // Moves the whole page left until its leftmost element starts at 0, as
+    // one undo step.
+    Q_INVOKABLE void trimAndCenter();
+    // The elements in stacking order, as plain pointers.
+    QList<SKTGraphic *> graphicPointers() const;
     bool isFormPage() const;
-    // The page's base name: its page file's name without the extension,
-    // else the main template's, else "untitled".
+    // The page's base name: its package's name without the extension, else
+    // its page file's, else the main template's, else "untitled".
     QString createFileName() const;
     // Every toolbar action is enabled except the web preview on form pages.
     bool validateToolbarItem(const QString &action) const;
@@ -175,8 +185,30 @@ public:
     // tells shouldClose whether the close may go on. "Yes" saves and keeps the
     // page open.
     void canCloseDocument(const std::function<void(bool shouldClose)> &shouldClose);
-    // Saves the page and then reports whether it was saved.
+
+    // --- Saving (PageSaving) ------------------------------------------------
+    // Saves the page into its package, or into one chosen in the save panel
+    // when it has none (a cancelled panel saves nothing), then reports
+    // whether it was saved. A failure is shown to the user.
     virtual void saveDocument(const std::function<void(bool didSave)> &completion);
+    // Saves the page into a package chosen in the save panel.
+    void saveDocumentAs(const std::function<void(bool didSave)> &completion);
+    // The save before the page is left, previewed, published or printed:
+    // into its package (in the responsive editions after writing the
+    // published page). A failure is shown to the user and answered, so that
+    // whatever was to follow can stop; a page without a package saves
+    // nothing.
+    OperationResult askPageToSaveItself();
+    // The whole save into the package at the path (PageSaving).
+    OperationResult saveThisPage(const QString &packagePath, bool publish);
+    OperationResult prepForPresentation(bool publish);
+    OperationResult exportPublishVersion(const QString &path);
+    OperationResult generatePublishVersion();
+
+    // --- Pictures of the page (PageSnapshot) -------------------------------
+    QImage imageWithSubviews() const;
+    // Makes the image the page's thumbnails and announces its new icon.
+    OperationResult saveCustomScreenshot(const QImage &image);
 
     // --- Settings and state, one value each --------------------------------
     // A change of the page's fixed canvas size is announced with
@@ -240,6 +272,10 @@ private:
     void setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner, bool everyKey);
     void nameUndoAction(const SKTGraphic &graphic, const QString &key);
     bool recordsEveryKey() const { return inspectorEditDepth_ > 0 || replayingEveryKey_ > 0; }
+    std::optional<QString> askForPackage() const;
+    void saveToChosenPackage(const std::optional<QString> &packagePath,
+                             const std::function<void(bool didSave)> &completion);
+    static OperationResult reported(OperationResult result);
 
     UndoManager undoManager_;
     std::vector<GraphicPtr> graphics_;

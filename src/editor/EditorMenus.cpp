@@ -48,12 +48,25 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     routedItem(boundMenu(menuBar->addMenu(tr("Window"))), tr("New Window"), "newDocumentWindow");
 }
 
-// Answered by the application: the page documents are its own.
+void EditorMenus::validateItems(QMenuBar *menuBar) const
+{
+    const QList<QMenu *> menus = menuBar->findChildren<QMenu *>();
+    for (const QMenu *menu : std::as_const(menus))
+        for (QAction *item : menu->actions())
+            if (item->property(ActionBinding::ActionProperty).isValid())
+                ActionBinding::current().validate(item);
+}
+
+// Open is answered by the application (the page documents are its own),
+// Save and Save As by the window.
 void EditorMenus::buildFileMenu(QMenuBar *menuBar)
 {
     QMenu *file = boundMenu(new QMenu(tr("File"), menuBar));
     menuBar->insertMenu(editMenu_->menuAction(), file);
     routedItem(file, tr("Open..."), "openDocument")->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    routedItem(file, tr("Save"), "saveDocument")->setShortcut(QKeySequence::Save);
+    routedItem(file, tr("Save As..."), "saveDocumentAs")->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
 void EditorMenus::buildEditMenu(SKTGraphicView *canvas)

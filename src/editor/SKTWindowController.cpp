@@ -48,6 +48,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -566,6 +567,18 @@ void SKTWindowController::showMultiDocEditorAlert()
 }
 
 // --- Menu commands ---------------------------------------------------------------
+
+void SKTWindowController::saveDocument()
+{
+    if (document_)
+        document_->saveDocument([](bool) {});
+}
+
+void SKTWindowController::saveDocumentAs()
+{
+    if (document_)
+        document_->saveDocumentAs([](bool) {});
+}
 
 void SKTWindowController::newDocumentWindow() { DocumentControllerServices::current().newDocumentWindow(document_); }
 
@@ -1118,8 +1131,25 @@ void SKTWindowController::resizeEvent(QResizeEvent *event)
 void SKTWindowController::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && toolbar_)
-        toolbar_->validateItems();
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        if (toolbar_)
+            toolbar_->validateItems();
+        if (menus_)
+            menus_->validateItems(menuBar());
+        return;
+    }
+    const QWidget *successor = QApplication::activeWindow();
+    const Qt::WindowType kind = successor ? successor->windowType() : Qt::Window;
+    if (kind != Qt::Dialog && kind != Qt::Sheet && kind != Qt::Popup && kind != Qt::Tool)
+        windowDidResignMain();
+}
+
+void SKTWindowController::windowDidResignMain()
+{
+    if (!gSingleDocumentMode && document_)
+        static_cast<void>(document_->askPageToSaveItself());
 }
 
 // --- What elements, the page document and the canvas ask ----------------------------

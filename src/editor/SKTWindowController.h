@@ -186,6 +186,10 @@ public:
     void showMultiDocEditorAlert();
 
     // --- Menu commands -------------------------------------------------------
+    // File > Save and Save As...: the page into its package (a new page asks
+    // where first), or into one chosen; a failure is shown to the user.
+    Q_INVOKABLE void saveDocument();
+    Q_INVOKABLE void saveDocumentAs();
     Q_INVOKABLE void newDocumentWindow();
     Q_INVOKABLE void toggleGridConstraining();
     Q_INVOKABLE void toggleGridShowing();
@@ -292,6 +296,10 @@ public:
     void resetZoomScrollViewSize();
     void prepSingleDocWindow();
     void windowDidResize();
+    // Another window of the application, or another application, took over
+    // from this one (the window's own dialogs and popups do not count): the
+    // page is saved unless the edition keeps one document.
+    void windowDidResignMain();
     void respondToSubviewChange();
 
     // --- Inspector -----------------------------------------------------------

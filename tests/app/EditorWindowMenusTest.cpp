@@ -32,16 +32,19 @@
 #include "publish/SourceCodePresenter.h"
 #include "publish/SourceCodeWindowController.h"
 
+#include "support/FileTree.h"
 #include "support/PagePackage.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -544,6 +547,160 @@ TEST_F(EditorWindowMenusTest, ATextFieldWithTheFocusKeepsTheClipboardItems)
     EXPECT_FALSE(duplicate->isEnabled());
     edit->hide();
     EXPECT_EQ(window->document()->graphicsCount(), 1);
+}
+
+// A page opened from its package, an element moved with the keyboard and
+// Ctrl+S: the package holds the move when it is opened again; Ctrl+Shift+S
+// saves a copy where the save panel says, and the title follows. The close
+// question's Yes saves as well.
+TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    launch("HTML Quib Pro");
+    QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QString home = PagePackage::make(packages.path(), "Home.vorezevu", "Home",
+                                           {{"Home.html", fixture.readAll()}, {"Home/notes.txt", "unused"}});
+    const auto openedWindow = [&] {
+        delegate->openFiles({home});
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        return window;
+    };
+    const auto firstBounds = [](SKTWindowController *window) { return window->document()->graphicAt(0)->bounds(); };
+
+    SKTWindowController *window = openedWindow();
+    ASSERT_NE(window, nullptr);
+    const QRectF before = firstBounds(window);
+    window->manuallySelectGraphic(window->document()->graphicAt(0));
+    window->_graphicView()->setFocus();
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(window->_graphicView(), Qt::Key_Right);
+    ASSERT_EQ(firstBounds(window), before.translated(5, 0));
+    ASSERT_TRUE(window->document()->isDocumentEdited());
+
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
+    EXPECT_FALSE(window->document()->isDocumentEdited());
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->documentController().documents().isEmpty(); }));
+
+    window = openedWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(firstBounds(window), before.translated(5, 0)) << "the move was saved";
+
+    const QString copy = packages.filePath("Copy.vorezevu");
+    dialogs.saveAnswers = {copy};
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.savePanels.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(window->document()->fileURL(), copy);
+    EXPECT_TRUE(window->windowTitle().endsWith("(Copy.vorezevu)")) << window->windowTitle().toStdString();
+
+    window->document()->graphicAt(0)->setBounds(before);
+    window->document()->setDocumentEdited(true);
+    const QByteArray copied = FileTree::read(packages.path()).value("Copy.vorezevu");
+    dialogs.alertAnswers = {0};
+    ASSERT_TRUE(choose(openMenu(window, "File"), {"Open..."}));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "This file has changed");
+    EXPECT_TRUE(dialogs.openPanels.isEmpty()) << "the page stays open after saving";
+    EXPECT_NE(FileTree::read(packages.path()).value("Copy.vorezevu"), copied) << "Yes saved the page";
+    EXPECT_FALSE(window->document()->isDocumentEdited());
+}
+
+// A window whose page another editor window takes over from saves the page;
+// its own dialogs taking the focus do not count, nor does anything in an
+// edition that keeps one document.
+TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    launch("HTML Quib Pro");
+    QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray lines = fixture.readAll();
+    const auto opened = [&](const QString &name) {
+        delegate->openFiles({PagePackage::make(packages.path(), name + ".vorezevu", name,
+                                               {{name + ".html", lines}, {name + "/notes.txt", "unused"}})});
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        return window;
+    };
+    SKTWindowController *home = opened("Home");
+    SKTWindowController *about = opened("About");
+    ASSERT_TRUE(home && about && home != about);
+    const auto packed = [this] { return FileTree::read(packages.path()).value("Home.vorezevu"); };
+    // Brings the window to the front once the one in front has let go.
+    const auto activate = [](QWidget *window, QWidget *front) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([front] { return !front->isActiveWindow(); });
+    };
+    const auto moveFirstElement = [](SKTWindowController *window) {
+        SKTGraphic *first = window->document()->graphicAt(0);
+        first->setBounds(first->bounds().translated(3, 0));
+    };
+
+    ASSERT_TRUE(activate(home, about));
+    moveFirstElement(home);
+    const QByteArray beforeDialog = packed();
+    QDialog dialog(home);
+    dialog.show();
+    ASSERT_TRUE(activate(&dialog, home));
+    dialog.close();
+    ASSERT_TRUE(activate(home, &dialog));
+    EXPECT_EQ(packed(), beforeDialog) << "the window's own dialog took the focus";
+
+    gSingleDocumentMode = true;
+    ASSERT_TRUE(activate(about, home));
+    EXPECT_EQ(packed(), beforeDialog) << "one document at a time";
+    gSingleDocumentMode = false;
+
+    ASSERT_TRUE(activate(home, about));
+    ASSERT_TRUE(activate(about, home));
+    EXPECT_NE(packed(), beforeDialog) << "another editor window took over";
+    EXPECT_FALSE(home->document()->isDocumentEdited());
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// Closing the last window of an edited page, or quitting, asks about the
+// changes first: Cancel keeps the window and the page, No lets them go. A
+// page still shown in another window closes that window unasked.
+TEST_F(EditorWindowMenusTest, TheLastWindowOfAnEditedPageAsksBeforeClosing)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    QPointer<SKTWindowController> window = openNewPage();
+    SKTDocument *page = window->document();
+    page->setDocumentEdited(true);
+
+    delegate->documentController().newDocumentWindow(page);
+    QPointer<SKTWindowController> second = delegate->documentController().mainWindowController();
+    ASSERT_NE(second, window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    second->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+
+    dialogs.alertAnswers = {2};
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("quit")));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "This file has changed");
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible()) << "Cancel keeps the page";
+    EXPECT_EQ(delegate->documentController().documents(), QList<SKTDocument *>{page});
+
+    dialogs.alertAnswers = {1};
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_TRUE(delegate->documentController().documents().isEmpty());
 }
 
 } // namespace

@@ -52,6 +52,11 @@ SKTRenderingView::SKTRenderingView(const QRectF &frame, const QList<SKTGraphic *
 void SKTRenderingView::drawRect(QPainter &painter, const QRectF &rect)
 {
     painter.fillRect(rect, Qt::white);
+    drawGraphics(painter, rect);
+}
+
+void SKTRenderingView::drawGraphics(QPainter &painter, const QRectF &rect)
+{
     paintBackToFront(painter, graphics_, &view_, rect);
 }
 

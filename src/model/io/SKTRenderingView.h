@@ -30,9 +30,12 @@ public:
     static std::optional<QByteArray> tiffDataWithGraphics(const QList<SKTGraphic *> &graphics,
                                                           ZavidiError *error = nullptr);
 
-    // Fills the rectangle white and paints each element whose drawing bounds
-    // meet it, clipped to them, as drawn with a view.
+    // Fills the rectangle white and paints the elements (drawGraphics).
     void drawRect(QPainter &painter, const QRectF &rect);
+    // Paints back to front each element whose drawing bounds meet the
+    // rectangle, clipped to them, as drawn with a view; what is under them
+    // stays.
+    void drawGraphics(QPainter &painter, const QRectF &rect);
 
     QRectF frame() const { return frame_; }
     const QString &printJobTitle() const { return printJobTitle_; }

@@ -1,0 +1,168 @@
+#include "codegen/PageGenerator.h"
+#include "document/CodeGenerationServices.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/EditionSetup.h"
+#include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTText.h"
+#include "platform/BundleInfo.h"
+#include "platform/Seam.h"
+
+#include "../model/BenchApplication.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSavedPictures = 100;
+constexpr int kSavedPictureSide = 1000;
+
+// The web-site designer with a working folder of its own and the real
+// generator, for as long as one benchmark runs.
+class SavingRun {
+public:
+    SavingRun()
+    {
+        ensureApplication();
+        BundleInfo bundle;
+        bundle.displayName = QStringLiteral("HTML Quib Pro");
+        bundle.version = QStringLiteral("5.2");
+        EditionSetup::runAppSpecificSetups(bundle);
+        gAppVersion = bundle.version;
+        gWorkingFolderPath = root_.filePath(QStringLiteral("work"));
+        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        QDir().mkpath(gWorkingFolderPath);
+    }
+    ~SavingRun()
+    {
+        gWorkingFolderPath.clear();
+        gReceivedPagesFolderName.clear();
+    }
+    SavingRun(const SavingRun &) = delete;
+    SavingRun &operator=(const SavingRun &) = delete;
+
+    QString package() const { return root_.filePath(QStringLiteral("Home.") + gDocumentExtension); }
+    PageGenerator &generator() { return generator_; }
+
+private:
+    QTemporaryDir root_;
+    PageGenerator generator_{[] { return true; }};
+    ScopedSeam<CodeGenerationServices> generatorSeam_{&generator_};
+};
+
+// Text boxes of two lines in rows of five.
+void addTextBoxes(SKTDocument &document, int count)
+{
+    std::vector<SKTDocument::GraphicPtr> graphics;
+    SKTDocument::IndexSet indexes;
+    for (int n = 0; n < count; ++n) {
+        graphics.push_back(SKTText::initWithProperties({
+            {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {180, 40}}").arg(20 + n % 5 * 190).arg(20 + n / 5 * 50)},
+            {QStringLiteral("textString"), QStringLiteral("Text box number %1\nsecond line").arg(n)},
+            {QStringLiteral("textType"), QStringLiteral("Text")},
+            {QStringLiteral("templateName"), QStringLiteral("Home")},
+        }));
+        indexes << n;
+    }
+    document.insertGraphics(graphics, indexes);
+}
+
+// Pictures of noise, which do not compress, side by side.
+void addPictures(SKTDocument &document)
+{
+    std::vector<SKTDocument::GraphicPtr> graphics;
+    SKTDocument::IndexSet indexes;
+    for (int n = 0; n < kSavedPictures; ++n) {
+        QImage noise(kSavedPictureSide, kSavedPictureSide, QImage::Format_RGB32);
+        QRandomGenerator(quint32(n)).fillRange(reinterpret_cast<quint32 *>(noise.bits()),
+                                               noise.sizeInBytes() / qsizetype(sizeof(quint32)));
+        std::shared_ptr<SKTImage> picture = SKTImage::initWithProperties({
+            {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {200, 200}}").arg(n % 5 * 210).arg(n / 5 * 210)},
+            {QStringLiteral("imageName"), QStringLiteral("image%1").arg(n)},
+            {QStringLiteral("imageType"), QStringLiteral("PNG")},
+            {QStringLiteral("templateName"), QStringLiteral("Home")},
+            {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+        });
+        picture->set_contents(noise);
+        graphics.push_back(picture);
+        indexes << n;
+    }
+    document.insertGraphics(graphics, indexes);
+}
+
+// The first save gives the page its work folder, page file and package.
+bool saveOnce(benchmark::State &state, SKTDocument &document, const QString &package)
+{
+    const OperationResult saved = document.saveThisPage(package, false);
+    if (!saved)
+        state.SkipWithError(qPrintable(saved.errorText()));
+    return bool(saved);
+}
+
+// What the unchanged-page check is measured against: one generation.
+void BM_GenerateSavedPage(benchmark::State &state)
+{
+    SavingRun run;
+    SKTDocument document;
+    addTextBoxes(document, int(state.range(0)));
+    if (!saveOnce(state, document, run.package()))
+        return;
+    for (auto _ : state) {
+        run.generator().generateSourceCode(&document, document.location().pageName, false, false);
+        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GenerateSavedPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Saving a page that has not changed since it was saved: one generation,
+// one reading of the page file, nothing written.
+void BM_SaveUnchangedPage(benchmark::State &state)
+{
+    SavingRun run;
+    SKTDocument document;
+    addTextBoxes(document, int(state.range(0)));
+    if (!saveOnce(state, document, run.package()))
+        return;
+    for (auto _ : state) {
+        if (const OperationResult saved = document.saveThisPage(run.package(), false); !saved) {
+            state.SkipWithError(qPrintable(saved.errorText()));
+            break;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveUnchangedPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Saving a page of 100 pictures of 1000 x 1000 after a picture moved: the
+// pictures, thumbnails and page file written and the package packed again.
+void BM_SaveChangedPageOfPictures(benchmark::State &state)
+{
+    SavingRun run;
+    SKTDocument document;
+    addPictures(document);
+    if (!saveOnce(state, document, run.package()))
+        return;
+    SKTGraphic *moved = document.graphicAt(0);
+    for (auto _ : state) {
+        moved->setBounds(moved->bounds().translated(state.iterations() % 2 ? -1 : 1, 0));
+        ++document.savingState().documentChangedCounter;
+        if (const OperationResult saved = document.saveThisPage(run.package(), false); !saved) {
+            state.SkipWithError(qPrintable(saved.errorText()));
+            break;
+        }
+    }
+    state.counters["pictures"] = kSavedPictures;
+}
+BENCHMARK(BM_SaveChangedPageOfPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

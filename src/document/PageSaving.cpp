@@ -1,0 +1,287 @@
+#include "PageSaving.h"
+
+#include "AtomicFile.h"
+#include "CodeGenerationServices.h"
+#include "PageFiles.h"
+#include "PageOpening.h"
+#include "PageSnapshot.h"
+#include "SKTDocument.h"
+#include "UploadTextEncoder.h"
+
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/WorkFolders.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/PackageArchive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char kTextContext[] = "PageSaving";
+constexpr char kNoPackage[] = QT_TRANSLATE_NOOP("PageSaving", "No page document was given to save the page in.");
+constexpr char kNotCopied[] = QT_TRANSLATE_NOOP("PageSaving", "The file “%1” could not be copied to “%2”.");
+constexpr char kNotGenerated[] = QT_TRANSLATE_NOOP("PageSaving", "The code of the page “%1” could not be generated.");
+constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PageSaving", "The folder “%1” could not be made.");
+constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PageSaving", "There is no working folder for this run.");
+
+const QString kHtmlExtension = QStringLiteral("html");
+const QString kPhpExtension = QStringLiteral("php");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+QString absolutePath(const QString &path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); }
+
+void post(const char *name, const SKTDocument *document)
+{
+    NotificationCenter::defaultCenter().post(QLatin1String(name), document);
+}
+
+// The media a page kept before it had a work folder go with it.
+OperationResult copyFiles(const QString &from, const QString &to)
+{
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const QString target = QDir(to).filePath(file.fileName());
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(file.filePath(), target))
+            return OperationResult::failure(text(kNotCopied).arg(file.filePath(), target));
+    }
+    return OperationResult::success();
+}
+
+} // namespace
+
+PageSaving::PageSaving(SKTDocument &document) : document_(document) {}
+
+// A text left from another page is never taken for this one's.
+void PageSaving::generate(bool publish, bool imagesChanged)
+{
+    gGeneratedSourceCode.clear();
+    CodeGenerationServices::current().generateSourceCode(&document_, document_.location().pageName, publish,
+                                                         imagesChanged);
+}
+
+bool PageSaving::compareSource(bool publish)
+{
+    generate(publish, document_.savingState().documentChangedCounter > 0);
+    const QString &pagePath = document_.location().pagePath;
+    if (!pagePath.isEmpty() && areFileContentsTheSame(gGeneratedSourceCode, pagePath))
+        return true;
+    generate(publish, true);
+    return false;
+}
+
+bool PageSaving::areFileContentsTheSame(const QString &text, const QString &path)
+{
+    const std::optional<QString> stored = PageTextCodec::readFile(path);
+    return stored && *stored == text;
+}
+
+OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publish)
+{
+    if (packagePath.isEmpty())
+        return OperationResult::failure(text(kNoPackage));
+    const bool same = compareSource(publish);
+    const bool samePath = absolutePath(packagePath) == absolutePath(document_.fileURL());
+    SavingState &state = document_.savingState();
+    if (!gSuppressEditedState && !(same && samePath && state.documentChangedCounter <= 0)) {
+        const QString previousPackage = document_.fileURL();
+        document_.setFileURL(packagePath);
+        if (OperationResult written = writePackage(packagePath); !written) {
+            document_.setFileURL(previousPackage);
+            document_.setDocumentEdited(true);
+            return written;
+        }
+        document_.updateWindowTitle();
+        state.documentChangedCounter = 0;
+        if (!samePath)
+            post(NotificationNames::websiteUpdated, &document_);
+        if (gRefreshDocIconOnSave)
+            post(NotificationNames::refreshDocIcon, &document_);
+    }
+    document_.setDocumentEdited(false);
+    document_.updateWindowTitle();
+    return OperationResult::success();
+}
+
+OperationResult PageSaving::writePackage(const QString &packagePath)
+{
+    OperationResult result = OperationResult::success();
+    if (document_.location().tempSavePathLocal.isEmpty())
+        result = prepareWorkFolder(packagePath);
+    if (result)
+        result = PageFiles::prepareAssetFolder(document_);
+    if (result)
+        result = PageSnapshot(document_).saveScreenshot();
+    if (result)
+        result = PageFiles::prepareAssetFolder(document_);
+    if (result)
+        result = savePagePreparation();
+    if (result)
+        result = pack(packagePath);
+    return result;
+}
+
+// A page never read has no work folder yet: it gets one of its own, as a
+// page opened by itself does, named after the package, and the media it
+// kept so far.
+OperationResult PageSaving::prepareWorkFolder(const QString &packagePath)
+{
+    PageLocation &location = document_.location();
+    const std::optional<QString> keptMedia = document_.pageFolderPath();
+    const QString name = location.pageName.isEmpty() ? document_.createFileName() : location.pageName;
+    if (OperationResult named = PageFiles::checkPageName(name); !named)
+        return named;
+    QString error;
+    const std::optional<PageOpening::ReceivedPageFolder> folder = PageOpening::makeReceivedPageFolder(name, error);
+    if (!folder)
+        return OperationResult::failure(error);
+    const PageLocation previous = location;
+    const QString packageType = QFileInfo(packagePath).suffix();
+    location.pageName = folder->pageName;
+    location.tempSavePathLocal = folder->path;
+    location.pageFileType = packageType;
+    location.pageFileExtension =
+        packageType == QLatin1String(PackageArchive::formPageExtension) ? kPhpExtension : kHtmlExtension;
+    location.pagePath = PageFiles(location).pageFile();
+    OperationResult placed = PageFiles::prepareAssetFolder(document_);
+    if (placed && keptMedia)
+        placed = copyFiles(*keptMedia, PageFiles(location).assetFolder());
+    if (!placed)
+        location = previous;
+    return placed;
+}
+
+OperationResult PageSaving::pack(const QString &packagePath)
+{
+    PageLocation &location = document_.location();
+    if (!gResponsiveLayoutMode)
+        return PackageArchive::zipDocument(PageFiles(location).pageBase(), packagePath);
+    // Saved under another name, the page's files take that name first.
+    const QString newName = QFileInfo(packagePath).completeBaseName();
+    if (newName != location.pageName) {
+        QString error;
+        const QString renamed = DataCentre::prepAndRenameDoc(
+            PageFiles(location).pageFile(), newName + QLatin1Char('.') + location.pageFileExtension, &error);
+        if (renamed.isEmpty())
+            return OperationResult::failure(error);
+        location.pageName = newName;
+        location.pagePath = renamed;
+    }
+    return PackageArchive::zipDocument_mailchimp(PageFiles(location).pageBase(), packagePath);
+}
+
+OperationResult PageSaving::savePagePreparation()
+{
+    if (OperationResult cleared = clearTempFolder(); !cleared)
+        return cleared;
+    document_.savingState().storeImageNowFlag = true;
+    if (document_.location().pageName.isEmpty())
+        document_.location().pageName = document_.createFileName();
+    if (OperationResult written = savePageFile(false); !written)
+        return written;
+    return saveCSSFile();
+}
+
+OperationResult PageSaving::savePageFile(bool publish)
+{
+    const bool same = compareSource(publish);
+    OperationResult written = OperationResult::success();
+    if (!same && (publish || !gResponsiveLayoutMode))
+        written = directlySavePageFile();
+    if (written && gResponsiveLayoutMode) {
+        compareSource(false);
+        written = generatedText();
+        if (written)
+            written = PageFiles::prepareAssetFolder(document_);
+        if (written)
+            written = AtomicFile::write(PageFiles(document_.location()).designForm(),
+                                        PageTextCodec::encode(gGeneratedSourceCode));
+    }
+    document_.publishingState().FTPUploadFlag = 0;
+    return written;
+}
+
+OperationResult PageSaving::generatedText() const
+{
+    if (gGeneratedSourceCode.isEmpty())
+        return OperationResult::failure(text(kNotGenerated).arg(document_.location().pageName));
+    return OperationResult::success();
+}
+
+OperationResult PageSaving::directlySavePageFile()
+{
+    if (OperationResult generated = generatedText(); !generated)
+        return generated;
+    if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
+        return ready;
+    const QByteArray bytes = document_.publishingState().FTPUploadFlag == UploadFlag
+                                 ? UploadTextEncoder::encode(gGeneratedSourceCode, document_.pageSettings().encodingType)
+                                 : PageTextCodec::encode(gGeneratedSourceCode);
+    if (OperationResult written = AtomicFile::write(PageFiles(document_.location()).pageFile(), bytes); !written)
+        return written;
+    ++document_.savingState().documentChangedCounter;
+    return OperationResult::success();
+}
+
+OperationResult PageSaving::saveCSSFile()
+{
+    if (!gSeparateCssFile)
+        return OperationResult::success();
+    if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
+        return ready;
+    const SavingState &state = document_.savingState();
+    return AtomicFile::write(PageFiles(document_.location()).styleFile(state.mobileVersionFlag),
+                             PageTextCodec::encode(state.fullCSSString));
+}
+
+OperationResult PageSaving::clearTempFolder()
+{
+    if (gTempSaveFolderPath.isEmpty() || gWorkingFolderPath.isEmpty())
+        return OperationResult::success();
+    const QString inside = QDir(gWorkingFolderPath).relativeFilePath(gTempSaveFolderPath);
+    if (inside.isEmpty() || inside == QLatin1String(".") || inside.startsWith(QLatin1String(".."))
+        || QDir::isAbsolutePath(inside))
+        return OperationResult::success();
+    return WorkFolders::recreate(inside);
+}
+
+OperationResult PageSaving::prepForPresentation(bool publish)
+{
+    if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
+        return ready;
+    document_.savingState().storeImageNowFlag = true;
+    return savePageFile(publish);
+}
+
+OperationResult PageSaving::exportPublishVersion(const QString &path)
+{
+    generate(true, false);
+    if (OperationResult generated = generatedText(); !generated)
+        return generated;
+    return AtomicFile::write(path, UploadTextEncoder::encode(gGeneratedSourceCode,
+                                                             document_.pageSettings().encodingType));
+}
+
+OperationResult PageSaving::generatePublishVersion()
+{
+    PageLocation &location = document_.location();
+    if (location.pageName.isEmpty())
+        location.pageName = document_.createFileName();
+    if (OperationResult named = PageFiles::checkPageName(location.pageName); !named)
+        return named;
+    const std::optional<QString> folder = WorkFolders::path(WorkFolders::kTempFilesName);
+    if (!folder)
+        return OperationResult::failure(text(kNoWorkingFolder));
+    if (!WorkFolders::makePrivateFolder(*folder))
+        return OperationResult::failure(text(kFolderNotMade).arg(*folder));
+    return exportPublishVersion(QDir(*folder).filePath(location.pageName + QLatin1Char('.') + location.pageFileExtension));
+}

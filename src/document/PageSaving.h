@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/OperationResult.h"
+
+#include <QString>
+
+class SKTDocument;
+
+// Saving a page. Its design form is generated (CodeGenerationServices) and
+// compared with the page file on disk; the page is written only when the
+// text differs, the package is another one, or changes are counted
+// (documentChangedCounter): thumbnails, page file, style file, then the
+// page's folder packed into the package. The responsive editions keep the
+// published page as the page file, so every save there writes.
+//
+// Every step is checked. A step that fails ends the save with a message
+// naming the file and the reason; the package stays as it was (it is
+// replaced whole, only at the end), the document keeps its package address,
+// its count of changes and its edited mark. Every file is written whole or
+// not at all.
+class PageSaving {
+public:
+    static constexpr int UploadFlag = 999;
+
+    explicit PageSaving(SKTDocument &document);
+
+    // The whole save into the package at the path, in the design form
+    // (publish false). Unless it fails, the page is marked unedited,
+    // whether or not anything was written.
+    OperationResult saveThisPage(const QString &packagePath, bool publish);
+    // Generates the page (images written when changes are counted) and
+    // answers whether it equals the page file; when it does not, generates
+    // again writing the images. An unreadable page file differs.
+    bool compareSource(bool publish);
+
+    // The writing steps, also used on their own by previews, publishing and
+    // the settings windows.
+    OperationResult savePagePreparation();
+    OperationResult savePageFile(bool publish);
+    // Writes gGeneratedSourceCode as the page file: in the page's upload
+    // encoding while an upload prepares it (FTPUploadFlag 999), else ASCII
+    // when it can be, else UTF-16. Counts one change.
+    OperationResult directlySavePageFile();
+    // The separate style file of the editions that have one.
+    OperationResult saveCSSFile();
+    // Empties the run's save folder (gTempSaveFolderPath), which lies inside
+    // the working folder; nothing outside it is touched.
+    OperationResult clearTempFolder();
+    // Names the page, makes its asset folder, lets the images be written
+    // and writes the page file of the form asked for.
+    OperationResult prepForPresentation(bool publish);
+
+    // The published form of the page, in its upload encoding, at the path.
+    OperationResult exportPublishVersion(const QString &path);
+    // The published form as "tempFiles/<pageName>.<pageFileExtension>" of
+    // the working folder.
+    OperationResult generatePublishVersion();
+
+    // Whether the file holds the text (read as page files are read).
+    static bool areFileContentsTheSame(const QString &text, const QString &path);
+
+private:
+    OperationResult writePackage(const QString &packagePath);
+    OperationResult prepareWorkFolder(const QString &packagePath);
+    OperationResult pack(const QString &packagePath);
+    void generate(bool publish, bool imagesChanged);
+    // Fails when the last generation left no text.
+    OperationResult generatedText() const;
+
+    SKTDocument &document_;
+};

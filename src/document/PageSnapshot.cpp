@@ -1,0 +1,152 @@
+#include "PageSnapshot.h"
+
+#include "AtomicFile.h"
+#include "DocumentWindowServices.h"
+#include "PageFiles.h"
+#include "SKTDocument.h"
+
+#include "editions/EditionSettings.h"
+#include "model/core/SKTGraphic.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/io/SKTRenderingView.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A picture beyond this many pixels is not made.
+constexpr double kMaxPixels = double(1 << 26);
+
+bool hasArea(const QSizeF &size) { return size.width() > 0 && size.height() > 0; }
+
+void paintPageBackground(QPainter &painter, const QRectF &area, const PageSettings &settings)
+{
+    if (settings.backgroundImageFlag != 0 && !settings.backgroundImage.isNull()) {
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(area, QBrush(settings.backgroundImage));
+    } else if (settings.pageColorHexString == SKTGraphic::ClearColorToken) {
+        painter.fillRect(area, gTransparentPageColor ? QColor(Qt::transparent) : QColor(Qt::white));
+    } else {
+        painter.fillRect(area, settings.pageColor);
+    }
+}
+
+bool takesProfilePhoto()
+{
+    return std::any_of(std::begin(PageSnapshot::ProfilePhotoEditions), std::end(PageSnapshot::ProfilePhotoEditions),
+                       [](const char *edition) { return gAppDisplayName == QLatin1String(edition); });
+}
+
+} // namespace
+
+PageSnapshot::PageSnapshot(SKTDocument &document) : document_(document) {}
+
+QSizeF PageSnapshot::captureSize(const SKTDocument &document)
+{
+    const PageSettings &settings = document.pageSettings();
+    if (settings.docSpecificFixedCanvasFlag == 1)
+        return QSizeF(settings.docSpecificPageWidth, settings.docSpecificPageHeight);
+    if (gSnapshotAreaWidth != 0 && gSnapshotAreaHeight != 0)
+        return QSizeF(gSnapshotAreaWidth, gSnapshotAreaHeight);
+    return QSizeF(document.findMaxScreenWidth(), document.findMaxScreenHeight());
+}
+
+QImage PageSnapshot::render(const SKTDocument &document, const QSize &pixels)
+{
+    const QSizeF area = captureSize(document);
+    if (!hasArea(area) || pixels.isEmpty() || double(pixels.width()) * pixels.height() > kMaxPixels)
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+    const QRectF page(QPointF(0, 0), area);
+    paintPageBackground(painter, page, document.pageSettings());
+    SKTRenderingView(page, document.graphicPointers()).drawGraphics(painter, page);
+    return image;
+}
+
+QImage PageSnapshot::imageWithSubviews(const SKTDocument &document)
+{
+    const QSizeF area = captureSize(document);
+    if (!hasArea(area))
+        return {};
+    return render(document, QSize(int(std::ceil(std::min(area.width(), kMaxPixels))),
+                        int(std::ceil(std::min(area.height(), kMaxPixels)))));
+}
+
+QSize PageSnapshot::thumbnailSize(const QSizeF &size)
+{
+    return DataCentre::returnNewSizeWithWidth(size, gScreenshotWidth).toSize();
+}
+
+QSize PageSnapshot::doubleThumbnailSize(const QSizeF &size)
+{
+    return DataCentre::returnNewSizeWithWidth(size, 2 * gScreenshotWidth).toSize();
+}
+
+OperationResult PageSnapshot::saveScreenshot()
+{
+    if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
+        return ready;
+    if (takesProfilePhoto() || gLogoAsPageIcon)
+        return writeThumbnails(pageIcon());
+    const QSizeF area = captureSize(document_);
+    return writeThumbnails(render(document_, thumbnailSize(area)), render(document_, doubleThumbnailSize(area)));
+}
+
+OperationResult PageSnapshot::saveCustomScreenshot(const QImage &image)
+{
+    if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
+        return ready;
+    OperationResult written = writeThumbnails(image);
+    if (written)
+        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::refreshDocIcon), &document_);
+    return written;
+}
+
+QImage PageSnapshot::pageIcon() const
+{
+    if (takesProfilePhoto())
+        return DocumentWindowServices::current().currentPageButtonImage(&document_,
+                                                                         QFileInfo(document_.fileURL()).fileName());
+    return gAppLogoImage;
+}
+
+OperationResult PageSnapshot::writeThumbnails(const QImage &image) const
+{
+    const QSizeF size = image.deviceIndependentSize();
+    return writeThumbnails(scaled(image, thumbnailSize(size)), scaled(image, doubleThumbnailSize(size)));
+}
+
+OperationResult PageSnapshot::writeThumbnails(const QImage &small, const QImage &large) const
+{
+    const std::optional<QByteArray> smallData = DataCentre::PNGRepresentationOfImage(small);
+    const std::optional<QByteArray> largeData = DataCentre::PNGRepresentationOfImage(large);
+    if (!smallData || !largeData) {
+        qWarning().noquote() << "No picture of the page" << document_.location().pageName
+                             << "could be made; its thumbnails stay as they were.";
+        return OperationResult::success();
+    }
+    const PageFiles files(document_.location());
+    if (OperationResult written = AtomicFile::write(files.thumbnail(), *smallData); !written)
+        return written;
+    return AtomicFile::write(files.doubleThumbnail(), *largeData);
+}
+
+QImage PageSnapshot::scaled(const QImage &image, const QSize &pixels)
+{
+    if (image.isNull() || pixels.isEmpty())
+        return {};
+    return DataCentre::imageWithImage(image, QSizeF(pixels)).value_or(QImage());
+}

@@ -1,0 +1,107 @@
+#include "UploadTextEncoder.h"
+
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+constexpr char kCodePage1251[] = "CP1251";
+constexpr char kUtf8[] = "UTF-8";
+
+// One conversion handle of iconv, closed with its owner.
+class IconvHandle {
+public:
+    IconvHandle(const char *to, const char *from) : handle_(iconv_open(to, from)) {}
+    ~IconvHandle()
+    {
+        if (isValid())
+            iconv_close(handle_);
+    }
+    IconvHandle(const IconvHandle &) = delete;
+    IconvHandle &operator=(const IconvHandle &) = delete;
+
+    bool isValid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return handle_; }
+
+private:
+    iconv_t handle_;
+};
+
+// The length in bytes of the UTF-8 sequence that starts with the byte.
+int sequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    return 4;
+}
+
+QByteArray characterReference(char32_t codePoint) { return "&#" + QByteArray::number(quint32(codePoint)) + ';'; }
+
+// Without the system's converter the ASCII half of the code page is enough.
+QByteArray asciiWithReferences(const QString &text)
+{
+    QByteArray output;
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (codePoint < 0x80)
+            output += char(codePoint);
+        else
+            output += characterReference(codePoint);
+    }
+    return output;
+}
+
+} // namespace
+
+QByteArray UploadTextEncoder::encode(const QString &text, const QString &encodingType)
+{
+    if (encodingType == Windows1251)
+        return windows1251(text);
+    if (encodingType == Utf8)
+        return text.toUtf8();
+    return utf16WithByteOrderMark(text);
+}
+
+QByteArray UploadTextEncoder::utf16WithByteOrderMark(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE");
+    bytes += QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    return bytes;
+}
+
+QByteArray UploadTextEncoder::windows1251(const QString &text)
+{
+    QByteArray input = text.toUtf8();
+    IconvHandle converter(kCodePage1251, kUtf8);
+    if (!converter.isValid())
+        return asciiWithReferences(text);
+    QByteArray output;
+    // Code page 1251 takes at most one byte per UTF-8 byte; references are
+    // appended as they come.
+    QByteArray buffer(input.size() + 1, '\0');
+    char *in = input.data();
+    size_t inLeft = size_t(input.size());
+    while (inLeft > 0) {
+        char *out = buffer.data();
+        size_t outLeft = size_t(buffer.size());
+        const size_t converted = iconv(converter.get(), &in, &inLeft, &out, &outLeft);
+        output.append(buffer.constData(), buffer.size() - qsizetype(outLeft));
+        if (converted != size_t(-1))
+            break;
+        if (errno == E2BIG)
+            continue;
+        // A character the code page lacks (EILSEQ), or one cut short (EINVAL,
+        // which valid UTF-8 from a QString never is).
+        const size_t length = std::min(size_t(sequenceLength(static_cast<unsigned char>(*in))), inLeft);
+        output += characterReference(QString::fromUtf8(in, qsizetype(length)).toUcs4().value(0, U'\uFFFD'));
+        in += length;
+        inLeft -= length;
+    }
+    return output;
+}

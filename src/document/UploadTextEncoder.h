@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The bytes of a page written for an upload, a preview or an export, in the
+// page's chosen encoding: "Win-1251" gives Windows code page 1251, "UTF-8"
+// gives UTF-8, anything else UTF-16 behind a byte-order mark (FF FE, then
+// little-endian). A character code page 1251 lacks is written as an HTML
+// character reference ("&#8364;"), so the file is never cut short.
+class UploadTextEncoder {
+public:
+    static inline const QString Windows1251 = QStringLiteral("Win-1251");
+    static inline const QString Utf8 = QStringLiteral("UTF-8");
+
+    UploadTextEncoder() = delete;
+
+    static QByteArray encode(const QString &text, const QString &encodingType);
+    static QByteArray windows1251(const QString &text);
+    static QByteArray utf16WithByteOrderMark(const QString &text);
+};

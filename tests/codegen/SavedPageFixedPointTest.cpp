@@ -1,0 +1,214 @@
+#include "CodegenTestSupport.h"
+
+#include "document/PageFiles.h"
+#include "editions/EditionSetup.h"
+#include "model/datacentre/Clock.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "platform/BundleInfo.h"
+#include "platform/PackageArchive.h"
+
+#include "support/FileTree.h"
+#include "support/PagePackage.h"
+#include "support/ScriptedDialogService.h"
+#include "support/WorkFolderFakes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using namespace codegen_test;
+
+// A clock that moves on a second whenever asked to, so that every opening
+// gets a received folder of its own and the page keeps its name.
+class SteppingClock : public Clock {
+public:
+    QDateTime now() const override { return time; }
+    QDateTime time{QDate(2025, 3, 4), QTime(9, 8, 7)};
+};
+
+// The page files the generator writes for each kind of element it knows,
+// and for the page's settings, as design forms.
+QStringList fixturePages()
+{
+    return QDir(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point")).entryList({"*.html"}, QDir::Files, QDir::Name);
+}
+
+QByteArray fixtureBytes(const QString &name)
+{
+    QFile file(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+QList<QVariantMap> dictionaries(const SKTDocument &document)
+{
+    QList<QVariantMap> all;
+    for (const SKTDocument::GraphicPtr &graphic : document.graphics())
+        all << graphic->properties();
+    return all;
+}
+
+// Pages opened from packages and saved with the real generator, in the
+// web-site designer.
+class SavedPageFixedPointTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetEditionSettings();
+        resetRuntimeState();
+        BundleInfo bundle;
+        bundle.displayName = QStringLiteral("HTML Quib Pro");
+        bundle.version = QStringLiteral("5.2");
+        EditionSetup::runAppSpecificSetups(bundle);
+        gAppVersion = bundle.version;
+        gWorkingFolderPath = working.path();
+        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        gTempSaveFolderPath = working.filePath(DataCentre::kReceivedPagesFolderName + "/tempSave000000");
+    }
+    void TearDown() override
+    {
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+
+    // A package in a folder of its own holding the page file as page n,
+    // with a file no element uses among its assets.
+    QString package(const QString &n, const QByteArray &pageFile)
+    {
+        const QString root = packages.filePath(QString::number(++made));
+        QDir().mkpath(root);
+        return PagePackage::make(root, n + "." + gDocumentExtension, n,
+                                 {{n + ".html", pageFile}, {n + "/notes.txt", "unused"}});
+    }
+
+    std::unique_ptr<SKTDocument> open(const QString &packagePath)
+    {
+        clock.time = clock.time.addSecs(1);
+        auto document = std::make_unique<SKTDocument>();
+        document->setFileURL(packagePath);
+        const OperationResult opened = document->refreshDocument();
+        EXPECT_TRUE(opened) << opened.errorText().toStdString();
+        return document;
+    }
+
+    // Saves the page into a package of the same name in a new folder.
+    QString saveElsewhere(SKTDocument &document)
+    {
+        const QString folder = packages.filePath(QString::number(++made));
+        QDir().mkpath(folder);
+        const QString packagePath = QDir(folder).filePath(QFileInfo(document.fileURL()).fileName());
+        const OperationResult saved = document.saveThisPage(packagePath, false);
+        EXPECT_TRUE(saved) << saved.errorText().toStdString();
+        return packagePath;
+    }
+
+    // The page file a package holds.
+    static QByteArray pageFileOf(const QString &packagePath)
+    {
+        QTemporaryDir unpacked;
+        EXPECT_TRUE(PackageArchive::unzipDocument(packagePath, unpacked.path()));
+        const QString name = QFileInfo(packagePath).completeBaseName() + ".html";
+        return FileTree::read(unpacked.path()).value(name);
+    }
+
+    TestWorkingFolder working;
+    QTemporaryDir packages;
+    int made = 0;
+    SteppingClock clock;
+    ScopedSeam<Clock> clockSeam{&clock};
+    PageGenerator generator{[] { return true; }};
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+};
+
+// Generating, reading what was generated and generating again gives the
+// same text and the same elements.
+TEST_F(SavedPageFixedPointTest, GeneratingWhatWasReadGivesTheSameText)
+{
+    ASSERT_FALSE(fixturePages().isEmpty());
+    for (const QString &fixture : fixturePages()) {
+        SCOPED_TRACE(fixture.toStdString());
+        const QString name = QFileInfo(fixture).completeBaseName();
+        const std::unique_ptr<SKTDocument> first = open(package(name, fixtureBytes(fixture)));
+        generator.generateSourceCode(first.get(), name, false, false);
+        const QString generated = gGeneratedSourceCode;
+
+        const std::unique_ptr<SKTDocument> second = open(package(name, PageTextCodec::encode(generated)));
+        generator.generateSourceCode(second.get(), name, false, false);
+        EXPECT_EQ(gGeneratedSourceCode, generated);
+        EXPECT_EQ(dictionaries(*second), dictionaries(*first));
+        EXPECT_FALSE(first->graphics().empty() && name != "page-settings") << "the fixture has elements";
+    }
+}
+
+// Opened, saved, reopened and saved again, a page file comes out the same,
+// and a page saved without a change writes nothing.
+TEST_F(SavedPageFixedPointTest, SavingAReopenedPageGivesTheSamePageFile)
+{
+    for (const QString &fixture : fixturePages()) {
+        SCOPED_TRACE(fixture.toStdString());
+        const QString name = QFileInfo(fixture).completeBaseName();
+        std::unique_ptr<SKTDocument> page = open(package(name, fixtureBytes(fixture)));
+        const QList<QVariantMap> read = dictionaries(*page);
+        const QString once = saveElsewhere(*page);
+        page = open(once);
+        EXPECT_EQ(dictionaries(*page), read);
+        const QString twice = saveElsewhere(*page);
+        ASSERT_FALSE(pageFileOf(once).isEmpty());
+        EXPECT_EQ(pageFileOf(twice), pageFileOf(once));
+
+        page = open(twice);
+        const QByteArray packed = FileTree::read(QFileInfo(twice).path()).value(QFileInfo(twice).fileName());
+        ASSERT_TRUE(page->saveThisPage(twice, false));
+        EXPECT_EQ(FileTree::read(QFileInfo(twice).path()).value(QFileInfo(twice).fileName()), packed)
+            << "an unchanged page is not written";
+    }
+}
+
+// Text boxes keep their places and sizes however often their page is saved
+// and opened again.
+TEST_F(SavedPageFixedPointTest, TextBoxesKeepTheirSizeOverFiveCycles)
+{
+    const auto textBounds = [](const SKTDocument &document) {
+        QList<QRectF> all;
+        for (const SKTText *text : document.graphicsOfKind<SKTText>())
+            all << text->bounds();
+        return all;
+    };
+    std::unique_ptr<SKTDocument> page = open(package("texts", fixtureBytes("texts.html")));
+    const QList<QRectF> first = textBounds(*page);
+    ASSERT_EQ(first.size(), 3);
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+        page = open(saveElsewhere(*page));
+        ASSERT_EQ(textBounds(*page), first) << "cycle " << cycle;
+    }
+}
+
+// A page never read has no header code, metas or title of its own: saved
+// and reopened, its page file prints none of them as "(null)".
+TEST_F(SavedPageFixedPointTest, ANewPageSavedAndReopenedPrintsNoNull)
+{
+    SKTDocument page;
+    dialogs.saveAnswers = {packages.filePath("Fresh." + gDocumentExtension)};
+    bool saved = false;
+    page.saveDocument([&saved](bool didSave) { saved = didSave; });
+    ASSERT_TRUE(saved) << (dialogs.alerts.isEmpty() ? "" : dialogs.alerts[0].informativeText.toStdString());
+
+    const QByteArray pageFile = pageFileOf(page.fileURL());
+    ASSERT_FALSE(pageFile.isEmpty());
+    EXPECT_FALSE(pageFile.contains("(null)")) << pageFile.toStdString();
+    EXPECT_TRUE(pageFile.contains("<!--Custom Header Code:0-->"));
+
+    const std::unique_ptr<SKTDocument> reopened = open(page.fileURL());
+    EXPECT_TRUE(reopened->pageSettings().customHeaderCode.isEmpty());
+    EXPECT_TRUE(reopened->pageSettings().metaKeywords.isEmpty());
+    const QString again = saveElsewhere(*reopened);
+    EXPECT_FALSE(pageFileOf(again).contains("(null)"));
+}
+
+} // namespace
