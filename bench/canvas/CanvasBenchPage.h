@@ -10,6 +10,10 @@
 #include "platform/TextForms.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +29,27 @@ struct Application {
         static QApplication app(argc, argv);
     }
 };
+
+// Writes `count` copies of one busy JPEG photo of the given size into the
+// folder ("photo0.jpg", "photo1.jpg", ...) and answers their paths; the busy
+// pattern keeps the encoder from compressing them to nothing.
+inline QStringList writePhotoCopies(const QString &folder, QSize size, int count)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb((x * 7 + y * 3) % 256, (x ^ y) % 256, (x * 13 + y) % 256);
+    }
+    const QString first = QDir(folder).filePath(QStringLiteral("photo0.jpg"));
+    photo.save(first, "JPEG", 90);
+    QStringList paths{first};
+    for (int i = 1; i < count; ++i) {
+        paths << QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i));
+        QFile::copy(first, paths.last());
+    }
+    return paths;
+}
 
 // The page's side: every element lies on this square, so a full paint of it
 // draws them all.

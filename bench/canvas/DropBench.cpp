@@ -10,8 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
-#include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -73,21 +71,9 @@ void BM_DropTenPhotos(benchmark::State &state)
     Application application;
     QTemporaryDir work;
     gWorkingFolderPath = work.path();
-    QImage photo(4000, 3000, QImage::Format_RGB32);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x)
-            line[x] = qRgb((x * 7 + y * 3) % 256, (x ^ y) % 256, (x * 13 + y) % 256);
-    }
-    const QString first = QDir(work.path()).filePath("photo0.jpg");
-    photo.save(first, "JPEG", 90);
     QList<QUrl> files;
-    for (int i = 0; i < 10; ++i) {
-        const QString path = QDir(work.path()).filePath(QStringLiteral("photo%1.jpg").arg(i));
-        if (i > 0)
-            QFile::copy(first, path);
+    for (const QString &path : writePhotoCopies(work.path(), QSize(4000, 3000), 10))
         files << QUrl::fromLocalFile(path);
-    }
     QMimeData data;
     data.setUrls(files);
 

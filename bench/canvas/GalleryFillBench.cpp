@@ -5,8 +5,6 @@
 #include "model/kinds/SKTGalleryGrid.h"
 
 #include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,20 +19,7 @@ void BM_FillGalleryWithHundredPhotos(benchmark::State &state)
     Application application;
     QTemporaryDir work;
     gWorkingFolderPath = work.path();
-    QImage photo(2000, 1500, QImage::Format_RGB32);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x)
-            line[x] = qRgb((x * 7 + y * 3) % 256, (x ^ y) % 256, (x * 13 + y) % 256);
-    }
-    const QString first = QDir(work.path()).filePath("photo0.jpg");
-    photo.save(first, "JPEG", 90);
-    QStringList files{first};
-    for (int i = 1; i < 100; ++i) {
-        const QString path = QDir(work.path()).filePath(QStringLiteral("photo%1.jpg").arg(i));
-        QFile::copy(first, path);
-        files << path;
-    }
+    const QStringList files = writePhotoCopies(work.path(), QSize(2000, 1500), 100);
 
     for (auto _ : state) {
         state.PauseTiming();

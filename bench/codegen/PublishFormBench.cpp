@@ -8,24 +8,14 @@
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
+#include "../model/BenchApplication.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_codegen";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 QString key(const char *text) { return QString::fromLatin1(text); }
 
