@@ -9,20 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-
-namespace {
-
-std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes)
-{
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-} // namespace
 
 QString PageOrderFile::path(const QString &siteFolderPath)
 {
@@ -67,7 +53,7 @@ QList<PageOrderFile::Entry> PageOrderFile::entries(const QString &text)
 
 std::optional<QString> PageOrderFile::decode(const QByteArray &bytes)
 {
-    if (std::optional<QString> text = decodeStrictly(QStringConverter::Utf8, bytes))
+    if (std::optional<QString> text = PageTextCodec::decodeStrictly(QStringConverter::Utf8, bytes))
         return text;
-    return decodeStrictly(QStringConverter::Utf16, bytes);
+    return PageTextCodec::decodeStrictly(QStringConverter::Utf16, bytes);
 }

@@ -22,15 +22,6 @@ bool isAscii(const QString &text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes)
-{
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
 void setError(QString *error, const char *message, const QString &path)
 {
     if (error)
@@ -101,4 +92,13 @@ bool PageTextCodec::writeFile(const QString &path, const QString &text)
         return false;
     }
     return file.commit();
+}
+
+std::optional<QString> PageTextCodec::decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringConverter>
 
 #include <optional>
 
@@ -18,6 +19,8 @@ public:
 
     static QString decode(const QByteArray &bytes);
     static QByteArray encode(const QString &text);
+    // The text in that encoding; none when the bytes are not valid in it.
+    static std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes);
 
     // The text of the file; none, with the reason in error when asked for,
     // when it cannot be read or is larger than MaximumFileSize.
