@@ -11,6 +11,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
+#include "support/EditionLaunch.h"
 #include "support/FileTree.h"
 #include "support/PagePackage.h"
 #include "support/QtPrinters.h"
@@ -101,13 +102,7 @@ protected:
 
     void applyEdition(const QString &displayName)
     {
-        resetEditionSettings();
-        resetRuntimeState();
-        BundleInfo bundle;
-        bundle.displayName = displayName;
-        EditionSetup::runAppSpecificSetups(bundle);
-        gWorkingFolderPath = working.path();
-        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        launchEditionInWorkFolder(displayName, working.path());
     }
 
     QString package(const QString &packageName, const QString &n, const Files &files, bool responsive = false)

@@ -11,6 +11,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
 
+#include "support/EditionLaunch.h"
 #include "support/FileTree.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogService.h"
@@ -70,13 +71,7 @@ protected:
 
     void applyEdition(const QString &displayName)
     {
-        resetEditionSettings();
-        resetRuntimeState();
-        BundleInfo bundle;
-        bundle.displayName = displayName;
-        EditionSetup::runAppSpecificSetups(bundle);
-        gWorkingFolderPath = working.path();
-        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        launchEditionInWorkFolder(displayName, working.path());
         gTempSaveFolderPath = working.filePath(DataCentre::kReceivedPagesFolderName + "/tempSave000000");
     }
 

@@ -9,6 +9,7 @@
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/BundleInfo.h"
 
+#include "support/EditionLaunch.h"
 #include "support/FileTree.h"
 #include "support/PagePackage.h"
 #include "support/SiteFixture.h"
@@ -52,13 +53,7 @@ protected:
 
     void applyEdition(const QString &displayName)
     {
-        resetEditionSettings();
-        resetRuntimeState();
-        BundleInfo bundle;
-        bundle.displayName = displayName;
-        EditionSetup::runAppSpecificSetups(bundle);
-        gWorkingFolderPath = working.path();
-        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        launchEditionInWorkFolder(displayName, working.path());
     }
 
     // Lists the site into a new temporary folder.
