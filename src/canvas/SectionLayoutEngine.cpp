@@ -3,6 +3,7 @@
 #include "PageQueries.h"
 
 #include "document/FormFieldRecords.h"
+#include "document/SectionCells.h"
 #include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTImage.h"
@@ -90,19 +91,12 @@ const std::vector<SKTDocument::GraphicPtr> &SectionLayoutEngine::graphics() cons
 
 std::optional<SectionLayoutEngine::CellHit> SectionLayoutEngine::sectionCellUnder(const QPointF &point)
 {
-    const QPointF whole = wholePoint(point);
-    for (const SKTDocument::GraphicPtr &g : graphics()) {
-        auto *section = qobject_cast<SKTTable *>(g.get());
-        if (!section || !section->isSection())
-            continue;
-        const myTextView *cell = freshGrid(*section).cellUnder(whole);
-        if (!cell || cell->rowSpot() < 0 || cell->columnSpot() < 0)
-            continue;
-        if (sectionFound_)
-            sectionFound_(section);
-        return CellHit{section, cell->rowSpot(), cell->columnSpot()};
-    }
-    return std::nullopt;
+    if (!page_)
+        return std::nullopt;
+    const std::optional<SectionCells::Hit> hit = SectionCells::sectionCellUnder(*page_, point);
+    if (hit && sectionFound_)
+        sectionFound_(hit->section);
+    return hit;
 }
 
 std::optional<QRectF> SectionLayoutEngine::cellRectUnder(const QPointF &point)
@@ -110,16 +104,7 @@ std::optional<QRectF> SectionLayoutEngine::cellRectUnder(const QPointF &point)
     const std::optional<CellHit> hit = sectionCellUnder(point);
     if (!hit)
         return std::nullopt;
-    const SKTTable &section = *hit->section;
-    const QRectF cell = section.grabSelectedCellRect(hit->row, hit->column);
-    if (!gResponsiveLayoutMode)
-        return cell;
-    const double inset = section.borderWidth() == 0 ? 1 : 0;
-    // The top margin and padding move the top down but are not taken off
-    // the height.
-    return QRectF(cell.x() + inset, cell.y() + section.topMarginInPx() + section.topPaddingInPx() + inset,
-                  cell.width() - 2 * inset,
-                  cell.height() - section.bottomPaddingInPx() - section.bottomMarginInPx() - 2 * inset);
+    return SectionCells::cellRect(*hit);
 }
 
 QRectF SectionLayoutEngine::grabOverLappingSectionCell(const QPointF &point)

@@ -3,6 +3,7 @@
 #include "canvas/factories/SectionEngine.h"
 
 #include "document/SKTDocument.h"
+#include "document/SectionCells.h"
 #include "model/records/myTextView.h"
 
 #include <QPointF>
@@ -138,11 +139,7 @@ public:
     bool isThereGraphicAtNewLocation(const SKTGraphic *graphic, const QRectF &rect) const;
 
 private:
-    struct CellHit {
-        SKTTable *section = nullptr;
-        int row = 0;
-        int column = 0;
-    };
+    using CellHit = SectionCells::Hit;
 
     const std::vector<SKTDocument::GraphicPtr> &graphics() const;
     // The first section with a cell under the point cut to whole numbers;
