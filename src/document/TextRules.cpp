@@ -31,6 +31,7 @@ constexpr QLatin1String kTextLabelFormType{"textLabel"};
 constexpr int kBotCheckOptionTag = -22;
 constexpr QLatin1String kBotCheckLabel{"1+2="};
 constexpr QLatin1String kWhiteHex{"FFFFFF"};
+constexpr float kNoLineSpacing = -0.1f;
 
 // Declaration names read outside the tables.
 constexpr QStringView kWidth = u"width";
@@ -165,6 +166,42 @@ const std::vector<TextDeclaration> &textDeclarations()
         },
     });
     return rows;
+}
+
+// A line multiple of 0 or less is no line spacing of its own: the value a
+// rule without one reads.
+void setLineMultiple(M &record, const RuleValue &value)
+{
+    record.setLineSpacing(value.number > 0 ? float(value.number) : kNoLineSpacing);
+}
+
+// The responsive layout's rule writes four values under other names than
+// the rows above read; each is read when the rule lacks the row's name
+// (which wins when a rule has both).
+struct OtherSpelling {
+    QStringView readName;
+    TextDeclaration declaration;
+};
+
+const std::vector<OtherSpelling> &otherSpellings()
+{
+    static const std::vector<OtherSpelling> rows = {
+        {u"indentFlag", {u"indent-flag", Kind::Int, nullptr, set<&M::setIndentFlag>}},
+        {u"shadowOpacity", {u"shadow-opacity", Kind::Float, nullptr, set<&M::setLayerShadowOpacity>}},
+        {u"shadowRadius", {u"shadow-radius", Kind::Float, nullptr, setLayerShadowRadius}},
+        {u"lineSpacingMultiple", {u"line-multiple", Kind::Float, nullptr, setLineMultiple}},
+    };
+    return rows;
+}
+
+void readOtherSpellings(const FlattenedRule &rule, M &record)
+{
+    for (const OtherSpelling &row : otherSpellings()) {
+        if (rule.value(row.readName))
+            continue;
+        if (const std::optional<QStringView> value = rule.value(row.declaration.name))
+            row.declaration.apply(record, RuleValue::read(row.declaration.kind, *value));
+    }
 }
 
 // What a plain snippet's rule sets; its frame and look follow in code.
@@ -347,6 +384,7 @@ myTextViewPointer TextRules::generateATextView(const FlattenedRule &rule, const 
 {
     auto record = std::make_shared<myTextView>();
     TextDeclaration::readAll(rule, textDeclarations(), *record);
+    readOtherSpellings(rule, *record);
     readBorderAndGeometry(rule, context, *record);
     readFont(rule, context, *record);
     readBackground(rule, *record);

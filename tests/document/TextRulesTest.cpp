@@ -308,3 +308,36 @@ TEST_F(TextRulesTest, SnippetsTakeTheirCountedLinesInOrder)
 }
 
 } // namespace
+
+// The responsive layout's text rule writes the indent, shadow and line
+// multiple under hyphenated names; a reopened text keeps them, the
+// camel-case names winning where a rule has both.
+TEST_F(TextRulesTest, TheResponsiveSpellingsOfIndentShadowAndLineMultipleAreRead)
+{
+    const struct {
+        const char *name;
+        QString declarations;
+        int indentFlag;
+        float shadowOpacity;
+        float shadowRadius;
+        bool shadowFlag;
+        float lineSpacing;
+    } cases[] = {
+        {"hyphenated only", "indent-flag:1;shadow-opacity:1.00;shadow-radius:1.00;line-multiple:1.50;", 1, 1, 1, true,
+         1.5f},
+        {"a line multiple of 0.00 is none", "line-multiple:0.00;", 0, 0, 0, false, -0.1f},
+        {"a negative line multiple is none", "line-multiple:-2.00;", 0, 0, 0, false, -0.1f},
+        {"camel-case wins", "indentFlag:2;indent-flag:1;shadowOpacity:0.5;shadow-opacity:1.00;shadowRadius:0;"
+         "shadow-radius:1.00;lineSpacingMultiple:2;line-multiple:1.50;",
+         2, 0.5f, 0, false, 2.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const myTextViewPointer record = generate(textRule(c.declarations));
+        EXPECT_EQ(record->indentFlag(), c.indentFlag);
+        EXPECT_FLOAT_EQ(record->layerShadowOpacity(), c.shadowOpacity);
+        EXPECT_FLOAT_EQ(record->layerShadowRadius(), c.shadowRadius);
+        EXPECT_EQ(record->shadowFlag(), c.shadowFlag);
+        EXPECT_FLOAT_EQ(record->lineSpacing(), c.lineSpacing);
+    }
+}
