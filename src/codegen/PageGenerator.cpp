@@ -14,6 +14,7 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/ImageCode.h"
 #include "codegen/elements/LineCode.h"
+#include "codegen/elements/SnippetCode.h"
 #include "codegen/elements/TextCode.h"
 #include "codegen/responsive/ResponsivePasses.h"
 #include "document/SKTDocument.h"
@@ -66,10 +67,11 @@ bool savesBackgroundImage(const SKTDocument &document)
 
 // The element stages in the order they run: each walks its kind from the
 // back-most element and writes its design rules, markup and, in the
-// responsive layout, its published blocks. Slideshows, galleries, tables
-// and widgets, and HTML snippets take their places before the lines.
+// responsive layout, its published blocks. Slideshows and galleries take
+// their places before the tables.
 using Stage = void (*)(PageGenerationRun &);
 constexpr Stage elementStages[] = {
+    &SnippetCode::generateSnippetCode,
     &LineCode::generateLineRules,
     &ImageCode::generateImageCode,
     &TextCode::generateTextCode,

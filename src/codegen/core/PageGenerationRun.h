@@ -41,10 +41,11 @@ struct PageGenerationRun {
     const bool imagesChanged;
     const StackingOrder stacking;
 
-    // Texts whose type is "Text" (and the cells the tables stage adds), and
-    // HTML snippets.
+    // Texts whose type is "Text", and HTML snippets; the tables stage adds
+    // its cells to the first in the absolute layout, to the second in the
+    // responsive one.
     QList<TextEntry> textViewArray;
-    QList<SKTText *> htmlSnippetArray;
+    QList<TextEntry> htmlSnippetArray;
     QList<ImageEntry> imageViewArray;
     QList<SKTSlideshow *> slideshowArray;
     QList<SKTGalleryGrid *> galleryArray;

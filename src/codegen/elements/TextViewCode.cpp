@@ -90,7 +90,8 @@ public:
         CodeWidgetHelper block;
         block.headerString = rule(source);
         markup(source, block);
-        block.javaScriptString = script(source);
+        block.javaScriptString =
+            TextViewCode::showHideScript(className_, source.onClickShowString(), source.onClickHideString());
         block.rect = s_.rect;
         block.originY = TextForms::truncateToInt(s_.rect.y());
         block.partOfTableFlag = s_.isCell;
@@ -315,21 +316,6 @@ private:
         return CodeFormat::format(V::linkedText, {page, grid, number, page, grid, number, href, target, body});
     }
 
-    template <typename Source>
-    QString script(const Source &source) const
-    {
-        const QString shown = source.onClickShowString().value_or(QString());
-        const QString hidden = source.onClickHideString().value_or(QString());
-        if (shown.isEmpty() && hidden.isEmpty())
-            return {};
-        QString script = CodeFormat::format(V::clickHandler, {V::scriptOpening, pageName_, s_.gridWord, s_.number});
-        for (QStringView id : QStringView(shown).split(u','))
-            script = CodeFormat::format(V::show, {script, scriptId(id)});
-        for (QStringView id : QStringView(hidden).split(u','))
-            script = CodeFormat::format(V::hide, {script, scriptId(id)});
-        return CodeFormat::format(V::scriptClosing, {script});
-    }
-
     const PageGenerationRun &run_;
     const Specifics s_;
     const QString pageName_;
@@ -375,4 +361,21 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     specifics.rect = cell.frame();
     specifics.gridType = table.gridType();
     return PublishText(run, specifics).block(cell);
+}
+
+QString TextViewCode::showHideScript(const QString &elementId, const OptionalText &shown, const OptionalText &hidden)
+{
+    const QString shownIds = shown.value_or(QString());
+    const QString hiddenIds = hidden.value_or(QString());
+    if (shownIds.isEmpty() && hiddenIds.isEmpty())
+        return {};
+    QString script = CodeFormat::format(V::clickHandler, {V::scriptOpening, elementId});
+    // An empty list names no element.
+    if (!shownIds.isEmpty())
+        for (QStringView id : QStringView(shownIds).split(u','))
+            script = CodeFormat::format(V::show, {script, scriptId(id)});
+    if (!hiddenIds.isEmpty())
+        for (QStringView id : QStringView(hiddenIds).split(u','))
+            script = CodeFormat::format(V::hide, {script, scriptId(id)});
+    return CodeFormat::format(V::scriptClosing, {script});
 }

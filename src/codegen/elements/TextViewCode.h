@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codegen/core/CodeWidgetHelper.h"
+#include "model/core/AttributeValue.h"
 
 struct PageGenerationRun;
 class SKTTable;
@@ -27,4 +28,9 @@ public:
     // carries the table's stacking number.
     static CodeWidgetHelper generateTextViewCode(const PageGenerationRun &run, myTextView &cell,
                                                  const SKTTable &table);
+    // The script that shows and hides the elements named (ids separated by
+    // commas, in the order written, each reduced to letters, digits, "_"
+    // and "-") when the element of that id is clicked; empty when it names
+    // none.
+    static QString showHideScript(const QString &elementId, const OptionalText &shown, const OptionalText &hidden);
 };

@@ -98,8 +98,8 @@ inline const CodeTemplate linkedText{
 
 // --- Show and hide script -------------------------------------------------------------
 inline const QString scriptOpening = QStringLiteral("<script>\n$(document).ready(function(){\n");
-// script so far, page name, grid word, number
-inline const CodeTemplate clickHandler{u"%@$(\"#%@_%@text%d\").click(function(){\n"};
+// script so far, id of the element clicked
+inline const CodeTemplate clickHandler{u"%@$(\"#%@\").click(function(){\n"};
 // script so far, element id
 inline const CodeTemplate show{u"%@\n$(\"#%@\").show();\n"};
 inline const CodeTemplate hide{u"%@\n$(\"#%@\").hide();\n"};

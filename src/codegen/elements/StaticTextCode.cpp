@@ -1,0 +1,306 @@
+#include "StaticTextCode.h"
+
+#include "TextBody.h"
+
+#include "codegen/core/BoxModelCode.h"
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/GenerationQueries.h"
+#include "codegen/core/PositionWord.h"
+#include "codegen/core/TemplateName.h"
+#include "codegen/core/TextAlignmentCodes.h"
+#include "codegen/core/WebFonts.h"
+#include "document/SKTDocument.h"
+#include "document/TextTypes.h"
+#include "editions/EditionSettings.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
+#include "platform/TextForms.h"
+
+namespace {
+
+const QString staticSnippetWord = QStringLiteral("snippet");
+const QString staticTextWord = QStringLiteral("text");
+const QString staticNone = QStringLiteral("none");
+const QString staticNormal = QStringLiteral("normal");
+const QString staticFullWidth = QStringLiteral("100%");
+const QString staticParagraphBreak = QStringLiteral("<p class=\"tab\">");
+const QString staticLineBreak = QStringLiteral("<br>");
+constexpr int staticNoMembership = -99;
+constexpr int staticEmptyTextFontSize = 10;
+
+int staticWhole(double value) { return TextForms::truncateToInt(value); }
+
+bool isStaticLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
+}
+
+// What an element and a cell give from different places.
+struct StaticFacts {
+    QString text;
+    bool isSnippet = false;
+    int left = 0;
+    int top = 0;
+    int height = 0;
+    int width = 0;
+    int zIndex = 0;
+    int fontSize = 0;
+    OptionalText family;
+    QString alignment;
+    int cornerRadius = 0;
+    double alpha = 1;
+    int tableNumber = staticNoMembership;
+    int rowSpot = staticNoMembership;
+    int columnSpot = staticNoMembership;
+};
+
+// The declarations of one rule, in the order they are added.
+class Declarations {
+public:
+    void add(const QString &name, const std::optional<QString> &value, bool important = false)
+    {
+        list_ << GenerateSourceCodeObject{name, value, important};
+    }
+    void add(const QString &name, int value) { add(name, QString::number(value)); }
+    void addHex(const QString &name, const OptionalText &colour) { add(name, CodeFormat::format(u"#%@", {colour})); }
+    void addPixels(const QString &name, int value) { add(name, CodeFormat::format(u"%dpx", {value})); }
+    void addTwoDecimals(const QString &name, double value) { add(name, CodeFormat::format(u"%0.2f", {value})); }
+
+    QString rule(const QString &selector) const
+    {
+        return selector + StaticTextCode::combineSourceCodeString(list_) + u'}';
+    }
+
+private:
+    QList<GenerateSourceCodeObject> list_;
+};
+
+QString markupContent(const StaticFacts &facts, int indentFlag, bool publish)
+{
+    QString content = facts.text;
+    content.replace(u'\n', indentFlag == 2 ? staticParagraphBreak : staticLineBreak);
+    content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!facts.isSnippet && (!gResponsiveLayoutMode || !publish))
+        content.replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+    QString joined;
+    for (QChar c : std::as_const(content)) {
+        if (isStaticLineBreak(c))
+            joined += staticLineBreak;
+        else
+            joined += c;
+    }
+    return joined;
+}
+
+template <typename Source>
+CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const StaticFacts &f, int number,
+                             bool publish)
+{
+    const QString templateName =
+        TemplateName::templateNameOf(source.templateName(), run.document.location().mainTemplateName);
+    source.setTemplateName(templateName);
+    BoxModelCode::populateTextViewMarginType(source);
+    WebFonts::markUsed(f.family.value_or(QString()));
+
+    QString content = markupContent(f, source.indentFlag(), publish);
+    int containsLink = 0;
+    const OptionalText link = source.link();
+    if (source.snippetFormatFlag() && gResponsiveLayoutMode && link && !link->isEmpty()) {
+        content = CodeFormat::format(u"%@\n%@", {link, content});
+        containsLink = 1;
+    }
+
+    const bool shadow = source.shadowFlag() == 1;
+    const double shadowValue = shadow ? 1.0 : 0.0;
+    const double lineSpacing = std::max(0.0, double(source.lineSpacing()));
+    const BoxModelCode box = BoxModelCode::of(source);
+
+    Declarations d;
+    d.add(QStringLiteral("position"), PositionWord::of(source.scrollFlag()));
+    d.addHex(QStringLiteral("background-color"), source.backgroundHexColorString());
+    d.addHex(QStringLiteral("color"), source.textHexColorString());
+    d.addPixels(QStringLiteral("left"), f.left);
+    d.addPixels(QStringLiteral("top"), f.top);
+    d.addPixels(QStringLiteral("height"), f.height);
+    if (source.matchScreenFlag())
+        d.add(QStringLiteral("width"), staticFullWidth);
+    else
+        d.addPixels(QStringLiteral("width"), f.width);
+    d.add(QStringLiteral("z-index"), f.zIndex);
+    d.add(QStringLiteral("snippetFormattingFlag"), int(source.snippetFormatFlag()));
+    d.add(QStringLiteral("lineBreakType"), source.textLineBreakType());
+    d.add(QStringLiteral("font-size"), f.text.isEmpty() ? staticEmptyTextFontSize : f.fontSize);
+    d.add(QStringLiteral("font-family"), f.family);
+    d.add(QStringLiteral("border-style"), source.borderStyle());
+    d.addPixels(QStringLiteral("border-width"), source.borderWidth());
+    d.addHex(QStringLiteral("border-color"), source.borderHexColorString());
+    d.add(QStringLiteral("text-align"), f.alignment);
+    d.add(QStringLiteral("verticalAlignment"), source.verticalAlignment());
+    d.addPixels(QStringLiteral("border-radius"), f.cornerRadius);
+    d.addPixels(QStringLiteral("-moz-border-radius"), f.cornerRadius);
+    d.add(QStringLiteral("fixed"), int(source.moveLock()));
+    d.addTwoDecimals(QStringLiteral("shadow-opacity"), shadowValue);
+    d.addTwoDecimals(QStringLiteral("shadow-radius"), shadowValue);
+    d.addTwoDecimals(QStringLiteral("textAlpha"), f.alpha);
+    d.addTwoDecimals(QStringLiteral("opacity"), f.alpha);
+    d.addTwoDecimals(QStringLiteral("backgroundOpacity"), source.backgroundOpacity());
+    d.add(QStringLiteral("filter"), CodeFormat::format(u"alpha(opacity=%0.2f)", {f.alpha * 100}));
+    d.add(QStringLiteral("indent-flag"), source.indentFlag());
+    d.addPixels(QStringLiteral("text-indent"), TextBody::textIndent(source.indentFlag()));
+    d.add(QStringLiteral("shapeFlag"), source.shapeFlag());
+    d.add(QStringLiteral("groupNumber"), source.groupNumber());
+    d.add(QStringLiteral("line-height"), staticNormal);
+    d.add(QStringLiteral("tableNumber"), f.tableNumber);
+    d.add(QStringLiteral("tableRowSpot"), f.rowSpot);
+    d.add(QStringLiteral("tableColumnSpot"), f.columnSpot);
+    d.add(QStringLiteral("templateName"), templateName);
+    d.add(QStringLiteral("manualLayerIndex"), source.manualLayerIndex());
+    d.add(QStringLiteral("linkType"), source.linkType());
+    d.addHex(QStringLiteral("shapeBackgroundColor"), source.backgroundHexColorString());
+    d.add(QStringLiteral("nlines"), GenerationQueries::calculateNumOfLines(content));
+    d.add(QStringLiteral("fixedWidthFlag"), source.fixedWidthFlag());
+    d.add(QStringLiteral("fixedHeightFlag"), source.fixedHeightFlag());
+    d.add(QStringLiteral("widthBuffer"), 0);
+    d.add(QStringLiteral("heightBuffer"), 0);
+    d.add(QStringLiteral("zoomBubbleFlag"), source.zoomBubbleFlag());
+    d.add(QStringLiteral("bubbleShape"), source.bubbleShape());
+    d.add(QStringLiteral("xsColumnGrid"), source.xsGridColumns());
+    d.add(QStringLiteral("smallColumnGrid"), source.smallGridColumns());
+    d.add(QStringLiteral("mediumColumnGrid"), source.mediumGridColumns());
+    d.add(QStringLiteral("largeColumnGrid"), source.largeGridColumns());
+    d.add(QStringLiteral("xsColumnGrid_shift"), source.xsGridColumns_shift());
+    d.add(QStringLiteral("smallColumnGrid_shift"), source.smallGridColumns_shift());
+    d.add(QStringLiteral("mediumColumnGrid_shift"), source.mediumGridColumns_shift());
+    d.add(QStringLiteral("largeColumnGrid_shift"), source.largeGridColumns_shift());
+    d.add(QStringLiteral("xsColumnGrid_shiftType"), source.xsGridColumns_shiftType());
+    d.add(QStringLiteral("smallColumnGrid_shiftType"), source.smallGridColumns_shiftType());
+    d.add(QStringLiteral("mediumColumnGrid_shiftType"), source.mediumGridColumns_shiftType());
+    d.add(QStringLiteral("largeColumnGrid_shiftType"), source.largeGridColumns_shiftType());
+    d.add(QStringLiteral("shadowBlurRadius"), staticWhole(source.shadowRadius()));
+    d.add(QStringLiteral("shadowDistanceX"), staticWhole(source.shadowHorizontalOffset()));
+    d.add(QStringLiteral("shadowDistanceY"), staticWhole(source.shadowVerticalOffset()));
+    d.add(QStringLiteral("rotationAngle"), staticWhole(source.rotationAngle()));
+    d.add(QStringLiteral("responsiveResizeFlag"), source.responsiveResizeFlag());
+    d.add(QStringLiteral("responsiveAlignmentFlag"), source.responsiveAlignment());
+    d.add(QStringLiteral("sectionNumber"), source.sectionNumber());
+    d.add(QStringLiteral("sectionRowSpot"), source.sectionRowSpot());
+    d.add(QStringLiteral("sectionColumnSpot"), source.sectionColumnSpot());
+    d.add(QStringLiteral("markAsReplyFlag"), source.markAsReplyToEmailFlag());
+    d.add(QStringLiteral("onClickShow"), source.onClickShowString());
+    d.add(QStringLiteral("onClickHide"), source.onClickHideString());
+    static const char *const amountNames[BoxModelCode::Count] = {
+        "topPaddingStr", "bottomPaddingStr", "leftPaddingStr", "rightPaddingStr",
+        "topMarginStr",  "bottomMarginStr",  "leftMarginStr",  "rightMarginStr"};
+    static const char *const typeNames[BoxModelCode::Count] = {
+        "topPaddingTypeStr", "bottomPaddingTypeStr", "leftPaddingTypeStr", "rightPaddingTypeStr",
+        "topMarginTypeStr",  "bottomMarginTypeStr",  "leftMarginTypeStr",  "rightMarginTypeStr"};
+    // The margins come first among the amounts, the paddings first among
+    // the unit words.
+    for (int i : {4, 5, 6, 7, 0, 1, 2, 3})
+        d.add(QLatin1String(amountNames[i]), box.amounts[i]);
+    for (int i = 0; i < BoxModelCode::Count; ++i)
+        d.add(QLatin1String(typeNames[i]), box.types[i]);
+    d.add(QStringLiteral("topPaddingLevelStr"), source.topPaddingLevelString());
+    d.add(QStringLiteral("bottomPaddingLevelStr"), source.bottomPaddingLevelString());
+    d.add(QStringLiteral("leftPaddingLevelStr"), source.leftPaddingLevelString());
+    d.add(QStringLiteral("rightPaddingLevelStr"), source.rightPaddingLevelString());
+    d.add(QStringLiteral("topMarginLevelStr"), source.topMarginLevelString());
+    d.add(QStringLiteral("bottomMarginLevelStr"), source.bottomMarginLevelString());
+    d.add(QStringLiteral("leftMarginLevelStr"), source.leftMarginLevelString());
+    d.add(QStringLiteral("rightMarginLevelStr"), source.rightMarginLevelString());
+    d.add(QStringLiteral("containsLinkFlag"), containsLink);
+    d.addHex(QStringLiteral("linkTarget"), source.linkOption());
+    d.addHex(QStringLiteral("hoverColor"), source.hoverColorString());
+    d.addHex(QStringLiteral("hoverTextColor"), source.hoverTextColorString());
+    d.add(QStringLiteral("line-height"), CodeFormat::format(u"%0.2f", {lineSpacing}), true);
+    d.addTwoDecimals(QStringLiteral("line-multiple"), lineSpacing);
+    if (shadow)
+        d.add(QStringLiteral("box-shadow"), CodeFormat::format(u"%dpx %dpx %fpx #000000", {0, 1, 1.0}));
+    d.add(QStringLiteral("textHeight"), source.textHeight());
+    d.add(QStringLiteral("max-width"), source.maxWidth());
+
+    const QString word = f.isSnippet ? staticSnippetWord : staticTextWord;
+    const QString selector = u'.' + word + QString::number(number);
+    Declarations linkRule;
+    linkRule.add(QStringLiteral("text-decoration"), staticNone);
+    linkRule.add(QStringLiteral("font-weight"), staticNormal);
+    linkRule.addHex(QStringLiteral("color"), source.textHexColorString());
+    Declarations visited = linkRule;
+    visited.add(QStringLiteral("formType"), source.formType());
+    visited.add(QStringLiteral("formTag"), source.formTag());
+    visited.add(QStringLiteral("formOptionTag"), source.formOptionTag());
+    visited.add(QStringLiteral("formRequiredFlag"), source.formRequiredFlag());
+    Declarations hover;
+    hover.addHex(QStringLiteral("background-color"), source.hoverColorString());
+    hover.addHex(QStringLiteral("color"), source.hoverTextColorString());
+    Declarations linkHover;
+    linkHover.add(QStringLiteral("text-decoration"), staticNone);
+    linkHover.addHex(QStringLiteral("color"), source.hoverTextColorString());
+    linkHover.add(QStringLiteral("font-weight"), staticNormal);
+
+    CodeWidgetHelper block;
+    block.headerString = d.rule(selector + u'{') + linkRule.rule(selector + QStringLiteral(" a:link {"))
+                         + visited.rule(selector + QStringLiteral(" a:visited {"))
+                         + hover.rule(selector + QStringLiteral(":hover{"))
+                         + linkHover.rule(selector + QStringLiteral(" a:hover {")) + QStringLiteral("\n\n");
+    block.bodyString = CodeFormat::format(u"<div class=%@%d>\n%@\n</div>\n", {word, number, content});
+    return block;
+}
+
+} // namespace
+
+CodeWidgetHelper StaticTextCode::generateTextViewCodeStatic(const PageGenerationRun &run, const TextEntry &entry,
+                                                            int number, bool publish)
+{
+    StaticFacts f;
+    if (SKTText *const *element = std::get_if<SKTText *>(&entry)) {
+        SKTText &text = **element;
+        f.text = TextBody::plainTextOf(text);
+        f.isSnippet = text.textType() == TextTypes::HTMLSnippet;
+        const QRectF bounds = text.bounds();
+        f.left = staticWhole(bounds.x());
+        f.top = staticWhole(bounds.y());
+        f.height = staticWhole(bounds.height());
+        f.width = staticWhole(bounds.width());
+        f.zIndex = run.stacking.zIndex(text);
+        const std::optional<TextStyle> style = TextBody::firstCharacterStyle(text);
+        f.fontSize = style ? staticWhole(style->pointSize) : text.fontSize();
+        f.family = style && style->fontFamily ? style->fontFamily : text.fontFamily();
+        f.alignment =
+            TextAlignmentCodes::paragraphWord(style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
+        f.cornerRadius = staticWhole(text.cornerRadius());
+        f.alpha = text.opacity();
+        return staticBlock(run, text, f, number, publish);
+    }
+    myTextView &cell = *std::get<myTextView *>(entry);
+    f.text = TextBody::plainTextOf(cell);
+    f.isSnippet = cell.textType() == TextTypes::HTMLSnippet;
+    f.left = cell.originX();
+    f.top = cell.originY();
+    f.height = cell.height();
+    f.width = cell.width();
+    f.zIndex = cell.manualLayerIndex() != 0 ? cell.manualLayerIndex() : run.stacking.count() + 1;
+    f.fontSize = cell.fontSize();
+    f.family = cell.familyName();
+    f.alignment = cell.textAlignment().value_or(QString());
+    f.cornerRadius = staticWhole(cell.tableCellCornerRadius());
+    f.alpha = cell.alphaValue();
+    f.tableNumber = cell.tableNumber();
+    f.rowSpot = cell.rowSpot();
+    f.columnSpot = cell.columnSpot();
+    return staticBlock(run, cell, f, number, publish);
+}
+
+QString StaticTextCode::combineSourceCodeString(const QList<GenerateSourceCodeObject> &declarations)
+{
+    QString combined;
+    for (const GenerateSourceCodeObject &declaration : declarations) {
+        const std::optional<QString> &value = declaration.sourceCodeObjectValue;
+        if (!value || value->isEmpty() || *value == QLatin1String("(null)") || *value == QLatin1String("#(null)")
+            || *value == QLatin1String("#"))
+            continue;
+        CodeFormat::appendFormat(combined, declaration.importantFlag ? u"%@:%@ !important;" : u"%@:%@;",
+                                 {declaration.sourceCodeObjectType, *value});
+    }
+    return combined;
+}
