@@ -15,6 +15,7 @@
 #include "codegen/elements/ImageCode.h"
 #include "codegen/elements/LineCode.h"
 #include "codegen/elements/SnippetCode.h"
+#include "codegen/elements/TableCode.h"
 #include "codegen/elements/TextCode.h"
 #include "codegen/responsive/ResponsivePasses.h"
 #include "document/SKTDocument.h"
@@ -71,6 +72,7 @@ bool savesBackgroundImage(const SKTDocument &document)
 // their places before the tables.
 using Stage = void (*)(PageGenerationRun &);
 constexpr Stage elementStages[] = {
+    &TableCode::generateTableRules,
     &SnippetCode::generateSnippetCode,
     &LineCode::generateLineRules,
     &ImageCode::generateImageCode,
