@@ -4,7 +4,10 @@
 #include "editions/RuntimeState.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
 #include "../model/BenchApplication.h"
 
 #include <QDir>
@@ -142,6 +145,61 @@ void fillLines(SKTDocument &document, int count)
     insertAll(document, lines);
 }
 
+// Tables of 10 x 10 formatted cells: N cells in all.
+void fillTables(SKTDocument &document, int cellCount)
+{
+    preparePage(document);
+    constexpr int side = 10;
+    std::vector<SKTDocument::GraphicPtr> tables;
+    for (int t = 0; t < cellCount / (side * side); ++t) {
+        QVariantList cells;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                auto cell = std::make_shared<myTextView>();
+                cell->setRowSpot(row);
+                cell->setColumnSpot(column);
+                cell->setWidth(60);
+                cell->setHeight(30);
+                cell->setFamilyName(QStringLiteral("Helvetica Neue"));
+                cell->setFontSize(12);
+                cell->setSnippetFormatFlag(true);
+                cell->setTextHexColorString(QStringLiteral("333333"));
+                cell->setBackgroundHexColorString(column % 2 ? QStringLiteral("FF0000") : QStringLiteral("CLEAR0"));
+                cell->setBackgroundOpacity(row % 2 ? 1.0f : 0.5f);
+                cell->setTextStorage(std::make_shared<TextStorage>(
+                    AttributedText{QStringLiteral("Row %1 <b>column</b> %2").arg(row).arg(column), {}}));
+                cells << QVariant::fromValue(cell);
+            }
+        }
+        tables.push_back(SKTTable::initWithProperties({
+            {key("bounds"), boundsText(t * 80, 600, 300)},
+            {key("numOfRows"), QString::number(side)},
+            {key("numOfColumns"), QString::number(side)},
+            {key("padding"), QString::number(t % 2 * 3)},
+            {key("cellArray"), cells},
+        }));
+    }
+    insertAll(document, tables);
+}
+
+// HTML snippets, raw and formatted.
+void fillSnippets(SKTDocument &document, int count)
+{
+    preparePage(document);
+    std::vector<SKTDocument::GraphicPtr> snippets;
+    for (int i = 0; i < count; ++i)
+        snippets.push_back(SKTText::initWithProperties({
+            {key("bounds"), boundsText(i, 300, 80)},
+            {key("textString"), QStringLiteral("<div class=\"offer\">\r\n<b>Boat %1</b>\r\n</div>").arg(i)},
+            {key("fontFamily"), key("Helvetica Neue")},
+            {key("fontSize"), key("14")},
+            {key("textType"), key("HTMLSnippet")},
+            {key("snippetFormatFlag"), i % 2 ? key("1") : key("0")},
+            {key("hoverTextColorString"), i % 3 ? QString() : key("00FF00")},
+        }));
+    insertAll(document, snippets);
+}
+
 // The design form of a page of N elements of one kind, with the pictures
 // unchanged (no page folder: no files are touched).
 void designForm(benchmark::State &state, const std::function<void(SKTDocument &, int)> &fill)
@@ -162,10 +220,42 @@ void BM_Texts(benchmark::State &state) { designForm(state, fillTexts); }
 void BM_FormFields(benchmark::State &state) { designForm(state, fillFormFields); }
 void BM_Images(benchmark::State &state) { designForm(state, fillImages); }
 void BM_Lines(benchmark::State &state) { designForm(state, fillLines); }
+void BM_Tables(benchmark::State &state) { designForm(state, fillTables); }
+void BM_Snippets(benchmark::State &state) { designForm(state, fillSnippets); }
+
+// The same in the responsive layout: its design form and published page.
+void responsive(benchmark::State &state, const std::function<void(SKTDocument &, int)> &fill)
+{
+    ensureApplication();
+    gResponsiveLayoutMode = true;
+    SKTDocument document;
+    fill(document, int(state.range(0)));
+    PageGenerator generator([] { return true; });
+    const bool publish = state.range(1) != 0;
+    for (auto _ : state) {
+        generator.generateSourceCode(&document, QStringLiteral("index"), publish, false);
+        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+    }
+    gResponsiveLayoutMode = false;
+    state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = double(gGeneratedSourceCode.size());
+}
+void BM_ResponsiveTables(benchmark::State &state) { responsive(state, fillTables); }
+void BM_ResponsiveSnippets(benchmark::State &state) { responsive(state, fillSnippets); }
 BENCHMARK(BM_Texts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_FormFields)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Images)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Lines)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Tables)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Snippets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ResponsiveTables)
+    ->ArgNames({"cells", "publish"})
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResponsiveSnippets)
+    ->ArgNames({"snippets", "publish"})
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // Twenty photos of 3000 x 2000 shown at 600 x 400, saved with the pictures
 // changed: the first run writes every original, the later ones the
