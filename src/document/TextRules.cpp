@@ -207,15 +207,18 @@ void readOtherSpellings(const FlattenedRule &rule, M &record)
 // What a plain snippet's rule sets; its frame and look follow in code.
 const std::vector<TextDeclaration> &snippetDeclarations()
 {
-    static const std::vector<TextDeclaration> rows = {
-        {u"z-index", Kind::Int, "", set<&M::setTag>},
-        {u"nlines", Kind::Int, "", set<&M::setNlines>},
-        {u"fixed", Kind::TruncatedFloat, "0", set<&M::setMoveLock>},
-        {u"manualLayerIndex", Kind::Int, "0", set<&M::setManualLayerIndex>},
-        {u"containsLinkFlag", Kind::Int, "0", set<&M::setContainsLinkFlag>},
-        {u"groupNumber", Kind::TruncatedFloat, "-99", set<&M::setGroupNumber>},
-        {u"templateName", Kind::Text, "", set<&M::setTemplateName>},
-    };
+    static const std::vector<TextDeclaration> rows = DeclarationRows::joined<M>({
+        DeclarationRows::sectionMembership<M>(),
+        {
+            {u"z-index", Kind::Int, "", set<&M::setTag>},
+            {u"nlines", Kind::Int, "", set<&M::setNlines>},
+            {u"fixed", Kind::TruncatedFloat, "0", set<&M::setMoveLock>},
+            {u"manualLayerIndex", Kind::Int, "0", set<&M::setManualLayerIndex>},
+            {u"containsLinkFlag", Kind::Int, "0", set<&M::setContainsLinkFlag>},
+            {u"groupNumber", Kind::TruncatedFloat, "-99", set<&M::setGroupNumber>},
+            {u"templateName", Kind::Text, "", set<&M::setTemplateName>},
+        },
+    });
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/PageFileReader.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "model/TableSamples.h"
 #include "model/kinds/SKTLine.h"
 
 #include <QDir>
@@ -139,6 +140,43 @@ TEST(DesignFormReadBack, TextsWriteTheSameTextAfterBeingReadBack)
 } // namespace
 
 namespace {
+
+// HTML snippets, raw and formatted, and a table of texts read back into the
+// same page.
+TEST(DesignFormReadBack, SnippetsAndTablesWriteTheSameTextAfterBeingReadBack)
+{
+    SKTDocument page;
+    makePlainPage(page);
+    page.location().mainTemplateName = QStringLiteral("index");
+    const QList<QVariantMap> snippets = {
+        {{key("textString"), key("<iframe src=\"https://boats.example\"></iframe>\n<p>two</p>")}},
+        {{key("snippetFormatFlag"), key("1")}, {key("textString"), key("<b>Sale</b>")},
+         {key("hoverTextColorString"), key("00FF00")}, {key("opacity"), key("0.5")}},
+    };
+    int y = 0;
+    for (const QVariantMap &properties : snippets) {
+        QVariantMap placed{{key("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(y += 60)},
+                           {key("textType"), key("HTMLSnippet")}};
+        placed.insert(properties);
+        page.insertGraphic(textElement(placed), 0);
+    }
+    // Cells as the factories leave them: without form type.
+    QList<myTextViewPointer> cells = gridCells(2, 2);
+    for (const myTextViewPointer &cell : cells)
+        cell->setFormType(QString());
+    cells.at(0)->textStorage()->setString(QStringLiteral("Sails & <b>masts</b>"));
+    page.insertGraphic(std::shared_ptr<SKTTable>(SKTTable::initWithProperties(
+                           tableDictionary(2, 2, cells, {{key("bounds"), key("{{10, 300}, {120, 80}}")}}))),
+                       0);
+    const QString written = generateTwice(page);
+
+    SKTDocument reopened;
+    readBack(written, reopened);
+    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+    makePlainPage(reopened);
+    reopened.location().mainTemplateName = QStringLiteral("index");
+    EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+}
 
 // Pictures, lines, shapes and form fields read back into the same page.
 TEST(DesignFormReadBack, PicturesLinesAndFieldsWriteTheSameTextAfterBeingReadBack)
