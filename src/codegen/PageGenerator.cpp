@@ -3,6 +3,7 @@
 #include "DesignForm.h"
 #include "DesignFormTemplates.h"
 #include "FinalPasses.h"
+#include "FormMailer.h"
 #include "FrameworkLinks.h"
 #include "MediaHousekeeping.h"
 #include "PageBackground.h"
@@ -111,6 +112,7 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     // The form mailer takes its fields' parts from the arranged sections.
     if (gResponsiveLayoutMode && document->isFormPage())
         ResponsivePasses::arrangeSections(run);
+    run.parts.formCode = FormMailer::generateFormCode(run);
 
     const bool localFrameworks = gPreviewGenerationPass && !isInternetConnection_();
     const DesignHeadPieces pieces = DesignForm::headPieces(run, localFrameworks);

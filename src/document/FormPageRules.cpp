@@ -65,12 +65,12 @@ std::optional<QString> ownSearch(const QString &head, const OwnMarker &marker)
     if (start < 0 || end < start + marker.start.size())
         return std::nullopt;
     const qsizetype from = start + marker.start.size();
-    return head.sliced(from, end - from);
+    return PageMarkers::decodeCommentValue(head.sliced(from, end - from));
 }
 
 QString middleString(const QString &head, const OwnMarker &marker)
 {
-    return DataCentre::grabMiddleString(marker.start, marker.end, head);
+    return PageMarkers::decodeCommentValue(DataCentre::grabMiddleString(marker.start, marker.end, head));
 }
 
 // 1 moves the field with nothing: it is locked.

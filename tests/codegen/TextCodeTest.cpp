@@ -411,7 +411,7 @@ TEST(TextCode, FormFieldsWriteTheirInputsAndGiveTheMailerOneLinePerField)
     EXPECT_TRUE(markup.contains("<input class=text16 type=\"password\" name=form4>"));
     EXPECT_TRUE(markup.contains("<textarea class=text17 cols=30 rows=15 name=form5 required></textarea>"));
     EXPECT_TRUE(markup.contains("<input class=text18 type=\"text\" name=form6>"));
-    EXPECT_TRUE(markup.contains("<div class=text19><?echo\"$questionString\";?></div>"));
+    EXPECT_TRUE(markup.contains("<div class=text19><?php echo $questionString;?></div>"));
     EXPECT_TRUE(markup.contains("<input class=text21 type=\"submit\" value=\"Send\" name=form8>"));
     EXPECT_EQ(document.formSettings().formSubmitButtonValue, "Send");
     EXPECT_EQ(written.markup.count("type=\"radio\""), 4);
@@ -422,14 +422,13 @@ TEST(TextCode, FormFieldsWriteTheirInputsAndGiveTheMailerOneLinePerField)
     EXPECT_TRUE(written.rules.contains("formType:textarea;formTag:5;formOptionTag:-99;formRequiredFlag:1;}"));
 
     EXPECT_EQ(written.captureLines,
-              "$form1 = $_REQUEST['form1'];\n"
-              "if($_SERVER[\"REQUEST_METHOD\"] == \"POST\") { foreach($_POST as $key => $val) "
-              "{if(is_array($_POST[$key])) $_POST[$key] = implode(\", \", $_POST[$key]);}}\n$form2=$_POST['form2'];"
-              "$form3 = strip_tags($_REQUEST['form3']);\n"
-              "$form4 = strip_tags($_REQUEST['form4']);\n"
-              "$form5 = nl2br(strip_tags($_REQUEST['form5']));\n"
-              "$form6 = strip_tags($_REQUEST['form6']);\n"
-              "$form7 = strip_tags($_REQUEST['form7']);\n");
+              "$form1 = formFieldText('form1');\n"
+              "$form2 = formFieldList('form2');\n"
+              "$form3 = formFieldText('form3');\n"
+              "$form4 = formFieldText('form4');\n"
+              "$form5 = nl2br(formFieldText('form5'));\n"
+              "$form6 = formFieldText('form6');\n"
+              "$form7 = formFieldText('form7');\n");
 
     QStringList messages;
     QStringList quoted;

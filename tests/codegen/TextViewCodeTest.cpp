@@ -197,7 +197,7 @@ TEST(TextViewCode, FormFieldsBecomeFormControlsWithTheirLabels)
     EXPECT_EQ(blocks[1].bodyString, "<div class=radio>\n<label>\n"
                                     "<input class=index_text2 type=\"radio\" value=\"Small &quot;S&quot;\" name=form1>\n"
                                     "<div class=index_text3>Small &#34;S&#34;</div>\n</label>\n</div>");
-    EXPECT_EQ(blocks[1].formResponseBody, "$form1 = $_REQUEST['form1'];\n");
+    EXPECT_EQ(blocks[1].formResponseBody, "$form1 = formFieldText('form1');\n");
     EXPECT_EQ(blocks[1].formMessageBody, "<b>Size</b><p>'.$form1.'<p>");
     EXPECT_TRUE(blocks[1].noMarginAddOnFlag);
     EXPECT_TRUE(blocks[2].bodyString.isEmpty()) << "an option's label stands inside its option";
@@ -209,16 +209,16 @@ TEST(TextViewCode, FormFieldsBecomeFormControlsWithTheirLabels)
     EXPECT_EQ(blocks[6].bodyString, "<div class=\"form-group\"><label for=\"form3\"><div class=index_text6>Your name"
                                     "</div></label>\n<input class=\"form-control index_text7\" type=\"text\" "
                                     "name=form3 required>\n\n</div>");
-    EXPECT_EQ(blocks[6].formResponseBody, "$form3 = strip_tags($_REQUEST['form3']);\n");
+    EXPECT_EQ(blocks[6].formResponseBody, "$form3 = formFieldText('form3');\n");
     EXPECT_EQ(blocks[6].formMessageBody, "<b>Your name</b><p>'.$form3.'<p>");
     EXPECT_EQ(blocks[7].bodyString, "<div class=\"form-group\"><label for=\"form5\"><div class=index_text0></div>"
                                     "</label>\n<textarea class=\"form-control index_text8\" rows=10 name=form5 "
                                     "required></textarea>\n\n</div>")
         << "a field without label takes label number 0";
-    EXPECT_EQ(blocks[7].formResponseBody, "$form5 = nl2br(strip_tags($_REQUEST['form5']));\n");
+    EXPECT_EQ(blocks[7].formResponseBody, "$form5 = nl2br(formFieldText('form5'));\n");
     EXPECT_TRUE(blocks[8].bodyString.isEmpty()) << "the question is printed inside its answer field";
     EXPECT_EQ(blocks[9].bodyString, "<div class=\"form-group\"><label for=\"form7\"><div class=index_text9>"
-                                    "<?echo\"$questionString\";?></div></label>\n"
+                                    "<?php echo $questionString;?></div></label>\n"
                                     "<input class=\"form-control index_text10\" type=\"text\" name=form7>\n\n</div>");
     EXPECT_EQ(blocks[10].bodyString, "<input class=index_text11 type=\"password\" name=form4>\n");
     EXPECT_EQ(blocks[10].formMessageBody, "$form4<p>");

@@ -21,6 +21,7 @@ namespace {
 // come first on PATH).
 constexpr char python[] = "/usr/bin/python3";
 constexpr char sshd[] = "/usr/sbin/sshd";
+constexpr char php[] = "php";
 constexpr int startSeconds = 30;
 constexpr int stopMs = 5000;
 
@@ -126,6 +127,19 @@ bool TestServer::launch()
                      QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
                      QStringLiteral("--directory"), options_.servedFolder.isEmpty() ? root() : options_.servedFolder};
         portPattern = QStringLiteral("port (\\d+)");
+        break;
+    case Kind::Php: {
+        arguments = {QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"), QStringLiteral("-t"),
+                     options_.servedFolder.isEmpty() ? root() : options_.servedFolder};
+        for (const QString &setting : options_.phpSettings)
+            arguments << QStringLiteral("-d") << setting;
+        process_.start(QLatin1String(php), arguments);
+        return waitForLine(QStringLiteral("Development Server \\(http://127\\.0\\.0\\.1:(\\d+)\\)"), &port_);
+    }
+    case Kind::Smtp:
+        arguments = {script(QStringLiteral("smtp_server.py")), QStringLiteral("--root"), root(),
+                     QStringLiteral("--user"), userName_, QStringLiteral("--password"), options_.password,
+                     QStringLiteral("--events"), events};
         break;
     case Kind::Sshd:
         return false;

@@ -13,9 +13,12 @@
 //   SftpPassword   a small paramiko server with password login
 //   Sshd           OpenSSH's sshd, key login with a key made now
 //   Http           python's http.server over a folder
+//   Php            PHP's built-in server over a folder
+//   Smtp           an aiosmtpd sink that takes mail only after AUTH PLAIN or
+//                  LOGIN (no TLS) as the one user; messages land in root()
 class TestServer {
 public:
-    enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http };
+    enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http, Php, Smtp };
 
     struct Options {
         QString userName = QStringLiteral("publisher");
@@ -23,7 +26,8 @@ public:
         bool refuseReplacingRename = false; // FTP: no rename onto an existing file
         qint64 dropDataAfter = 0;           // FTP: uploads' data connections close after so many bytes
         QString readOnlyFolder;             // FTP, SftpPassword: a folder where nothing may be stored
-        QString servedFolder;               // Http: the folder to serve (else its own)
+        QString servedFolder;               // Http, Php: the folder to serve (else its own)
+        QStringList phpSettings;            // Php: "name=value" settings for php -d
     };
 
     // Null, with a test failure recorded, when the server does not come up.
@@ -42,7 +46,8 @@ public:
     QString privateKeyFile() const { return work_.filePath(QStringLiteral("user_key")); }
     // Sshd and SftpPassword: "SHA256:…" of the server's host key.
     QString hostKeyFingerprint() const;
-    // Ftp, Ftps, SftpPassword: one line per login ("LOGIN name"), stored file and rename.
+    // Ftp, Ftps, SftpPassword, Smtp: one line per login ("LOGIN name"), stored
+    // file and rename; Smtp: "MAIL n.eml" per message.
     QStringList events() const;
     int eventCount(const QString &prefix) const;
 

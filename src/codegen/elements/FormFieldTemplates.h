@@ -10,13 +10,13 @@
 namespace FormFieldTemplates {
 
 // --- Capture lines (form tag twice) --------------------------------------------------
-inline const CodeTemplate textCapture{u"$form%d = strip_tags($_REQUEST['form%d']);\n"};
-inline const CodeTemplate textAreaCapture{u"$form%d = nl2br(strip_tags($_REQUEST['form%d']));\n"};
-inline const CodeTemplate radioCapture{u"$form%d = $_REQUEST['form%d'];\n"};
+// The functions they call come with the form code: each value HTML-escaped,
+// a value of the wrong shape empty.
+inline const CodeTemplate textCapture{u"$form%d = formFieldText('form%d');\n"};
+inline const CodeTemplate textAreaCapture{u"$form%d = nl2br(formFieldText('form%d'));\n"};
+inline const CodeTemplate radioCapture{u"$form%d = formFieldText('form%d');\n"};
 // A check-box group's values arrive as one value joined with ", ".
-inline const CodeTemplate checkboxCapture{
-    u"if($_SERVER[\"REQUEST_METHOD\"] == \"POST\") { foreach($_POST as $key => $val) "
-    u"{if(is_array($_POST[$key])) $_POST[$key] = implode(\", \", $_POST[$key]);}}\n$form%d=$_POST['form%d'];"};
+inline const CodeTemplate checkboxCapture{u"$form%d = formFieldList('form%d');\n"};
 
 // --- Mail entries ---------------------------------------------------------------
 // A field's value inside a double-quoted mail text (form tag).
@@ -32,6 +32,6 @@ inline const CodeTemplate labelledValueEntry{u"<b>%@</b><p>%@"};
 // The field name of a check box: its values arrive as a list (form tag).
 inline const CodeTemplate checkboxFieldName{u"form%d[]"};
 // The bot check's question, printed by the form page when it is served.
-inline const QString botQuestion = QStringLiteral("<?echo\"$questionString\";?>");
+inline const QString botQuestion = QStringLiteral("<?php echo $questionString;?>");
 
 } // namespace FormFieldTemplates

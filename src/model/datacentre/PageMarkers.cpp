@@ -2,6 +2,9 @@
 
 #include "platform/TextForms.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool isLineBreak(QChar c)
@@ -119,4 +122,51 @@ PageMarkers::HeaderCode PageMarkers::customHeaderCode(const QStringList &lines, 
         code.append(lines.at(i));
     header.code = code.join(u'\n');
     return header;
+}
+
+namespace {
+
+struct CommentEntity {
+    QChar character;
+    QLatin1String entity;
+};
+constexpr CommentEntity commentEntities[] = {
+    {u'&', QLatin1String("&amp;")},  {u'<', QLatin1String("&lt;")},   {u'>', QLatin1String("&gt;")},
+    {u'\r', QLatin1String("&#13;")}, {u'\n', QLatin1String("&#10;")},
+};
+
+} // namespace
+
+QString PageMarkers::encodeCommentValue(const QString &value)
+{
+    QString encoded;
+    encoded.reserve(value.size());
+    for (const QChar character : value) {
+        const auto *entity = std::find_if(std::begin(commentEntities), std::end(commentEntities),
+                                          [&](const CommentEntity &e) { return e.character == character; });
+        if (entity == std::end(commentEntities))
+            encoded.append(character);
+        else
+            encoded.append(entity->entity);
+    }
+    return encoded;
+}
+
+QString PageMarkers::decodeCommentValue(const QString &value)
+{
+    QString decoded;
+    decoded.reserve(value.size());
+    for (qsizetype i = 0; i < value.size();) {
+        const QStringView rest = QStringView(value).sliced(i);
+        const auto *entity = std::find_if(std::begin(commentEntities), std::end(commentEntities),
+                                          [&](const CommentEntity &e) { return rest.startsWith(e.entity); });
+        if (value.at(i) == u'&' && entity != std::end(commentEntities)) {
+            decoded.append(entity->character);
+            i += entity->entity.size();
+        } else {
+            decoded.append(value.at(i));
+            ++i;
+        }
+    }
+    return decoded;
 }

@@ -88,4 +88,12 @@ public:
     // code is the N lines after the last line equal to the full marker (lines
     // 1 to N when there is none), fewer when the text ends first.
     static HeaderCode customHeaderCode(const QStringList &lines, QLatin1String prefix);
+
+    // A marker value written inside a one-line comment of a script or of a
+    // PHP block: "&", "<", ">", CR and LF as "&amp;", "&lt;", "&gt;",
+    // "&#13;" and "&#10;", so no value can end the comment, the script or
+    // the PHP block. The reader decodes exactly these five in one pass, so
+    // writing a value read back gives the same bytes.
+    static QString encodeCommentValue(const QString &value);
+    static QString decodeCommentValue(const QString &value);
 };

@@ -1,0 +1,249 @@
+#include "FormMailer.h"
+
+#include "FormMailerTemplates.h"
+
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PhpLiteral.h"
+#include "document/FormFieldRecords.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "model/datacentre/PageMarkers.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
+#include "platform/HtmlEscape.h"
+#include "platform/SecretStore.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <variant>
+
+namespace M = FormMailerTemplates;
+using Form = FormFieldRecords;
+
+namespace {
+
+constexpr int replyToFlag = 1;
+constexpr int requiredFlag = 1;
+constexpr int pageOrderOption = 1;
+constexpr int grabIPOn = 1;
+constexpr QStringView removedFromMessages = u"{})(;><";
+
+// The page name inside a single-quoted string of the validation script.
+QString scriptLiteral(const QString &text)
+{
+    QString literal = text;
+    literal.replace(u'\\', QStringLiteral("\\\\"));
+    literal.replace(u'\'', QStringLiteral("\\'"));
+    literal.replace(u'<', QStringLiteral("\\x3C"));
+    return literal;
+}
+
+// What the walk over the page's fields gathers for the checks.
+struct FieldChecks {
+    QString requiredScript = M::requiredStart;
+    QString emailScript = M::emailStart;
+    QString botScript = M::botStart;
+    QStringList missingTests;
+    QStringList badEmailTests;
+    std::optional<int> replyToTag;
+};
+
+FieldChecks walkFields(const PageGenerationRun &run)
+{
+    FieldChecks checks;
+    const QString page = scriptLiteral(run.pageName);
+    for (const TextEntry &entry : run.textViewArray) {
+        std::visit(
+            [&](const auto *field) {
+                const int tag = field->formTag();
+                const int option = field->formOptionTag();
+                if (option == Form::EmailOptionTag && field->markAsReplyToEmailFlag() == replyToFlag)
+                    checks.replyToTag = tag;
+                if (field->formRequiredFlag() == requiredFlag) {
+                    checks.requiredScript = CodeFormat::format(M::requiredCheck, {checks.requiredScript, page, tag});
+                    const bool choices = field->formType() == Form::CheckboxType;
+                    checks.missingTests << CodeFormat::format(choices ? M::missingChoicesTest : M::missingTest, {tag});
+                }
+                if (option == Form::EmailOptionTag) {
+                    checks.emailScript = CodeFormat::format(M::emailCheck, {checks.emailScript, page, tag});
+                    checks.badEmailTests << CodeFormat::format(M::badEmailTest, {tag});
+                }
+                if (option == Form::BotCheckerOptionTag && field->formType() == Form::TextFieldType)
+                    checks.botScript = CodeFormat::format(M::botCheck, {checks.botScript, page, tag});
+            },
+            entry);
+    }
+    return checks;
+}
+
+QString anyOf(const QStringList &tests) { return tests.isEmpty() ? M::noField : tests.join(M::either); }
+
+// A field reference of the single-quoted mail text ("'.$form3.'") as the
+// double-quoted SMTP body needs it ("$form3").
+QString withPlainReferences(const QString &message)
+{
+    static const QRegularExpression quotedReference(QStringLiteral("'\\.(\\$form\\d+)\\.'"));
+    QString plain = message;
+    return plain.replace(quotedReference, QStringLiteral("\\1"));
+}
+
+// A plain field reference ("$form4", as a password field gives it) as the
+// single-quoted mail() text needs it ("'.$form4.'"). Labels carry no "$".
+QString withQuotedReferences(const QString &message)
+{
+    static const QRegularExpression plainReference(QStringLiteral("(?<!'\\.)(\\$form\\d+)(?!\\.')"));
+    QString quoted = message;
+    return quoted.replace(plainReference, QStringLiteral("'.\\1.'"));
+}
+
+struct FieldParts {
+    QString captureLines;
+    QString message;
+};
+
+FieldParts collectFieldParts(const PageGenerationRun &run, bool smtp)
+{
+    FieldParts parts;
+    if (gResponsiveLayoutMode) {
+        for (const CodeWidgetHelper &block : run.topLevelBlocks) {
+            parts.captureLines += block.formResponseBody;
+            parts.message += block.formMessageBody;
+        }
+        parts.message = smtp ? withPlainReferences(parts.message) : withQuotedReferences(parts.message);
+        return parts;
+    }
+    parts.captureLines = run.captureLines;
+    QList<FormSortHelper> entries = run.formEntries;
+    if (run.document.formSettings().formOrderLayoutOption != pageOrderOption)
+        std::stable_sort(entries.begin(), entries.end(), [](const FormSortHelper &a, const FormSortHelper &b) {
+            return a.formYPosition < b.formYPosition;
+        });
+    for (const FormSortHelper &entry : std::as_const(entries))
+        parts.message += smtp ? entry.formMessageBody : entry.formMessageBody_quote;
+    return parts;
+}
+
+// A header value inside a double-quoted PHP string.
+QString headerLiteral(const QString &value) { return PhpLiteral::doubleQuoted(PhpLiteral::headerValue(value)); }
+
+// Stored back and cleaned again by every run, so cleaning twice changes
+// nothing: an apostrophe escaped already stays as it is.
+QString submitValueCleaned(const QString &value)
+{
+    static const QRegularExpression unescapedApostrophe(QStringLiteral("(?<!\\\\)'"));
+    QString cleaned = value;
+    cleaned.replace(unescapedApostrophe, QStringLiteral("\\'"));
+    for (const QChar removed : removedFromMessages)
+        cleaned.remove(removed);
+    cleaned.remove(u'"');
+    return cleaned;
+}
+
+QString marker(const QString &value) { return PageMarkers::encodeCommentValue(value); }
+
+bool usesSmtp(const FormSettings &settings)
+{
+    return !settings.formEmailServer.isEmpty() && !settings.formEmailUsername.isEmpty();
+}
+
+} // namespace
+
+QString FormMailer::cleanedMessage(const QString &message)
+{
+    QString cleaned = HtmlEscape::replaceSpecialCharacters(message);
+    cleaned.replace(u'\\', QStringLiteral("\\\\"));
+    cleaned.replace(u'\'', QStringLiteral("\\'"));
+    for (const QChar removed : removedFromMessages)
+        cleaned.remove(removed);
+    cleaned.replace(u'\r', QStringLiteral("\\r"));
+    cleaned.replace(u'\n', QStringLiteral("\\n"));
+    cleaned.replace(QChar(0x2028), QStringLiteral("\\u2028"));
+    cleaned.replace(QChar(0x2029), QStringLiteral("\\u2029"));
+    return cleaned;
+}
+
+QString FormMailer::generateFormCode(PageGenerationRun &run)
+{
+    if (!run.document.isFormPage())
+        return {};
+    FormSettings &settings = run.document.formSettings();
+    const bool smtp = usesSmtp(settings);
+    const FieldChecks checks = walkFields(run);
+
+    const QString replyLine =
+        checks.replyToTag ? CodeFormat::format(M::replyToLine, {*checks.replyToTag, *checks.replyToTag}) : QString();
+    const QString feedback = headerLiteral(settings.siteFeedbackEmail);
+    const QString copy = headerLiteral(settings.siteCCFeedbackEmail);
+    const QString headerLine =
+        CodeFormat::format(M::headerLine, {feedback, settings.siteCCFeedbackEmail.isEmpty() ? QString()
+                                                                                          : CodeFormat::format(M::copyPart, {copy}),
+                                           checks.replyToTag ? M::replyPart : QString()});
+    const QString headerBlock = CodeFormat::format(M::headerBlock, {replyLine, headerLine});
+
+    QString title = PhpLiteral::headerValue(run.document.pageSettings().pageOfficialName);
+    title.remove(u'\'');
+    const QString subject = CodeFormat::format(M::subject, {title});
+
+    settings.formSubmitButtonValue = submitValueCleaned(settings.formSubmitButtonValue);
+
+    FieldParts parts = collectFieldParts(run, smtp);
+    if (settings.grabIPFlag == grabIPOn) {
+        parts.message = CodeFormat::format(smtp ? M::smtpIPLine : M::mailIPLine, {parts.message});
+        parts.captureLines = CodeFormat::format(M::ipCapture, {parts.captureLines});
+    }
+
+    QString mailer;
+    QString smtpMarkers;
+    if (smtp) {
+        mailer = CodeFormat::format(
+            M::smtpMailer,
+            {feedback, feedback, copy, PhpLiteral::doubleQuoted(subject), parts.message,
+             PhpLiteral::doubleQuoted(settings.formEmailServer), PhpLiteral::doubleQuoted(settings.formEmailUsername),
+             M::passwordPlaceholder, checks.replyToTag ? M::smtpReplyPart : QString()});
+        smtpMarkers = CodeFormat::format(M::smtpMarkers, {marker(settings.formEmailServer),
+                                                          marker(settings.formEmailUsername), QString()});
+    } else {
+        mailer = CodeFormat::format(M::phpMailer, {PhpLiteral::singleQuoted(PhpLiteral::headerValue(
+                                                       settings.siteFeedbackEmail)),
+                                                   PhpLiteral::singleQuoted(subject), parts.message});
+    }
+
+    QString redirectAttribute = HtmlEscape::escapeAttribute(settings.formRedirectURL);
+    redirectAttribute.replace(u'\'', QStringLiteral("&#39;"));
+    const QString afterSending =
+        settings.formRedirectURL.isEmpty()
+            ? CodeFormat::format(M::sentAlert, {PhpLiteral::singleQuoted(settings.formSentResponse)})
+            : CodeFormat::format(M::redirect, {PhpLiteral::doubleQuoted(redirectAttribute)});
+    const QString phpBlock = CodeFormat::format(
+        M::phpBlock, {M::questionCode, M::fieldFunctions, parts.captureLines, headerBlock, anyOf(checks.missingTests),
+                      PhpLiteral::singleQuoted(settings.formRequiredResponse), anyOf(checks.badEmailTests),
+                      PhpLiteral::singleQuoted(settings.formEmailVerificationMsg), mailer, afterSending,
+                      PhpLiteral::singleQuoted(M::failureMessage)});
+
+    const QString script = CodeFormat::format(
+        M::validationScript,
+        {M::validateEmailFunction, marker(settings.formRedirectURL), marker(settings.formSubmitButtonValue),
+         marker(settings.formEmailVerificationMsg), marker(settings.formBotCheckerResponse), checks.requiredScript,
+         checks.emailScript, checks.botScript, cleanedMessage(settings.formRequiredResponse),
+         marker(settings.formRequiredResponse), cleanedMessage(settings.formEmailVerificationMsg),
+         cleanedMessage(settings.formBotCheckerResponse), marker(settings.formSentResponse)});
+
+    const QString markers =
+        CodeFormat::format(M::markersBlock, {smtpMarkers, settings.grabIPFlag, settings.formOrderLayoutOption,
+                                             marker(settings.siteFeedbackEmail), marker(settings.siteCCFeedbackEmail)});
+    return CodeFormat::format(M::formCode, {phpBlock, script, markers});
+}
+
+QString FormMailer::insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets)
+{
+    if (!usesSmtp(settings))
+        return page;
+    const std::optional<QString> password = secrets.readSecret(FormSettings::secretService, settings.secretAccount());
+    if (!password)
+        return page;
+    QString filled = page;
+    return filled.replace(CodeFormat::format(M::passwordLine, {M::passwordPlaceholder}),
+                          CodeFormat::format(M::passwordLine, {PhpLiteral::doubleQuoted(*password)}));
+}

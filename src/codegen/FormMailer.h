@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class SecretStore;
+struct FormSettings;
+struct PageGenerationRun;
+
+// The form code of a form page: the PHP block that checks a post on the
+// server and mails it to the page's owner (PHP's mail(), or SMTP through
+// PEAR's Mail when a server and user name are set), the validation script
+// the form runs before posting, and the markers that carry the form
+// settings in the page file.
+//
+// The mail goes only to the page's own addresses; a visitor's value becomes
+// no header but a well-formed Reply-To. The page tells the visitor "sent"
+// only after the mailer said so. The SMTP password is never in the text:
+// its line holds a placeholder that insertPassword() fills in the copy that
+// leaves the machine.
+class FormMailer {
+public:
+    FormMailer() = delete;
+
+    // The form code of the run's page ("" for a page that is no form page).
+    // Stores the cleaned submit button text back into the page's settings.
+    // In the responsive layout the sections must be arranged first.
+    static QString generateFormCode(PageGenerationRun &run);
+
+    // The page text with the SMTP mailer's password from the secret store
+    // in place of its placeholder; unchanged when the page has no SMTP
+    // mailer or the store holds no password for the settings' account.
+    static QString insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets);
+
+    // A message for a single-quoted alert of the validation script: an
+    // apostrophe escaped, "{", "}", "(", ")", ";", "<", ">" removed,
+    // backslashes and line breaks escaped.
+    static QString cleanedMessage(const QString &message);
+};

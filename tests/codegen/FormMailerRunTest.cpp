@@ -1,0 +1,228 @@
+#include "FormPageFixture.h"
+
+#include "codegen/FormMailer.h"
+#include "platform/MemorySecretStore.h"
+#include "support/TestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <utility>
+
+// The contact form served by PHP's own server, posted to as a browser
+// would, with the mail going to a capture script (mail()) or to an SMTP
+// sink (PEAR's Mail).
+namespace {
+
+using namespace codegen_test;
+
+using Fields = QList<std::pair<QString, QString>>;
+
+// The page's own answer once the mail has gone (the page holds the text in a
+// marker too).
+const QString thanks = QStringLiteral("<script>alert(\"Thank you for writing.\");</script>");
+
+// Every warning and notice of the page shows in the answer.
+const QStringList strictPhp = {QStringLiteral("display_errors=1"), QStringLiteral("error_reporting=E_ALL")};
+
+// The answer to a form post to the page, as PHP's own HTTP client gets it.
+QString post(int port, const Fields &fields)
+{
+    QByteArray body;
+    for (const auto &[name, value] : fields)
+        body += (body.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    QProcess php;
+    php.start("php", {"-n", "-r",
+                      "$context = stream_context_create(['http' => ['method' => 'POST', 'ignore_errors' => true, "
+                      "'header' => \"Content-Type: application/x-www-form-urlencoded\\r\\n\", "
+                      "'content' => $argv[2]]]); echo file_get_contents($argv[1], false, $context);",
+                      QStringLiteral("http://127.0.0.1:%1/index.php").arg(port), QString::fromLatin1(body)});
+    EXPECT_TRUE(php.waitForFinished(60000)) << "the post did not end";
+    return QString::fromUtf8(php.readAllStandardOutput());
+}
+
+// A sendmail stand-in that keeps each mail as a file of the folder, or
+// fails.
+QString writeCaptureScript(const QTemporaryDir &work, const QString &mails, bool fails)
+{
+    const QString path = work.filePath(fails ? "failing-sendmail" : "sendmail");
+    QFile script(path);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(fails ? "#!/bin/sh\ncat >/dev/null\nexit 1\n"
+                       : QStringLiteral("#!/bin/sh\ncat > \"$(mktemp '%1/mail-XXXXXX')\"\n").arg(mails).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList mailsIn(const QString &folder)
+{
+    QStringList mails;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        mails << QString::fromUtf8(file.readAll());
+    }
+    return mails;
+}
+
+// The header lines of a mail (before its first empty line).
+QStringList headerLines(const QString &mail)
+{
+    QString text = mail;
+    text.replace("\r\n", "\n");
+    return text.left(text.indexOf("\n\n")).split(u'\n');
+}
+
+QString writePage(const QTemporaryDir &site, const QString &page)
+{
+    QFile file(site.filePath("index.php"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(page.toUtf8());
+    return file.fileName();
+}
+
+const Fields validPost = {{"form1", "Ann \"Lee\""},      {"form2", "ann@example.org"},
+                          {"form3[]", "Sails"},          {"form3[]", "Oars"},
+                          {"form4", "Hi <b>you</b>\nbye"}, {"email", "email"}};
+
+Fields with(Fields fields, const QString &name, const QString &value)
+{
+    for (auto &[key, old] : fields)
+        if (key == name)
+            old = value;
+    return fields;
+}
+
+TEST(FormMailerRun, ThePageMailsTheOwnerOnlyAWellFormedPost)
+{
+    QTemporaryDir site;
+    QTemporaryDir work;
+    const QString mails = work.filePath("mails");
+    ASSERT_TRUE(QDir().mkpath(mails));
+    SKTDocument page;
+    makeContactForm(page);
+    page.formSettings().siteCCFeedbackEmail = QStringLiteral("copy@example.com");
+    page.pageSettings().pageOfficialName = QStringLiteral("Tom's \"${phpinfo()}\" $x \\ {$y}");
+    writePage(site, generateOnce(page));
+    TestServer::Options options;
+    options.servedFolder = site.path();
+    options.phpSettings = strictPhp;
+    options.phpSettings << "sendmail_path=" + writeCaptureScript(work, mails, false);
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Php, options);
+    ASSERT_TRUE(server);
+
+    const QString sent = post(server->port(), validPost);
+    EXPECT_TRUE(sent.contains(thanks)) << sent.toStdString();
+    EXPECT_FALSE(sent.contains("Warning") || sent.contains("Notice") || sent.contains("Deprecated"))
+        << sent.toStdString();
+    QStringList received = mailsIn(mails);
+    ASSERT_EQ(received.size(), 1);
+    const QStringList headers = headerLines(received.first());
+    for (const char *header : {"To: owner@example.com", "Subject: Feedback from Toms \"${phpinfo()}\" $x \\ {$y}",
+                               "From:owner@example.com",
+                               "CC:copy@example.com", "Reply-To:ann@example.org", "Content-type:text/html"})
+        EXPECT_TRUE(headers.contains(header)) << header << " in " << headers.join('|').toStdString();
+    EXPECT_TRUE(received.first().contains("<b>Name</b><p>Ann &quot;Lee&quot;<p><b>E-mail</b><p>ann@example.org<p>"
+                                          "<b>Extras</b><p>Sails, Oars<p><b>Message</b><p>Hi &lt;b&gt;you&lt;/b&gt;"
+                                          "<br />\nbye<p>"))
+        << received.first().toStdString();
+
+    struct Refused {
+        const char *name;
+        Fields fields;
+        const char *message;
+    };
+    const Refused refused[] = {
+        {"a required field missing", with(validPost, "form1", ""), "Please fill in every field."},
+        {"a list where a text belongs",
+         {{"form1[]", "Ann"}, {"form2", "ann@example.org"}, {"form4", "Hi"}, {"email", "email"}},
+         "Please fill in every field."},
+        {"a malformed address", with(validPost, "form2", "ann@"), "That address looks wrong."},
+        {"a reply-to address that adds a header", with(validPost, "form2", "ann@example.org\r\nBcc: all@example.net"),
+         "That address looks wrong."},
+    };
+    for (const Refused &r : refused) {
+        const QString answer = post(server->port(), r.fields);
+        EXPECT_TRUE(answer.contains(r.message)) << r.name << ": " << answer.toStdString();
+        EXPECT_FALSE(answer.contains(thanks)) << r.name;
+        EXPECT_EQ(mailsIn(mails).size(), 1) << r.name << " sent a mail";
+    }
+
+    // A line break in a field that is no address stays in the body.
+    post(server->port(), with(validPost, "form1", "Ann\r\nBcc: all@example.net"));
+    received = mailsIn(mails);
+    ASSERT_EQ(received.size(), 2);
+    for (const QString &mail : received)
+        for (const QString &line : headerLines(mail))
+            EXPECT_FALSE(line.startsWith("Bcc", Qt::CaseInsensitive)) << line.toStdString();
+}
+
+TEST(FormMailerRun, AFailingMailerShowsTheFailureAndNotTheThanks)
+{
+    QTemporaryDir site;
+    QTemporaryDir work;
+    SKTDocument page;
+    makeContactForm(page);
+    page.formSettings().formRedirectURL = QStringLiteral("https://example.com/thanks");
+    writePage(site, generateOnce(page));
+    TestServer::Options options;
+    options.servedFolder = site.path();
+    options.phpSettings = strictPhp;
+    options.phpSettings << "sendmail_path=" + writeCaptureScript(work, work.path(), true);
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Php, options);
+    ASSERT_TRUE(server);
+
+    const QString answer = post(server->port(), validPost);
+    EXPECT_TRUE(answer.contains("Sorry, the form could not be sent. Please try again later.")) << answer.toStdString();
+    EXPECT_FALSE(answer.contains("<meta http-equiv='refresh'")) << "no redirect after a failure";
+}
+
+TEST(FormMailerRun, TheSmtpMailerSendsAuthenticatedAndReportsAStoppedServer)
+{
+    TestServer::Options smtpOptions;
+    smtpOptions.userName = QStringLiteral("mailer");
+    smtpOptions.password = QStringLiteral("s3cret \"pa$$\\word'");
+    std::unique_ptr<TestServer> smtp = TestServer::start(TestServer::Kind::Smtp, smtpOptions);
+    ASSERT_TRUE(smtp);
+
+    MemorySecretStore secrets;
+    SKTDocument page;
+    makeContactForm(page);
+    FormSettings &form = page.formSettings();
+    form.formEmailServer = QStringLiteral("127.0.0.1:%1").arg(smtp->port());
+    form.formEmailUsername = smtpOptions.userName;
+    form.siteCCFeedbackEmail = QStringLiteral("copy@example.com");
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), smtpOptions.password));
+    QTemporaryDir site;
+    writePage(site, FormMailer::insertPassword(generateOnce(page), form, secrets));
+    TestServer::Options options;
+    options.servedFolder = site.path();
+    // PEAR's packages are older than PHP 8's deprecations.
+    options.phpSettings = {QStringLiteral("display_errors=1"), QStringLiteral("error_reporting=E_ALL & ~E_DEPRECATED")};
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Php, options);
+    ASSERT_TRUE(server);
+
+    const QString sent = post(server->port(), validPost);
+    EXPECT_TRUE(sent.contains(thanks)) << sent.toStdString();
+    EXPECT_EQ(smtp->eventCount("LOGIN mailer"), 1);
+    ASSERT_EQ(smtp->eventCount("MAIL "), 1);
+    const QString mail = QString::fromUtf8(smtp->fileContents("1.eml"));
+    const QStringList headers = headerLines(mail);
+    for (const char *header : {"X-Envelope-To: owner@example.com,copy@example.com", "To: owner@example.com",
+                               "From: owner@example.com", "Cc: copy@example.com", "Reply-To: ann@example.org",
+                               "Subject: Feedback from Contact"})
+        EXPECT_TRUE(headers.contains(header)) << header << " in " << headers.join('|').toStdString();
+    EXPECT_TRUE(mail.contains("<b>Extras</b><p>Sails, Oars<p>")) << mail.toStdString();
+
+    smtp.reset();
+    const QString failed = post(server->port(), validPost);
+    EXPECT_TRUE(failed.contains("Sorry, the form could not be sent.")) << failed.toStdString();
+    EXPECT_FALSE(failed.contains(thanks));
+}
+
+} // namespace
