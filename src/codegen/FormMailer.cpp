@@ -148,6 +148,45 @@ bool usesSmtp(const FormSettings &settings)
     return !settings.formEmailServer.isEmpty() && !settings.formEmailUsername.isEmpty();
 }
 
+QString headerBlock(const FormSettings &settings, std::optional<int> replyToTag)
+{
+    const QString replyLine = replyToTag ? CodeFormat::format(M::replyToLine, {*replyToTag, *replyToTag}) : QString();
+    const QString copyPart = settings.siteCCFeedbackEmail.isEmpty()
+                                 ? QString()
+                                 : CodeFormat::format(M::copyPart, {headerLiteral(settings.siteCCFeedbackEmail)});
+    const QString headerLine = CodeFormat::format(
+        M::headerLine, {headerLiteral(settings.siteFeedbackEmail), copyPart, replyToTag ? M::replyPart : QString()});
+    return CodeFormat::format(M::headerBlock, {replyLine, headerLine});
+}
+
+QString smtpMailer(const FormSettings &settings, const QString &subject, const QString &message, bool replyTo)
+{
+    const QString feedback = headerLiteral(settings.siteFeedbackEmail);
+    return CodeFormat::format(
+        M::smtpMailer,
+        {feedback, feedback, headerLiteral(settings.siteCCFeedbackEmail), PhpLiteral::doubleQuoted(subject), message,
+         PhpLiteral::doubleQuoted(settings.formEmailServer), PhpLiteral::doubleQuoted(settings.formEmailUsername),
+         M::passwordPlaceholder, replyTo ? M::smtpReplyPart : QString()});
+}
+
+QString phpMailer(const FormSettings &settings, const QString &subject, const QString &message)
+{
+    return CodeFormat::format(M::phpMailer,
+                              {PhpLiteral::singleQuoted(PhpLiteral::headerValue(settings.siteFeedbackEmail)),
+                               PhpLiteral::singleQuoted(subject), message});
+}
+
+// What the visitor gets once the mail has gone: the sent message, or the
+// redirect.
+QString afterSending(const FormSettings &settings)
+{
+    if (settings.formRedirectURL.isEmpty())
+        return CodeFormat::format(M::sentAlert, {PhpLiteral::singleQuoted(settings.formSentResponse)});
+    QString attribute = HtmlEscape::escapeAttribute(settings.formRedirectURL);
+    attribute.replace(u'\'', QStringLiteral("&#39;"));
+    return CodeFormat::format(M::redirect, {PhpLiteral::doubleQuoted(attribute)});
+}
+
 } // namespace
 
 QString FormMailer::cleanedMessage(const QString &message)
@@ -169,59 +208,27 @@ QString FormMailer::generateFormCode(PageGenerationRun &run)
     if (!run.document.isFormPage())
         return {};
     FormSettings &settings = run.document.formSettings();
+    settings.formSubmitButtonValue = submitValueCleaned(settings.formSubmitButtonValue);
     const bool smtp = usesSmtp(settings);
     const FieldChecks checks = walkFields(run);
-
-    const QString replyLine =
-        checks.replyToTag ? CodeFormat::format(M::replyToLine, {*checks.replyToTag, *checks.replyToTag}) : QString();
-    const QString feedback = headerLiteral(settings.siteFeedbackEmail);
-    const QString copy = headerLiteral(settings.siteCCFeedbackEmail);
-    const QString headerLine =
-        CodeFormat::format(M::headerLine, {feedback, settings.siteCCFeedbackEmail.isEmpty() ? QString()
-                                                                                          : CodeFormat::format(M::copyPart, {copy}),
-                                           checks.replyToTag ? M::replyPart : QString()});
-    const QString headerBlock = CodeFormat::format(M::headerBlock, {replyLine, headerLine});
-
-    QString title = PhpLiteral::headerValue(run.document.pageSettings().pageOfficialName);
-    title.remove(u'\'');
-    const QString subject = CodeFormat::format(M::subject, {title});
-
-    settings.formSubmitButtonValue = submitValueCleaned(settings.formSubmitButtonValue);
 
     FieldParts parts = collectFieldParts(run, smtp);
     if (settings.grabIPFlag == grabIPOn) {
         parts.message = CodeFormat::format(smtp ? M::smtpIPLine : M::mailIPLine, {parts.message});
         parts.captureLines = CodeFormat::format(M::ipCapture, {parts.captureLines});
     }
+    QString title = PhpLiteral::headerValue(run.document.pageSettings().pageOfficialName);
+    title.remove(u'\'');
+    const QString subject = CodeFormat::format(M::subject, {title});
+    const QString mailer = smtp ? smtpMailer(settings, subject, parts.message, checks.replyToTag.has_value())
+                                : phpMailer(settings, subject, parts.message);
 
-    QString mailer;
-    QString smtpMarkers;
-    if (smtp) {
-        mailer = CodeFormat::format(
-            M::smtpMailer,
-            {feedback, feedback, copy, PhpLiteral::doubleQuoted(subject), parts.message,
-             PhpLiteral::doubleQuoted(settings.formEmailServer), PhpLiteral::doubleQuoted(settings.formEmailUsername),
-             M::passwordPlaceholder, checks.replyToTag ? M::smtpReplyPart : QString()});
-        smtpMarkers = CodeFormat::format(M::smtpMarkers, {marker(settings.formEmailServer),
-                                                          marker(settings.formEmailUsername), QString()});
-    } else {
-        mailer = CodeFormat::format(M::phpMailer, {PhpLiteral::singleQuoted(PhpLiteral::headerValue(
-                                                       settings.siteFeedbackEmail)),
-                                                   PhpLiteral::singleQuoted(subject), parts.message});
-    }
-
-    QString redirectAttribute = HtmlEscape::escapeAttribute(settings.formRedirectURL);
-    redirectAttribute.replace(u'\'', QStringLiteral("&#39;"));
-    const QString afterSending =
-        settings.formRedirectURL.isEmpty()
-            ? CodeFormat::format(M::sentAlert, {PhpLiteral::singleQuoted(settings.formSentResponse)})
-            : CodeFormat::format(M::redirect, {PhpLiteral::doubleQuoted(redirectAttribute)});
     const QString phpBlock = CodeFormat::format(
-        M::phpBlock, {M::questionCode, M::fieldFunctions, parts.captureLines, headerBlock, anyOf(checks.missingTests),
-                      PhpLiteral::singleQuoted(settings.formRequiredResponse), anyOf(checks.badEmailTests),
-                      PhpLiteral::singleQuoted(settings.formEmailVerificationMsg), mailer, afterSending,
-                      PhpLiteral::singleQuoted(M::failureMessage)});
-
+        M::phpBlock,
+        {M::questionCode, M::fieldFunctions, parts.captureLines, headerBlock(settings, checks.replyToTag),
+         anyOf(checks.missingTests), PhpLiteral::singleQuoted(settings.formRequiredResponse),
+         anyOf(checks.badEmailTests), PhpLiteral::singleQuoted(settings.formEmailVerificationMsg), mailer,
+         afterSending(settings), PhpLiteral::singleQuoted(M::failureMessage)});
     const QString script = CodeFormat::format(
         M::validationScript,
         {M::validateEmailFunction, marker(settings.formRedirectURL), marker(settings.formSubmitButtonValue),
@@ -229,7 +236,10 @@ QString FormMailer::generateFormCode(PageGenerationRun &run)
          checks.emailScript, checks.botScript, cleanedMessage(settings.formRequiredResponse),
          marker(settings.formRequiredResponse), cleanedMessage(settings.formEmailVerificationMsg),
          cleanedMessage(settings.formBotCheckerResponse), marker(settings.formSentResponse)});
-
+    const QString smtpMarkers =
+        smtp ? CodeFormat::format(M::smtpMarkers,
+                                  {marker(settings.formEmailServer), marker(settings.formEmailUsername), QString()})
+             : QString();
     const QString markers =
         CodeFormat::format(M::markersBlock, {smtpMarkers, settings.grabIPFlag, settings.formOrderLayoutOption,
                                              marker(settings.siteFeedbackEmail), marker(settings.siteCCFeedbackEmail)});
