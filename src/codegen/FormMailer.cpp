@@ -4,15 +4,15 @@
 
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/PageGenerationRun.h"
-#include "codegen/core/PhpLiteral.h"
+#include "platform/PhpLiteral.h"
 #include "document/FormFieldRecords.h"
+#include "document/FormMailPassword.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
-#include "platform/SecretStore.h"
 
 #include <QRegularExpression>
 
@@ -141,7 +141,7 @@ QString submitValueCleaned(const QString &value)
     return cleaned;
 }
 
-QString marker(const QString &value) { return PageMarkers::encodeCommentValue(value); }
+QString commentMarker(const QString &value) { return PageMarkers::encodeCommentValue(value); }
 
 bool usesSmtp(const FormSettings &settings)
 {
@@ -166,7 +166,7 @@ QString smtpMailer(const FormSettings &settings, const QString &subject, const Q
         M::smtpMailer,
         {feedback, feedback, headerLiteral(settings.siteCCFeedbackEmail), PhpLiteral::doubleQuoted(subject), message,
          PhpLiteral::doubleQuoted(settings.formEmailServer), PhpLiteral::doubleQuoted(settings.formEmailUsername),
-         M::passwordPlaceholder, replyTo ? M::smtpReplyPart : QString()});
+         FormMailPassword::placeholderLine, replyTo ? M::smtpReplyPart : QString()});
 }
 
 QString phpMailer(const FormSettings &settings, const QString &subject, const QString &message)
@@ -231,29 +231,17 @@ QString FormMailer::generateFormCode(PageGenerationRun &run)
          afterSending(settings), PhpLiteral::singleQuoted(M::failureMessage)});
     const QString script = CodeFormat::format(
         M::validationScript,
-        {M::validateEmailFunction, marker(settings.formRedirectURL), marker(settings.formSubmitButtonValue),
-         marker(settings.formEmailVerificationMsg), marker(settings.formBotCheckerResponse), checks.requiredScript,
+        {M::validateEmailFunction, commentMarker(settings.formRedirectURL), commentMarker(settings.formSubmitButtonValue),
+         commentMarker(settings.formEmailVerificationMsg), commentMarker(settings.formBotCheckerResponse), checks.requiredScript,
          checks.emailScript, checks.botScript, cleanedMessage(settings.formRequiredResponse),
-         marker(settings.formRequiredResponse), cleanedMessage(settings.formEmailVerificationMsg),
-         cleanedMessage(settings.formBotCheckerResponse), marker(settings.formSentResponse)});
+         commentMarker(settings.formRequiredResponse), cleanedMessage(settings.formEmailVerificationMsg),
+         cleanedMessage(settings.formBotCheckerResponse), commentMarker(settings.formSentResponse)});
     const QString smtpMarkers =
         smtp ? CodeFormat::format(M::smtpMarkers,
-                                  {marker(settings.formEmailServer), marker(settings.formEmailUsername), QString()})
+                                  {commentMarker(settings.formEmailServer), commentMarker(settings.formEmailUsername), QString()})
              : QString();
     const QString markers =
         CodeFormat::format(M::markersBlock, {smtpMarkers, settings.grabIPFlag, settings.formOrderLayoutOption,
-                                             marker(settings.siteFeedbackEmail), marker(settings.siteCCFeedbackEmail)});
+                                             commentMarker(settings.siteFeedbackEmail), commentMarker(settings.siteCCFeedbackEmail)});
     return CodeFormat::format(M::formCode, {phpBlock, script, markers});
-}
-
-QString FormMailer::insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets)
-{
-    if (!usesSmtp(settings))
-        return page;
-    const std::optional<QString> password = secrets.readSecret(FormSettings::secretService, settings.secretAccount());
-    if (!password)
-        return page;
-    QString filled = page;
-    return filled.replace(CodeFormat::format(M::passwordLine, {M::passwordPlaceholder}),
-                          CodeFormat::format(M::passwordLine, {PhpLiteral::doubleQuoted(*password)}));
 }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class SecretStore;
-struct FormSettings;
 struct PageGenerationRun;
 
 // The form code of a form page: the PHP block that checks a post on the
@@ -15,8 +13,8 @@ struct PageGenerationRun;
 // The mail goes only to the page's own addresses; a visitor's value becomes
 // no header but a well-formed Reply-To. The page tells the visitor "sent"
 // only after the mailer said so. The SMTP password is never in the text:
-// its line holds a placeholder that insertPassword() fills in the copy that
-// leaves the machine.
+// its line holds a placeholder that FormMailPassword (document/) fills in
+// the copy that leaves the machine.
 class FormMailer {
 public:
     FormMailer() = delete;
@@ -25,11 +23,6 @@ public:
     // Stores the cleaned submit button text back into the page's settings.
     // In the responsive layout the sections must be arranged first.
     static QString generateFormCode(PageGenerationRun &run);
-
-    // The page text with the SMTP mailer's password from the secret store
-    // in place of its placeholder; unchanged when the page has no SMTP
-    // mailer or the store holds no password for the settings' account.
-    static QString insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets);
 
     // A message for a single-quoted alert of the validation script: an
     // apostrophe escaped, "{", "}", "(", ")", ";", "<", ">" removed,

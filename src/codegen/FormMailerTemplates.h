@@ -71,7 +71,7 @@ inline const QString phpMailer = QStringLiteral(
     "$formTo = '%@';\nif (filter_var($formTo, FILTER_VALIDATE_EMAIL) !== false)\n"
     "$formSent = mail($formTo, '%@', '%@', $headers);");
 // receiving address twice, copy address, subject, message, server, user
-// name, password placeholder, reply header. A server written "host:port"
+// name, password line, reply header. A server written "host:port"
 // names its port; PEAR's Mail is optional on a host.
 inline const QString smtpMailer = QStringLiteral(
     "@include_once \"Mail.php\";\n$from = \"%@\";\n$to = \"%@\";\n$cc = \"%@\";\n"
@@ -79,7 +79,7 @@ inline const QString smtpMailer = QStringLiteral(
     "$recipients = $cc === \"\" ? $to : $to.\",\".$cc;\n$subject = \"%@\";\n$body = \"%@\";\n$host = \"%@\";\n"
     "$port = 25;\nif (preg_match('/^(.+):(\\d+)$/', $host, $hostAndPort))\n"
     "{\n$host = $hostAndPort[1];\n$port = (int)$hostAndPort[2];\n}\n"
-    "$username = \"%@\";\n$password = \"%@\";\n"
+    "$username = \"%@\";\n%@\n"
     "$headers = array ('From' => $from,\n'To' => $to,\n'Content-type'=>\"text/html\",\n'Subject' => $subject);\n"
     "if ($cc !== \"\")\n$headers['Cc'] = $cc;%@\n"
     "if (filter_var($to, FILTER_VALIDATE_EMAIL) !== false && class_exists('Mail'))\n{\n"
@@ -87,10 +87,6 @@ inline const QString smtpMailer = QStringLiteral(
     "'username' => $username,\n'password' => $password));\n"
     "$mail = $smtp->send($recipients, $headers, $body);\n$formSent = !PEAR::isError($mail);\n}");
 inline const QString smtpReplyPart = QStringLiteral("\nif ($reply_email !== false)\n$headers['Reply-To'] = $reply_email;");
-// The password line of the generated text: the placeholder stands there
-// until the copy that leaves the machine gets the password.
-inline const QString passwordLine = QStringLiteral("$password = \"%@\";");
-inline const QString passwordPlaceholder = QStringLiteral("FORM-MAIL-PASSWORD");
 // message so far
 inline const QString smtpIPLine = QStringLiteral("%@<p><br>Message sent from IP: $ip<p>");
 inline const QString mailIPLine = QStringLiteral("%@<p><br>Message sent from IP: '.$ip.'<p>");

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CodeGenerationServices.h"
+#include "FormMailPassword.h"
 #include "PageFiles.h"
 #include "PageOpening.h"
 #include "PageSnapshot.h"
@@ -16,6 +17,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
+#include "platform/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -267,8 +269,11 @@ OperationResult PageSaving::exportPublishVersion(const QString &path)
     generate(true, false);
     if (OperationResult generated = generatedText(); !generated)
         return generated;
-    return AtomicFile::write(path, UploadTextEncoder::encode(gGeneratedSourceCode,
-                                                             document_.pageSettings().encodingType));
+    // The copy that leaves the machine is the only one with the form
+    // mailer's password.
+    const QString page =
+        FormMailPassword::insertPassword(gGeneratedSourceCode, document_.formSettings(), SecretStore::current());
+    return AtomicFile::write(path, UploadTextEncoder::encode(page, document_.pageSettings().encodingType));
 }
 
 OperationResult PageSaving::generatePublishVersion()

@@ -1,6 +1,6 @@
 #include "FormPageFixture.h"
 
-#include "codegen/FormMailer.h"
+#include "document/FormMailPassword.h"
 #include "platform/MemorySecretStore.h"
 #include "support/TestServer.h"
 
@@ -199,7 +199,7 @@ TEST(FormMailerRun, TheSmtpMailerSendsAuthenticatedAndReportsAStoppedServer)
     form.siteCCFeedbackEmail = QStringLiteral("copy@example.com");
     ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), smtpOptions.password));
     QTemporaryDir site;
-    writePage(site, FormMailer::insertPassword(generateOnce(page), form, secrets));
+    writePage(site, FormMailPassword::insertPassword(generateOnce(page), form, secrets));
     TestServer::Options options;
     options.servedFolder = site.path();
     // PEAR's packages are older than PHP 8's deprecations.

@@ -2,10 +2,12 @@
 
 #include "codegen/FormMailer.h"
 #include "codegen/core/PageGenerationRun.h"
-#include "codegen/core/PhpLiteral.h"
+#include "document/CodeGenerationServices.h"
+#include "document/FormMailPassword.h"
 #include "document/PageFileReader.h"
 #include "model/datacentre/PageMarkers.h"
 #include "platform/MemorySecretStore.h"
+#include "platform/PhpLiteral.h"
 
 #include <QDir>
 #include <QProcess>
@@ -307,6 +309,8 @@ TEST(FormMailer, ThePasswordIsOnlyInTheCopyThatLeaves)
     const QString password = QStringLiteral("pa$$ \"w\\ord'${x}");
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> installed(&secrets);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     SKTDocument page;
     makeContactForm(page);
     FormSettings &form = page.formSettings();
@@ -320,13 +324,20 @@ TEST(FormMailer, ThePasswordIsOnlyInTheCopyThatLeaves)
     EXPECT_FALSE(written.contains("pa$$"));
     EXPECT_TRUE(written.contains("$password = \"FORM-MAIL-PASSWORD\";"));
 
-    const QString filled = FormMailer::insertPassword(written, form, secrets);
+    // The exported copy has it, escaped for its double quotes.
+    QTemporaryDir folder;
+    const QString exported = folder.filePath("contact.php");
+    ASSERT_TRUE(page.exportPublishVersion(exported));
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString filled = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(filled.contains("$password = \"pa\\$\\$ \\\"w\\\\ord'\\${x}\";"));
     EXPECT_FALSE(filled.contains("FORM-MAIL-PASSWORD"));
+    EXPECT_FALSE(gGeneratedSourceCode.contains("pa$$")) << "nor does the text the source view shows";
     expectValidPhp(filled, "filled");
 
     form.formEmailUsername = QStringLiteral("other");
-    EXPECT_EQ(FormMailer::insertPassword(written, form, secrets), written) << "no password for another account";
+    EXPECT_EQ(FormMailPassword::insertPassword(written, form, secrets), written) << "no password for another account";
 }
 
 TEST(FormMailer, PhpLiteralsEscapeOnlyWhatTheirQuotingNeeds)

@@ -1,10 +1,10 @@
 #include "PhpLiteral.h"
 
-#include "platform/HtmlEscape.h"
+#include "HtmlEscape.h"
 
 namespace {
 
-QString escaped(const QString &text, QStringView special)
+QString phpEscaped(const QString &text, QStringView special)
 {
     const QString passed = HtmlEscape::replaceSpecialCharacters(text);
     QString out;
@@ -19,9 +19,9 @@ QString escaped(const QString &text, QStringView special)
 
 } // namespace
 
-QString PhpLiteral::doubleQuoted(const QString &text) { return escaped(text, u"\\\"$"); }
+QString PhpLiteral::doubleQuoted(const QString &text) { return phpEscaped(text, u"\\\"$"); }
 
-QString PhpLiteral::singleQuoted(const QString &text) { return escaped(text, u"\\'"); }
+QString PhpLiteral::singleQuoted(const QString &text) { return phpEscaped(text, u"\\'"); }
 
 QString PhpLiteral::headerValue(const QString &text)
 {
