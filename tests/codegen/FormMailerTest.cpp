@@ -223,33 +223,47 @@ TEST(FormMailer, TheResponsiveSmtpMailShowsValuesWithoutConcatenationQuotes)
 }
 
 // Settings, titles and labels holding quotes, backslashes and PHP variables
-// stay plain text in every generated form page, in both mailers.
+// stay plain text in every generated form page: both mailers, the design
+// form and the published page of the responsive editions.
 TEST(FormMailer, HostileSettingsAndLabelsGiveValidPhpThatKeepsThemAsText)
 {
     const QString hostile = QString::fromUtf8("a'b\"c\\d$x${phpinfo()}{$y}\u2019\u201D?>\r\n<?php");
-    for (const bool smtp : {false, true}) {
+    const struct {
+        const char *name;
+        bool smtp;
+        bool responsive;
+    } cases[] = {{"mail()", false, false}, {"SMTP", true, false}, {"published responsive SMTP", true, true}};
+    for (const auto &c : cases) {
+        resetEditionSettings();
         SKTDocument page;
         makeContactForm(page);
+        if (c.responsive) {
+            gAppDisplayName = QStringLiteral("Tarnel");
+            gResponsiveLayoutMode = true;
+        }
         page.pageSettings().pageOfficialName = hostile.left(hostile.indexOf("?>"));
         FormSettings &form = page.formSettings();
         for (QString *setting : {&form.siteFeedbackEmail, &form.siteCCFeedbackEmail, &form.formRedirectURL,
                                  &form.formSentResponse, &form.formRequiredResponse, &form.formEmailVerificationMsg,
                                  &form.formBotCheckerResponse})
             *setting = hostile;
-        if (smtp) {
+        if (c.smtp) {
             form.formEmailServer = hostile;
             form.formEmailUsername = hostile;
         }
         page.insertGraphic(formField("textLabel", 9, -99, hostile, 500), 0);
         page.insertGraphic(formField("text", 9, -99, QString(), 530), 0);
-        const QString written = generateOnce(page);
-        expectValidPhp(written, smtp ? "SMTP" : "mail()");
+        PageGenerator generator([] { return true; });
+        generator.generateSourceCode(&page, page.location().pageName, c.responsive, false);
+        const QString written = gGeneratedSourceCode;
+        expectValidPhp(written, c.name);
         const QString php = between(written, "<?php\n", "\n?>\n");
-        if (smtp)
-            EXPECT_TRUE(php.contains("$host = \"a'b\\\"c\\\\d\\$x\\${phpinfo()}{\\$y}'\\\"?>\r\n<?php\";"));
+        if (c.smtp)
+            EXPECT_TRUE(php.contains("$host = \"a'b\\\"c\\\\d\\$x\\${phpinfo()}{\\$y}'\\\"?>\r\n<?php\";")) << c.name;
         else
-            EXPECT_TRUE(php.contains("$formTo = 'a\\'b\"c\\\\d$x${phpinfo()}{$y}\\'\"?><?php';"));
+            EXPECT_TRUE(php.contains("$formTo = 'a\\'b\"c\\\\d$x${phpinfo()}{$y}\\'\"?><?php';")) << c.name;
     }
+    resetEditionSettings();
 }
 
 TEST(FormMailer, TheReaderGivesEveryFormSettingBackAsWritten)
