@@ -2,19 +2,29 @@
 
 #include "ActionRouter.h"
 #include "AdHocViewController.h"
+#include "ApplicationMenus.h"
 #include "DocumentController.h"
 #include "WelcomeWindowController.h"
 
 #include "document/SKTDocument.h"
+#include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/PackageArchive.h"
 #include "platform/UserDefaults.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +37,37 @@ namespace {
 
 // The Update item goes this many places above the menu's end.
 constexpr int kUpdateItemOffset = 2;
+
+constexpr char kTextContext[] = "SKTAppDelegate";
+constexpr char kNoTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No template selected");
+constexpr char kSelectTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Please select a template");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "OK");
+constexpr char kNoFiles[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No compatible files found");
+constexpr char kNoFilesFormat[] =
+    QT_TRANSLATE_NOOP("SKTAppDelegate", "Sorry this folder does not contain any compatible files:\n\n%@");
+constexpr char kOpenAnother[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Open Another Folder");
+constexpr char kCancel[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Cancel");
+constexpr char kYes[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Yes");
+constexpr char kSelectFolder[] =
+    QT_TRANSLATE_NOOP("SKTAppDelegate", "Please select directory folder containing saved files");
+constexpr char kConfirmReplacing[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Confirm replacing folder ");
+constexpr char kReplacingExplained[] =
+    QT_TRANSLATE_NOOP("SKTAppDelegate", "A folder with the same name exists already. Choosing to proceed will "
+                                        "override its current contents.  Are you sure you wish to proceed?");
+constexpr char kGreetingCardEdition[] = "Kestrane Greeting Card Zezuvavi";
+constexpr char kBlankFolder[] = "blank";
+constexpr char kBlankPage[] = "Blank.vorezevu";
+constexpr char kStarterFolder[] = "starter";
+constexpr char kGettingStartedPage[] = "GettingStarted.vorezevu";
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+// Copies the resource over an earlier copy at the target.
+void replaceCopy(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    QFile::copy(source, target);
+}
 
 bool countsAsShown(const QWindow *window)
 {
@@ -43,7 +84,9 @@ void uninstallIfInstalled(Seam *services)
 } // namespace
 
 SKTAppDelegate::SKTAppDelegate()
-    : router_(std::make_unique<ActionRouter>(this)), documentController_(std::make_unique<DocumentController>())
+    : router_(std::make_unique<ActionRouter>(this)),
+      documentController_(std::make_unique<DocumentController>()),
+      menus_(std::make_unique<ApplicationMenus>(*router_))
 {
     ActionBinding::install(router_.get());
     DocumentControllerServices::install(documentController_.get());
@@ -53,8 +96,7 @@ SKTAppDelegate::SKTAppDelegate()
     });
     connect(documentController_.get(), &DocumentController::windowControllerAdded, this,
             [this](SKTWindowController *window) {
-                QMenuBar *menus = window->menuBar();
-                menus->insertMenu(menus->actions().value(0), mainAppMenu_.get());
+                installMenus(window->menuBar());
             });
     connect(documentController_.get(), &DocumentController::mainWindowChanged, this,
             [this](SKTWindowController *window) {
@@ -75,7 +117,7 @@ SKTAppDelegate::~SKTAppDelegate()
 void SKTAppDelegate::applicationWillFinishLaunching(const BundleInfo &bundle)
 {
     DataCentre::initializeData(bundle);
-    buildMainAppMenu();
+    runAppSpecificMenuSetups();
     startCloudStorageSession();
 }
 
@@ -94,24 +136,20 @@ void SKTAppDelegate::applicationDidBecomeActive()
         showWelcomeWindow();
 }
 
-void SKTAppDelegate::buildMainAppMenu()
-{
-    mainAppMenu_ = std::make_unique<QMenu>(gAppDisplayName);
-    router_->bind(mainAppMenu_.get());
-    router_->bind(mainAppMenu_->addAction(tr("Welcome Window")), QStringLiteral("showWelcomeWindow"));
-    mainAppMenu_->addSeparator();
-    QAction *quitItem = mainAppMenu_->addAction(tr("Quit %1").arg(gAppDisplayName));
-    quitItem->setShortcut(QKeySequence::Quit);
-    router_->bind(quitItem, QStringLiteral("quit"));
-}
+QMenu *SKTAppDelegate::mainAppMenu() const { return menus_->menu(QStringLiteral("mainAppMenu")); }
+
+void SKTAppDelegate::runAppSpecificMenuSetups() { menus_->runAppSpecificMenuSetups(gAppDisplayName, gVideoTutorialsUrl); }
+
+void SKTAppDelegate::installMenus(QMenuBar *bar) const { menus_->installInto(bar); }
 
 void SKTAppDelegate::insertUpdateMenuItem()
 {
-    QAction *update = AdHocViewController::updateMenuItem(mainAppMenu_.get());
+    QMenu *appMenu = mainAppMenu();
+    QAction *update = AdHocViewController::updateMenuItem(appMenu);
     if (!update)
         return;
-    const QList<QAction *> items = mainAppMenu_->actions();
-    mainAppMenu_->insertAction(items.value(qMax(0, int(items.size()) - kUpdateItemOffset)), update);
+    const QList<QAction *> items = appMenu->actions();
+    appMenu->insertAction(items.value(qMax(0, int(items.size()) - kUpdateItemOffset)), update);
 }
 
 // No cloud-storage library is linked: the session only records that the
@@ -134,6 +172,7 @@ void SKTAppDelegate::showWelcomeWindow(QObject *)
     auto *welcome = new WelcomeWindowController(*router_);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     welcomeWindowController_ = welcome;
+    installMenus(welcome->menuBar());
     welcome->show();
     welcome->raise();
     welcome->activateWindow();
@@ -146,8 +185,6 @@ void SKTAppDelegate::dismissWelcomeWindow(QObject *)
 }
 
 void SKTAppDelegate::launchAppURL(QObject *) { QDesktopServices::openUrl(QUrl(gProductWebsiteUrl)); }
-
-void SKTAppDelegate::addNewWebsite(QObject *) { openUntitledPage(); }
 
 void SKTAppDelegate::showTemplateWebsite(QObject *) { openUntitledPage(); }
 
@@ -197,3 +234,186 @@ void SKTAppDelegate::openUntitledPage()
     documentController_->openUntitledDocument();
     dismissWelcomeWindow();
 }
+
+// --- Sites -------------------------------------------------------------------
+
+void SKTAppDelegate::addNewWebsite(QObject *)
+{
+    if (gStarterDocuments.isEmpty() && !state_.selectedTemplate && !gSimplifiedWindowEdition) {
+        DialogService::current().runAlert(
+            {text(kNoTemplate), text(kSelectTemplate), {text(kOk)}, AlertRequest::Style::Warning});
+        return;
+    }
+    if (gEditorTypeChoice && state_.editorTypeSegment)
+        gSingleDocumentMode = *state_.editorTypeSegment == 0;
+    if (gSingleDocumentMode) {
+        launchSingleDocTemplate();
+        return;
+    }
+    SavePanelRequest request;
+    request.proposedName = gNewWebsiteDefaultName;
+    const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString path = QDir::cleanPath(*chosen);
+    if (QFileInfo(path).isDir()) {
+        if (!confirmReplacingFolder(path))
+            return;
+        QDir(path).removeRecursively();
+    }
+    QDir().mkdir(path);
+    // The gallery and catalogue generators open their own settings window
+    // on the folder, which is not part of this application yet: their new
+    // folder is made and left empty.
+    if (!gSimplifiedWindowEdition)
+        launchSelectedWebsite(path, true);
+    dismissWelcomeWindow();
+}
+
+bool SKTAppDelegate::confirmReplacingFolder(const QString &path)
+{
+    const AlertRequest alert{text(kConfirmReplacing) + QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'),
+                             text(kReplacingExplained),
+                             {text(kYes), text(kCancel)},
+                             AlertRequest::Style::Warning};
+    return DialogService::current().runAlert(alert) == 0;
+}
+
+void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages)
+{
+    UserDefaults::standard().setObject(kLastSavedWebsiteKey, siteFolderPath);
+    const QString workFolder = SiteOpening::makeSiteWorkFolder(siteFolderPath);
+    if (addStarterPages) {
+        SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
+        state_.selectedTemplate.reset();
+    }
+    state_.pageNameArray = SiteOpening::pickUpFileList(siteFolderPath, workFolder);
+    if (state_.pageNameArray.isEmpty()) {
+        const AlertRequest alert{text(kNoFiles),
+                                 text(kNoFilesFormat).replace(QLatin1String("%@"), siteFolderPath),
+                                 {text(kOpenAnother), text(kCancel)},
+                                 AlertRequest::Style::Warning};
+        if (DialogService::current().runAlert(alert) == 0)
+            openWebsite();
+        return;
+    }
+    const std::optional<QString> firstPage = grabPathOfFirstFile(siteFolderPath);
+    if (!firstPage) {
+        openBlankStarterPage(siteFolderPath);
+        return;
+    }
+    gOpeningWebsitePage = true;
+    gPendingWebsiteTempPath = workFolder;
+    SKTDocument *document = documentController_->openDocumentWithContentsOfURL(*firstPage);
+    gPendingWebsiteTempPath.clear();
+    const QList<SKTWindowController *> windows = documentController_->windowControllers(document);
+    if (windows.isEmpty())
+        return;
+    SKTWindowController *window = windows.first();
+    window->setOpenWebsiteFolderPath(siteFolderPath);
+    NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), this);
+    if (gAppDisplayName == QLatin1String(kGreetingCardEdition))
+        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::callRefreshTabs), this);
+    ActionRouter::sendActionTo(window, QStringLiteral("addPlaceHolder"), this);
+    dismissWelcomeWindow();
+}
+
+// The folder lost its pages while it was being opened: an untitled blank
+// page on the site instead.
+void SKTAppDelegate::openBlankStarterPage(const QString &siteFolderPath)
+{
+    const QDir received(QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName));
+    const QString copy = received.filePath(QLatin1String(kBlankPage));
+    replaceCopy(QDir(SiteOpening::templatesFolderPath()).filePath(QLatin1String(kBlankFolder) + QLatin1Char('/') +
+                                                                 QLatin1String(kBlankPage)),
+                copy);
+    gOpeningWebsitePage = false;
+    openUntitledCopy(copy);
+    if (SKTWindowController *window = documentController_->mainWindowController())
+        window->setOpenWebsiteFolderPath(siteFolderPath);
+}
+
+void SKTAppDelegate::openUntitledCopy(const QString &path)
+{
+    SKTDocument *document = documentController_->openDocumentWithContentsOfURL(path);
+    if (!document)
+        return;
+    document->setFileURL(QString());
+    dismissWelcomeWindow();
+}
+
+void SKTAppDelegate::openWebsite(QObject *) { launchOpenPanelForLastSavedWebsite(); }
+
+void SKTAppDelegate::launchOpenPanelForLastSavedWebsite()
+{
+    OpenPanelRequest request;
+    request.title = text(kSelectFolder);
+    request.directory = UserDefaults::standard().stringForKey(kLastSavedWebsiteKey);
+    request.chooseDirectories = true;
+    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
+    if (chosen && !chosen->isEmpty())
+        launchSelectedWebsite(chosen->first(), false);
+}
+
+void SKTAppDelegate::openNewDoc(QObject *)
+{
+    OpenPanelRequest request;
+    request.allowedExtensions = {gDocumentExtension, QString::fromLatin1(PackageArchive::formPageExtension)};
+    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    gOpeningWebsitePage = false;
+    if (documentController_->openDocumentWithContentsOfURL(chosen->first()))
+        dismissWelcomeWindow();
+}
+
+void SKTAppDelegate::launchGettingStartedGuide(QObject *)
+{
+    const QDir working(gWorkingFolderPath);
+    QDir(working.filePath(QLatin1String(kStarterFolder))).removeRecursively();
+    working.mkdir(QLatin1String(kStarterFolder));
+    const QString copy =
+        SiteOpening::addGettingStartedPage(working.filePath(QLatin1String(kStarterFolder)), state_.selectedTemplate);
+    state_.selectedTemplate.reset();
+    gOpeningWebsitePage = false;
+    openUntitledCopy(copy);
+}
+
+void SKTAppDelegate::launchUsingBaseTemplate(QObject *)
+{
+    dismissWelcomeWindow();
+    const QString copy =
+        QDir(QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName)).filePath(QLatin1String(kBlankPage));
+    replaceCopy(QDir(SiteOpening::templatesFolderPath()).filePath(QLatin1String(kBlankFolder) + QLatin1Char('/') +
+                                                                 QLatin1String(kBlankPage)),
+                copy);
+    gOpeningWebsitePage = false;
+    openUntitledCopy(copy);
+    if (SKTDocument *current = documentController_->currentDocument())
+        current->location().mainTemplateName = state_.mainTemplateName;
+}
+
+void SKTAppDelegate::launchSingleDocTemplate(QObject *) { openUntitledPage(); }
+
+// --- Menus ---------------------------------------------------------------------
+
+bool SKTAppDelegate::validateMenuItem(QObject *item)
+{
+    auto *action = qobject_cast<QAction *>(item);
+    if (!action)
+        return true;
+    const QString routed = ActionRouter::actionOf(action);
+    const bool atEnd = UserDefaults::standard().boolForKey(kInsertNewAtEndKey);
+    if (routed == QLatin1String("switchAddNewLayout_Current"))
+        action->setChecked(!atEnd);
+    else if (routed == QLatin1String("switchAddNewLayout_End"))
+        action->setChecked(atEnd);
+    return true;
+}
+
+void SKTAppDelegate::switchAddNewLayout_Current(QObject *)
+{
+    UserDefaults::standard().setObject(kInsertNewAtEndKey, false);
+}
+
+void SKTAppDelegate::switchAddNewLayout_End(QObject *) { UserDefaults::standard().setObject(kInsertNewAtEndKey, true); }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "SiteOpening.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class ActionRouter;
+class ApplicationMenus;
 class BundleInfo;
 class CloudStorageSession;
 class DocumentController;
 class QMenu;
+class QMenuBar;
 class WelcomeWindowController;
 
 // What the sites being opened and the template chooser keep in the
@@ -24,6 +29,12 @@ struct SKTAppDelegateState {
     bool templateLaunchNewDirectoryFlag = false;
     int uploadCounter = 0;
     QString sendMailResults;
+    // The template chosen last in the template chooser; the commands that
+    // make a site or a page from it clear it.
+    std::optional<TemplateChoice> selectedTemplate;
+    // The chooser's editor-type segment (0 a single document, 1 a site);
+    // none while no segment is selected.
+    std::optional<int> editorTypeSegment;
 };
 
 // The application itself: runs the launch in its order, owns the windows
@@ -36,6 +47,8 @@ class SKTAppDelegate : public QObject {
 public:
     static inline const QString kUploadOptionKey = QStringLiteral("uploadOption");
     static inline const QString kFtpUploadOption = QStringLiteral("ftp");
+    static inline const QString kLastSavedWebsiteKey = QStringLiteral("lastSavedWebsite");
+    static inline const QString kInsertNewAtEndKey = QStringLiteral("InsertNewAtEndFlag");
 
     SKTAppDelegate();
     ~SKTAppDelegate() override;
@@ -43,7 +56,8 @@ public:
     ActionRouter &router() const { return *router_; }
     DocumentController &documentController() const { return *documentController_; }
     SKTAppDelegateState &state() { return state_; }
-    QMenu *mainAppMenu() const { return mainAppMenu_.get(); }
+    ApplicationMenus &menus() const { return *menus_; }
+    QMenu *mainAppMenu() const;
     WelcomeWindowController *welcomeWindowController() const { return welcomeWindowController_; }
     // Pages are never saved behind the user's back: off from the launch on.
     bool autosaves() const { return autosaves_; }
@@ -66,11 +80,41 @@ public:
     Q_INVOKABLE void dismissWelcomeWindow(QObject *sender = nullptr);
     // Opens the edition's product web site.
     Q_INVOKABLE void launchAppURL(QObject *sender = nullptr);
-    // Until sites and templates can be made, each of these opens a new page
-    // in an editor window.
-    Q_INVOKABLE void addNewWebsite(QObject *sender = nullptr);
+    // Until the template chooser exists, this opens a new page in an editor
+    // window.
     Q_INVOKABLE void showTemplateWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void directlyLaunchSingleDocBlank(QObject *sender = nullptr);
+
+    // --- Sites -------------------------------------------------------------
+    // A new site: the checks, the editor-type choice, the save panel (an
+    // existing folder is replaced only once the user confirms), then the
+    // site opens with its first pages.
+    Q_INVOKABLE void addNewWebsite(QObject *sender = nullptr);
+    Q_INVOKABLE void saveNewWebsite(QObject *sender = nullptr) { addNewWebsite(sender); }
+    // Opens the site folder: a new work folder holding every page unpacked,
+    // the first page by name in an editor window on the site. A folder
+    // without pages is reported, with a way to choose another.
+    void launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages);
+    // The folder panel, then the site chosen there.
+    Q_INVOKABLE void openWebsite(QObject *sender = nullptr);
+    void launchOpenPanelForLastSavedWebsite();
+    // One page document, opened by itself in a window of its own.
+    Q_INVOKABLE void openNewDoc(QObject *sender = nullptr);
+    // Opens a copy of the getting-started document as an untitled page.
+    Q_INVOKABLE void launchGettingStartedGuide(QObject *sender = nullptr);
+    // Opens the blank page as an untitled page and names its main template.
+    Q_INVOKABLE void launchUsingBaseTemplate(QObject *sender = nullptr);
+    // The single-document start of the template chooser; until it exists, a
+    // new page in an editor window.
+    Q_INVOKABLE void launchSingleDocTemplate(QObject *sender = nullptr);
+
+    // --- Menus ---------------------------------------------------------------
+    // Ticks the two placement items by "InsertNewAtEndFlag"; every item
+    // stays enabled.
+    Q_INVOKABLE bool validateMenuItem(QObject *item);
+    Q_INVOKABLE void switchAddNewLayout_Current(QObject *sender = nullptr);
+    Q_INVOKABLE void switchAddNewLayout_End(QObject *sender = nullptr);
+
     // File > Open (DocumentController::openDocument).
     Q_INVOKABLE void openDocument(QObject *sender = nullptr);
     // The image-storage choice of FTP for the images of e-mail pages.
@@ -78,14 +122,19 @@ public:
     Q_INVOKABLE void quit(QObject *sender = nullptr);
 
 private:
-    void buildMainAppMenu();
+    void runAppSpecificMenuSetups();
+    void installMenus(QMenuBar *bar) const;
+    void openBlankStarterPage(const QString &siteFolderPath);
+    void openUntitledCopy(const QString &path);
+    // Asks before an existing folder at the path goes; false keeps it.
+    static bool confirmReplacingFolder(const QString &path);
     void insertUpdateMenuItem();
     void startCloudStorageSession();
     void openUntitledPage();
 
     std::unique_ptr<ActionRouter> router_;
     std::unique_ptr<DocumentController> documentController_;
-    std::unique_ptr<QMenu> mainAppMenu_;
+    std::unique_ptr<ApplicationMenus> menus_;
     std::unique_ptr<CloudStorageSession> cloudSession_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;

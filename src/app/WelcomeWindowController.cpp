@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +72,7 @@ void WelcomeWindowController::buildInterface()
 {
     setWindowTitle(tr("Welcome"));
     setFixedSize(780, 500);
+    menuBar_ = new QMenuBar(this);
 
     logoImageView_ = new QLabel;
     logoImageView_->setFixedSize(kLogoSize);
@@ -125,6 +127,7 @@ void WelcomeWindowController::buildInterface()
     right->addLayout(guides);
 
     auto *columns = new QHBoxLayout(this);
+    columns->setMenuBar(menuBar_);
     columns->addLayout(left, 0);
     columns->addLayout(right, 1);
 

@@ -11,6 +11,7 @@
 class ActionRouter;
 class QLabel;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QTabBar;
 class QToolButton;
@@ -66,6 +67,8 @@ public:
     QPushButton *userGuideButton() const { return userGuideButton_; }
     QPushButton *videoTutorialButton() const { return videoTutorialButton_; }
     QToolButton *promoButton() const { return promoButton_; }
+    // Empty until the application puts its menus in.
+    QMenuBar *menuBar() const { return menuBar_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,6 +82,7 @@ private:
     void applyVersionText();
 
     ActionRouter &router_;
+    QMenuBar *menuBar_;
     QLabel *logoImageView_;
     QLabel *appTitleTextField_;
     QLabel *appVersionTextField_;

@@ -16,6 +16,8 @@ class ActionBinding : public Seam<ActionBinding> {
 public:
     // The property of a bound item that holds its action.
     static constexpr const char *ActionProperty = "routedAction";
+    // The property of an item the edition hid: no validation shows it again.
+    static constexpr const char *HiddenForGoodProperty = "hiddenForGood";
 
     // Triggering the item sends the action.
     virtual void bind(QAction *, const QString & /*action*/) {}

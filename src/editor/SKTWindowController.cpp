@@ -642,7 +642,8 @@ bool SKTWindowController::validateMenuItem(QObject *item)
                                          action->text()};
     const MenuItemValidation::Item validated = MenuItemValidation::validateMenuItem(
         action->property(ActionBinding::ActionProperty).toString(), shown, menuValidationState());
-    action->setVisible(!validated.hidden);
+    if (!action->property(ActionBinding::HiddenForGoodProperty).toBool())
+        action->setVisible(!validated.hidden);
     if (action->isCheckable())
         action->setChecked(validated.checked);
     if (validated.title != shown.title)

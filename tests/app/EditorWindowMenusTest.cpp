@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/ActionRouter.h"
+#include "app/ApplicationMenus.h"
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
@@ -77,7 +78,7 @@ protected:
 
     SKTWindowController *openNewPage()
     {
-        EXPECT_TRUE(delegate->router().sendAction(QStringLiteral("addNewWebsite")));
+        delegate->documentController().openUntitledDocument();
         SKTWindowController *window = delegate->documentController().mainWindowController();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return window;
@@ -209,7 +210,7 @@ TEST_F(EditorWindowMenusTest, MenusAreValidatedByTheFrontWindowAsTheyOpen)
     SKTWindowController *window = openNewPage();
     window->document()->location().pageName = QStringLiteral("index");
 
-    QMenu *windows = openMenu(window, "Window");
+    QMenu *windows = openMenu(window, "Windows");
     ASSERT_NE(windows, nullptr);
     EXPECT_EQ(windows->actions().first()->text(), "New window for 'index'");
     ASSERT_TRUE(choose(windows, {"New window for 'index'"}));
@@ -232,27 +233,25 @@ TEST_F(EditorWindowMenusTest, MenusAreValidatedByTheFrontWindowAsTheyOpen)
     EXPECT_FALSE(front->toolbar()->item("Publish")->isEnabled()) << "nobody publishes yet";
 }
 
-// The Insert menu adds tags, the address block, badges and snippets to the
-// page in front, each one undo step, while the canvas has the focus; the window
-// answers picture names, group numbers and the page's folder from its page.
-TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
+// The Add New menu adds badges, snippets and the rest to the page in front,
+// each one undo step, while the canvas has the focus; the window answers
+// picture names, group numbers and the page's folder from its page.
+TEST_F(EditorWindowMenusTest, TheAddNewMenuAddsBadgesSnippetsAndTables)
 {
     launch("HTML Quib Pro");
     SKTWindowController *window = openNewPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
-    QMenu *insert = openMenu(window, "Insert");
+    QMenu *insert = openMenu(window, "Add New");
     ASSERT_NE(insert, nullptr);
-    ASSERT_TRUE(choose(insert, {"Personalization Tag", "First Name"}));
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Address Block"}));
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Badge", "Powered by Quib"}));
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"HTML Snippet", "Blank Snippet"}));
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"HTML Snippet", "YouTube Video"}));
+    ASSERT_TRUE(choose(insert, {"Badge", "Powered by Quib"}));
+    ASSERT_TRUE(choose(openMenu(window, "Add New"), {"HTML Snippet", "Blank Snippet"}));
+    ASSERT_TRUE(choose(openMenu(window, "Add New"), {"HTML Snippet", "YouTube Video"}));
 
     SKTDocument *page = window->document();
-    EXPECT_EQ(page->graphicsCount(), 6);
-    EXPECT_EQ(page->undoManager().count(), 5);
+    EXPECT_EQ(page->graphicsCount(), 4) << "the badge is a picture and its text";
+    EXPECT_EQ(page->undoManager().count(), 3);
     EXPECT_EQ(page->graphicAt(0)->textType(), QStringLiteral("HTMLSnippet"));
-    EXPECT_EQ(window->findNextGroupNumber(), 4);
+    EXPECT_EQ(window->findNextGroupNumber(), 2);
     EXPECT_EQ(window->grabNextImageName(), QStringLiteral("image1"));
     EXPECT_TRUE(window->grabCurrentDocPath().startsWith(gWorkingFolderPath));
 
@@ -260,16 +259,14 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
         {{"Form Field", "Text Field"}, 2},    {{"Form Field", "Email Field"}, 2},
         {{"Form Field", "Paragraph"}, 2},     {{"Form Field", "Multiple Choice"}, 9},
         {{"Form Field", "Checkboxes"}, 9},    {{"Form Field", "Submit Button"}, 1},
-        {{"Form Field", "Bot Checker"}, 3},   {{"Line", "Solid Line"}, 1},
-        {{"Line", "Dashed Line"}, 1},         {{"Line", "Dotted Line"}, 1},
-        {{"Table"}, 1},                       {{"Sitemap", "Horizontal"}, 1},
-        {{"Sitemap", "Vertical"}, 1},         {{"Gallery"}, 1},
-        {{"Slideshow"}, 1},
+        {{"Form Field", "Bot Checker"}, 3},   {{"Table", "Table"}, 1},
+        {{"Table", "Horizontal Sitemap"}, 1}, {{"Table", "Vertical Sitemap"}, 1},
+        {{"Gallery"}, 1},                     {{"Slideshow"}, 1},
     };
     for (const auto &[path, added] : more) {
         const int before = page->graphicsCount();
         const int steps = page->undoManager().count();
-        ASSERT_TRUE(choose(openMenu(window, "Insert"), path)) << path.join('/').toStdString();
+        ASSERT_TRUE(choose(openMenu(window, "Add New"), path)) << path.join('/').toStdString();
         EXPECT_EQ(page->graphicsCount(), before + added) << path.join('/').toStdString();
         EXPECT_EQ(page->undoManager().count(), steps + 1) << path.join('/').toStdString();
     }
@@ -281,9 +278,32 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuAddsTagsTheAddressBlockAndBadges)
     EXPECT_EQ(gallery->imageArray().size(), 3);
 }
 
+// Editions that show the personalisation tags and lines add them from the
+// Add New menu, each one undo step.
+TEST_F(EditorWindowMenusTest, TheAddNewMenuAddsTagsTheAddressBlockAndLines)
+{
+    launch("Dunmere Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    SKTDocument *page = window->document();
+    const std::pair<QStringList, int> items[] = {
+        {{"Personalization Tag", "First Name"}, 1}, {{"Personalization Tag", "Address Block"}, 1},
+        {{"Line", "Solid Line"}, 1},                {{"Line", "Dashed Line"}, 1},
+        {{"Line", "Dotted Line"}, 1},
+    };
+    for (const auto &[path, added] : items) {
+        const int before = page->graphicsCount();
+        const int steps = page->undoManager().count();
+        ASSERT_TRUE(choose(openMenu(window, "Add New"), path)) << path.join('/').toStdString();
+        EXPECT_EQ(page->graphicsCount(), before + added) << path.join('/').toStdString();
+        EXPECT_EQ(page->undoManager().count(), steps + 1) << path.join('/').toStdString();
+    }
+}
+
 // The pickers of the edition's default palettes: a tile's entry is added
-// once its sheet has closed.
-TEST_F(EditorWindowMenusTest, TheInsertMenuOpensThePalettePickers)
+// once its sheet has closed. This edition hides the Add New menu; its items
+// still answer.
+TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
 {
     launch("Tarnel");
     ASSERT_FALSE(gDefaultTextBoxPalette.isEmpty());
@@ -300,9 +320,9 @@ TEST_F(EditorWindowMenusTest, TheInsertMenuOpensThePalettePickers)
         return false;
     };
 
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Text Box..."}));
+    delegate->menus().item("addNewTextboxMenuItem")->trigger();
     ASSERT_TRUE(pick(0));
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Shape..."}));
+    delegate->menus().item("addNewShapeMenuItem")->trigger();
     ASSERT_TRUE(pick(lastShape));
     EXPECT_FALSE(window->floatWindowController()->isVisible());
     SKTDocument *page = window->document();
@@ -337,7 +357,8 @@ TEST_F(EditorWindowMenusTest, SourceCodeShowsThePagesDesignForm)
     SKTWindowController *window = openNewPage();
     window->document()->pageSettings().labelTemplateHelper = {"Avery", "5160", "Address Labels", "Letter"};
 
-    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Source Code"}));
+    // The label editions hide the item; it still answers.
+    delegate->menus().item("sourcecodeMenuItem")->trigger();
     const QString designForm = window->sourceCode()->sourceCodeController()->textView()->toPlainText();
     EXPECT_TRUE(designForm.contains("<!--PAGETITLESTART==")) << designForm.toStdString();
     EXPECT_TRUE(designForm.contains("//====LABEL_BRAND_START==Avery==LABEL_BRAND_END"));
@@ -494,7 +515,7 @@ TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
     launch("HTML Quib Pro");
     SKTWindowController *first = openNewPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first->_graphicView(); }));
-    ASSERT_TRUE(choose(openMenu(first, "Insert"), {"Address Block"}));
+    ASSERT_TRUE(choose(openMenu(first, "Add New"), {"HTML Snippet", "Blank Snippet"}));
     SKTGraphic *original = first->document()->graphicAt(0);
     first->_graphicView()->changeSelectionIndexes({0});
     ASSERT_TRUE(choose(openMenu(first, "Edit"), {"Copy"}));
@@ -530,7 +551,7 @@ TEST_F(EditorWindowMenusTest, ATextFieldWithTheFocusKeepsTheClipboardItems)
 {
     launch("HTML Quib Pro");
     SKTWindowController *window = openNewPage();
-    ASSERT_TRUE(choose(openMenu(window, "Insert"), {"Address Block"}));
+    ASSERT_TRUE(choose(openMenu(window, "Add New"), {"Gallery"}));
     window->_graphicView()->changeSelectionIndexes({0});
     auto *field = new QLineEdit(QStringLiteral("own words"), window);
     field->show();

@@ -73,7 +73,7 @@ TEST_F(SKTAppDelegateTest, LaunchEndsOnTheWelcomeWindow)
     const QDir received(QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName));
     EXPECT_TRUE(received.exists());
     EXPECT_TRUE(received.isEmpty());
-    EXPECT_EQ(menuTitles(delegate->mainAppMenu()), (QStringList{"Welcome Window", "-", "Quit HTML Quib Pro"}));
+    EXPECT_EQ(menuTitles(delegate->mainAppMenu()), (QStringList{"About HTML Quib Pro", "Preferences...", "-", "Welcome Window", "-", "Quit HTML Quib Pro"}));
     EXPECT_FALSE(CloudStorageSession::isInstalled());
 }
 
@@ -88,9 +88,9 @@ TEST_F(SKTAppDelegateTest, DirectDownloadBuildsOfferUpdate)
     delegate->applicationDidFinishLaunching();
 
     const QList<QAction *> items = delegate->mainAppMenu()->actions();
-    EXPECT_EQ(menuTitles(delegate->mainAppMenu()), (QStringList{"Welcome Window", "Update", "-", "Quit Tarnel"}));
+    EXPECT_EQ(menuTitles(delegate->mainAppMenu()), (QStringList{"About Tarnel", "Preferences...", "-", "Welcome Window", "Update", "-", "Quit Tarnel"}));
     OpenedAddresses opened;
-    items[1]->trigger();
+    items[4]->trigger();
     EXPECT_EQ(opened.addresses, QStringList{gProductWebsiteUrl});
 }
 
@@ -126,7 +126,7 @@ TEST_F(SKTAppDelegateTest, NewOpensAnEditorWindowThatAnswersTheSeams)
     launch("Tarnel");
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
-    EXPECT_FALSE(welcome->openNewWebsiteButton()->isEnabled());
+    EXPECT_TRUE(welcome->openNewWebsiteButton()->isEnabled()) << "the delegate opens sites";
     QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
 
     QPointer<SKTWindowController> window = delegate->documentController().mainWindowController();

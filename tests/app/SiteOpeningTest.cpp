@@ -1,0 +1,284 @@
+#include "AppTestSupport.h"
+
+#include "app/ActionRouter.h"
+#include "app/DocumentController.h"
+#include "app/SKTAppDelegate.h"
+#include "app/SiteOpening.h"
+#include "app/WelcomeWindowController.h"
+#include "document/SKTDocument.h"
+#include "editor/SKTWindowController.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+
+#include "support/ScriptedDialogService.h"
+#include "support/SiteFixture.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The application launched as an edition, its dialogs scripted, with site
+// folders and a templates folder of page documents made per test.
+class SiteOpeningTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        qputenv("QUIB_RESOURCES", resources.path().toUtf8());
+    }
+
+    void TearDown() override
+    {
+        delegate.reset();
+        QApplication::closeAllWindows();
+        DataCentre::releaseWorkingFolder();
+        UserDefaults::standard().removeObjectForKey(SKTAppDelegate::kLastSavedWebsiteKey);
+        qunsetenv("QUIB_RESOURCES");
+        AppTest::TearDown();
+    }
+
+    void launch(const QString &displayName)
+    {
+        BundleInfo bundle;
+        bundle.displayName = displayName;
+        bundle.identifier = QStringLiteral("org.quib.test");
+        bundle.version = QStringLiteral("3.2");
+        delegate->applicationWillFinishLaunching(bundle);
+        delegate->applicationDidFinishLaunching();
+    }
+
+    // A site folder of that name holding the pages, each modified at its
+    // time (minutes after a fixed moment).
+    QString site(const QString &name, const QList<std::pair<QString, int>> &pages)
+    {
+        SiteFixture fixture(folders.filePath(name + "-fixture"));
+        for (const auto &[page, minutes] : pages) {
+            fixture.addPage(page, SiteFixture::pageText(page, 0, page));
+            fixture.setModified(page, kMoment.addSecs(60 * minutes));
+        }
+        const QString path = folders.filePath(name);
+        EXPECT_TRUE(QDir().rename(fixture.sitePath(), path));
+        return path;
+    }
+
+    // Page documents in the templates folder (category/file names).
+    void addTemplates(const QStringList &paths)
+    {
+        SiteFixture fixture(folders.filePath("templates-fixture"));
+        const QDir templates(QDir(resources.path()).filePath(gTemplatesFolderName));
+        for (const QString &path : paths) {
+            const QString made = fixture.addPage(QFileInfo(path).fileName(), SiteFixture::pageText(path));
+            QDir().mkpath(QFileInfo(templates.filePath(path)).path());
+            EXPECT_TRUE(QFile::copy(made, templates.filePath(path)));
+        }
+    }
+
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QString openedPage() const
+    {
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        return window && window->document() ? window->document()->fileURL() : QString();
+    }
+
+    static inline const QDateTime kMoment = QDateTime(QDate(2024, 5, 1), QTime(12, 0));
+
+    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+    QTemporaryDir folders;
+    QTemporaryDir resources;
+};
+
+// The pages are listed newest first and unpacked into a new work folder
+// named after the site without blanks; each opening makes another.
+TEST_F(SiteOpeningTest, PagesAreListedNewestFirstIntoANewWorkFolder)
+{
+    launch("HTML Quib Pro");
+    const QString path = site("My Site 2", {{"b.vorezevu", 5}, {"a.vorezevu", 1}, {"c.vorezevu", 9},
+                                            {"d.calvent", 5}});
+    const QString first = SiteOpening::makeSiteWorkFolder(path);
+    const QString second = SiteOpening::makeSiteWorkFolder(path);
+    EXPECT_NE(first, second);
+    for (const QString &work : {first, second}) {
+        EXPECT_TRUE(QFileInfo(work).isDir());
+        EXPECT_TRUE(QFileInfo(work).fileName().startsWith("MySite2_")) << work.toStdString();
+        EXPECT_EQ(QFileInfo(work).path(), QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName));
+    }
+    EXPECT_EQ(SiteOpening::pickUpFileList(path, first),
+              (QStringList{"c.vorezevu", "b.vorezevu", "d.calvent", "a.vorezevu"}));
+    for (const char *unpacked : {"a.html", "b.html", "c.html", "d.php", "a@2x.png", "a"})
+        EXPECT_TRUE(QFileInfo::exists(QDir(first).filePath(unpacked))) << unpacked;
+}
+
+// Opening a site opens its first page by name on the site in an editor
+// window, tells the windows once, and remembers the folder.
+TEST_F(SiteOpeningTest, OpeningASiteOpensItsFirstPageByName)
+{
+    launch("HTML Quib Pro");
+    const QString path = site("My Site 2", {{"b.vorezevu", 5}, {"a.vorezevu", 1}, {"c.vorezevu", 9}});
+    int updates = 0;
+    QObject observer;
+    NotificationCenter::defaultCenter().addObserver(
+        &observer, NotificationNames::websiteUpdated, [&](const Notification &) { ++updates; }, delegate.get());
+
+    delegate->launchSelectedWebsite(path, false);
+
+    EXPECT_EQ(openedPage(), QDir(path).filePath("a.vorezevu"));
+    EXPECT_EQ(delegate->state().pageNameArray, (QStringList{"c.vorezevu", "b.vorezevu", "a.vorezevu"}));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(UserDefaults::standard().stringForKey(SKTAppDelegate::kLastSavedWebsiteKey), path);
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->openWebsiteFolderPath(), path);
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 3; }));
+    EXPECT_TRUE(gPendingWebsiteTempPath.isEmpty()) << "consumed by the first page";
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// Form pages alone make a site; a folder without pages is reported, and
+// Open Another Folder asks for another.
+TEST_F(SiteOpeningTest, FoldersOfFormsOpenAndEmptyFoldersAreReported)
+{
+    launch("HTML Quib Pro");
+    delegate->launchSelectedWebsite(site("Forms", {{"contact.calvent", 1}, {"order.calvent", 2}}), false);
+    EXPECT_TRUE(openedPage().endsWith("Forms/contact.calvent")) << openedPage().toStdString();
+
+    const QString empty = folders.filePath("Empty");
+    QDir().mkpath(empty);
+    QFile notes(QDir(empty).filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    dialogs.alertAnswers = {0};
+    dialogs.openAnswers = {std::nullopt};
+    delegate->launchSelectedWebsite(empty, false);
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "No compatible files found");
+    EXPECT_EQ(dialogs.alerts[0].informativeText,
+              "Sorry this folder does not contain any compatible files:\n\n" + empty);
+    EXPECT_EQ(dialogs.alerts[0].buttons, (QStringList{"Open Another Folder", "Cancel"}));
+    ASSERT_EQ(dialogs.openPanels.size(), 1);
+    EXPECT_TRUE(dialogs.openPanels[0].chooseDirectories);
+    EXPECT_EQ(dialogs.openPanels[0].directory, empty) << "starts in the folder opened last";
+}
+
+// File > Open Single Page opens one page document in a window of its own,
+// on no site; a package that cannot be read is named in an alert.
+TEST_F(SiteOpeningTest, OpenSinglePageOpensAPageOfNoSite)
+{
+    launch("HTML Quib Pro");
+    const QString path = site("Pages", {{"home.vorezevu", 1}});
+    dialogs.openAnswers = {QStringList{QDir(path).filePath("home.vorezevu")}};
+    delegate->router().sendAction(QStringLiteral("openNewDoc"));
+    ASSERT_EQ(dialogs.openPanels.size(), 1);
+    EXPECT_EQ(dialogs.openPanels[0].allowedExtensions, (QStringList{"vorezevu", "calvent"}));
+    EXPECT_EQ(openedPage(), QDir(path).filePath("home.vorezevu"));
+    EXPECT_TRUE(delegate->documentController().mainWindowController()->openWebsiteFolderPath().isEmpty());
+
+    const QString broken = QDir(path).filePath("broken.vorezevu");
+    QFile(broken).open(QIODevice::WriteOnly);
+    dialogs.openAnswers = {QStringList{broken}};
+    delegate->router().sendAction(QStringLiteral("openNewDoc"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "The page could not be opened");
+    EXPECT_EQ(delegate->documentController().documents().size(), 1);
+}
+
+// A new site holds the chosen template as the edition's page, or else the
+// starter documents, and opens; an existing folder goes only when the user
+// confirms.
+TEST_F(SiteOpeningTest, NewSitesGetTheirFirstPages)
+{
+    launch("HTML Quib Pro");
+    addTemplates({"GettingStarted.vorezevu", "index.vorezevu", "business/Shop.vorezevu"});
+    struct Case {
+        const char *label;
+        std::optional<TemplateChoice> chosen;
+        QStringList pages;
+        const char *opened;
+    };
+    const Case cases[] = {
+        {"a chosen template", TemplateChoice{"business", "Shop.vorezevu"}, {"page.vorezevu"}, "page.vorezevu"},
+        {"no template", std::nullopt, {"GettingStarted.vorezevu", "index.vorezevu"}, "GettingStarted.vorezevu"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = folders.filePath(c.label);
+        delegate->state().selectedTemplate = c.chosen;
+        dialogs.saveAnswers = {path};
+        delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+        ASSERT_EQ(dialogs.savePanels.size(), 1);
+        EXPECT_EQ(dialogs.savePanels.takeFirst().proposedName, "New Website");
+        EXPECT_EQ(entries(path), c.pages);
+        EXPECT_EQ(openedPage(), QDir(path).filePath(c.opened));
+        EXPECT_FALSE(delegate->state().selectedTemplate);
+        EXPECT_TRUE(dialogs.alerts.isEmpty());
+    }
+
+    const QString existing = folders.filePath("Existing");
+    QDir().mkpath(existing);
+    QFile(QDir(existing).filePath("keep.txt")).open(QIODevice::WriteOnly);
+    dialogs.saveAnswers = {existing, existing};
+    dialogs.alertAnswers = {1, 0};
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Confirm replacing folder \"Existing\"");
+    EXPECT_EQ(dialogs.alerts[0].buttons, (QStringList{"Yes", "Cancel"}));
+    EXPECT_EQ(entries(existing), QStringList{"keep.txt"}) << "Cancel keeps the folder";
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    EXPECT_EQ(entries(existing), (QStringList{"GettingStarted.vorezevu", "index.vorezevu"}));
+}
+
+// An edition without starter documents asks for a template first; the
+// gallery generators never do and open no editor window; the editor-type
+// choice's single-document segment starts a single page and stays.
+TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
+{
+    launch("HTML Quib Pro");
+    gStarterDocuments.clear();
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "No template selected");
+    EXPECT_TRUE(dialogs.savePanels.isEmpty());
+
+    delegate.reset();
+    delegate = std::make_unique<SKTAppDelegate>();
+    launch("Brevisk");
+    gStarterDocuments.clear();
+    dialogs.alerts.clear();
+    const QString gallery = folders.filePath("Gallery");
+    dialogs.saveAnswers = {gallery};
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_TRUE(QFileInfo(gallery).isDir());
+    EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr);
+
+    delegate.reset();
+    delegate = std::make_unique<SKTAppDelegate>();
+    launch("Zantic Mails Pro 2");
+    ASSERT_TRUE(gEditorTypeChoice);
+    dialogs.savePanels.clear();
+    delegate->state().editorTypeSegment = 0;
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    EXPECT_TRUE(gSingleDocumentMode);
+    EXPECT_TRUE(dialogs.savePanels.isEmpty());
+    ASSERT_EQ(delegate->documentController().documents().size(), 1);
+    EXPECT_TRUE(openedPage().isEmpty()) << "an untitled page";
+
+    delegate->state().editorTypeSegment = 1;
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    EXPECT_FALSE(gSingleDocumentMode);
+    EXPECT_EQ(dialogs.savePanels.size(), 1);
+}
+
+} // namespace
