@@ -6,10 +6,12 @@
 #include "app/SiteOpening.h"
 #include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionTable.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/PackageArchive.h"
 #include "platform/UserDefaults.h"
 
 #include "support/ScriptedDialogService.h"
@@ -147,6 +149,20 @@ TEST_F(SiteOpeningTest, OpeningASiteOpensItsFirstPageByName)
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
+// The greeting-card edition also asks its windows to refresh the card's
+// page tabs, once.
+TEST_F(SiteOpeningTest, GreetingCardSitesRefreshTheirTabs)
+{
+    launch("Kestrane Greeting Card Zezuvavi");
+    int refreshes = 0;
+    QObject observer;
+    NotificationCenter::defaultCenter().addObserver(
+        &observer, NotificationNames::callRefreshTabs, [&](const Notification &) { ++refreshes; }, delegate.get());
+    delegate->launchSelectedWebsite(site("Card", {{"2.zephyl", 1}, {"3.zephyl", 2}}), false);
+    EXPECT_TRUE(openedPage().endsWith("Card/2.zephyl")) << openedPage().toStdString();
+    EXPECT_EQ(refreshes, 1);
+}
+
 // Form pages alone make a site; a folder without pages is reported, and
 // Open Another Folder asks for another.
 TEST_F(SiteOpeningTest, FoldersOfFormsOpenAndEmptyFoldersAreReported)
@@ -279,6 +295,80 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
     EXPECT_FALSE(gSingleDocumentMode);
     EXPECT_EQ(dialogs.savePanels.size(), 1);
+}
+
+// The first pages never replace a file; the getting-started guide opens
+// the copy it made as an untitled page.
+TEST_F(SiteOpeningTest, StarterPagesKeepFilesAndTheGuideOpensACopy)
+{
+    launch("HTML Quib Pro");
+    addTemplates({"GettingStarted.vorezevu", "index.vorezevu"});
+    const QString path = site("Kept", {{"index.vorezevu", 1}});
+    const QByteArray before = [&] {
+        QFile own(QDir(path).filePath("index.vorezevu"));
+        return own.open(QIODevice::ReadOnly) ? own.readAll() : QByteArray();
+    }();
+    SiteOpening::addStarterBlankPage(path, std::nullopt);
+    EXPECT_EQ(entries(path), (QStringList{"GettingStarted.vorezevu", "index.vorezevu"}));
+    QFile own(QDir(path).filePath("index.vorezevu"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), before);
+
+    delegate->router().sendAction(QStringLiteral("launchGettingStartedGuide"));
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->document()->fileURL().isEmpty()) << "edited as an untitled page";
+    EXPECT_TRUE(QFileInfo::exists(QDir(gWorkingFolderPath).filePath("starter/GettingStarted.vorezevu")));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// One page document unpacked for the template chooser answers its
+// thumbnail by the page file its extension names.
+TEST_F(SiteOpeningTest, MigratePageAnswersTheThumbnailOfItsPage)
+{
+    launch("HTML Quib Pro");
+    const std::pair<const char *, const char *> extensions[] = {
+        {"calvent", "php"}, {"vorezevu", "html"}, {"zanticmails", "html"}, {"profile", "html"}, {"zip", ""},
+    };
+    for (const auto &[document, page] : extensions)
+        EXPECT_EQ(SiteOpening::pageFileExtensionFor(document), page) << document;
+
+    const QString path = site("Migrated", {{"home.vorezevu", 1}, {"form.calvent", 1}});
+    const QString destination = folders.filePath("unpacked");
+    EXPECT_EQ(SiteOpening::migratePage(QDir(path).filePath("home.vorezevu"), destination),
+              QDir(destination).filePath("home@2x.png"));
+    EXPECT_EQ(SiteOpening::migratePage(QDir(path).filePath("form.calvent"), destination),
+              QDir(destination).filePath("form@2x.png"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(destination).filePath("home.html"))) << "the destination is replaced";
+    const QString broken = QDir(path).filePath("broken.vorezevu");
+    QFile(broken).open(QIODevice::WriteOnly);
+    EXPECT_EQ(SiteOpening::migratePage(broken, destination), "");
+}
+
+// Every edition's starter documents and blank pages are in its templates
+// folder among the application's resources, and each unpacks into a page.
+TEST(StarterDocuments, EveryEditionHasItsStarterDocuments)
+{
+    for (int row = EditionTable::kFirstRow; row < EditionTable::kDefaultRow; ++row) {
+        BundleInfo bundle;
+        bundle.displayName = QString::fromLatin1(EditionTable::row(row).title);
+        resetEditionSettings();
+        EditionSetup::runAppSpecificSetups(bundle);
+        const QDir templates(SiteOpening::templatesFolderPath());
+        QStringList documents = gStarterDocuments;
+        documents << "blank/Blank." + gDocumentExtension << "blank/Blank.vorezevu" << "forms/Blank.calvent";
+        for (const QString &document : documents) {
+            SCOPED_TRACE((bundle.displayName + ": " + document).toStdString());
+            QTemporaryDir unpacked;
+            ASSERT_TRUE(PackageArchive::unzipDocument(templates.filePath(document), unpacked.filePath("page")));
+            const QString name = QFileInfo(document).completeBaseName();
+            const QDir page(unpacked.filePath("page"));
+            EXPECT_TRUE(page.exists(name + ".html") || page.exists(name + ".php") ||
+                        page.exists(name + "/" + name + ".html"))
+                << page.entryList().join(", ").toStdString();
+        }
+    }
+    resetEditionSettings();
 }
 
 } // namespace
