@@ -54,7 +54,8 @@ void ApplicationMenus::build()
             items_.insert(QString::fromLatin1(entry.barItem), menu->menuAction());
     }
     for (const MenuTable::Row &row : MenuTable::rows()) {
-        QMenu *parent = menuFor(QString::fromLatin1(row.menu));
+        // The edit menu is no shared menu: its items go into each bar's own.
+        QMenu *parent = menu(QString::fromLatin1(row.menu));
         const QString outlet = QString::fromLatin1(row.outlet);
         const QString title = QString::fromLatin1(row.title);
         QAction *item = nullptr;
@@ -83,10 +84,6 @@ void ApplicationMenus::build()
             editItems_.append(item);
     }
 }
-
-// The shared menu of that outlet; null for the edit menu, whose items go
-// into each bar's own.
-QMenu *ApplicationMenus::menuFor(const QString &outlet) { return menus_.value(outlet); }
 
 void ApplicationMenus::runAppSpecificMenuSetups(const QString &displayName, const QString &videoTutorialsUrl)
 {

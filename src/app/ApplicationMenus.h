@@ -41,13 +41,11 @@ public:
     QAction *item(const QString &outlet) const;
     // A shared menu (the edit menu is not one), or null.
     QMenu *menu(const QString &outlet) const;
-    QList<QAction *> editItems() const { return editItems_; }
 
 private:
     void build();
     void hideEmptyMenus();
     void prepareToLocalizeMenuItems(const QString &displayName);
-    QMenu *menuFor(const QString &outlet);
 
     ActionRouter &router_;
     std::vector<std::unique_ptr<QMenu>> ownedMenus_;

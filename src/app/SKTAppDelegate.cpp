@@ -6,6 +6,7 @@
 #include "DocumentController.h"
 #include "WelcomeWindowController.h"
 
+#include "canvas/factories/InsertionPoints.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
@@ -281,7 +282,7 @@ bool SKTAppDelegate::confirmReplacingFolder(const QString &path)
 
 void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages)
 {
-    UserDefaults::standard().setObject(kLastSavedWebsiteKey, siteFolderPath);
+    UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, siteFolderPath);
     const QString workFolder = SiteOpening::makeSiteWorkFolder(siteFolderPath);
     if (addStarterPages) {
         SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
@@ -348,7 +349,7 @@ void SKTAppDelegate::launchOpenPanelForLastSavedWebsite()
 {
     OpenPanelRequest request;
     request.title = text(kSelectFolder);
-    request.directory = UserDefaults::standard().stringForKey(kLastSavedWebsiteKey);
+    request.directory = UserDefaults::standard().stringForKey(WelcomeWindowController::kLastSavedWebsiteKey);
     request.chooseDirectories = true;
     const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
     if (chosen && !chosen->isEmpty())
@@ -403,7 +404,7 @@ bool SKTAppDelegate::validateMenuItem(QObject *item)
     if (!action)
         return true;
     const QString routed = ActionRouter::actionOf(action);
-    const bool atEnd = UserDefaults::standard().boolForKey(kInsertNewAtEndKey);
+    const bool atEnd = UserDefaults::standard().boolForKey(QString(InsertionPoints::InsertNewAtEndKey));
     if (routed == QLatin1String("switchAddNewLayout_Current"))
         action->setChecked(!atEnd);
     else if (routed == QLatin1String("switchAddNewLayout_End"))
@@ -413,7 +414,7 @@ bool SKTAppDelegate::validateMenuItem(QObject *item)
 
 void SKTAppDelegate::switchAddNewLayout_Current(QObject *)
 {
-    UserDefaults::standard().setObject(kInsertNewAtEndKey, false);
+    UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), false);
 }
 
-void SKTAppDelegate::switchAddNewLayout_End(QObject *) { UserDefaults::standard().setObject(kInsertNewAtEndKey, true); }
+void SKTAppDelegate::switchAddNewLayout_End(QObject *) { UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), true); }

@@ -47,8 +47,6 @@ class SKTAppDelegate : public QObject {
 public:
     static inline const QString kUploadOptionKey = QStringLiteral("uploadOption");
     static inline const QString kFtpUploadOption = QStringLiteral("ftp");
-    static inline const QString kLastSavedWebsiteKey = QStringLiteral("lastSavedWebsite");
-    static inline const QString kInsertNewAtEndKey = QStringLiteral("InsertNewAtEndFlag");
 
     SKTAppDelegate();
     ~SKTAppDelegate() override;
@@ -97,7 +95,7 @@ public:
     void launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages);
     // The folder panel, then the site chosen there.
     Q_INVOKABLE void openWebsite(QObject *sender = nullptr);
-    void launchOpenPanelForLastSavedWebsite();
+    Q_INVOKABLE void launchOpenPanelForLastSavedWebsite();
     // One page document, opened by itself in a window of its own.
     Q_INVOKABLE void openNewDoc(QObject *sender = nullptr);
     // Opens a copy of the getting-started document as an untitled page.

@@ -6,6 +6,7 @@
 #include "app/MenuTable.h"
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
+#include "canvas/factories/InsertionPoints.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
 
@@ -222,7 +223,7 @@ protected:
         delegate.reset();
         QApplication::closeAllWindows();
         DataCentre::releaseWorkingFolder();
-        UserDefaults::standard().removeObjectForKey(SKTAppDelegate::kInsertNewAtEndKey);
+        UserDefaults::standard().removeObjectForKey(QString(InsertionPoints::InsertNewAtEndKey));
         AppTest::TearDown();
     }
 
@@ -253,7 +254,7 @@ TEST_F(ApplicationMenusLaunchTest, PlacementItemsFollowTheStoredFlag)
     };
     EXPECT_EQ(ticks(), std::pair(true, false)) << "unset";
     end->trigger();
-    EXPECT_TRUE(UserDefaults::standard().boolForKey(SKTAppDelegate::kInsertNewAtEndKey));
+    EXPECT_TRUE(UserDefaults::standard().boolForKey(QString(InsertionPoints::InsertNewAtEndKey)));
     EXPECT_EQ(ticks(), std::pair(false, true));
     current->trigger();
     EXPECT_EQ(ticks(), std::pair(true, false));

@@ -42,7 +42,7 @@ protected:
         delegate.reset();
         QApplication::closeAllWindows();
         DataCentre::releaseWorkingFolder();
-        UserDefaults::standard().removeObjectForKey(SKTAppDelegate::kLastSavedWebsiteKey);
+        UserDefaults::standard().removeObjectForKey(WelcomeWindowController::kLastSavedWebsiteKey);
         qunsetenv("QUIB_RESOURCES");
         AppTest::TearDown();
     }
@@ -140,7 +140,7 @@ TEST_F(SiteOpeningTest, OpeningASiteOpensItsFirstPageByName)
     EXPECT_EQ(openedPage(), QDir(path).filePath("a.vorezevu"));
     EXPECT_EQ(delegate->state().pageNameArray, (QStringList{"c.vorezevu", "b.vorezevu", "a.vorezevu"}));
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(UserDefaults::standard().stringForKey(SKTAppDelegate::kLastSavedWebsiteKey), path);
+    EXPECT_EQ(UserDefaults::standard().stringForKey(WelcomeWindowController::kLastSavedWebsiteKey), path);
     SKTWindowController *window = delegate->documentController().mainWindowController();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->openWebsiteFolderPath(), path);
