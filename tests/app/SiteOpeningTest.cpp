@@ -297,8 +297,8 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
     EXPECT_EQ(dialogs.savePanels.size(), 1);
 }
 
-// The first pages never replace a file; the getting-started guide opens
-// the copy it made as an untitled page.
+// The first pages never replace a file; the getting-started guide and the
+// base-template start open copies they made as untitled pages.
 TEST_F(SiteOpeningTest, StarterPagesKeepFilesAndTheGuideOpensACopy)
 {
     launch("HTML Quib Pro");
@@ -319,6 +319,15 @@ TEST_F(SiteOpeningTest, StarterPagesKeepFilesAndTheGuideOpensACopy)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->document()->fileURL().isEmpty()) << "edited as an untitled page";
     EXPECT_TRUE(QFileInfo::exists(QDir(gWorkingFolderPath).filePath("starter/GettingStarted.vorezevu")));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+
+    addTemplates({"blank/Blank.vorezevu"});
+    delegate->state().mainTemplateName = QStringLiteral("basetemplate");
+    delegate->router().sendAction(QStringLiteral("launchUsingBaseTemplate"));
+    ASSERT_EQ(delegate->documentController().documents().size(), 2);
+    SKTDocument *blank = delegate->documentController().currentDocument();
+    EXPECT_TRUE(blank->fileURL().isEmpty());
+    EXPECT_EQ(blank->location().mainTemplateName, "basetemplate");
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
