@@ -9,6 +9,7 @@
 #include "ProfileTables.h"
 #include "SKTDocument.h"
 #include "TextRules.h"
+#include "TextTypes.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
@@ -64,7 +65,6 @@ constexpr QLatin1String kBgcolorAttribute{"bgcolor="};
 constexpr qsizetype kBgcolorValueOffset = 9;
 constexpr qsizetype kHexColourLength = 6;
 
-constexpr QLatin1String kSnippetClassPrefix{"snippet"};
 constexpr QLatin1String kBackgroundImageLine{"body{background-image:url("};
 constexpr int kBackgroundImageFlag = 2;
 
@@ -138,6 +138,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     backgroundRead_ = false;
     pageFiles_ = PageImageFiles(pageFilePath.isEmpty() ? QString() : PageFolder::folderOfPageFile(pageFilePath));
     document_.pageRecords() = PageRecordLists();
+    snippetStageBlocks_.clear();
 
     QStringList lines = PageMarkers::lines(pageText);
     settings().customHeaderCode = extractCustomHeaderCode(lines);
@@ -189,9 +190,15 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
         settings().encodingType = PageMarkers::DefaultEncoding;
 
     PageRecordLists &records = document_.pageRecords();
-    TextRules::grabTextContent(bodyLines, records.htmlSnippetArray, kSnippetClassPrefix);
+    TextRules::grabTextContent(bodyLines, snippetStageBlocks_);
     readPageColour(bodyLines);
     TextRules::readTextBodies(bodyLines, records.textViewArray);
+    // The snippets stage's texts are numbered with the snippets, not the
+    // texts; they follow the texts read by number.
+    for (const TextRules::Block &block : std::as_const(snippetStageBlocks_)) {
+        if (block.record->textType() != TextTypes::HTMLSnippet)
+            records.textViewArray.append(block.record);
+    }
     if (profileTables) {
         profileTables->readCellBodies(bodyLines);
         records.textViewArray.append(profileTables->cells());
@@ -321,10 +328,15 @@ TextRules::Context PageFileReader::textContext() const
     return {templatePageName_, settings().usingBootStrapFlag, &settings().notSupportedFontSet};
 }
 
-// On a form page a text rule of a field's form type is that field.
+// On a form page a text rule of a field's form type is that field. A text
+// the snippets stage wrote is read with the snippets.
 void PageFileReader::readTextRule(const QString &line)
 {
     const FlattenedRule rule(line);
+    if (TextRules::isSnippetStageRule(rule)) {
+        snippetStageBlocks_.append({TextRules::className(line), TextRules::generateATextView(rule, textContext())});
+        return;
+    }
     myTextViewPointer record;
     if (readFormFields_)
         record = FormPageRules::generateAFormField(rule, textContext(), document_);
@@ -335,7 +347,9 @@ void PageFileReader::readTextRule(const QString &line)
 
 void PageFileReader::readSnippetRule(const QString &line)
 {
-    document_.pageRecords().htmlSnippetArray.append(TextRules::generateASnippetView(FlattenedRule(line), textContext()));
+    myTextViewPointer record = TextRules::generateASnippetView(FlattenedRule(line), textContext());
+    document_.pageRecords().htmlSnippetArray.append(record);
+    snippetStageBlocks_.append({TextRules::className(line), std::move(record)});
 }
 
 void PageFileReader::readSlideshowRule(const QString &line)

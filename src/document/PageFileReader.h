@@ -75,4 +75,6 @@ private:
     // This read gave the page a background picture, which the body colour
     // does not replace.
     bool backgroundRead_ = false;
+    // Snippets and the texts written with them, in the order of their rules.
+    QList<TextRules::Block> snippetStageBlocks_;
 };

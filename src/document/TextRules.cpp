@@ -81,6 +81,8 @@ constexpr QLatin1String kDivEnd{"</div>"};
 constexpr QLatin1String kAnchorStart{"<a href="};
 constexpr QLatin1String kTargetAttribute{"target="};
 constexpr QLatin1String kIndent{"    "};
+constexpr QLatin1String kLineBreakTag{"<br>"};
+constexpr QLatin1String kParagraphTag{"<p class=\"tab\">"};
 
 void setFormType(M &record, const RuleValue &value)
 {
@@ -341,6 +343,18 @@ BodyText bodyText(QString line, int number)
     return body;
 }
 
+// A text the snippets stage wrote: its angle brackets escaped, every line
+// break (its own, and the "<br>" or paragraph tag that stood for one)
+// written as "<br>".
+QString unescapedText(QString text, int indentFlag)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(kLineBreakTag, QLatin1String("\n"));
+    if (indentFlag == 2)
+        text.replace(kParagraphTag, QLatin1String("\n"));
+    return HtmlEscape::decodeSpecialCharacters(text);
+}
+
 } // namespace
 
 // Border rule, then geometry: width and height as drawn, growing by padding
@@ -431,16 +445,25 @@ myTextViewPointer TextRules::generateASnippetView(const FlattenedRule &rule, con
     return record;
 }
 
-void TextRules::grabTextContent(QStringList &bodyLines, const QList<myTextViewPointer> &records,
-                                QLatin1String classPrefix)
+bool TextRules::isSnippetStageRule(const FlattenedRule &rule) { return rule.hasComponent(kSnippetFormattingFlag); }
+
+QString TextRules::className(const QString &ruleLine)
+{
+    const qsizetype end = ruleLine.indexOf(u'{');
+    return ruleLine.sliced(1, (end < 0 ? ruleLine.size() : end) - 1).trimmed();
+}
+
+void TextRules::grabTextContent(QStringList &bodyLines, const QList<Block> &blocks)
 {
     QList<bool> taken(bodyLines.size(), false);
     qsizetype cursor = 0;
-    for (qsizetype i = 0; i < records.size() && cursor < bodyLines.size(); ++cursor) {
-        const QString marker = QStringLiteral("<div class=") + classPrefix + QString::number(i) + u'>';
-        if (!bodyLines.at(cursor).startsWith(marker))
+    for (qsizetype i = 0; i < blocks.size() && cursor < bodyLines.size(); ++cursor) {
+        const Block &block = blocks.at(i);
+        // The marker stands alone on its line: a text box's line begins the
+        // same way but holds its text.
+        if (QStringView(bodyLines.at(cursor)).trimmed() != QString(QStringLiteral("<div class=") + block.className + u'>'))
             continue;
-        myTextView &record = *records.at(i);
+        myTextView &record = *block.record;
         const qsizetype count = std::max(0, record.nlines());
         const qsizetype available = std::min(count, bodyLines.size() - cursor - 1);
         QString text = record.textView().string();
@@ -455,9 +478,14 @@ void TextRules::grabTextContent(QStringList &bodyLines, const QList<myTextViewPo
             }
             taken[cursor + 1 + j] = true;
         }
-        // Line breaks of a formatted snippet are written as "<br>".
-        if (record.snippetFormatFlag())
-            text.replace(QLatin1String("<br>"), QLatin1String("\n"));
+        // A text's marker line goes too: a text box of the same number reads
+        // the last line that names it.
+        const bool isText = record.textType() != kSnippetTextType;
+        taken[cursor] = isText;
+        if (isText)
+            text = unescapedText(text, record.indentFlag());
+        else if (record.snippetFormatFlag())
+            text.replace(kLineBreakTag, QLatin1String("\n"));
         record.textView().setString(text);
         cursor += available;
         ++i;

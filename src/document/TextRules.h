@@ -50,12 +50,28 @@ public:
     // grey placeholder box.
     static myTextViewPointer generateASnippetView(const FlattenedRule &rule, const Context &context);
 
-    // Gives the records their text from the body: record i takes the nlines
-    // lines after the line that begins "<div class=" + classPrefix + i + ">",
-    // which are removed from the body. Records are matched in order; a
-    // missing marker line stops the matching of the records after it.
-    static void grabTextContent(QStringList &bodyLines, const QList<myTextViewPointer> &records,
-                                QLatin1String classPrefix);
+    // A record whose text stands on the lines after a marker line of its
+    // own: a snippet, or a text the snippets stage wrote (a table's cell in
+    // the responsive layout).
+    struct Block {
+        // The class of the rule, "snippet3" or "text0", as its selector names it.
+        QString className;
+        myTextViewPointer record;
+    };
+    // Whether a text rule is the one the snippets stage writes for a cell,
+    // whose text stands on lines of its own like a snippet's.
+    static bool isSnippetStageRule(const FlattenedRule &rule);
+    // The class a rule's selector names: ".snippet3{..." gives "snippet3".
+    static QString className(const QString &ruleLine);
+
+    // Gives the blocks their text from the body: block i takes the nlines
+    // lines after the line that is "<div class=" + its class + ">"; those
+    // lines, and a text's marker line, are removed from the body. Blocks are
+    // matched in order; a missing marker line stops the matching of the
+    // blocks after it. A text's lines are read back as the writer escaped
+    // them, a formatted snippet's "<br>" is a line break, a raw snippet's
+    // lines are its code.
+    static void grabTextContent(QStringList &bodyLines, const QList<Block> &blocks);
     // Gives each text record i its text and link from the last body line
     // holding "<div class=text" + i (followed by a space or ">").
     static void readTextBodies(const QStringList &bodyLines, const QList<myTextViewPointer> &records);

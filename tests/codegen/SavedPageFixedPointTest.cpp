@@ -31,15 +31,21 @@ public:
 };
 
 // The page files the generator writes for each kind of element it knows,
-// and for the page's settings, as design forms.
-QStringList fixturePages()
+// and for the page's settings, as design forms: the absolute layout's in
+// "fixed-point", the responsive layout's in "fixed-point/responsive".
+QString fixtureFolder(const QString &layout)
 {
-    return QDir(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point")).entryList({"*.html"}, QDir::Files, QDir::Name);
+    return QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/") + layout;
 }
 
-QByteArray fixtureBytes(const QString &name)
+QStringList fixturePages(const QString &layout = {})
 {
-    QFile file(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/") + name);
+    return QDir(fixtureFolder(layout)).entryList({"*.html"}, QDir::Files, QDir::Name);
+}
+
+QByteArray fixtureBytes(const QString &name, const QString &layout = {})
+{
+    QFile file(fixtureFolder(layout) + u'/' + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();
 }
@@ -53,7 +59,7 @@ QList<QVariantMap> dictionaries(const SKTDocument &document)
 }
 
 // Pages opened from packages and saved with the real generator, in the
-// web-site designer.
+// web-site designer unless a layout's test names another edition.
 class SavedPageFixedPointTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -61,7 +67,7 @@ protected:
         resetEditionSettings();
         resetRuntimeState();
         BundleInfo bundle;
-        bundle.displayName = QStringLiteral("HTML Quib Pro");
+        bundle.displayName = edition;
         bundle.version = QStringLiteral("5.2");
         EditionSetup::runAppSpecificSetups(bundle);
         gAppVersion = bundle.version;
@@ -76,14 +82,23 @@ protected:
     }
 
     // A package in a folder of its own holding the page file as page n,
-    // with a file no element uses among its assets.
+    // with a file no element uses among its assets. In the responsive layout
+    // the page file stands in the assets, and also for the published page
+    // beside them, which links the same style sheets.
     QString package(const QString &n, const QByteArray &pageFile)
     {
         const QString root = packages.filePath(QString::number(++made));
         QDir().mkpath(root);
+        if (gResponsiveLayoutMode)
+            return PagePackage::make(root, n + "." + gDocumentExtension, n,
+                                     {{n + ".html", pageFile}, {pageFilePath(n), pageFile}, {n + "/notes.txt", "unused"}},
+                                     true);
         return PagePackage::make(root, n + "." + gDocumentExtension, n,
-                                 {{n + ".html", pageFile}, {n + "/notes.txt", "unused"}});
+                                 {{pageFilePath(n), pageFile}, {n + "/notes.txt", "unused"}});
     }
+
+    // Where a package holds the page file of page n.
+    static QString pageFilePath(const QString &n) { return (gResponsiveLayoutMode ? n + "/" : QString()) + n + ".html"; }
 
     std::unique_ptr<SKTDocument> open(const QString &packagePath)
     {
@@ -111,9 +126,10 @@ protected:
     {
         QTemporaryDir unpacked;
         EXPECT_TRUE(PackageArchive::unzipDocument(packagePath, unpacked.path()));
-        const QString name = QFileInfo(packagePath).completeBaseName() + ".html";
-        return FileTree::read(unpacked.path()).value(name);
+        return FileTree::read(unpacked.path()).value(pageFilePath(QFileInfo(packagePath).completeBaseName()));
     }
+
+    QString edition = QStringLiteral("HTML Quib Pro");
 
     TestWorkingFolder working;
     QTemporaryDir packages;
@@ -126,17 +142,41 @@ protected:
     ScopedSeam<DialogService> dialogSeam{&dialogs};
 };
 
+// The fixtures of a layout, opened in an edition of that layout.
+struct Layout {
+    const char *folder;
+    const char *edition;
+    // The fixtures are pages as the generator writes them, not by hand.
+    bool asWritten;
+};
+
+class SavedPagesOfEachLayout : public SavedPageFixedPointTest, public ::testing::WithParamInterface<Layout> {
+protected:
+    SavedPagesOfEachLayout() { edition = QString::fromLatin1(GetParam().edition); }
+    static QString layout() { return QString::fromLatin1(GetParam().folder); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SavedPagesOfEachLayout,
+                         ::testing::Values(Layout{"", "HTML Quib Pro", false}, Layout{"responsive", "Tarnel", true}),
+                         [](const ::testing::TestParamInfo<Layout> &info) {
+                             return std::string(*info.param.folder ? "Responsive" : "Absolute");
+                         });
+
 // Generating, reading what was generated and generating again gives the
-// same text and the same elements.
-TEST_F(SavedPageFixedPointTest, GeneratingWhatWasReadGivesTheSameText)
+// same text and the same elements; a fixture the generator wrote is written
+// again as it stands, so nothing of it was lost in reading.
+TEST_P(SavedPagesOfEachLayout, GeneratingWhatWasReadGivesTheSameText)
 {
-    ASSERT_FALSE(fixturePages().isEmpty());
-    for (const QString &fixture : fixturePages()) {
+    ASSERT_FALSE(fixturePages(layout()).isEmpty());
+    for (const QString &fixture : fixturePages(layout())) {
         SCOPED_TRACE(fixture.toStdString());
         const QString name = QFileInfo(fixture).completeBaseName();
-        const std::unique_ptr<SKTDocument> first = open(package(name, fixtureBytes(fixture)));
+        const QByteArray bytes = fixtureBytes(fixture, layout());
+        const std::unique_ptr<SKTDocument> first = open(package(name, bytes));
         generator.generateSourceCode(first.get(), name, false, false);
         const QString generated = gGeneratedSourceCode;
+        if (GetParam().asWritten)
+            EXPECT_EQ(generated.toStdString(), PageTextCodec::decode(bytes).toStdString());
 
         const std::unique_ptr<SKTDocument> second = open(package(name, PageTextCodec::encode(generated)));
         generator.generateSourceCode(second.get(), name, false, false);
@@ -148,12 +188,12 @@ TEST_F(SavedPageFixedPointTest, GeneratingWhatWasReadGivesTheSameText)
 
 // Opened, saved, reopened and saved again, a page file comes out the same,
 // and a page saved without a change writes nothing.
-TEST_F(SavedPageFixedPointTest, SavingAReopenedPageGivesTheSamePageFile)
+TEST_P(SavedPagesOfEachLayout, SavingAReopenedPageGivesTheSamePageFile)
 {
-    for (const QString &fixture : fixturePages()) {
+    for (const QString &fixture : fixturePages(layout())) {
         SCOPED_TRACE(fixture.toStdString());
         const QString name = QFileInfo(fixture).completeBaseName();
-        std::unique_ptr<SKTDocument> page = open(package(name, fixtureBytes(fixture)));
+        std::unique_ptr<SKTDocument> page = open(package(name, fixtureBytes(fixture, layout())));
         const QList<QVariantMap> read = dictionaries(*page);
         const QString once = saveElsewhere(*page);
         page = open(once);

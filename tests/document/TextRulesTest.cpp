@@ -296,7 +296,10 @@ TEST_F(TextRulesTest, SnippetsTakeTheirCountedLinesInOrder)
                      QStringLiteral("page.html"), QStringLiteral("d"), QStringLiteral("</div>"),
                      QStringLiteral("<div class=snippet2>"), QStringLiteral("e<br>f"), QStringLiteral("g"),
                      QStringLiteral("<div class=text0>kept</div>")};
-    TextRules::grabTextContent(body, {plain, linked, formatted, unmatched}, QLatin1String("snippet"));
+    TextRules::grabTextContent(body, {{QStringLiteral("snippet0"), plain},
+                                      {QStringLiteral("snippet1"), linked},
+                                      {QStringLiteral("snippet2"), formatted},
+                                      {QStringLiteral("snippet3"), unmatched}});
     EXPECT_EQ(plain->textView().string(), QStringLiteral("a\nb\nc"));
     EXPECT_EQ(linked->link(), QStringLiteral("page.html"));
     EXPECT_EQ(linked->textView().string(), QStringLiteral("d"));
