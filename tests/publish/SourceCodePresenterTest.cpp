@@ -6,6 +6,9 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/TableSamples.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -122,6 +125,75 @@ TEST(SourceCodeOfResponsivePages, TheHtmlButtonShowsTheBootstrapPage)
 
     presenter.showOrHideSourceCodeStatic();
     EXPECT_TRUE(presenter.sourceCodeController()->textView()->toPlainText().startsWith("<!DOCTYPE html><html><head>"));
+}
+
+// A table's cell text and raw and formatted snippets are in the code both
+// actions show, in both layouts.
+TEST(SourceCodeOfResponsivePages, TablesAndSnippetsAreInBothForms)
+{
+    struct Case {
+        const char *edition;
+        bool responsive;
+        bool publish;
+        // how the cell's text "Sails & <b>masts</b>" stands in that form
+        const char *cellText;
+    };
+    const Case cases[] = {
+        {"HTML Quib Pro", false, false, "Sails & &lt;b&gt;masts&lt;/b&gt;"},
+        {"HTML Quib Pro", false, true, "Sails & &lt;b&gt;masts&lt;/b&gt;"},
+        {"Tarnel", true, false, "Sails & &lt;b&gt;masts&lt;/b&gt;"},
+        {"Tarnel", true, true, "Sails & <b>masts</b>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + (c.publish ? " published" : " design"));
+        gAppDisplayName = QString::fromLatin1(c.edition);
+        gResponsiveLayoutMode = c.responsive;
+        PageGenerator generator([] { return true; });
+        ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+        SKTDocument document;
+        document.location().pageName = QStringLiteral("index");
+        const auto snippet = [](const QString &code, bool formatted, int top) {
+            return SKTText::initWithProperties({{QStringLiteral("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(top)},
+                                                {QStringLiteral("textString"), code},
+                                                {QStringLiteral("fontFamily"), QStringLiteral("Helvetica Neue")},
+                                                {QStringLiteral("fontSize"), QStringLiteral("14")},
+                                                {QStringLiteral("opacity"), QStringLiteral("1")},
+                                                {QStringLiteral("textType"), QStringLiteral("HTMLSnippet")},
+                                                {QStringLiteral("snippetFormatFlag"), QString::number(formatted)}});
+        };
+        document.insertGraphic(snippet(QStringLiteral("<iframe src=\"https://boats.example\"></iframe>"), false, 60), 0);
+        document.insertGraphic(snippet(QStringLiteral("<b>Sale</b>"), true, 120), 0);
+        QList<myTextViewPointer> cells = gridCells(1, 2);
+        cells.at(0)->textStorage()->setString(QStringLiteral("Sails & <b>masts</b>"));
+        document.insertGraphic(std::shared_ptr<SKTTable>(SKTTable::initWithProperties(tableDictionary(
+                                   1, 2, cells, {{QStringLiteral("bounds"), QStringLiteral("{{10, 300}, {100, 30}}")}}))),
+                               0);
+        // A responsive page publishes what lies in its sections: one whole
+        // column holding all of it.
+        auto column = std::make_shared<myTextView>();
+        column->setWidth(1000);
+        column->setHeight(500);
+        column->setXsGridColumns(12);
+        column->setSmallGridColumns(12);
+        column->setMediumGridColumns(12);
+        column->setLargeGridColumns(12);
+        auto section = std::make_shared<SKTTable>();
+        section->setGridType(QStringLiteral("section"));
+        section->setBounds(QRectF(0, 0, 1000, 500));
+        section->setCellHelperArray({column});
+        document.insertGraphic(section, 3);
+        SourceCodePresenter presenter{&document};
+
+        if (c.publish)
+            presenter.showOrHideSourceCode();
+        else
+            presenter.showOrHideSourceCodeStatic();
+        const QString shown = presenter.sourceCodeController()->textView()->toPlainText();
+        EXPECT_TRUE(shown.contains(QLatin1String(c.cellText))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String("<iframe src=\"https://boats.example\"></iframe>")));
+        EXPECT_TRUE(shown.contains(QLatin1String("<b>Sale</b>")));
+    }
+    gResponsiveLayoutMode = false;
 }
 
 } // namespace
