@@ -150,6 +150,8 @@ struct Layout {
     bool asWritten;
 };
 
+void PrintTo(const Layout &layout, std::ostream *out) { *out << layout.edition; }
+
 class SavedPagesOfEachLayout : public SavedPageFixedPointTest, public ::testing::WithParamInterface<Layout> {
 protected:
     SavedPagesOfEachLayout() { edition = QString::fromLatin1(GetParam().edition); }
