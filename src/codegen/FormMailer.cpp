@@ -62,16 +62,16 @@ FieldChecks walkFields(const PageGenerationRun &run)
                 if (option == Form::EmailOptionTag && field->markAsReplyToEmailFlag() == replyToFlag)
                     checks.replyToTag = tag;
                 if (field->formRequiredFlag() == requiredFlag) {
-                    checks.requiredScript = CodeFormat::format(M::requiredCheck, {checks.requiredScript, page, tag});
+                    CodeFormat::appendFormat(checks.requiredScript, M::requiredCheck, {page, tag});
                     const bool choices = field->formType() == Form::CheckboxType;
                     checks.missingTests << CodeFormat::format(choices ? M::missingChoicesTest : M::missingTest, {tag});
                 }
                 if (option == Form::EmailOptionTag) {
-                    checks.emailScript = CodeFormat::format(M::emailCheck, {checks.emailScript, page, tag});
+                    CodeFormat::appendFormat(checks.emailScript, M::emailCheck, {page, tag});
                     checks.badEmailTests << CodeFormat::format(M::badEmailTest, {tag});
                 }
                 if (option == Form::BotCheckerOptionTag && field->formType() == Form::TextFieldType)
-                    checks.botScript = CodeFormat::format(M::botCheck, {checks.botScript, page, tag});
+                    CodeFormat::appendFormat(checks.botScript, M::botCheck, {page, tag});
             },
             entry);
     }

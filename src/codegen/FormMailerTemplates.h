@@ -109,14 +109,14 @@ inline const QString markersBlock = QStringLiteral(
 // page name, form tag
 inline const QString requiredStart = QStringLiteral("var showRequiredAlert=0;\nvar x;");
 inline const QString requiredCheck = QStringLiteral(
-    "%@\nx=document.forms['%@']['form%d'].value;\nif (x==null || x=='')\nshowRequiredAlert=1;\n");
+    "\nx=document.forms['%@']['form%d'].value;\nif (x==null || x=='')\nshowRequiredAlert=1;\n");
 inline const QString emailStart = QStringLiteral("var showEmailAlert=0;\nvar emailX;\nvar validateFlag=true;\n");
 inline const QString emailCheck = QStringLiteral(
-    "%@\nemailX=document.forms['%@']['form%d'].value;\nvalidateFlag=validateEmail(emailX);\n"
+    "\nemailX=document.forms['%@']['form%d'].value;\nvalidateFlag=validateEmail(emailX);\n"
     "if (!validateFlag)\nshowEmailAlert=1;\n");
 inline const QString botStart = QStringLiteral("var showBotCheckerAlert=0;\nvar botCheckerValue;");
 inline const QString botCheck = QStringLiteral(
-    "%@\nbotCheckerValue=document.forms['%@']['form%d'].value;\n"
+    "\nbotCheckerValue=document.forms['%@']['form%d'].value;\n"
     "if (botCheckerValue!=<?php echo $answerNumber;?>)\nshowBotCheckerAlert=1;\n");
 inline const QString validateEmailFunction = QStringLiteral(
     "function validateEmail(email)\n{ var re = "
