@@ -137,6 +137,44 @@ TEST(DesignFormReadBack, TextsWriteTheSameTextAfterBeingReadBack)
     EXPECT_EQ(rewritten.toStdString(), written.toStdString());
 }
 
+// Shapes are text boxes of one blank with a fill and corners, some drawn
+// as bubbles: each reads back into the same page.
+TEST(DesignFormReadBack, ShapesWriteTheSameTextAfterBeingReadBack)
+{
+    SKTDocument page;
+    makePlainPage(page);
+    const QVariantMap shape{{key("textString"), key(" ")},
+                            {key("backgroundHexColorString"), key("4A90D9")},
+                            {key("borderStyle"), key("none")}};
+    const QList<QVariantMap> shapes = {
+        {},
+        {{key("cornerRadius"), key("12")}, {key("shadowFlag"), key("1")}},
+        {{key("cornerRadius"), key("50")}, {key("opacity"), key("0.6")}},
+        {{key("shapeFlag"), key("1")}, {key("cornerRadius"), key("20")}, {key("borderStyle"), key("solid")},
+         {key("borderWidth"), key("2")}, {key("borderHexColorString"), key("333333")}},
+        {{key("bubbleShape"), key("circle")}, {key("zoomBubbleFlag"), key("1")}, {key("cornerRadius"), key("15")},
+         {key("backgroundHexColorString"), key("CLEAR0")}, {key("borderStyle"), key("solid")},
+         {key("borderWidth"), key("3")}, {key("verticalAlignment"), key("1")}, {key("fontAlignment"), key("1")}},
+        {{key("bubbleShape"), key("square")}, {key("zoomBubbleFlag"), key("0")}, {key("rotationAngle"), key("30")}},
+    };
+    int y = 0;
+    for (const QVariantMap &properties : shapes) {
+        QVariantMap placed = shape;
+        placed.insert(key("bounds"), QStringLiteral("{{30, %1}, {100, 100}}").arg(y += 120));
+        placed.insert(properties);
+        page.insertGraphic(textElement(placed), 0);
+    }
+    const QString written = generateTwice(page);
+    for (const char *declaration : {"shapeFlag:1;", "bubbleShape:circle;", "zoomBubbleFlag:1;", "border-radius:50px;"})
+        ASSERT_TRUE(written.contains(QLatin1String(declaration))) << declaration;
+
+    SKTDocument reopened;
+    readBack(written, reopened);
+    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+    makePlainPage(reopened);
+    EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+}
+
 } // namespace
 
 namespace {
@@ -178,7 +216,7 @@ TEST(DesignFormReadBack, SnippetsAndTablesWriteTheSameTextAfterBeingReadBack)
     EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
 }
 
-// Pictures, lines, shapes and form fields read back into the same page.
+// Pictures, lines and form fields read back into the same page.
 TEST(DesignFormReadBack, PicturesLinesAndFieldsWriteTheSameTextAfterBeingReadBack)
 {
     QTemporaryDir work;
