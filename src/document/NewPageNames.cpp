@@ -48,7 +48,7 @@ QString NewPageNames::generateDefaultPageName(const QString &siteFolderPath, int
     const QString prefix = UserDefaults::standard().stringForKey(QString::fromLatin1(kDevicePrefixKey));
     const QDir site(siteFolderPath);
     QString candidate = prefix + gDefaultPageBaseName + QString::number(pageCount + 1);
-    for (int n = pageCount; isPageTaken(site, candidate); ++n)
+    for (int n = pageCount; !siteFolderPath.isEmpty() && isPageTaken(site, candidate); ++n)
         candidate = prefix + gDefaultPageBaseName + QString::number(n);
     return candidate;
 }
@@ -60,8 +60,9 @@ std::optional<NewPageNames::Refusal> NewPageNames::newFileCreationRefusal(const 
         return Refusal{text(kEmptyMessage), text(kEmptyText)};
     const QString baseName = baseNameOf(candidate);
     // Only a plain name is looked up in the folder; any other fails the
-    // last check, since automatic naming never makes a path.
-    if (DataCentre::isPlainFileName(candidate)) {
+    // last check, since automatic naming never makes a path. Without a site
+    // there is no folder to look in.
+    if (!siteFolderPath.isEmpty() && DataCentre::isPlainFileName(candidate)) {
         const QDir site(siteFolderPath);
         if (QFileInfo::exists(site.filePath(candidate)))
             return Refusal{text(kConflictMessage), text(kConflictText).arg(baseName)};

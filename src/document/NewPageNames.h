@@ -24,6 +24,7 @@ public:
     // None when a page of that file name (with its extension) may be made in
     // the site folder, else the first check it fails: empty, the exact name
     // taken, the name taken as a page document or as a form page, or a name
-    // that automatic naming would change.
+    // that automatic naming would change. Without a site folder only the
+    // name itself is checked.
     static std::optional<Refusal> newFileCreationRefusal(const QString &siteFolderPath, const QString &candidate);
 };

@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 
 #include "support/EditionLaunch.h"
+#include "support/PagePackage.h"
 #include "support/SiteFixture.h"
 
 #include <QDir>
@@ -154,6 +155,40 @@ TEST_F(NewSitePageTest, APageThatCannotBeBuiltOrCopiedKeepsWhatWasThere)
     const QString copy = sitePath("copy.vorezevu");
     ASSERT_TRUE(NewSitePage::duplicate(source, "html", copy));
     EXPECT_EQ(fileBytes(copy), fileBytes(source)) << "the absolute layout copies the package as it is";
+}
+
+// The responsive editions keep the page's design form in its asset folder:
+// a new page or a copy is renamed throughout, and the title goes into the
+// design form.
+TEST_F(NewSitePageTest, ResponsivePagesAreRenamedThroughoutAndTitledInTheirDesignForm)
+{
+    launchEditionInWorkFolder(QStringLiteral("Tarnel"), working.path());
+    ASSERT_TRUE(gResponsiveLayoutMode);
+    const QString design = SiteFixture::pageText("Template title");
+    const QString templatePath =
+        PagePackage::make(root.filePath("sources"), "Blank.zvp", "Blank",
+                          {{"Blank.html", "<html><body>published</body></html>\n"}, {"Blank/Blank.html", design.toUtf8()}},
+                          true);
+    const QString page = sitePath("about.zvp");
+    ASSERT_TRUE(NewSitePage::buildFromTemplate(templatePath, "html", page, {1, 0, 1}, "About"));
+    const QString copy = sitePath("page2.zvp");
+    ASSERT_TRUE(NewSitePage::duplicate(page, "html", copy));
+
+    for (const QString &name : {QStringLiteral("about"), QStringLiteral("page2")}) {
+        QTemporaryDir unpacked;
+        ASSERT_TRUE(PackageArchive::unzipDocument(sitePath(name + ".zvp"), unpacked.path()));
+        const QDir folder(unpacked.path());
+        const QString published = folder.filePath(name + ".html");
+        const QString designForm = folder.filePath(name + "/" + name + ".html");
+        ASSERT_TRUE(QFileInfo::exists(published)) << name.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(designForm)) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("Blank"))) << name.toStdString();
+        EXPECT_EQ(DataCentre::grabBaseTemplateStatusFlag(published), 1) << name.toStdString();
+        EXPECT_EQ(DataCentre::grabInheritMetadataFlag(published), 1) << name.toStdString();
+        EXPECT_EQ(DataCentre::grabInheritCustomHeadercodeFlag(published), 0) << name.toStdString();
+        EXPECT_EQ(DataCentre::grabPageTitle(PageTextCodec::readFile(designForm).value_or(QString())), "About")
+            << name.toStdString();
+    }
 }
 
 } // namespace

@@ -376,6 +376,32 @@ TEST_F(SitePageCommandsTest, ThePageTitleSheetSavesOnlyAChangedTitle)
     EXPECT_EQ(titleOnDisk("a.vorezevu"), "Alpha renamed");
 }
 
+TEST_F(SitePageCommandsTest, WithoutASiteATemplateOpensAsANewUntitledPage)
+{
+    SKTWindowController single(&document);
+    const QDir received(QDir(working.path()).filePath(gReceivedPagesFolderName));
+    for (const char *taken : {"page1.vorezevu", "page10.vorezevu"})
+        QFile(received.filePath(taken)).open(QIODevice::WriteOnly);
+    SKTDocument opened;
+    opened.setFileURL("somewhere.vorezevu");
+    opened.pageSettings().useBaseTemplateFlag = 1;
+    documents.opened = &opened;
+
+    single.addNewDirectlyFromTemplate();
+    AddNewPageViewController *controller = single.pageCommands().addNewPageViewController();
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->isVisible()) << "no sheet on the direct road";
+    EXPECT_EQ(controller->directlySelectFileName(), "page1");
+    single.pageCommands().saveNewPageAndChooseTemplate("blank", "Blank.vorezevu");
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertMessages().join(", ").toStdString();
+    const QString copy = received.filePath("page11.vorezevu");
+    EXPECT_EQ(documents.openedPaths, QStringList{copy});
+    EXPECT_EQ(fileBytes(copy), fileBytes(resources.filePath("templates/blank/Blank.vorezevu")));
+    EXPECT_FALSE(gOpeningWebsitePage);
+    EXPECT_EQ(opened.fileURL(), "") << "the page is untitled";
+    EXPECT_EQ(opened.pageSettings().useBaseTemplateFlag, 0);
+}
+
 // An edition that keeps the page order, its pages dropped on the list.
 class PageMovesTest : public SitePageCommandsTest {
 protected:
