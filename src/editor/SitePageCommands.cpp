@@ -161,10 +161,7 @@ void SitePageCommands::showAddNewPageSheet(Sheet sheet)
     const SheetVariant &variant = variantOf(sheet);
     if (variant.saveFirst && !savePageShown())
         return;
-    if (addNewPageViewController_)
-        addNewPageViewController_->deleteLater();
-    auto *controller = new AddNewPageViewController(&window_);
-    addNewPageViewController_ = controller;
+    AddNewPageViewController *controller = replaceAddNewPageViewController();
     controller->basicSetup();
 
     controller->setPageFileType(variant.formPage ? formExtension() : gDocumentExtension);
@@ -199,12 +196,17 @@ void SitePageCommands::showAddNewPageSheet(Sheet sheet)
     controller->open();
 }
 
-void SitePageCommands::addNewDirectlyFromTemplate()
+AddNewPageViewController *SitePageCommands::replaceAddNewPageViewController()
 {
     if (addNewPageViewController_)
         addNewPageViewController_->deleteLater();
-    auto *controller = new AddNewPageViewController(&window_);
-    addNewPageViewController_ = controller;
+    addNewPageViewController_ = new AddNewPageViewController(&window_);
+    return addNewPageViewController_;
+}
+
+void SitePageCommands::addNewDirectlyFromTemplate()
+{
+    AddNewPageViewController *controller = replaceAddNewPageViewController();
     controller->setDirectlySelectFileName(generateDefaultPageName());
     controller->setPageFileType(gDocumentExtension);
     ActionBinding::current().sendAction(QString::fromLatin1(kShowTemplate), nullptr);

@@ -92,6 +92,8 @@ public:
     void grabDraggedInPage(const QString &pagePath) override;
 
 private:
+    // A new add-page controller in place of the earlier one.
+    AddNewPageViewController *replaceAddNewPageViewController();
     // The template's path in the application's resources; "" for names
     // that are no plain file names.
     static QString templatePath(const QString &categoryFolder, const QString &templateFileName);

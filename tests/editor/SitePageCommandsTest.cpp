@@ -227,8 +227,18 @@ TEST_F(SitePageCommandsTest, AFormPageAndAPageThatCannotBeMade)
     EXPECT_EQ(shownPage(), "Contact.calvent");
     EXPECT_TRUE(document.isFormPage());
 
+    // The blank template copied in as it is, and nothing else.
+    const QString blankTemplate = resources.filePath("templates/blank/Blank.vorezevu");
+    const QStringList shown = listed();
+    EXPECT_TRUE(window->pageCommands().addABlankPage("spare.vorezevu"));
+    EXPECT_EQ(fileBytes(fixture.pagePath("spare.vorezevu")), fileBytes(blankTemplate));
+    EXPECT_EQ(listed(), shown) << "the site is not listed again";
+    EXPECT_EQ(shownPage(), "Contact.calvent");
+    EXPECT_FALSE(window->pageCommands().addABlankPage("spare.vorezevu")) << "a page is never replaced";
+    EXPECT_FALSE(window->pageCommands().addABlankPage("../spare.vorezevu"));
+
     // Without its template no page is made: one alert, the page stays.
-    ASSERT_TRUE(QFile::remove(resources.filePath("templates/blank/Blank.vorezevu")));
+    ASSERT_TRUE(QFile::remove(blankTemplate));
     const QStringList before = QDir(fixture.sitePath()).entryList(QDir::Files);
     window->directlyAddBlankPage();
     ASSERT_EQ(dialogs.alerts.size(), 1);
