@@ -13,6 +13,9 @@
 #include "model/io/DragPasteboard.h"
 #include "platform/UserDefaults.h"
 
+#include "support/EditionLaunch.h"
+#include "support/PagePackage.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -410,6 +413,48 @@ TEST_F(SitePageCommandsTest, WithoutASiteATemplateOpensAsANewUntitledPage)
     EXPECT_FALSE(gOpeningWebsitePage);
     EXPECT_EQ(opened.fileURL(), "") << "the page is untitled";
     EXPECT_EQ(opened.pageSettings().useBaseTemplateFlag, 0);
+
+    dialogs.alertAnswers = {1};
+    single.directlyAddFooter();
+    EXPECT_EQ(alertMessages(), QStringList{"Currently running in single document mode"}) << "a shared page needs a site";
+}
+
+// A responsive page document: the published page beside its design form.
+QString packResponsivePage(const QString &root, const QString &name, const QString &title)
+{
+    return PagePackage::make(root, name + ".zvp", name,
+                             {{name + ".html", SiteFixture::pageText(title).toUtf8()},
+                              {name + "/" + name + ".html", SiteFixture::pageText(title, 0, title).toUtf8()}},
+                             true);
+}
+
+TEST_F(SitePageCommandsTest, AResponsiveSiteGetsItsSharedHeaderAndFooterOnce)
+{
+    launchEditionInWorkFolder(QStringLiteral("Tarnel"), working.path());
+    gZoomFactorList = DataCentre::zoomFactorLabels();
+    gZoomFactor = 1.0f;
+    gSidebarWidth = 200;
+    ASSERT_TRUE(gResponsiveLayoutMode);
+    const QString folder = resources.filePath(gTemplatesFolderName + "/headerAndFooters");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString name : {"website_shared_header", "website_shared_footer"})
+        ASSERT_TRUE(QFile::rename(packResponsivePage(templateSources.path(), name, name),
+                                  QDir(folder).filePath(name + ".zvp")));
+    ASSERT_TRUE(QFile::rename(packResponsivePage(templateSources.path(), "a", "Alpha"), fixture.pagePath("a.zvp")));
+    openSite("a.zvp");
+    ASSERT_EQ(listed(), QStringList{"a.zvp"});
+
+    window->directlyAddHeader();
+    EXPECT_EQ(shownPage(), "website_shared_header.zvp");
+    window->directlyAddFooter();
+    EXPECT_EQ(shownPage(), "website_shared_footer.zvp");
+    EXPECT_EQ(listed(), QStringList({"website_shared_header.zvp", "website_shared_footer.zvp", "a.zvp"}));
+
+    const QByteArray header = fileBytes(fixture.pagePath("website_shared_header.zvp"));
+    window->directlyAddHeader();
+    EXPECT_EQ(shownPage(), "website_shared_header.zvp") << "the header there is opened";
+    EXPECT_EQ(fileBytes(fixture.pagePath("website_shared_header.zvp")), header) << "and kept, not copied over";
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertMessages().join(", ").toStdString();
 }
 
 // An edition that keeps the page order, its pages dropped on the list.
