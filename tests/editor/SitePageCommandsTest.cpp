@@ -4,9 +4,11 @@
 
 #include "document/PageOrderFile.h"
 #include "editor/AddNewPageViewController.h"
+#include "editor/EditorWindowLayout.h"
 #include "editor/ListingIconView.h"
 #include "editor/PageList.h"
 #include "editor/PageListingClipView.h"
+#include "editor/PageListingScrollview.h"
 #include "editor/PageNumberWindowController.h"
 #include "editor/SitePageCommands.h"
 #include "editor/controls/SegmentedControl.h"
@@ -519,6 +521,19 @@ TEST_F(PageMovesTest, ADroppedTileTakesThePlaceOfTheTileUnderIt)
         EXPECT_EQ(orderOnDisk(), expected) << c.moved << " onto " << c.onto;
         EXPECT_EQ(document.saved, QStringList{shownPage()}) << "the page shown is saved first";
     }
+    // The scroll view takes drops as on the list, at the list's point.
+    ASSERT_TRUE(PageOrderFile::write(fixture.sitePath(), {"a.vorezevu", "b.vorezevu", "c.vorezevu", "d.vorezevu"}));
+    window->refreshWebsite();
+    QScrollArea *scrollView = window->windowLayout()->pageListingView();
+    window->pageList().clipView()->hide();
+    const QPoint onC = window->pageList().clipView()->mapTo(scrollView->viewport(), tileCenter("c.vorezevu"));
+    const std::unique_ptr<QMimeData> dragged = tileDrag("a.vorezevu");
+    QDragEnterEvent enter(onC, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(scrollView->viewport(), &enter);
+    QDropEvent dropped(onC, Qt::CopyAction, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(scrollView->viewport(), &dropped);
+    EXPECT_EQ(listed(), QStringList({"b.vorezevu", "c.vorezevu", "a.vorezevu", "d.vorezevu"}));
+
     document.saved.clear();
     drop(*tileDrag("a.vorezevu"), QPoint(-50, -50));
     EXPECT_TRUE(document.saved.isEmpty()) << "a drop on no tile changes nothing";
