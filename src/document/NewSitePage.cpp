@@ -63,11 +63,12 @@ OperationResult NewSitePage::buildFromTemplate(const QString &templatePath, cons
     return DataCentre::zipDoc(targetPath, pageFile);
 }
 
-OperationResult NewSitePage::duplicate(const QString &sourcePath, const QString &pageFileKind, const QString &targetPath)
+OperationResult NewSitePage::duplicate(const QString &sourcePath, const QString &pageFileKind, const QString &targetPath,
+                                       bool duplicatedBaseTemplate)
 {
     if (QFileInfo::exists(targetPath))
         return OperationResult::failure(text(kPageExists).arg(fileName(targetPath)));
-    if (!gResponsiveLayoutMode) {
+    if (!gResponsiveLayoutMode && !duplicatedBaseTemplate) {
         if (!QFile::copy(sourcePath, targetPath))
             return OperationResult::failure(text(kNotCopied).arg(fileName(sourcePath), fileName(targetPath)));
         return OperationResult::success();
@@ -76,5 +77,13 @@ OperationResult NewSitePage::duplicate(const QString &sourcePath, const QString 
     const QString pageFile = unpackFor(sourcePath, pageFileKind, targetPath, &error);
     if (pageFile.isEmpty())
         return OperationResult::failure(error);
+    if (duplicatedBaseTemplate) {
+        const QString design = responsiveDesignFile(pageFile);
+        const bool marked = DataCentre::applyDuplicateBaseTemplateFlag(pageFile, 1)
+                         && (!gResponsiveLayoutMode || !QFileInfo::exists(design)
+                             || DataCentre::applyDuplicateBaseTemplateFlag(design, 1));
+        if (!marked)
+            return OperationResult::failure(text(kMarkersNotWritten).arg(fileName(targetPath)));
+    }
     return DataCentre::zipDoc(targetPath, pageFile);
 }

@@ -27,9 +27,11 @@ public:
                                              const QString &targetPath, Markers markers, const QString &title);
     // The page document copied to the target: as it is in the absolute
     // layout; unpacked, renamed to the target's base name and packed again
-    // in the responsive layout (page file of the kind). Fails when the
-    // target exists.
-    static OperationResult duplicate(const QString &sourcePath, const QString &pageFileKind, const QString &targetPath);
+    // in the responsive layout (page file of the kind). A copy of the base
+    // template is marked as such, so that it keeps the base template's
+    // elements as its own. Fails when the target exists.
+    static OperationResult duplicate(const QString &sourcePath, const QString &pageFileKind, const QString &targetPath,
+                                     bool duplicatedBaseTemplate);
 
 private:
     // The template or page unpacked, under the target's name in the

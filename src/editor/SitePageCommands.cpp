@@ -488,8 +488,6 @@ void SitePageCommands::duplicatePage()
     if (!document || siteFolder().isEmpty() || !window_.determinePageClicked())
         return;
     const QString name = window_.selectedPageName();
-    if (baseNameOf(name) == AddNewPageViewController::kBaseTemplateName)
-        document->savingState().duplicateBasetemplateFlag = true;
     if (!savePageShown())
         return;
     const QDir site(siteFolder());
@@ -500,8 +498,10 @@ void SitePageCommands::duplicatePage()
     if (DialogService::current().runAlert(confirmation) != 0)
         return;
     const QString copyName = generateDefaultPageName() + QLatin1Char('.') + suffixOf(name);
-    const OperationResult copied =
-        NewSitePage::duplicate(site.filePath(name), pageFileKind(suffixOf(name)), site.filePath(copyName));
+    // The mark goes into the copy alone: the page shown keeps inheriting.
+    const bool baseTemplate = baseNameOf(name) == AddNewPageViewController::kBaseTemplateName;
+    const OperationResult copied = NewSitePage::duplicate(site.filePath(name), pageFileKind(suffixOf(name)),
+                                                          site.filePath(copyName), baseTemplate);
     if (!copied) {
         reportUnmadePage(copyName, copied.errorText());
         return;

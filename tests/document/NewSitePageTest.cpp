@@ -149,11 +149,11 @@ TEST_F(NewSitePageTest, APageThatCannotBeBuiltOrCopiedKeepsWhatWasThere)
     EXPECT_EQ(fileBytes(existing), before);
 
     const QString source = fixture.addPage("source.vorezevu", SiteFixture::pageText("Source"));
-    EXPECT_FALSE(NewSitePage::duplicate(source, "html", existing)) << "a copy never replaces a page";
+    EXPECT_FALSE(NewSitePage::duplicate(source, "html", existing, false)) << "a copy never replaces a page";
     EXPECT_EQ(fileBytes(existing), before);
 
     const QString copy = sitePath("copy.vorezevu");
-    ASSERT_TRUE(NewSitePage::duplicate(source, "html", copy));
+    ASSERT_TRUE(NewSitePage::duplicate(source, "html", copy, false));
     EXPECT_EQ(fileBytes(copy), fileBytes(source)) << "the absolute layout copies the package as it is";
 }
 
@@ -172,7 +172,7 @@ TEST_F(NewSitePageTest, ResponsivePagesAreRenamedThroughoutAndTitledInTheirDesig
     const QString page = sitePath("about.zvp");
     ASSERT_TRUE(NewSitePage::buildFromTemplate(templatePath, "html", page, {1, 0, 1}, "About"));
     const QString copy = sitePath("page2.zvp");
-    ASSERT_TRUE(NewSitePage::duplicate(page, "html", copy));
+    ASSERT_TRUE(NewSitePage::duplicate(page, "html", copy, false));
 
     for (const QString &name : {QStringLiteral("about"), QStringLiteral("page2")}) {
         QTemporaryDir unpacked;

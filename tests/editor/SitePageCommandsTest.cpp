@@ -139,7 +139,8 @@ protected:
             ? PageTextCodec::readFile(QDir(unpacked.path()).filePath(pageFiles.first())).value_or(QString())
             : QString();
         QStringList markers;
-        for (const char *marker : {"USE BASE TEMPLATE", "INHERIT CUSTOM HEADER", "INHERIT METADATA"})
+        for (const char *marker :
+             {"USE BASE TEMPLATE", "INHERIT CUSTOM HEADER", "INHERIT METADATA", "BASE TEMPLATE DUPLICATED"})
             if (text.contains(QStringLiteral("<!--%1-->").arg(marker)))
                 markers << marker;
         return markers;
@@ -336,6 +337,25 @@ TEST_F(SitePageCommandsTest, DuplicatingAFormPageOpensItsCopy)
     EXPECT_EQ(fileBytes(fixture.pagePath("page5.calvent")), fileBytes(fixture.pagePath("contact.calvent")));
     EXPECT_EQ(document.pageSettings().pageOfficialName, "Contact");
     EXPECT_EQ(document.saved.first(), "a.vorezevu") << "the page shown is saved before anything";
+}
+
+TEST_F(SitePageCommandsTest, ACopyOfTheBaseTemplateKeepsItsElementsAndNoOtherPageIsMarked)
+{
+    addPage("a", "Alpha", 10, "<!--USE BASE TEMPLATE-->\n");
+    addPage("basetemplate", "Base", 5);
+    openSite("a.vorezevu");
+    clickTile("basetemplate.vorezevu");
+    dialogs.alertAnswers = {0};
+    window->duplicatePage();
+    EXPECT_EQ(shownPage(), "page3.vorezevu");
+    EXPECT_EQ(markersOnDisk("page3.vorezevu"), QStringList{"BASE TEMPLATE DUPLICATED"});
+    ASSERT_EQ(document.graphicsOfKind<SKTLine>().size(), 1) << "the base template's line is the copy's own";
+    EXPECT_EQ(document.graphicsOfKind<SKTLine>().first()->beginPoint().x(), 5);
+
+    window->saveCurrentPage();
+    EXPECT_EQ(markersOnDisk("a.vorezevu"), QStringList{"USE BASE TEMPLATE"}) << "the page shown before still inherits";
+    EXPECT_EQ(markersOnDisk("basetemplate.vorezevu"), QStringList());
+    EXPECT_FALSE(document.savingState().duplicateBasetemplateFlag);
 }
 
 TEST_F(SitePageCommandsTest, APageLinkIsTheBaseAddressAndThePublishedName)
