@@ -287,9 +287,11 @@ bool SitePageCommands::openSitePage(const QString &documentName)
     SKTDocument *document = window_.document();
     if (!document)
         return false;
+    // The print template of the page left, before listing the site reads
+    // that page again.
+    const LabelTemplateHelper kept = document->pageSettings().labelTemplateHelper;
     gOpeningWebsitePage = true;
     window_.refreshWebsite();
-    const LabelTemplateHelper kept = document->pageSettings().labelTemplateHelper;
     QuibNSButton *button = window_.grabQuibButtonWithPageName(documentName);
     if (!button) {
         reportUnmadePage(documentName, QString());

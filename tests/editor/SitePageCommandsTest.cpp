@@ -12,7 +12,10 @@
 #include "editor/PageNumberWindowController.h"
 #include "editor/SitePageCommands.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editions/PrintServices.h"
 #include "model/io/DragPasteboard.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 #include "platform/UserDefaults.h"
 
 #include "support/EditionLaunch.h"
@@ -99,6 +102,7 @@ protected:
         const QString packed = templates.addPage(fileName, pageText);
         const QString folder = resources.filePath("templates/" + category);
         ASSERT_TRUE(QDir().mkpath(folder));
+        QFile::remove(QDir(folder).filePath(fileName));
         ASSERT_TRUE(QFile::rename(packed, QDir(folder).filePath(fileName)));
     }
 
@@ -277,6 +281,46 @@ TEST_F(SitePageCommandsTest, BlankPagesGoLastOrBeforeTheClickedPageInTheKeptOrde
               QStringList({"a.vorezevu", "page5.vorezevu", "b.vorezevu", "c.vorezevu", "page4.vorezevu"}));
     EXPECT_EQ(listed(), orderOnDisk());
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertMessages().join(", ").toStdString();
+}
+
+// A label-sheet catalogue of one sheet that notes which sheets the print
+// canvas was reset to.
+class OneSheetCatalogue : public PrintServices {
+public:
+    const LabelHelper *grabLabelHelper(const QString &description) override
+    {
+        return description == sheet.printDescription ? &sheet : nullptr;
+    }
+    void resetPrintCanvas(const LabelHelper &helper) override { resets << helper.printDescription; }
+
+    LabelHelper sheet{.printDescription = QStringLiteral("Avery 5160")};
+    QStringList resets;
+};
+
+TEST_F(SitePageCommandsTest, ALabelPageKeepsItsSheetAndAnEmptyOneGetsTheAddressPlaceholder)
+{
+    SKTDocument empty;
+    empty.location().pageName = "Blank";
+    empty.location().pageFileExtension = "html";
+    PageGenerator().generateSourceCode(&empty, "Blank", false, false);
+    makeTemplate("blank", "Blank.vorezevu", gGeneratedSourceCode);
+    addPage("a", "Alpha", 10);
+    openSite("a.vorezevu");
+    gAppDisplayName = QStringLiteral("Kestrane Label Maker");
+    gPagesCarryLabelTemplate = true;
+    OneSheetCatalogue catalogue;
+    ScopedSeam<PrintServices> catalogueSeam(&catalogue);
+    const LabelTemplateHelper sheet{"Avery", "5160", "Avery 5160", "Letter"};
+    document.pageSettings().labelTemplateHelper = sheet;
+
+    window->directlyAddBlankPage();
+    EXPECT_EQ(shownPage(), "page2.vorezevu");
+    EXPECT_EQ(catalogue.resets, QStringList{"Avery 5160"}) << "the print canvas takes the sheet of the page left";
+    const QList<SKTText *> texts = document.graphicsOfKind<SKTText>();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first()->contents().string().startsWith("[TITLE] [FIRST_NAME]"));
+    EXPECT_EQ(texts.first()->bounds().topLeft(), QPointF(10, 10));
+    EXPECT_EQ(document.saved.last(), "page2.vorezevu") << "the placeholder is saved with the page";
 }
 
 TEST_F(SitePageCommandsTest, DeletingAsksAndNeverLeavesTheSiteWithoutPages)
