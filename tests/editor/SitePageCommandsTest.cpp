@@ -357,6 +357,24 @@ TEST_F(SitePageCommandsTest, DeletingAsksAndNeverLeavesTheSiteWithoutPages)
     EXPECT_EQ(shownPage(), "page2.vorezevu");
 }
 
+TEST_F(SitePageCommandsTest, DeletingASetOfPagesAsksNothingAndKeepsOnePage)
+{
+    addPage("a", "Alpha", 10);
+    addPage("b", "Beta", 20);
+    addPage("c", "Gamma", 30);
+    openSite("b.vorezevu");
+    window->pageCommands().deletePageArray({"b.vorezevu", "../a.vorezevu"});
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_EQ(listed(), QStringList({"a.vorezevu", "c.vorezevu"})) << "a name that is a path is skipped";
+    EXPECT_EQ(shownPage(), "a.vorezevu") << "the first page opens in place of the one deleted";
+
+    dialogs.alertAnswers = {0};
+    window->pageCommands().deletePageArray({"a.vorezevu", "c.vorezevu"});
+    EXPECT_EQ(alertMessages(), QStringList{"Active project needs at least one file"});
+    EXPECT_EQ(listed(), QStringList{"page3.vorezevu"});
+    EXPECT_EQ(shownPage(), "page3.vorezevu");
+}
+
 TEST_F(SitePageCommandsTest, DuplicatingAFormPageOpensItsCopy)
 {
     addPage("a", "Alpha", 10);
