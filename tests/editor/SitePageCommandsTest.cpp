@@ -24,10 +24,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -281,6 +283,49 @@ TEST_F(SitePageCommandsTest, BlankPagesGoLastOrBeforeTheClickedPageInTheKeptOrde
               QStringList({"a.vorezevu", "page5.vorezevu", "b.vorezevu", "c.vorezevu", "page4.vorezevu"}));
     EXPECT_EQ(listed(), orderOnDisk());
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertMessages().join(", ").toStdString();
+}
+
+// Presses on the page's tile, moves with the button held and releases it
+// there: from within the drag's own loop when a drag starts, else after the
+// move. Answers the drag the tile started, if any.
+QDrag *dragTile(QuibNSButton *tile)
+{
+    const QPointF from(5, 5);
+    const QPointF to(60, 60);
+    QMouseEvent press(QEvent::MouseButtonPress, from, tile->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(tile, &press);
+    const auto release = [tile, to] {
+        QMouseEvent event(QEvent::MouseButtonRelease, to, tile->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(tile, &event);
+    };
+    QTimer releaseInDrag;
+    releaseInDrag.setSingleShot(true);
+    QObject::connect(&releaseInDrag, &QTimer::timeout, tile, release);
+    releaseInDrag.start(0);
+    QMouseEvent move(QEvent::MouseMove, to, tile->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(tile, &move);
+    if (releaseInDrag.isActive()) {
+        releaseInDrag.stop();
+        release();
+    }
+    return tile->parentWidget()->findChild<QDrag *>();
+}
+
+TEST_F(SitePageCommandsTest, TilesAreDraggedOnlyInSideBarEditions)
+{
+    addPage("a", "Alpha", 10);
+    addPage("b", "Beta", 20);
+    gSidebarPaletteMode = true;
+    openSite("a.vorezevu");
+    QDrag *drag = dragTile(button("b.vorezevu"));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(DragPasteboard::fileNamesFromMimeData(*drag->mimeData()), QStringList{"DragAndDrop/b.vorezevu"});
+    EXPECT_EQ(shownPage(), "a.vorezevu") << "a drag is no click";
+
+    gSidebarPaletteMode = false;
+    window->refreshWebsite();
+    EXPECT_FALSE(dragTile(button("b.vorezevu")));
+    EXPECT_EQ(shownPage(), "b.vorezevu") << "without a side bar the press stays a click";
 }
 
 // A label-sheet catalogue of one sheet that notes which sheets the print
