@@ -3,6 +3,7 @@
 #include "document/SitePage.h"
 #include "editor/EditorWindowLayout.h"
 #include "editor/PageList.h"
+#include "editor/PageListingScrollview.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,6 +2,8 @@
 
 #include "platform/Seam.h"
 
+#include <QString>
+
 class SKTDocument;
 
 // What the editor window asks of the application's shared document
@@ -13,4 +15,7 @@ public:
     virtual SKTDocument *currentDocument() const { return nullptr; }
     // Opens one more editor window on the document and shows it.
     virtual void newDocumentWindow(SKTDocument *) {}
+    // The page document of the package, read and shown in a window of its
+    // own; null when it cannot be read (the user is told why).
+    virtual SKTDocument *openDocumentWithContentsOfURL(const QString &) { return nullptr; }
 };

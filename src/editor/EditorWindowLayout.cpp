@@ -1,6 +1,7 @@
 #include "EditorWindowLayout.h"
 
 #include "CanvasAreaView.h"
+#include "PageListingScrollview.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -25,7 +26,7 @@ EditorWindowLayout::EditorWindowLayout(QWidget *canvasArea, QWidget *owner)
       splitView_(new QSplitter(Qt::Horizontal)),
       sidebarSplitView_(new QSplitter(Qt::Vertical)),
       topSidebarView_(new QWidget),
-      pageListingView_(new QScrollArea),
+      pageListingView_(new PageListingScrollview),
       mainCanvasView_(new CanvasAreaView(canvasArea)),
       inspectorView_(new QWidget)
 {

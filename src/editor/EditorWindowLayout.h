@@ -7,7 +7,7 @@
 #include <chrono>
 
 class CanvasAreaView;
-class QScrollArea;
+class PageListingScrollview;
 class QSplitter;
 class QWidget;
 
@@ -34,7 +34,7 @@ public:
     QSplitter *splitView() const { return splitView_; }
     QSplitter *sidebarSplitView() const { return sidebarSplitView_; }
     QWidget *topSidebarView() const { return topSidebarView_; }
-    QScrollArea *pageListingView() const { return pageListingView_; }
+    PageListingScrollview *pageListingView() const { return pageListingView_; }
     QWidget *inspectorView() const { return inspectorView_; }
 
     void setSidebarWidth(int width);
@@ -61,7 +61,7 @@ private:
     QSplitter *splitView_;
     QSplitter *sidebarSplitView_;
     QWidget *topSidebarView_;
-    QScrollArea *pageListingView_;
+    PageListingScrollview *pageListingView_;
     CanvasAreaView *mainCanvasView_;
     QWidget *inspectorView_;
     Scheduler::TaskId pendingSidebarResize_ = 0;

@@ -4,6 +4,7 @@
 #include "EditorWindowLayout.h"
 #include "ListingIconView.h"
 #include "PageListingClipView.h"
+#include "PageListingScrollview.h"
 #include "PageSearch.h"
 #include "QuibNSButton.h"
 

@@ -18,9 +18,12 @@
 #include "ListingIconView.h"
 #include "PageList.h"
 #include "PageListingClipView.h"
+#include "PageListingMenu.h"
+#include "PageListingScrollview.h"
 #include "PrintTemplatePopUps.h"
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
+#include "SitePageCommands.h"
 
 #include "canvas/GraphicSelection.h"
 #include "canvas/RulerView.h"
@@ -239,6 +242,10 @@ void SKTWindowController::windowDidLoad()
     searchField_->setGeometry(QRect(QPoint(0, 0), kSearchFieldSize));
     pageList_ = new PageList(*layout_, searchField_, this);
     connect(pageList_, &PageList::pageChosen, this, &SKTWindowController::switchToPage);
+    pageCommands_ = new SitePageCommands(*this);
+    pageList_->clipView()->setMenu(PageListingMenu::make(this));
+    pageList_->clipView()->setDelegate(pageCommands_);
+    layout_->pageListingView()->setDelegate(pageCommands_);
     connect(this, &SKTWindowController::refreshPageIconsRequested, this, &SKTWindowController::refreshPageIcons);
     refreshPageBackgroundColor();
     selectWhichToolBarToUse();
@@ -565,6 +572,54 @@ void SKTWindowController::showMultiDocEditorAlert()
     const QString stored = UserDefaults::standard().stringForKey(QString::fromLatin1(kTutorialAddressKey));
     QDesktopServices::openUrl(QUrl(stored.isEmpty() ? QString::fromLatin1(kTutorialAddress) : stored));
 }
+
+// --- Page commands -----------------------------------------------------------------
+
+void SKTWindowController::showAddNewPageWindow() { pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::NewPage); }
+
+void SKTWindowController::showAddNewFromTemplateWindow()
+{
+    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::NewFromTemplate);
+}
+
+void SKTWindowController::showAddNewFormWindow() { pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::NewForm); }
+
+void SKTWindowController::showAddBaseTemplateWindow()
+{
+    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::BaseTemplate);
+}
+
+void SKTWindowController::showAddWebsiteHeader()
+{
+    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::WebsiteHeader);
+}
+
+void SKTWindowController::showAddWebsiteFooter()
+{
+    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::WebsiteFooter);
+}
+
+void SKTWindowController::addNewDirectlyFromTemplate() { pageCommands_->addNewDirectlyFromTemplate(); }
+
+void SKTWindowController::directlyAddBlankPage() { pageCommands_->directlyAddBlankPage(); }
+
+void SKTWindowController::insertBlankPage() { pageCommands_->insertBlankPage(); }
+
+void SKTWindowController::directlyAddHeader() { pageCommands_->directlyAddHeader(); }
+
+void SKTWindowController::directlyAddFooter() { pageCommands_->directlyAddFooter(); }
+
+void SKTWindowController::deletePage() { pageCommands_->deletePage(); }
+
+void SKTWindowController::duplicatePage() { pageCommands_->duplicatePage(); }
+
+void SKTWindowController::grabPageLink() { pageCommands_->grabPageLink(); }
+
+void SKTWindowController::showAdjustPageNumberSheet() { pageCommands_->showAdjustPageNumberSheet(); }
+
+void SKTWindowController::updateCurrentButtonColor() { pageCommands_->updateCurrentButtonColor(); }
+
+void SKTWindowController::addPlaceHolder() { pageCommands_->addPlaceHolder(); }
 
 // --- Menu commands ---------------------------------------------------------------
 

@@ -38,6 +38,7 @@ class SKTGrid;
 class SKTZoomingScrollView;
 class SegmentedControl;
 class SideBarHost;
+class SitePageCommands;
 
 // The editor window of one page document, which edits one site: the canvas
 // in its zooming scroll view with rulers and grid, the page list's side
@@ -184,6 +185,31 @@ public:
     bool baseTemplateExistFlag() const { return baseTemplateExistFlag_; }
     // Shared header and footer pages need a site: tells how to open one.
     void showMultiDocEditorAlert();
+    // Saves the page shown; answers whether it was saved.
+    bool saveCurrentPage();
+
+    // --- Page commands -----------------------------------------------------------
+    // Adding, deleting, duplicating, naming and moving the site's pages; the
+    // routed actions below send them on. The page list's context menu
+    // (PageListingMenu) offers them.
+    SitePageCommands &pageCommands() const { return *pageCommands_; }
+    Q_INVOKABLE void showAddNewPageWindow();
+    Q_INVOKABLE void showAddNewFromTemplateWindow();
+    Q_INVOKABLE void showAddNewFormWindow();
+    Q_INVOKABLE void showAddBaseTemplateWindow();
+    Q_INVOKABLE void showAddWebsiteHeader();
+    Q_INVOKABLE void showAddWebsiteFooter();
+    Q_INVOKABLE void addNewDirectlyFromTemplate();
+    Q_INVOKABLE void directlyAddBlankPage();
+    Q_INVOKABLE void insertBlankPage();
+    Q_INVOKABLE void directlyAddHeader();
+    Q_INVOKABLE void directlyAddFooter();
+    Q_INVOKABLE void deletePage();
+    Q_INVOKABLE void duplicatePage();
+    Q_INVOKABLE void grabPageLink();
+    Q_INVOKABLE void showAdjustPageNumberSheet();
+    Q_INVOKABLE void updateCurrentButtonColor();
+    Q_INVOKABLE void addPlaceHolder();
 
     // --- Menu commands -------------------------------------------------------
     // File > Save and Save As...: the page into its package (a new page asks
@@ -409,7 +435,6 @@ private:
     void setRulerUnits(const QString &units);
     void observeNotifications();
     void narrowByInspector();
-    bool saveCurrentPage();
     // Reads the document's page again; answers whether it was read.
     bool reloadDocument();
     void sortAndRefresh(const QString &sort);
@@ -453,6 +478,7 @@ private:
     QString openWebsiteFolder_;
     QString selectedPageName_;
     QPointer<QuibNSButton> selectedVoreZevuButton_;
+    SitePageCommands *pageCommands_ = nullptr;
     bool loopThroughFlag_ = false;
     bool baseTemplateExistFlag_ = false;
 };

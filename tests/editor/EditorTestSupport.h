@@ -49,9 +49,17 @@ class FakeDocumentController : public DocumentControllerServices {
 public:
     SKTDocument *currentDocument() const override { return current; }
     void newDocumentWindow(SKTDocument *document) override { newWindowsFor << document; }
+    SKTDocument *openDocumentWithContentsOfURL(const QString &path) override
+    {
+        openedPaths << path;
+        return opened;
+    }
 
     SKTDocument *current = nullptr;
     QList<SKTDocument *> newWindowsFor;
+    // The packages asked to open, and the document each opening answers.
+    QStringList openedPaths;
+    SKTDocument *opened = nullptr;
 };
 
 // A site-designer edition's window on a new page, with the page as the

@@ -4,6 +4,7 @@
 #include "editor/ListingIconView.h"
 #include "editor/PageList.h"
 #include "editor/PageListingClipView.h"
+#include "editor/PageListingScrollview.h"
 #include "editor/QuibNSButton.h"
 #include "editor/ThumbnailCache.h"
 #include "platform/UserDefaults.h"

@@ -1,4 +1,4 @@
-#include "EditorTestSupport.h"
+#include "SiteWindowFixture.h"
 
 #include "codegen/PageGenerator.h"
 #include "document/DocumentWindowServices.h"
@@ -35,36 +35,6 @@ namespace {
 
 const QDateTime kNoon(QDate(2024, 3, 5), QTime(12, 0));
 
-// A page document that saves as the page saver does: the page's design
-// form into its page file in the site's temporary folder, packed into its
-// page document. It notes which page each save was for and how the window
-// looked then.
-class SavingDocument : public SKTDocument {
-public:
-    void saveDocument(const std::function<void(bool)> &completion) override
-    {
-        saved << QFileInfo(fileURL()).fileName();
-        const QWidget *window = QApplication::activeWindow();
-        opacities << (windowShown ? windowShown->windowOpacity() : (window ? window->windowOpacity() : -1));
-        if (failingSaves > 0) {
-            --failingSaves;
-            completion(false);
-            return;
-        }
-        PageGenerator().generateSourceCode(this, location().pageName, false, false);
-        const bool written = PageTextCodec::writeFile(location().pagePath, gGeneratedSourceCode)
-                             && DataCentre::zipDoc(fileURL(), location().pagePath);
-        if (written)
-            setDocumentEdited(false);
-        completion(written);
-    }
-
-    QStringList saved;
-    QList<double> opacities;
-    int failingSaves = 0;
-    QPointer<QWidget> windowShown;
-};
-
 // Records the progress window's steps.
 class RecordingProgress : public ProgressIndicatorServices {
 public:
@@ -84,79 +54,22 @@ public:
 };
 
 // A site of the web-site designer with pages a, b and c, each holding one
-// line at its own place, opened in an editor window as the site opener
-// opens it: the first page read from a work folder of the site, then the
-// window given the site folder and told that the site changed.
-class PageSwitchingTest : public ::testing::Test {
+// line at its own place, opened in an editor window.
+class PageSwitchingTest : public SiteWindowTest {
 protected:
     void SetUp() override
     {
-        BundleInfo bundle;
-        bundle.displayName = QStringLiteral("HTML Quib Pro");
-        EditionSetup::runAppSpecificSetups(bundle);
-        gZoomFactorList = DataCentre::zoomFactorLabels();
-        gZoomFactor = 1.0f;
-        gSidebarWidth = 200;
-        gWorkingFolderPath = working.path();
-        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
-        ASSERT_TRUE(QDir(working.path()).mkdir(gReceivedPagesFolderName));
-        documents.current = &document;
+        SiteWindowTest::SetUp();
         addPage("a", "Alpha", 10);
         addPage("b", "Beta", 20);
         addPage("c", "Gamma", 30);
     }
-    void TearDown() override
-    {
-        window.reset();
-        resetEditionSettings();
-        resetRuntimeState();
-    }
 
-    // A page generated with one line from (x, 10) to (x + 100, 10).
-    void addPage(const QString &name, const QString &title, int x, const QString &markers = {})
-    {
-        SKTDocument page;
-        page.location().pageName = name;
-        page.location().pageFileExtension = "html";
-        page.pageSettings().pageOfficialName = title;
-        auto line = std::make_shared<SKTLine>();
-        line->setBeginPoint(QPointF(x, 10));
-        line->setEndPoint(QPointF(x + 100, 10));
-        page.insertGraphic(line, 0);
-        PageGenerator().generateSourceCode(&page, name, false, false);
-        fixture.addPage(name + ".vorezevu", gGeneratedSourceCode + markers);
-    }
-
-    void openSite()
-    {
-        const QString first = fixture.pagePath("a.vorezevu");
-        const QString pending = QDir(working.path()).filePath(gReceivedPagesFolderName + "/site_opening");
-        ASSERT_TRUE(QDir().mkpath(pending));
-        ASSERT_FALSE(SiteListing(fixture.sitePath(), pending).migratePage(first).isEmpty());
-        gOpeningWebsitePage = true;
-        gPendingWebsiteTempPath = pending;
-        document.setFileURL(first);
-        const OperationResult read = document.refreshDocument();
-        ASSERT_TRUE(read) << read.errorText().toStdString();
-
-        window = std::make_unique<SKTWindowController>(&document);
-        windowSeam = std::make_unique<ScopedSeam<DocumentWindowServices>>(window.get());
-        document.windowShown = window.get();
-        window->setOpenWebsiteFolderPath(fixture.sitePath());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), nullptr);
-    }
-
-    QString shownPage() const { return QFileInfo(document.fileURL()).fileName(); }
+    void openSite() { SiteWindowTest::openSite("a.vorezevu"); }
     double lineX() const
     {
         const QList<SKTLine *> lines = document.graphicsOfKind<SKTLine>();
         return lines.size() == 1 ? lines.first()->beginPoint().x() : -1;
-    }
-    QuibNSButton *button(const QString &documentName) const
-    {
-        return window->grabQuibButtonWithPageName(documentName);
     }
     void click(const QString &documentName) const
     {
@@ -170,34 +83,13 @@ protected:
                 names << b->documentName();
         return names;
     }
-    // The page title stored in the page document on disk.
-    QString titleOnDisk(const QString &documentName) const
-    {
-        QTemporaryDir unpacked;
-        EXPECT_TRUE(PackageArchive::unzipDocument(fixture.pagePath(documentName), unpacked.path()));
-        const QString name = QFileInfo(documentName).completeBaseName();
-        return DataCentre::grabPageTitle(
-            PageTextCodec::readFile(QDir(unpacked.path()).filePath(name + ".html")).value_or(QString()));
-    }
     void setModified(const QString &documentName, int minutes) const
     {
         fixture.setModified(documentName, kNoon.addSecs(60 * minutes));
     }
 
-    QTemporaryDir working;
-    QTemporaryDir root;
-    SiteFixture fixture{root.path()};
-    SavingDocument document;
-    FakeDocumentController documents;
-    ScopedSeam<DocumentControllerServices> documentsSeam{&documents};
-    RecordingInspectorFactory inspectors;
-    ScopedSeam<EditorInspectorFactory> inspectorSeam{&inspectors};
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
     RecordingProgress progress;
     ScopedSeam<ProgressIndicatorServices> progressSeam{&progress};
-    std::unique_ptr<SKTWindowController> window;
-    std::unique_ptr<ScopedSeam<DocumentWindowServices>> windowSeam;
 };
 
 TEST_F(PageSwitchingTest, ASiteOpensWithItsTilesAndClicksSwitchPagesKeepingEveryEdit)

@@ -48,6 +48,7 @@ TEST(DataCentreTexts, FileNamesByTheEditionsRule)
         {QStringLiteral("line\nbreak\ttab\u00A0nbsp"), QStringLiteral("linebreaktabnbsp"), QStringLiteral("linebreaktabnbsp")},
         {QStringLiteral("snake_case-name"), QStringLiteral("snake_case-name"), QStringLiteral("snake_case-name")},
         {QStringLiteral("smile \U0001F600 \u00A9 \u20AC"), QStringLiteral("smile"), QStringLiteral("smile")},
+        {QStringLiteral("bell\u0007esc\u001Bdel\u007F"), QStringLiteral("bellescdel"), QStringLiteral("bellescdel")},
         {QStringLiteral("non\uFFFEchar"), QStringLiteral("nonchar"), QStringLiteral("nonchar")},
         {QStringLiteral("../../etc/passwd"), QStringLiteral("etcpasswd"), QStringLiteral("....etcpasswd")},
         {QStringLiteral(" .. "), QString(), QString()},

@@ -29,14 +29,15 @@ bool isSymbol(char32_t c)
     }
 }
 
-// The looser rule of the name-based editions: white space, characters that
-// are no characters and symbols go; punctuation stays, except the path
-// separator, which would make the name a path.
+// The looser rule of the name-based editions: white space, control
+// characters, characters that are no characters and symbols go; punctuation
+// stays, except the path separator, which would make the name a path.
 QString nameBasedFileName(const QString &title)
 {
     QList<char32_t> kept;
     for (const char32_t c : title.toUcs4()) {
-        if (QChar::isSpace(c) || QChar::isNonCharacter(c) || isSymbol(c) || c == U'/')
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control || QChar::isNonCharacter(c) || isSymbol(c)
+            || c == U'/')
             continue;
         kept.append(c);
     }

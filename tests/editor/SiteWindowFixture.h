@@ -1,0 +1,153 @@
+#pragma once
+
+#include "EditorTestSupport.h"
+
+#include "codegen/PageGenerator.h"
+#include "document/DocumentWindowServices.h"
+#include "document/SiteListing.h"
+#include "editions/EditionSetup.h"
+#include "editor/QuibNSButton.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "model/kinds/SKTLine.h"
+#include "platform/BundleInfo.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/PackageArchive.h"
+
+#include "support/ScriptedDialogService.h"
+#include "support/SiteFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// A page document that saves as the page saver does: the page's design
+// form into its page file in the site's temporary folder, packed into its
+// page document. It notes which page each save was for and how the window
+// looked then.
+class SavingDocument : public SKTDocument {
+public:
+    void saveDocument(const std::function<void(bool)> &completion) override
+    {
+        saved << QFileInfo(fileURL()).fileName();
+        const QWidget *window = QApplication::activeWindow();
+        opacities << (windowShown ? windowShown->windowOpacity() : (window ? window->windowOpacity() : -1));
+        if (failingSaves > 0) {
+            --failingSaves;
+            completion(false);
+            return;
+        }
+        PageGenerator().generateSourceCode(this, location().pageName, false, false);
+        const bool written = PageTextCodec::writeFile(location().pagePath, gGeneratedSourceCode)
+                             && DataCentre::zipDoc(fileURL(), location().pagePath);
+        if (written)
+            setDocumentEdited(false);
+        completion(written);
+    }
+
+    QStringList saved;
+    QList<double> opacities;
+    int failingSaves = 0;
+    QPointer<QWidget> windowShown;
+};
+
+// A site of the web-site designer, its pages opened in an editor window as
+// the site opener opens them: the first page read from a work folder of the
+// site, then the window given the site folder and told that the site
+// changed. Alerts are answered from a script.
+class SiteWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BundleInfo bundle;
+        bundle.displayName = QStringLiteral("HTML Quib Pro");
+        EditionSetup::runAppSpecificSetups(bundle);
+        gZoomFactorList = DataCentre::zoomFactorLabels();
+        gZoomFactor = 1.0f;
+        gSidebarWidth = 200;
+        gWorkingFolderPath = working.path();
+        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        ASSERT_TRUE(QDir(working.path()).mkdir(gReceivedPagesFolderName));
+        documents.current = &document;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+
+    // A page generated with one line from (x, 10) to (x + 100, 10); a form
+    // page for the extension "calvent".
+    void addPage(const QString &name, const QString &title, int x, const QString &markers = {},
+                 const QString &extension = QStringLiteral("vorezevu"))
+    {
+        SKTDocument page;
+        page.location().pageName = name;
+        page.location().pageFileExtension = "html";
+        page.pageSettings().pageOfficialName = title;
+        auto line = std::make_shared<SKTLine>();
+        line->setBeginPoint(QPointF(x, 10));
+        line->setEndPoint(QPointF(x + 100, 10));
+        page.insertGraphic(line, 0);
+        PageGenerator().generateSourceCode(&page, name, false, false);
+        fixture.addPage(name + "." + extension, gGeneratedSourceCode + markers);
+    }
+
+    void openSite(const QString &firstPage)
+    {
+        const QString first = fixture.pagePath(firstPage);
+        const QString pending = QDir(working.path()).filePath(gReceivedPagesFolderName + "/site_opening");
+        ASSERT_TRUE(QDir().mkpath(pending));
+        ASSERT_FALSE(SiteListing(fixture.sitePath(), pending).migratePage(first).isEmpty());
+        gOpeningWebsitePage = true;
+        gPendingWebsiteTempPath = pending;
+        document.setFileURL(first);
+        const OperationResult read = document.refreshDocument();
+        ASSERT_TRUE(read) << read.errorText().toStdString();
+
+        window = std::make_unique<SKTWindowController>(&document);
+        windowSeam = std::make_unique<ScopedSeam<DocumentWindowServices>>(window.get());
+        document.windowShown = window.get();
+        window->setOpenWebsiteFolderPath(fixture.sitePath());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), nullptr);
+    }
+
+    QString shownPage() const { return QFileInfo(document.fileURL()).fileName(); }
+    QuibNSButton *button(const QString &documentName) const
+    {
+        return window->grabQuibButtonWithPageName(documentName);
+    }
+    // The page title stored in the page document on disk.
+    QString titleOnDisk(const QString &documentName) const
+    {
+        QTemporaryDir unpacked;
+        EXPECT_TRUE(PackageArchive::unzipDocument(fixture.pagePath(documentName), unpacked.path()));
+        const QStringList pageFiles = QDir(unpacked.path()).entryList({"*.html", "*.php"}, QDir::Files);
+        if (pageFiles.size() != 1)
+            return QStringLiteral("<no page file>");
+        return DataCentre::grabPageTitle(
+            PageTextCodec::readFile(QDir(unpacked.path()).filePath(pageFiles.first())).value_or(QString()));
+    }
+
+    QTemporaryDir working;
+    QTemporaryDir root;
+    SiteFixture fixture{root.path()};
+    SavingDocument document;
+    FakeDocumentController documents;
+    ScopedSeam<DocumentControllerServices> documentsSeam{&documents};
+    RecordingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam{&inspectors};
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+    std::unique_ptr<SKTWindowController> window;
+    std::unique_ptr<ScopedSeam<DocumentWindowServices>> windowSeam;
+};
