@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +111,9 @@ TEST(SKTGraphicAttributes, ByNameValuesAreReadLeniently)
         {"fontSize", "none", 0},
         {"opacity", "0.5", 0.5},
         {"lineSpacing", 2, 2.0f},
+        // Reals past what a float holds saturate.
+        {"lineSpacing", "1e300", std::numeric_limits<float>::max()},
+        {"shadowRadius", -1e300, -std::numeric_limits<float>::max()},
         {"matchScreenFlag", 2, true},
         {"matchScreenFlag", 256, false}, // a flag is kept in one byte
         {"matchScreenFlag", "1", true},

@@ -2,9 +2,18 @@
 
 #include "platform/TextForms.h"
 
+#include <algorithm>
+#include <limits>
+
 int AttributeValue<int>::fromVariant(const QVariant &value) { return TextForms::intValue(value); }
 
-float AttributeValue<float>::fromVariant(const QVariant &value) { return float(TextForms::doubleValue(value)); }
+// A double past a float's range has no float form (converting it is undefined),
+// so such values saturate; NaN stays NaN.
+float AttributeValue<float>::fromVariant(const QVariant &value)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    return float(std::clamp(TextForms::doubleValue(value), -largest, largest));
+}
 
 double AttributeValue<double>::fromVariant(const QVariant &value) { return TextForms::doubleValue(value); }
 
