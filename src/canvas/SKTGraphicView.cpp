@@ -1,5 +1,6 @@
 #include "SKTGraphicView.h"
 
+#include "CanvasContextMenu.h"
 #include "CanvasDropFactories.h"
 #include "DropTarget.h"
 #include "GraphicSelection.h"
@@ -11,15 +12,14 @@
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
 #include "UndoStrings.h"
-#include "CanvasContextMenu.h"
 #include "canvas/factories/BackgroundVideoStore.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteFactory.h"
-#include "canvas/factories/SnippetFactory.h"
 #include "canvas/factories/SectionFactory.h"
 #include "canvas/factories/SitemapFactory.h"
+#include "canvas/factories/SnippetFactory.h"
 #include "canvas/factories/TableFactory.h"
 #include "canvas/factories/TableRefresh.h"
 #include "canvas/factories/TextBoxFactory.h"
@@ -37,6 +37,7 @@
 #include "model/kinds/SKTText.h"
 #include "model/text/TextEditingSession.h"
 #include "platform/DialogService.h"
+#include "platform/PainterStateGuard.h"
 
 #include <QContextMenuEvent>
 #include <QDebug>
@@ -473,14 +474,13 @@ void SKTGraphicView::resolvePageColor()
 void SKTGraphicView::drawBackground(QPainter &painter, const QList<QRectF> &dirtyRects)
 {
     resolvePageColor();
-    painter.save();
+    const PainterStateGuard saved(painter);
     // Clear must clear, not leave what was there; the pattern is anchored to
     // the page's top left corner, so it does not crawl while scrolling.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setBrushOrigin(0, 0);
     for (const QRectF &rect : dirtyRects)
         painter.fillRect(rect, _pageColor);
-    painter.restore();
 }
 
 void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyRects)
@@ -502,12 +502,11 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         const bool isEditing = &graphic == _editingGraphic;
         const bool drawsHandles = !_isHidingHandles && !isEditing && _selectionIndexesContainer
                                   && _selectionIndexesContainer->containsIndex(*at);
-        painter.save();
+        const PainterStateGuard saved(painter);
         painter.setClipRect(drawingBounds, Qt::IntersectClip);
         graphic.drawContentsInView(painter, &_drawingView, isEditing);
         if (drawsHandles)
             graphic.drawHandlesInView(painter, &_drawingView);
-        painter.restore();
     }
 }
 
@@ -515,11 +514,10 @@ void SKTGraphicView::drawMarquee(QPainter &painter)
 {
     if (_marqueeSelectionBounds.isNull())
         return;
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setPen(QPen(palette().color(QPalette::Highlight), MarqueeLineWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(_marqueeSelectionBounds);
-    painter.restore();
 }
 
 void SKTGraphicView::setMarqueeSelectionBounds(const QRectF &bounds)

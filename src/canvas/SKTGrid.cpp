@@ -1,5 +1,6 @@
 #include "SKTGrid.h"
 
+#include "platform/PainterStateGuard.h"
 #include "platform/UserDefaults.h"
 
 #include <QPainter>
@@ -123,9 +124,8 @@ void SKTGrid::drawRect(QPainter &painter, const QRectF &rect) const
     // Width 0: the thinnest line the device can draw, at any zoom.
     QPen pen(_color, 0);
     pen.setCosmetic(true);
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(linesInRect(rect));
-    painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "InspectorArtwork.h"
 
 #include "platform/BundleInfo.h"
+#include "platform/PainterStateGuard.h"
 
 #include <QHash>
 #include <QPainter>
@@ -120,11 +121,10 @@ QPixmap flower(QSize size)
     const double petal = size.width() / 6.0;
     painter.setBrush(QColor(0xFF, 0x69, 0xB4));
     for (int i = 0; i < 6; ++i) {
-        painter.save();
+        const PainterStateGuard saved(painter);
         painter.translate(centre);
         painter.rotate(60.0 * i);
         painter.drawEllipse(QPointF(0, -petal * 1.4), petal * 0.8, petal * 1.2);
-        painter.restore();
     }
     painter.setBrush(QColor(0xFF, 0xD7, 0x00));
     painter.drawEllipse(centre, petal * 0.9, petal * 0.9);

@@ -3,6 +3,7 @@
 #include "DrawingView.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/PainterStateGuard.h"
 
 #include <QPainter>
 #include <QPen>
@@ -129,7 +130,7 @@ void SelectionHandles::drawHandle(QPainter &painter, const DrawingView *view, co
     const float side = drawnSize();
     QPainterPath ring;
     ring.addEllipse(centerScanRect(painter, handleRect(handlePoint, side, false)));
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setBrush(Qt::NoBrush);
     painter.strokePath(ring, QPen(QColor(Qt::red), kHandleRingWidth));
     painter.fillPath(ring, QColor(Qt::white));
@@ -139,7 +140,6 @@ void SelectionHandles::drawHandle(QPainter &painter, const DrawingView *view, co
         painter.strokePath(bar, QPen(QColor(Qt::white), kBarOutlineWidth));
         painter.fillPath(bar, DataCentre::colorWithHexString(kBarHexColor));
     }
-    painter.restore();
 }
 
 void SelectionHandles::drawOutline(QPainter &painter, const QPainterPath &outline)
@@ -151,7 +151,6 @@ void SelectionHandles::drawOutline(QPainter &painter, const QPainterPath &outlin
     pen.setDashPattern({kOutlineDash / width, kOutlineDash / width});
     pen.setDashOffset(kOutlinePhase / width);
     pen.setCapStyle(Qt::FlatCap);
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.strokePath(outline, pen);
-    painter.restore();
 }

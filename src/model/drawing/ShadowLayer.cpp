@@ -1,5 +1,7 @@
 #include "ShadowLayer.h"
 
+#include "platform/PainterStateGuard.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -116,11 +118,10 @@ void ShadowLayer::flush()
     const int pad = 3 * radius;
     const QImage shadow = shadowOf(layer_, shadow_.color, radius, pad);
 
-    target_.save();
+    const PainterStateGuard saved(target_);
     target_.resetTransform();
     const QPointF origin = deviceRect_.topLeft();
     target_.drawImage(origin + shadow_.offset - QPointF(pad, pad) / ratio, shadow);
     target_.drawImage(origin, layer_);
-    target_.restore();
     layer_ = QImage();
 }

@@ -2,6 +2,7 @@
 
 #include "ZavidiError.h"
 #include "model/core/SKTGraphic.h"
+#include "platform/PainterStateGuard.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -32,10 +33,9 @@ void paintBackToFront(QPainter &painter, const QList<SKTGraphic *> &graphics, co
         const QRectF drawingBounds = graphic->drawingBounds();
         if (region && !drawingBounds.intersects(*region))
             continue;
-        painter.save();
+        const PainterStateGuard saved(painter);
         painter.setClipRect(drawingBounds, Qt::IntersectClip);
         graphic->drawContentsInView(painter, view, false);
-        painter.restore();
     }
 }
 

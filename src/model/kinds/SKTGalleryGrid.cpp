@@ -1,5 +1,7 @@
 #include "SKTGalleryGrid.h"
 
+#include "platform/PainterStateGuard.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -183,10 +185,9 @@ QPainterPath SKTGalleryGrid::bezierPathForDrawing(QPainter &painter)
     for (int column = 0; column < cells.columns(); ++column)
         for (int row = 0; row < cells.rows(); ++row)
             lines.addRect(QRectF(cells.cellRect(row, column)));
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.strokePath(lines, cellLinePen(Qt::darkGray, 3));
     painter.strokePath(lines, cellLinePen(Qt::white, 5));
-    painter.restore();
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "model/drawing/MKAddReflection.h"
 #include "model/drawing/ShadowLayer.h"
 
+#include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
 
 #include <QCoreApplication>
@@ -293,7 +294,7 @@ void SKTImage::drawPicture(QPainter &painter)
         placement *= QTransform(1, 0, 0, -1, 0, drawn.height());
     placement *= QTransform::fromTranslate(box.x() + dx, box.y() + dy);
 
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setTransform(D::rotationAbout(bounds(), rotationAngle()), true);
     painter.setTransform(placement, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -312,7 +313,6 @@ void SKTImage::drawPicture(QPainter &painter)
         painter.drawImage(picture, contents_);
         setMaskFlag(0);
     }
-    painter.restore();
 }
 
 // --- Undo and observation ----------------------------------------------------------------

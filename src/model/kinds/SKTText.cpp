@@ -9,6 +9,7 @@
 #include "model/text/TextStorage.h"
 
 #include "editions/RuntimeState.h"
+#include "platform/PainterStateGuard.h"
 #include "platform/Scheduler.h"
 #include "platform/TextForms.h"
 
@@ -313,7 +314,7 @@ void SKTText::drawText(QPainter &painter)
     drawnText_.layOut(contents().attributedText(), box.size());
     if (!drawnText_.hasGlyphs())
         return;
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setTransform(D::rotationAbout(box, rotationAngle()), true);
     // Set only when it changes: setting a value asks who observes the element.
     if (const int height = TextForms::truncateToInt(drawnText_.usedRect().height()); height != textHeight())
@@ -324,7 +325,6 @@ void SKTText::drawText(QPainter &painter)
     else if (verticalAlignment() == 2)
         y = box.top() + box.height() - textHeight() - bottomMarginInPx() - bottomPaddingInPx();
     drawnText_.draw(painter, QPointF(box.left(), y));
-    painter.restore();
 }
 
 // --- In-place editing ----------------------------------------------------------------

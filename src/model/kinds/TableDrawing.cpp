@@ -8,6 +8,7 @@
 #include "model/text/TextStorage.h"
 
 #include "editions/EditionSettings.h"
+#include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
 
 #include <QPainter>
@@ -99,11 +100,10 @@ void TableDrawing::drawBackgroundPicture()
     // At its natural size from the top left corner, cut off at the edges.
     const QRectF area = table_.noMarginRect();
     QPainter &painter = layer_.painter();
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setOpacity(std::clamp(table_.opacity(), 0.0, 1.0));
     painter.drawImage(area.topLeft(), picture->image());
-    painter.restore();
 }
 
 void TableDrawing::drawSectionBackground()
@@ -291,10 +291,9 @@ void TableDrawing::drawCellText(myTextView &cell, int x, int y, int w, int h)
 void TableDrawing::drawMark(const QImage &icon, const QRectF &square)
 {
     QPainter &painter = layer_.painter();
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(square, icon);
-    painter.restore();
 }
 
 // --- Pictures ---------------------------------------------------------------------------------
@@ -342,10 +341,9 @@ void TableDrawing::drawPicture(TransformView &picture, const myTextView &cell, i
         pictureShadowSet_ = true;
     }
     QPainter &painter = layer_.painter();
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect, picture.image());
-    painter.restore();
     picture.setGalleryDimension(rect);
     picture.setFrame(rect);
 }

@@ -1,5 +1,7 @@
 #include "RecordPictures.h"
 
+#include "platform/PainterStateGuard.h"
+
 #include <QPainter>
 
 std::optional<TransformViewList> RecordPictures::fromVariant(const QVariant &value)
@@ -29,10 +31,9 @@ void RecordPictures::draw(QPainter &painter, const QImage &picture, const QRectF
 {
     if (picture.isNull())
         return;
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
     painter.drawImage(rect, picture);
-    painter.restore();
 }

@@ -1,6 +1,7 @@
 #include "LaidOutText.h"
 
 #include "TextLayoutManager.h"
+#include "platform/PainterStateGuard.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -90,11 +91,10 @@ void LaidOutText::layOut(const AttributedText &text, const QSizeF &containerSize
 
 void LaidOutText::draw(QPainter &painter, const QPointF &origin) const
 {
-    painter.save();
+    const PainterStateGuard saved(painter);
     painter.setPen(color_);
     for (const Paragraph &paragraph : paragraphs_) {
         for (int i = 0; i < paragraph.visibleLines; ++i)
             paragraph.layout->lineAt(i).draw(&painter, origin);
     }
-    painter.restore();
 }
