@@ -4,6 +4,7 @@
 #include "model/core/ColorArchive.h"
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/kinds/GraphicKindRegistry.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
@@ -228,7 +229,7 @@ std::optional<QVariantMap> Converter::convert(myTextView &record) const
         {QStringLiteral("justify"), 3}};
     const MTextView &inner = record.textView();
 
-    Dictionary dictionary(QLatin1String(SKTText::staticMetaObject.className()), templateName_);
+    Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTText>(), templateName_);
     dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
     dictionary.putInt(A::VerticalAlignment, record.verticalAlignment());
     dictionary.putInt(A::FontAlignment, alignments.value(record.textAlignment().value_or(QString()), 0));
@@ -292,7 +293,7 @@ std::optional<QVariantMap> Converter::convert(myTextView &record) const
 
 QVariantMap Converter::convert(const GalleryGridView &record) const
 {
-    Dictionary dictionary(QLatin1String(SKTGalleryGrid::staticMetaObject.className()), templateName_);
+    Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTGalleryGrid>(), templateName_);
     dictionary.put(SKTGalleryGrid::ImageArrayKey, variantList(members_.imagesOfGallery.value(record.galleryNumber())));
     dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
     dictionary.putInt(A::ShadowFlag, record.shadowFlag());
@@ -331,7 +332,7 @@ QVariantMap Converter::convert(TableGridView &record) const
     if (isEmptyText(record.videoBackground()))
         record.setVideoBackground(QString(kEmpty));
 
-    Dictionary dictionary(QLatin1String(SKTTable::staticMetaObject.className()), templateName_);
+    Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTTable>(), templateName_);
     dictionary.putText(SKTTable::GridTypeKey, record.gridType());
     dictionary.put(SKTTable::CellArrayKey, variantList(cells));
     dictionary.put(SKTTable::ImageArrayKey, variantList(pictures));
@@ -380,7 +381,7 @@ QVariantMap Converter::convert(TableGridView &record) const
 
 QVariantMap Converter::convert(const LineView &record) const
 {
-    Dictionary dictionary(QLatin1String(SKTLine::staticMetaObject.className()), templateName_);
+    Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTLine>(), templateName_);
     dictionary.put(SKTLine::BeginPointKey, TextForms::stringFromPoint(record.beginPoint()));
     dictionary.put(SKTLine::EndPointKey, TextForms::stringFromPoint(record.endPoint()));
     dictionary.putReal(A::Opacity, record.alphaValue());
@@ -406,7 +407,7 @@ QVariantMap Converter::convert(const OuterSlideShow &record) const
     std::stable_sort(slides.begin(), slides.end(),
                      [](const auto &a, const auto &b) { return a->slideNumber() < b->slideNumber(); });
 
-    Dictionary dictionary(QLatin1String(SKTSlideshow::staticMetaObject.className()), templateName_);
+    Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTSlideshow>(), templateName_);
     dictionary.put(SKTSlideshow::ImageArrayKey, variantList(slides));
     dictionary.put(kTotalNumofSlideKey, intText(int(slides.size())));
     dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
@@ -460,7 +461,7 @@ std::optional<QVariantMap> Converter::convert(TransformView &record) const
 
     const QRectF frame = record.frame();
     const QRectF bounds(frame.x(), frame.y(), frame.width(), frame.height() * (1 + double(record.reflection())));
-    Dictionary dictionary(QLatin1String(SKTImage::staticMetaObject.className()), templateName_);
+    Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTImage>(), templateName_);
     dictionary.put(A::Bounds, TextForms::stringFromRect(bounds));
     dictionary.putReal(A::Reflection, record.reflection());
     dictionary.putReal(A::Opacity, record.alpha());

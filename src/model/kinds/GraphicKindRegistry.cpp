@@ -77,9 +77,14 @@ GraphicKindRegistry::Factory GraphicKindRegistry::pastedFactory(const QString &c
 
 std::optional<QString> GraphicKindRegistry::className(const SKTGraphic &graphic)
 {
-    for (const QMetaObject *type = graphic.metaObject(); type; type = type->superClass())
+    return className(*graphic.metaObject());
+}
+
+std::optional<QString> GraphicKindRegistry::className(const QMetaObject &type)
+{
+    for (const QMetaObject *t = &type; t; t = t->superClass())
         for (const Kind &k : kinds())
-            if (k.type == type)
+            if (k.type == t)
                 return QString(k.className);
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class SKTGraphic;
+struct QMetaObject;
 
 // The element kinds the array forms can name and build. Each kind is one
 // line of the table in the .cpp, added by whoever builds the kind: the name
@@ -30,6 +31,14 @@ public:
     // nearest registered kind it derives from; none for the base and for
     // classes outside the registry.
     static std::optional<QString> className(const SKTGraphic &graphic);
+    // The same for a C++ type, by its meta-object.
+    static std::optional<QString> className(const QMetaObject &type);
+    // The name the kind is stored under, for writers that know the kind.
+    template <typename Kind>
+    static QString classNameOf()
+    {
+        return className(Kind::staticMetaObject).value_or(QString());
+    }
     // Every stored name, sorted.
     static QStringList classNames();
 };
