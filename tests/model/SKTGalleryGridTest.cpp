@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +87,21 @@ TEST(SKTGalleryGrid, NextSpotAndMaxToAddCountInReadingOrder)
     EXPECT_EQ(grid->grabMaxNumToAdd({400, 10}), 0) << "a point in no cell leaves no room";
     EXPECT_EQ(gallery({0, 0, 400, 300}, 0, 4)->grabMaxNumToAdd({0, 0}), 0);
     EXPECT_EQ(gallery({0, 0, 400, 300}, 3, -1)->grabMaxNumToAdd({0, 0}), 0);
+}
+
+// Counts and points no cell arithmetic can hold: counts past the table's
+// limit are clamped to it, points that are no finite number are in no cell.
+TEST(SKTGalleryGrid, HugeCountsAndPointsWithoutANumberStayInRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const auto huge = gallery({0, 0, 1e6, 1e6}, 100000, 100000);
+    EXPECT_EQ(huge->grabMaxNumToAdd({0, 0}), 1000 * 1000) << "rows by columns clamped, no overflow";
+    EXPECT_EQ(huge->grabRowSpot(0, 999999), 999);
+    const auto grid = gallery({0, 0, 400, 300}, 3, 4);
+    for (const QPointF point : {QPointF(nan, 0), QPointF(0, nan), QPointF(infinity, 0), QPointF(0, -infinity),
+                                QPointF(1e300, 0), QPointF(0, -1e300)})
+        EXPECT_EQ(grid->grabMaxNumToAdd(point), 0) << point.x() << ", " << point.y();
 }
 
 // Pictures are added as the canvas adds them: from the touched cell on,
@@ -218,6 +235,28 @@ TEST(SKTGalleryGrid, PicturesFitTheirCellInsideThePaddingAndAreCentred)
             EXPECT_EQ(image.pixelColor(c.drawn.center().toPoint()), QColor(Qt::red)) << c.what;
             EXPECT_NE(image.pixelColor(c.drawn.left() - 2, c.drawn.center().y()), QColor(Qt::red)) << c.what;
         }
+    }
+}
+
+// A picture far taller than wide: its width over its ratio is past every
+// int, so it must be fitted to the height without converting that first.
+TEST(SKTGalleryGrid, AnExtremeRatioFitsTheOtherSide)
+{
+    constexpr int tall = 1 << 22;
+    const struct {
+        const char *what;
+        QRectF bounds;
+        int width, height, padding;
+        QRectF drawn;
+    } cases[] = {
+        {"one point wide, filling the height", {0, 0, 1000, tall}, 1, tall, 0, {499, 0, 1, tall}},
+        {"a padding no int doubles leaves no room", {0, 0, 100, 100}, 1, 1, std::numeric_limits<int>::max(), {}},
+    };
+    for (const auto &c : cases) {
+        const auto record = picture(0, 0, c.width, c.height, filled(Qt::red));
+        const auto grid = gallery(c.bounds, 1, 1, c.padding, {QVariant::fromValue(record)});
+        render(*grid, {20, 20});
+        EXPECT_EQ(record->galleryDimension(), c.drawn) << c.what;
     }
 }
 

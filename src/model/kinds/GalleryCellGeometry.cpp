@@ -36,14 +36,14 @@ std::optional<int> firstStripHolding(double value, double origin, int size, int 
 } // namespace
 
 GalleryCellGeometry::GalleryCellGeometry(const QRectF &bounds, int rows, int columns)
-    : origin_(bounds.topLeft()), rows_(rows), columns_(columns)
+    : origin_(bounds.topLeft()), rows_(std::min(rows, MaxCount)), columns_(std::min(columns, MaxCount))
 {
-    if (rows <= 0 || columns <= 0)
+    if (rows_ <= 0 || columns_ <= 0)
         return;
-    const std::optional<int> width = truncated(bounds.width() / columns);
-    const std::optional<int> height = truncated(bounds.height() / rows);
-    const std::optional<int> right = truncated(bounds.x() + double(columns) * width.value_or(0));
-    const std::optional<int> bottom = truncated(bounds.y() + double(rows) * height.value_or(0));
+    const std::optional<int> width = truncated(bounds.width() / columns_);
+    const std::optional<int> height = truncated(bounds.height() / rows_);
+    const std::optional<int> right = truncated(bounds.x() + double(columns_) * width.value_or(0));
+    const std::optional<int> bottom = truncated(bounds.y() + double(rows_) * height.value_or(0));
     if (!width || !height || !right || !bottom || !truncated(bounds.x()) || !truncated(bounds.y()))
         return;
     // Cells narrower than a point hold nothing and draw nothing.

@@ -11,9 +11,12 @@
 // from the bounds' origin. The cell size is the bounds' size over the count,
 // truncated, so a strip at the right and the bottom may belong to no cell.
 // Counts of 0 or less, bounds too small for cells of at least one point, or
-// bounds no int can hold give no cells at all.
+// bounds no int can hold give no cells at all; counts past MaxCount count as
+// MaxCount, so rows by columns always fits an int.
 class GalleryCellGeometry {
 public:
+    static constexpr int MaxCount = 1000;
+
     GalleryCellGeometry(const QRectF &bounds, int rows, int columns);
 
     bool hasCells() const { return hasCells_; }

@@ -1,11 +1,14 @@
 #include "SKTGalleryGrid.h"
 
 #include "platform/PainterStateGuard.h"
+#include "platform/TextForms.h"
 
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,6 +25,13 @@ QPen cellLinePen(const QColor &color, qreal dashOffset)
     pen.setDashPattern({3, 10});
     pen.setDashOffset(dashOffset);
     return pen;
+}
+
+// The whole-point edge of a picture of the size centred in the room that
+// starts at the edge; far edges saturate instead of leaving the int range.
+int centredIn(double roomEdge, int room, int size)
+{
+    return TextForms::truncateToInt(std::trunc(roomEdge) + std::max(0, (room - size) / 2));
 }
 
 } // namespace
@@ -118,10 +128,14 @@ QRectF SKTGalleryGrid::grabTransformViewBounds(int x, int y) const
 // rows that do not exist.
 int SKTGalleryGrid::grabMaxNumToAdd(const QPointF &point) const
 {
-    const std::optional<QPoint> spot = cellGeometry().spotAt(QPointF(int(point.x()), int(point.y())));
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return 0;
+    const GalleryCellGeometry cells = cellGeometry();
+    const std::optional<QPoint> spot =
+        cells.spotAt(QPointF(TextForms::truncateToInt(point.x()), TextForms::truncateToInt(point.y())));
     if (!spot)
         return 0;
-    return (numOfGalleryRows_ - spot->x()) * numOfGalleryColumns_ - spot->y();
+    return (cells.rows() - spot->x()) * cells.columns() - spot->y();
 }
 
 TransformViewPointer SKTGalleryGrid::grabSelectedImageAtSpot(int row, int column) const
@@ -206,20 +220,31 @@ std::optional<QRect> SKTGalleryGrid::fittedPictureRect(const TransformView &pict
 {
     if (picture.originalWidth() <= 0 || picture.originalHeight() <= 0)
         return std::nullopt;
-    const int innerWidth = cells.cellWidth() - 2 * padding_;
-    const int innerHeight = cells.cellHeight() - 2 * padding_;
+    // Guard: a padding near the int limits has no doubled form in an int;
+    // the room is worked out in 64 bits and a room past an int holds nothing.
+    const qint64 roomWidth = qint64(cells.cellWidth()) - 2 * qint64(padding_);
+    const qint64 roomHeight = qint64(cells.cellHeight()) - 2 * qint64(padding_);
+    constexpr qint64 largest = std::numeric_limits<int>::max();
+    if (roomWidth <= 0 || roomHeight <= 0 || roomWidth > largest || roomHeight > largest)
+        return std::nullopt;
+    const int innerWidth = int(roomWidth);
+    const int innerHeight = int(roomHeight);
     const float ratio = float(picture.originalWidth()) / float(picture.originalHeight());
     int width = innerWidth;
-    int height = int(float(width) / ratio);
-    if (height > innerHeight) {
-        width = int(ratio * float(innerHeight));
-        height = innerHeight;
-    }
+    // The full width's height is compared before it becomes an int: with a
+    // ratio near zero it is past every int. At least one more than the room
+    // is what its truncation being larger than the room means.
+    const float fullWidthHeight = float(width) / ratio;
+    int height = innerHeight;
+    if (double(fullWidthHeight) >= double(innerHeight) + 1)
+        width = int(std::min(double(ratio * float(innerHeight)), double(innerWidth)));
+    else
+        height = int(fullWidthHeight);
     if (width <= 0 || height <= 0)
         return std::nullopt;
     const QPointF origin = cells.unroundedOrigin(row, column);
-    const int left = int(origin.x() + padding_) + std::max(0, (innerWidth - width) / 2);
-    const int top = int(origin.y() + padding_) + std::max(0, (innerHeight - height) / 2);
+    const int left = centredIn(origin.x() + padding_, innerWidth, width);
+    const int top = centredIn(origin.y() + padding_, innerHeight, height);
     return QRect(left, top, width, height);
 }
 
