@@ -81,16 +81,19 @@ TEST_F(BehaviourTest, BaseDefaultsOfTheOperationsKindsOverride)
     EXPECT_TRUE(graphic.canMakeNaturalSize());
     EXPECT_EQ(graphic.sectionKind(), SKTGraphic::SectionKind::None);
 
-    // Rectangles answer a path of their own; the base has none.
+    // Rectangles answer a path of their own; the base has none. Asking it is
+    // a mistake that debug builds stop at; a paint path never throws, so
+    // other builds draw nothing.
     SKTGraphic bare;
     QImage image(10, 10, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
-    try {
-        bare.bezierPathForDrawing(painter);
-        ADD_FAILURE() << "a kind without drawing must not pass silently";
-    } catch (const std::logic_error &error) {
-        EXPECT_STREQ(error.what(), "Neither -drawContentsInView: nor -bezierPathForDrawing has been overridden.");
-    }
+    QPainterPath path;
+    EXPECT_DEBUG_DEATH(path = bare.bezierPathForDrawing(painter),
+                       "Neither -drawContentsInView: nor -bezierPathForDrawing has been overridden.");
+    painter.end();
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_EQ(image.pixel(5, 5), 0u);
 }
 
 // --- Drawing bounds ------------------------------------------------------------

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -647,7 +646,12 @@ void SKTGraphic::storePixelSizes(const BoxModel::Sides &margins, const BoxModel:
 
 void SKTGraphic::drawContentsInView(QPainter &, const DrawingView *, bool) {}
 
-QPainterPath SKTGraphic::bezierPathForDrawing(QPainter &) { throw std::logic_error(kNoDrawingOverridden); }
+// Called from paint events, where an exception would end the program.
+QPainterPath SKTGraphic::bezierPathForDrawing(QPainter &)
+{
+    Q_ASSERT_X(false, "SKTGraphic::bezierPathForDrawing", kNoDrawingOverridden);
+    return {};
+}
 
 // --- Margin and padding levels ---------------------------------------------------------
 

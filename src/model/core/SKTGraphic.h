@@ -322,7 +322,7 @@ public:
     virtual void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited);
     // Draws the element's outline and decorations with the painter and
     // answers the outline. Every kind that draws supplies its own: here it
-    // throws std::logic_error.
+    // asserts in debug builds and draws nothing.
     virtual QPainterPath bezierPathForDrawing(QPainter &painter);
 
     // --- Margin and padding levels -------------------------------------------
