@@ -25,7 +25,8 @@ void MarqueeDrag::dragTo(const QPointF &point)
     SKTDocument::IndexSet selection;
     std::set_symmetric_difference(startSelection_.begin(), startSelection_.end(), reached.begin(), reached.end(),
                                   std::back_inserter(selection));
-    view_.changeSelectionIndexes(selection);
+    // A handle bar the band reaches stands for its section.
+    view_.changeSelectionIndexes(view_.queries().selectionWithBarsAsSections(selection));
 }
 
 void MarqueeDrag::finish() { view_.setMarqueeSelectionBounds(QRectF()); }

@@ -222,6 +222,23 @@ SKTTable *PageQueries::grabHandleBarSection(const SKTGraphic *graphic) const
     return nullptr;
 }
 
+PageQueries::IndexSet PageQueries::selectionWithBarsAsSections(const IndexSet &indexes) const
+{
+    IndexSet kept;
+    for (const int index : indexes) {
+        int chosen = index;
+        if (index >= 0 && size_t(index) < graphics_.size() && isHandleBar(*graphicAt(size_t(index))))
+            if (const SKTTable *section = grabHandleBarSection(graphicAt(size_t(index)))) {
+                const auto found = std::find_if(graphics_.begin(), graphics_.end(),
+                                                [section](const SKTDocument::GraphicPtr &g) { return g.get() == section; });
+                chosen = int(found - graphics_.begin());
+            }
+        if (!kept.contains(chosen))
+            kept << chosen;
+    }
+    return kept;
+}
+
 // --- Form fields ----------------------------------------------------------------------
 
 SKTGraphic *PageQueries::findMatchingOption(const SKTGraphic *text) const

@@ -89,6 +89,9 @@ public:
     SKTGraphic *grabHandleBarForSection(const SKTGraphic *section) const;
     // The "section" table sharing the element's group number.
     SKTTable *grabHandleBarSection(const SKTGraphic *graphic) const;
+    // The selection as the canvas keeps it: a handle bar gives its place to
+    // its section (a bar whose section is missing stays), each index once.
+    IndexSet selectionWithBarsAsSections(const IndexSet &indexes) const;
 
     // --- Form fields ------------------------------------------------------------
     // A field group shares one form tag; an option (radio button or check

@@ -672,6 +672,9 @@ void SKTGraphicView::mouseDown(const QPointF &point, int clickCount, Qt::Keyboar
         return;
     const std::optional<PageQueries::Hit> hit = queries().graphicUnderPoint(point);
     SKTGraphic *graphic = hit ? hit->graphic : nullptr;
+    // The inspector shows the colours of the element clicked on.
+    if (graphic)
+        graphic->refreshSelectedColors();
     if (auto *slideshow = qobject_cast<SKTSlideshow *>(graphic))
         slideshow->activateSlideshowArrows(_lastTouchPoint);
     if (clickCount >= 2) {
@@ -705,6 +708,7 @@ void SKTGraphicView::selectAndTrackMouse(const std::optional<PageQueries::Hit> &
         _drag = std::make_unique<ResizeDrag>(*this, hit->graphic, hit->handle);
         return;
     }
+    // What the mouse selects: a section's handle bar stands for its section.
     bool isSelected = hit->isSelected;
     if (extending) {
         IndexSet indexes = selectionIndexes();
@@ -712,12 +716,12 @@ void SKTGraphicView::selectAndTrackMouse(const std::optional<PageQueries::Hit> &
             indexes.removeAll(hit->index);
         else
             indexes << hit->index;
-        changeSelectionIndexes(indexes);
+        changeSelectionIndexes(queries().selectionWithBarsAsSections(indexes));
         isSelected = !isSelected;
     } else if (!isSelected) {
         // A click on a selected element keeps the whole selection, so that
         // it can be dragged together.
-        changeSelectionIndexes({hit->index});
+        changeSelectionIndexes(queries().selectionWithBarsAsSections({hit->index}));
         isSelected = true;
     }
     // A Shift-click that deselected drags nothing.

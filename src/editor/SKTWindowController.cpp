@@ -1214,8 +1214,6 @@ QPointF SKTWindowController::grabLastTouchPoint() const { return graphicView_->l
 
 void SKTWindowController::manuallySelectGraphic(SKTGraphic *graphic) { graphicView_->manuallySelectGraphic(graphic); }
 
-void SKTWindowController::manuallyRemoveGraphic(SKTGraphic *graphic) { graphicView_->manuallyRemoveGraphic(graphic); }
-
 void SKTWindowController::deSelectAllObjects() { graphicView_->deselectAll(); }
 
 QString SKTWindowController::grabNextImageName() const { return graphicView_->getNextImageName(); }

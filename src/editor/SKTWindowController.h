@@ -361,8 +361,8 @@ public:
     // --- What elements ask of the window -----------------------------------
     bool hasEditorWindow() const override { return true; }
     QPointF grabLastTouchPoint() const override;
-    void manuallySelectGraphic(SKTGraphic *graphic) override;
-    void manuallyRemoveGraphic(SKTGraphic *graphic) override;
+    // Adds the element to the canvas's selection.
+    void manuallySelectGraphic(SKTGraphic *graphic);
     void deSelectAllObjects() override;
     // These answer for the application's current document.
     QString getDocumentPageName() const override;

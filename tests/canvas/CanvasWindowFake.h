@@ -15,8 +15,6 @@ public:
 
     bool hasEditorWindow() const override { return true; }
     QPointF grabLastTouchPoint() const override { return canvas_.lastTouchPoint(); }
-    void manuallySelectGraphic(SKTGraphic *graphic) override { canvas_.manuallySelectGraphic(graphic); }
-    void manuallyRemoveGraphic(SKTGraphic *graphic) override { canvas_.manuallyRemoveGraphic(graphic); }
     QList<SKTGraphic *> findObjectsInSection(SKTGraphic *section) override
     {
         return canvas_.queries().findObjectsInSection(section);

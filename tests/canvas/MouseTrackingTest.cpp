@@ -2,7 +2,10 @@
 
 #include "canvas/SKTGrid.h"
 #include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTTable.h"
 
+#include "../model/GraphicFakes.h"
 #include "../model/TableSamples.h"
 
 #include <QContextMenuEvent>
@@ -87,6 +90,49 @@ TEST_F(MouseTracking, TheTopmostElementClaimingThePointIsPicked)
     EXPECT_EQ(selected(), IndexSet{2}) << "inside the turned outline";
     click({305, 105});
     EXPECT_TRUE(selected().isEmpty()) << "inside the unturned bounds only";
+}
+
+// The inspector learns the colours of the element a click lands on, not of
+// the elements the hit test looked at on the way.
+TEST_F(MouseTracking, AClickPublishesTheColoursOfTheElementItLandsOnOnly)
+{
+    FakeInspector inspector;
+    ScopedSeam<InspectorServices> seam(&inspector);
+    auto *line = append(std::make_shared<SKTLine>(), {200, 10, 100, 100});
+    line->setBeginPoint({200, 10});
+    line->setEndPoint({300, 110});
+    line->setBorderHexColorString(QStringLiteral("FF0000"));
+    SKTGraphic *behind = box({10, 10, 100, 100});
+    behind->setBorderHexColorString(QStringLiteral("0000FF"));
+
+    click({290, 20}); // inside the line's drawing bounds, far from the line
+    EXPECT_TRUE(selected().isEmpty());
+    EXPECT_EQ(inspector.colorButtonRefreshes, 0) << "a miss publishes nothing";
+    click({50, 50});
+    EXPECT_EQ(selected(), IndexSet{1});
+    EXPECT_EQ(inspector.border, QColor(0, 0, 255));
+    EXPECT_EQ(inspector.colorButtonRefreshes, 1);
+}
+
+// A click or a rubber band that reaches a section's handle bar selects the
+// section in its place; a bar whose section is missing is selected itself.
+TEST_F(MouseTracking, SelectingAHandleBarSelectsItsSection)
+{
+    auto section = std::make_shared<SKTTable>();
+    section->setGridType(QString(SKTTable::SectionGridType));
+    append(section, {0, 0, 500, 100}, 7);
+    text({504, 0, 50, 100}, 7)->setTextType(QString(SKTGraphic::HandleBarTextType));
+    text({504, 200, 50, 100}, 8)->setTextType(QString(SKTGraphic::HandleBarTextType));
+
+    click({520, 50});
+    EXPECT_EQ(selected(), IndexSet{0}) << "a click";
+    click({520, 250});
+    EXPECT_EQ(selected(), IndexSet{2}) << "a bar without its section";
+    click({520, 50}, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (IndexSet{0, 2})) << "Shift adds the section";
+    click({400, 390});
+    drag({510, 390}, {560, 20});
+    EXPECT_EQ(selected(), (IndexSet{0, 2})) << "a rubber band";
 }
 
 TEST_F(MouseTracking, DraggingMovesTheSelectionWithItsGroupsAfterTheThreshold)

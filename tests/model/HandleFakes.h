@@ -7,13 +7,10 @@
 #include <QImage>
 #include <QPainter>
 
-// A canvas that also answers what resizing and handle drawing ask of the
+// A canvas that also answers what resizing asks of the
 // section engine, and records what they ask it to do.
 class SectionEngineFake : public FakeCanvas {
 public:
-    SKTGraphic *grabHandleBarSection(SKTGraphic *bar) const override { return bar == handleBar ? barSection : nullptr; }
-    void manuallySelectGraphic(SKTGraphic *graphic) override { selected.append(graphic); }
-    void manuallyRemoveGraphic(SKTGraphic *graphic) override { removed.append(graphic); }
     SKTGraphic *grabTopMostObjectInSection(SKTGraphic *) override { return topMost; }
     SKTGraphic *grabBottomMostObjectInSection(SKTGraphic *) override { return bottomMost; }
     // A non-section element meets the rectangle.
@@ -27,12 +24,8 @@ public:
     void identifyAndPushSectionsDownwardByOnePixel(const QRectF &rect) override { onePixelPushes.append(rect); }
     void shiftSectionHandle(SKTGraphic *section) override { shiftedHandles.append(section); }
 
-    SKTGraphic *handleBar = nullptr;
-    SKTTable *barSection = nullptr;
     SKTGraphic *topMost = nullptr;
     SKTGraphic *bottomMost = nullptr;
-    QList<SKTGraphic *> selected;
-    QList<SKTGraphic *> removed;
     QList<QRectF> onePixelPushes;
     QList<SKTGraphic *> shiftedHandles;
 };

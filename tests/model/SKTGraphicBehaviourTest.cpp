@@ -349,7 +349,7 @@ TEST_F(BehaviourTest, TheContentsHitTestTakesTheTopAndLeftEdgesButNotTheBottomAn
     EXPECT_FALSE(graphic.isContentsUnderPoint({15, 45}));
 }
 
-TEST_F(BehaviourTest, AHitTestPublishesTheElementsColoursToTheInspector)
+TEST_F(BehaviourTest, HitTestsOnlyAnswerAndRefreshingPublishesTheElementsColours)
 {
     FakeInspector inspector;
     ScopedSeam<InspectorServices> seam(&inspector);
@@ -358,7 +358,17 @@ TEST_F(BehaviourTest, AHitTestPublishesTheElementsColoursToTheInspector)
     graphic.setTextHexColorString(QStringLiteral("FF0000"));
     graphic.setHoverTextColorString(QStringLiteral("CLEAR0"));
     graphic.setBorderHexColorString(QStringLiteral("00FF00"));
-    graphic.isContentsUnderPoint({500, 500});
+    SKTLine line;
+    line.setBeginPoint({0, 0});
+    line.setEndPoint({100, 100});
+    QSignalSpy changes(&graphic, &SKTGraphic::valueChanged);
+    EXPECT_FALSE(graphic.isContentsUnderPoint({500, 500}));
+    EXPECT_TRUE(line.isContentsUnderPoint({50, 50}));
+    EXPECT_EQ(inspector.colorButtonRefreshes + inspector.panelRefreshes, 0) << "a hit test publishes nothing";
+    EXPECT_FALSE(graphic.backgroundHexColorString().has_value());
+    EXPECT_EQ(changes.count(), 0);
+
+    graphic.refreshSelectedColors();
 
     const QColor clear(Qt::transparent);
     EXPECT_EQ(inspector.text, QColor(255, 0, 0));

@@ -225,33 +225,54 @@ TEST(SKTGraphicProperties, AFillColourArchiveIsAPlainPropertyList)
     EXPECT_EQ(ColorArchive::unarchive(archive.toByteArray()), QColor(10, 20, 30, 40));
 }
 
-TEST(SKTGraphicProperties, WritingStoresTheFallbacksBackAndAnnouncesThem)
+// The dictionary is a query: it holds the writer's fallbacks, the element
+// keeps its own values. The array writer stores the fallbacks into the
+// element, announced, once.
+TEST(SKTGraphicProperties, WritingTheDictionaryChangesNothingAndTheArrayWriterStoresTheFallbacks)
 {
     SKTRectangle graphic;
     graphic.setFormType(QStringLiteral("(null)"));
     graphic.setBorderColor(QColor(0xAB, 0xCD, 0xEF));
     QSignalSpy spy(&graphic, &SKTGraphic::valueChanged);
-    graphic.properties();
+    const QVariantMap written = graphic.properties();
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_FALSE(graphic.link().has_value());
+    EXPECT_EQ(graphic.formType(), QLatin1String("(null)"));
+    const struct {
+        const char *key;
+        const char *value;
+    } fallbacks[] = {
+        {"link", ""},         {"hoverColorString", ""},           {"hoverTextColorString", ""},
+        {"templateName", ""}, {"formType", ""},                    {"borderHexColorString", "ABCDEF"},
+        {"linkType", "text"}, // set by the plain initialisation
+    };
+    for (const auto &f : fallbacks)
+        EXPECT_EQ(written.value(key(f.key)), QLatin1String(f.value)) << f.key;
 
+    QVariantMap stored = SKTGraphic::propertiesWithGraphics({&graphic}).value(0).toMap();
+    stored.remove(kClassName);
+    EXPECT_EQ(stored, written);
     EXPECT_EQ(graphic.link(), QString());
     EXPECT_EQ(graphic.hoverColorString(), QString());
     EXPECT_EQ(graphic.hoverTextColorString(), QString());
     EXPECT_EQ(graphic.templateName(), QString());
     EXPECT_EQ(graphic.formType(), QString());
     EXPECT_EQ(graphic.borderHexColorString(), QLatin1String("ABCDEF"));
-    EXPECT_EQ(graphic.linkType(), QLatin1String("text")) << "set by the plain initialisation";
+    EXPECT_EQ(graphic.linkType(), QLatin1String("text"));
     EXPECT_EQ(spy.count(), 6);
 
     spy.clear();
-    graphic.properties();
+    SKTGraphic::propertiesWithGraphics({&graphic});
     EXPECT_EQ(spy.count(), 0) << "a second write changes nothing";
 }
 
-TEST(SKTGraphicProperties, AnUnsetLinkTypeIsShapeAfterWriting)
+TEST(SKTGraphicProperties, AnUnsetLinkTypeIsWrittenAsShape)
 {
     SKTRectangle graphic;
     graphic.setLinkType(std::nullopt);
     EXPECT_EQ(graphic.properties().value(key("linkType")), QLatin1String("shape"));
+    EXPECT_FALSE(graphic.linkType().has_value());
+    SKTGraphic::propertiesWithGraphics({&graphic});
     EXPECT_EQ(graphic.linkType(), QLatin1String("shape"));
     EXPECT_EQ(read({})->linkType(), QLatin1String("text"));
 }
@@ -418,6 +439,8 @@ TEST(SKTGraphicProperties, EveryWrittenAttributeSurvivesTheRoundTrip)
     const SKTGraphic fresh;
     for (const auto &[path, carry] : paths) {
         const auto original = everyAttributeChanged();
+        // As the array writer does: the element then holds its stored form.
+        original->storeWriterFallbacks();
         const auto copy = read(carry(original->properties()));
         for (const QString &k : SKTGraphic::attributeKeys()) {
             QVariant expected = original->valueForKey(k);
@@ -535,7 +558,7 @@ public:
         return buildWithProperties<NeverFilled>(p);
     }
     bool isDrawingFill() const override { return false; }
-    QVariantMap properties() override
+    QVariantMap properties() const override
     {
         QVariantMap properties = SKTGraphic::properties();
         properties.insert(QStringLiteral("padding"), QString::number(padding));

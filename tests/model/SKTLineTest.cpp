@@ -198,7 +198,7 @@ TEST_F(SKTLineTest, HitWithinTheToleranceOfTheLine)
         auto l = line(c.begin, c.end, c.width);
         EXPECT_EQ(l->isContentsUnderPoint(c.point), c.hit) << c.name;
     }
-    EXPECT_GT(inspector.colorButtonRefreshes, 0);
+    EXPECT_EQ(inspector.colorButtonRefreshes, 0) << "a hit test publishes nothing";
 }
 
 TEST_F(SKTLineTest, TwoHandlesThatMoveOnePointEachWithoutFlipping)

@@ -52,7 +52,7 @@ const std::vector<SKTGraphic::AttributeInfo> &attributeTable()
     {keyFromSetter(#Setter), AttributeValue<type>::kind,                                         \
      [](const SKTGraphic &g) { return AttributeValue<type>::toVariant(g.getter()); },           \
      [](SKTGraphic &g, const QVariant &v) { g.set##Setter(AttributeValue<type>::fromVariant(v)); }},
-        SKT_GRAPHIC_ATTRIBUTES(SKT_ATTRIBUTE_INFO, SKT_ATTRIBUTE_INFO)
+        SKT_GRAPHIC_ATTRIBUTES(SKT_ATTRIBUTE_INFO, SKT_ATTRIBUTE_INFO, SKT_ATTRIBUTE_INFO)
 #undef SKT_ATTRIBUTE_INFO
     };
     return table;
@@ -436,11 +436,12 @@ void SKTGraphic::setHeight(double height) { replaceBounds(*this, xPosition(), yP
 
 // --- Properties dictionary -----------------------------------------------
 
-QVariantMap SKTGraphic::properties()
+QVariantMap SKTGraphic::properties() const
 {
-    storeBackWriterFallbacks();
     QVariantMap properties;
     PropertyRule::writeAll(*this, baseRules(), properties);
+    for (const auto &[attribute, value] : writerFallbacks())
+        properties.insert(attributeInfo(attribute).key, value);
     writeFontColor(properties);
     return properties;
 }
@@ -453,21 +454,30 @@ void SKTGraphic::readProperties(const QVariantMap &properties)
     deriveSelectable();
 }
 
-void SKTGraphic::storeBackWriterFallbacks()
+void SKTGraphic::storeWriterFallbacks()
 {
-    if (!link())
-        setLink(kEmpty);
-    if (!hoverColorString())
-        setHoverColorString(kEmpty);
-    if (!hoverTextColorString())
-        setHoverTextColorString(kEmpty);
-    if (!templateName())
-        setTemplateName(kEmpty);
-    if (!linkType())
-        setLinkType(kShape);
+    for (const auto &[attribute, value] : writerFallbacks())
+        attributeInfo(attribute).set(*this, value);
+}
+
+// What the writer gives the texts it finds unset, and the border's hex form,
+// always renewed from the border colour.
+std::vector<std::pair<SKTGraphic::Attribute, QString>> SKTGraphic::writerFallbacks() const
+{
+    std::vector<std::pair<Attribute, QString>> fallbacks;
+    const auto whenUnset = [&fallbacks](Attribute attribute, const OptionalText &text, QLatin1String fallback) {
+        if (!text)
+            fallbacks.emplace_back(attribute, fallback);
+    };
+    whenUnset(A::Link, link(), kEmpty);
+    whenUnset(A::HoverColorString, hoverColorString(), kEmpty);
+    whenUnset(A::HoverTextColorString, hoverTextColorString(), kEmpty);
+    whenUnset(A::TemplateName, templateName(), kEmpty);
+    whenUnset(A::LinkType, linkType(), kShape);
     if (!formType() || *formType() == kNullText)
-        setFormType(kEmpty);
-    setBorderHexColorString(DataCentre::asHexString(borderColor()).value_or(kBlackHex));
+        fallbacks.emplace_back(A::FormType, kEmpty);
+    fallbacks.emplace_back(A::BorderHexColorString, DataCentre::asHexString(borderColor()).value_or(kBlackHex));
+    return fallbacks;
 }
 
 // A clear font colour is written as the empty text; an unset one has no hex
@@ -605,7 +615,7 @@ QCursor SKTGraphic::creationCursor()
 
 float SKTGraphic::handleSize() { return SelectionHandles::drawnSize(); }
 
-QRectF SKTGraphic::drawingBounds()
+QRectF SKTGraphic::drawingBounds() const
 {
     const QRectF outline = grown(grown(bounds(), drawingOutset()), kDrawingBoundsMargin);
     QPainterPath path;
@@ -620,9 +630,9 @@ QRectF SKTGraphic::drawingBounds()
     return path.boundingRect();
 }
 
-void SKTGraphic::drawBoxModel() { storeBoxModel(BoxModel::of(*this)); }
+void SKTGraphic::drawBoxModel() const { storeBoxModel(BoxModel::of(*this)); }
 
-void SKTGraphic::storeBoxModel(const BoxModel &box)
+void SKTGraphic::storeBoxModel(const BoxModel &box) const
 {
     storePixelSizes(box.margins, box.paddings);
     m_drawRect = box.drawRect;
@@ -632,7 +642,7 @@ void SKTGraphic::storeBoxModel(const BoxModel &box)
     m_contentRect = box.contentRect;
 }
 
-void SKTGraphic::storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings)
+void SKTGraphic::storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings) const
 {
     m_topMarginInPx = margins.top;
     m_bottomMarginInPx = margins.bottom;
@@ -694,9 +704,8 @@ void SKTGraphic::applyPaddingAndMargin(const QString &side)
 
 // --- Hit testing and colours -------------------------------------------------------------
 
-bool SKTGraphic::isContentsUnderPoint(const QPointF &point)
+bool SKTGraphic::isContentsUnderPoint(const QPointF &point) const
 {
-    refreshSelectedColors();
     if (rotationAngle() > 0)
         return rotatedBoundingPath().contains(point);
     const QRectF b = bounds();
@@ -735,17 +744,9 @@ bool SKTGraphic::isPickable() const { return !gTemplatePackMode && selectable() 
 
 void SKTGraphic::drawHandlesInView(QPainter &painter, const DrawingView *view)
 {
-    if (textType() == HandleBarTextType) {
-        WindowControllerServices &window = WindowControllerServices::current();
-        // A bar whose section is missing keeps the selection: the selection
-        // must not be given an element that is not on the canvas.
-        if (SKTGraphic *section = window.grabHandleBarSection(this)) {
-            window.manuallyRemoveGraphic(this);
-            window.manuallySelectGraphic(section);
-        }
-        return;
-    }
-    if (!isPickable())
+    // A handle bar shows no handles: selecting one selects its section
+    // (the canvas hands the selection on).
+    if (textType() == HandleBarTextType || !isPickable())
         return;
 
     const bool rotated = rotationAngle() > 0;

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -42,11 +43,13 @@ struct ZavidiError;
 //
 // X(type, getter, Setter, initial): plain accessors.
 // V(type, getter, Setter, initial): accessors element kinds may override.
-#define SKT_GRAPHIC_ATTRIBUTES(X, V)                                     \
+// R(type, getter, Setter, initial): plain accessors of values that the
+//   drawing bounds query works out again at every call (a cache, mutable).
+#define SKT_GRAPHIC_ATTRIBUTES(X, V, R)                                  \
     /* Geometry and placement */                                         \
     V(QRectF, bounds, Bounds, QRectF())                                  \
     X(float, rotationAngle, RotationAngle, 0)                            \
-    X(QPainterPath, rotatedBoundingPath, RotatedBoundingPath, {})        \
+    R(QPainterPath, rotatedBoundingPath, RotatedBoundingPath, {})        \
     X(QRectF, lastNoOverlapRect, LastNoOverlapRect, QRectF())            \
     X(bool, movingAsPartOfSection, MovingAsPartOfSection, false)         \
     X(int, moveLock, MoveLock, 0)                                        \
@@ -132,12 +135,12 @@ struct ZavidiError;
     QUIB_BOX_MODEL_FIELDS(X)                                             \
     QUIB_BOX_MODEL_LEVEL_FIELDS(X)                                       \
     /* Box model, run-time: pixel sizes and rectangles */                \
-    QUIB_BOX_MODEL_PX_FIELDS(X)                                          \
-    X(QRectF, drawRect, DrawRect, QRectF())                              \
-    X(QRectF, noMarginRect, NoMarginRect, QRectF())                      \
-    X(QRectF, noMarginNoBorderRect, NoMarginNoBorderRect, QRectF())      \
-    X(QRectF, noPaddingNoMarginRect, NoPaddingNoMarginRect, QRectF())    \
-    X(QRectF, contentRect, ContentRect, QRectF())                        \
+    QUIB_BOX_MODEL_PX_FIELDS(R)                                          \
+    R(QRectF, drawRect, DrawRect, QRectF())                              \
+    R(QRectF, noMarginRect, NoMarginRect, QRectF())                      \
+    R(QRectF, noMarginNoBorderRect, NoMarginNoBorderRect, QRectF())      \
+    R(QRectF, noPaddingNoMarginRect, NoPaddingNoMarginRect, QRectF())    \
+    R(QRectF, contentRect, ContentRect, QRectF())                        \
     /* Responsive layout */                                              \
     X(int, responsiveResizeFlag, ResponsiveResizeFlag, 0)                \
     X(int, responsiveAlignment, ResponsiveAlignment, 0)                  \
@@ -189,7 +192,7 @@ struct ZavidiError;
 //       Q_INVOKABLE SKTWidget() = default;
 //       static std::unique_ptr<SKTWidget> initWithProperties(const QVariantMap &p)
 //       { return buildWithProperties<SKTWidget>(p); }
-//       QVariantMap properties() override
+//       QVariantMap properties() const override
 //       { QVariantMap d = SKTGraphic::properties(); /* add own keys */ return d; }
 //       QPainterPath bezierPathForDrawing(QPainter &painter) override;
 //   protected:
@@ -208,7 +211,9 @@ class SKTGraphic : public QObject {
 public:
 #define SKT_ATTRIBUTE_ENUMERATOR(type, getter, Setter, initial) Setter,
     // One enumerator per attribute, named after its setter.
-    enum class Attribute { SKT_GRAPHIC_ATTRIBUTES(SKT_ATTRIBUTE_ENUMERATOR, SKT_ATTRIBUTE_ENUMERATOR) };
+    enum class Attribute {
+        SKT_GRAPHIC_ATTRIBUTES(SKT_ATTRIBUTE_ENUMERATOR, SKT_ATTRIBUTE_ENUMERATOR, SKT_ATTRIBUTE_ENUMERATOR)
+    };
 #undef SKT_ATTRIBUTE_ENUMERATOR
 
     // What by-name access knows of an attribute. get and set go through the
@@ -253,7 +258,7 @@ public:
 #define SKT_VIRTUAL_ACCESSORS(type, getter, Setter, initial)         \
     virtual type getter() const { return m_##getter; }               \
     virtual void set##Setter(const type &value) { assign(m_##getter, value, Attribute::Setter); }
-    SKT_GRAPHIC_ATTRIBUTES(SKT_PLAIN_ACCESSORS, SKT_VIRTUAL_ACCESSORS)
+    SKT_GRAPHIC_ATTRIBUTES(SKT_PLAIN_ACCESSORS, SKT_VIRTUAL_ACCESSORS, SKT_PLAIN_ACCESSORS)
 #undef SKT_PLAIN_ACCESSORS
 #undef SKT_VIRTUAL_ACCESSORS
 
@@ -308,14 +313,14 @@ public:
     // The area the element may paint: bounds grown by drawingOutset() plus 2
     // on every side, and when rotated the box around that rectangle turned
     // about its centre. Also rebuilds rotatedBoundingPath and the box model,
-    // which are as fresh as the last call.
-    virtual QRectF drawingBounds();
+    // which are as fresh as the last call: caches, rewritten unannounced.
+    virtual QRectF drawingBounds() const;
     // How far the element may paint beyond its bounds: half a handle here;
     // lines reach further for their arrow heads.
     virtual double drawingOutset() const { return 0.5 * handleSize(); }
     // Recomputes the box model into the attributes (margin and padding pixel
     // sizes, drawRect ... contentRect); draws nothing.
-    void drawBoxModel();
+    void drawBoxModel() const;
     // Paints the element with the painter, whose coordinates are the
     // canvas's. view is none when drawing without a view; the flag is set for
     // the element being created or edited in place. Draws nothing here.
@@ -336,9 +341,9 @@ public:
     // --- Hit testing and colours ---------------------------------------------
     // Whether the point lies on the element: in its rotated outline (as the
     // last drawingBounds() built it) when rotated, else in bounds, left and
-    // top edges in, right and bottom edges out. Publishes the element's
-    // colours to the inspector first.
-    virtual bool isContentsUnderPoint(const QPointF &point);
+    // top edges in, right and bottom edges out. Only answers: the canvas
+    // publishes the colours of the element a click lands on.
+    virtual bool isContentsUnderPoint(const QPointF &point) const;
     // Tells the inspector the element's text, shape, hover, hover text and
     // border colours and has it refresh. An unset or clear background
     // becomes "CLEAR0".
@@ -369,9 +374,8 @@ public:
     // one on each turned corner (none on a rotated picture); in the
     // responsive layout six at the unturned positions, without the middle
     // left and right ones. Nothing in template packs, on elements that
-    // cannot be selected, on radio buttons and check boxes. A section's
-    // handle bar draws nothing either: it hands the selection to its
-    // section (and keeps it when the section is missing).
+    // cannot be selected, on radio buttons and check boxes, nor on a
+    // section's handle bar. Changes no selection.
     virtual void drawHandlesInView(QPainter &painter, const DrawingView *view);
     // Whether a rotated element shows handles on its turned corners; pictures
     // show none.
@@ -473,18 +477,23 @@ public:
     // --- Properties dictionary -------------------------------------------
     // (The class operations of the array and pasteboard forms name and build
     // kinds: they are defined with the kind registry, in SKTGraphicArrays.cpp.)
-    // The element's state as a new dictionary. Writing stores the writer's
-    // fallbacks back into the element first (unset link becomes "", unset
-    // link type "shape", border hex recomputed, ...), so it changes the
-    // element. An image kind writes "000000" under "fontColor" itself.
-    virtual QVariantMap properties();
+    // The element's state as a new dictionary, with the writer's fallbacks
+    // for what is unset (link "", link type "shape", border hex from the
+    // border colour, ...); the element itself is left as it is. An image kind
+    // writes "000000" under "fontColor" itself.
+    virtual QVariantMap properties() const;
+    // Stores those fallbacks into the element, as announced changes. The
+    // array and pasteboard writers call it once per element they write, so
+    // the element holds what its stored form says.
+    void storeWriterFallbacks();
 
     // The element of the kind stored under className built from the
     // dictionary; none when no kind of that name is registered.
     static std::unique_ptr<SKTGraphic> graphicWithProperties(const QString &className,
                                                              const QVariantMap &properties);
     // One dictionary per element, in order, each with the "className" its
-    // kind is registered under (none for an unregistered kind).
+    // kind is registered under (none for an unregistered kind). Stores each
+    // element's writer fallbacks first.
     static QVariantList propertiesWithGraphics(const QList<SKTGraphic *> &graphics);
     // The elements of the dictionaries in order. Items that are no
     // dictionary, carry no "className" text or name no registered kind are
@@ -580,19 +589,21 @@ private:
     {
         assignValue(member, value, attributeInfo(attribute).key);
     }
-    void storeBoxModel(const BoxModel &box);
-    void storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings);
+    void storeBoxModel(const BoxModel &box) const;
+    void storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings) const;
     void scheduleOverlapCheck();
     static void returnToLastFreePosition(SKTGraphic *graphic);
 
-    void storeBackWriterFallbacks();
+    std::vector<std::pair<Attribute, QString>> writerFallbacks() const;
     void writeFontColor(QVariantMap &properties) const;
     void readFontColor(const QVariantMap &properties);
     void deriveSelectable();
 
 #define SKT_MEMBER(type, getter, Setter, initial) type m_##getter = initial;
-    SKT_GRAPHIC_ATTRIBUTES(SKT_MEMBER, SKT_MEMBER)
+#define SKT_CACHED_MEMBER(type, getter, Setter, initial) mutable type m_##getter = initial;
+    SKT_GRAPHIC_ATTRIBUTES(SKT_MEMBER, SKT_MEMBER, SKT_CACHED_MEMBER)
 #undef SKT_MEMBER
+#undef SKT_CACHED_MEMBER
 
     // The overlap check waiting for this element's last move to settle.
     Scheduler::TaskId pendingOverlapCheck_ = 0;

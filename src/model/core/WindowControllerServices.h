@@ -21,8 +21,6 @@ public:
 
     // Canvas
     virtual QPointF grabLastTouchPoint() const { return {}; }
-    virtual void manuallySelectGraphic(SKTGraphic *) {}
-    virtual void manuallyRemoveGraphic(SKTGraphic *) {}
     virtual void deSelectAllObjects() {}
     virtual void adjustMaskFilter() {}
 

@@ -46,6 +46,7 @@ QVariantList SKTGraphic::propertiesWithGraphics(const QList<SKTGraphic *> &graph
     QVariantList list;
     list.reserve(graphics.size());
     for (SKTGraphic *graphic : graphics) {
+        graphic->storeWriterFallbacks();
         QVariantMap properties = graphic->properties();
         if (const std::optional<QString> className = GraphicKindRegistry::className(*graphic))
             properties.insert(ClassNameKey, *className);

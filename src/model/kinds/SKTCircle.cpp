@@ -15,4 +15,4 @@ QPainterPath SKTCircle::oval() const
 
 QPainterPath SKTCircle::bezierPathForDrawing(QPainter &) { return oval(); }
 
-bool SKTCircle::isContentsUnderPoint(const QPointF &point) { return oval().contains(point); }
+bool SKTCircle::isContentsUnderPoint(const QPointF &point) const { return oval().contains(point); }

@@ -16,7 +16,7 @@ public:
     // The oval inscribed in bounds (whoever strokes it uses strokeWidth).
     QPainterPath bezierPathForDrawing(QPainter &painter) override;
     // Whether the oval holds the point. Publishes no colours.
-    bool isContentsUnderPoint(const QPointF &point) override;
+    bool isContentsUnderPoint(const QPointF &point) const override;
 
 private:
     QPainterPath oval() const;

@@ -179,7 +179,7 @@ void SKTGalleryGrid::addIntoImageArray(const TransformViewPointer &picture)
 
 // --- Drawing -------------------------------------------------------------------
 
-QRectF SKTGalleryGrid::drawingBounds()
+QRectF SKTGalleryGrid::drawingBounds() const
 {
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
 }

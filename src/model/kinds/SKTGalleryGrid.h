@@ -72,7 +72,7 @@ public:
 
     // --- Drawing -----------------------------------------------------------
     // The bounds grown by a point are painted too (the grid's outer lines).
-    QRectF drawingBounds() override;
+    QRectF drawingBounds() const override;
     // The dashed cell lines, then the pictures in reading order; no fill or
     // border of its own. Every picture takes the gallery's selectability,
     // section cell, layer and template name, and each drawn one records its

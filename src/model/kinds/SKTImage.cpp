@@ -135,7 +135,7 @@ void SKTImage::readProperties(const QVariantMap &properties)
                          : b;
 }
 
-QVariantMap SKTImage::properties()
+QVariantMap SKTImage::properties() const
 {
     QVariantMap properties = SKTGraphic::properties();
     PropertyRule::writeAll(*this, imageRules(), properties);

@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<SKTImage> initWithProperties(const QVariantMap &properties);
     // An element showing the picture at its own (point) size, centred on the point.
     static std::unique_ptr<SKTImage> initWithPosition(const QPointF &position, const QImage &contents);
-    QVariantMap properties() override;
+    QVariantMap properties() const override;
     // The base copy and the shown picture; the other picture fields start empty.
     std::unique_ptr<SKTGraphic> copy() const override;
 

@@ -63,7 +63,7 @@ void SKTLine::readProperties(const QVariantMap &properties)
     giveDashesAWidth();
 }
 
-QVariantMap SKTLine::properties()
+QVariantMap SKTLine::properties() const
 {
     QVariantMap properties = SKTGraphic::properties();
     properties.remove(keyOf(A::Bounds));
@@ -235,9 +235,8 @@ int SKTLine::resizeByMovingHandle(int handle, const QPointF &point)
     return handle;
 }
 
-bool SKTLine::isContentsUnderPoint(const QPointF &point)
+bool SKTLine::isContentsUnderPoint(const QPointF &point) const
 {
-    refreshSelectedColors();
     const double width = borderWidth();
     const QRectF b = bounds();
     if (!isInside(point, QRectF(b.x() - width, b.y() - width, b.width() + 2 * width, b.height() + 2 * width)))

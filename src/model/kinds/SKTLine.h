@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE SKTLine() = default;
 
     static std::unique_ptr<SKTLine> initWithProperties(const QVariantMap &properties);
-    QVariantMap properties() override;
+    QVariantMap properties() const override;
     // The base copy and the direction flags.
     std::unique_ptr<SKTGraphic> copy() const override;
 
@@ -88,7 +88,7 @@ public:
     // Whether the point lies within 10 + width / 10 of the line (measured
     // vertically; horizontally for a vertical line) and inside the bounds
     // grown by the width. Publishes the colours first.
-    bool isContentsUnderPoint(const QPointF &point) override;
+    bool isContentsUnderPoint(const QPointF &point) const override;
 
     // --- Undo and observation ------------------------------------------------------
     // The base keys without "bounds", plus the two points.

@@ -155,7 +155,7 @@ void SKTSlideshow::grabTransformViewBounds()
     }
 }
 
-QRectF SKTSlideshow::drawingBounds()
+QRectF SKTSlideshow::drawingBounds() const
 {
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
 }
@@ -243,4 +243,4 @@ QPainterPath SKTSlideshow::bezierPathForDrawing(QPainter &painter)
     return path;
 }
 
-bool SKTSlideshow::isContentsUnderPoint(const QPointF &point) { return holds(bounds(), point); }
+bool SKTSlideshow::isContentsUnderPoint(const QPointF &point) const { return holds(bounds(), point); }

@@ -63,7 +63,7 @@ public:
     // frames). The page generator calls it before writing the slideshow.
     void grabTransformViewBounds();
     // The bounds grown by a point are painted too.
-    QRectF drawingBounds() override;
+    QRectF drawingBounds() const override;
     // A light-grey dashed outline; the border while created or edited, else
     // an inset shadow frame when the shadow flag is on; then the current
     // slide, left-aligned and centred vertically, and the arrows that lead
@@ -75,7 +75,7 @@ public:
     QPainterPath bezierPathForDrawing(QPainter &painter) override;
     // Whether the point lies in the bounds (left and top edges in, right and
     // bottom edges out).
-    bool isContentsUnderPoint(const QPointF &point) override;
+    bool isContentsUnderPoint(const QPointF &point) const override;
 
 protected:
     void readProperties(const QVariantMap &properties) override;

@@ -118,7 +118,7 @@ void SKTTable::takeHandleBarIfNew()
     window.addHandleBarForSection(this);
 }
 
-QVariantMap SKTTable::properties()
+QVariantMap SKTTable::properties() const
 {
     QVariantMap properties = SKTGraphic::properties();
     PropertyRule::writeAll(*this, tableRules(), properties);
@@ -394,7 +394,7 @@ QRectF SKTTable::grabCurrentCellRect(int x, int y) const
     return cell ? grid.cellRect(cell->rowSpot(), cell->columnSpot()) : grid.cellRect(NoSpot, NoSpot);
 }
 
-QRectF SKTTable::drawingBounds() { return SKTGraphic::drawingBounds().united(grownBy(bounds(), 1)); }
+QRectF SKTTable::drawingBounds() const { return SKTGraphic::drawingBounds().united(grownBy(bounds(), 1)); }
 
 // --- Style copies ----------------------------------------------------------------------------
 

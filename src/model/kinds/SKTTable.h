@@ -69,7 +69,7 @@ public:
     static std::unique_ptr<SKTTable> initWithPastedProperties(const QVariantMap &properties);
     // The base dictionary plus "gridType" (when set), "numOfRows" and
     // "numOfColumns": cells, pictures and spacing are not written.
-    QVariantMap properties() override;
+    QVariantMap properties() const override;
     SectionKind sectionKind() const override;
     QVariant valueForKey(const QString &key) const override;
     void setValueForKey(const QString &key, const QVariant &value) override;
@@ -161,7 +161,7 @@ public:
     // The content area of the cell at the spot (its border lies outside).
     QRectF grabSelectedCellRect(int row, int column) const;
     QRectF grabCurrentCellRect(int x, int y) const;
-    QRectF drawingBounds() override;
+    QRectF drawingBounds() const override;
 
     // --- Style copies ----------------------------------------------------------
     // Each copies one setting of the table into the cells: the checked ones

@@ -107,13 +107,13 @@ void SKTText::readProperties(const QVariantMap &properties)
         AttributedText{properties.value(TextStringKey).toString(), styleFromAttributes()}));
 }
 
-QVariantMap SKTText::properties()
+QVariantMap SKTText::properties() const
 {
     QVariantMap properties = SKTGraphic::properties();
     PropertyRule::writeAll(*this, textRules(), properties);
-    const TextStorage &text = contents();
-    const std::optional<TextStyle> attributes = text.attributes();
-    properties.insert(TextStringKey, text.string());
+    // A text that was never given contents writes those of an empty one.
+    const std::optional<TextStyle> attributes = contents_ ? contents_->attributes() : std::nullopt;
+    properties.insert(TextStringKey, contents_ ? contents_->string() : QString());
     properties.insert(keyOf(A::FontFamily), attributes && attributes->fontFamily ? *attributes->fontFamily
                                                                                  : QString(DefaultFontFamily));
     properties.insert(keyOf(A::FontAlignment),
@@ -218,7 +218,7 @@ void SKTText::followPaletteForFill()
 
 // --- Drawing -------------------------------------------------------------------
 
-QRectF SKTText::drawingBounds()
+QRectF SKTText::drawingBounds() const
 {
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
 }

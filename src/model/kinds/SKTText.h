@@ -37,7 +37,7 @@ public:
     ~SKTText() override;
 
     static std::unique_ptr<SKTText> initWithProperties(const QVariantMap &properties);
-    QVariantMap properties() override;
+    QVariantMap properties() const override;
     std::unique_ptr<SKTGraphic> copy() const override;
 
     // The text, created empty on first use. Every edit of it (by the
@@ -60,7 +60,7 @@ public:
     void setHeightToMatchContents();
 
     // --- Drawing -----------------------------------------------------------
-    QRectF drawingBounds() override;
+    QRectF drawingBounds() const override;
     // Draws the box decorations (fill, border, shadow, bubble outline,
     // guides) and answers the outline. Follows the palette: a fill colour
     // index picks the fill while the colour selector targets shapes.
