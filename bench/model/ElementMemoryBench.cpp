@@ -8,6 +8,7 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 
 #include <benchmark/benchmark.h>
 
