@@ -22,8 +22,8 @@ namespace {
 // Bytes the allocator has handed out and not taken back.
 size_t heapInUse() { return mallinfo2().uordblks; }
 
-// What a page of count elements, each made by make(), takes from the heap
-// besides the list that holds them.
+// What a page of count elements, each made by make(), takes from the heap,
+// the list that holds them left out.
 template <typename Make>
 size_t heapOfPage(int count, Make make)
 {
@@ -38,8 +38,9 @@ size_t heapOfPage(int count, Make make)
 }
 
 // One element of the kind as the plain initialisation makes it: its size as
-// an object ("sizeof") and what making it takes from the heap besides
-// ("heap"), per element, over pages of the given count (range 0).
+// an object ("sizeof") and what making it takes from the heap, the object
+// and its QObject data included ("heap"), per element, over pages of the
+// given count (range 0); "pageBytes" adds the list that holds them.
 template <typename Kind>
 void BM_ElementMemory(benchmark::State &state)
 {
