@@ -1,7 +1,15 @@
+#include "publish/preview/WebPreviewPresenter.h"
 #include "publish/preview/WebPreviewWindowController.h"
+
+#include "document/CodeGenerationServices.h"
+#include "document/PageSaving.h"
+#include "document/PreviewCopies.h"
+#include "document/SKTDocument.h"
+#include "editions/RuntimeState.h"
 
 #include "support/FileTree.h"
 #include "support/ScriptedDialogService.h"
+#include "support/WorkFolderFakes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -82,3 +90,69 @@ TEST(WebPreviewTest, FormPagesWarnAndShowTheirText)
 }
 
 } // namespace
+
+// Notes the flags each generation saw.
+class PreviewGenerator : public CodeGenerationServices {
+public:
+    void generateSourceCode(SKTDocument *document, const QString &, bool publish, bool) override
+    {
+        runs << Run{publish, gPreviewGenerationPass, document->publishingState().FTPUploadFlag};
+        gGeneratedSourceCode = QStringLiteral("<html><body><p id=\"t\">preview %1</p></body></html>").arg(runs.size());
+    }
+
+    struct Run {
+        bool publish;
+        bool previewPass;
+        int uploadFlag;
+    };
+    QList<Run> runs;
+};
+
+// Each preview writes the page in its published form, in the preview pass
+// and the page's encoding, and shows a fresh copy of its folder in a new
+// window of its kind.
+TEST(WebPreviewTest, PreviewsAFreshCopyOfThePageJustWritten)
+{
+    TestWorkingFolder working;
+    PreviewGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    SKTDocument document;
+    PageLocation &location = document.location();
+    location.pageName = QStringLiteral("page");
+    location.tempSavePathLocal = working.filePath("site");
+    location.pagePath = working.filePath("site/page.html");
+    location.pageFileExtension = QStringLiteral("html");
+    QDir().mkpath(location.tempSavePathLocal);
+    WebPreviewPresenter previews(&document);
+
+    QStringList shown;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        previews.showWebPreview();
+        WebPreviewWindowController *window = previews.webPreviewWindowController();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(shown.contains(window->webURLString()));
+        shown << window->webURLString();
+        EXPECT_TRUE(window->webURLString().startsWith(*PreviewCopies::copiesFolder()));
+        std::optional<QVariant> text;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                window->webView()->page()->runJavaScript(
+                    QStringLiteral("document.getElementById('t') ? document.getElementById('t').innerText : ''"),
+                    [&text](const QVariant &value) { text = value; });
+                return text && text->toString() == QStringLiteral("preview %1").arg(generator.runs.size());
+            },
+            60000));
+    }
+    ASSERT_FALSE(generator.runs.isEmpty());
+    EXPECT_TRUE(generator.runs.last().publish);
+    EXPECT_TRUE(generator.runs.last().previewPass);
+    EXPECT_EQ(generator.runs.last().uploadFlag, PageSaving::UploadFlag);
+    EXPECT_FALSE(gPreviewGenerationPass);
+    EXPECT_EQ(document.publishingState().FTPUploadFlag, 0);
+
+    previews.showMobileWebPreview();
+    ASSERT_NE(previews.mobileWebPreviewWindowController(), nullptr);
+    EXPECT_EQ(previews.mobileWebPreviewWindowController()->windowTitle(), "Mobile Preview");
+}
