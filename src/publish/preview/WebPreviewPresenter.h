@@ -1,10 +1,11 @@
 #pragma once
 
+#include "WebPreviewWindowController.h"
+
 #include <QObject>
 #include <QPointer>
 
 class SKTDocument;
-class WebPreviewWindowController;
 
 // The page's previews: the page written in its published form (with the
 // local copies of the script libraries when there is no network), its
