@@ -1,12 +1,11 @@
 #include "PreviewCopies.h"
 
-#include "FileCopy.h"
-
 #include "model/datacentre/WorkFolders.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -15,6 +14,7 @@ namespace {
 constexpr char kTextContext[] = "PreviewCopies";
 constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PreviewCopies", "There is no working folder for this run.");
 constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PreviewCopies", "The folder “%1” could not be made.");
+constexpr char kNotCopied[] = QT_TRANSLATE_NOOP("PreviewCopies", "The file “%1” could not be copied to “%2”.");
 constexpr char kNoSource[] = QT_TRANSLATE_NOOP("PreviewCopies", "The folder “%1” is not there.");
 // Calendar year first, so that names sort by time.
 constexpr char kStamp[] = "yyyyMMddHHmmsszzz";
@@ -43,11 +43,11 @@ bool copyFolder(const QString &from, const QString &to, const QString &skipped, 
             }
             if (!copyFolder(entry.filePath(), target, skipped, error))
                 return false;
-        } else if (entry.isFile()) {
-            if (OperationResult copied = FileCopy::copy(entry.filePath(), target); !copied) {
-                error = copied.errorText();
-                return false;
-            }
+        } else if (entry.isFile() && !QFile::copy(entry.filePath(), target)) {
+            // A scratch copy in a new folder of its own: nothing there to
+            // keep, so no file needs writing atomically (and synced).
+            error = text(kNotCopied).arg(entry.filePath(), target);
+            return false;
         }
     }
     return true;
