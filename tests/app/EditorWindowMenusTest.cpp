@@ -379,13 +379,13 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
     ScopedSeam<DialogService> dialogSeam(&dialogs);
     launch("HTML Quib Pro");
     SKTWindowController *window = openNewPage();
-    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Export", "To Folder..."}));
+    ASSERT_TRUE(choose(openMenu(window, "Export"), {"Export Source Files", "Export This Page"}));
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "Document Not Saved");
     EXPECT_TRUE(dialogs.openPanels.isEmpty());
 
     dialogs.saveAnswers = {packages.filePath("picture")};
-    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Export", "As PNG Image..."}));
+    ASSERT_TRUE(choose(openMenu(window, "Export"), {"Page as PNG..."}));
     EXPECT_EQ(QImage(packages.filePath("picture.PNG")).size(), QSize(250, 100));
     EXPECT_EQ(dialogs.alerts.size(), 1);
 }
