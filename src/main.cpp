@@ -4,6 +4,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The preview windows' web engine shares the application's GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return Launch::run(app);
 }

@@ -1,3 +1,5 @@
+#include "BenchApplication.h"
+
 #include "platform/MemorySecretStore.h"
 #include "platform/PeerTrustStore.h"
 #include "platform/UserDefaults.h"
@@ -6,7 +8,6 @@
 #include "publish/UploadFTPSViewDelegate.h"
 #include "support/TestServer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,27 +22,6 @@ constexpr int smallFilesPerFolder = 50;
 constexpr int smallFileSize = 8 * 1024;
 constexpr int largeFileCount = 20;
 constexpr int largeFileSize = 200 * 1024;
-
-// A private home for settings and trusted servers, and the application object
-// the test servers' processes need.
-QTemporaryDir &home()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_publish";
-    static char *argv[] = {name, nullptr};
-    qputenv("XDG_DATA_HOME", home().filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home().filePath(QStringLiteral("config")).toUtf8());
-    static QCoreApplication app(argc, argv);
-    UserDefaults::useStorageFile(home().filePath(QStringLiteral("defaults.ini")));
-    static MemorySecretStore secrets;
-    SecretStore::install(&secrets);
-}
 
 void writeFile(const QString &path, int size, char fill)
 {

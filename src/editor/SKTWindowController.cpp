@@ -47,7 +47,9 @@
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
+#include "publish/PageExporter.h"
 #include "publish/SourceCodePresenter.h"
+#include "publish/preview/WebPreviewPresenter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -274,6 +276,7 @@ void SKTWindowController::setDocument(SKTDocument *document)
     graphicView_->bindGraphics(document);
     menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
+    previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
     setWindowTitle(displayName(document));
     if (!document)
         return;
@@ -663,6 +666,54 @@ void SKTWindowController::showOrHideSourceCode()
 {
     if (sourceCode_)
         sourceCode_->showOrHideSourceCode();
+}
+
+void SKTWindowController::showWebPreview()
+{
+    if (previews_)
+        previews_->showWebPreview();
+}
+
+void SKTWindowController::showMobileWebPreview()
+{
+    if (previews_)
+        previews_->showMobileWebPreview();
+}
+
+void SKTWindowController::exportFileTo()
+{
+    if (document_)
+        PageExporter(*document_).exportFileTo();
+}
+
+void SKTWindowController::exportZip()
+{
+    if (document_)
+        PageExporter(*document_).exportZip();
+}
+
+void SKTWindowController::exportPDFPage()
+{
+    if (document_)
+        PageExporter(*document_).exportPDFPage();
+}
+
+void SKTWindowController::exportPNGPage()
+{
+    if (document_)
+        PageExporter(*document_).exportPNGPage();
+}
+
+void SKTWindowController::exportJPEGPage()
+{
+    if (document_)
+        PageExporter(*document_).exportJPEGPage();
+}
+
+void SKTWindowController::compressAllOriginals()
+{
+    if (document_)
+        PageExporter(*document_).compressAllOriginals();
 }
 
 void SKTWindowController::setRulerUnits(const QString &units)

@@ -23,6 +23,7 @@ class FloatWindowController;
 class EditorMenus;
 class EditorToolbar;
 class SourceCodePresenter;
+class WebPreviewPresenter;
 class EditorWindowLayout;
 class FlippedNSView;
 class GraphicSelection;
@@ -229,6 +230,19 @@ public:
     Q_INVOKABLE void showOrHideSourceCodeStatic();
     Q_INVOKABLE void showOrHideSourceCode();
     SourceCodePresenter *sourceCode() const { return sourceCode_.get(); }
+    // The page in the web and the mobile preview windows.
+    Q_INVOKABLE void showWebPreview();
+    Q_INVOKABLE void showMobileWebPreview();
+    WebPreviewPresenter *previews() const { return previews_.get(); }
+    // The page's exports (PageExporter): its web files into a folder, a zip
+    // archive, its picture as PDF, PNG or JPEG; and the re-compression of
+    // its originals.
+    Q_INVOKABLE void exportFileTo();
+    Q_INVOKABLE void exportZip();
+    Q_INVOKABLE void exportPDFPage();
+    Q_INVOKABLE void exportPNGPage();
+    Q_INVOKABLE void exportJPEGPage();
+    Q_INVOKABLE void compressAllOriginals();
     // Applies to the menu item what the window's state makes of it:
     // enabled, hidden, checked and its title. Answers whether it is enabled.
     Q_INVOKABLE bool validateMenuItem(QObject *item);
@@ -469,6 +483,8 @@ private:
     ConnectionSettingsController *connectionSettings_;
     // Made for each document the window shows, with the document's source window.
     std::unique_ptr<SourceCodePresenter> sourceCode_;
+    // Likewise, with the document's last preview windows.
+    std::unique_ptr<WebPreviewPresenter> previews_;
     QLineEdit *searchField_ = nullptr;
     SideBarHost *sideBar_ = nullptr;
     double zoomFactor_;

@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -368,6 +369,25 @@ TEST_F(EditorWindowMenusTest, SourceCodeShowsThePagesDesignForm)
     EXPECT_EQ(html->text(), "HTML");
     html->trigger();
     EXPECT_EQ(window->sourceCode()->sourceCodeController()->textView()->toPlainText(), designForm);
+}
+
+// The export commands reach the window's page: an unsaved page is not
+// exported to a folder, but its picture is.
+TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Export"), {"Export Source Files", "Export This Page"}));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Document Not Saved");
+    EXPECT_TRUE(dialogs.openPanels.isEmpty());
+
+    dialogs.saveAnswers = {packages.filePath("picture")};
+    ASSERT_TRUE(choose(openMenu(window, "Export"), {"Page as PNG..."}));
+    EXPECT_EQ(QImage(packages.filePath("picture.PNG")).size(), QSize(250, 100));
+    EXPECT_EQ(dialogs.alerts.size(), 1);
 }
 
 // A page document given on the command line opens in its editor window in

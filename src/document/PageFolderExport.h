@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/OperationResult.h"
+
+#include <QString>
+#include <QStringList>
+
+class SKTDocument;
+
+// A page's web files copied into a folder F the user chose, for a page P
+// whose file goes out under the extension X (the publish extension, else
+// the page file's): F/P.X, the page's pictures and videos in F/P (files of
+// the asset folder with a media extension only, no sub-folders), and the
+// script files the page may call, each only when F has none of that name.
+//
+// Every file is written whole or not at all. A file that cannot be copied
+// does not stop the others; each failure is collected for the one report
+// at the end. Nothing is ever removed but F/P.X and F/P themselves, and
+// only for a page with a plain name.
+class PageFolderExport {
+public:
+    // Extensions of the media copied into F/P.
+    static const QStringList MediaExtensions;
+    // The files copied from the scripts folder.
+    static const QStringList ScriptFiles;
+
+    // The page must have been written for presentation (its page file and
+    // asset folder in its work folder).
+    PageFolderExport(const SKTDocument &document, const QString &folder, const QString &scriptsFolder);
+
+    // P.X
+    QString exportedPageFileName() const;
+    // Whether F holds P.X or P already.
+    bool hasConflict() const;
+    // Removes F/P.X and F/P; the failures.
+    QStringList replaceExisting() const;
+    // Copies the files; the failures, empty when everything was written.
+    QStringList exportFiles() const;
+
+private:
+    QString target(const QString &name) const;
+    OperationResult exportPageFile() const;
+    QStringList exportMedia() const;
+    QStringList exportScripts() const;
+
+    const SKTDocument &document_;
+    QString folder_;
+    QString scriptsFolder_;
+};

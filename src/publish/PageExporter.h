@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SKTDocument;
+
+// The export commands of a page: its web files into a folder, its package
+// as a zip archive for mail-campaign services, its picture as PDF, PNG or
+// JPEG, and the re-compression of its originals. Each asks through the
+// dialog service and writes every file whole or not at all; whatever could
+// not be written is named in one failure alert at the end, never hidden
+// behind a message of success.
+class PageExporter {
+public:
+    static inline const QString NotSavedMessage = QStringLiteral("Document Not Saved");
+    static inline const QString NotSavedText = QStringLiteral("Please save this document first and then try this action again.");
+    static inline const QString ConflictMessage = QStringLiteral("File Name Conflict");
+    static inline const QString ConflictText = QStringLiteral(
+        "File with the same name exists already, would you like to replace?\n\nExport will output document source "
+        "file as well as a folder with the same name containing image files used on the web page.");
+    static inline const QString ScriptsText = QStringLiteral(
+        "\n\nThis document uses jQuery scripts, a set of jQuery files will also be exported if they're not already "
+        "available at this location.");
+    static inline const QString ExportCompleteMessage = QStringLiteral("Export Complete");
+    static inline const QString ShowFolderButton = QStringLiteral("Show Folder With Export Files");
+    static inline const QString CompressedMessage = QStringLiteral("All Images Compressed");
+    static inline const QString ZipNameFormat = QStringLiteral("%1_MailChimpExport");
+
+    explicit PageExporter(SKTDocument &document);
+
+    // exportFileTo
+    void exportFileTo();
+    void exportZip();
+    void exportPDFPage();
+    void exportPNGPage();
+    void exportJPEGPage();
+    void compressAllOriginals();
+
+    // The folder of the edition's templates, which holds the script files.
+    static QString scriptsFolder();
+
+private:
+    enum class Picture { Pdf, Png, Jpeg };
+    // False, after offering to save, for a page never saved (template packs
+    // export unsaved pages).
+    bool isSavedOrTemplatePack() const;
+    // The page's files for presentation; false after a failure alert.
+    bool prepare();
+    void exportPicture(Picture kind);
+    void exportToFolder(const QString &folder);
+    // The name the save panel proposes.
+    QString proposedName() const;
+    static QString withExtension(const QString &path, const QString &extension);
+    static void showFailures(const QString &message, const QStringList &failures);
+
+    SKTDocument &document_;
+};

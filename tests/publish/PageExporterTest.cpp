@@ -1,0 +1,292 @@
+#include "publish/OriginalsCompression.h"
+#include "publish/PageExporter.h"
+#include "publish/PageImageExport.h"
+
+#include "document/CodeGenerationServices.h"
+#include "document/PageFolderExport.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTRectangle.h"
+#include "platform/UserDefaults.h"
+
+#include "support/ArchiveEntry.h"
+#include "support/EditionLaunch.h"
+#include "support/FileTree.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+class FixedPageGenerator : public CodeGenerationServices {
+public:
+    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override
+    {
+        gGeneratedSourceCode = QStringLiteral("<html>page</html>\n");
+    }
+};
+
+QStringList messages(const QList<AlertRequest> &alerts)
+{
+    QStringList texts;
+    for (const AlertRequest &alert : alerts)
+        texts << alert.message;
+    return texts;
+}
+
+// The web-site designer's saved page "page" with a picture in its folder,
+// the edition's script files in the resources, answers scripted.
+class PageExporterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("QUIB_RESOURCES", resources.path().toUtf8());
+        launchEditionInWorkFolder(QStringLiteral("HTML Quib Pro"), working.path());
+        for (const QString &name : PageFolderExport::ScriptFiles)
+            FileTree::write(PageExporter::scriptsFolder(), {{name, "script"}});
+        FileTree::write(work(), {{"page.html", "old"}, {"page/image1.png", "picture"}});
+        document.setFileURL(working.filePath("page.vorezevu"));
+        PageLocation &location = document.location();
+        location.pageName = QStringLiteral("page");
+        location.tempSavePathLocal = work();
+        location.pagePath = work("page.html");
+        location.pageFileExtension = QStringLiteral("html");
+    }
+    void TearDown() override { qunsetenv("QUIB_RESOURCES"); }
+
+    QString work(const QString &name = {}) const { return QDir(working.filePath("work")).filePath(name); }
+
+    QTemporaryDir resources;
+    QTemporaryDir working;
+    QTemporaryDir target;
+    SKTDocument document;
+    FixedPageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+    PageExporter exporter{document};
+};
+
+// The page is written before it is copied; a name already there is
+// replaced only when the user says so; success is told only when every
+// file was written, else the failures are.
+TEST_F(PageExporterTest, ExportsToAFolderAskingBeforeReplacing)
+{
+    struct Case {
+        const char *name;
+        Files before;
+        QList<std::optional<int>> answers;
+        QStringList alerts;
+        bool exported;
+    };
+    const Files old{{"page", "<folder>"}, {"page/stale.png", "stale"}};
+    const Case cases[] = {
+        {"into a new folder", {}, {1}, {"Export Complete"}, true},
+        {"replacing", {{"page/stale.png", "stale"}}, {0, 1}, {"File Name Conflict", "Export Complete"}, true},
+        {"cancelled", {{"page/stale.png", "stale"}}, {1}, {"File Name Conflict"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(target.path()).removeRecursively();
+        QDir().mkpath(target.path());
+        FileTree::write(target.path(), c.before);
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{target.path()}};
+        dialogs.alertAnswers = c.answers;
+        exporter.exportFileTo();
+        EXPECT_EQ(messages(dialogs.alerts), c.alerts);
+        const Files files = FileTree::read(target.path());
+        if (c.exported) {
+            EXPECT_EQ(files.value("page.html"), "<html>page</html>\n");
+            EXPECT_EQ(files.value("page/image1.png"), "picture");
+            EXPECT_FALSE(files.contains("page/stale.png"));
+            EXPECT_EQ(files.value(PageFolderExport::ScriptFiles.first()), "script");
+        } else {
+            EXPECT_EQ(files, old);
+        }
+    }
+    ASSERT_FALSE(dialogs.alerts.isEmpty());
+    EXPECT_TRUE(dialogs.alerts.first().informativeText.startsWith(PageExporter::ConflictText));
+    EXPECT_EQ(dialogs.openPanels.last().prompt, "Export");
+}
+
+// A page never saved exports nothing and offers to save it; a template
+// pack exports it as it is.
+TEST_F(PageExporterTest, UnsavedPagesAreSavedFirst)
+{
+    document.setFileURL(QString());
+    dialogs.alertAnswers = {0};
+    dialogs.saveAnswers = {std::nullopt};
+    exporter.exportZip();
+    EXPECT_EQ(messages(dialogs.alerts), QStringList({"Document Not Saved"}));
+    ASSERT_EQ(dialogs.savePanels.size(), 1);
+    EXPECT_FALSE(dialogs.savePanels.first().proposedName.endsWith("_MailChimpExport"));
+
+    gTemplatePackMode = true;
+    dialogs.saveAnswers = {target.filePath("archive")};
+    exporter.exportZip();
+    EXPECT_EQ(messages(dialogs.alerts), QStringList({"Document Not Saved"}));
+    EXPECT_EQ(dialogs.savePanels.last().proposedName, "page_MailChimpExport");
+    EXPECT_TRUE(QFileInfo::exists(target.filePath("archive.zip")));
+}
+
+// The archive holds the page's folder, its page file and thumbnails under
+// their names relative to the work folder.
+TEST_F(PageExporterTest, ZipsThePagePackage)
+{
+    FileTree::write(work(), {{"page.png", "thumb"}, {"page@2x.png", "thumb2"}, {"page/sub/clip.mp4", "video"}});
+    dialogs.saveAnswers = {target.filePath("mail.zip"), target.filePath("missing/mail.zip")};
+    exporter.exportZip();
+    QStringList names = ArchiveEntry::namesIn(target.filePath("mail.zip"));
+    names.sort();
+    EXPECT_EQ(names, QStringList({"page.html", "page.png", "page/image1.png", "page/sub/clip.mp4", "page@2x.png"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+
+    exporter.exportZip();
+    EXPECT_EQ(messages(dialogs.alerts), QStringList({"The Export Is Incomplete"}));
+}
+
+// First match wins: the edition's fixed canvas, the page's own, the
+// classic e-mail editions, else the content with its margins.
+TEST_F(PageExporterTest, PageImagesTakeTheSizeOfTheTable)
+{
+    struct Case {
+        const char *name;
+        const char *edition;
+        bool fixedCanvas;
+        bool ownCanvas;
+        bool noMargin;
+        const char *mailType;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"empty web page", "HTML Quib Pro", false, false, false, "", {250, 100}},
+        {"without margins", "HTML Quib Pro", false, false, true, "", {200, 50}},
+        {"edition's canvas", "HTML Quib Pro", true, true, false, "", {600, 800}},
+        {"page's own canvas", "HTML Quib Pro", false, true, false, "", {640, 480}},
+        {"standard e-mail", "Zantic Mails Pro 2", false, false, false, "Standard", {600, 50}},
+        {"flex e-mail", "Zantic Mails Express", false, false, false, "Flex", {200, 50}},
+    };
+    PageSettings &settings = document.pageSettings();
+    settings.docSpecificPageWidth = 640;
+    settings.docSpecificPageHeight = 480;
+    gCanvasDefaultWidth = 600;
+    gCanvasDefaultHeight = 800;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        gAppDisplayName = QString::fromLatin1(c.edition);
+        gFixedCanvasSize = c.fixedCanvas;
+        settings.docSpecificFixedCanvasFlag = c.ownCanvas ? 1 : 0;
+        gNoExportMargin = c.noMargin;
+        gMailCanvasSizeType = QString::fromLatin1(c.mailType);
+        const QImage image = PageImageExport::generatePNG(document, false);
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(document.mailSettings().mailImage.size(), c.size);
+    }
+}
+
+// A transparent picture leaves the page colour out, and the page keeps its
+// colour, clear or not.
+TEST_F(PageExporterTest, TransparentPicturesLeaveThePageAsItWas)
+{
+    gTransparentPngExport = true;
+    gTransparentPageColor = true;
+    auto box = std::make_shared<SKTRectangle>();
+    box->setBounds(QRectF(0, 0, 100, 100));
+    document.insertGraphic(box, 0);
+    PageSettings &settings = document.pageSettings();
+    for (const char *hex : {"FF0000", "CLEAR0"}) {
+        SCOPED_TRACE(hex);
+        settings.pageColorHexString = QString::fromLatin1(hex);
+        settings.pageColor = QColor(Qt::red);
+        EXPECT_EQ(qAlpha(PageImageExport::generatePNG(document, true).pixel(120, 120)), 0);
+        EXPECT_EQ(PageImageExport::generatePNG(document, false).pixel(120, 120),
+                  settings.pageColorHexString == "CLEAR0" ? 0u : QColor(Qt::red).rgba());
+        EXPECT_EQ(settings.pageColorHexString, hex);
+        EXPECT_EQ(settings.pageColor, QColor(Qt::red));
+    }
+}
+
+// Each picture export writes its format, with the extension added to a
+// bare name; the PDF is one page of the picture's size.
+TEST_F(PageExporterTest, ExportsPicturesThatReadBack)
+{
+    document.pageSettings().pageColor = QColor(Qt::blue);
+    dialogs.saveAnswers = {target.filePath("picture"), target.filePath("picture"), target.filePath("picture"),
+                           target.filePath("missing/picture.png")};
+    exporter.exportPDFPage();
+    exporter.exportPNGPage();
+    exporter.exportJPEGPage();
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(target.filePath("picture.PDF")), QPdfDocument::Error::None);
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_EQ(pdf.pagePointSize(0), QSizeF(250, 100));
+    for (const char *name : {"picture.PNG", "picture.JPG"}) {
+        SCOPED_TRACE(name);
+        QImageReader reader(target.filePath(name));
+        EXPECT_EQ(reader.format(), name == QByteArray("picture.PNG") ? "png" : "jpeg");
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), QSize(250, 100));
+        EXPECT_GT(QColor(image.pixel(125, 50)).blue(), 240);
+    }
+    exporter.exportPNGPage();
+    EXPECT_EQ(messages(dialogs.alerts), QStringList({"The Export Is Incomplete"}));
+}
+
+// Originals wider than the limit are redrawn to it in their own type;
+// narrower ones are not touched at all.
+TEST_F(PageExporterTest, CompressesOnlyOriginalsBeyondTheLimit)
+{
+    UserDefaults::standard().setObject(DataCentre::kMaxImageSizeKey, 1000);
+    struct Case {
+        const char *name;
+        QSize size;
+        const char *type;
+        QSize stored;
+        const char *format;
+    };
+    const Case cases[] = {
+        {"image1", {3000, 1500}, "PNG", {1000, 500}, "png"},
+        {"image2", {800, 600}, "PNG", {}, ""},
+        {"image3", {2000, 500}, "JPG", {1000, 250}, "jpeg"},
+    };
+    const QString folder = work("page");
+    for (const Case &c : cases) {
+        QImage picture(c.size, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        auto image = std::shared_ptr<SKTImage>(SKTImage::initWithPosition(QPointF(0, 0), picture));
+        image->setImageName(QString::fromLatin1(c.name));
+        image->setImageType(QString::fromLatin1(c.type));
+        document.insertGraphic(image, 0);
+    }
+    FileTree::write(folder, {{"image2o.PNG", "untouched"}});
+    exporter.compressAllOriginals();
+    EXPECT_EQ(messages(dialogs.alerts), QStringList({"All Images Compressed"}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImageReader reader(QDir(folder).filePath(QString::fromLatin1(c.name) + "o." + c.type));
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(FileTree::read(folder).value(QString::fromLatin1(c.name) + "o." + c.type), "untouched");
+            continue;
+        }
+        EXPECT_EQ(reader.format(), c.format);
+        EXPECT_EQ(reader.size(), c.stored);
+    }
+    EXPECT_EQ(OriginalsCompression::targetSize({800, 600}, 1000), std::nullopt);
+}
+
+} // namespace
