@@ -35,18 +35,22 @@ ActionRouter::ActionRouter(QObject *applicationDelegate, QObject *parent)
 {
 }
 
-void ActionRouter::setFrontEditorWindow(QObject *window, QObject *document)
+void ActionRouter::setFrontEditorWindow(QObject *window, QObject *document, QObject *mainResponder)
 {
     frontWindow_ = window;
     frontDocument_ = document;
+    mainResponder_ = mainResponder;
 }
 
 QList<QObject *> ActionRouter::responderChain() const
 {
     QList<QObject *> chain;
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *widget = focus; widget; widget = widget->parentWidget())
         chain.append(widget);
-    for (QObject *responder : {frontWindow_.data(), frontDocument_.data(), delegate_.data()})
+    // While text is typed, the selection's commands stay out of reach.
+    QObject *mainResponder = focus && focus->testAttribute(Qt::WA_InputMethodEnabled) ? nullptr : mainResponder_.data();
+    for (QObject *responder : {mainResponder, frontWindow_.data(), frontDocument_.data(), delegate_.data()})
         if (responder && !chain.contains(responder))
             chain.append(responder);
     return chain;

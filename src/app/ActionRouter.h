@@ -14,7 +14,9 @@ class QMenu;
 // Delivers actions that name no target. An action is the name of an
 // invokable method (taking nothing, or the sender as a QObject *); it goes
 // to the first of these that has one: the focused widget and its parents,
-// the front editor window, that window's document, the application
+// the front editor window's main responder (its canvas, which keeps the
+// selection's commands while a button or a list of the window has the
+// focus, but not while a text field has it), the front editor window, that window's document, the application
 // delegate. Menu items, toolbars and buttons bound here are enabled only
 // while somebody answers their action, and the object answering a menu
 // item's action may validate it further with an invokable
@@ -25,8 +27,9 @@ class ActionRouter : public QObject, public ActionBinding {
 public:
     explicit ActionRouter(QObject *applicationDelegate, QObject *parent = nullptr);
 
-    // The editor window in front and its document; either may be null.
-    void setFrontEditorWindow(QObject *window, QObject *document);
+    // The editor window in front, its document and its main responder; any
+    // may be null.
+    void setFrontEditorWindow(QObject *window, QObject *document, QObject *mainResponder = nullptr);
 
     QList<QObject *> responderChain() const;
     // The first responder with an invokable of that name, or null.
@@ -52,4 +55,5 @@ private:
     QPointer<QObject> delegate_;
     QPointer<QObject> frontWindow_;
     QPointer<QObject> frontDocument_;
+    QPointer<QObject> mainResponder_;
 };

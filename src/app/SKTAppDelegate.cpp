@@ -6,6 +6,7 @@
 #include "DocumentController.h"
 #include "WelcomeWindowController.h"
 
+#include "canvas/SKTGraphicView.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
@@ -101,7 +102,8 @@ SKTAppDelegate::SKTAppDelegate()
             });
     connect(documentController_.get(), &DocumentController::mainWindowChanged, this,
             [this](SKTWindowController *window) {
-                router_->setFrontEditorWindow(window, window ? window->document() : nullptr);
+                router_->setFrontEditorWindow(window, window ? window->document() : nullptr,
+                                              window ? window->_graphicView() : nullptr);
             });
 }
 

@@ -100,6 +100,50 @@ TEST(ActionRouter, SendsToTheFirstResponderThatAnswers)
     EXPECT_EQ(log, (QStringList{"window:shared", "window:field", "document", "delegate:only", "page:shared"}));
 }
 
+// With a button of the window focused, the window's main responder still
+// answers the selection's commands; a focused responder answers first, and
+// a focused text field keeps the main responder out of reach.
+TEST(ActionRouter, TheMainResponderAnswersBeforeTheWindowUnlessTheFocusAnswers)
+{
+    QStringList log;
+    DelegateResponder delegate(&log);
+    ActionRouter router(&delegate);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *canvas = new Responder(QStringLiteral("canvas"), &log);
+    auto *button = new QPushButton(QStringLiteral("Swatch"));
+    auto *focusedResponder = new Responder(QStringLiteral("field"), &log);
+    layout->addWidget(canvas);
+    layout->addWidget(button);
+    layout->addWidget(focusedResponder);
+    Responder page(QStringLiteral("page"), &log);
+    router.setFrontEditorWindow(&page, nullptr, canvas);
+    window.show();
+
+    button->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == button; }));
+    EXPECT_EQ(router.responderChain(), (QList<QObject *>{button, &window, canvas, &page, &delegate}));
+    EXPECT_TRUE(router.sendAction(QStringLiteral("shared")));
+
+    focusedResponder->setFocusPolicy(Qt::StrongFocus);
+    focusedResponder->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focusedResponder; }));
+    EXPECT_TRUE(router.sendAction(QStringLiteral("shared")));
+
+    auto *text = new QLineEdit;
+    layout->addWidget(text);
+    text->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == text; }));
+    EXPECT_EQ(router.responderChain(), (QList<QObject *>{text, &window, &page, &delegate}));
+
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == canvas; }));
+    EXPECT_EQ(router.responderChain(), (QList<QObject *>{canvas, &window, &page, &delegate}));
+    EXPECT_EQ(log, (QStringList{"canvas:shared", "field:shared"}));
+}
+
 // Items and buttons send their action when used and are enabled only while
 // somebody answers it; a menu checks its items as it opens.
 TEST(ActionRouter, BoundItemsSendAndAreDisabledWhenNobodyAnswers)

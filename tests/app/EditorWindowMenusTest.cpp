@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -588,6 +589,23 @@ TEST_F(EditorWindowMenusTest, ATextFieldWithTheFocusKeepsTheClipboardItems)
     EXPECT_FALSE(duplicate->isEnabled());
     edit->hide();
     EXPECT_EQ(window->document()->graphicsCount(), 1);
+}
+
+// A button of the window with the focus (an inspector swatch, say) leaves
+// the selection's clipboard items to the canvas.
+TEST_F(EditorWindowMenusTest, AButtonWithTheFocusLeavesTheClipboardItemsToTheCanvas)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Add New"), {"HTML Snippet", "Blank Snippet"}));
+    window->_graphicView()->changeSelectionIndexes({0});
+    auto *button = new QPushButton(QStringLiteral("Swatch"), window);
+    button->show();
+    button->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == button; }));
+
+    ASSERT_TRUE(choose(openMenu(window, "Edit"), {"Duplicate"}));
+    EXPECT_EQ(window->document()->graphicsCount(), 2);
 }
 
 // A page opened from its package, an element moved with the keyboard and
