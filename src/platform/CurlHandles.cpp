@@ -33,3 +33,13 @@ CurlHandles::List CurlHandles::list(const QByteArrayList &lines)
     }
     return List(list);
 }
+
+size_t CurlHandles::receive(char *data, size_t size, size_t count, void *received)
+{
+    auto *target = static_cast<Received *>(received);
+    const size_t length = size * count;
+    if (target->data.size() + qsizetype(length) > target->limit)
+        return 0;
+    target->data.append(data, qsizetype(length));
+    return length;
+}

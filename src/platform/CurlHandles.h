@@ -27,4 +27,13 @@ public:
     static Easy easy();
     static Multi multi();
     static List list(const QByteArrayList &lines);
+
+    // What a transfer receives, kept up to a limit; past it the transfer ends
+    // with a write error.
+    struct Received {
+        QByteArray data;
+        qsizetype limit = 0;
+    };
+    // The write function that fills the Received given as its data.
+    static size_t receive(char *data, size_t size, size_t count, void *received);
 };

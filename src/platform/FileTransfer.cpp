@@ -14,6 +14,17 @@ constexpr long ftpLowSpeedSeconds = 30;
 constexpr long sftpIdleSeconds = 15;
 constexpr char temporarySuffix[] = ".upload";
 constexpr char authenticatedText[] = "Authentication complete";
+constexpr qsizetype listingLimit = 16 * 1024 * 1024;
+
+// The lines of a listing, without their line ends.
+QByteArrayList linesOf(const QByteArray &listing)
+{
+    QByteArrayList lines = listing.split('\n');
+    for (QByteArray &line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
 
 QStringList segmentsOf(const QString &folder) { return folder.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
 
@@ -64,6 +75,13 @@ void FileTransfer::disconnect()
 QString FileTransfer::temporaryName(const QString &fileName)
 {
     return QLatin1Char('.') + fileName + QLatin1String(temporarySuffix);
+}
+
+bool FileTransfer::isTemporaryName(const QString &name)
+{
+    const qsizetype suffixLength = qsizetype(sizeof temporarySuffix) - 1;
+    return name.size() > suffixLength + 1 && name.startsWith(QLatin1Char('.')) &&
+           name.endsWith(QLatin1String(temporarySuffix)) && !name.contains(QLatin1Char('/')) && !hasLineBreak(name);
 }
 
 bool FileTransfer::hasLineBreak(const QString &text)
@@ -391,4 +409,71 @@ FileTransfer::PutResult FileTransfer::putFile(const QString &localPath, const QS
     // The server keeps the whole file under the temporary name but will not
     // rename it: store it under the live name itself.
     return upload(localPath, *liveUrl, {leftoverRemoval}) == CURLE_OK ? PutResult::StoredDirectly : PutResult::Failed;
+}
+
+std::optional<QByteArray> FileTransfer::listing(const QByteArray &url, const char *command)
+{
+    prepare(url);
+    CURL *easy = easy_.get();
+    CurlHandles::Received received{{}, listingLimit};
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHandles::receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    if (command)
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, command);
+    else
+        curl_easy_setopt(easy, CURLOPT_DIRLISTONLY, 1L);
+    if (perform() != CURLE_OK)
+        return std::nullopt;
+    return received.data;
+}
+
+std::optional<QStringList> FileTransfer::listFiles(const QString &folder)
+{
+    const auto url = urlFor(folder, QString());
+    if (!url)
+        return std::nullopt;
+    QStringList names;
+    // Machine listings tell files from folders and show hidden names; a
+    // server without them gets the plain name list.
+    if (!isSftp()) {
+        if (const auto facts = listing(*url, "MLSD")) {
+            for (const QByteArray &line : linesOf(*facts)) {
+                const qsizetype space = line.indexOf(' ');
+                if (space > 0 && line.left(space).toLower().split(';').contains("type=file"))
+                    names.append(QString::fromUtf8(line.mid(space + 1)));
+            }
+            return names;
+        }
+    }
+    const auto plain = listing(*url, nullptr);
+    if (!plain)
+        return std::nullopt;
+    for (const QByteArray &line : linesOf(*plain))
+        names.append(QString::fromUtf8(line));
+    return names;
+}
+
+void FileTransfer::clearLeftovers(const QString &folder)
+{
+    refusal_.clear();
+    if (refusePaths({folder}))
+        return;
+    const auto names = listFiles(folder);
+    if (!names)
+        return;
+    QByteArrayList removals;
+    for (const QString &name : *names) {
+        if (!isTemporaryName(name))
+            continue;
+        // "*": an entry that is no file after all fails alone.
+        const QByteArray path = serverPath(folder, name);
+        removals.append(isSftp() ? "*rm " + quoted(path) : "*DELE " + path);
+    }
+    const auto url = loginFolderUrl();
+    if (removals.isEmpty() || !url)
+        return;
+    prepare(*url);
+    curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
+    quote_ = CurlHandles::list(removals);
+    perform();
 }

@@ -51,6 +51,10 @@ public:
     // Makes the folder (its parent must exist).
     bool createRemoteDir(const QString &folder);
     PutResult putFile(const QString &localPath, const QString &folder, const QString &fileName);
+    // Removes from the folder the files that uploads cut off by a dropped
+    // connection left under their temporary names. Nothing else is touched:
+    // folders and every name of another form stay.
+    void clearLeftovers(const QString &folder);
     // Closes the connection; later operations open a new one.
     void disconnect();
 
@@ -66,6 +70,8 @@ public:
 
     // The name a file travels under before it is renamed into place.
     static QString temporaryName(const QString &fileName);
+    // True for a name temporaryName() gives.
+    static bool isTemporaryName(const QString &name);
     // A line break or NUL would end an FTP command early and start another.
     static bool hasLineBreak(const QString &text);
     // A ".." step could lead out of the publishing folder.
@@ -83,6 +89,10 @@ private:
     void prepare(const QByteArray &url);
     CURLcode perform();
     CURLcode upload(const QString &localPath, const QByteArray &url, const QByteArrayList &afterwards);
+    // The names of the folder's files; for a server that cannot tell files
+    // from folders, of every entry.
+    std::optional<QStringList> listFiles(const QString &folder);
+    std::optional<QByteArray> listing(const QByteArray &url, const char *command);
     static int debug(CURL *, curl_infotype type, char *data, size_t size, void *self);
 
     Login login_;

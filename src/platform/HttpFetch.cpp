@@ -6,16 +6,6 @@ namespace {
 
 constexpr long redirectLimit = 5;
 
-size_t collectBody(char *data, size_t size, size_t count, void *target)
-{
-    auto *body = static_cast<QByteArray *>(target);
-    const size_t length = size * count;
-    if (body->size() + qsizetype(length) > HttpFetch::bodyLimit)
-        return 0; // ends the transfer with a write error
-    body->append(data, qsizetype(length));
-    return length;
-}
-
 } // namespace
 
 HttpFetch::Response HttpFetch::get(const QString &url)
@@ -40,10 +30,12 @@ HttpFetch::Response HttpFetch::get(const QString &url)
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &collectBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+    CurlHandles::Received body{{}, bodyLimit};
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlHandles::receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
 
     const CURLcode result = curl_easy_perform(handle);
+    response.body = std::move(body.data);
     if (result != CURLE_OK) {
         response.error = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(result));
         return response;

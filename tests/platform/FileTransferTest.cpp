@@ -102,6 +102,46 @@ TEST_P(EveryProtocol, StoresFilesInNewFoldersOverOneLoginAndReplacesThemWhole)
     }
 }
 
+// What dropped uploads left under their temporary names goes; every other
+// entry of the folder, a folder of the same form and other folders stay.
+TEST_P(EveryProtocol, ClearingLeftoversRemovesOnlyTheTemporariesOfTheFolder)
+{
+    const ServerCase &param = GetParam();
+    TestServer::Options options;
+    if (param.kind == Kind::Sshd)
+        options.password.clear();
+    const auto server = TestServer::start(param.kind, options);
+    ASSERT_TRUE(server);
+    const QStringList kept{"index.html", ".htaccess", "notes.upload", ".upload", ".a.upload.bak", "a.html.upload"};
+    const QStringList leftovers{FileTransfer::temporaryName("index.html"), FileTransfer::temporaryName("my page.html")};
+    ASSERT_TRUE(QDir(server->root()).mkpath("site/" + FileTransfer::temporaryName("folder")));
+    ASSERT_TRUE(QDir(server->root()).mkpath("other"));
+    for (const QString &name : kept + leftovers) {
+        QFile file(server->filePath("site/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    QFile elsewhere(server->filePath("other/.b.html.upload"));
+    ASSERT_TRUE(elsewhere.open(QIODevice::WriteOnly));
+    elsewhere.close();
+
+    const auto transfer = connected(*server, param.protocol);
+    transfer->clearLeftovers(param.protocol == Protocol::Sftp ? QStringLiteral("site") : QStringLiteral("/site"));
+
+    QStringList expected = kept + QStringList{FileTransfer::temporaryName("folder")};
+    expected.sort();
+    QStringList left = QDir(server->filePath("site")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFile::exists(server->filePath("other/.b.html.upload")));
+    for (const QString &name : kept + leftovers)
+        EXPECT_EQ(FileTransfer::isTemporaryName(name), leftovers.contains(name)) << name.toStdString();
+    EXPECT_FALSE(FileTransfer::isTemporaryName("../.a.upload"));
+    if (param.kind != Kind::Sshd) {
+        EXPECT_EQ(server->eventCount("LOGIN"), 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, EveryProtocol,
                          ::testing::Values(ServerCase{"Ftp", Kind::Ftp, Protocol::Ftp},
                                            ServerCase{"Ftps", Kind::Ftps, Protocol::Ftps},
