@@ -5,6 +5,8 @@
 #include "UploadFTPSViewDelegate.h"
 #include "UploadMessages.h"
 
+#include "platform/PackageArchive.h"
+
 namespace {
 constexpr qint32 ftpPort = 21;
 constexpr qint32 sftpPort = 22;
@@ -64,6 +66,29 @@ void UploadFTPS::report(bool result, const QString &details, qint32 counter)
 {
     if (delegate_)
         delegate_->UploadUpdate(this, result, details, counter);
+}
+
+OperationResult UploadFTPS::zipDocument(const QString &pageBasePath, const QString &packagePath) const
+{
+    return PackageArchive::zipDocument(pageBasePath, packagePath);
+}
+
+OperationResult UploadFTPS::zipDocument_mailchimp(const QString &pageFolderPath, const QString &packagePath) const
+{
+    return PackageArchive::zipDocument_mailchimp(pageFolderPath, packagePath);
+}
+
+OperationResult UploadFTPS::unzipDocument(const QString &packagePath, const QString &destinationPath) const
+{
+    return PackageArchive::unzipDocument(packagePath, destinationPath);
+}
+
+void UploadFTPS::clearLeftoversOnce(FileTransfer &transfer, const QString &folder, QSet<QString> &cleared)
+{
+    if (cleared.contains(folder))
+        return;
+    cleared.insert(folder);
+    transfer.clearLeftovers(folder);
 }
 
 void UploadFTPS::createNewFolder(const QString &name)
@@ -126,6 +151,7 @@ void UploadFTPS::upload()
 
     QString log = UploadMessages::connected(QLatin1String(UploadMessages::connectionLog), server_local_, port,
                                             QLatin1String(ftps ? UploadMessages::protocolFTPSSL : UploadMessages::protocolFTP));
+    QSet<QString> cleared;
     for (qint32 i = 0; i < uploadItemArray_.size(); ++i) {
         const UploadItem &item = uploadItemArray_.at(i);
         const QString folder = RemotePath::ftpFolder(remoteDirectory_local_, item.remoteFolder);
@@ -137,6 +163,7 @@ void UploadFTPS::upload()
             }
         }
         log = UploadMessages::changedDirectory(log, folder);
+        clearLeftoversOnce(transfer, folder, cleared);
         const FileTransfer::PutResult stored = transfer.putFile(item.localPath, folder, item.remoteFileName);
         if (stored == FileTransfer::PutResult::Failed) {
             log = UploadMessages::ftpFileFailure(log, item.remoteFileName, transfer.lastErrorText());
@@ -177,6 +204,7 @@ void UploadFTPS::uploadFTPS()
         return;
     }
     log = UploadMessages::initialized(log);
+    QSet<QString> cleared;
 
     for (qint32 i = 0; i < uploadItemArray_.size(); ++i) {
         const UploadItem &item = uploadItemArray_.at(i);
@@ -184,6 +212,7 @@ void UploadFTPS::uploadFTPS()
         const QString file = RemotePath::sftpFile(remoteDirectory_local_, item.remoteFolder, item.remoteFileName);
         if (!folder.isEmpty())
             transfer.createRemoteDir(folder);
+        clearLeftoversOnce(transfer, folder, cleared);
         const FileTransfer::PutResult stored = transfer.putFile(item.localPath, folder, item.remoteFileName);
         if (stored == FileTransfer::PutResult::Failed) {
             log = UploadMessages::withReason(UploadMessages::sftpFileFailure(log, file), transfer.lastRefusal());

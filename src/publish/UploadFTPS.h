@@ -4,10 +4,12 @@
 #include "UploadItem.h"
 
 #include "platform/FileTransfer.h"
+#include "platform/OperationResult.h"
 #include "platform/PeerIdentity.h"
 #include "platform/PeerTrustStore.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -48,6 +50,12 @@ public:
     void upload();
     void uploadFTPS();
 
+    // The page package operations (see PackageArchive), for the callers
+    // that hold an uploader.
+    OperationResult zipDocument(const QString &pageBasePath, const QString &packagePath) const;
+    OperationResult zipDocument_mailchimp(const QString &pageFolderPath, const QString &packagePath) const;
+    OperationResult unzipDocument(const QString &packagePath, const QString &destinationPath) const;
+
     // False once the user declined to trust the server: it is then refused
     // like any failed connection.
     void setAsksAboutUnknownServers(bool asks) { asksAboutUnknownServers_ = asks; }
@@ -83,6 +91,9 @@ private:
     // True when the job stops to ask about the server.
     bool stopsForQuestion(const FileTransfer &transfer, FileTransfer::ConnectResult result);
     void report(bool result, const QString &details, qint32 counter);
+    // A job clears the temporaries an earlier, dropped job left in each
+    // folder it stores into, once per folder.
+    static void clearLeftoversOnce(FileTransfer &transfer, const QString &folder, QSet<QString> &cleared);
 
     UploadFTPSViewDelegate *delegate_ = nullptr;
     QList<UploadItem> uploadItemArray_;

@@ -264,3 +264,72 @@ TEST_F(UploadFTPSTest, AnUnsafeNameFailsItsItemClearly)
     EXPECT_TRUE(reports[0].details.contains(QLatin1String("Not able to upload file ../../etc/a.html")));
     EXPECT_TRUE(reports[0].details.endsWith(QLatin1String("which could lead out of the publishing folder.")));
 }
+
+// A job cut off mid-file leaves the file's temporary beside it; the next job
+// storing into that folder clears it, over FTP (a server dropping the data
+// connection) and over SFTP (the temporary as a dropped job leaves it).
+TEST_F(UploadFTPSTest, TheNextJobClearsWhatADroppedOneLeft)
+{
+    const QString leftover = QStringLiteral("site/") + FileTransfer::temporaryName(QStringLiteral("big.html"));
+    for (const Kind kind : {Kind::Ftp, Kind::SftpPassword}) {
+        const bool ftp = kind == Kind::Ftp;
+        SCOPED_TRACE(ftp ? "FTP" : "SFTP");
+        TestServer::Options options;
+        options.dropDataAfter = ftp ? 100000 : 0;
+        const auto server = TestServer::start(kind, options);
+        ASSERT_TRUE(server);
+        useServer(*server, ftp ? ConnectionKeys::typeFTP : ConnectionKeys::typeSFTP, QStringLiteral("site"));
+        if (ftp) {
+            const auto dropped = run({item("", "index.html", "home"), item("", "big.html", QByteArray(400000, 'b'))});
+            ASSERT_EQ(dropped.size(), 2);
+            EXPECT_FALSE(dropped[1].result);
+        } else {
+            trust(*server, FileTransfer::Protocol::Sftp);
+            ASSERT_TRUE(QDir(server->root()).mkpath(QStringLiteral("site")));
+            QFile cutOff(server->filePath(leftover));
+            ASSERT_TRUE(cutOff.open(QIODevice::WriteOnly));
+            cutOff.write("half a file");
+        }
+        ASSERT_TRUE(QFile::exists(server->filePath(leftover)));
+
+        const auto next = run({item("", "about.html", "about")});
+        ASSERT_EQ(next.size(), 1);
+        EXPECT_TRUE(next[0].result);
+        EXPECT_FALSE(QFile::exists(server->filePath(leftover)));
+        EXPECT_EQ(server->fileContents("site/about.html"), "about");
+    }
+}
+
+// The uploader packs and unpacks page documents as the package does.
+TEST_F(UploadFTPSTest, PacksAndUnpacksPageDocuments)
+{
+    const QString folder = work_.filePath(QStringLiteral("work"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/home/images")));
+    for (const QString &name : {QStringLiteral("home.html"), QStringLiteral("home/images/a.png")}) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    const UploadFTPS uploader;
+    struct Case {
+        const char *package;
+        OperationResult (UploadFTPS::*pack)(const QString &, const QString &) const;
+        QString assetPath;
+    };
+    const Case cases[] = {
+        {"absolute.zip", &UploadFTPS::zipDocument, QStringLiteral("images/a.png")},
+        {"responsive.zip", &UploadFTPS::zipDocument_mailchimp, QStringLiteral("home/images/a.png")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.package);
+        const QString package = work_.filePath(QLatin1String(c.package));
+        ASSERT_TRUE((uploader.*c.pack)(folder + QStringLiteral("/home"), package));
+        const QString unpacked = work_.filePath(QLatin1String(c.package) + QStringLiteral(".out"));
+        ASSERT_TRUE(uploader.unzipDocument(package, unpacked));
+        QFile page(unpacked + QStringLiteral("/home.html"));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_EQ(page.readAll(), "home.html");
+        EXPECT_TRUE(QFile::exists(unpacked + QLatin1Char('/') + c.assetPath));
+    }
+    EXPECT_FALSE(uploader.unzipDocument(work_.filePath(QStringLiteral("missing.zip")), work_.filePath("none")));
+}
