@@ -766,10 +766,15 @@ void SKTWindowController::selectWhichToolBarToUse()
     const EditionToolbars::Row *row = EditionToolbars::rowForDisplayName(gAppDisplayName);
     toolbar_ = new EditorToolbar(row ? *row : EditionToolbars::windowToolbar(), *printTemplatePopUps_, this);
     addToolBar(toolbar_);
-    // The published page's code, a button of every window.
-    QAction *html = toolbar_->addAction(tr("HTML"));
-    html->setObjectName(QStringLiteral("HTML"));
-    ActionBinding::current().bind(html, QStringLiteral("showOrHideSourceCode"));
+    // Buttons of every window: the published page's code and the
+    // publishing connection's settings.
+    const std::pair<const char *, const char *> buttons[] = {{QT_TR_NOOP("HTML"), "showOrHideSourceCode"},
+                                                             {QT_TR_NOOP("FTP"), "showPreferencesPanel"}};
+    for (const auto &[name, action] : buttons) {
+        QAction *button = toolbar_->addAction(tr(name));
+        button->setObjectName(QString::fromLatin1(name));
+        ActionBinding::current().bind(button, QString::fromLatin1(action));
+    }
 }
 
 // --- Insert pickers and popovers -----------------------------------------------------

@@ -335,16 +335,28 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
 }
 
 // The Publish menu opens the connection sheet on the window.
-TEST_F(EditorWindowMenusTest, ThePublishMenuOpensTheConnectionSheetOnTheWindow)
+TEST_F(EditorWindowMenusTest, ThePublishMenuAndTheFtpButtonOpenTheConnectionSheetOnTheWindow)
 {
     launch("HTML Quib Pro");
-    SKTWindowController *window = openNewPage();
-    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"FTP Settings..."}));
-    PreferenceWindowController *sheet = window->connectionSettings()->ftpSettingsPanelController();
-    ASSERT_TRUE(sheet);
-    EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->parentWidget(), window);
-    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    const std::function<void(SKTWindowController *)> openers[] = {
+        [this](SKTWindowController *window) { ASSERT_TRUE(choose(openMenu(window, "Publish"), {"FTP Settings..."})); },
+        [](SKTWindowController *window) {
+            QAction *ftp = window->toolbar()->item(QStringLiteral("FTP"));
+            ASSERT_NE(ftp, nullptr);
+            EXPECT_EQ(ftp->text(), "FTP");
+            ftp->trigger();
+        },
+    };
+    for (const auto &open : openers) {
+        SKTWindowController *window = openNewPage();
+        open(window);
+        PreferenceWindowController *sheet = window->connectionSettings()->ftpSettingsPanelController();
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(sheet->parentWidget(), window);
+        EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+        sheet->close();
+    }
 }
 
 // "Source Code" shows the page's design form with its marker lines (and the

@@ -106,7 +106,7 @@ TEST_F(EditorWindowTest, ToolbarItemsSendTheirActions)
         "Shape=showShapePopOver",        "Table=addTable",               "Mobile=setCanvasSize",
         "Full=setCanvasSize",            "Wide=setCanvasSize",           "Inspector=toggleInspector",
         "Preview=showWebPreview",        "Settings=showWebsitePreferences", "Publish=publishWebsiteWithImages",
-        "HTML=showOrHideSourceCode",
+        "HTML=showOrHideSourceCode",     "FTP=showPreferencesPanel",
     };
     EXPECT_EQ(toolbarItems, expected);
 
