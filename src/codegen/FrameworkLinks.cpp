@@ -50,9 +50,11 @@ QString linkLine(const Framework &framework, bool localCopy)
 
 std::span<const Framework> FrameworkLinks::frameworks() { return frameworkTable; }
 
+QString FrameworkLinks::resourceFolderPath() { return BundleInfo::pathForResource(resourceFolder); }
+
 QString FrameworkLinks::resourcePath(const Framework &framework)
 {
-    return BundleInfo::pathForResource(resourceFolder + u'/' + framework.fileName.toString());
+    return QDir(resourceFolderPath()).filePath(framework.fileName.toString());
 }
 
 QString FrameworkLinks::frameworkLinks(bool localCopies)

@@ -29,6 +29,9 @@ public:
     };
 
     static std::span<const Framework> frameworks();
+    // The resources' folder of the framework copies; it also holds the script
+    // files a page exported to a folder takes along.
+    static QString resourceFolderPath();
     // The path of a framework's copy in the application's resources.
     static QString resourcePath(const Framework &framework);
 

@@ -3,6 +3,7 @@
 #include "OriginalsCompression.h"
 #include "PageImageExport.h"
 
+#include "codegen/FrameworkLinks.h"
 #include "codegen/core/GenerationQueries.h"
 #include "document/AtomicFile.h"
 #include "document/PageFiles.h"
@@ -10,7 +11,6 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
-#include "platform/BundleInfo.h"
 #include "platform/DialogService.h"
 #include "platform/PackageArchive.h"
 
@@ -45,7 +45,7 @@ std::optional<int> alert(const QString &message, const QString &informative, con
 
 PageExporter::PageExporter(SKTDocument &document) : document_(document) {}
 
-QString PageExporter::scriptsFolder() { return BundleInfo::pathForResource(gTemplatesFolderName); }
+QString PageExporter::scriptsFolder() { return FrameworkLinks::resourceFolderPath(); }
 
 bool PageExporter::isSavedOrTemplatePack() const
 {

@@ -37,7 +37,7 @@ public:
     void exportJPEGPage();
     void compressAllOriginals();
 
-    // The folder of the edition's templates, which holds the script files.
+    // The resources' folder that holds the script files (beside the frameworks).
     static QString scriptsFolder();
 
 private:

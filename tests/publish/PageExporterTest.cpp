@@ -47,7 +47,7 @@ QStringList messages(const QList<AlertRequest> &alerts)
 }
 
 // The web-site designer's saved page "page" with a picture in its folder,
-// the edition's script files in the resources, answers scripted.
+// the script files in the resources, answers scripted.
 class PageExporterTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,6 +120,32 @@ TEST_F(PageExporterTest, ExportsToAFolderAskingBeforeReplacing)
     ASSERT_FALSE(dialogs.alerts.isEmpty());
     EXPECT_TRUE(dialogs.alerts.first().informativeText.startsWith(PageExporter::ConflictText));
     EXPECT_EQ(dialogs.openPanels.last().prompt, "Export");
+}
+
+// With the application's own resources every edition's export into an
+// empty folder takes the four script files along, whole, and succeeds.
+TEST_F(PageExporterTest, TakesTheShippedScriptFilesAlong)
+{
+    qunsetenv("QUIB_RESOURCES");
+    for (const char *edition : {"HTML Quib Pro", "Zantic Mails Pro 2"}) {
+        SCOPED_TRACE(edition);
+        launchEditionInWorkFolder(QString::fromLatin1(edition), working.path());
+        QDir(target.path()).removeRecursively();
+        QDir().mkpath(target.path());
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{target.path()}};
+        dialogs.alertAnswers = {1};
+        exporter.exportFileTo();
+        EXPECT_EQ(messages(dialogs.alerts), QStringList({"Export Complete"}));
+        const Files files = FileTree::read(target.path());
+        for (const QString &name : PageFolderExport::ScriptFiles) {
+            QFile shipped(QDir(PageExporter::scriptsFolder()).filePath(name));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QByteArray bytes = shipped.readAll();
+            EXPECT_GT(bytes.size(), 500) << name.toStdString();
+            EXPECT_EQ(files.value(name), bytes) << name.toStdString();
+        }
+    }
 }
 
 // A page never saved exports nothing and offers to save it; a template
