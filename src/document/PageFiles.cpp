@@ -2,6 +2,7 @@
 
 #include "SKTDocument.h"
 
+#include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/UnpackedPage.h"
 
@@ -35,6 +36,13 @@ QString PageFiles::assetFolder() const { return pageBase(); }
 QString PageFiles::designForm() const
 {
     return QDir(assetFolder()).filePath(location_.pageName + QLatin1Char('.') + location_.pageFileExtension);
+}
+
+QString PageFiles::storedDesignForm() const
+{
+    if (gResponsiveLayoutMode && QFileInfo::exists(designForm()))
+        return designForm();
+    return location_.pagePath;
 }
 
 QString PageFiles::styleFile(bool mobile) const

@@ -26,6 +26,11 @@ public:
     QString doubleThumbnail() const;
     QString assetFolder() const;
     QString designForm() const;
+    // The file the page's design form is read from and compared with: in
+    // the responsive editions the design form among the assets when there
+    // is one (the page file there holds the published page), else the page
+    // file at pagePath.
+    QString storedDesignForm() const;
     QString styleFile(bool mobile) const;
 
     // Names the page when it has none (createFileName) and makes its asset

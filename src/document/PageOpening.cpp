@@ -2,6 +2,7 @@
 
 #include "DocumentWindowServices.h"
 #include "PageFileReader.h"
+#include "PageFiles.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -218,16 +219,16 @@ std::optional<PageOpening::ReceivedPageFolder> PageOpening::makeReceivedPageFold
     return folder;
 }
 
-// The responsive editions keep the design form inside the asset folder.
+// Read from the file saving compares with, so that a page saved unchanged
+// and opened again is not written again.
 std::optional<QString> PageOpening::readPageText(const Page &page, QString &error) const
 {
-    QString source = page.pagePath;
-    if (gResponsiveLayoutMode) {
-        const QString designForm = QDir(QDir(page.tempSavePathLocal).filePath(page.pageName))
-                                       .filePath(page.pageName + QLatin1Char('.') + page.pageFileExtension);
-        if (QFileInfo::exists(designForm))
-            source = designForm;
-    }
+    PageLocation location;
+    location.pageName = page.pageName;
+    location.pagePath = page.pagePath;
+    location.tempSavePathLocal = page.tempSavePathLocal;
+    location.pageFileExtension = page.pageFileExtension;
+    const QString source = PageFiles(location).storedDesignForm();
     const QString packageName = QFileInfo(document_.fileURL()).fileName();
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
         error = text(kNoPageFile).arg(packageName);

@@ -74,8 +74,9 @@ void PageSaving::generate(bool publish, bool imagesChanged)
 bool PageSaving::compareSource(bool publish)
 {
     generate(publish, document_.savingState().documentChangedCounter > 0);
-    const QString &pagePath = document_.location().pagePath;
-    if (!pagePath.isEmpty() && areFileContentsTheSame(gGeneratedSourceCode, pagePath))
+    const PageLocation &location = document_.location();
+    const QString stored = publish ? location.pagePath : PageFiles(location).storedDesignForm();
+    if (!stored.isEmpty() && areFileContentsTheSame(gGeneratedSourceCode, stored))
         return true;
     generate(publish, true);
     return false;

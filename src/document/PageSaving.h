@@ -11,7 +11,9 @@ class SKTDocument;
 // text differs, the package is another one, or changes are counted
 // (documentChangedCounter): thumbnails, page file, style file, then the
 // page's folder packed into the package. The responsive editions keep the
-// published page as the page file, so every save there writes.
+// published page as the page file and the design form among the assets;
+// the design form is compared with the latter (PageFiles::storedDesignForm),
+// the file it is read from.
 //
 // Every step is checked. A step that fails ends the save with a message
 // naming the file and the reason; the package stays as it was (it is
@@ -29,7 +31,8 @@ public:
     // whether or not anything was written.
     OperationResult saveThisPage(const QString &packagePath, bool publish);
     // Generates the page (images written when changes are counted) and
-    // answers whether it equals the page file; when it does not, generates
+    // answers whether it equals the stored file of that form (the page file
+    // for the published form); when it does not, generates
     // again writing the images. An unreadable page file differs.
     bool compareSource(bool publish);
 

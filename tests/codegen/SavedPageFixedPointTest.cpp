@@ -1,6 +1,7 @@
 #include "CodegenTestSupport.h"
 
 #include "document/PageFiles.h"
+#include "document/PageSnapshot.h"
 #include "editions/EditionSetup.h"
 #include "model/datacentre/Clock.h"
 #include "model/datacentre/DataCentre.h"
@@ -110,6 +111,16 @@ protected:
         return document;
     }
 
+    // Opened in the editor, a page is drawn before it can be saved; drawing
+    // lays out what the page file leaves to it (a table's cells, a
+    // snippet's border and text height), and saving writes that layout.
+    std::unique_ptr<SKTDocument> openDrawn(const QString &packagePath)
+    {
+        std::unique_ptr<SKTDocument> document = open(packagePath);
+        PageSnapshot::imageWithSubviews(*document);
+        return document;
+    }
+
     // Saves the page into a package of the same name in a new folder.
     QString saveElsewhere(SKTDocument &document)
     {
@@ -195,20 +206,26 @@ TEST_P(SavedPagesOfEachLayout, SavingAReopenedPageGivesTheSamePageFile)
     for (const QString &fixture : fixturePages(layout())) {
         SCOPED_TRACE(fixture.toStdString());
         const QString name = QFileInfo(fixture).completeBaseName();
-        std::unique_ptr<SKTDocument> page = open(package(name, fixtureBytes(fixture, layout())));
+        std::unique_ptr<SKTDocument> page = openDrawn(package(name, fixtureBytes(fixture, layout())));
         const QList<QVariantMap> read = dictionaries(*page);
         const QString once = saveElsewhere(*page);
-        page = open(once);
+        page = openDrawn(once);
         EXPECT_EQ(dictionaries(*page), read);
         const QString twice = saveElsewhere(*page);
         ASSERT_FALSE(pageFileOf(once).isEmpty());
         EXPECT_EQ(pageFileOf(twice), pageFileOf(once));
 
-        page = open(twice);
+        page = openDrawn(twice);
         const QByteArray packed = FileTree::read(QFileInfo(twice).path()).value(QFileInfo(twice).fileName());
+        // Packed again, the package would have the same bytes within the
+        // same second; a time long past shows any writing.
+        const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        QFile package(twice);
+        ASSERT_TRUE(package.open(QIODevice::ReadWrite) && package.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        package.close();
         ASSERT_TRUE(page->saveThisPage(twice, false));
-        EXPECT_EQ(FileTree::read(QFileInfo(twice).path()).value(QFileInfo(twice).fileName()), packed)
-            << "an unchanged page is not written";
+        EXPECT_EQ(QFileInfo(twice).lastModified(), longAgo) << "an unchanged page is not written";
+        EXPECT_EQ(FileTree::read(QFileInfo(twice).path()).value(QFileInfo(twice).fileName()), packed);
     }
 }
 

@@ -283,9 +283,8 @@ TEST_F(PageSavingTest, TheStyleFileFollowsTheMobileView)
 }
 
 // The editions that keep no edited state never write; the responsive ones
-// keep the published page as the page file, the design form among the
-// assets, and write on every save, taking the package's name when saved
-// under another.
+// keep the published page as the page file and the design form among the
+// assets, taking the package's name when saved under another.
 TEST_F(PageSavingTest, EditionsThatNeverWriteAndEditionsThatAlwaysDo)
 {
     gSuppressEditedState = true;
