@@ -201,13 +201,17 @@ OperationResult PageSaving::savePageFile(bool publish)
     if (!same && (publish || !gResponsiveLayoutMode))
         written = directlySavePageFile();
     if (written && gResponsiveLayoutMode) {
-        compareSource(false);
+        // A design form written here that differs from the stored one counts
+        // as a change, so the next save packs it.
+        const bool designSame = compareSource(false);
         written = generatedText();
         if (written)
             written = PageFiles::prepareAssetFolder(document_);
         if (written)
             written = AtomicFile::write(PageFiles(document_.location()).designForm(),
                                         PageTextCodec::encode(gGeneratedSourceCode));
+        if (written && !designSame)
+            ++document_.savingState().documentChangedCounter;
     }
     document_.publishingState().FTPUploadFlag = 0;
     return written;
