@@ -16,8 +16,10 @@
 #include "codegen/elements/ImageCode.h"
 #include "codegen/elements/LineCode.h"
 #include "codegen/elements/SnippetCode.h"
-#include "codegen/elements/TableCode.h"
 #include "codegen/elements/TextCode.h"
+#include "codegen/grids/TableCode.h"
+#include "codegen/media/GalleryCode.h"
+#include "codegen/media/SlideshowCode.h"
 #include "codegen/responsive/ResponsivePasses.h"
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
@@ -69,10 +71,11 @@ bool savesBackgroundImage(const SKTDocument &document)
 
 // The element stages in the order they run: each walks its kind from the
 // back-most element and writes its design rules, markup and, in the
-// responsive layout, its published blocks. Slideshows and galleries take
-// their places before the tables.
+// responsive layout, its published blocks.
 using Stage = void (*)(PageGenerationRun &);
 constexpr Stage elementStages[] = {
+    &SlideshowCode::generateSlideshowCode,
+    &GalleryCode::generateGalleryCode,
     &TableCode::generateTableRules,
     &SnippetCode::generateSnippetCode,
     &LineCode::generateLineRules,
@@ -94,6 +97,7 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
 {
     Q_ASSERT(document);
     populateGalleryImageDimensions(*document);
+    populateSlideshowImageDimensions(document);
     populateTableNumbers(document);
 
     DataCentre::prepCustomFont();
@@ -152,6 +156,12 @@ void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)
             picture->setBackdropLightingFlag(gallery.backdropLightingFlag());
         }
     }
+}
+
+void PageGenerator::populateSlideshowImageDimensions(SKTDocument *document)
+{
+    for (SKTSlideshow *slideshow : document->graphicsOfKind<SKTSlideshow>())
+        slideshow->grabTransformViewBounds();
 }
 
 void PageGenerator::populateTableNumbers(SKTDocument *document)

@@ -31,6 +31,9 @@ public:
     // Galleries and tables are numbered from the back: the back-most is 0.
     // Gallery pictures take their gallery's shadow and backdrop.
     static void populateGalleryImageDimensions(SKTDocument &document);
+    // Every slideshow lays its slides out for its bounds before it is
+    // written.
+    void populateSlideshowImageDimensions(SKTDocument *document) override;
     void populateTableNumbers(SKTDocument *document) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "CodegenTestSupport.h"
 
 #include "codegen/core/PageGenerationRun.h"
-#include "codegen/elements/TableCode.h"
+#include "codegen/grids/TableCode.h"
 #include "model/TableSamples.h"
 
 namespace {

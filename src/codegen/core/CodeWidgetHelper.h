@@ -34,4 +34,7 @@ struct CodeWidgetHelper {
     // A navigation bar fixed to the top of the window: it never counts as
     // lying above another element of its column.
     int fixedNavigationMenuFlag = 0;
+    // The kind word a navigation bar gives its block ("dropdownmenu",
+    // "menu"); no stage reads it.
+    QString objectType;
 };

@@ -1,10 +1,8 @@
 #include "TableCode.h"
 
-#include "GridTypes.h"
-#include "ImageViewCode.h"
-#include "RgbaColour.h"
-#include "SnippetViewCode.h"
+#include "NavigationBarCode.h"
 #include "TableTemplates.h"
+#include "WidgetCode.h"
 
 #include "codegen/core/BoxModelCode.h"
 #include "codegen/core/CodeFormat.h"
@@ -12,6 +10,10 @@
 #include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
 #include "codegen/core/WebFonts.h"
+#include "codegen/elements/GridTypes.h"
+#include "codegen/elements/ImageViewCode.h"
+#include "codegen/elements/RgbaColour.h"
+#include "codegen/elements/SnippetViewCode.h"
 #include "document/SKTDocument.h"
 #include "document/SectionCells.h"
 #include "editions/EditionSettings.h"
@@ -40,17 +42,8 @@ bool tableIsNoColour(const OptionalText &colour)
 // How the published page takes a grid of a kind other than a plain table.
 enum class Placement { None, CellRule };
 
-using WidgetGenerator = CodeWidgetHelper (*)(const PageGenerationRun &, SKTTable &);
-
-// The widget and navigation-bar generators are not built yet: each kind's
-// block holds no code and stands at the element's place.
-CodeWidgetHelper placeholderWidget(const PageGenerationRun &, SKTTable &grid)
-{
-    CodeWidgetHelper block;
-    block.rect = grid.bounds();
-    block.originY = tableWhole(grid.bounds().y());
-    return block;
-}
+// A widget or bar generator; a grid it cannot make anything of gives none.
+using WidgetGenerator = std::optional<CodeWidgetHelper> (*)(const PageGenerationRun &, SKTTable &);
 
 struct GridKindRow {
     const QString *gridType;
@@ -65,15 +58,17 @@ struct GridKindRow {
 const GridKindRow gridKindRows[] = {
     {&GridTypes::section, nullptr, Placement::None, false, false},
     {&GridTypes::sectionTemplate, nullptr, Placement::None, false, false},
-    {&GridTypes::photoHoverCaption, &placeholderWidget, Placement::CellRule, true, false},
-    {&GridTypes::textCarousel, &placeholderWidget, Placement::CellRule, true, false},
-    {&GridTypes::collapsibleTextPanel, &placeholderWidget, Placement::CellRule, true, false},
-    {&GridTypes::collapsibleImagePanel, &placeholderWidget, Placement::CellRule, true, false},
-    {&GridTypes::navbar, &placeholderWidget, Placement::CellRule, true, false},
-    {&GridTypes::navbarCentered, &placeholderWidget, Placement::CellRule, true, false},
-    {&GridTypes::dropdownMenu, &placeholderWidget, Placement::CellRule, true, true},
-    {&GridTypes::navbarFixed, &placeholderWidget, Placement::CellRule, true, true},
-    {&GridTypes::navbarFixedCentered, &placeholderWidget, Placement::CellRule, false, false},
+    {&GridTypes::photoHoverCaption, &WidgetCode::generatePhoto_Hover_Caption, Placement::CellRule, true, false},
+    {&GridTypes::textCarousel, &WidgetCode::generateTextCarousel, Placement::CellRule, true, false},
+    {&GridTypes::collapsibleTextPanel, &WidgetCode::generateCollapsibleTextPanel, Placement::CellRule, true, false},
+    {&GridTypes::collapsibleImagePanel, &WidgetCode::generateCollapsibleImagePanel, Placement::CellRule, true,
+     false},
+    {&GridTypes::navbar, &NavigationBarCode::generateNavBar, Placement::CellRule, true, false},
+    {&GridTypes::navbarCentered, &NavigationBarCode::generateNavBar_centered, Placement::CellRule, true, false},
+    {&GridTypes::dropdownMenu, &NavigationBarCode::generateDropdownmenu, Placement::CellRule, true, true},
+    {&GridTypes::navbarFixed, &NavigationBarCode::generateNavBar_Fixed, Placement::CellRule, true, true},
+    {&GridTypes::navbarFixedCentered, &NavigationBarCode::generateNavBar_Fixed_Centered, Placement::CellRule, false,
+     false},
 };
 
 const GridKindRow *gridKindRowOf(const SKTTable &grid)
@@ -191,16 +186,19 @@ private:
         const QRectF bounds = grid.bounds();
         const QPointF origin(tableWhole(bounds.x()), tableWhole(bounds.y()));
         const QRectF cell = SectionCells::grabOverLappingSectionCell(run_.document, origin);
-        CodeWidgetHelper block = row->generator(run_, grid);
+        std::optional<CodeWidgetHelper> block = row->generator(run_, grid);
+        if (!block)
+            return;
         if (row->handsOnCells)
             handOnCells(grid, run_.textViewArray);
-        if (row->checksFixedBar && block.fixedNavigationMenuFlag == 1)
+        if (row->checksFixedBar && block->fixedNavigationMenuFlag == 1)
             run_.fixedNavigationBarHeight = grid.grabRowHeight(0);
         if (cell.isNull()) {
-            run_.topLevelBlocks << block;
+            block->rect = bounds;
+            run_.topLevelBlocks << *block;
         } else {
-            block.rect = QRectF(origin, bounds.size());
-            run_.sourceCodeArray << block;
+            block->rect = QRectF(origin, bounds.size());
+            run_.sourceCodeArray << *block;
         }
     }
 

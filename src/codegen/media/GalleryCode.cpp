@@ -1,0 +1,101 @@
+#include "GalleryCode.h"
+
+#include "GalleryTemplates.h"
+
+#include "codegen/core/CodeFormat.h"
+#include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/TemplateName.h"
+#include "codegen/responsive/SectionArrangement.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/records/TransformView.h"
+#include "platform/HtmlEscape.h"
+#include "platform/TextForms.h"
+
+namespace T = GalleryTemplates;
+
+namespace {
+
+constexpr int gridColumns = 12;
+
+int whole(double value) { return TextForms::truncateToInt(value); }
+
+void writeGallery(PageGenerationRun &run, SKTGalleryGrid &gallery, int number)
+{
+    const QRectF bounds = gallery.bounds();
+    const int zIndex = run.stacking.zIndex(gallery);
+    const QString templateName =
+        TemplateName::normaliseTemplateName(gallery, run.document.location().mainTemplateName);
+    CodeFormat::appendFormat(
+        run.parts.galleryRules, T::designRule,
+        {number, whole(bounds.x()), whole(bounds.y()), zIndex, whole(bounds.width()), whole(bounds.height()),
+         gallery.moveLock(), gallery.numOfGalleryRows(), gallery.numOfGalleryColumns(), gallery.groupNumber(),
+         gallery.padding(), gallery.shadowFlag(), gallery.backdropLightingFlag(), templateName,
+         gallery.manualLayerIndex(), number, gallery.sectionNumber(), gallery.sectionRowSpot(),
+         gallery.sectionColumnSpot()});
+    for (const TransformViewPointer &picture : gallery.imageArray()) {
+        picture->setTag(zIndex);
+        run.imageViewArray << picture.get();
+    }
+    if (!gResponsiveLayoutMode)
+        return;
+    const CodeWidgetHelper block = GalleryCode::grabPhotoGalleryCode(run, gallery);
+    if (SectionArrangement::isGraphicInASection(run.document, gallery))
+        run.sourceCodeArray << block;
+    else
+        run.topLevelBlocks << block;
+}
+
+// The gallery's pictures in spot order, row by row, as many as it has;
+// empty spots and spots outside the grid give none.
+QList<const TransformView *> picturesInSpotOrder(const SKTGalleryGrid &gallery)
+{
+    QList<const TransformView *> pictures;
+    const qsizetype count = gallery.imageArray().size();
+    for (int row = 0; row < gallery.numOfGalleryRows() && pictures.size() < count; ++row)
+        for (int column = 0; column < gallery.numOfGalleryColumns() && pictures.size() < count; ++column)
+            if (const TransformViewPointer picture = gallery.grabSelectedImageAtSpot(row, column))
+                pictures << picture.get();
+    return pictures;
+}
+
+} // namespace
+
+void GalleryCode::generateGalleryCode(PageGenerationRun &run)
+{
+    int number = 0;
+    for (auto it = run.galleryArray.crbegin(); it != run.galleryArray.crend(); ++it, ++number)
+        writeGallery(run, **it, number);
+}
+
+CodeWidgetHelper GalleryCode::grabPhotoGalleryCode(const PageGenerationRun &run, const SKTGalleryGrid &gallery)
+{
+    const QString &p = run.document.location().pageName;
+    const int k = run.stacking.stackingNumber(gallery);
+    const QString c = CodeFormat::format(T::galleryClass, {p, k});
+
+    CodeWidgetHelper block;
+    block.headerString =
+        CodeFormat::format(T::header, {c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c});
+    const QString modal = CodeFormat::format(T::modal, {c, p, k, c, c, c});
+    block.javaScriptString = CodeFormat::format(T::script, {p, k, p, k, p, k, p, k, p, k, p, k, p, k, p, k, p, k,
+                                                            p, k, p, k, p, k, p, k});
+
+    QString list = CodeFormat::format(T::listOpening, {p, k});
+    if (gallery.numOfGalleryColumns() > 0) {
+        const int width = gridColumns / gallery.numOfGalleryColumns();
+        for (const TransformView *picture : picturesInSpotOrder(gallery)) {
+            const OptionalText folder = picture->selectable() ? OptionalText(p) : picture->templateName();
+            const QString source = HtmlEscape::escapeAttribute(
+                CodeFormat::format(T::pictureSource, {folder, picture->imageName(), picture->imageType()}));
+            const QString item = CodeFormat::format(T::item, {p, k, width, width, source});
+            list += u'\n' + CodeFormat::format(T::itemClosing, {item});
+        }
+    }
+    list = CodeFormat::format(T::listClosing, {list});
+    block.bodyString = CodeFormat::format(T::body, {QString(), list, modal});
+    block.originY = whole(gallery.bounds().y());
+    block.rect = gallery.bounds();
+    return block;
+}
