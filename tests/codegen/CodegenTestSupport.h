@@ -8,6 +8,7 @@
 #include "model/kinds/SKTText.h"
 
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 
@@ -24,6 +25,26 @@ inline QString readDataFile(const QString &name)
     QFile file(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/") + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return QString::fromUtf8(file.readAll());
+}
+
+// A data file of sections written by hand, each a line "@@ name" followed
+// by its text up to the next such line; every section's text ends in a
+// line feed.
+inline QMap<QString, QString> goldenSections(const QString &name)
+{
+    const QString text = readDataFile(name);
+    QMap<QString, QString> sections;
+    const QString marker = QStringLiteral("@@ ");
+    qsizetype at = text.startsWith(marker) ? 0 : -1;
+    while (at >= 0) {
+        const qsizetype nameEnd = text.indexOf(u'\n', at);
+        const qsizetype next = text.indexOf(u'\n' + marker, nameEnd);
+        const qsizetype end = next < 0 ? text.size() : next + 1;
+        sections.insert(text.mid(at + marker.size(), nameEnd - at - marker.size()),
+                        text.mid(nameEnd + 1, end - nameEnd - 1));
+        at = next < 0 ? -1 : next + 1;
+    }
+    return sections;
 }
 
 // A page written by hand; its framework block stands on a line of its own as
