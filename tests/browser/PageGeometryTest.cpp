@@ -8,54 +8,23 @@
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 
-#include <QCoreApplication>
+#include "LoadedPage.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
 
-// Chromium is set up before the application starts: no GPU, and no sandbox
-// when the tests run as root (the sandbox refuses root).
-const bool chromiumSetUp = [] {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-
-// Lets only files through and keeps every other address asked for.
-class FilesOnly : public QWebEngineUrlRequestInterceptor {
-public:
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        if (info.requestUrl().isLocalFile())
-            return;
-        refused << info.requestUrl().toString();
-        info.block(true);
-    }
-
-    QStringList refused;
-};
+using namespace browser_test;
 
 QString key(const char *text) { return QString::fromLatin1(text); }
-
-QRectF rectOf(const QVariant &value)
-{
-    const QVariantList box = value.toList();
-    return box.size() == 4 ? QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble())
-                           : QRectF();
-}
 
 // A text box with padding and a 2-pixel border and a bordered picture, as the
 // design form places them, where the browser draws them.
@@ -140,60 +109,6 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
               "https://cdn.jsdelivr.net/npm/html5shiv@3.7.3/dist/html5shiv.min.js "
               "https://cdn.jsdelivr.net/npm/respond.js@1.4.2/dest/respond.min.js");
 }
-
-// A page loaded from its file into an offscreen browser whose every request
-// that is not for a file is refused and kept.
-class LoadedPage {
-public:
-    LoadedPage(const QString &path, QSize size)
-    {
-        profile_.setUrlRequestInterceptor(&interceptor_);
-        page_.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-        view_.setPage(&page_);
-        view_.resize(size);
-        view_.show();
-        QSignalSpy loaded(&page_, &QWebEnginePage::loadFinished);
-        page_.load(QUrl::fromLocalFile(path));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 60000));
-        EXPECT_TRUE(!loaded.isEmpty() && loaded.first().first().toBool());
-    }
-
-    QVariant evaluate(const QString &script)
-    {
-        std::optional<QVariant> result;
-        page_.runJavaScript(script, [&result](const QVariant &value) { result = value; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
-        return result.value_or(QVariant());
-    }
-
-    // Resizes the window and waits until the page has its new width.
-    void resize(QSize size)
-    {
-        view_.resize(size);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return evaluate(QStringLiteral("window.innerWidth")).toInt() == size.width(); }, 30000));
-    }
-
-    QRectF box(const QString &selector)
-    {
-        return rectOf(evaluate(QStringLiteral("(function() { var r = document.querySelector('%1')"
-                                              ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
-                                   .arg(selector)));
-    }
-
-    QStringList refused() const
-    {
-        QStringList addresses = interceptor_.refused;
-        addresses.sort();
-        return addresses;
-    }
-
-private:
-    FilesOnly interceptor_;
-    QWebEngineProfile profile_;
-    QWebEnginePage page_{&profile_};
-    QWebEngineView view_;
-};
 
 myTextViewPointer halfColumn(int x)
 {
