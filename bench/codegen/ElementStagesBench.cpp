@@ -2,10 +2,13 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
 #include "../model/BenchApplication.h"
@@ -200,6 +203,63 @@ void fillSnippets(SKTDocument &document, int count)
     insertAll(document, snippets);
 }
 
+TransformViewPointer benchPicture(int number, int row, int column)
+{
+    auto picture = std::make_shared<TransformView>();
+    picture->setImageName(QStringLiteral("image%1").arg(number));
+    picture->setImageType(QStringLiteral("JPG"));
+    picture->setSelectable(true);
+    picture->setRowSpot(row);
+    picture->setColumnSpot(column);
+    picture->setOriginalWidth(600);
+    picture->setOriginalHeight(400);
+    picture->setAltText(QStringLiteral("Boat %1").arg(number));
+    return picture;
+}
+
+// Galleries of 10 x 10 pictures: N pictures in all.
+void fillGalleries(SKTDocument &document, int pictureCount)
+{
+    preparePage(document);
+    constexpr int side = 10;
+    std::vector<SKTDocument::GraphicPtr> galleries;
+    for (int g = 0; g < pictureCount / (side * side); ++g) {
+        QVariantList pictures;
+        for (int i = 0; i < side * side; ++i)
+            pictures << QVariant::fromValue(benchPicture(g * side * side + i, i / side, i % side));
+        std::shared_ptr<SKTGalleryGrid> gallery(SKTGalleryGrid::initWithProperties({
+            {key("numOfGalleryRows"), QString::number(side)},
+            {key("numOfGalleryColumns"), QString::number(side)},
+            {key("padding"), key("4")},
+            {key("imageArray"), pictures},
+        }));
+        gallery->setBounds(QRectF(0, g * 620, 600, 600));
+        galleries.push_back(gallery);
+    }
+    insertAll(document, galleries);
+}
+
+// Slideshows of 20 linked slides: N slides in all.
+void fillSlideshows(SKTDocument &document, int slideCount)
+{
+    preparePage(document);
+    constexpr int length = 20;
+    std::vector<SKTDocument::GraphicPtr> slideshows;
+    for (int s = 0; s < slideCount / length; ++s) {
+        QVariantList slides;
+        for (int i = 0; i < length; ++i) {
+            TransformViewPointer slide = benchPicture(s * length + i, 0, 0);
+            slide->setLink(QStringLiteral(" http://boats.example/boat %1 ").arg(i));
+            slides << QVariant::fromValue(slide);
+        }
+        std::shared_ptr<SKTSlideshow> slideshow(SKTSlideshow::initWithProperties({{key("imageArray"), slides}}));
+        slideshow->setBounds(QRectF(0, s * 420, 600, 400));
+        slideshow->setSlideShowAutomaticFlag(s % 2);
+        slideshows.push_back(slideshow);
+    }
+    insertAll(document, slideshows);
+}
+
 // The design form of a page of N elements of one kind, with the pictures
 // unchanged (no page folder: no files are touched).
 void designForm(benchmark::State &state, const std::function<void(SKTDocument &, int)> &fill)
@@ -222,6 +282,8 @@ void BM_Images(benchmark::State &state) { designForm(state, fillImages); }
 void BM_Lines(benchmark::State &state) { designForm(state, fillLines); }
 void BM_Tables(benchmark::State &state) { designForm(state, fillTables); }
 void BM_Snippets(benchmark::State &state) { designForm(state, fillSnippets); }
+void BM_Galleries(benchmark::State &state) { designForm(state, fillGalleries); }
+void BM_Slideshows(benchmark::State &state) { designForm(state, fillSlideshows); }
 
 // The same in the responsive layout: its design form and published page.
 void responsive(benchmark::State &state, const std::function<void(SKTDocument &, int)> &fill)
@@ -242,18 +304,30 @@ void responsive(benchmark::State &state, const std::function<void(SKTDocument &,
 }
 void BM_ResponsiveTables(benchmark::State &state) { responsive(state, fillTables); }
 void BM_ResponsiveSnippets(benchmark::State &state) { responsive(state, fillSnippets); }
+void BM_ResponsiveGalleries(benchmark::State &state) { responsive(state, fillGalleries); }
+void BM_ResponsiveSlideshows(benchmark::State &state) { responsive(state, fillSlideshows); }
 BENCHMARK(BM_Texts)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_FormFields)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Images)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Lines)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Tables)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Snippets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Galleries)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Slideshows)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ResponsiveTables)
     ->ArgNames({"cells", "publish"})
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResponsiveSnippets)
     ->ArgNames({"snippets", "publish"})
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResponsiveGalleries)
+    ->ArgNames({"pictures", "publish"})
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResponsiveSlideshows)
+    ->ArgNames({"slides", "publish"})
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 

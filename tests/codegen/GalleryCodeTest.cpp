@@ -146,11 +146,14 @@ TEST_F(GalleryCodeTest, ColumnWidthsShareTwelveGridColumns)
 }
 
 // A gallery without columns would divide by zero, and empty spots hold no
-// picture: neither lists an item without one.
+// picture: neither lists an item without one. A spot shows the first of
+// its pictures, and a picture outside the grid is not shown.
 TEST_F(GalleryCodeTest, EmptySpotsAndGalleriesWithoutColumnsListNoEmptyThumbnail)
 {
     std::shared_ptr<SKTGalleryGrid> gaps = addGallery(
-        {0, 0, 100, 100}, 2, 2, {galleryPicture(1, 1, "image9"), galleryPicture(0, 1, "image8")});
+        {0, 0, 100, 100}, 2, 2,
+        {galleryPicture(1, 1, "image9"), galleryPicture(0, 1, "image8"), galleryPicture(1, 1, "image7"),
+         galleryPicture(2, 0, "image6")});
     EXPECT_EQ(thumbnails(*gaps), (QStringList{"index/image8o.JPG", "index/image9o.JPG"}));
     std::shared_ptr<SKTGalleryGrid> noColumns = addGallery({0, 0, 100, 100}, 1, 0, {galleryPicture(0, 0, "image1")});
     EXPECT_EQ(thumbnails(*noColumns), QStringList());

@@ -13,6 +13,9 @@
 #include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace T = GalleryTemplates;
 
 namespace {
@@ -47,16 +50,25 @@ void writeGallery(PageGenerationRun &run, SKTGalleryGrid &gallery, int number)
         run.topLevelBlocks << block;
 }
 
-// The gallery's pictures in spot order, row by row, as many as it has;
-// empty spots and spots outside the grid give none.
+// The gallery's pictures in spot order, row by row: the first in the list
+// for each spot of the grid; empty spots and spots outside the grid give
+// none. Sorting the pictures, not walking the spots, keeps a large grid of
+// few pictures cheap.
 QList<const TransformView *> picturesInSpotOrder(const SKTGalleryGrid &gallery)
 {
     QList<const TransformView *> pictures;
-    const qsizetype count = gallery.imageArray().size();
-    for (int row = 0; row < gallery.numOfGalleryRows() && pictures.size() < count; ++row)
-        for (int column = 0; column < gallery.numOfGalleryColumns() && pictures.size() < count; ++column)
-            if (const TransformViewPointer picture = gallery.grabSelectedImageAtSpot(row, column))
-                pictures << picture.get();
+    for (const TransformViewPointer &picture : gallery.imageArray())
+        if (picture->rowSpot() >= 0 && picture->rowSpot() < gallery.numOfGalleryRows() && picture->columnSpot() >= 0
+            && picture->columnSpot() < gallery.numOfGalleryColumns())
+            pictures << picture.get();
+    const auto spotOrder = [](const TransformView *a, const TransformView *b) {
+        return std::pair(a->rowSpot(), a->columnSpot()) < std::pair(b->rowSpot(), b->columnSpot());
+    };
+    std::stable_sort(pictures.begin(), pictures.end(), spotOrder);
+    const auto sameSpot = [&spotOrder](const TransformView *a, const TransformView *b) {
+        return !spotOrder(a, b) && !spotOrder(b, a);
+    };
+    pictures.erase(std::unique(pictures.begin(), pictures.end(), sameSpot), pictures.end());
     return pictures;
 }
 
