@@ -225,6 +225,31 @@ TEST_F(NavigationBarCodeTest, EveryVariantWritesTheClearColourAsTransparent)
     }
 }
 
+// A link or target typed into a cell stays inside its attribute, and the
+// titles and items that a bar writes from a cell's plain text are text (the
+// cells of the plain and fixed bars are written as cells, whose texts may
+// be HTML).
+TEST_F(NavigationBarCodeTest, CellLinksAndTextsStayInsideTheirPlaces)
+{
+    const QString hostile = QStringLiteral(" x\" onclick=\"alert(1) <b>\n");
+    for (const Variant &v : variants) {
+        SCOPED_TRACE(v.gridType);
+        std::shared_ptr<SKTTable> bar = addBar(QString::fromLatin1(v.gridType), 2, 3);
+        for (const myTextViewPointer &record : bar->cellHelperArray()) {
+            record->setLink(hostile);
+            record->setLinkOption(hostile);
+            record->textStorage()->setString(QStringLiteral("<i>Sails</i>"));
+        }
+        const QString body = generate(v.generate, *bar)->bodyString;
+        EXPECT_FALSE(body.contains(QLatin1String("onclick=\"")) || body.contains(QLatin1String(" onclick=")))
+            << body.toStdString();
+        EXPECT_FALSE(body.contains(QLatin1String("<b>"))) << body.toStdString();
+        const bool cellsAsText = v.generate != &NavigationBarCode::generateNavBar
+                                 && v.generate != &NavigationBarCode::generateNavBar_Fixed;
+        EXPECT_EQ(body.contains(QLatin1String("<i>")), !cellsAsText) << body.toStdString();
+    }
+}
+
 // Two bars on a page: each menu button collapses its own bar.
 TEST_F(NavigationBarCodeTest, EachBarCollapsesAnIdOfItsOwn)
 {

@@ -10,6 +10,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/HtmlEscape.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ std::optional<QString> GenerationQueries::verifyLink(const std::optional<QString
 bool GenerationQueries::isLinkPresent(const std::optional<QString> &link)
 {
     return link && !link->isEmpty() && *link != bareWebPrefix;
+}
+
+QString GenerationQueries::unquotedLink(const std::optional<QString> &link)
+{
+    return HtmlEscape::escapeUnquotedHref(verifyLink(link).value_or(QString()));
 }
 
 ImagesInUse::ImagesInUse(const SKTDocument &document, const QList<PageImage> &extraImages)

@@ -42,6 +42,9 @@ public:
     // Whether a cleaned link leads anywhere: set, not empty and not the bare
     // "http://".
     static bool isLinkPresent(const std::optional<QString> &link);
+    // A link or target for an unquoted attribute: cleaned, with its quotes
+    // and angle brackets percent-encoded; an unset one is empty.
+    static QString unquotedLink(const std::optional<QString> &link);
 };
 
 // The picture files a page uses, gathered once for many questions. The

@@ -236,7 +236,7 @@ private:
         if (picture.linkOption().value_or(QString()).isEmpty())
             picture.setLinkOption(selfTarget);
         const QString href = HtmlEscape::escapeUnquotedHref(*link);
-        const QString target = HtmlEscape::escapeUnquotedHref(picture.linkOption().value_or(QString()));
+        const QString target = GenerationQueries::unquotedLink(picture.linkOption());
         if (sized)
             return CodeFormat::format(T::sizedLinkedPicture,
                                       {name, href, target, folder, name, type, width, height, alt, alt});

@@ -124,7 +124,7 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
             if (isEmpty(picture.linkOption()))
                 picture.setLinkOption(selfTarget);
             const QString href = HtmlEscape::escapeUnquotedHref(*link);
-            const QString target = HtmlEscape::escapeUnquotedHref(picture.linkOption().value_or(QString()));
+            const QString target = GenerationQueries::unquotedLink(picture.linkOption());
             block.bodyString = gEmailCodeMode
                                    ? CodeFormat::format(V::mailLinkedPicture, {prefix, name, spacing, href, target,
                                                                                folder, name, type, alt, alt,

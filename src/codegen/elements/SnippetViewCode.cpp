@@ -311,7 +311,7 @@ private:
             return CodeFormat::format(V::plainText, {p, n, p, n, body});
         }
         const QString href = HtmlEscape::escapeUnquotedHref(*link);
-        const QString target = HtmlEscape::escapeUnquotedHref(source.linkOption().value_or(QString()));
+        const QString target = GenerationQueries::unquotedLink(source.linkOption());
         if (source.linkType() == snippetShapeLink) {
             if (gEmailCodeMode)
                 return CodeFormat::format(V::styledLinkedShape, {href, target, p, n, p, n, inlineStyle_, body});

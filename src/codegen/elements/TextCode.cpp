@@ -304,7 +304,7 @@ private:
         if (!linked)
             return CodeFormat::format(T::plainText, {number, body});
         const QString href = HtmlEscape::escapeUnquotedHref(*link);
-        const QString target = HtmlEscape::escapeUnquotedHref(source.linkOption().value_or(QString()));
+        const QString target = GenerationQueries::unquotedLink(source.linkOption());
         if (source.linkType() == shapeLinkType)
             return CodeFormat::format(T::linkedShape, {href, target, number, body});
         return CodeFormat::format(T::linkedText, {number, href, target, body});

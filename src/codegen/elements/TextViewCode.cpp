@@ -303,7 +303,7 @@ private:
             return CodeFormat::format(V::plainText, {page, grid, number, page, grid, number, body});
         }
         const QString href = HtmlEscape::escapeUnquotedHref(*link);
-        const QString target = HtmlEscape::escapeUnquotedHref(source.linkOption().value_or(QString()));
+        const QString target = GenerationQueries::unquotedLink(source.linkOption());
         if (source.linkType() == shapeLinkType) {
             if (gEmailCodeMode)
                 return CodeFormat::format(V::styledLinkedShape,

@@ -4,6 +4,7 @@
 
 #include "codegen/core/BoxModelCode.h"
 #include "codegen/core/CodeFormat.h"
+#include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/SnippetViewCode.h"
 #include "codegen/elements/TextBody.h"
@@ -38,12 +39,12 @@ bool isEmpty(const OptionalText &text) { return !text || text->isEmpty(); }
 // A cell's plain text as the text of an element.
 QString cellText(const myTextView &cell) { return HtmlEscape::escapeAttribute(TextBody::plainTextOf(cell)); }
 
-QString unquotedHref(const OptionalText &link) { return HtmlEscape::escapeUnquotedHref(link.value_or(QString())); }
+QString unquotedHref(const OptionalText &link) { return GenerationQueries::unquotedLink(link); }
 
 // A target as generated code writes it: an unset one prints "(null)".
 OptionalText unquotedTarget(const OptionalText &target)
 {
-    return target ? OptionalText(HtmlEscape::escapeUnquotedHref(*target)) : std::nullopt;
+    return target ? OptionalText(GenerationQueries::unquotedLink(target)) : std::nullopt;
 }
 
 // What every bar reads of its grid.
@@ -104,7 +105,7 @@ public:
             brandCell->setLink(kept);
             if (!isEmpty(kept))
                 return logoOr(CodeFormat::format(T::linkedBrand,
-                                                 {HtmlEscape::escapeAttribute(*kept), snippet.bodyString}));
+                                                 {HtmlEscape::escapeAttribute(*GenerationQueries::verifyLink(kept)), snippet.bodyString}));
         }
         return logoOr(CodeFormat::format(T::brand, {snippet.bodyString}));
     }
@@ -333,7 +334,7 @@ std::optional<CodeWidgetHelper> NavigationBarCode::generateNavBar_Fixed_Centered
         if (const myTextViewPointer cell = bar.cell(0, column))
             items += u'\n' + CodeFormat::format(T::centredItem, {unquotedHref(cell->link()), cellText(*cell)});
     const QString head = CodeFormat::format(
-        T::fixedCentredHead, {bar.collapseId(), bar.collapseId(), HtmlEscape::escapeAttribute(brand.link().value_or(QString())),
+        T::fixedCentredHead, {bar.collapseId(), bar.collapseId(), HtmlEscape::escapeAttribute(GenerationQueries::verifyLink(brand.link()).value_or(QString())),
                               cellText(brand), bar.collapseId()});
     const QString body = CodeFormat::format(T::fixedBody, {head, items, T::closing});
     const BarStyle s(bar.styleCell(bar.columns() - 1));

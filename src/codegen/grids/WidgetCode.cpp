@@ -5,6 +5,7 @@
 #include "codegen/core/BoxModelCode.h"
 #include "codegen/core/CarouselCode.h"
 #include "codegen/core/CodeFormat.h"
+#include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/SnippetViewCode.h"
 #include "document/SKTDocument.h"
@@ -201,7 +202,7 @@ std::optional<CodeWidgetHelper> WidgetCode::generatePhoto_Hover_Caption(const Pa
             return;
         const OptionalText &link = record.link();
         caption = link && !link->isEmpty()
-                      ? CodeFormat::format(T::linkedCaption, {HtmlEscape::escapeUnquotedHref(*link), cell.bodyString})
+                      ? CodeFormat::format(T::linkedCaption, {GenerationQueries::unquotedLink(link), cell.bodyString})
                       : cell.bodyString;
     });
     const bool fades = grid.hoverPhotoCaptionStyle() == T::fade;

@@ -110,7 +110,7 @@ private:
             slide.setLinkOption(selfTarget);
         return CodeFormat::format(T::linkedSlide,
                                   {n, HtmlEscape::escapeUnquotedHref(*slide.link()),
-                                   HtmlEscape::escapeUnquotedHref(*slide.linkOption()),
+                                   GenerationQueries::unquotedLink(slide.linkOption()),
                                    HtmlEscape::escapeAttribute(*slide.altText()), folder, name, type, name});
     }
 
@@ -143,7 +143,8 @@ std::optional<CodeWidgetHelper> SlideshowCode::generateCarousel(const PageGenera
         const TransformView &slide = *slides.at(i);
         const QString alt = HtmlEscape::escapeAttribute(slide.altText().value_or(nullWord));
         items += u'\n' + CodeFormat::format(T::carouselSlide, {i == 0 ? T::activeItemOpening : T::itemOpening,
-                                                              pageName, slide.imageName(), slide.imageType(), alt,
+                                                              pageName, HtmlEscape::escapeAttribute(slide.imageName().value_or(nullWord)),
+                                                              HtmlEscape::escapeAttribute(slide.imageType().value_or(nullWord)), alt,
                                                               alt});
     }
     items = CodeFormat::format(T::slidesClosing, {items});
