@@ -1,5 +1,6 @@
 #include "CodegenTestSupport.h"
 
+#include "codegen/core/BoxModelCode.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/grids/NavigationBarCode.h"
 #include "codegen/grids/TableCode.h"
@@ -57,11 +58,7 @@ protected:
         bar->SKTGraphic::setBounds(QRectF(10, 5.5, 900, 50));
         bar->setNavbarFixedToTopFlag(QStringLiteral("No"));
         bar->setNavbarCenteredFlag(QStringLiteral("No"));
-        for (const auto &setType : {&SKTTable::setTopPaddingType, &SKTTable::setBottomPaddingType,
-                                    &SKTTable::setLeftPaddingType, &SKTTable::setRightPaddingType,
-                                    &SKTTable::setTopMarginType, &SKTTable::setBottomMarginType,
-                                    &SKTTable::setLeftMarginType, &SKTTable::setRightMarginType})
-            (bar.get()->*setType)(QStringLiteral("%"));
+        BoxModelCode::populateTextViewMarginType(*bar);
         document.insertGraphic(bar, 0);
         return bar;
     }

@@ -1,5 +1,6 @@
 #include "CodegenTestSupport.h"
 
+#include "codegen/core/BoxModelCode.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/SnippetViewCode.h"
 #include "codegen/grids/WidgetCode.h"
@@ -45,11 +46,7 @@ protected:
         std::shared_ptr<SKTTable> widget(SKTTable::initWithProperties(
             tableDictionary(rows, columns, cells, {{key("gridType"), gridType}, {key("padding"), key("4")}})));
         widget->SKTGraphic::setBounds(QRectF(10, 40.6, 500, 300));
-        for (const auto &setType : {&SKTTable::setTopPaddingType, &SKTTable::setBottomPaddingType,
-                                    &SKTTable::setLeftPaddingType, &SKTTable::setRightPaddingType,
-                                    &SKTTable::setTopMarginType, &SKTTable::setBottomMarginType,
-                                    &SKTTable::setLeftMarginType, &SKTTable::setRightMarginType})
-            (widget.get()->*setType)(QStringLiteral("%"));
+        BoxModelCode::populateTextViewMarginType(*widget);
         widget->setTopPadding(5);
         widget->setTopPaddingType(QStringLiteral("pixel"));
         widget->setLeftMargin(2);

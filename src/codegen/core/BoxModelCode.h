@@ -2,6 +2,8 @@
 
 #include "model/core/AttributeValue.h"
 
+#include <QString>
+
 #include <array>
 
 // The box model as generated code writes it: the eight amounts and their
@@ -21,6 +23,9 @@ struct BoxModelCode {
                 {boxed.topPaddingType(), boxed.bottomPaddingType(), boxed.leftPaddingType(), boxed.rightPaddingType(),
                  boxed.topMarginType(), boxed.bottomMarginType(), boxed.leftMarginType(), boxed.rightMarginType()}};
     }
+
+    // The unit word "pixel" as CSS writes it, "px", throughout the text.
+    static QString cssUnits(QString text) { return text.replace(QLatin1String("pixel"), QLatin1String("px")); }
 
     // Gives every unit word that is unset, empty or "(null)" the value "%",
     // stored back, and answers the object.

@@ -22,8 +22,6 @@ namespace {
 
 const QString yes = QStringLiteral("Yes");
 const QString no = QStringLiteral("No");
-const QString pixelWord = QStringLiteral("pixel");
-const QString pixelUnit = QStringLiteral("px");
 const QString dropdownObject = QStringLiteral("dropdownmenu");
 const QString menuObject = QStringLiteral("menu");
 // The toggle button's height, which the fixed bar centres in its row.
@@ -75,9 +73,8 @@ public:
         const BoxModelCode box = BoxModelCode::of(grid_);
         const auto &a = box.amounts;
         const auto &u = box.types;
-        return CodeFormat::format(T::boxModel, {a[0], u[0], a[1], u[1], a[2], u[2], a[3], u[3], a[6], u[6], a[7],
-                                                u[7]})
-            .replace(pixelWord, pixelUnit);
+        return BoxModelCode::cssUnits(CodeFormat::format(
+            T::boxModel, {a[0], u[0], a[1], u[1], a[2], u[2], a[3], u[3], a[6], u[6], a[7], u[7]}));
     }
 
     // The cell that gives the bar its colours and font: (0, column), or
@@ -118,9 +115,6 @@ public:
         result.originY = TextForms::truncateToInt(grid_.bounds().y());
         return result;
     }
-
-    const PageGenerationRun &run() const { return run_; }
-    SKTTable &grid() const { return grid_; }
 
 private:
     QString logoOr(const QString &brand) const
@@ -187,6 +181,17 @@ QString dropdownColumn(const Bar &bar, myTextView &title, int column)
                                                                               text});
     }
     return CodeFormat::format(T::menu, {heading, CodeFormat::format(T::itemsClosing, {items})});
+}
+
+// The centred bars' items: the cells of row 0 from the column given, each
+// its text linked to its link.
+QString linkedItems(const Bar &bar, int firstColumn)
+{
+    QString items;
+    for (int column = firstColumn; column < bar.columns(); ++column)
+        if (const myTextViewPointer cell = bar.cell(0, column))
+            items += u'\n' + CodeFormat::format(T::centredItem, {unquotedHref(cell->link()), cellText(*cell)});
+    return items;
 }
 
 } // namespace
@@ -271,10 +276,7 @@ std::optional<CodeWidgetHelper> NavigationBarCode::generateNavBar_centered(const
     Bar bar(run, grid);
     if (!bar.hasCells())
         return std::nullopt;
-    QString items;
-    for (int column = 0; column < bar.columns(); ++column)
-        if (const myTextViewPointer cell = bar.cell(0, column))
-            items += u'\n' + CodeFormat::format(T::centredItem, {unquotedHref(cell->link()), cellText(*cell)});
+    const QString items = linkedItems(bar, 0);
     const QString head =
         CodeFormat::format(T::centredHead, {bar.collapseId(), bar.collapseId(), bar.collapseId()});
     const QString body = CodeFormat::format(T::menuBody, {head, T::menuStart, items, T::menuEnd, T::closing});
@@ -329,10 +331,7 @@ std::optional<CodeWidgetHelper> NavigationBarCode::generateNavBar_Fixed_Centered
     const myTextViewPointer brandCell = bar.cell(0, 0);
     const myTextView blank;
     const myTextView &brand = brandCell ? *brandCell : blank;
-    QString items;
-    for (int column = 1; column < bar.columns(); ++column)
-        if (const myTextViewPointer cell = bar.cell(0, column))
-            items += u'\n' + CodeFormat::format(T::centredItem, {unquotedHref(cell->link()), cellText(*cell)});
+    const QString items = linkedItems(bar, 1);
     const QString head = CodeFormat::format(
         T::fixedCentredHead, {bar.collapseId(), bar.collapseId(), HtmlEscape::escapeAttribute(GenerationQueries::verifyLink(brand.link()).value_or(QString())),
                               cellText(brand), bar.collapseId()});

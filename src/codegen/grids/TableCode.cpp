@@ -29,8 +29,6 @@ namespace T = TableTemplates;
 namespace {
 
 const QString tableNullWord = QStringLiteral("(null)");
-const QString tablePixelWord = QStringLiteral("pixel");
-const QString tablePixelUnit = QStringLiteral("px");
 
 int tableWhole(double value) { return TextForms::truncateToInt(value); }
 
@@ -220,10 +218,9 @@ public:
         const BoxModelCode box = BoxModelCode::of(table_);
         const auto &a = box.amounts;
         const auto &u = box.types;
-        const QString spacing = CodeFormat::format(T::spacing, {a[0], u[0], a[1], u[1], a[2], u[2], a[3], u[3], a[4],
-                                                                u[4], a[5], u[5], a[6], u[6], a[7], u[7],
-                                                                tableAlignment(table_.responsiveAlignment())})
-                                    .replace(tablePixelWord, tablePixelUnit);
+        const QString spacing = BoxModelCode::cssUnits(
+            CodeFormat::format(T::spacing, {a[0], u[0], a[1], u[1], a[2], u[2], a[3], u[3], a[4], u[4], a[5], u[5],
+                                            a[6], u[6], a[7], u[7], tableAlignment(table_.responsiveAlignment())}));
         const QString maxWidth =
             table_.maxWidth() >= 1 ? CodeFormat::format(T::maxWidth, {table_.maxWidth()}) : QString();
 

@@ -19,9 +19,6 @@ namespace T = WidgetTemplates;
 
 namespace {
 
-const QString pixelWord = QStringLiteral("pixel");
-const QString pixelUnit = QStringLiteral("px");
-
 // What every widget reads of its grid.
 class Widget {
 public:
@@ -39,9 +36,9 @@ public:
         const BoxModelCode box = BoxModelCode::of(grid_);
         const auto &a = box.amounts;
         const auto &u = box.types;
-        return CodeFormat::format(T::boxSpacing, {a[0], u[0], a[1], u[1], a[2], u[2], a[3], u[3], a[6], u[6], a[7],
-                                                  u[7], a[4], u[4], a[5], u[5]})
-            .replace(pixelWord, pixelUnit)
+        return BoxModelCode::cssUnits(CodeFormat::format(T::boxSpacing, {a[0], u[0], a[1], u[1], a[2], u[2], a[3],
+                                                                         u[3], a[6], u[6], a[7], u[7], a[4], u[4],
+                                                                         a[5], u[5]}))
             .replace(T::zeroPercent, T::zero);
     }
 
@@ -80,8 +77,6 @@ public:
         result.partOfTableFlag = true;
         return result;
     }
-
-    SKTTable &grid() const { return grid_; }
 
 private:
     const PageGenerationRun &run_;
