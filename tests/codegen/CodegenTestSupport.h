@@ -1,6 +1,8 @@
 #pragma once
 
 #include "codegen/PageGenerator.h"
+#include "codegen/core/BoxModelCode.h"
+#include "codegen/core/PageGenerationRun.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -13,7 +15,9 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
+#include "model/TableSamples.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -140,5 +144,44 @@ inline std::shared_ptr<SKTImage> imageElement(const QVariantMap &overrides = {})
     image->set_contents(redPicture());
     return image;
 }
+
+// The page "index" of main template "main", for the tests of one stage or
+// generator in the layout given; the layout is absolute again afterwards.
+class IndexPageTest : public ::testing::Test {
+protected:
+    explicit IndexPageTest(bool responsive) : responsive_(responsive) {}
+
+    void SetUp() override
+    {
+        gResponsiveLayoutMode = responsive_;
+        document.location().pageName = QStringLiteral("index");
+        document.location().mainTemplateName = QStringLiteral("main");
+    }
+    void TearDown() override { gResponsiveLayoutMode = false; }
+
+    // A grid of the kind given whose cells read "R<row>C<column>", opaque,
+    // with every unit word of its box "%", inserted in front of the page's
+    // elements.
+    std::shared_ptr<SKTTable> addTextGrid(const QString &gridType, int rows, int columns, const QRectF &bounds)
+    {
+        QList<myTextViewPointer> cells = gridCells(rows, columns);
+        for (const myTextViewPointer &cell : cells) {
+            cell->textStorage()->setString(QStringLiteral("R%1C%2").arg(cell->rowSpot()).arg(cell->columnSpot()));
+            cell->setOpacity(1);
+        }
+        std::shared_ptr<SKTTable> grid(SKTTable::initWithProperties(
+            tableDictionary(rows, columns, cells, {{QStringLiteral("gridType"), gridType}})));
+        grid->SKTGraphic::setBounds(bounds);
+        BoxModelCode::populateTextViewMarginType(*grid);
+        document.insertGraphic(grid, 0);
+        return grid;
+    }
+
+    SKTDocument document;
+    std::optional<PageGenerationRun> run;
+
+private:
+    const bool responsive_;
+};
 
 } // namespace codegen_test

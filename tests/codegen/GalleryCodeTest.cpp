@@ -24,15 +24,9 @@ TransformViewPointer galleryPicture(int row, int column, const QString &name, bo
     return record;
 }
 
-class GalleryCodeTest : public ::testing::Test {
+class GalleryCodeTest : public IndexPageTest {
 protected:
-    void SetUp() override
-    {
-        gResponsiveLayoutMode = false;
-        document.location().pageName = QStringLiteral("index");
-        document.location().mainTemplateName = QStringLiteral("main");
-    }
-    void TearDown() override { gResponsiveLayoutMode = false; }
+    GalleryCodeTest() : IndexPageTest(false) {}
 
     // A gallery of rows x columns inserted in front of the page's elements.
     std::shared_ptr<SKTGalleryGrid> addGallery(const QRectF &bounds, int rows, int columns,
@@ -75,9 +69,6 @@ protected:
             sources << body.mid(at + 5, body.indexOf(u'"', at + 5) - at - 5);
         return sources;
     }
-
-    SKTDocument document;
-    std::optional<PageGenerationRun> run;
 };
 
 // Two galleries: the back-most is "galleryGrid0"; its pictures take the

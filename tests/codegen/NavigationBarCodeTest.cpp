@@ -1,18 +1,14 @@
 #include "CodegenTestSupport.h"
 
-#include "codegen/core/BoxModelCode.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/grids/NavigationBarCode.h"
 #include "codegen/grids/TableCode.h"
-#include "model/TableSamples.h"
 
 #include <optional>
 
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 using BarGenerator = std::optional<CodeWidgetHelper> (*)(const PageGenerationRun &, SKTTable &);
 
@@ -29,37 +25,24 @@ const Variant variants[] = {
     {"navbar_fixed_centered", &NavigationBarCode::generateNavBar_Fixed_Centered},
 };
 
-class NavigationBarCodeTest : public ::testing::Test {
+class NavigationBarCodeTest : public IndexPageTest {
 protected:
-    void SetUp() override
-    {
-        gResponsiveLayoutMode = true;
-        document.location().pageName = QStringLiteral("index");
-        document.location().mainTemplateName = QStringLiteral("main");
-    }
-    void TearDown() override { gResponsiveLayoutMode = false; }
+    NavigationBarCodeTest() : IndexPageTest(true) {}
 
     // A bar of rows x columns whose cells read "R<row>C<column>", coloured
     // alike, inserted in front of the page's elements.
     std::shared_ptr<SKTTable> addBar(const QString &gridType, int rows, int columns)
     {
-        QList<myTextViewPointer> cells = gridCells(rows, columns);
-        for (const myTextViewPointer &cell : cells) {
-            cell->textStorage()->setString(QStringLiteral("R%1C%2").arg(cell->rowSpot()).arg(cell->columnSpot()));
+        std::shared_ptr<SKTTable> bar = addTextGrid(gridType, rows, columns, {10, 5.5, 900, 50});
+        for (const myTextViewPointer &cell : bar->cellHelperArray()) {
             cell->setTextColorString(QStringLiteral("333333"));
             cell->setHoverColorString(QStringLiteral("00FF00"));
             cell->setHoverTextColorString(QStringLiteral("FF0000"));
             cell->setBackgroundHexColorString(QStringLiteral("112233"));
             cell->setBackgroundOpacity(1);
-            cell->setOpacity(1);
         }
-        std::shared_ptr<SKTTable> bar(SKTTable::initWithProperties(
-            tableDictionary(rows, columns, cells, {{key("gridType"), gridType}})));
-        bar->SKTGraphic::setBounds(QRectF(10, 5.5, 900, 50));
         bar->setNavbarFixedToTopFlag(QStringLiteral("No"));
         bar->setNavbarCenteredFlag(QStringLiteral("No"));
-        BoxModelCode::populateTextViewMarginType(*bar);
-        document.insertGraphic(bar, 0);
         return bar;
     }
 
@@ -111,9 +94,6 @@ protected:
         bar->setRightMarginType(QStringLiteral("pixel"));
         return bar;
     }
-
-    SKTDocument document;
-    std::optional<PageGenerationRun> run;
 };
 
 TEST_F(NavigationBarCodeTest, TheDropDownMenuWritesBrandMenusAndRules)

@@ -33,15 +33,9 @@ TransformViewPointer slide(const SlideValues &values)
     return record;
 }
 
-class SlideshowCodeTest : public ::testing::Test {
+class SlideshowCodeTest : public IndexPageTest {
 protected:
-    void SetUp() override
-    {
-        gResponsiveLayoutMode = false;
-        document.location().pageName = QStringLiteral("index");
-        document.location().mainTemplateName = QStringLiteral("main");
-    }
-    void TearDown() override { gResponsiveLayoutMode = false; }
+    SlideshowCodeTest() : IndexPageTest(false) {}
 
     // A slideshow inserted in front of the page's elements.
     std::shared_ptr<SKTSlideshow> addSlideshow(const QRectF &bounds, const QList<TransformViewPointer> &slides)
@@ -86,9 +80,6 @@ protected:
         run.emplace(document, QStringLiteral("index"), true, false);
         return SlideshowCode::generateCarousel(*run, slideshow);
     }
-
-    SKTDocument document;
-    std::optional<PageGenerationRun> run;
 };
 
 // Two slideshows: the back-most is number 0 in every class, id and script

@@ -1,18 +1,14 @@
 #include "CodegenTestSupport.h"
 
-#include "codegen/core/BoxModelCode.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/SnippetViewCode.h"
 #include "codegen/grids/WidgetCode.h"
-#include "model/TableSamples.h"
 
 #include <optional>
 
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // The markup a raw cell text becomes in a widget: its place among the
 // widget's cells names it.
@@ -23,34 +19,20 @@ QString cellMarkup(int place, const QString &text)
         .arg(text);
 }
 
-class WidgetCodeTest : public ::testing::Test {
+class WidgetCodeTest : public IndexPageTest {
 protected:
-    void SetUp() override
-    {
-        gResponsiveLayoutMode = true;
-        document.location().pageName = QStringLiteral("index");
-        document.location().mainTemplateName = QStringLiteral("main");
-    }
-    void TearDown() override { gResponsiveLayoutMode = false; }
+    WidgetCodeTest() : IndexPageTest(true) {}
 
     // A widget of rows x columns whose cells read "R<row>C<column>", with a
     // box of 5 pixels of top padding and 2 % of left margin, the only
     // element of the page.
     std::shared_ptr<SKTTable> addWidget(const QString &gridType, int rows, int columns)
     {
-        QList<myTextViewPointer> cells = gridCells(rows, columns);
-        for (const myTextViewPointer &cell : cells) {
-            cell->textStorage()->setString(QStringLiteral("R%1C%2").arg(cell->rowSpot()).arg(cell->columnSpot()));
-            cell->setOpacity(1);
-        }
-        std::shared_ptr<SKTTable> widget(SKTTable::initWithProperties(
-            tableDictionary(rows, columns, cells, {{key("gridType"), gridType}, {key("padding"), key("4")}})));
-        widget->SKTGraphic::setBounds(QRectF(10, 40.6, 500, 300));
-        BoxModelCode::populateTextViewMarginType(*widget);
+        std::shared_ptr<SKTTable> widget = addTextGrid(gridType, rows, columns, {10, 40.6, 500, 300});
+        widget->setPadding(4);
         widget->setTopPadding(5);
         widget->setTopPaddingType(QStringLiteral("pixel"));
         widget->setLeftMargin(2);
-        document.insertGraphic(widget, 0);
         return widget;
     }
 
@@ -71,9 +53,6 @@ protected:
         record->setSelectable(true);
         return record;
     }
-
-    SKTDocument document;
-    std::optional<PageGenerationRun> run;
 };
 
 const QString boxSpacing = QStringLiteral(
