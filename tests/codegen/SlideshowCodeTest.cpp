@@ -167,8 +167,9 @@ TEST_F(SlideshowCodeTest, CarouselSettingsChooseIntervalGlyphAndParts)
         EXPECT_TRUE(body.contains(QLatin1String(c.interval))) << body.toStdString();
         EXPECT_EQ(body.contains(QLatin1String("carousel-indicators")), c.indicators == 1);
         EXPECT_EQ(body.contains(QLatin1String("carousel-control")), c.arrows == 1);
-        if (c.glyph)
+        if (c.glyph) {
             EXPECT_TRUE(body.contains(QLatin1String(c.glyph)));
+        }
     }
 }
 

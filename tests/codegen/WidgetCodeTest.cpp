@@ -190,8 +190,9 @@ TEST_F(WidgetCodeTest, TextCarouselSettingsDropIndicatorsArrowsAndPlay)
         EXPECT_EQ(block.bodyString.contains(QLatin1String("<ol class=\"carousel-indicators\">")), c.indicators == 1);
         EXPECT_EQ(block.bodyString.contains(QLatin1String("carousel-control")), c.arrows == 1);
         EXPECT_TRUE(block.javaScriptString.contains(QLatin1String(c.interval)));
-        if (std::string_view(c.style) == "Plain")
+        if (std::string_view(c.style) == "Plain") {
             EXPECT_TRUE(block.bodyString.contains(QLatin1String("glyphicon-menu-left")));
+        }
     }
 }
 
