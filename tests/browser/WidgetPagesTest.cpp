@@ -117,7 +117,8 @@ TEST_F(WidgetPagesTest, APublishedPageOfEveryWidgetRunsAndEachMenuButtonOpensIts
          {key("imageArray"), QVariantList{QVariant::fromValue(pictureRecord(QStringLiteral("image7"), 0, 0)),
                                           QVariant::fromValue(pictureRecord(QStringLiteral("image8"), 0, 1))}}}));
     gallery->setBounds(QRectF(10, 1600, 400, 200));
-    page.insertGraphics({widget("dropdownmenu", 2, 3, {0, 10, 1000, 50}), widget("dropdownmenu", 2, 3, {0, 100, 1000, 50}),
+    page.insertGraphics({widget("dropdownmenu", 2, 3, {0, 10, 1000, 50}),
+                         widget("dropdownmenu", 2, 3, {0, 100, 1000, 50}),
                          widget("collapsible_text_panel", 2, 1, {10, 200, 400, 100}), imagePanel, textCarousel, caption,
                          slideshow({10, 920, 400, 200}, QStringLiteral("image3"), QStringLiteral("image4")),
                          slideshow({10, 1140, 400, 200}, QStringLiteral("image5"), QStringLiteral("image6")), gallery,
@@ -127,8 +128,8 @@ TEST_F(WidgetPagesTest, APublishedPageOfEveryWidgetRunsAndEachMenuButtonOpensIts
     for (const char *part : {"panel-group", "panel-image-toggle", "quote-carousel", "index_caption", "_carousel",
                              "_galleryGrid", "dropdown-menu"})
         ASSERT_TRUE(gGeneratedSourceCode.contains(QLatin1String(part))) << part;
-    ASSERT_EQ(gGeneratedSourceCode.count(QLatin1String("class=\"carousel slide\" data-ride=\"carousel\" data-interval")),
-              2);
+    const QLatin1String carouselOpening("class=\"carousel slide\" data-ride=\"carousel\" data-interval");
+    ASSERT_EQ(gGeneratedSourceCode.count(carouselOpening), 2);
 
     LoadedPage browser(path, QSize(1200, 800));
     EXPECT_EQ(browser.evaluate(QStringLiteral("typeof jQuery.fn.carousel")).toString(), QStringLiteral("function"))

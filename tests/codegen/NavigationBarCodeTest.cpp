@@ -191,7 +191,8 @@ TEST_F(NavigationBarCodeTest, EveryVariantWritesTheClearColourAsTransparent)
         const std::optional<CodeWidgetHelper> block = generate(v.generate, *bar);
         ASSERT_TRUE(block);
         // The bar's own rules, before those its cells bring.
-        const QString barRules = block->headerString.left(block->headerString.indexOf(QLatin1String(".index_tableGrid")));
+        const QString &header = block->headerString;
+        const QString barRules = header.left(header.indexOf(QLatin1String(".index_tableGrid")));
         EXPECT_TRUE(barRules.contains(QLatin1String("background-color: transparent;")));
         EXPECT_FALSE(barRules.contains(QLatin1String("CLEAR0"))) << barRules.toStdString();
         EXPECT_EQ(block->fixedNavigationMenuFlag, 0);

@@ -39,6 +39,11 @@ QString cellText(const myTextView &cell) { return HtmlEscape::escapeAttribute(Te
 
 QString unquotedHref(const OptionalText &link) { return GenerationQueries::unquotedLink(link); }
 
+QString quotedHref(const OptionalText &link)
+{
+    return HtmlEscape::escapeAttribute(GenerationQueries::verifyLink(link).value_or(QString()));
+}
+
 // A target as generated code writes it: an unset one prints "(null)".
 OptionalText unquotedTarget(const OptionalText &target)
 {
@@ -101,8 +106,7 @@ public:
             snippet = SnippetViewCode::generateSnippetCode(run_, *brandCell, grid_);
             brandCell->setLink(kept);
             if (!isEmpty(kept))
-                return logoOr(CodeFormat::format(T::linkedBrand,
-                                                 {HtmlEscape::escapeAttribute(*GenerationQueries::verifyLink(kept)), snippet.bodyString}));
+                return logoOr(CodeFormat::format(T::linkedBrand, {quotedHref(kept), snippet.bodyString}));
         }
         return logoOr(CodeFormat::format(T::brand, {snippet.bodyString}));
     }
@@ -332,9 +336,9 @@ std::optional<CodeWidgetHelper> NavigationBarCode::generateNavBar_Fixed_Centered
     const myTextView blank;
     const myTextView &brand = brandCell ? *brandCell : blank;
     const QString items = linkedItems(bar, 1);
-    const QString head = CodeFormat::format(
-        T::fixedCentredHead, {bar.collapseId(), bar.collapseId(), HtmlEscape::escapeAttribute(GenerationQueries::verifyLink(brand.link()).value_or(QString())),
-                              cellText(brand), bar.collapseId()});
+    const QString head = CodeFormat::format(T::fixedCentredHead, {bar.collapseId(), bar.collapseId(),
+                                                                  quotedHref(brand.link()), cellText(brand),
+                                                                  bar.collapseId()});
     const QString body = CodeFormat::format(T::fixedBody, {head, items, T::closing});
     const BarStyle s(bar.styleCell(bar.columns() - 1));
     return bar.block(body, CodeFormat::format(T::fixedCentredHeader,

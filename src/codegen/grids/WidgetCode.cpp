@@ -64,7 +64,10 @@ public:
                     visit(row, *cell, cellBlock(*cell));
     }
 
-    CodeWidgetHelper cellBlock(myTextView &cell) const { return SnippetViewCode::generateSnippetCode(run_, cell, grid_); }
+    CodeWidgetHelper cellBlock(myTextView &cell) const
+    {
+        return SnippetViewCode::generateSnippetCode(run_, cell, grid_);
+    }
 
     CodeWidgetHelper block(const QString &header, const QString &body, const QString &script) const
     {

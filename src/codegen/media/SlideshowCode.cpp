@@ -142,10 +142,10 @@ std::optional<CodeWidgetHelper> SlideshowCode::generateCarousel(const PageGenera
     for (int i = 0; i < slides.size(); ++i) {
         const TransformView &slide = *slides.at(i);
         const QString alt = HtmlEscape::escapeAttribute(slide.altText().value_or(nullWord));
+        const QString name = HtmlEscape::escapeAttribute(slide.imageName().value_or(nullWord));
+        const QString type = HtmlEscape::escapeAttribute(slide.imageType().value_or(nullWord));
         items += u'\n' + CodeFormat::format(T::carouselSlide, {i == 0 ? T::activeItemOpening : T::itemOpening,
-                                                              pageName, HtmlEscape::escapeAttribute(slide.imageName().value_or(nullWord)),
-                                                              HtmlEscape::escapeAttribute(slide.imageType().value_or(nullWord)), alt,
-                                                              alt});
+                                                              pageName, name, type, alt, alt});
     }
     items = CodeFormat::format(T::slidesClosing, {items});
     const QString glyph = CarouselCode::glyphWord(slideshow.carouselStyle());
