@@ -42,6 +42,38 @@ int sequenceLength(unsigned char lead)
     return 4;
 }
 
+// Runs the whole input through the converter; onInvalid gets the input at a
+// sequence the target lacks and answers how many bytes it replaced, or none
+// to give up.
+template <typename OnInvalid>
+std::optional<QByteArray> convert(const char *to, const char *from, QByteArray input, qsizetype outputPerInput,
+                                  OnInvalid onInvalid)
+{
+    IconvHandle converter(to, from);
+    if (!converter.isValid())
+        return std::nullopt;
+    QByteArray output;
+    QByteArray buffer(input.size() * outputPerInput + 4, '\0');
+    char *in = input.data();
+    size_t inLeft = size_t(input.size());
+    while (inLeft > 0) {
+        char *out = buffer.data();
+        size_t outLeft = size_t(buffer.size());
+        const size_t converted = iconv(converter.get(), &in, &inLeft, &out, &outLeft);
+        output.append(buffer.constData(), buffer.size() - qsizetype(outLeft));
+        if (converted != size_t(-1))
+            break;
+        if (errno == E2BIG)
+            continue;
+        const std::optional<size_t> skipped = onInvalid(in, inLeft, output);
+        if (!skipped)
+            return std::nullopt;
+        in += *skipped;
+        inLeft -= *skipped;
+    }
+    return output;
+}
+
 QByteArray characterReference(char32_t codePoint) { return "&#" + QByteArray::number(quint32(codePoint)) + ';'; }
 
 // Without the system's converter the ASCII half of the code page is enough.
@@ -77,31 +109,29 @@ QByteArray UploadTextEncoder::utf16WithByteOrderMark(const QString &text)
 
 QByteArray UploadTextEncoder::windows1251(const QString &text)
 {
-    QByteArray input = text.toUtf8();
-    IconvHandle converter(kCodePage1251, kUtf8);
-    if (!converter.isValid())
-        return asciiWithReferences(text);
-    QByteArray output;
-    // Code page 1251 takes at most one byte per UTF-8 byte; references are
-    // appended as they come.
-    QByteArray buffer(input.size() + 1, '\0');
-    char *in = input.data();
-    size_t inLeft = size_t(input.size());
-    while (inLeft > 0) {
-        char *out = buffer.data();
-        size_t outLeft = size_t(buffer.size());
-        const size_t converted = iconv(converter.get(), &in, &inLeft, &out, &outLeft);
-        output.append(buffer.constData(), buffer.size() - qsizetype(outLeft));
-        if (converted != size_t(-1))
-            break;
-        if (errno == E2BIG)
-            continue;
-        // A character the code page lacks (EILSEQ), or one cut short (EINVAL,
-        // which valid UTF-8 from a QString never is).
-        const size_t length = std::min(size_t(sequenceLength(static_cast<unsigned char>(*in))), inLeft);
-        output += characterReference(QString::fromUtf8(in, qsizetype(length)).toUcs4().value(0, U'\uFFFD'));
-        in += length;
-        inLeft -= length;
-    }
-    return output;
+    // A character the code page lacks (EILSEQ), or one cut short (EINVAL,
+    // which valid UTF-8 from a QString never is), becomes a reference.
+    const std::optional<QByteArray> output =
+        convert(kCodePage1251, kUtf8, text.toUtf8(), 1, [](const char *in, size_t inLeft, QByteArray &out) {
+            const size_t length = std::min(size_t(sequenceLength(static_cast<unsigned char>(*in))), inLeft);
+            out += characterReference(QString::fromUtf8(in, qsizetype(length)).toUcs4().value(0, U'\uFFFD'));
+            return std::optional<size_t>(length);
+        });
+    return output ? *output : asciiWithReferences(text);
+}
+
+std::optional<QByteArray> UploadTextEncoder::windows1251Strictly(const QString &text)
+{
+    return convert(kCodePage1251, kUtf8, text.toUtf8(), 1,
+                   [](const char *, size_t, QByteArray &) { return std::optional<size_t>(); });
+}
+
+QString UploadTextEncoder::fromWindows1251(const QByteArray &bytes)
+{
+    const std::optional<QByteArray> utf8 =
+        convert(kUtf8, kCodePage1251, bytes, 3, [](const char *, size_t, QByteArray &out) {
+            out += "\xEF\xBF\xBD";
+            return std::optional<size_t>(1);
+        });
+    return utf8 ? QString::fromUtf8(*utf8) : QString::fromLatin1(bytes);
 }

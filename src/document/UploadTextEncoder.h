@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The bytes of a page written for an upload, a preview or an export, in the
 // page's chosen encoding: "Win-1251" gives Windows code page 1251, "UTF-8"
 // gives UTF-8, anything else UTF-16 behind a byte-order mark (FF FE, then
@@ -18,4 +20,10 @@ public:
     static QByteArray encode(const QString &text, const QString &encodingType);
     static QByteArray windows1251(const QString &text);
     static QByteArray utf16WithByteOrderMark(const QString &text);
+    // Code page 1251 without references: none when the text holds a
+    // character the code page lacks.
+    static std::optional<QByteArray> windows1251Strictly(const QString &text);
+    // The text of code page 1251 bytes; the one byte the code page leaves
+    // undefined reads as U+FFFD.
+    static QString fromWindows1251(const QByteArray &bytes);
 };

@@ -1,0 +1,131 @@
+#include "PagePublishJob.h"
+
+#include "ConnectionSettings.h"
+#include "PagePublishList.h"
+#include "PagePublishSnapshot.h"
+#include "UploadJob.h"
+
+#include "document/SKTDocument.h"
+#include "model/datacentre/WorkFolders.h"
+#include "platform/DialogService.h"
+#include "platform/SecretStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+constexpr char kTextContext[] = "PagePublishJob";
+constexpr char kProgress[] = QT_TRANSLATE_NOOP("PagePublishJob", "Please wait: %1/%2 completed");
+constexpr char kUploading[] = QT_TRANSLATE_NOOP("PagePublishJob", "Uploading: %1/%2");
+constexpr char kNoCopiesFolder[] = QT_TRANSLATE_NOOP("PagePublishJob", "The folder for the page's copy could not be made.");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+} // namespace
+
+PagePublishJob::PagePublishJob(SKTDocument &document, QObject *parent) : QObject(parent), document_(document) {}
+
+PagePublishJob::~PagePublishJob()
+{
+    for (const QString &path : std::as_const(temporaryFiles_))
+        QFile::remove(path);
+}
+
+bool PagePublishJob::start()
+{
+    const PagePublishSnapshot page = PagePublishSnapshot::take(document_);
+    const std::optional<QString> copies = WorkFolders::path(WorkFolders::kTempFilesName);
+    PagePublishList::Result list;
+    if (!copies || !WorkFolders::makePrivateFolder(*copies))
+        list.failure = text(kNoCopiesFolder);
+    else
+        list = PagePublishList::build(page, document_.formSettings(), SecretStore::current(), *copies);
+    if (!list.ok()) {
+        DialogService::current().runAlert({QString::fromLatin1(notPublishedMessage), list.failure, {},
+                                           AlertRequest::Style::Warning});
+        return false;
+    }
+    if (document_.pageSettings().publishExt.isEmpty())
+        document_.pageSettings().publishExt = page.pageFileExtension;
+    items_ = list.items;
+    temporaryFiles_ = list.temporaryFiles;
+    document_.publishingState().uploadCounter = 0;
+    job_ = std::make_unique<UploadJob>(items_, this, page.pageName);
+    connect(job_.get(), &UploadJob::finished, this, &PagePublishJob::finish);
+    job_->start();
+    return true;
+}
+
+void PagePublishJob::UploadUpdate(UploadFTPS *, bool uploadResult, const QString &uploadDetails, qint32 fileCounter)
+{
+    QMetaObject::invokeMethod(
+        this, [this, uploadResult, uploadDetails, fileCounter] { reported(uploadResult, uploadDetails, fileCounter); },
+        Qt::QueuedConnection);
+}
+
+void PagePublishJob::reported(bool result, const QString &details, qint32 counter)
+{
+    PublishingState &state = document_.publishingState();
+    state.uploadCounter = counter + 1;
+    state.connectionLog = details;
+    if (!result) {
+        fail();
+        return;
+    }
+    const int total = int(items_.size());
+    // The file line names the item now on its way; the last one is never named.
+    const QString file = state.uploadCounter < total - 1
+                             ? text(kUploading).arg(items_[state.uploadCounter].remoteFolder,
+                                                    items_[state.uploadCounter].remoteFileName)
+                             : QString();
+    emit progressed(text(kProgress).arg(state.uploadCounter).arg(total), file);
+    if (state.uploadCounter >= total)
+        succeed();
+}
+
+void PagePublishJob::succeed()
+{
+    if (std::exchange(resultShown_, true))
+        return;
+    const QString baseUrl = ConnectionSettings::current().baseurl;
+    if (baseUrl.isEmpty()) {
+        DialogService::current().runAlert({QString::fromLatin1(completeMessage), QString::fromLatin1(completeText),
+                                           {QString::fromLatin1(okButton)}, AlertRequest::Style::Warning});
+        emit succeeded(QString());
+        return;
+    }
+    const QString link = QStringLiteral("%1/%2.%3").arg(baseUrl, document_.location().pageName,
+                                                        document_.pageSettings().publishExt);
+    document_.publishingState().shareLink = link;
+    emit succeeded(link);
+}
+
+void PagePublishJob::fail()
+{
+    if (std::exchange(resultShown_, true))
+        return;
+    const QString log = document_.publishingState().connectionLog;
+    emit failed(log);
+    const std::optional<int> answer = DialogService::current().runAlert(
+        {QString::fromLatin1(failureMessage), QString::fromLatin1(failureText),
+         {QString::fromLatin1(viewLogButton), QString::fromLatin1(okButton)}, AlertRequest::Style::Warning});
+    if (answer == 0)
+        showConnectionLog();
+}
+
+void PagePublishJob::showConnectionLog()
+{
+    if (!logWindow_)
+        logWindow_ = std::make_unique<ConnectionLogWindowController>();
+    logWindow_->showLog(QString::fromLatin1(ConnectionLogWindowController::connectionLogTitle),
+                        document_.publishingState().connectionLog);
+}
+
+void PagePublishJob::finish()
+{
+    for (const QString &path : std::as_const(temporaryFiles_))
+        QFile::remove(path);
+    temporaryFiles_.clear();
+    emit ended();
+}

@@ -1,0 +1,144 @@
+#include "PagePublishList.h"
+
+#include "document/AtomicFile.h"
+#include "document/FormMailPassword.h"
+#include "document/PageFiles.h"
+#include "document/UploadTextEncoder.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr char kTextContext[] = "PagePublishList";
+constexpr char kBadExtension[] =
+    QT_TRANSLATE_NOOP("PagePublishList", "“%1” cannot be the extension of a published page: use 1 to 8 letters or digits.");
+constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
+    "PagePublishList", "The page holds characters that %1 cannot represent, so nothing was uploaded. "
+                       "Choose another encoding in the page settings or remove those characters.");
+constexpr char kNotRead[] = QT_TRANSLATE_NOOP("PagePublishList", "The page file “%1” could not be read.");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+const QString kJpg = QStringLiteral("JPG");
+const QString kPng = QStringLiteral("PNG");
+const QString kUtf16 = QStringLiteral("UTF-16");
+
+bool namesWindows1251(const QString &encodingName)
+{
+    return encodingName == QLatin1String("windows-1251") || encodingName == UploadTextEncoder::Windows1251;
+}
+
+// Items whose local file is missing are left out.
+class ItemList {
+public:
+    void add(const QString &folder, const QString &name, const QString &remoteFolder)
+    {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path))
+            items << UploadItem{path, remoteFolder, name, {}, {}, 0, false};
+    }
+    // The folder's regular files with exactly these extensions, by name.
+    void addShared(const QString &siteFolder, const QString &folderName)
+    {
+        const QDir folder(QDir(siteFolder).filePath(folderName));
+        for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name))
+            if (file.suffix() == kJpg || file.suffix() == kPng)
+                add(folder.path(), file.fileName(), QLatin1Char('/') + folderName);
+    }
+
+    QList<UploadItem> items;
+};
+
+} // namespace
+
+QList<UploadItem> PagePublishList::mediaItems(const PagePublishSnapshot &page)
+{
+    ItemList list;
+    const QString mediaFolder = QDir(page.tempSavePathLocal).filePath(page.pageName);
+    const QString pageFolder = QLatin1Char('/') + page.pageName;
+    if (page.uploadImages) {
+        for (const PagePublishSnapshot::Image &image : page.images) {
+            // In the absolute layout an unselectable picture is the base
+            // template's, kept in that page's own folder.
+            const bool own = image.selectable || page.responsive;
+            const QString source =
+                own ? mediaFolder : QDir(page.openWebsiteFolderTempPath).filePath(image.templateName);
+            const QString remote = own ? pageFolder : QLatin1Char('/') + baseTemplateName;
+            if (image.forceNonRetina)
+                list.add(source, image.imageName + QLatin1Char('.') + image.imageType, remote);
+            if (image.enlargeable)
+                list.add(source, QStringLiteral("%1o.%2").arg(image.imageName, image.imageType), remote);
+            else if (!image.forceNonRetina)
+                list.add(source, QStringLiteral("%1@2x.%2").arg(image.imageName, image.imageType), remote);
+        }
+        if (page.backgroundImageFlag > 0 && (page.useBaseTemplateFlag == 0 || page.pageName == baseTemplateName))
+            list.add(mediaFolder,
+                     QStringLiteral("background%1.%2")
+                         .arg(page.responsive ? QStringLiteral("o") : QString(),
+                              page.backgroundImageType == kJpg ? kJpg : kPng),
+                     pageFolder);
+        list.addShared(page.openWebsiteFolderTempPath, sharedHeaderFolder);
+        list.addShared(page.openWebsiteFolderTempPath, sharedFooterFolder);
+    }
+    for (const QString &video : page.tableVideos)
+        list.add(mediaFolder, video, pageFolder);
+    return list.items;
+}
+
+PagePublishList::Result PagePublishList::build(const PagePublishSnapshot &page, const FormSettings &form,
+                                               SecretStore &secrets, const QString &copiesFolder)
+{
+    if (OperationResult named = PageFiles::checkPageName(page.pageName); !named)
+        return {{}, {}, named.errorText()};
+    const QString extension = page.publishExt.isEmpty() ? page.pageFileExtension : page.publishExt;
+    if (!isPublishExtension(extension))
+        return {{}, {}, text(kBadExtension).arg(extension)};
+
+    const QString fileName = page.pageName + QLatin1Char('.') + page.pageFileExtension;
+    const QString source = QDir(page.tempSavePathLocal).filePath(fileName);
+    QFile file(source);
+    if (file.size() > PageTextCodec::MaximumFileSize || !file.open(QIODevice::ReadOnly))
+        return {{}, {}, text(kNotRead).arg(source)};
+    const QString encodingName = DataCentre::grabEncodingType(source);
+    const QString pageText =
+        FormMailPassword::insertPassword(decodePage(file.readAll(), encodingName), form, secrets);
+    const std::optional<QByteArray> bytes = encodePage(pageText, encodingName);
+    if (!bytes)
+        return {{}, {}, text(kNotEncodable).arg(encodingName)};
+
+    const QString copy = QDir(copiesFolder).filePath(fileName);
+    if (OperationResult written = AtomicFile::write(copy, *bytes); !written)
+        return {{}, {}, written.errorText()};
+    Result result{mediaItems(page), {copy}, {}};
+    result.items << UploadItem{copy, QString(), page.pageName + QLatin1Char('.') + extension, {}, {}, 0, false};
+    return result;
+}
+
+bool PagePublishList::isPublishExtension(const QString &extension)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9]{1,8}\\z"));
+    return pattern.match(extension).hasMatch();
+}
+
+std::optional<QByteArray> PagePublishList::encodePage(const QString &text, const QString &encodingName)
+{
+    if (namesWindows1251(encodingName))
+        return UploadTextEncoder::windows1251Strictly(text);
+    if (encodingName == kUtf16)
+        return UploadTextEncoder::utf16WithByteOrderMark(text);
+    return text.toUtf8();
+}
+
+QString PagePublishList::decodePage(const QByteArray &bytes, const QString &encodingName)
+{
+    const bool hasByteOrderMark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (namesWindows1251(encodingName) && !hasByteOrderMark)
+        return UploadTextEncoder::fromWindows1251(bytes);
+    return PageTextCodec::decode(bytes);
+}
