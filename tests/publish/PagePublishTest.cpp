@@ -7,7 +7,9 @@
 #include "document/FormMailPassword.h"
 #include "document/FormSettings.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/kinds/SKTImage.h"
 #include "support/EditionLaunch.h"
 #include "support/FileTree.h"
 #include "support/ScriptedDialogService.h"
@@ -169,6 +171,31 @@ TEST_F(PagePublishListTest, ThePageFileGoesLastReEncodedUnderItsPublishExtension
     }
 }
 
+TEST(PagePublishSnapshotTest, TakingThePageMarksThePicturesSentAtDoubleResolution)
+{
+    launchEditionInWorkFolder(QStringLiteral("HTML Quib Pro"), QString());
+    struct Case {
+        bool uploadImages;
+        int enlarge;
+        bool retinaAfter;
+    };
+    for (const Case &c : {Case{true, 0, true}, Case{true, 1, false}, Case{false, 0, false}}) {
+        SKTDocument document;
+        auto picture = std::make_shared<SKTImage>();
+        picture->setImageName(QStringLiteral("image1"));
+        picture->setImageType(QStringLiteral("PNG"));
+        picture->setSelectable(true);
+        picture->setImageEnlargeFlag(c.enlarge);
+        document.addInGraphics(picture);
+        document.publishingState().uploadImageFlag = c.uploadImages;
+        const PagePublishSnapshot page = PagePublishSnapshot::take(document);
+        ASSERT_EQ(page.images.size(), 1);
+        EXPECT_EQ(page.images[0].imageName, QStringLiteral("image1"));
+        EXPECT_EQ(page.images[0].enlargeable, c.enlarge == 1);
+        EXPECT_EQ(picture->retinaFlag(), c.retinaAfter) << c.uploadImages << c.enlarge;
+    }
+}
+
 TEST(PagePublishEncoding, ThePageIsEncodedAsItsCharsetSaysOrRefused)
 {
     const QString cyrillic = QStringLiteral("Привет");
@@ -186,8 +213,9 @@ TEST(PagePublishEncoding, ThePageIsEncodedAsItsCharsetSaysOrRefused)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(PagePublishList::encodePage(c.text, QLatin1String(c.encoding)), c.expected) << c.encoding;
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(PagePublishList::decodePage(*c.expected, QLatin1String(c.encoding)), c.text) << c.encoding;
+        }
     }
 }
 
@@ -305,14 +333,16 @@ TEST_F(PagePublishJobTest, OnlyTheSentFormPageHoldsThePasswordAndOneItsEncodingL
               kCyrillicPage + "$password = \"\xCF\xE0\xF0\xEE\xEB\xFC 7\";\n");
     EXPECT_EQ(FileTree::read(work_.filePath(QStringLiteral("save"))).value(QStringLiteral("page.html")), head);
     EXPECT_EQ(FileTree::read(gWorkingFolderPath + QStringLiteral("/tempFiles")), Files());
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, PagePublishJob::completeMessage);
 
     ASSERT_TRUE(secrets_.writeSecret(FormSettings::secretService, form.secretAccount(), QStringLiteral("Grüße")));
     const QStringList eventsBefore = server->events();
     PagePublishJob refused(document);
     EXPECT_FALSE(refused.start());
-    ASSERT_EQ(dialogs.alerts.size(), 1);
-    EXPECT_EQ(dialogs.alerts[0].message, PagePublishJob::notPublishedMessage);
-    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains(QLatin1String("windows-1251")));
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts[1].message, PagePublishJob::notPublishedMessage);
+    EXPECT_TRUE(dialogs.alerts[1].informativeText.contains(QLatin1String("windows-1251")));
     EXPECT_EQ(server->events(), eventsBefore);
     EXPECT_EQ(FileTree::read(gWorkingFolderPath + QStringLiteral("/tempFiles")), Files());
 }
