@@ -31,7 +31,8 @@ public:
     static constexpr char completeText[] = "Upload has been successful completed!";
     static constexpr char successLabel[] = "Successfully published!\n\n%1";
 
-    // The document must outlive the job.
+    // The document must outlive the job, and the job must stay until
+    // ended(): the transfer's thread reports to it.
     explicit PagePublishJob(SKTDocument &document, QObject *parent = nullptr);
     ~PagePublishJob() override;
 
