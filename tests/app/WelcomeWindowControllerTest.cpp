@@ -1,5 +1,5 @@
 #include "AppTestSupport.h"
-#include "OpenedAddresses.h"
+#include "support/OpenedAddresses.h"
 
 #include "app/ActionRouter.h"
 #include "app/WelcomeWindowController.h"

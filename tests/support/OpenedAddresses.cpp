@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 
 namespace {
-constexpr const char *kSchemes[] = {"http", "https"};
+constexpr const char *kSchemes[] = {"http", "https", "mailto"};
 }
 
 OpenedAddresses::OpenedAddresses()
