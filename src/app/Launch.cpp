@@ -11,11 +11,14 @@
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/SKTWindowController.h"
 #include "platform/BundleInfo.h"
+#include "platform/DesktopSharingService.h"
 #include "platform/KeyringSecretStore.h"
 #include "platform/ui/WidgetDialogService.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -93,6 +96,12 @@ int Launch::run(QApplication &app)
                                                AlertRequest::Style::Warning});
         },
         Qt::QueuedConnection);
+
+    // Pictures handed to the mail composer wait in the user's own cache.
+    DesktopSharingService sharing(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("share")),
+        DesktopSharingService::defaultMailProgram());
+    ScopedSeam<SharingService> sharingSeam(&sharing);
 
     // Every editor window gets its formatting inspector.
     FormattingInspectorFactory inspectors;

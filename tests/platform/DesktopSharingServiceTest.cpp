@@ -41,7 +41,7 @@ QString recordingComposer(const QTemporaryDir &dir)
 
 TEST(DesktopSharingServiceTest, OnlyMailAndTheWebSharePagesExist)
 {
-    DesktopSharingService service(QString(), QString());
+    DesktopSharingService service({}, {});
     EXPECT_TRUE(service.isAvailable(Name::ComposeEmail));
     EXPECT_TRUE(service.isAvailable(Name::PostOnFacebook));
     EXPECT_TRUE(service.isAvailable(Name::PostOnTwitter));
@@ -53,7 +53,7 @@ TEST(DesktopSharingServiceTest, OnlyMailAndTheWebSharePagesExist)
 TEST(DesktopSharingServiceTest, WebSharePagesCarryTheLinkEncoded)
 {
     OpenedAddresses opened;
-    DesktopSharingService service(QString(), QString());
+    DesktopSharingService service({}, {});
     const QList<SharingItem> items{SharingItem::picture(picture()), SharingItem::link(kLink)};
     ASSERT_TRUE(service.perform(Name::PostOnFacebook, items, {}));
     ASSERT_TRUE(service.perform(Name::PostOnTwitter, items + QList{SharingItem::plainText("Look:\n" + kLink)}, {}));
@@ -92,7 +92,7 @@ TEST(DesktopSharingServiceTest, ComposerGetsSubjectLinkAndPictureAsArguments)
 TEST(DesktopSharingServiceTest, WithoutAComposerAMailtoAddressCarriesSubjectAndLink)
 {
     OpenedAddresses opened;
-    DesktopSharingService service(QString(), QString());
+    DesktopSharingService service({}, {});
     ASSERT_TRUE(service.perform(Name::ComposeEmail, {SharingItem::link(kLink), SharingItem::picture(picture())},
                                 QStringLiteral("Shared work & more")));
     ASSERT_EQ(opened.addresses.size(), 1);
