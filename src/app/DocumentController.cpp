@@ -9,6 +9,7 @@
 #include "model/core/WindowControllerServices.h"
 #include "platform/DialogService.h"
 #include "platform/PackageArchive.h"
+#include "publish/SharingWindowServices.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -150,7 +151,7 @@ SKTWindowController *DocumentController::addWindowController(SKTDocument *docume
     window->installEventFilter(this);
     find(document)->windows.append(window);
     // The seams it answers, taken while it is alive.
-    const WindowSeams seams{window, window, window, window};
+    const WindowSeams seams{window, window, window, window, window};
     connect(window, &QObject::destroyed, this,
             [this, document, seams](QObject *closed) { windowControllerClosed(document, closed, seams); });
     emit windowControllerAdded(window);
@@ -174,6 +175,7 @@ void DocumentController::makeMain(SKTWindowController *window)
     DocumentWindowServices::install(window);
     GraphicViewWindowServices::install(window);
     InspectorServices::install(window);
+    SharingWindowServices::install(window);
     emit mainWindowChanged(window);
 }
 
@@ -187,6 +189,7 @@ void DocumentController::windowControllerClosed(SKTDocument *document, const QOb
     uninstallIfInstalled(seams.document);
     uninstallIfInstalled(seams.canvas);
     uninstallIfInstalled(seams.inspector);
+    uninstallIfInstalled(seams.sharing);
     const auto isClosed = [closed](const QPointer<SKTWindowController> &window) {
         return window.isNull() || static_cast<const QObject *>(window.data()) == closed;
     };

@@ -13,6 +13,7 @@
 class DocumentWindowServices;
 class GraphicViewWindowServices;
 class InspectorServices;
+class SharingWindowServices;
 class SKTDocument;
 class SKTWindowController;
 class WindowControllerServices;
@@ -70,6 +71,7 @@ private:
         DocumentWindowServices *document;
         GraphicViewWindowServices *canvas;
         InspectorServices *inspector;
+        SharingWindowServices *sharing;
     };
     void windowControllerClosed(SKTDocument *document, const QObject *closed, const WindowSeams &seams);
     bool canCloseWindow(const SKTWindowController *window) const;

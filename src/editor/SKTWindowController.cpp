@@ -47,6 +47,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
+#include "publish/DocumentSharing.h"
 #include "publish/PageExporter.h"
 #include "publish/SourceCodePresenter.h"
 #include "publish/preview/WebPreviewPresenter.h"
@@ -277,6 +278,7 @@ void SKTWindowController::setDocument(SKTDocument *document)
     menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
     previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
+    sharing_.reset(document ? new DocumentSharing(*document, this) : nullptr);
     setWindowTitle(displayName(document));
     if (!document)
         return;
@@ -1123,6 +1125,33 @@ void SKTWindowController::clearInspectorComponentViews() { inspector_->clearInsp
 void SKTWindowController::unbindEverything() { inspector_->unbindEverything(); }
 
 void SKTWindowController::restoreBinding() { inspector_->restoreBinding(); }
+
+void SKTWindowController::unbindEverything(SKTDocument *document)
+{
+    if (hasWindow(document))
+        unbindEverything();
+}
+
+void SKTWindowController::restoreBinding(SKTDocument *document)
+{
+    if (hasWindow(document))
+        restoreBinding();
+}
+
+bool SKTWindowController::bringWindowToFront(SKTDocument *document)
+{
+    if (!hasWindow(document))
+        return false;
+    raise();
+    activateWindow();
+    return true;
+}
+
+void SKTWindowController::deSelectAllObjects(SKTDocument *document)
+{
+    if (hasWindow(document))
+        deSelectAllObjects();
+}
 
 // --- Side bar -------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "editor/controls/SharedPopover.h"
 #include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
+#include "publish/SharingWindowServices.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -24,6 +25,7 @@ class EditorMenus;
 class EditorToolbar;
 class SourceCodePresenter;
 class WebPreviewPresenter;
+class DocumentSharing;
 class EditorWindowLayout;
 class FlippedNSView;
 class GraphicSelection;
@@ -53,7 +55,8 @@ class SKTWindowController : public QMainWindow,
                             public WindowControllerServices,
                             public DocumentWindowServices,
                             public GraphicViewWindowServices,
-                            public InspectorServices {
+                            public InspectorServices,
+                            public SharingWindowServices {
     Q_OBJECT
 
 public:
@@ -234,6 +237,9 @@ public:
     Q_INVOKABLE void showWebPreview();
     Q_INVOKABLE void showMobileWebPreview();
     WebPreviewPresenter *previews() const { return previews_.get(); }
+    // The page's share panel and its tiles; publishing shows it after a
+    // success (DocumentSharing::showPublished).
+    DocumentSharing *sharing() const { return sharing_.get(); }
     // The page's exports (PageExporter): its web files into a folder, a zip
     // archive, its picture as PDF, PNG or JPEG; and the re-compression of
     // its originals.
@@ -350,6 +356,11 @@ public:
     void clearInspectorComponentViews();
     Q_INVOKABLE void unbindEverything();
     void restoreBinding();
+    // Around a sharing service of the share panel, for this window's page.
+    void unbindEverything(SKTDocument *document) override;
+    void restoreBinding(SKTDocument *document) override;
+    bool bringWindowToFront(SKTDocument *document) override;
+    void deSelectAllObjects(SKTDocument *document) override;
 
     // --- Side bar (side-bar editions) ----------------------------------------
     // Shows the panel of the switch's segment: the objects palette, the
@@ -485,6 +496,7 @@ private:
     std::unique_ptr<SourceCodePresenter> sourceCode_;
     // Likewise, with the document's last preview windows.
     std::unique_ptr<WebPreviewPresenter> previews_;
+    std::unique_ptr<DocumentSharing> sharing_;
     QLineEdit *searchField_ = nullptr;
     SideBarHost *sideBar_ = nullptr;
     double zoomFactor_;

@@ -2,7 +2,6 @@
 
 #include "PageExporter.h"
 #include "PageImageExport.h"
-#include "ShareWindowController.h"
 #include "SharingWindowServices.h"
 
 #include "document/SKTDocument.h"

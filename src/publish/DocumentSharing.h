@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShareTiles.h"
+#include "ShareWindowController.h"
 
 #include "platform/SharingService.h"
 
@@ -8,7 +9,6 @@
 #include <QPointer>
 
 class SKTDocument;
-class ShareWindowController;
 class QWidget;
 
 // A page document's share panel and the actions of its tiles: the browser,
