@@ -1,0 +1,30 @@
+#pragma once
+
+#include "UploadItem.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The success of an upload of files the user chose: no share panel, but an
+// alert with the address of the first file (responsive layout, which offers
+// to copy it) or with the folder they went to (which offers to put links to
+// them on the page).
+class UploadedFilesAlert {
+public:
+    static inline const QString folderText = QStringLiteral("Uploaded to the following folder:\n\n%1");
+    static inline const QString copyLinkButton = QStringLiteral("Copy Link to Uploaded File");
+    static inline const QString generateLinksButton = QStringLiteral("Generate Links to Uploaded Files");
+    static inline const QString cancelButton = QStringLiteral("Cancel");
+
+    UploadedFilesAlert() = delete;
+
+    // A remote file's address below the folder's: "%1/%2" with every blank
+    // as "%20".
+    static QString fileAddress(const QString &folderAddress, const QString &remoteFileName);
+    // folderAddress is the base URL and the folder, as built (blanks kept in
+    // the folder text). generateLinks adds the links to the page.
+    static void show(const QString &folderAddress, const QList<UploadItem> &items,
+                     const std::function<void()> &generateLinks);
+};
