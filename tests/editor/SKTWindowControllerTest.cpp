@@ -12,6 +12,8 @@
 #include "model/kinds/SKTText.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/SharingService.h"
+#include "publish/DocumentSharing.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -272,6 +274,44 @@ TEST_F(SKTWindowControllerTest, HandleBarsAndTableRefreshesGoThroughTheWindow)
         EXPECT_EQ(document.undoManager().count(), steps + 1);
     }
     EXPECT_TRUE(window.siteIconArray().isEmpty()) << "no site, no pages";
+}
+
+} // namespace
+
+namespace {
+
+// Every sharing service exists and hands over nothing.
+class AcceptingSharingService : public SharingService {
+public:
+    bool isAvailable(Name) const override { return true; }
+    bool perform(Name, const QList<SharingItem> &, const QString &) override { return true; }
+};
+
+// Around a sharing service the window's inspector lets go of the selection
+// and takes it up again, with nothing selected; another page's share panel
+// leaves this window alone.
+TEST_F(SKTWindowControllerTest, SharingAPageLetsTheInspectorGoAndDeselects)
+{
+    AcceptingSharingService services;
+    ScopedSeam<SharingService> servicesSeam(&services);
+    SKTWindowController window(&document);
+    ScopedSeam<SharingWindowServices> sharingSeam(&window);
+    auto box = std::make_shared<SKTRectangle>();
+    box->setBounds({100, 100, 80, 60});
+    box->setSelectable(true);
+    document.insertGraphic(box, 0);
+    window.manuallySelectGraphic(box.get());
+    ASSERT_FALSE(window.graphicsController()->selectionIndexes().empty());
+    inspectors.calls.clear();
+
+    SKTDocument other;
+    DocumentSharing(other, nullptr).shareOnFacebook();
+    EXPECT_TRUE(inspectors.calls.isEmpty());
+    EXPECT_FALSE(window.graphicsController()->selectionIndexes().empty());
+
+    window.sharing()->shareOnFacebook();
+    EXPECT_EQ(inspectors.calls, QStringList({"unbindEverything", "restoreBinding"}));
+    EXPECT_TRUE(window.graphicsController()->selectionIndexes().empty());
 }
 
 } // namespace
