@@ -34,19 +34,25 @@ DocumentSharing::~DocumentSharing() { delete shareWindowController_; }
 
 void DocumentSharing::showPublished(const QString &link)
 {
-    showShareWindowController();
     document_.publishingState().shareLink = link;
-    shareWindowController_->labelTextField()->setText(publishedLabel.arg(link));
+    // The message goes in first, so that the panel opens at its size.
+    makePanel().labelTextField()->setText(publishedLabel.arg(link));
+    showShareWindowController();
 }
 
-void DocumentSharing::showShareWindowController()
+ShareWindowController &DocumentSharing::makePanel()
 {
     if (!shareWindowController_) {
         shareWindowController_ = new ShareWindowController(window_);
         connect(shareWindowController_, &ShareWindowController::tileClicked, this, &DocumentSharing::act);
         connect(shareWindowController_, &QDialog::rejected, this, &DocumentSharing::hideShareWindowControllerPanel);
     }
-    shareWindowController_->layoutTiles();
+    return *shareWindowController_;
+}
+
+void DocumentSharing::showShareWindowController()
+{
+    makePanel().layoutTiles();
     shareWindowController_->open();
 }
 

@@ -60,6 +60,8 @@ public:
     void exportAllPDFFast();
 
 private:
+    // The panel, made on first use.
+    ShareWindowController &makePanel();
     void act(ShareTiles::Tile tile);
     // The link for the services: never null.
     QString safeLink() const;
