@@ -188,8 +188,9 @@ TEST_P(SavedPagesOfEachLayout, GeneratingWhatWasReadGivesTheSameText)
         const std::unique_ptr<SKTDocument> first = open(package(name, bytes));
         generator.generateSourceCode(first.get(), name, false, false);
         const QString generated = gGeneratedSourceCode;
-        if (GetParam().asWritten)
+        if (GetParam().asWritten) {
             EXPECT_EQ(generated.toStdString(), PageTextCodec::decode(bytes).toStdString());
+        }
 
         const std::unique_ptr<SKTDocument> second = open(package(name, PageTextCodec::encode(generated)));
         generator.generateSourceCode(second.get(), name, false, false);

@@ -338,7 +338,11 @@ public:
     }
     void resetPrintCanvas(const LabelHelper &helper) override { resets << helper.printDescription; }
 
-    LabelHelper sheet{.printDescription = QStringLiteral("Avery 5160")};
+    LabelHelper sheet = [] {
+        LabelHelper helper;
+        helper.printDescription = QStringLiteral("Avery 5160");
+        return helper;
+    }();
     QStringList resets;
 };
 
