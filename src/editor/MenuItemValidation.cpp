@@ -19,6 +19,13 @@ const QSet<QString> &siteCommands()
     return actions;
 }
 
+// Commands that start a publishing job; one job runs at a time.
+const QSet<QString> &publishCommands()
+{
+    static const QSet<QString> actions{"publishSinglePageWithImages", "publishSinglePageNoImages"};
+    return actions;
+}
+
 // Enabled exactly when the condition holds, hidden exactly when it does not.
 MenuItemValidation::Item shownWhen(MenuItemValidation::Item item, bool condition)
 {
@@ -76,6 +83,8 @@ MenuItemValidation::Item MenuItemValidation::validateMenuItem(const QString &act
         return shownWhen(item, window.showInsertPageCommand);
     } else if (action == QLatin1String("removeTableBackgroundPattern")) {
         return shownWhen(item, window.selectedTableHasBackgroundPattern);
+    } else if (publishCommands().contains(action)) {
+        result.enabled = !window.publishing;
     }
     return result;
 }

@@ -34,6 +34,8 @@ public:
         bool selectedTableHasBackgroundPattern = false;
         // A selected image element has a mask.
         bool selectionMasked = false;
+        // A publishing job of the page is under way.
+        bool publishing = false;
         // Edition switches.
         bool profilePopover = false;
         bool hideDuplicatePageCommand = false;

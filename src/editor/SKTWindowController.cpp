@@ -48,6 +48,7 @@
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/DocumentSharing.h"
+#include "publish/PagePublisher.h"
 #include "publish/PageExporter.h"
 #include "publish/SourceCodePresenter.h"
 #include "publish/preview/WebPreviewPresenter.h"
@@ -278,7 +279,9 @@ void SKTWindowController::setDocument(SKTDocument *document)
     menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
     previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
+    publisher_.reset();
     sharing_.reset(document ? new DocumentSharing(*document, this) : nullptr);
+    publisher_.reset(document ? new PagePublisher(*document, *sharing_) : nullptr);
     setWindowTitle(displayName(document));
     if (!document)
         return;
@@ -737,6 +740,7 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
     for (SKTGraphic *graphic : graphicView_->selectedGraphics())
         if (const auto *image = qobject_cast<const SKTImage *>(graphic); image && !image->maskImage().isNull())
             state.selectionMasked = true;
+    state.publishing = publisher_ && publisher_->isPublishing();
     // The form objects and table patterns are not shown in this window yet.
     return state;
 }
@@ -757,6 +761,18 @@ bool SKTWindowController::validateMenuItem(QObject *item)
     if (validated.title != shown.title)
         action->setText(validated.title);
     return validated.enabled;
+}
+
+void SKTWindowController::publishSinglePageWithImages()
+{
+    if (publisher_)
+        publisher_->prepforUpload(true);
+}
+
+void SKTWindowController::publishSinglePageNoImages()
+{
+    if (publisher_)
+        publisher_->prepforUpload(false);
 }
 
 // --- Toolbar -------------------------------------------------------------------------

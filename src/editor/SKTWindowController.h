@@ -26,6 +26,7 @@ class EditorToolbar;
 class SourceCodePresenter;
 class WebPreviewPresenter;
 class DocumentSharing;
+class PagePublisher;
 class EditorWindowLayout;
 class FlippedNSView;
 class GraphicSelection;
@@ -240,6 +241,11 @@ public:
     // The page's share panel and its tiles; publishing shows it after a
     // success (DocumentSharing::showPublished).
     DocumentSharing *sharing() const { return sharing_.get(); }
+    // Publishing the page with its pictures or only its text and layout;
+    // one job at a time (the commands are disabled while it runs).
+    Q_INVOKABLE void publishSinglePageWithImages();
+    Q_INVOKABLE void publishSinglePageNoImages();
+    PagePublisher *publisher() const { return publisher_.get(); }
     // The page's exports (PageExporter): its web files into a folder, a zip
     // archive, its picture as PDF, PNG or JPEG; and the re-compression of
     // its originals.
@@ -497,6 +503,8 @@ private:
     // Likewise, with the document's last preview windows.
     std::unique_ptr<WebPreviewPresenter> previews_;
     std::unique_ptr<DocumentSharing> sharing_;
+    // Holds on to sharing_, so it goes first.
+    std::unique_ptr<PagePublisher> publisher_;
     QLineEdit *searchField_ = nullptr;
     SideBarHost *sideBar_ = nullptr;
     double zoomFactor_;

@@ -29,7 +29,6 @@ public:
     static constexpr char notPublishedMessage[] = "Page Not Published";
     static constexpr char completeMessage[] = "Upload Complete!";
     static constexpr char completeText[] = "Upload has been successful completed!";
-    static constexpr char successLabel[] = "Successfully published!\n\n%1";
 
     // The document must outlive the job, and the job must stay until
     // ended(): the transfer's thread reports to it.

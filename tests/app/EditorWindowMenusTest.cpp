@@ -26,21 +26,28 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "platform/MemorySecretStore.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
+#include "publish/ConnectionSettings.h"
 #include "publish/ConnectionSettingsController.h"
+#include "publish/DocumentSharing.h"
+#include "publish/PagePublisher.h"
 #include "publish/PreferenceWindowController.h"
+#include "publish/ShareWindowController.h"
 #include "publish/SourceCodePresenter.h"
 #include "publish/SourceCodeWindowController.h"
 
 #include "support/FileTree.h"
 #include "support/PagePackage.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestServer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -401,6 +408,65 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
     ASSERT_TRUE(choose(openMenu(window, "Export"), {"Page as PNG..."}));
     EXPECT_EQ(QImage(packages.filePath("picture.PNG")).size(), QSize(250, 100));
     EXPECT_EQ(dialogs.alerts.size(), 1);
+}
+
+// Publish This Page, once confirmed, sends the page to the server and opens
+// the share panel on its address; the publish commands are refused while the
+// job runs. The quick refresh sends the page again without its pictures.
+TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
+{
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam(&secrets);
+    const std::pair<const char *, QString> settings[] = {
+        {ConnectionKeys::server, QStringLiteral("127.0.0.1")},
+        {ConnectionKeys::username, server->userName()},
+        {ConnectionKeys::portnumber, QString::number(server->port())},
+        {ConnectionKeys::connectiontype, QString::fromLatin1(ConnectionKeys::typeFTP)},
+        {ConnectionKeys::remotepath, QString()},
+        {ConnectionKeys::baseurl, QStringLiteral("http://example.test")},
+    };
+    for (const auto &[key, value] : settings)
+        UserDefaults::standard().setObject(QLatin1String(key), value);
+    ConnectionSettings::setCurrentPassword(server->password());
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    delegate->openFiles({package("Home", {"Welcome"})});
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    const QString items[] = {QStringLiteral("Publish This Page"), QStringLiteral("Quick Refresh This Page (No Images)")};
+    for (const QString &item : items) {
+        dialogs.alerts.clear();
+        dialogs.alertAnswers = {0};
+        QFile::remove(server->root() + QStringLiteral("/Home.html"));
+        ASSERT_TRUE(choose(openMenu(window, "Publish"), {item})) << item.toStdString();
+        ASSERT_TRUE(window->publisher()->isPublishing());
+        for (const char *outlet : {"publishThisPageMenuItem", "publishThisPageNoImagesMenuItem"}) {
+            QAction *command = delegate->menus().item(QLatin1String(outlet));
+            ActionBinding::current().validate(command);
+            EXPECT_FALSE(command->isEnabled()) << outlet;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+
+        ASSERT_EQ(dialogs.alerts.size(), 1);
+        EXPECT_EQ(dialogs.alerts[0].message, "Confirm Upload");
+        QFile page(server->root() + QStringLiteral("/Home.html"));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << item.toStdString();
+        EXPECT_TRUE(page.readAll().contains("Welcome"));
+        ShareWindowController *panel = window->sharing()->shareWindowController();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->labelTextField()->text(), "Successfully published!\n\nhttp://example.test/Home.html");
+        panel->close();
+    }
+    for (const auto &[key, value] : settings)
+        UserDefaults::standard().removeObjectForKey(QLatin1String(key));
 }
 
 // A page document given on the command line opens in its editor window in

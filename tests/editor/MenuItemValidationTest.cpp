@@ -81,6 +81,10 @@ const Case kCases[] = {
      [](Window &w) { w.selectionMasked = true; }, kShown, {true, false, true, "Item"}},
     {"the mask item unticked otherwise", {"adjustMaskFilter"}, [](Window &) {}, {true, false, true, "Item"},
      kShown},
+    {"publishing the page while no job runs", {"publishSinglePageWithImages", "publishSinglePageNoImages"},
+     [](Window &) {}, {false, false, false, "Item"}, kShown},
+    {"no second job while one runs", {"publishSinglePageWithImages", "publishSinglePageNoImages"},
+     [](Window &w) { w.publishing = true; }, kShown, {false, false, false, "Item"}},
 };
 
 TEST(MenuItemValidation, EachActionByItsRule)

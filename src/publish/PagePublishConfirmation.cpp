@@ -1,0 +1,75 @@
+#include "PagePublishConfirmation.h"
+
+#include "ConnectionSettings.h"
+
+#include "document/FormSettings.h"
+#include "document/SKTDocument.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr char kTextContext[] = "PagePublishConfirmation";
+constexpr char kFormWithSettings[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "This form (%1) will be published.\n\nResponse will be sent to %2 (can be updated under Settings > Form "
+    "Preferences).\n\nCurrent FTP Settings:\nServer: %3\nUsername: %4\nRemote Path: %5\nBase URL: %6");
+constexpr char kForm[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "This form (%1) will be published.\n\nResponse will be sent to %2 (can be updated under Settings > Form "
+    "Preferences).");
+constexpr char kPageWithSettings[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "%1 and related files will be uploaded, this will update files with the same names on the server.\n\nCurrent "
+    "FTP Settings:\nServer: %2\nUsername: %3\nRemote Path: %4\nBase URL: %5");
+constexpr char kQuickRefreshWithSettings[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "Quick Refresh Mode selected, only text and layout changes will be updated.\n\nProceed will upload %1. This "
+    "will update files with the same names on the server.\n\nCurrent FTP Settings:\nServer: %2\nUsername: "
+    "%3\nRemote Path: %4\nBase URL: %5");
+constexpr char kPage[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "%1 and related files will be uploaded, this will update files with the same names on the server.");
+constexpr char kTwoRecipients[] = QT_TRANSLATE_NOOP("PagePublishConfirmation", "%1 and %2");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+QString recipients(const FormSettings &form)
+{
+    return form.siteCCFeedbackEmail.isEmpty() ? form.siteFeedbackEmail
+                                              : text(kTwoRecipients).arg(form.siteFeedbackEmail, form.siteCCFeedbackEmail);
+}
+
+} // namespace
+
+bool PagePublishConfirmation::isFormPage(const SKTDocument &document)
+{
+    const PageLocation &location = document.location();
+    return location.pageFileType == QLatin1String("calvent") || location.pageFileExtension == QLatin1String("php");
+}
+
+bool PagePublishConfirmation::hasResponseAddress(const SKTDocument &document)
+{
+    return document.formSettings().siteFeedbackEmail.contains(QLatin1Char('@'));
+}
+
+QString PagePublishConfirmation::text(const SKTDocument &document, const ConnectionSettings &settings)
+{
+    const QString pageName = document.location().pageName;
+    const bool hasServer = !settings.server.isEmpty();
+    if (isFormPage(document)) {
+        const QString form = pageName + QStringLiteral(".php");
+        const QString to = recipients(document.formSettings());
+        return hasServer ? ::text(kFormWithSettings)
+                               .arg(form, to, settings.server, settings.username, settings.remotepath, settings.baseurl)
+                         : ::text(kForm).arg(form, to);
+    }
+    // An empty publish extension is sent as the page's own.
+    const QString extension = document.pageSettings().publishExt.isEmpty() ? document.location().pageFileExtension
+                                                                           : document.pageSettings().publishExt;
+    const QString file = pageName + QLatin1Char('.') + extension;
+    if (!hasServer)
+        return ::text(kPage).arg(file);
+    const char *source = document.publishingState().uploadImageFlag ? kPageWithSettings : kQuickRefreshWithSettings;
+    return ::text(source).arg(file, settings.server, settings.username, settings.remotepath, settings.baseurl);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class SKTDocument;
+struct ConnectionSettings;
+
+// What the user is asked before a page is published: whether it is a form
+// page, whether its form has somewhere to send responses, and the text of the
+// confirmation for the page and the connection settings as they stand.
+class PagePublishConfirmation {
+public:
+    static bool isFormPage(const SKTDocument &document);
+    // A primary response address with an "@".
+    static bool hasResponseAddress(const SKTDocument &document);
+    static QString text(const SKTDocument &document, const ConnectionSettings &settings);
+};

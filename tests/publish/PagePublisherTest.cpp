@@ -1,0 +1,169 @@
+#include "PublishTestSupport.h"
+
+#include "publish/DocumentSharing.h"
+#include "publish/PageExporter.h"
+#include "publish/PagePublishConfirmation.h"
+#include "publish/PagePublisher.h"
+#include "publish/ShareWindowController.h"
+
+#include "document/CodeGenerationServices.h"
+#include "document/FormSettings.h"
+#include "document/SKTDocument.h"
+#include "editions/RuntimeState.h"
+#include "support/EditionLaunch.h"
+#include "support/FileTree.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+constexpr int jobMs = 20000;
+
+class FixedPageGenerator : public CodeGenerationServices {
+public:
+    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override
+    {
+        gGeneratedSourceCode = QStringLiteral("<html>published</html>\n");
+    }
+};
+
+// A saved page "page" of the web-site designer, answers scripted.
+class PagePublisherTest : public PublishTest {
+protected:
+    void SetUp() override
+    {
+        PublishTest::SetUp();
+        launchEditionInWorkFolder(QStringLiteral("HTML Quib Pro"), work_.filePath(QStringLiteral("working")));
+        QDir().mkpath(gWorkingFolderPath);
+        document.setFileURL(work_.filePath(QStringLiteral("page.vorezevu")));
+        PageLocation &location = document.location();
+        location.pageName = QStringLiteral("page");
+        location.pageFileExtension = QStringLiteral("html");
+        location.tempSavePathLocal = work_.filePath(QStringLiteral("save"));
+        location.pagePath = work_.filePath(QStringLiteral("save/page.html"));
+        location.openWebsiteFolderTempPath = work_.filePath(QStringLiteral("site"));
+        QDir().mkpath(location.tempSavePathLocal);
+    }
+
+    QStringList alertMessages() const
+    {
+        QStringList messages;
+        for (const AlertRequest &alert : dialogs.alerts)
+            messages << alert.message;
+        return messages;
+    }
+
+    FixedPageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+    SKTDocument document;
+    DocumentSharing sharing{document, nullptr};
+    PagePublisher publisher{document, sharing};
+};
+
+} // namespace
+
+TEST_F(PagePublisherTest, TheConfirmationNamesThePageOrFormAndTheSettings)
+{
+    const QString settingsText = QStringLiteral(
+        "\n\nCurrent FTP Settings:\nServer: ftp.example.test\nUsername: ann\nRemote Path: /www\nBase URL: http://x.test");
+    const QString formText = QStringLiteral(
+        "This form (page.php) will be published.\n\nResponse will be sent to %1 (can be updated under Settings > Form "
+        "Preferences).");
+    const QString pageText = QStringLiteral(
+        "page.htm and related files will be uploaded, this will update files with the same names on the server.");
+    const struct Case {
+        const char *name;
+        QString pageFileType;
+        QString extension;
+        QString cc;
+        bool withImages;
+        bool withServer;
+        QString expected;
+    } cases[] = {
+        {"form, server", "calvent", "html", "", true, true, formText.arg("a@b.test") + settingsText},
+        {"form by extension, copy address", "", "php", "c@d.test", true, false,
+         formText.arg("a@b.test and c@d.test")},
+        {"page with images, server", "", "html", "", true, true,
+         "page.htm and related files will be uploaded, this will update files with the same names on the server." +
+             settingsText},
+        {"quick refresh, server", "", "html", "", false, true,
+         "Quick Refresh Mode selected, only text and layout changes will be updated.\n\nProceed will upload page.htm. "
+         "This will update files with the same names on the server." +
+             settingsText},
+        {"page with images, no server", "", "html", "", true, false, pageText},
+        {"quick refresh, no server", "", "html", "", false, false, pageText},
+    };
+    for (const Case &c : cases) {
+        document.location().pageFileType = c.pageFileType;
+        document.location().pageFileExtension = c.extension;
+        document.pageSettings().publishExt = QStringLiteral("htm");
+        document.formSettings().siteFeedbackEmail = QStringLiteral("a@b.test");
+        document.formSettings().siteCCFeedbackEmail = c.cc;
+        document.publishingState().uploadImageFlag = c.withImages;
+        ConnectionSettings settings;
+        if (c.withServer) {
+            settings.server = QStringLiteral("ftp.example.test");
+            settings.username = QStringLiteral("ann");
+            settings.remotepath = QStringLiteral("/www");
+            settings.baseurl = QStringLiteral("http://x.test");
+        }
+        EXPECT_EQ(PagePublishConfirmation::text(document, settings), c.expected) << c.name;
+    }
+}
+
+TEST_F(PagePublisherTest, APageThatCannotGoOrIsNotConfirmedStartsNothing)
+{
+    const struct Case {
+        const char *name;
+        QString extension;
+        QString responseAddress;
+        bool saved;
+        QString message;
+    } cases[] = {
+        {"form without a response address", "php", "", true, PagePublisher::checkFormMessage},
+        {"form with an address lacking @", "php", "nobody", true, PagePublisher::checkFormMessage},
+        {"never saved", "html", "", false, PageExporter::NotSavedMessage},
+        {"not confirmed", "php", "a@b.test", true, PagePublisher::confirmMessage},
+    };
+    for (const Case &c : cases) {
+        dialogs.alerts.clear();
+        document.location().pageFileExtension = c.extension;
+        document.formSettings().siteFeedbackEmail = c.responseAddress;
+        document.setFileURL(c.saved ? work_.filePath(QStringLiteral("page.vorezevu")) : QString());
+        EXPECT_FALSE(publisher.prepforUpload(true)) << c.name;
+        EXPECT_EQ(alertMessages(), QStringList{c.message}) << c.name;
+        EXPECT_FALSE(publisher.isPublishing()) << c.name;
+        EXPECT_EQ(document.publishingState().FTPUploadFlag, 0) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(document.location().pagePath)) << c.name;
+    }
+}
+
+TEST_F(PagePublisherTest, AConfirmedPageIsSavedSentAndItsLinkShared)
+{
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeFTP);
+    setDefault(ConnectionKeys::baseurl, QStringLiteral("http://example.test"));
+    document.pageSettings().encodingType = QStringLiteral("UTF-8");
+    dialogs.alertAnswers = {0};
+
+    QSignalSpy changed(&publisher, &PagePublisher::publishingChanged);
+    ASSERT_TRUE(publisher.prepforUpload(true));
+    EXPECT_TRUE(publisher.isPublishing());
+    EXPECT_FALSE(publisher.prepforUpload(true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 2; }, jobMs));
+    EXPECT_FALSE(publisher.isPublishing());
+
+    EXPECT_EQ(alertMessages(), QStringList{PagePublisher::confirmMessage});
+    EXPECT_EQ(FileTree::read(server->root()), Files({{"page", "<folder>"}, {"page.html", "<html>published</html>\n"}}));
+    ASSERT_NE(sharing.shareWindowController(), nullptr);
+    EXPECT_TRUE(sharing.shareWindowController()->isVisible());
+    EXPECT_EQ(sharing.shareWindowController()->labelTextField()->text(),
+              QStringLiteral("Successfully published!\n\nhttp://example.test/page.html"));
+}
