@@ -36,8 +36,9 @@ QString text(const char *source) { return QCoreApplication::translate(kTextConte
 
 QString recipients(const FormSettings &form)
 {
-    return form.siteCCFeedbackEmail.isEmpty() ? form.siteFeedbackEmail
-                                              : text(kTwoRecipients).arg(form.siteFeedbackEmail, form.siteCCFeedbackEmail);
+    if (form.siteCCFeedbackEmail.isEmpty())
+        return form.siteFeedbackEmail;
+    return text(kTwoRecipients).arg(form.siteFeedbackEmail, form.siteCCFeedbackEmail);
 }
 
 } // namespace

@@ -440,7 +440,8 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
-    const QString items[] = {QStringLiteral("Publish This Page"), QStringLiteral("Quick Refresh This Page (No Images)")};
+    const QString items[] = {QStringLiteral("Publish This Page"),
+                             QStringLiteral("Quick Refresh This Page (No Images)")};
     for (const QString &item : items) {
         dialogs.alerts.clear();
         dialogs.alertAnswers = {0};

@@ -71,7 +71,8 @@ protected:
 TEST_F(PagePublisherTest, TheConfirmationNamesThePageOrFormAndTheSettings)
 {
     const QString settingsText = QStringLiteral(
-        "\n\nCurrent FTP Settings:\nServer: ftp.example.test\nUsername: ann\nRemote Path: /www\nBase URL: http://x.test");
+        "\n\nCurrent FTP Settings:\nServer: ftp.example.test\nUsername: ann\nRemote Path: /www\n"
+        "Base URL: http://x.test");
     const QString formText = QStringLiteral(
         "This form (page.php) will be published.\n\nResponse will be sent to %1 (can be updated under Settings > Form "
         "Preferences).");
