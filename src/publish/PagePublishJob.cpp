@@ -24,7 +24,7 @@ QString text(const char *source) { return QCoreApplication::translate(kTextConte
 
 } // namespace
 
-PagePublishJob::PagePublishJob(SKTDocument &document, QObject *parent) : QObject(parent), document_(document) {}
+PagePublishJob::PagePublishJob(SKTDocument &document, QObject *parent) : QObject(parent), document_(&document) {}
 
 PagePublishJob::~PagePublishJob()
 {
@@ -34,23 +34,23 @@ PagePublishJob::~PagePublishJob()
 
 bool PagePublishJob::start()
 {
-    const PagePublishSnapshot page = PagePublishSnapshot::take(document_);
+    const PagePublishSnapshot page = PagePublishSnapshot::take(*document_);
     const std::optional<QString> copies = WorkFolders::path(WorkFolders::kTempFilesName);
     PagePublishList::Result list;
     if (!copies || !WorkFolders::makePrivateFolder(*copies))
         list.failure = text(kNoCopiesFolder);
     else
-        list = PagePublishList::build(page, document_.formSettings(), SecretStore::current(), *copies);
+        list = PagePublishList::build(page, document_->formSettings(), SecretStore::current(), *copies);
     if (!list.ok()) {
         DialogService::current().runAlert({QString::fromLatin1(notPublishedMessage), list.failure, {},
                                            AlertRequest::Style::Warning});
         return false;
     }
-    if (document_.pageSettings().publishExt.isEmpty())
-        document_.pageSettings().publishExt = page.pageFileExtension;
+    if (document_->pageSettings().publishExt.isEmpty())
+        document_->pageSettings().publishExt = page.pageFileExtension;
     items_ = list.items;
     temporaryFiles_ = list.temporaryFiles;
-    document_.publishingState().uploadCounter = 0;
+    document_->publishingState().uploadCounter = 0;
     job_ = std::make_unique<UploadJob>(items_, this, page.pageName);
     connect(job_.get(), &UploadJob::finished, this, &PagePublishJob::finish);
     job_->start();
@@ -66,7 +66,9 @@ void PagePublishJob::UploadUpdate(UploadFTPS *, bool uploadResult, const QString
 
 void PagePublishJob::reported(bool result, const QString &details, qint32 counter)
 {
-    PublishingState &state = document_.publishingState();
+    if (!document_)
+        return;
+    PublishingState &state = document_->publishingState();
     state.uploadCounter = counter + 1;
     state.connectionLog = details;
     if (!result) {
@@ -95,9 +97,9 @@ void PagePublishJob::succeed()
         emit succeeded(QString());
         return;
     }
-    const QString link = QStringLiteral("%1/%2.%3").arg(baseUrl, document_.location().pageName,
-                                                        document_.pageSettings().publishExt);
-    document_.publishingState().shareLink = link;
+    const QString link = QStringLiteral("%1/%2.%3").arg(baseUrl, document_->location().pageName,
+                                                        document_->pageSettings().publishExt);
+    document_->publishingState().shareLink = link;
     emit succeeded(link);
 }
 
@@ -105,7 +107,7 @@ void PagePublishJob::fail()
 {
     if (std::exchange(resultShown_, true))
         return;
-    const QString log = document_.publishingState().connectionLog;
+    const QString log = document_->publishingState().connectionLog;
     emit failed(log);
     const std::optional<int> answer = DialogService::current().runAlert(
         {QString::fromLatin1(failureMessage), QString::fromLatin1(failureText),
@@ -116,10 +118,12 @@ void PagePublishJob::fail()
 
 void PagePublishJob::showConnectionLog()
 {
+    if (!document_)
+        return;
     if (!logWindow_)
         logWindow_ = std::make_unique<ConnectionLogWindowController>();
     logWindow_->showLog(QString::fromLatin1(ConnectionLogWindowController::connectionLogTitle),
-                        document_.publishingState().connectionLog);
+                        document_->publishingState().connectionLog);
 }
 
 void PagePublishJob::finish()

@@ -30,8 +30,8 @@ public:
     static constexpr char completeMessage[] = "Upload Complete!";
     static constexpr char completeText[] = "Upload has been successful completed!";
 
-    // The document must outlive the job, and the job must stay until
-    // ended(): the transfer's thread reports to it.
+    // The job must stay until ended(): the transfer's thread reports to it.
+    // Reports that arrive after the document closed are dropped.
     explicit PagePublishJob(SKTDocument &document, QObject *parent = nullptr);
     ~PagePublishJob() override;
 
@@ -62,7 +62,7 @@ private:
     void showConnectionLog();
     void finish();
 
-    SKTDocument &document_;
+    QPointer<SKTDocument> document_;
     QList<UploadItem> items_;
     QStringList temporaryFiles_;
     std::unique_ptr<UploadJob> job_;

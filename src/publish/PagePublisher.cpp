@@ -39,7 +39,15 @@ PagePublisher::PagePublisher(SKTDocument &document, DocumentSharing &sharing, QO
 {
 }
 
-PagePublisher::~PagePublisher() = default;
+PagePublisher::~PagePublisher()
+{
+    // A job still sending lives on until its transfer thread is done with it;
+    // what it would report for a closed page is dropped.
+    if (PagePublishJob *running = job_.release()) {
+        running->disconnect(this);
+        connect(running, &PagePublishJob::ended, running, &QObject::deleteLater);
+    }
+}
 
 bool PagePublisher::prepforUpload(bool withImages)
 {

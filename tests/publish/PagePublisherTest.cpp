@@ -3,6 +3,7 @@
 #include "publish/DocumentSharing.h"
 #include "publish/PageExporter.h"
 #include "publish/PagePublishConfirmation.h"
+#include "publish/PagePublishJob.h"
 #include "publish/PagePublisher.h"
 #include "publish/ShareWindowController.h"
 
@@ -15,6 +16,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -167,4 +169,35 @@ TEST_F(PagePublisherTest, AConfirmedPageIsSavedSentAndItsLinkShared)
     EXPECT_TRUE(sharing.shareWindowController()->isVisible());
     EXPECT_EQ(sharing.shareWindowController()->labelTextField()->text(),
               QStringLiteral("Successfully published!\n\nhttp://example.test/page.html"));
+}
+
+// The window's publisher and then the page go away while the job sends:
+// the transfer finishes on its own, its reports are dropped, nothing is
+// shared and nothing is left behind.
+TEST_F(PagePublisherTest, AJobOutlivesItsPublisherAndPage)
+{
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeFTP);
+    setDefault(ConnectionKeys::baseurl, QStringLiteral("http://example.test"));
+    document.pageSettings().encodingType = QStringLiteral("UTF-8");
+    dialogs.alertAnswers = {0};
+
+    auto page = std::make_unique<SKTDocument>();
+    page->setFileURL(document.fileURL());
+    page->location() = document.location();
+    page->pageSettings().encodingType = QStringLiteral("UTF-8");
+    DocumentSharing pageSharing{*page, nullptr};
+    auto windowPublisher = std::make_unique<PagePublisher>(*page, pageSharing);
+    ASSERT_TRUE(windowPublisher->prepforUpload(true));
+    QPointer<PagePublishJob> job = windowPublisher->job();
+    ASSERT_TRUE(job);
+    QSignalSpy ended(job.data(), &PagePublishJob::ended);
+
+    windowPublisher.reset();
+    page.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job.isNull(); }, jobMs)) << "the job deletes itself once it ended";
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_EQ(pageSharing.shareWindowController(), nullptr);
+    EXPECT_EQ(FileTree::read(server->root()).value(QStringLiteral("page.html")), "<html>published</html>\n");
 }
