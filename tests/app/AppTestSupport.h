@@ -30,13 +30,18 @@ protected:
         resetRuntimeState();
     }
 
-    static void applyEdition(const QString &displayName)
+    static BundleInfo testBundle(const QString &displayName)
     {
-        clear();
         BundleInfo bundle;
         bundle.displayName = displayName;
         bundle.identifier = QStringLiteral("org.quib.test");
         bundle.version = QStringLiteral("3.2");
-        EditionSetup::runAppSpecificSetups(bundle);
+        return bundle;
+    }
+
+    static void applyEdition(const QString &displayName)
+    {
+        clear();
+        EditionSetup::runAppSpecificSetups(testBundle(displayName));
     }
 };

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "LaunchedAppTest.h"
 
 #include "app/ActionRouter.h"
 #include "app/ApplicationMenus.h"
@@ -216,28 +216,15 @@ TEST_F(ApplicationMenusTest, TitlesAreLocalised)
     EXPECT_EQ(menus->menu("mainAppMenu")->title(), "HTML Quib Pro");
 }
 
-class ApplicationMenusLaunchTest : public AppTest {
+class ApplicationMenusLaunchTest : public LaunchedAppTest {
 protected:
     void TearDown() override
     {
-        delegate.reset();
-        QApplication::closeAllWindows();
-        DataCentre::releaseWorkingFolder();
+        closeApplication();
         UserDefaults::standard().removeObjectForKey(QString(InsertionPoints::InsertNewAtEndKey));
         AppTest::TearDown();
     }
 
-    void launch(const QString &displayName)
-    {
-        BundleInfo bundle;
-        bundle.displayName = displayName;
-        bundle.identifier = QStringLiteral("org.quib.test");
-        bundle.version = QStringLiteral("3.2");
-        delegate->applicationWillFinishLaunching(bundle);
-        delegate->applicationDidFinishLaunching();
-    }
-
-    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
 };
 
 // The placement items are ticked from "InsertNewAtEndFlag" as their menu

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "LaunchedAppTest.h"
 
 #include "app/ActionRouter.h"
 #include "app/ApplicationMenus.h"
@@ -64,25 +64,13 @@ namespace {
 
 // The application launched as an edition, with editor windows opened as
 // the user opens them.
-class EditorWindowMenusTest : public AppTest {
+class EditorWindowMenusTest : public LaunchedAppTest {
 protected:
     void TearDown() override
     {
-        delegate.reset();
-        QApplication::closeAllWindows();
-        DataCentre::releaseWorkingFolder();
+        closeApplication();
         UserDefaults::standard().removeObjectForKey(SKTWindowController::RulerUnitsKey);
         AppTest::TearDown();
-    }
-
-    void launch(const QString &displayName)
-    {
-        BundleInfo bundle;
-        bundle.displayName = displayName;
-        bundle.identifier = QStringLiteral("org.quib.test");
-        bundle.version = QStringLiteral("3.2");
-        delegate->applicationWillFinishLaunching(bundle);
-        delegate->applicationDidFinishLaunching();
     }
 
     SKTWindowController *openNewPage()
@@ -174,7 +162,6 @@ protected:
         return names;
     }
 
-    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
     QTemporaryDir packages;
 };
 

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "LaunchedAppTest.h"
 #include "support/OpenedAddresses.h"
 
 #include "app/ActionRouter.h"
@@ -24,26 +24,14 @@
 
 namespace {
 
-class SKTAppDelegateTest : public AppTest {
+class SKTAppDelegateTest : public LaunchedAppTest {
 protected:
     void TearDown() override
     {
-        delegate.reset();
-        QApplication::closeAllWindows();
-        DataCentre::releaseWorkingFolder();
+        closeApplication();
         for (const char *key : {"zanticmailspro2/DropboxAppKey", "zanticmailspro2/DropboxAppSecret", "uploadOption"})
             UserDefaults::standard().removeObjectForKey(QString::fromLatin1(key));
         AppTest::TearDown();
-    }
-
-    void launch(const QString &displayName)
-    {
-        BundleInfo bundle;
-        bundle.displayName = displayName;
-        bundle.identifier = QStringLiteral("org.quib.test");
-        bundle.version = QStringLiteral("3.2");
-        delegate->applicationWillFinishLaunching(bundle);
-        delegate->applicationDidFinishLaunching();
     }
 
     static QStringList menuTitles(const QMenu *menu)
@@ -54,7 +42,6 @@ protected:
         return titles;
     }
 
-    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
 };
 
 // The launch ends on the welcome window, never an untitled page, with an

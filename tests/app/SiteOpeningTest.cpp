@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "LaunchedAppTest.h"
 
 #include "app/ActionRouter.h"
 #include "app/DocumentController.h"
@@ -29,7 +29,7 @@ namespace {
 
 // The application launched as an edition, its dialogs scripted, with site
 // folders and a templates folder of page documents made per test.
-class SiteOpeningTest : public AppTest {
+class SiteOpeningTest : public LaunchedAppTest {
 protected:
     void SetUp() override
     {
@@ -39,22 +39,10 @@ protected:
 
     void TearDown() override
     {
-        delegate.reset();
-        QApplication::closeAllWindows();
-        DataCentre::releaseWorkingFolder();
+        closeApplication();
         UserDefaults::standard().removeObjectForKey(WelcomeWindowController::kLastSavedWebsiteKey);
         qunsetenv("QUIB_RESOURCES");
         AppTest::TearDown();
-    }
-
-    void launch(const QString &displayName)
-    {
-        BundleInfo bundle;
-        bundle.displayName = displayName;
-        bundle.identifier = QStringLiteral("org.quib.test");
-        bundle.version = QStringLiteral("3.2");
-        delegate->applicationWillFinishLaunching(bundle);
-        delegate->applicationDidFinishLaunching();
     }
 
     // A site folder of that name holding the pages, each modified at its
@@ -96,7 +84,6 @@ protected:
 
     static inline const QDateTime kMoment = QDateTime(QDate(2024, 5, 1), QTime(12, 0));
 
-    std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam{&dialogs};
     QTemporaryDir folders;
