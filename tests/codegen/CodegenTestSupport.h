@@ -8,9 +8,11 @@
 #include "editions/RuntimeState.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
 
 #include <QFile>
 #include <QMap>
+#include <QRect>
 #include <QString>
 #include <QVariantMap>
 
@@ -23,6 +25,21 @@
 #include <gtest/gtest.h>
 
 namespace codegen_test {
+
+// A section cell of xs 12 and the span at the other sizes.
+inline myTextViewPointer sectionCell(const QRect &rect, int span = 6)
+{
+    auto cell = std::make_shared<myTextView>();
+    cell->setOriginX(rect.x());
+    cell->setOriginY(rect.y());
+    cell->setWidth(rect.width());
+    cell->setHeight(rect.height());
+    cell->setXsGridColumns(12);
+    cell->setSmallGridColumns(span);
+    cell->setMediumGridColumns(span);
+    cell->setLargeGridColumns(span);
+    return cell;
+}
 
 inline QString readDataFile(const QString &name)
 {

@@ -20,20 +20,6 @@ using namespace codegen_test;
 
 QString key(const char *text) { return QString::fromLatin1(text); }
 
-myTextViewPointer cell(const QRect &rect, int span)
-{
-    auto cell = std::make_shared<myTextView>();
-    cell->setOriginX(rect.x());
-    cell->setOriginY(rect.y());
-    cell->setWidth(rect.width());
-    cell->setHeight(rect.height());
-    cell->setXsGridColumns(12);
-    cell->setSmallGridColumns(span);
-    cell->setMediumGridColumns(span);
-    cell->setLargeGridColumns(span);
-    return cell;
-}
-
 // A section at (0, 40), 1000 x 200, of two halves (one whole column on
 // e-mail pages).
 std::shared_ptr<SKTTable> section(bool oneColumn = false)
@@ -42,9 +28,9 @@ std::shared_ptr<SKTTable> section(bool oneColumn = false)
     section->setGridType(QStringLiteral("section"));
     section->setBounds(QRectF(0, 40, 1000, 200));
     if (oneColumn)
-        section->setCellHelperArray({cell(QRect(0, 40, 1000, 200), 12)});
+        section->setCellHelperArray({sectionCell(QRect(0, 40, 1000, 200), 12)});
     else
-        section->setCellHelperArray({cell(QRect(0, 40, 500, 200), 6), cell(QRect(500, 40, 500, 200), 6)});
+        section->setCellHelperArray({sectionCell(QRect(0, 40, 500, 200), 6), sectionCell(QRect(500, 40, 500, 200), 6)});
     return section;
 }
 

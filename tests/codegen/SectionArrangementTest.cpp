@@ -16,28 +16,13 @@ namespace {
 
 using namespace codegen_test;
 
-// A cell of xs 12 and the span at the other sizes.
-myTextViewPointer cell(const QRect &rect, int span = 6)
-{
-    auto cell = std::make_shared<myTextView>();
-    cell->setOriginX(rect.x());
-    cell->setOriginY(rect.y());
-    cell->setWidth(rect.width());
-    cell->setHeight(rect.height());
-    cell->setXsGridColumns(12);
-    cell->setSmallGridColumns(span);
-    cell->setMediumGridColumns(span);
-    cell->setLargeGridColumns(span);
-    return cell;
-}
-
 // A section at (0, 100), 1000 x 300, with two columns of 500.
 std::shared_ptr<SKTTable> twoColumnSection(const QString &gridType = QStringLiteral("section"))
 {
     auto section = std::make_shared<SKTTable>();
     section->setGridType(gridType);
     section->setBounds(QRectF(0, 100, 1000, 300));
-    section->setCellHelperArray({cell(QRect(0, 100, 500, 300)), cell(QRect(500, 100, 500, 300))});
+    section->setCellHelperArray({sectionCell(QRect(0, 100, 500, 300)), sectionCell(QRect(500, 100, 500, 300))});
     return section;
 }
 
@@ -289,7 +274,7 @@ TEST(SectionArrangement, ColumnColoursDifferOnlyAfterAColour)
         SKTTable section;
         QList<myTextViewPointer> cells;
         for (const std::optional<QString> &colour : c.colours) {
-            cells << cell(QRect(0, 0, 10, 10));
+            cells << sectionCell(QRect(0, 0, 10, 10));
             cells.last()->setBackgroundHexColorString(colour);
         }
         section.setCellHelperArray(cells);
@@ -302,7 +287,7 @@ TEST(SectionArrangement, BlocksGoToTheFirstColumnAndSectionTheyMeet)
     auto upper = twoColumnSection();
     auto lower = twoColumnSection();
     lower->setBounds(QRectF(0, 400, 1000, 300));
-    lower->setCellHelperArray({cell(QRect(0, 400, 500, 300)), cell(QRect(500, 400, 500, 300))});
+    lower->setCellHelperArray({sectionCell(QRect(0, 400, 500, 300)), sectionCell(QRect(500, 400, 500, 300))});
     // The fixed bar lies above the others in the first column; "wide" meets
     // both columns, "across" both sections; "outside" meets no cell.
     CodeWidgetHelper bar = block("bar", QRectF(0, 100, 500, 50));
