@@ -44,13 +44,13 @@ const QList<UploadItem> &site()
             const QString file = QStringLiteral("page%1.html").arg(i, 2, 10, QLatin1Char('0'));
             const QString path = folder.filePath(name + QLatin1Char('/') + file);
             writeFile(path, smallFileSize, char('a' + i % 26));
-            items.append(UploadItem{path, QLatin1Char('/') + name, file, {}, {}, 0, false});
+            items.append(UploadItem::file(path, QLatin1Char('/') + name, file));
         }
     }
     for (int i = 0; i < largeFileCount; ++i) {
         const QString file = QStringLiteral("picture%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
         writeFile(folder.filePath(file), largeFileSize, char('A' + i));
-        items.append(UploadItem{folder.filePath(file), QString(), file, {}, {}, 0, false});
+        items.append(UploadItem::file(folder.filePath(file), QString(), file));
     }
     return items;
 }

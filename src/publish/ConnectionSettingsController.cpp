@@ -165,7 +165,7 @@ void ConnectionSettingsController::testFTPServer()
         UploadUpdate(nullptr, false, tr("The test file could not be written to %1.").arg(path), 0);
         return;
     }
-    auto *job = new UploadJob({UploadItem{path, QString(), QLatin1String(testFileName), {}, {}, 0, false}}, this,
+    auto *job = new UploadJob({UploadItem::file(path, QString(), QLatin1String(testFileName))}, this,
                               QLatin1String(testFolderName), this);
     connect(job, &UploadJob::finished, job, &QObject::deleteLater);
     connect(job, &UploadJob::finished, this, [] { DataCentre::dismissProgressIndicator(); });

@@ -41,7 +41,7 @@ public:
     {
         const QString path = QDir(folder).filePath(name);
         if (QFileInfo::exists(path))
-            items << UploadItem{path, remoteFolder, name, {}, {}, 0, false};
+            items << UploadItem::file(path, remoteFolder, name);
     }
     // The folder's regular files with exactly these extensions, by name.
     void addShared(const QString &siteFolder, const QString &folderName)
@@ -116,7 +116,7 @@ PagePublishList::Result PagePublishList::build(const PagePublishSnapshot &page, 
     if (OperationResult written = AtomicFile::write(copy, *bytes); !written)
         return {{}, {}, written.errorText()};
     Result result{mediaItems(page), {copy}, {}};
-    result.items << UploadItem{copy, QString(), page.pageName + QLatin1Char('.') + extension, {}, {}, 0, false};
+    result.items << UploadItem::file(copy, QString(), page.pageName + QLatin1Char('.') + extension);
     return result;
 }
 

@@ -31,18 +31,18 @@ QList<UploadItem> SitePublishList::items(const Site &site)
     for (const Page &page : site.pages) {
         const QString base = QFileInfo(page.pageFileName).completeBaseName();
         const QString localName = base + QLatin1Char('.') + QFileInfo(page.pagePublishFileName).suffix();
-        items.append({pages.filePath(localName), QString(), page.pagePublishFileName, {}, {}, 0, false});
+        items.append(UploadItem::file(pages.filePath(localName), QString(), page.pagePublishFileName));
         if (!site.withImages)
             continue;
         const QString media = pages.filePath(base);
         for (const QString &name : regularFiles(media)) {
             const QString path = QDir(media).filePath(name);
             if (site.responsive ? isResponsiveMedia(name) : DataCentre::shouldUploadThisImage(path))
-                items.append({path, base, name, {}, {}, 0, false});
+                items.append(UploadItem::file(path, base, name));
         }
     }
     const QString favicon = QDir(site.siteFolder).filePath(kFavicon);
     if (QFileInfo(favicon).isFile())
-        items.append({favicon, QString(), kFavicon, {}, {}, 0, false});
+        items.append(UploadItem::file(favicon, QString(), kFavicon));
     return items;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // One file to publish. The uploader reads only the local path, the remote
 // folder (below the connection's remote path) and the remote file name; the
 // rest serves the hosting of e-mail pictures.
@@ -13,4 +15,10 @@ struct UploadItem {
     QString imageName;
     qint32 imageIndex = 0;
     bool originalImageFlag = false;
+
+    // A plain file, with nothing of an e-mail picture.
+    static UploadItem file(QString localPath, QString remoteFolder, QString remoteFileName)
+    {
+        return {std::move(localPath), std::move(remoteFolder), std::move(remoteFileName), {}, {}, 0, false};
+    }
 };

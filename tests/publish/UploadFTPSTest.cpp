@@ -28,7 +28,7 @@ protected:
 
     UploadItem item(const QString &folder, const QString &name, const QByteArray &contents)
     {
-        return UploadItem{localFile(name, contents), folder, name, {}, {}, 0, false};
+        return UploadItem::file(localFile(name, contents), folder, name);
     }
 };
 

@@ -18,7 +18,7 @@ protected:
     QList<RecordingDelegate::Report> runJob(const QString &fileName)
     {
         RecordingDelegate delegate;
-        UploadJob job({UploadItem{localFile(fileName, "page"), {}, fileName, {}, {}, 0, false}}, &delegate);
+        UploadJob job({UploadItem::file(localFile(fileName, "page"), {}, fileName)}, &delegate);
         QSignalSpy finished(&job, &UploadJob::finished);
         job.start();
         EXPECT_TRUE(finished.wait(jobMs));
