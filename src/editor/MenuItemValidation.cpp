@@ -15,6 +15,7 @@ const QSet<QString> &siteCommands()
         "showAddNewPageWindow",    "showAddNewFormWindow",         "showAddNewFromTemplateWindow",
         "showAddBaseTemplateWindow", "showAddNewPatientWindow",    "showAddNewHumanPatientWindow",
         "refreshWebsite",          "exportAllFileTo",              "showWebsitePreferences",
+        "publishWebsiteWithImages", "publishWebsiteNoImages",
     };
     return actions;
 }
@@ -22,7 +23,9 @@ const QSet<QString> &siteCommands()
 // Commands that start a publishing job; one job runs at a time.
 const QSet<QString> &publishCommands()
 {
-    static const QSet<QString> actions{"publishSinglePageWithImages", "publishSinglePageNoImages"};
+    static const QSet<QString> actions{"publishSinglePageWithImages", "publishSinglePageNoImages",
+                                       "publishWebsiteWithImages", "publishWebsiteNoImages",
+                                       "selectDocumentsToUpload"};
     return actions;
 }
 
@@ -45,6 +48,7 @@ MenuItemValidation::Window MenuItemValidation::Window::withEditionSwitches()
     window.logoAsPageIcon = gLogoAsPageIcon;
     window.hidePageLinkCommand = gHidePageLinkCommand;
     window.showInsertPageCommand = gShowInsertPageCommand;
+    window.viewerEdition = gAppDisplayName == QLatin1String(ViewerEditionName);
     return window;
 }
 
@@ -83,8 +87,11 @@ MenuItemValidation::Item MenuItemValidation::validateMenuItem(const QString &act
         return shownWhen(item, window.showInsertPageCommand);
     } else if (action == QLatin1String("removeTableBackgroundPattern")) {
         return shownWhen(item, window.selectedTableHasBackgroundPattern);
-    } else if (publishCommands().contains(action)) {
-        result.enabled = !window.publishing;
+    } else if (action == QLatin1String("saveDocumentAs")) {
+        // Pages of a site are saved into the site, never elsewhere.
+        result.hidden = window.siteHasPages || window.viewerEdition;
     }
+    if (publishCommands().contains(action) && window.publishing)
+        result.enabled = false;
     return result;
 }

@@ -10,6 +10,8 @@ class MenuItemValidation {
 public:
     static constexpr const char *MenuItemsTable = "MenuItems";
     static constexpr const char *NewWindowTitleFormat = "New window for '%@'";
+    // The edition that shows pages without saving them elsewhere.
+    static constexpr const char *ViewerEditionName = "Wenlock Viewer";
 
     // What a menu item shows.
     struct Item {
@@ -34,7 +36,7 @@ public:
         bool selectedTableHasBackgroundPattern = false;
         // A selected image element has a mask.
         bool selectionMasked = false;
-        // A publishing job of the page is under way.
+        // A publishing job of the document is under way.
         bool publishing = false;
         // Edition switches.
         bool profilePopover = false;
@@ -43,6 +45,7 @@ public:
         bool logoAsPageIcon = false;
         bool hidePageLinkCommand = false;
         bool showInsertPageCommand = false;
+        bool viewerEdition = false;
 
         // The edition switches of the running edition, the rest unset.
         static Window withEditionSwitches();

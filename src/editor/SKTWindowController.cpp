@@ -31,6 +31,7 @@
 #include "canvas/SectionLayoutEngine.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "canvas/factories/TextBoxArguments.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
@@ -45,6 +46,7 @@
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/DocumentSharing.h"
@@ -81,6 +83,13 @@ constexpr char kOpenWebsiteHowTo[] =
                                              "footer.\n\nFile Menu > Open... > Open Website");
 constexpr char kShowMeHow[] = QT_TRANSLATE_NOOP("SKTWindowController", "Show Me How");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTWindowController", "OK");
+constexpr char kRecommendPublishAllMessage[] = "Recommend Publish All";
+constexpr char kRecommendPublishAllText[] =
+    "Changes have been detected in images used in the website, to ensure all images load properly, it's "
+    "recommended you choose Publish All at this time";
+constexpr char kPublishAllButton[] = "Publish All";
+constexpr char kQuickRefreshButton[] = "Quick Refresh";
+constexpr char kCancelButton[] = QT_TRANSLATE_NOOP("SKTWindowController", "Cancel");
 // Where "Show Me How" leads; the address may be set under this key.
 constexpr char kTutorialAddressKey[] = "MultiDocTutorialAddress";
 constexpr char kTutorialAddress[] = "https://quib.example/tutorials/open-website";
@@ -282,6 +291,9 @@ void SKTWindowController::setDocument(SKTDocument *document)
     publisher_.reset();
     sharing_.reset(document ? new DocumentSharing(*document, this) : nullptr);
     publisher_.reset(document ? new PagePublisher(*document, *sharing_) : nullptr);
+    if (publisher_)
+        connect(publisher_.get(), &PagePublisher::linksRequested, this,
+                &SKTWindowController::generateLinksToUploadedDocuments);
     setWindowTitle(displayName(document));
     if (!document)
         return;
@@ -773,6 +785,72 @@ void SKTWindowController::publishSinglePageNoImages()
 {
     if (publisher_)
         publisher_->prepforUpload(false);
+}
+
+void SKTWindowController::publishWebsiteWithImages()
+{
+    if (!publisher_ || publisher_->isPublishing())
+        return;
+    if (needToForceRefresh())
+        forceRefreshWebsite();
+    publishAllPages(true);
+}
+
+void SKTWindowController::publishWebsiteNoImages()
+{
+    if (!publisher_ || publisher_->isPublishing())
+        return;
+    bool withImages = false;
+    if (needToForceRefresh()) {
+        forceRefreshWebsite();
+        // The regeneration stays, whatever the answer.
+        const std::optional<int> answer = DialogService::current().runAlert(
+            {tr(kRecommendPublishAllMessage), tr(kRecommendPublishAllText),
+             {tr(kPublishAllButton), tr(kQuickRefreshButton), tr(kCancelButton)}, AlertRequest::Style::Warning});
+        if (answer != 0 && answer != 1)
+            return;
+        withImages = answer == 0;
+    }
+    publishAllPages(withImages);
+}
+
+void SKTWindowController::publishAllPages(bool withImages)
+{
+    publisher_->publishAllPages(withImages, [this] {
+        loopThroughPages(false);
+        return publishedSite();
+    });
+}
+
+SitePublishList::Site SKTWindowController::publishedSite() const
+{
+    SitePublishList::Site site;
+    for (const SitePage &page : sitePages_.siteIconArray())
+        site.pages.append({page.pagePublishFileName, page.documentName, page.pageLocalFileName});
+    site.pagesFolder = gResponsiveLayoutMode && document_ ? document_->location().tempSavePathLocal
+                                                          : openWebsiteFolderTempPath();
+    site.siteFolder = openWebsiteFolderPath();
+    return site;
+}
+
+void SKTWindowController::selectDocumentsToUpload()
+{
+    if (publisher_)
+        publisher_->selectDocumentsToUpload();
+}
+
+void SKTWindowController::generateLinksToUploadedDocuments(const QList<UploadedFilesAlert::Link> &links)
+{
+    if (!document_ || links.isEmpty())
+        return;
+    const UndoGroup group(document_->undoManager());
+    for (const UploadedFilesAlert::Link &link : links) {
+        TextBoxArguments box;
+        box.text = link.text;
+        box.link = link.address;
+        box.frame = link.frame;
+        graphicView_->addTextBox(box);
+    }
 }
 
 // --- Toolbar -------------------------------------------------------------------------

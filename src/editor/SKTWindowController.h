@@ -10,6 +10,8 @@
 #include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 #include "publish/SharingWindowServices.h"
+#include "publish/SitePublishList.h"
+#include "publish/UploadedFilesAlert.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -245,6 +247,12 @@ public:
     // one job at a time (the commands are disabled while it runs).
     Q_INVOKABLE void publishSinglePageWithImages();
     Q_INVOKABLE void publishSinglePageNoImages();
+    // The whole site, its pages regenerated first where needed; without
+    // pictures the user is advised to send them after a forced regeneration.
+    Q_INVOKABLE void publishWebsiteWithImages();
+    Q_INVOKABLE void publishWebsiteNoImages();
+    // Files the user picks, into the page's folder on the server.
+    Q_INVOKABLE void selectDocumentsToUpload();
     PagePublisher *publisher() const { return publisher_.get(); }
     // The page's exports (PageExporter): its web files into a folder, a zip
     // archive, its picture as PDF, PNG or JPEG; and the re-compression of
@@ -478,6 +486,11 @@ private:
     // Whether the file gave the selection its mask.
     bool applyMaskFile(const QString &path);
     void reportUnreadableMasks(const QStringList &paths);
+    void publishAllPages(bool withImages);
+    // The site's pages as publishing reads them, in page-list order.
+    SitePublishList::Site publishedSite() const;
+    // One undo step adds a linked text box per uploaded file.
+    void generateLinksToUploadedDocuments(const QList<UploadedFilesAlert::Link> &links);
 
     QPointer<SKTDocument> document_;
     QString windowNibName_;

@@ -30,6 +30,23 @@ constexpr char kQuickRefreshWithSettings[] = QT_TRANSLATE_NOOP(
 constexpr char kPage[] = QT_TRANSLATE_NOOP(
     "PagePublishConfirmation",
     "%1 and related files will be uploaded, this will update files with the same names on the server.");
+constexpr char kSiteWithSettings[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "Proceed will upload all files. This will update files with the same names on the server.\n\nCurrent FTP "
+    "Settings:\nServer: %1\nUsername: %2\nRemote Path: %3\nBase URL: %4");
+constexpr char kQuickRefreshSiteWithSettings[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "Quick Refresh Mode selected, only text and layout changes will be updated.\n\nProceed will upload all files. "
+    "This will update files with the same names on the server.\n\nCurrent FTP Settings:\nServer: %1\nUsername: "
+    "%2\nRemote Path: %3\nBase URL: %4");
+constexpr char kSite[] = "Proceed will upload all files. This will update files with the same names on the server.";
+constexpr char kChosenFilesWithServer[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "FTP server: %1.  This will update files with the same names on the server.\n\nFiles will be uploaded into "
+    "folder: %2");
+constexpr char kChosenFiles[] = QT_TRANSLATE_NOOP(
+    "PagePublishConfirmation",
+    "This will update files with the same names on the server.\n\nFiles will be uploaded into folder: %1");
 constexpr char kTwoRecipients[] = QT_TRANSLATE_NOOP("PagePublishConfirmation", "%1 and %2");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
@@ -73,4 +90,19 @@ QString PagePublishConfirmation::text(const SKTDocument &document, const Connect
         return ::text(kPage).arg(file);
     const char *source = document.publishingState().uploadImageFlag ? kPageWithSettings : kQuickRefreshWithSettings;
     return ::text(source).arg(file, settings.server, settings.username, settings.remotepath, settings.baseurl);
+}
+
+QString PagePublishConfirmation::siteText(bool withImages, const ConnectionSettings &settings)
+{
+    if (settings.server.isEmpty())
+        return QString::fromLatin1(kSite);
+    return ::text(withImages ? kSiteWithSettings : kQuickRefreshSiteWithSettings)
+        .arg(settings.server, settings.username, settings.remotepath, settings.baseurl);
+}
+
+QString PagePublishConfirmation::chosenFilesText(const QString &folder, const ConnectionSettings &settings)
+{
+    if (settings.server.isEmpty())
+        return ::text(kChosenFiles).arg(folder);
+    return ::text(kChosenFilesWithServer).arg(settings.server, folder);
 }

@@ -5,13 +5,17 @@
 class SKTDocument;
 struct ConnectionSettings;
 
-// What the user is asked before a page is published: whether it is a form
-// page, whether its form has somewhere to send responses, and the text of the
-// confirmation for the page and the connection settings as they stand.
+// What the user is asked before a page, the whole site or chosen files are
+// published: whether it is a form page, whether its form has somewhere to
+// send responses, and the text of the confirmation for what goes and the
+// connection settings as they stand.
 class PagePublishConfirmation {
 public:
     static bool isFormPage(const SKTDocument &document);
     // A primary response address with an "@".
     static bool hasResponseAddress(const SKTDocument &document);
     static QString text(const SKTDocument &document, const ConnectionSettings &settings);
+    static QString siteText(bool withImages, const ConnectionSettings &settings);
+    // Files the user chose, bound for the remote folder of that name.
+    static QString chosenFilesText(const QString &folder, const ConnectionSettings &settings);
 };

@@ -4,6 +4,7 @@
 #include "PagePublishList.h"
 #include "PagePublishSnapshot.h"
 #include "UploadJob.h"
+#include "UploadedFilesAlert.h"
 
 #include "document/SKTDocument.h"
 #include "model/datacentre/WorkFolders.h"
@@ -35,26 +36,60 @@ PagePublishJob::~PagePublishJob()
 bool PagePublishJob::start()
 {
     const PagePublishSnapshot page = PagePublishSnapshot::take(*document_);
-    const std::optional<QString> copies = WorkFolders::path(WorkFolders::kTempFilesName);
-    PagePublishList::Result list;
-    if (!copies || !WorkFolders::makePrivateFolder(*copies))
-        list.failure = text(kNoCopiesFolder);
-    else
-        list = PagePublishList::build(page, document_->formSettings(), SecretStore::current(), *copies);
+    const std::optional<QString> copies = copiesFolder();
+    const PagePublishList::Result list =
+        copies ? PagePublishList::build(page, document_->formSettings(), SecretStore::current(), *copies)
+               : PagePublishList::Result{{}, {}, text(kNoCopiesFolder)};
     if (!list.ok()) {
-        DialogService::current().runAlert({QString::fromLatin1(notPublishedMessage), list.failure, {},
-                                           AlertRequest::Style::Warning});
+        refuse(list.failure);
         return false;
     }
     if (document_->pageSettings().publishExt.isEmpty())
         document_->pageSettings().publishExt = page.pageFileExtension;
+    sendList(list);
+    return true;
+}
+
+bool PagePublishJob::startSite(const SitePublishList::Site &site)
+{
+    const std::optional<QString> copies = copiesFolder();
+    const PagePublishList::Result list = copies ? SitePublishList::build(site, SecretStore::current(), *copies)
+                                                : PagePublishList::Result{{}, {}, text(kNoCopiesFolder)};
+    if (!list.ok()) {
+        for (const QString &path : list.temporaryFiles)
+            QFile::remove(path);
+        refuse(list.failure);
+        return false;
+    }
+    sendList(list);
+    return true;
+}
+
+void PagePublishJob::send(const QList<UploadItem> &items) { sendList({items, {}, {}}); }
+
+void PagePublishJob::sendList(const PagePublishList::Result &list)
+{
     items_ = list.items;
     temporaryFiles_ = list.temporaryFiles;
     document_->publishingState().uploadCounter = 0;
-    job_ = std::make_unique<UploadJob>(items_, this, page.pageName);
+    emit started(int(items_.size()));
+    job_ = std::make_unique<UploadJob>(items_, this, document_->location().pageName);
     connect(job_.get(), &UploadJob::finished, this, &PagePublishJob::finish);
     job_->start();
-    return true;
+}
+
+std::optional<QString> PagePublishJob::copiesFolder()
+{
+    const std::optional<QString> copies = WorkFolders::path(WorkFolders::kTempFilesName);
+    if (!copies || !WorkFolders::makePrivateFolder(*copies))
+        return std::nullopt;
+    return copies;
+}
+
+void PagePublishJob::refuse(const QString &reason)
+{
+    DialogService::current().runAlert(
+        {QString::fromLatin1(notPublishedMessage), reason, {}, AlertRequest::Style::Warning});
 }
 
 void PagePublishJob::UploadUpdate(UploadFTPS *, bool uploadResult, const QString &uploadDetails, qint32 fileCounter)
@@ -91,16 +126,22 @@ void PagePublishJob::succeed()
     if (std::exchange(resultShown_, true))
         return;
     const QString baseUrl = ConnectionSettings::current().baseurl;
-    if (baseUrl.isEmpty()) {
+    const PublishingState &state = document_->publishingState();
+    const QString &pageName = document_->location().pageName;
+    const QString link = baseUrl.isEmpty()             ? QString()
+                         : state.uploadDocumentsFlag ? QStringLiteral("%1/%2").arg(baseUrl, pageName)
+                                                       : QStringLiteral("%1/%2.%3").arg(baseUrl, pageName,
+                                                                                        document_->pageSettings().publishExt);
+    emit succeeded(link);
+    if (link.isEmpty()) {
         DialogService::current().runAlert({QString::fromLatin1(completeMessage), QString::fromLatin1(completeText),
                                            {QString::fromLatin1(okButton)}, AlertRequest::Style::Warning});
-        emit succeeded(QString());
-        return;
+    } else if (state.uploadDocumentsFlag) {
+        UploadedFilesAlert::show(link, items_, [this, link] { emit linksRequested(UploadedFilesAlert::links(link, items_)); });
+    } else {
+        document_->publishingState().shareLink = link;
+        emit published(link);
     }
-    const QString link = QStringLiteral("%1/%2.%3").arg(baseUrl, document_->location().pageName,
-                                                        document_->pageSettings().publishExt);
-    document_->publishingState().shareLink = link;
-    emit succeeded(link);
 }
 
 void PagePublishJob::fail()

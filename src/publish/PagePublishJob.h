@@ -1,23 +1,29 @@
 #pragma once
 
 #include "ConnectionLogWindowController.h"
+#include "PagePublishList.h"
+#include "SitePublishList.h"
 #include "UploadFTPSViewDelegate.h"
 #include "UploadItem.h"
+#include "UploadedFilesAlert.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class SKTDocument;
 class UploadJob;
 
-// Publishes one page whose publish form has been saved into its temporary
-// save folder: builds the list (PagePublishList), sends it over the
-// connection settings and reports the progress, then the result once: a
-// success after the last file is stored, or the failure alert that leads to
-// the connection log. The re-encoded copies are removed when the job ends.
+// One publishing job of a page document: the page whose publish form has
+// been saved into its temporary save folder, the whole site, or files the
+// user chose. Sends the list over the connection
+// settings, reports the progress, then the result once: a success after the
+// last file is stored (the page's address for the share panel, or for chosen
+// files their folder's alert), or the failure alert that leads to the
+// connection log. The re-encoded copies are removed when the job ends.
 class PagePublishJob : public QObject, public UploadFTPSViewDelegate {
     Q_OBJECT
 
@@ -35,9 +41,16 @@ public:
     explicit PagePublishJob(SKTDocument &document, QObject *parent = nullptr);
     ~PagePublishJob() override;
 
-    // Builds the list and starts sending it; false, after an alert, when the
-    // page cannot be published as it stands (nothing is sent then).
+    // Builds the page's list and starts sending it; false, after an alert,
+    // when the page cannot be published as it stands (nothing is sent then).
     bool start();
+    // The same for the whole site, its pages regenerated.
+    bool startSite(const SitePublishList::Site &site);
+    // Starts sending files the user chose.
+    void send(const QList<UploadItem> &items);
+
+    // The alert of a publishing path refused before anything was sent.
+    static void refuse(const QString &reason);
 
     const QList<UploadItem> &items() const { return items_; }
     ConnectionLogWindowController *connectionLogWindow() const { return logWindow_.get(); }
@@ -46,16 +59,27 @@ public:
                       qint32 fileCounter) override;
 
 signals:
+    // The list of `total` files is on its way.
+    void started(int total);
     // "Please wait: %d/%d completed" and the file on its way, as each file
     // is stored.
     void progressed(const QString &status, const QString &file);
-    // Once, after the last file: the page's address ("" without a base URL).
+    // Once, after the last file, before the result is shown: the page's
+    // address, or the chosen files' folder ("" without a base URL).
     void succeeded(const QString &link);
+    // A page or the site is online at the link: the share panel's turn.
+    void published(const QString &link);
+    // The user asked for links to the chosen files on the page.
+    void linksRequested(const QList<UploadedFilesAlert::Link> &links);
     void failed(const QString &connectionLog);
     // The job is over and its copies are gone.
     void ended();
 
 private:
+    // The private folder the re-encoded copies go to; none when it cannot be
+    // made.
+    static std::optional<QString> copiesFolder();
+    void sendList(const PagePublishList::Result &list);
     void reported(bool result, const QString &details, qint32 counter);
     void succeed();
     void fail();

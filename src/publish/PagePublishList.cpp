@@ -2,6 +2,8 @@
 
 #include "document/AtomicFile.h"
 #include "document/FormMailPassword.h"
+#include "document/FormPageRules.h"
+#include "document/FormSettings.h"
 #include "document/PageFiles.h"
 #include "document/UploadTextEncoder.h"
 #include "model/datacentre/DataCentre.h"
@@ -28,6 +30,8 @@ QString text(const char *source) { return QCoreApplication::translate(kTextConte
 const QString kJpg = QStringLiteral("JPG");
 const QString kPng = QStringLiteral("PNG");
 const QString kUtf16 = QStringLiteral("UTF-16");
+// Where a page's head, which holds its form settings, ends.
+const QString kHeadEnd = QStringLiteral("</style></head>");
 
 bool namesWindows1251(const QString &encodingName)
 {
@@ -101,23 +105,34 @@ PagePublishList::Result PagePublishList::build(const PagePublishSnapshot &page, 
         return {{}, {}, text(kBadExtension).arg(extension)};
 
     const QString fileName = page.pageName + QLatin1Char('.') + page.pageFileExtension;
-    const QString source = QDir(page.tempSavePathLocal).filePath(fileName);
-    QFile file(source);
-    if (file.size() > PageTextCodec::MaximumFileSize || !file.open(QIODevice::ReadOnly))
-        return {{}, {}, text(kNotRead).arg(source)};
-    const QString encodingName = DataCentre::grabEncodingType(source);
-    const QString pageText =
-        FormMailPassword::insertPassword(decodePage(file.readAll(), encodingName), form, secrets);
-    const std::optional<QByteArray> bytes = encodePage(pageText, encodingName);
-    if (!bytes)
-        return {{}, {}, text(kNotEncodable).arg(encodingName)};
-
     const QString copy = QDir(copiesFolder).filePath(fileName);
-    if (OperationResult written = AtomicFile::write(copy, *bytes); !written)
+    if (OperationResult written =
+            writeEncodedCopy(QDir(page.tempSavePathLocal).filePath(fileName), form, secrets, copy);
+        !written)
         return {{}, {}, written.errorText()};
     Result result{mediaItems(page), {copy}, {}};
     result.items << UploadItem::file(copy, QString(), page.pageName + QLatin1Char('.') + extension);
     return result;
+}
+
+OperationResult PagePublishList::writeEncodedCopy(const QString &source, const std::optional<FormSettings> &form,
+                                                  SecretStore &secrets, const QString &copy)
+{
+    QFile file(source);
+    if (file.size() > PageTextCodec::MaximumFileSize || !file.open(QIODevice::ReadOnly))
+        return OperationResult::failure(text(kNotRead).arg(source));
+    const QString encodingName = DataCentre::grabEncodingType(source);
+    const QString decoded = decodePage(file.readAll(), encodingName);
+    FormSettings ownForm;
+    if (!form) {
+        const qsizetype headEnd = decoded.indexOf(kHeadEnd);
+        FormPageRules::readFormSettings(headEnd >= 0 ? decoded.first(headEnd) : decoded, ownForm);
+    }
+    const QString pageText = FormMailPassword::insertPassword(decoded, form ? *form : ownForm, secrets);
+    const std::optional<QByteArray> bytes = encodePage(pageText, encodingName);
+    if (!bytes)
+        return OperationResult::failure(text(kNotEncodable).arg(encodingName));
+    return AtomicFile::write(copy, *bytes);
 }
 
 bool PagePublishList::isPublishExtension(const QString &extension)

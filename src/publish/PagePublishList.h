@@ -3,6 +3,9 @@
 #include "PagePublishSnapshot.h"
 #include "UploadItem.h"
 
+#include "document/FormSettings.h"
+#include "platform/OperationResult.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -10,7 +13,6 @@
 #include <optional>
 
 class SecretStore;
-struct FormSettings;
 
 // The files that publishing one page sends, in order: its pictures in the
 // forms the published page uses, its background, the site's shared header
@@ -40,6 +42,12 @@ public:
     // is the page file's; it must be 1 to 8 letters or digits.
     static Result build(const PagePublishSnapshot &page, const FormSettings &form, SecretStore &secrets,
                         const QString &copiesFolder);
+
+    // Writes the page file at source to copy, re-encoded in the encoding it
+    // names, a form page's with its mailer's password; without settings given
+    // the form settings are read from the page's own head.
+    static OperationResult writeEncodedCopy(const QString &source, const std::optional<FormSettings> &form,
+                                            SecretStore &secrets, const QString &copy);
 
     static bool isPublishExtension(const QString &extension);
     // The page text in the encoding named in it: "windows-1251" and

@@ -6,12 +6,18 @@
 #include "PagePublishConfirmation.h"
 #include "PagePublishJob.h"
 
+#include "codegen/FrameworkLinks.h"
 #include "codegen/core/GenerationQueries.h"
 #include "document/PageSaving.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "platform/DialogService.h"
+#include "platform/ui/ProgressIndicatorWindowController.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -65,21 +71,65 @@ bool PagePublisher::prepforUpload(bool withImages)
         location.pageName = GenerationQueries::createFileName(document_);
     const OperationResult saved = PageSaving(document_).savePageFile(true);
     if (!saved) {
-        alert(QString::fromLatin1(PagePublishJob::notPublishedMessage), saved.errorText(), {});
+        PagePublishJob::refuse(saved.errorText());
         return false;
     }
-    job_ = std::make_unique<PagePublishJob>(document_);
-    connect(job_.get(), &PagePublishJob::succeeded, this, [this](const QString &link) {
-        if (!link.isEmpty())
-            sharing_.showPublished(link);
+    return run([](PagePublishJob &job) { return job.start(); });
+}
+
+bool PagePublisher::publishAllPages(bool withImages, const std::function<SitePublishList::Site()> &regeneratedSite)
+{
+    if (job_)
+        return false;
+    PublishingState &state = document_.publishingState();
+    state.uploadImageFlag = withImages;
+    OperationResult saved = OperationResult::success();
+    if (gResponsiveLayoutMode)
+        saved = document_.prepForPresentation(true);
+    if (saved)
+        saved = document_.askPageToSaveItself();
+    if (!saved) {
+        PagePublishJob::refuse(saved.errorText());
+        return false;
+    }
+    state.uploadDocumentsFlag = false;
+    state.uploadAllPagesFlag = true;
+    if (!confirmedBy(PagePublishConfirmation::siteText(withImages, ConnectionSettings::current())))
+        return false;
+
+    SitePublishList::Site site = regeneratedSite();
+    site.withImages = withImages;
+    site.responsive = gResponsiveLayoutMode;
+    FrameworkLinks::transferJquery(document_.location().tempSavePathLocal);
+    return run([&site](PagePublishJob &job) { return job.startSite(site); });
+}
+
+bool PagePublisher::selectDocumentsToUpload()
+{
+    if (job_)
+        return false;
+    PageLocation &location = document_.location();
+    if (location.pageName.isEmpty())
+        location.pageName = GenerationQueries::createFileName(document_);
+    OpenPanelRequest panel;
+    panel.title = chooseFilesTitle;
+    panel.prompt = chooseFilesPrompt;
+    panel.allowsMultipleSelection = !gResponsiveLayoutMode;
+    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(panel);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    QList<UploadItem> items;
+    for (const QString &path : *chosen)
+        items << UploadItem::file(path, location.pageName, QFileInfo(path).fileName());
+    if (!confirmedBy(PagePublishConfirmation::chosenFilesText(location.pageName, ConnectionSettings::current())))
+        return false;
+    PublishingState &state = document_.publishingState();
+    state.uploadDocumentsFlag = true;
+    state.uploadAllPagesFlag = false;
+    return run([&items](PagePublishJob &job) {
+        job.send(items);
+        return true;
     });
-    connect(job_.get(), &PagePublishJob::ended, this, &PagePublisher::jobEnded, Qt::QueuedConnection);
-    if (!job_->start()) {
-        job_.reset();
-        return false;
-    }
-    emit publishingChanged(true);
-    return true;
 }
 
 bool PagePublisher::confirmed()
@@ -93,12 +143,63 @@ bool PagePublisher::confirmed()
             document_.saveDocumentAs([](bool) {});
         return false;
     }
-    const QString informative = PagePublishConfirmation::text(document_, ConnectionSettings::current());
+    return confirmedBy(PagePublishConfirmation::text(document_, ConnectionSettings::current()));
+}
+
+bool PagePublisher::confirmedBy(const QString &informative)
+{
     return alert(confirmMessage, informative, {text(kProceed), text(kCancel)}) == 0;
+}
+
+bool PagePublisher::run(const std::function<bool(PagePublishJob &)> &start)
+{
+    job_ = std::make_unique<PagePublishJob>(document_);
+    connect(job_.get(), &PagePublishJob::started, this, &PagePublisher::showProgressIndicator);
+    connect(job_.get(), &PagePublishJob::progressed, this, &PagePublisher::updateProgressBar);
+    connect(job_.get(), &PagePublishJob::succeeded, this, &PagePublisher::hideProgressIndicator);
+    connect(job_.get(), &PagePublishJob::failed, this, &PagePublisher::hideProgressIndicator);
+    connect(job_.get(), &PagePublishJob::published, &sharing_, &DocumentSharing::showPublished);
+    connect(job_.get(), &PagePublishJob::linksRequested, this, &PagePublisher::linksRequested);
+    connect(job_.get(), &PagePublishJob::ended, this, &PagePublisher::jobEnded, Qt::QueuedConnection);
+    if (!start(*job_)) {
+        job_.reset();
+        return false;
+    }
+    emit publishingChanged(true);
+    return true;
+}
+
+void PagePublisher::showProgressIndicator(int total)
+{
+    if (!progressWindow_)
+        progressWindow_ = std::make_unique<ProgressIndicatorWindowController>();
+    progressWindow_->startProgress(true);
+    progressWindow_->progressStatusTextfield()->setText(pleaseWaitText);
+    progressWindow_->levelIndicator()->setRange(0, total);
+    progressWindow_->levelIndicator()->setValue(0);
+}
+
+void PagePublisher::updateProgressBar(const QString &status, const QString &file)
+{
+    if (!progressWindow_)
+        return;
+    progressWindow_->progressStatusTextfield()->setText(status);
+    // The file line keeps the last file named until the end.
+    if (!file.isEmpty())
+        progressWindow_->progressFileTextField()->setText(file);
+    progressWindow_->levelIndicator()->setValue(document_.publishingState().uploadCounter);
+    progressWindow_->levelIndicator()->repaint();
+}
+
+void PagePublisher::hideProgressIndicator()
+{
+    if (progressWindow_)
+        progressWindow_->orderOut();
 }
 
 void PagePublisher::jobEnded()
 {
+    hideProgressIndicator();
     job_.reset();
     emit publishingChanged(false);
 }

@@ -1,41 +1,70 @@
 #pragma once
 
+#include "SitePublishList.h"
+#include "UploadedFilesAlert.h"
+
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class DocumentSharing;
 class PagePublishJob;
+class ProgressIndicatorWindowController;
 class SKTDocument;
 
-// Publishing the page from the editor: the checks and the user's
-// confirmation, the save of the page's publish form, then one job at a time;
-// a success opens the share panel with the page's address.
+// Publishing from the editor: the page, the whole site or files the user
+// picks. Each path runs its checks and the user's confirmation, prepares its
+// list, then one job at a time, counted in the document's progress window (an
+// ordinary window: the editor stays usable); a page or site that went online
+// opens the share panel with its address.
 class PagePublisher : public QObject {
     Q_OBJECT
 
 public:
     static inline const QString checkFormMessage = QStringLiteral("Check Form Response Email");
     static inline const QString confirmMessage = QStringLiteral("Confirm Upload");
+    static inline const QString chooseFilesTitle = QStringLiteral("Please select one or multiple Files");
+    static inline const QString chooseFilesPrompt = QStringLiteral("Upload");
+    static inline const QString pleaseWaitText = QStringLiteral("Please wait...");
 
     // Both must outlive the publisher.
     PagePublisher(SKTDocument &document, DocumentSharing &sharing, QObject *parent = nullptr);
+    // A running job is cancelled and waited for.
     ~PagePublisher() override;
 
-    // The page with its pictures or only its text and layout; false when
-    // nothing was started (refused, cancelled or already running).
+    // Each answers false when nothing was started (refused, cancelled or a
+    // job already running).
+    // The page with its pictures or only its text and layout.
     bool prepforUpload(bool withImages);
+    // The whole site. After the user's confirmation regeneratedSite brings
+    // the site's pages up to date and tells where they lie; the layout and
+    // the choice of pictures are filled in here.
+    bool publishAllPages(bool withImages, const std::function<SitePublishList::Site()> &regeneratedSite);
+    // Files the user picks, into the folder named after the page.
+    bool selectDocumentsToUpload();
+
     bool isPublishing() const { return job_ != nullptr; }
     PagePublishJob *job() const { return job_.get(); }
+    ProgressIndicatorWindowController *progressWindow() const { return progressWindow_.get(); }
 
 signals:
     void publishingChanged(bool publishing);
+    // The user asked for links to the uploaded files on the page.
+    void linksRequested(const QList<UploadedFilesAlert::Link> &links);
 
 private:
     bool confirmed();
+    bool confirmedBy(const QString &informative);
+    // Starts the job; false when it refused to start.
+    bool run(const std::function<bool(PagePublishJob &)> &start);
+    void showProgressIndicator(int total);
+    void updateProgressBar(const QString &status, const QString &file);
+    void hideProgressIndicator();
     void jobEnded();
 
     SKTDocument &document_;
     DocumentSharing &sharing_;
     std::unique_ptr<PagePublishJob> job_;
+    std::unique_ptr<ProgressIndicatorWindowController> progressWindow_;
 };

@@ -27,22 +27,53 @@ QStringList regularFiles(const QString &folder)
 QList<UploadItem> SitePublishList::items(const Site &site)
 {
     QList<UploadItem> items;
-    const QDir pages(site.pagesFolder);
+    for (const Page &page : site.pages)
+        appendPage(items, site, page);
+    appendFavicon(items, site);
+    return items;
+}
+
+PagePublishList::Result SitePublishList::build(const Site &site, SecretStore &secrets, const QString &copiesFolder)
+{
+    PagePublishList::Result result;
     for (const Page &page : site.pages) {
-        const QString base = QFileInfo(page.pageFileName).completeBaseName();
-        const QString localName = base + QLatin1Char('.') + QFileInfo(page.pagePublishFileName).suffix();
-        items.append(UploadItem::file(pages.filePath(localName), QString(), page.pagePublishFileName));
-        if (!site.withImages)
-            continue;
-        const QString media = pages.filePath(base);
-        for (const QString &name : regularFiles(media)) {
-            const QString path = QDir(media).filePath(name);
-            if (site.responsive ? isResponsiveMedia(name) : DataCentre::shouldUploadThisImage(path))
-                items.append(UploadItem::file(path, base, name));
+        UploadItem &pageFile = result.items[appendPage(result.items, site, page)];
+        const QString copy = QDir(copiesFolder).filePath(QFileInfo(pageFile.localPath).fileName());
+        if (OperationResult written = PagePublishList::writeEncodedCopy(pageFile.localPath, {}, secrets, copy);
+            !written) {
+            result.failure = written.errorText();
+            return result;
         }
+        pageFile.localPath = copy;
+        result.temporaryFiles << copy;
     }
+    appendFavicon(result.items, site);
+    return result;
+}
+
+qsizetype SitePublishList::appendPage(QList<UploadItem> &items, const Site &site, const Page &page)
+{
+    const QDir pages(site.pagesFolder);
+    const QString base = QFileInfo(page.pageFileName).completeBaseName();
+    QString local = pages.filePath(base + QLatin1Char('.') + QFileInfo(page.pagePublishFileName).suffix());
+    if (!QFileInfo::exists(local) && !page.pageLocalFileName.isEmpty())
+        local = pages.filePath(page.pageLocalFileName);
+    const qsizetype index = items.size();
+    items.append(UploadItem::file(local, QString(), page.pagePublishFileName));
+    if (!site.withImages)
+        return index;
+    const QString media = pages.filePath(base);
+    for (const QString &name : regularFiles(media)) {
+        const QString path = QDir(media).filePath(name);
+        if (site.responsive ? isResponsiveMedia(name) : DataCentre::shouldUploadThisImage(path))
+            items.append(UploadItem::file(path, base, name));
+    }
+    return index;
+}
+
+void SitePublishList::appendFavicon(QList<UploadItem> &items, const Site &site)
+{
     const QString favicon = QDir(site.siteFolder).filePath(kFavicon);
     if (QFileInfo(favicon).isFile())
         items.append(UploadItem::file(favicon, QString(), kFavicon));
-    return items;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PagePublishList.h"
 #include "UploadItem.h"
 
 #include <QList>
@@ -17,6 +18,9 @@ public:
         QString pagePublishFileName;
         // The page's file name in the page list.
         QString pageFileName;
+        // The page file's name in the pages' folder, sent when no file of
+        // the publish name's extension lies there.
+        QString pageLocalFileName;
     };
 
     struct Site {
@@ -30,4 +34,12 @@ public:
     };
 
     static QList<UploadItem> items(const Site &site);
+    // The items with every page file re-encoded into copiesFolder as it
+    // names, each form page's copy with its own mailer's password.
+    static PagePublishList::Result build(const Site &site, SecretStore &secrets, const QString &copiesFolder);
+
+private:
+    // Appends the page's file, then its media; the index of its file.
+    static qsizetype appendPage(QList<UploadItem> &items, const Site &site, const Page &page);
+    static void appendFavicon(QList<UploadItem> &items, const Site &site);
 };

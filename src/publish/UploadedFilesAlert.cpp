@@ -13,6 +13,15 @@ QString UploadedFilesAlert::fileAddress(const QString &folderAddress, const QStr
     return QStringLiteral("%1/%2").arg(folderAddress, remoteFileName).replace(QLatin1Char(' '), QLatin1String("%20"));
 }
 
+QList<UploadedFilesAlert::Link> UploadedFilesAlert::links(const QString &folderAddress, const QList<UploadItem> &items)
+{
+    QList<Link> links;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        links.append({items[i].remoteFileName, fileAddress(folderAddress, items[i].remoteFileName),
+                      QRectF(100, 100 + 50 * i, 300, 40)});
+    return links;
+}
+
 void UploadedFilesAlert::show(const QString &folderAddress, const QList<UploadItem> &items,
                               const std::function<void()> &generateLinks)
 {

@@ -42,7 +42,8 @@ TEST(SitePublishListTest, EachPageThenItsMediaThenTheFavicon)
                            {"site/favicon.ico", "i"}});
     QFile::link(root + "/temp/Home/b.JPG", root + "/temp/Home/link.JPG");
 
-    const QList<SitePublishList::Page> pages{{"index.htm", "Home.html"}, {"About.php", "About.html"}};
+    const QList<SitePublishList::Page> pages{{"index.htm", "Home.html", "Home.html"},
+                                             {"About.php", "About.html", "About.html"}};
     const QString temp = root + "/temp";
     const struct Case {
         const char *name;
