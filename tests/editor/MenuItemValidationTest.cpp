@@ -47,9 +47,11 @@ const Case kCases[] = {
     {"site commands without pages are hidden",
      {"showAddNewPageWindow", "showAddNewFormWindow", "showAddNewFromTemplateWindow", "showAddBaseTemplateWindow",
       "showAddNewPatientWindow", "showAddNewHumanPatientWindow", "refreshWebsite", "exportAllFileTo",
-      "showWebsitePreferences"},
+      "showWebsitePreferences", "publishWebsiteWithImages", "publishWebsiteNoImages"},
      [](Window &) {}, kShown, {false, true, false, "Item"}},
-    {"site commands with pages are offered", {"showAddNewPageWindow", "refreshWebsite", "showWebsitePreferences"},
+    {"site commands with pages are offered",
+     {"showAddNewPageWindow", "refreshWebsite", "showWebsitePreferences", "publishWebsiteWithImages",
+      "publishWebsiteNoImages"},
      [](Window &w) { w.siteHasPages = true; }, kShown, kShown},
     {"a hidden site command stays hidden for good", {"exportAllFileTo", "showAddNewPatientWindow"},
      [](Window &w) { w.siteHasPages = true; }, kHidden, {true, true, false, "Item"}},
@@ -81,10 +83,17 @@ const Case kCases[] = {
      [](Window &w) { w.selectionMasked = true; }, kShown, {true, false, true, "Item"}},
     {"the mask item unticked otherwise", {"adjustMaskFilter"}, [](Window &) {}, {true, false, true, "Item"},
      kShown},
-    {"publishing the page while no job runs", {"publishSinglePageWithImages", "publishSinglePageNoImages"},
-     [](Window &) {}, {false, false, false, "Item"}, kShown},
-    {"no second job while one runs", {"publishSinglePageWithImages", "publishSinglePageNoImages"},
-     [](Window &w) { w.publishing = true; }, kShown, {false, false, false, "Item"}},
+    {"publishing while no job runs",
+     {"publishSinglePageWithImages", "publishSinglePageNoImages", "selectDocumentsToUpload"}, [](Window &) {},
+     {false, false, false, "Item"}, kShown},
+    {"no second job while one runs",
+     {"publishSinglePageWithImages", "publishSinglePageNoImages", "selectDocumentsToUpload",
+      "publishWebsiteWithImages", "publishWebsiteNoImages"},
+     [](Window &w) { w.publishing = w.siteHasPages = true; }, kShown, {false, false, false, "Item"}},
+    {"Save As for a single page", {"saveDocumentAs"}, [](Window &) {}, kHidden, kShown},
+    {"no Save As for a site's pages, though enabled", {"saveDocumentAs"}, [](Window &w) { w.siteHasPages = true; },
+     kShown, kHidden},
+    {"no Save As in the viewer", {"saveDocumentAs"}, [](Window &w) { w.viewerEdition = true; }, kShown, kHidden},
 };
 
 TEST(MenuItemValidation, EachActionByItsRule)
@@ -112,6 +121,9 @@ TEST(MenuItemValidation, TheEditionsSwitchesComeFromTheEdition)
     EXPECT_FALSE(window.hidePageLinkCommand);
     EXPECT_TRUE(window.showInsertPageCommand);
     EXPECT_FALSE(window.siteHasPages);
+    EXPECT_FALSE(window.viewerEdition);
+    gAppDisplayName = "Wenlock Viewer";
+    EXPECT_TRUE(Window::withEditionSwitches().viewerEdition);
     resetEditionSettings();
 }
 

@@ -201,3 +201,44 @@ TEST_F(PagePublisherTest, AJobOutlivesItsPublisherAndPage)
     EXPECT_EQ(pageSharing.shareWindowController(), nullptr);
     EXPECT_EQ(FileTree::read(server->root()).value(QStringLiteral("page.html")), "<html>published</html>\n");
 }
+
+// Chosen files go into the page's folder after the user's confirmation; the
+// success offers links to them, blanks written "%20", and no share panel. A
+// cancelled panel starts nothing.
+TEST_F(PagePublisherTest, ChosenFilesGoIntoThePagesFolderAndOfferLinks)
+{
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeFTP);
+    setDefault(ConnectionKeys::baseurl, QStringLiteral("http://example.test"));
+    FileTree::write(work_.path(), {{"files/my file.txt", "one"}, {"files/b.pdf", "two"}});
+
+    dialogs.openAnswers = {std::nullopt};
+    EXPECT_FALSE(publisher.selectDocumentsToUpload());
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    ASSERT_EQ(dialogs.openPanels.size(), 1);
+    EXPECT_EQ(dialogs.openPanels[0].title, PagePublisher::chooseFilesTitle);
+    EXPECT_TRUE(dialogs.openPanels[0].allowsMultipleSelection);
+
+    dialogs.openAnswers = {QStringList{work_.filePath("files/my file.txt"), work_.filePath("files/b.pdf")}};
+    dialogs.alertAnswers = {0, 0};
+    QSignalSpy links(&publisher, &PagePublisher::linksRequested);
+    ASSERT_TRUE(publisher.selectDocumentsToUpload());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, jobMs));
+
+    EXPECT_EQ(FileTree::read(server->root()),
+              Files({{"page", "<folder>"}, {"page/my file.txt", "one"}, {"page/b.pdf", "two"}}));
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts[0].informativeText,
+              "FTP server: 127.0.0.1.  This will update files with the same names on the server.\n\nFiles will be "
+              "uploaded into folder: page");
+    EXPECT_EQ(dialogs.alerts[1].message, "Upload Complete!");
+    EXPECT_EQ(dialogs.alerts[1].informativeText, "Uploaded to the following folder:\n\nhttp://example.test/page");
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links[0][0].value<QList<UploadedFilesAlert::Link>>(),
+              (QList<UploadedFilesAlert::Link>{
+                  {"my file.txt", "http://example.test/page/my%20file.txt", QRectF(100, 100, 300, 40)},
+                  {"b.pdf", "http://example.test/page/b.pdf", QRectF(100, 150, 300, 40)}}));
+    EXPECT_EQ(sharing.shareWindowController(), nullptr);
+    EXPECT_TRUE(document.publishingState().uploadDocumentsFlag);
+}

@@ -1,5 +1,7 @@
 #include "publish/SitePublishList.h"
 
+#include "platform/MemorySecretStore.h"
+
 #include "support/FileTree.h"
 
 #include <QDir>
@@ -67,4 +69,36 @@ TEST(SitePublishListTest, EachPageThenItsMediaThenTheFavicon)
         const SitePublishList::Site site{pages, temp, c.siteFolder, c.withImages, c.responsive};
         EXPECT_EQ(described(SitePublishList::items(site), root), c.expected) << c.name;
     }
+}
+
+// Each page file is sent as a copy in the encoding it names, taken from the
+// page file itself when no file of the published extension lies beside it;
+// a page its encoding cannot hold stops the list, naming the encoding, with
+// the copies made so far listed for removal.
+TEST(SitePublishListTest, PageFilesAreSentAsCopiesInTheirEncoding)
+{
+    QTemporaryDir work;
+    const QString root = work.path();
+    const QByteArray meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\" />\n";
+    const QByteArray cyrillic = meta + "<p>\xCF\xF0\xE8\xE2\xE5\xF2</p>\n";
+    // Written with a byte-order mark, so read as UTF-16 whatever it names.
+    const QString foreign = QString::fromLatin1(meta) + QStringLiteral("<p>\u65E5</p>\n");
+    const QByteArray utf16 =
+        "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(foreign.utf16()), foreign.size() * 2);
+    FileTree::write(root, {{"temp/Home.html", cyrillic}, {"temp/Bad.html", utf16}, {"copies/.keep", ""}});
+    MemorySecretStore secrets;
+    const QString copies = root + "/copies";
+    SitePublishList::Site site{{{"Home.htm", "Home.vorezevu", "Home.html"}}, root + "/temp", root, false, false};
+
+    const PagePublishList::Result sent = SitePublishList::build(site, secrets, copies);
+    ASSERT_TRUE(sent.ok()) << sent.failure.toStdString();
+    EXPECT_EQ(described(sent.items, root), QStringList{"copies/Home.html |  | Home.htm"});
+    EXPECT_EQ(sent.temporaryFiles, QStringList{copies + "/Home.html"});
+    EXPECT_EQ(FileTree::read(copies).value("Home.html"), cyrillic);
+
+    site.pages.append({"Bad.html", "Bad.vorezevu", "Bad.html"});
+    const PagePublishList::Result refused = SitePublishList::build(site, secrets, copies);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.failure.contains("windows-1251")) << refused.failure.toStdString();
+    EXPECT_EQ(refused.temporaryFiles, QStringList{copies + "/Home.html"});
 }
