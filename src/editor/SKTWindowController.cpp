@@ -291,9 +291,15 @@ void SKTWindowController::setDocument(SKTDocument *document)
     publisher_.reset();
     sharing_.reset(document ? new DocumentSharing(*document, this) : nullptr);
     publisher_.reset(document ? new PagePublisher(*document, *sharing_) : nullptr);
-    if (publisher_)
+    if (publisher_) {
         connect(publisher_.get(), &PagePublisher::linksRequested, this,
                 &SKTWindowController::generateLinksToUploadedDocuments);
+        // The toolbar's publish command follows the job, not only activation.
+        connect(publisher_.get(), &PagePublisher::publishingChanged, this, [this] {
+            if (toolbar_)
+                toolbar_->validateItems();
+        });
+    }
     setWindowTitle(displayName(document));
     if (!document)
         return;

@@ -41,6 +41,7 @@
 #include "support/FileTree.h"
 #include "support/PagePackage.h"
 #include "support/ScriptedDialogService.h"
+#include "support/SiteFixture.h"
 #include "support/TestServer.h"
 
 #include <QAction>
@@ -70,7 +71,25 @@ protected:
     {
         closeApplication();
         UserDefaults::standard().removeObjectForKey(SKTWindowController::RulerUnitsKey);
+        for (const char *key : kConnectionKeys)
+            UserDefaults::standard().removeObjectForKey(QLatin1String(key));
         AppTest::TearDown();
+    }
+
+    static constexpr const char *kConnectionKeys[] = {ConnectionKeys::server,         ConnectionKeys::username,
+                                                      ConnectionKeys::portnumber,     ConnectionKeys::connectiontype,
+                                                      ConnectionKeys::remotepath,     ConnectionKeys::baseurl};
+
+    // The connection settings point at the local server, the base URL at
+    // "http://example.test"; forgotten at tear-down.
+    static void publishTo(const TestServer &server)
+    {
+        const QString values[] = {QStringLiteral("127.0.0.1"), server.userName(), QString::number(server.port()),
+                                  QString::fromLatin1(ConnectionKeys::typeFTP), QString(),
+                                  QStringLiteral("http://example.test")};
+        for (int i = 0; i < 6; ++i)
+            UserDefaults::standard().setObject(QLatin1String(kConnectionKeys[i]), values[i]);
+        ConnectionSettings::setCurrentPassword(server.password());
     }
 
     SKTWindowController *openNewPage()
@@ -406,17 +425,7 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
     ASSERT_TRUE(server);
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> secretSeam(&secrets);
-    const std::pair<const char *, QString> settings[] = {
-        {ConnectionKeys::server, QStringLiteral("127.0.0.1")},
-        {ConnectionKeys::username, server->userName()},
-        {ConnectionKeys::portnumber, QString::number(server->port())},
-        {ConnectionKeys::connectiontype, QString::fromLatin1(ConnectionKeys::typeFTP)},
-        {ConnectionKeys::remotepath, QString()},
-        {ConnectionKeys::baseurl, QStringLiteral("http://example.test")},
-    };
-    for (const auto &[key, value] : settings)
-        UserDefaults::standard().setObject(QLatin1String(key), value);
-    ConnectionSettings::setCurrentPassword(server->password());
+    publishTo(*server);
     PageGenerator generator([] { return true; });
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     ScriptedDialogService dialogs;
@@ -453,8 +462,51 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
         EXPECT_EQ(panel->labelTextField()->text(), "Successfully published!\n\nhttp://example.test/Home.html");
         panel->close();
     }
-    for (const auto &[key, value] : settings)
-        UserDefaults::standard().removeObjectForKey(QLatin1String(key));
+}
+
+// The site's publish commands in the Publish menu: the quick refresh, after
+// the regeneration it advises on, sends every page; the toolbar's Publish is
+// refused while the job runs and offered again after it.
+TEST_F(EditorWindowMenusTest, PublishingTheSiteFromTheMenuSendsEveryPage)
+{
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam(&secrets);
+    publishTo(*server);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    SiteFixture fixture(packages.filePath("fixture"));
+    for (const char *page : {"a", "b"})
+        fixture.addPage(QStringLiteral("%1.vorezevu").arg(page), SiteFixture::pageText(page, 0, page));
+    delegate->launchSelectedWebsite(fixture.sitePath(), false);
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 2; }));
+    QAction *publish = window->toolbar()->item("Publish");
+    ASSERT_NE(publish, nullptr);
+
+    dialogs.alertAnswers = {1, 0};
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Quick Refresh All Pages (No Images)"}));
+    ASSERT_TRUE(window->publisher()->isPublishing());
+    EXPECT_FALSE(publish->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+
+    QStringList messages;
+    for (const AlertRequest &alert : dialogs.alerts)
+        messages << alert.message;
+    EXPECT_EQ(messages, QStringList({"Recommend Publish All", "Confirm Upload"}));
+    for (const char *page : {"a", "b"}) {
+        QFile sent(server->root() + QStringLiteral("/%1.html").arg(page));
+        ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << page;
+        EXPECT_TRUE(sent.readAll().contains(page)) << page;
+    }
+    EXPECT_TRUE(publish->isEnabled());
+    EXPECT_TRUE(window->sharing()->shareWindowController()->isVisible());
 }
 
 // A page document given on the command line opens in its editor window in

@@ -98,6 +98,7 @@ TEST_F(SitePublishingTest, TheWholeSiteGoesUpPageByPageAndTheFormKeepsItsPasswor
     dialogs.alertAnswers = {0};
     window->publishWebsiteWithImages();
     ASSERT_TRUE(window->publisher()->isPublishing());
+
     ProgressIndicatorWindowController *progress = window->publisher()->progressWindow();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
