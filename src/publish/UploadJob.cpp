@@ -51,6 +51,7 @@ QString UploadJob::trustQuestion(const PeerIdentity &server)
 
 void UploadJob::run(bool asksAboutUnknownServers)
 {
+    // Also after a trust question, whose event loop may have seen a cancel.
     if (cancelled_) {
         emit finished();
         return;
@@ -86,6 +87,5 @@ void UploadJob::ended(const std::optional<PeerIdentity> &unknownServer)
         {QLatin1String(trustMessage), trustQuestion(*unknownServer),
          {QLatin1String(trustButton), QLatin1String(cancelButton)}, AlertRequest::Style::Warning});
     const bool trusted = answer == 0 && PeerTrustStore().trust(*unknownServer);
-    // The question waits in an event loop, where the job may be cancelled.
     run(trusted);
 }

@@ -185,7 +185,8 @@ TEST_F(FileTransferTest, ADroppedDataConnectionLeavesTheLiveFileWhole)
 // a file in flight.
 TEST_F(FileTransferTest, ACancelledTransferStoresAndMakesNothing)
 {
-    for (const auto &[kind, protocol] : {std::pair{Kind::Ftp, Protocol::Ftp}, std::pair{Kind::SftpPassword, Protocol::Sftp}}) {
+    for (const auto &[kind, protocol] :
+         {std::pair{Kind::Ftp, Protocol::Ftp}, std::pair{Kind::SftpPassword, Protocol::Sftp}}) {
         SCOPED_TRACE(protocol == Protocol::Ftp ? "FTP" : "SFTP");
         const auto server = TestServer::start(kind);
         ASSERT_TRUE(server);
