@@ -50,10 +50,17 @@ size_t readLocalFile(char *buffer, size_t size, size_t count, void *file)
     return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
 }
 
+// A non-zero answer makes libcurl end the transfer at once.
+int abortWhenCancelled(void *cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic_bool *>(cancelled)->load() ? 1 : 0;
+}
+
 } // namespace
 
-FileTransfer::FileTransfer(Login login, const PeerTrustStore &trust)
+FileTransfer::FileTransfer(Login login, const PeerTrustStore &trust, const std::atomic_bool *cancelled)
     : login_(std::move(login)),
+      cancelled_(cancelled),
       knownHostsPath_(trust.knownHostsPath()),
       hostKeyCheck_(login_.host, login_.port),
       certificateCheck_(login_.host, login_.port, trust.certificatePin(login_.host, login_.port)),
@@ -208,6 +215,11 @@ void FileTransfer::prepare(const QByteArray &url)
     curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    if (cancelled_) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &abortWhenCancelled);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool *>(cancelled_));
+    }
 
     if (isSftp()) {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, sftpIdleSeconds);

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 // One connection to a publishing server over FTP, FTP with explicit TLS or
@@ -20,6 +21,10 @@
 // begin with "/". A file
 // goes up under a temporary name beside its target and is then renamed over
 // it, so a dropped connection never leaves half a file under the live name.
+//
+// A cancel flag, set from any thread, cuts off the operation under way (also
+// a file in flight, which then stays under its temporary name) and fails
+// every later one.
 class FileTransfer {
 public:
     enum class Protocol { Ftp, Ftps, Sftp };
@@ -39,7 +44,8 @@ public:
     enum class ConnectResult { Connected, NoConnection, LoginRefused, ChannelFailed, PeerNotTrusted };
     enum class PutResult { Stored, StoredDirectly, Failed };
 
-    FileTransfer(Login login, const PeerTrustStore &trust);
+    // The cancel flag, when given, must outlive the transfer.
+    FileTransfer(Login login, const PeerTrustStore &trust, const std::atomic_bool *cancelled = nullptr);
     ~FileTransfer();
     FileTransfer(const FileTransfer &) = delete;
     FileTransfer &operator=(const FileTransfer &) = delete;
@@ -96,6 +102,7 @@ private:
     static int debug(CURL *, curl_infotype type, char *data, size_t size, void *self);
 
     Login login_;
+    const std::atomic_bool *cancelled_;
     QString knownHostsPath_;
     SshHostKeyCheck hostKeyCheck_;
     TlsPeerCheck certificateCheck_;

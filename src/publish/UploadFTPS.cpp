@@ -64,7 +64,7 @@ bool UploadFTPS::stopsForQuestion(const FileTransfer &transfer, FileTransfer::Co
 
 void UploadFTPS::report(bool result, const QString &details, qint32 counter)
 {
-    if (delegate_)
+    if (delegate_ && !cancelled_)
         delegate_->UploadUpdate(this, result, details, counter);
 }
 
@@ -109,7 +109,7 @@ void UploadFTPS::createFTPSFolder(const QString &name) { makeFolder(name); }
 
 void UploadFTPS::makeFolder(const QString &name)
 {
-    FileTransfer transfer(login(), trustStore_);
+    FileTransfer transfer(login(), trustStore_, &cancelled_);
     const FileTransfer::ConnectResult result = transfer.connect();
     if (result == FileTransfer::ConnectResult::Connected)
         transfer.createRemoteDir(RemotePath::join(remoteDirectory_local_, name));
@@ -120,7 +120,7 @@ void UploadFTPS::makeFolder(const QString &name)
 void UploadFTPS::uploadSingleFile()
 {
     // A question met while making the folder ends the job before the list.
-    if (unknownServer_)
+    if (unknownServer_ || cancelled_)
         return;
     if (isSftp())
         uploadFTPS();
@@ -137,7 +137,7 @@ void UploadFTPS::upload()
 
     // The connection closes when the transfer goes, after the last item or
     // the first failure alike.
-    FileTransfer transfer(login(), trustStore_);
+    FileTransfer transfer(login(), trustStore_, &cancelled_);
     const FileTransfer::ConnectResult connected = transfer.connect();
     if (connected != FileTransfer::ConnectResult::Connected) {
         if (stopsForQuestion(transfer, connected))
@@ -152,7 +152,7 @@ void UploadFTPS::upload()
     QString log = UploadMessages::connected(QLatin1String(UploadMessages::connectionLog), server_local_, port,
                                             QLatin1String(ftps ? UploadMessages::protocolFTPSSL : UploadMessages::protocolFTP));
     QSet<QString> cleared;
-    for (qint32 i = 0; i < uploadItemArray_.size(); ++i) {
+    for (qint32 i = 0; i < uploadItemArray_.size() && !cancelled_; ++i) {
         const UploadItem &item = uploadItemArray_.at(i);
         const QString folder = RemotePath::ftpFolder(remoteDirectory_local_, item.remoteFolder);
         if (!transfer.changeRemoteDir(folder)) {
@@ -179,7 +179,7 @@ void UploadFTPS::upload()
 
 void UploadFTPS::uploadFTPS()
 {
-    FileTransfer transfer(login(), trustStore_);
+    FileTransfer transfer(login(), trustStore_, &cancelled_);
     const FileTransfer::ConnectResult connected = transfer.connect();
     if (connected == FileTransfer::ConnectResult::NoConnection ||
         connected == FileTransfer::ConnectResult::PeerNotTrusted) {
@@ -206,7 +206,7 @@ void UploadFTPS::uploadFTPS()
     log = UploadMessages::initialized(log);
     QSet<QString> cleared;
 
-    for (qint32 i = 0; i < uploadItemArray_.size(); ++i) {
+    for (qint32 i = 0; i < uploadItemArray_.size() && !cancelled_; ++i) {
         const UploadItem &item = uploadItemArray_.at(i);
         const QString folder = RemotePath::sftpFolder(remoteDirectory_local_, item.remoteFolder);
         const QString file = RemotePath::sftpFile(remoteDirectory_local_, item.remoteFolder, item.remoteFileName);

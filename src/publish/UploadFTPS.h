@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 class UploadFTPSViewDelegate;
@@ -26,6 +27,10 @@ class UploadFTPSViewDelegate;
 // FTPS certificate no authority vouches for) ends the job without a report;
 // unknownServer() then describes it, so that its owner can ask the user on the
 // main thread and run the job again. A changed identity is always refused.
+//
+// cancel() may come from any thread while the job runs: no further file
+// starts, the one in flight is cut off, and the delegate hears nothing more
+// (a report already under way still arrives).
 class UploadFTPS {
 public:
     UploadFTPS() = default;
@@ -49,6 +54,8 @@ public:
     void uploadSingleFile();
     void upload();
     void uploadFTPS();
+
+    void cancel() { cancelled_ = true; }
 
     // The page package operations (see PackageArchive), for the callers
     // that hold an uploader.
@@ -110,4 +117,5 @@ private:
     std::optional<PeerIdentity> unknownServer_;
     PeerTrustStore trustStore_;
     QString privateKeyFile_;
+    std::atomic_bool cancelled_ = false;
 };

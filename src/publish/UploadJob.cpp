@@ -16,7 +16,26 @@ UploadJob::UploadJob(QList<UploadItem> items, UploadFTPSViewDelegate *delegate, 
 {
 }
 
+UploadJob::~UploadJob()
+{
+    cancel();
+    waitForFinished();
+}
+
 void UploadJob::start() { run(true); }
+
+void UploadJob::cancel()
+{
+    cancelled_ = true;
+    if (uploader_)
+        uploader_->cancel();
+}
+
+void UploadJob::waitForFinished()
+{
+    if (thread_)
+        thread_->wait();
+}
 
 QString UploadJob::trustQuestion(const PeerIdentity &server)
 {
@@ -32,14 +51,20 @@ QString UploadJob::trustQuestion(const PeerIdentity &server)
 
 void UploadJob::run(bool asksAboutUnknownServers)
 {
+    // Also after a trust question, whose event loop may have seen a cancel.
+    if (cancelled_) {
+        emit finished();
+        return;
+    }
     auto uploader = std::make_shared<UploadFTPS>();
+    uploader_ = uploader;
     uploader->setDelegate(delegate_);
     uploader->grabCurrentSettings();
     uploader->setUploadItemArray(items_);
     uploader->setAsksAboutUnknownServers(asksAboutUnknownServers);
     const QString folder = newFolderName_;
     QPointer<UploadJob> self(this);
-    BackgroundJob::run<std::optional<PeerIdentity>>(
+    thread_ = BackgroundJob::run<std::optional<PeerIdentity>>(
         [uploader, folder] {
             if (!folder.isEmpty())
                 uploader->createNewFolder(folder);
@@ -54,7 +79,7 @@ void UploadJob::run(bool asksAboutUnknownServers)
 
 void UploadJob::ended(const std::optional<PeerIdentity> &unknownServer)
 {
-    if (!unknownServer) {
+    if (!unknownServer || cancelled_) {
         emit finished();
         return;
     }

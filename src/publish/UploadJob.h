@@ -5,9 +5,13 @@
 #include "platform/PeerIdentity.h"
 
 #include <QObject>
+#include <QPointer>
 
+#include <memory>
 #include <optional>
 
+class QThread;
+class UploadFTPS;
 class UploadFTPSViewDelegate;
 
 // Runs one upload on a thread started for it: the settings are read here on
@@ -15,6 +19,11 @@ class UploadFTPSViewDelegate;
 // When the server's identity is not trusted yet the user is asked here, on
 // the main thread between two runs, and the job runs again (trusted) or
 // ends with the refused connection's failure report (declined).
+//
+// A job can be cancelled from the main thread while it runs, when what it
+// reports to is going away: it stops as UploadFTPS::cancel() says, starts no
+// further run, and its owner can wait for the thread to end. A job destroyed
+// while running cancels and waits itself.
 class UploadJob : public QObject {
     Q_OBJECT
 
@@ -23,8 +32,14 @@ public:
     // below the remote path before the list goes up.
     UploadJob(QList<UploadItem> items, UploadFTPSViewDelegate *delegate, QString newFolderName = QString(),
               QObject *parent = nullptr);
+    ~UploadJob() override;
 
     void start();
+    // Main thread. finished still comes, once the thread has ended.
+    void cancel();
+    // Main thread: blocks until the job's thread has ended (at once when none
+    // runs). After cancel() that is soon: the transfer under way is cut off.
+    void waitForFinished();
 
     // The texts of the trust question.
     static constexpr char trustMessage[] = "Trust this server?";
@@ -43,4 +58,7 @@ private:
     QList<UploadItem> items_;
     UploadFTPSViewDelegate *delegate_;
     QString newFolderName_;
+    std::shared_ptr<UploadFTPS> uploader_;
+    QPointer<QThread> thread_;
+    bool cancelled_ = false;
 };

@@ -44,14 +44,15 @@ protected:
     }
 
     // Connects, trusting the server's identity first when it asks.
-    std::unique_ptr<FileTransfer> connected(const TestServer &server, Protocol protocol)
+    std::unique_ptr<FileTransfer> connected(const TestServer &server, Protocol protocol,
+                                            const std::atomic_bool *cancelled = nullptr)
     {
-        auto transfer = std::make_unique<FileTransfer>(loginTo(server, protocol), trust_);
+        auto transfer = std::make_unique<FileTransfer>(loginTo(server, protocol), trust_, cancelled);
         FileTransfer::ConnectResult result = transfer->connect();
         if (result == FileTransfer::ConnectResult::PeerNotTrusted) {
             EXPECT_EQ(transfer->peerVerdict().state, PeerVerdict::State::Unknown);
             EXPECT_TRUE(trust_.trust(transfer->peerVerdict().identity));
-            transfer = std::make_unique<FileTransfer>(loginTo(server, protocol), trust_);
+            transfer = std::make_unique<FileTransfer>(loginTo(server, protocol), trust_, cancelled);
             result = transfer->connect();
         }
         EXPECT_EQ(result, FileTransfer::ConnectResult::Connected) << transfer->lastErrorText().toStdString();
@@ -178,6 +179,25 @@ TEST_F(FileTransferTest, ADroppedDataConnectionLeavesTheLiveFileWhole)
                                 QStringLiteral("index.html")),
               FileTransfer::PutResult::Failed);
     EXPECT_EQ(server->fileContents("index.html"), "old page");
+}
+
+// The flag is read by libcurl's progress callback, so the same check cuts off
+// a file in flight.
+TEST_F(FileTransferTest, ACancelledTransferStoresAndMakesNothing)
+{
+    for (const auto &[kind, protocol] :
+         {std::pair{Kind::Ftp, Protocol::Ftp}, std::pair{Kind::SftpPassword, Protocol::Sftp}}) {
+        SCOPED_TRACE(protocol == Protocol::Ftp ? "FTP" : "SFTP");
+        const auto server = TestServer::start(kind);
+        ASSERT_TRUE(server);
+        std::atomic_bool cancelled = false;
+        const auto transfer = connected(*server, protocol, &cancelled);
+        cancelled = true;
+        EXPECT_EQ(transfer->putFile(localFile("a.html", QByteArray(400000, 'a')), QString(), QStringLiteral("a.html")),
+                  FileTransfer::PutResult::Failed);
+        EXPECT_FALSE(transfer->createRemoteDir(QStringLiteral("new")));
+        EXPECT_TRUE(QDir(server->root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 TEST_F(FileTransferTest, AServerRefusingToRenameOverAFileStillGetsItDirectly)

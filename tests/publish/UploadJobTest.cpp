@@ -4,13 +4,64 @@
 #include "publish/UploadMessages.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int jobMs = 30000;
+
+// Holds the job's thread in its first report until the test lets it go on.
+class HoldingDelegate : public RecordingDelegate {
+public:
+    void UploadUpdate(UploadFTPS *sender, bool result, const QString &details, qint32 counter) override
+    {
+        RecordingDelegate::UploadUpdate(sender, result, details, counter);
+        if (counter == 0)
+            goOn.acquire();
+    }
+
+    QSemaphore goOn;
+};
+
+// A port on 127.0.0.1 that takes connections and never answers, as a server
+// hanging before its greeting does.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr *>(&address), length) != 0 || listen(fd_, 1) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(fd_); }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+
+    int port() const { return port_; }
+    bool waitForClient(int ms) const
+    {
+        pollfd waiting{fd_, POLLIN, 0};
+        return poll(&waiting, 1, ms) == 1;
+    }
+
+private:
+    int fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
 
 class UploadJobTest : public PublishTest {
 protected:
@@ -92,5 +143,92 @@ TEST_F(UploadJobTest, AJobWithNothingToSendStillEnds)
     QSignalSpy finished(&job, &UploadJob::finished);
     job.start();
     EXPECT_TRUE(finished.wait(jobMs));
+    EXPECT_TRUE(delegate.reports().isEmpty());
+}
+
+// The job goes away with its document: after cancel() nothing more is sent
+// or reported, and waitForFinished() leaves nothing behind that could touch
+// the job or the delegate.
+TEST_F(UploadJobTest, ACancelledJobSendsAndReportsNothingMore)
+{
+    struct Case {
+        TestServer::Kind kind;
+        const char *type;
+        bool destroyedAtOnce;
+    };
+    for (const Case &c : {Case{TestServer::Kind::Ftp, ConnectionKeys::typeFTP, true},
+                          Case{TestServer::Kind::SftpPassword, ConnectionKeys::typeSFTP, false}}) {
+        SCOPED_TRACE(c.type);
+        const auto server = TestServer::start(c.kind);
+        ASSERT_TRUE(server);
+        useServer(*server, c.type);
+        if (c.kind == TestServer::Kind::SftpPassword)
+            trust(*server, FileTransfer::Protocol::Sftp);
+
+        HoldingDelegate delegate;
+        auto job = std::make_unique<UploadJob>(
+            QList<UploadItem>{UploadItem::file(localFile("a.html", "a"), {}, QStringLiteral("a.html")),
+                              UploadItem::file(localFile("b.html", "b"), {}, QStringLiteral("b.html")),
+                              UploadItem::file(localFile("c.html", "c"), {}, QStringLiteral("c.html"))},
+            &delegate);
+        QSignalSpy finished(job.get(), &UploadJob::finished);
+        job->start();
+        ASSERT_TRUE(QTest::qWaitFor([&delegate] { return !delegate.reports().isEmpty(); }, jobMs));
+        job->cancel();
+        delegate.goOn.release();
+        job->waitForFinished();
+
+        EXPECT_EQ(delegate.reports().size(), 1);
+        EXPECT_EQ(server->fileContents("a.html"), "a");
+        for (const char *name : {"b.html", "c.html"})
+            EXPECT_FALSE(QFile::exists(server->filePath(QLatin1String(name)))) << name;
+        // The thread has ended, so its end is already queued: with no job
+        // left it does nothing, else finished comes.
+        if (c.destroyedAtOnce)
+            job.reset();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(finished.size(), c.destroyedAtOnce ? 0 : 1);
+        EXPECT_EQ(delegate.reports().size(), 1);
+    }
+}
+
+TEST_F(UploadJobTest, ACancelledJobAsksNoTrustQuestionAndStartsNoNewRun)
+{
+    const auto server = TestServer::start(TestServer::Kind::SftpPassword);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeSFTP);
+    dialogs_.alertAnswers = {0};
+    RecordingDelegate delegate;
+    UploadJob job({UploadItem::file(localFile("a.html", "a"), {}, QStringLiteral("a.html"))}, &delegate);
+    QSignalSpy finished(&job, &UploadJob::finished);
+    job.start();
+    // The first run has met the unknown server; its end waits in the queue.
+    job.waitForFinished();
+    job.cancel();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_TRUE(dialogs_.alerts.isEmpty());
+    EXPECT_TRUE(delegate.reports().isEmpty());
+    EXPECT_EQ(server->eventCount("LOGIN"), 0);
+}
+
+// Cut off while waiting for the server: the job ends at once and the failure
+// it would report goes nowhere.
+TEST_F(UploadJobTest, ACancelCutsOffTheOperationUnderWayWithoutAReport)
+{
+    const SilentServer server;
+    ASSERT_NE(server.port(), 0);
+    setDefault(ConnectionKeys::server, QStringLiteral("127.0.0.1"));
+    setDefault(ConnectionKeys::portnumber, QString::number(server.port()));
+    setDefault(ConnectionKeys::connectiontype, QLatin1String(ConnectionKeys::typeFTP));
+    RecordingDelegate delegate;
+    UploadJob job({UploadItem::file(localFile("a.html", "a"), {}, QStringLiteral("a.html"))}, &delegate);
+    QSignalSpy finished(&job, &UploadJob::finished);
+    job.start();
+    ASSERT_TRUE(server.waitForClient(jobMs));
+    job.cancel();
+    job.waitForFinished();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(delegate.reports().isEmpty());
 }
