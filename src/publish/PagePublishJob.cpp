@@ -29,6 +29,8 @@ PagePublishJob::PagePublishJob(SKTDocument &document, QObject *parent) : QObject
 
 PagePublishJob::~PagePublishJob()
 {
+    // The transfer stops and its thread ends before the copies it reads go.
+    job_.reset();
     for (const QString &path : std::as_const(temporaryFiles_))
         QFile::remove(path);
 }

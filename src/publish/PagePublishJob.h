@@ -36,9 +36,9 @@ public:
     static constexpr char completeMessage[] = "Upload Complete!";
     static constexpr char completeText[] = "Upload has been successful completed!";
 
-    // The job must stay until ended(): the transfer's thread reports to it.
     // Reports that arrive after the document closed are dropped.
     explicit PagePublishJob(SKTDocument &document, QObject *parent = nullptr);
+    // A transfer still under way is cancelled and waited for.
     ~PagePublishJob() override;
 
     // Builds the page's list and starts sending it; false, after an alert,

@@ -45,15 +45,7 @@ PagePublisher::PagePublisher(SKTDocument &document, DocumentSharing &sharing, QO
 {
 }
 
-PagePublisher::~PagePublisher()
-{
-    // A job still sending lives on until its transfer thread is done with it;
-    // what it would report for a closed page is dropped.
-    if (PagePublishJob *running = job_.release()) {
-        running->disconnect(this);
-        connect(running, &PagePublishJob::ended, running, &QObject::deleteLater);
-    }
-}
+PagePublisher::~PagePublisher() = default;
 
 bool PagePublisher::prepforUpload(bool withImages)
 {

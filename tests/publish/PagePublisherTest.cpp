@@ -172,9 +172,9 @@ TEST_F(PagePublisherTest, AConfirmedPageIsSavedSentAndItsLinkShared)
 }
 
 // The window's publisher and then the page go away while the job sends:
-// the transfer finishes on its own, its reports are dropped, nothing is
-// shared and nothing is left behind.
-TEST_F(PagePublisherTest, AJobOutlivesItsPublisherAndPage)
+// the transfer is cancelled and waited for, so nothing runs on, nothing is
+// shared and the page's copy is gone.
+TEST_F(PagePublisherTest, ClosingThePageCancelsItsJobAndWaits)
 {
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
@@ -192,14 +192,16 @@ TEST_F(PagePublisherTest, AJobOutlivesItsPublisherAndPage)
     ASSERT_TRUE(windowPublisher->prepforUpload(true));
     QPointer<PagePublishJob> job = windowPublisher->job();
     ASSERT_TRUE(job);
-    QSignalSpy ended(job.data(), &PagePublishJob::ended);
+    const QString copy = job->items().last().localPath;
+    ASSERT_TRUE(QFileInfo::exists(copy));
 
     windowPublisher.reset();
     page.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return job.isNull(); }, jobMs)) << "the job deletes itself once it ended";
-    EXPECT_EQ(ended.size(), 1);
+    EXPECT_TRUE(job.isNull());
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    QCoreApplication::processEvents();
     EXPECT_EQ(pageSharing.shareWindowController(), nullptr);
-    EXPECT_EQ(FileTree::read(server->root()).value(QStringLiteral("page.html")), "<html>published</html>\n");
+    EXPECT_EQ(dialogs.alerts.size(), 1) << "no result is shown for a closed page";
 }
 
 // Chosen files go into the page's folder after the user's confirmation; the
