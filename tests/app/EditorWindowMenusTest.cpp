@@ -80,6 +80,18 @@ protected:
                                                       ConnectionKeys::portnumber,     ConnectionKeys::connectiontype,
                                                       ConnectionKeys::remotepath,     ConnectionKeys::baseurl};
 
+    // What the publish commands need: a local FTP server, an in-memory
+    // keyring, the page generator and scripted dialogs.
+    struct Publishing {
+        std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
+        MemorySecretStore secrets;
+        ScopedSeam<SecretStore> secretSeam{&secrets};
+        PageGenerator generator{[] { return true; }};
+        ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+        ScriptedDialogService dialogs;
+        ScopedSeam<DialogService> dialogSeam{&dialogs};
+    };
+
     // The connection settings point at the local server, the base URL at
     // "http://example.test"; forgotten at tear-down.
     static void publishTo(const TestServer &server)
@@ -421,15 +433,11 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
 // job runs. The quick refresh sends the page again without its pictures.
 TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
 {
-    const auto server = TestServer::start(TestServer::Kind::Ftp);
-    ASSERT_TRUE(server);
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> secretSeam(&secrets);
-    publishTo(*server);
-    PageGenerator generator([] { return true; });
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    Publishing publishing;
+    ASSERT_TRUE(publishing.server);
+    publishTo(*publishing.server);
+    const std::unique_ptr<TestServer> &server = publishing.server;
+    ScriptedDialogService &dialogs = publishing.dialogs;
     launch("HTML Quib Pro");
     delegate->openFiles({package("Home", {"Welcome"})});
     SKTWindowController *window = delegate->documentController().mainWindowController();
@@ -469,15 +477,11 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
 // refused while the job runs and offered again after it.
 TEST_F(EditorWindowMenusTest, PublishingTheSiteFromTheMenuSendsEveryPage)
 {
-    const auto server = TestServer::start(TestServer::Kind::Ftp);
-    ASSERT_TRUE(server);
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> secretSeam(&secrets);
-    publishTo(*server);
-    PageGenerator generator([] { return true; });
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    Publishing publishing;
+    ASSERT_TRUE(publishing.server);
+    publishTo(*publishing.server);
+    const std::unique_ptr<TestServer> &server = publishing.server;
+    ScriptedDialogService &dialogs = publishing.dialogs;
     launch("HTML Quib Pro");
     SiteFixture fixture(packages.filePath("fixture"));
     for (const char *page : {"a", "b"})
