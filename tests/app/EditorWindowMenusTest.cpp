@@ -92,6 +92,17 @@ protected:
         ScopedSeam<DialogService> dialogSeam{&dialogs};
     };
 
+    // The web-site designer launched with its connection settings pointed at
+    // the local server; false when the server could not start.
+    bool launchToPublish(const Publishing &publishing)
+    {
+        if (!publishing.server)
+            return false;
+        publishTo(*publishing.server);
+        launch("HTML Quib Pro");
+        return true;
+    }
+
     // The connection settings point at the local server, the base URL at
     // "http://example.test"; forgotten at tear-down.
     static void publishTo(const TestServer &server)
@@ -434,11 +445,9 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
 TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
 {
     Publishing publishing;
-    ASSERT_TRUE(publishing.server);
-    publishTo(*publishing.server);
+    ASSERT_TRUE(launchToPublish(publishing));
     const std::unique_ptr<TestServer> &server = publishing.server;
     ScriptedDialogService &dialogs = publishing.dialogs;
-    launch("HTML Quib Pro");
     delegate->openFiles({package("Home", {"Welcome"})});
     SKTWindowController *window = delegate->documentController().mainWindowController();
     ASSERT_NE(window, nullptr);
@@ -478,11 +487,9 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
 TEST_F(EditorWindowMenusTest, PublishingTheSiteFromTheMenuSendsEveryPage)
 {
     Publishing publishing;
-    ASSERT_TRUE(publishing.server);
-    publishTo(*publishing.server);
+    ASSERT_TRUE(launchToPublish(publishing));
     const std::unique_ptr<TestServer> &server = publishing.server;
     ScriptedDialogService &dialogs = publishing.dialogs;
-    launch("HTML Quib Pro");
     SiteFixture fixture(packages.filePath("fixture"));
     for (const char *page : {"a", "b"})
         fixture.addPage(QStringLiteral("%1.vorezevu").arg(page), SiteFixture::pageText(page, 0, page));
