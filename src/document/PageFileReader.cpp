@@ -12,6 +12,7 @@
 #include "TextTypes.h"
 
 #include "editions/EditionSettings.h"
+#include "editions/EditionTable.h"
 #include "editions/PrintServices.h"
 #include "editions/RuntimeState.h"
 #include "model/core/SKTGraphic.h"
@@ -45,7 +46,6 @@ constexpr QLatin1String kCanvasSizeTypeStart{"CANVAS_SIZE_TYPE=="};
 constexpr QLatin1String kCanvasSizeTypeEnd{"==CANVAS_SIZE_TYPE_END"};
 
 // The e-mail editions size their canvas by the page's canvas-size type.
-constexpr QLatin1String kMailEditions[] = {QLatin1String("Zantic Mails Pro 2"), QLatin1String("Zantic Mails Express")};
 constexpr QLatin1String kStandardCanvasSizeType{"Standard"};
 constexpr int kStandardMailCanvasWidth = 700;
 constexpr int kWideMailCanvasWidth = 900;
@@ -254,7 +254,7 @@ void PageFileReader::readCanvasMarkers(const QString &text)
         window.setConfirmedCanvasSize(&document_, gCanvasDefaultWidth, gCanvasDefaultHeight);
     document_.canvasSizeDidChange();
 
-    if (std::find(std::begin(kMailEditions), std::end(kMailEditions), gAppDisplayName) != std::end(kMailEditions)) {
+    if (EditionTable::isMailEdition(gAppDisplayName)) {
         window.adjustCanvasSizeType(&document_);
         gCanvasDefaultWidth = gMailCanvasSizeType == kStandardCanvasSizeType ? kStandardMailCanvasWidth
                                                                              : kWideMailCanvasWidth;

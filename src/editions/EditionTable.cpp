@@ -383,3 +383,8 @@ EditionProfile EditionTable::profile(int rowNumber)
     profile.customisedCategories = kRowsWithCustomisedCategories.contains(rowNumber);
     return profile;
 }
+
+bool EditionTable::isMailEdition(const QString &displayName)
+{
+    return displayName == QLatin1String("Zantic Mails Pro 2") || displayName == QLatin1String("Zantic Mails Express");
+}

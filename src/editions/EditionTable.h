@@ -19,4 +19,8 @@ public:
     // Rows kFirstRow to kDefaultRow.
     static const EditionRow &row(int row);
     static EditionProfile profile(int row);
+
+    // The e-mail designers, which send their pages instead of publishing
+    // them and size their canvas by the mail's width.
+    static bool isMailEdition(const QString &displayName);
 };

@@ -3,6 +3,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "editions/EditionTable.h"
 #include "editions/RuntimeState.h"
 #include "model/core/SKTGraphic.h"
 
@@ -11,15 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <algorithm>
-
 namespace {
-
-bool isMailEdition()
-{
-    return std::any_of(std::begin(PageImageExport::MailEditions), std::end(PageImageExport::MailEditions),
-                       [](const char *edition) { return gAppDisplayName == QLatin1String(edition); });
-}
 
 bool drawable(const QSize &size)
 {
@@ -60,7 +53,7 @@ QSize PageImageExport::imageSize(const SKTDocument &document)
         return {gCanvasDefaultWidth, gCanvasDefaultHeight};
     if (settings.docSpecificFixedCanvasFlag == 1)
         return {settings.docSpecificPageWidth, settings.docSpecificPageHeight};
-    if (isMailEdition())
+    if (EditionTable::isMailEdition(gAppDisplayName))
         return {gMailCanvasSizeType == FlexMail ? document.findMaxScreenWidth() : gCanvasDefaultWidth,
                 document.findMaxScreenHeight()};
     const int margin = gNoExportMargin ? 0 : Margin;

@@ -24,7 +24,6 @@ class SKTDocument;
 class PageImageExport {
 public:
     static constexpr int Margin = 50;
-    static constexpr const char *MailEditions[] = {"Zantic Mails Pro 2", "Zantic Mails Express"};
     static constexpr QLatin1String FlexMail{"Flex"};
     // Pictures beyond this many pixels are refused, not drawn.
     static constexpr double MaxPixels = double(1 << 27);

@@ -7,6 +7,8 @@
 #include "UploadedFilesAlert.h"
 
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/EditionTable.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/DialogService.h"
 #include "platform/SecretStore.h"
@@ -118,7 +120,12 @@ void PagePublishJob::reported(bool result, const QString &details, qint32 counte
                              ? text(kUploading).arg(items_[state.uploadCounter].remoteFolder,
                                                     items_[state.uploadCounter].remoteFileName)
                              : QString();
-    emit progressed(text(kProgress).arg(state.uploadCounter).arg(total), file);
+    // The e-mail designers send the mail once its pictures are up, so they
+    // count nothing.
+    const QString status = EditionTable::isMailEdition(gAppDisplayName)
+                               ? QString::fromLatin1(pleaseWaitText)
+                               : text(kProgress).arg(state.uploadCounter).arg(total);
+    emit progressed(status, file);
     if (state.uploadCounter >= total)
         succeed();
 }
@@ -130,16 +137,17 @@ void PagePublishJob::succeed()
     const QString baseUrl = ConnectionSettings::current().baseurl;
     const PublishingState &state = document_->publishingState();
     const QString &pageName = document_->location().pageName;
+    const QString &extension = document_->pageSettings().publishExt;
     const QString link = baseUrl.isEmpty()             ? QString()
                          : state.uploadDocumentsFlag ? QStringLiteral("%1/%2").arg(baseUrl, pageName)
-                                                       : QStringLiteral("%1/%2.%3").arg(baseUrl, pageName,
-                                                                                        document_->pageSettings().publishExt);
+                                                       : QStringLiteral("%1/%2.%3").arg(baseUrl, pageName, extension);
     emit succeeded(link);
     if (link.isEmpty()) {
         DialogService::current().runAlert({QString::fromLatin1(completeMessage), QString::fromLatin1(completeText),
                                            {QString::fromLatin1(okButton)}, AlertRequest::Style::Warning});
     } else if (state.uploadDocumentsFlag) {
-        UploadedFilesAlert::show(link, items_, [this, link] { emit linksRequested(UploadedFilesAlert::links(link, items_)); });
+        UploadedFilesAlert::show(link, items_,
+                                 [this, link] { emit linksRequested(UploadedFilesAlert::links(link, items_)); });
     } else {
         document_->publishingState().shareLink = link;
         emit published(link);

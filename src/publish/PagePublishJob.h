@@ -35,6 +35,7 @@ public:
     static constexpr char notPublishedMessage[] = "Page Not Published";
     static constexpr char completeMessage[] = "Upload Complete!";
     static constexpr char completeText[] = "Upload has been successful completed!";
+    static constexpr char pleaseWaitText[] = "Please wait...";
 
     // Reports that arrive after the document closed are dropped.
     explicit PagePublishJob(SKTDocument &document, QObject *parent = nullptr);

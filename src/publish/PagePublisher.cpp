@@ -166,7 +166,7 @@ void PagePublisher::showProgressIndicator(int total)
     if (!progressWindow_)
         progressWindow_ = std::make_unique<ProgressIndicatorWindowController>();
     progressWindow_->startProgress(true);
-    progressWindow_->progressStatusTextfield()->setText(pleaseWaitText);
+    progressWindow_->progressStatusTextfield()->setText(QString::fromLatin1(PagePublishJob::pleaseWaitText));
     progressWindow_->levelIndicator()->setRange(0, total);
     progressWindow_->levelIndicator()->setValue(0);
 }

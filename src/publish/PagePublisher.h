@@ -26,7 +26,6 @@ public:
     static inline const QString confirmMessage = QStringLiteral("Confirm Upload");
     static inline const QString chooseFilesTitle = QStringLiteral("Please select one or multiple Files");
     static inline const QString chooseFilesPrompt = QStringLiteral("Upload");
-    static inline const QString pleaseWaitText = QStringLiteral("Please wait...");
 
     // Both must outlive the publisher.
     PagePublisher(SKTDocument &document, DocumentSharing &sharing, QObject *parent = nullptr);

@@ -14,6 +14,7 @@
 #include "support/FileTree.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
 
@@ -282,6 +283,25 @@ TEST_F(PagePublishJobTest, APagePublishesItsFilesThenSucceedsOnce)
     EXPECT_EQ(document.pageSettings().publishExt, QStringLiteral("html"));
     EXPECT_TRUE(dialogs.alerts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(job.items().last().localPath));
+}
+
+// The e-mail designers count no files while their pictures go up.
+TEST_F(PagePublishJobTest, MailEditionsOnlyAskToWait)
+{
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useServer(*server, ConnectionKeys::typeFTP);
+    const auto restore = qScopeGuard([edition = gAppDisplayName] { gAppDisplayName = edition; });
+    gAppDisplayName = QStringLiteral("Zantic Mails Express");
+
+    PagePublishJob job(document);
+    QSignalSpy progressed(&job, &PagePublishJob::progressed);
+    QSignalSpy ended(&job, &PagePublishJob::ended);
+    ASSERT_TRUE(job.start());
+    ASSERT_TRUE(ended.wait(jobMs));
+    ASSERT_EQ(progressed.size(), 3);
+    for (const QList<QVariant> &step : progressed)
+        EXPECT_EQ(step[0].toString(), PagePublishJob::pleaseWaitText);
 }
 
 TEST_F(PagePublishJobTest, ARefusedFileGivesTheFailureAndItsLog)
