@@ -40,6 +40,7 @@
 
 #include "support/FileTree.h"
 #include "support/PagePackage.h"
+#include "support/PublishTestSupport.h"
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
 #include "support/TestServer.h"
@@ -107,12 +108,8 @@ protected:
     // "http://example.test"; forgotten at tear-down.
     static void publishTo(const TestServer &server)
     {
-        const QString values[] = {QStringLiteral("127.0.0.1"), server.userName(), QString::number(server.port()),
-                                  QString::fromLatin1(ConnectionKeys::typeFTP), QString(),
-                                  QStringLiteral("http://example.test")};
-        for (int i = 0; i < 6; ++i)
-            UserDefaults::standard().setObject(QLatin1String(kConnectionKeys[i]), values[i]);
-        ConnectionSettings::setCurrentPassword(server.password());
+        useTestServer(server, ConnectionKeys::typeFTP);
+        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
     }
 
     SKTWindowController *openNewPage()

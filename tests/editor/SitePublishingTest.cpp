@@ -4,16 +4,15 @@
 #include "document/FormSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/WorkFolders.h"
-#include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
-#include "publish/ConnectionSettings.h"
 #include "publish/DocumentSharing.h"
 #include "publish/PagePublishJob.h"
 #include "publish/PagePublisher.h"
 #include "publish/ShareWindowController.h"
 
 #include "support/FileTree.h"
+#include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
 
 #include <QLabel>
@@ -25,27 +24,28 @@ using Files = QMap<QString, QByteArray>;
 constexpr int jobMs = 30000;
 const QString kPassword = QStringLiteral("s3cret \"mail\"");
 
+struct Transport {
+    const char *name;
+    TestServer::Kind kind;
+    const char *connectionType;
+};
+
 // A site of a page and a form page whose mailer's password is in the
-// keyring, published to a local FTP server from its editor window.
-class SitePublishingTest : public SiteWindowTest {
+// keyring, published from its editor window to a local server, trusted when
+// it speaks SFTP.
+class SitePublishingTest : public SiteWindowTest, public ::testing::WithParamInterface<Transport> {
 protected:
     void SetUp() override
     {
         SiteWindowTest::SetUp();
         UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
-        server = TestServer::start(TestServer::Kind::Ftp);
+        trustFolder.removeRecursively();
+        server = TestServer::start(GetParam().kind);
         ASSERT_TRUE(server);
-        const std::pair<const char *, QString> settings[] = {
-            {ConnectionKeys::server, QStringLiteral("127.0.0.1")},
-            {ConnectionKeys::username, server->userName()},
-            {ConnectionKeys::portnumber, QString::number(server->port())},
-            {ConnectionKeys::connectiontype, QString::fromLatin1(ConnectionKeys::typeFTP)},
-            {ConnectionKeys::remotepath, QString()},
-            {ConnectionKeys::baseurl, QStringLiteral("http://example.test")},
-        };
-        for (const auto &[key, value] : settings)
-            UserDefaults::standard().setObject(QLatin1String(key), value);
-        ConnectionSettings::setCurrentPassword(server->password());
+        useTestServer(*server, GetParam().connectionType);
+        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+        if (GetParam().kind == TestServer::Kind::SftpPassword)
+            trustTestServer(*server, FileTransfer::Protocol::Sftp);
 
         addPage("a", "Alpha", 10);
         QString form = SiteFixture::pageText("Contact");
@@ -59,6 +59,11 @@ protected:
         mailer.formEmailUsername = "forms";
         ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, mailer.secretAccount(), kPassword));
         openSite("a.vorezevu");
+    }
+    void TearDown() override
+    {
+        SiteWindowTest::TearDown();
+        trustFolder.removeRecursively();
     }
 
     // The pages regenerated as the site's current form, which leaves the
@@ -79,6 +84,7 @@ protected:
         return QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, jobMs);
     }
 
+    QDir trustFolder{QFileInfo(PeerTrustStore().knownHostsPath()).path()};
     std::unique_ptr<TestServer> server;
     PageGenerator generator{[] { return true; }};
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
@@ -92,7 +98,7 @@ protected:
 // favicon last, but neither the shared pictures nor a form's button; the
 // folder of the page shown is made on the server; the form page leaves with its
 // mailer's password, which no local file keeps.
-TEST_F(SitePublishingTest, TheWholeSiteGoesUpPageByPageAndTheFormKeepsItsPasswordOnTheServerOnly)
+TEST_P(SitePublishingTest, TheWholeSiteGoesUpPageByPageAndTheFormKeepsItsPasswordOnTheServerOnly)
 {
     regenerateAndAddMedia();
     dialogs.alertAnswers = {0};
@@ -128,7 +134,7 @@ TEST_F(SitePublishingTest, TheWholeSiteGoesUpPageByPageAndTheFormKeepsItsPasswor
 // A site that needs regenerating is regenerated first, and the quick
 // refresh then recommends sending the pictures too; without them only the
 // page files and the favicon go. Cancelling either question sends nothing.
-TEST_F(SitePublishingTest, QuickRefreshRecommendsPicturesAfterARegenerationAndSendsThePagesOnly)
+TEST_P(SitePublishingTest, QuickRefreshRecommendsPicturesAfterARegenerationAndSendsThePagesOnly)
 {
     ASSERT_TRUE(window->needToForceRefresh());
     dialogs.alertAnswers = {2};
@@ -149,3 +155,8 @@ TEST_F(SitePublishingTest, QuickRefreshRecommendsPicturesAfterARegenerationAndSe
     EXPECT_TRUE(dialogs.alerts.last().informativeText.startsWith("Quick Refresh Mode selected"));
     EXPECT_EQ(FileTree::read(server->root()).keys(), QStringList({"a.html", "b", "b.php", "favicon.ico"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, SitePublishingTest,
+                         ::testing::Values(Transport{"ftp", TestServer::Kind::Ftp, ConnectionKeys::typeFTP},
+                                           Transport{"sftp", TestServer::Kind::SftpPassword, ConnectionKeys::typeSFTP}),
+                         [](const ::testing::TestParamInfo<Transport> &info) { return std::string(info.param.name); });

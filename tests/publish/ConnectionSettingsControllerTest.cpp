@@ -1,4 +1,4 @@
-#include "PublishTestSupport.h"
+#include "support/PublishTestSupport.h"
 
 #include "publish/ConnectionLogWindowController.h"
 #include "publish/ConnectionProfiles.h"

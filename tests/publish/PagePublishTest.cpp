@@ -1,4 +1,4 @@
-#include "PublishTestSupport.h"
+#include "support/PublishTestSupport.h"
 
 #include "publish/ConnectionLogWindowController.h"
 #include "publish/PagePublishJob.h"
@@ -257,7 +257,7 @@ TEST_F(PagePublishJobTest, APagePublishesItsFilesThenSucceedsOnce)
 {
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     setDefault(ConnectionKeys::baseurl, QStringLiteral("http://example.test"));
 
     PagePublishJob job(document);
@@ -290,7 +290,7 @@ TEST_F(PagePublishJobTest, MailEditionsOnlyAskToWait)
 {
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     const auto restore = qScopeGuard([edition = gAppDisplayName] { gAppDisplayName = edition; });
     gAppDisplayName = QStringLiteral("Zantic Mails Express");
 
@@ -310,7 +310,7 @@ TEST_F(PagePublishJobTest, ARefusedFileGivesTheFailureAndItsLog)
     options.readOnlyFolder = QStringLiteral("page");
     const auto server = TestServer::start(TestServer::Kind::Ftp, options);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
 
     dialogs.alertAnswers = {0};
     PagePublishJob job(document);
@@ -342,7 +342,7 @@ TEST_F(PagePublishJobTest, OnlyTheSentFormPageHoldsThePasswordAndOneItsEncodingL
     form.formEmailUsername = QStringLiteral("forms");
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
 
     ASSERT_TRUE(secrets_.writeSecret(FormSettings::secretService, form.secretAccount(), QStringLiteral("Пароль 7")));
     PagePublishJob job(document);

@@ -1,4 +1,4 @@
-#include "PublishTestSupport.h"
+#include "support/PublishTestSupport.h"
 
 #include "publish/DocumentSharing.h"
 #include "publish/PageExporter.h"
@@ -151,7 +151,7 @@ TEST_F(PagePublisherTest, AConfirmedPageIsSavedSentAndItsLinkShared)
 {
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     setDefault(ConnectionKeys::baseurl, QStringLiteral("http://example.test"));
     document.pageSettings().encodingType = QStringLiteral("UTF-8");
     dialogs.alertAnswers = {0};
@@ -178,7 +178,7 @@ TEST_F(PagePublisherTest, ClosingThePageCancelsItsJobAndWaits)
 {
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     setDefault(ConnectionKeys::baseurl, QStringLiteral("http://example.test"));
     document.pageSettings().encodingType = QStringLiteral("UTF-8");
     dialogs.alertAnswers = {0};
@@ -211,7 +211,7 @@ TEST_F(PagePublisherTest, ChosenFilesGoIntoThePagesFolderAndOfferLinks)
 {
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     setDefault(ConnectionKeys::baseurl, QStringLiteral("http://example.test"));
     FileTree::write(work_.path(), {{"files/my file.txt", "one"}, {"files/b.pdf", "two"}});
 

@@ -1,4 +1,4 @@
-#include "PublishTestSupport.h"
+#include "support/PublishTestSupport.h"
 
 #include "publish/RemotePath.h"
 #include "publish/UploadFTPS.h"
@@ -128,9 +128,9 @@ TEST_F(UploadFTPSTest, AFailedItemEndsTheJobWithItsReportAndTheRestIsNeverTried)
         options.readOnlyFolder = QStringLiteral("site/locked");
         const auto server = TestServer::start(c.kind, options);
         ASSERT_TRUE(server);
-        useServer(*server, c.type, QStringLiteral("site"));
+        useTestServer(*server, c.type, QStringLiteral("site"));
         if (c.kind == Kind::SftpPassword)
-            trust(*server, FileTransfer::Protocol::Sftp);
+            trustTestServer(*server, FileTransfer::Protocol::Sftp);
 
         RecordingDelegate delegate;
         UploadFTPS uploader;
@@ -177,7 +177,7 @@ TEST_F(UploadFTPSTest, AMissingFtpFolderIsMadeAndEnteredOnTheSameConnection)
 {
     const auto server = TestServer::start(Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     const auto reports = run({item("/about", "a.html", "about"), item("/about", "b.html", "b")}, "Test");
     ASSERT_EQ(reports.size(), 2);
     EXPECT_TRUE(reports[0].result && reports[1].result);
@@ -196,7 +196,7 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
     const QString wrong = QStringLiteral("Wr0ng-password!");
 
     // No FTP server at the port.
-    useServer(*ftp, ConnectionKeys::typeFTP);
+    useTestServer(*ftp, ConnectionKeys::typeFTP);
     setDefault(ConnectionKeys::portnumber, QStringLiteral("1"));
     auto reports = run({item("", "a.html", "a")});
     ASSERT_EQ(reports.size(), 1);
@@ -206,8 +206,8 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
         UploadMessages::ftpConnectFailure("127.0.0.1", "1", "Passive", ftp->userName(), QString())));
 
     // A refused FTPS login in active mode.
-    trust(*ftps, FileTransfer::Protocol::Ftps);
-    useServer(*ftps, ConnectionKeys::typeFTPS);
+    trustTestServer(*ftps, FileTransfer::Protocol::Ftps);
+    useTestServer(*ftps, ConnectionKeys::typeFTPS);
     setDefault(ConnectionKeys::connectionmode, QLatin1String(ConnectionKeys::modeActive));
     ConnectionSettings::setCurrentPassword(wrong);
     reports = run({item("", "a.html", "a")});
@@ -218,7 +218,7 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
     EXPECT_FALSE(reports[0].details.contains(wrong));
 
     // A remote path whose parent is missing cannot be made.
-    useServer(*ftp, ConnectionKeys::typeFTP, QStringLiteral("missing/deeper"));
+    useTestServer(*ftp, ConnectionKeys::typeFTP, QStringLiteral("missing/deeper"));
     setDefault(ConnectionKeys::connectionmode, QLatin1String(ConnectionKeys::modePassive));
     reports = run({item("", "a.html", "a")});
     ASSERT_EQ(reports.size(), 1);
@@ -226,15 +226,15 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
         connectedLine(UploadMessages::protocolFTP, ftp->port()), "/missing/deeper", QString())));
 
     // No SFTP server at the port.
-    useServer(*sftp, ConnectionKeys::typeSFTP);
+    useTestServer(*sftp, ConnectionKeys::typeSFTP);
     setDefault(ConnectionKeys::portnumber, QStringLiteral("1"));
     reports = run({item("", "a.html", "a")});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].details, UploadMessages::sftpConnectFailure("127.0.0.1", 1));
 
     // A refused SFTP login.
-    trust(*sftp, FileTransfer::Protocol::Sftp);
-    useServer(*sftp, ConnectionKeys::typeSFTP);
+    trustTestServer(*sftp, FileTransfer::Protocol::Sftp);
+    useTestServer(*sftp, ConnectionKeys::typeSFTP);
     ConnectionSettings::setCurrentPassword(wrong);
     reports = run({item("", "a.html", "a")});
     ASSERT_EQ(reports.size(), 1);
@@ -247,7 +247,7 @@ TEST_F(UploadFTPSTest, AnEmptyListConnectsAndReportsNothing)
 {
     const auto server = TestServer::start(Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     EXPECT_TRUE(run({}).isEmpty());
     EXPECT_EQ(server->eventCount("LOGIN"), 1);
 }
@@ -256,8 +256,8 @@ TEST_F(UploadFTPSTest, AnUnsafeNameFailsItsItemClearly)
 {
     const auto server = TestServer::start(Kind::SftpPassword);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeSFTP);
-    trust(*server, FileTransfer::Protocol::Sftp);
+    useTestServer(*server, ConnectionKeys::typeSFTP);
+    trustTestServer(*server, FileTransfer::Protocol::Sftp);
     const auto reports = run({item("../../etc", "a.html", "a")});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_FALSE(reports[0].result);
@@ -278,13 +278,13 @@ TEST_F(UploadFTPSTest, TheNextJobClearsWhatADroppedOneLeft)
         options.dropDataAfter = ftp ? 100000 : 0;
         const auto server = TestServer::start(kind, options);
         ASSERT_TRUE(server);
-        useServer(*server, ftp ? ConnectionKeys::typeFTP : ConnectionKeys::typeSFTP, QStringLiteral("site"));
+        useTestServer(*server, ftp ? ConnectionKeys::typeFTP : ConnectionKeys::typeSFTP, QStringLiteral("site"));
         if (ftp) {
             const auto dropped = run({item("", "index.html", "home"), item("", "big.html", QByteArray(400000, 'b'))});
             ASSERT_EQ(dropped.size(), 2);
             EXPECT_FALSE(dropped[1].result);
         } else {
-            trust(*server, FileTransfer::Protocol::Sftp);
+            trustTestServer(*server, FileTransfer::Protocol::Sftp);
             ASSERT_TRUE(QDir(server->root()).mkpath(QStringLiteral("site")));
             QFile cutOff(server->filePath(leftover));
             ASSERT_TRUE(cutOff.open(QIODevice::WriteOnly));

@@ -1,4 +1,4 @@
-#include "PublishTestSupport.h"
+#include "support/PublishTestSupport.h"
 
 #include "publish/UploadJob.h"
 #include "publish/UploadMessages.h"
@@ -86,7 +86,7 @@ TEST_F(UploadJobTest, AnUnknownServerIsAskedAboutBetweenRunsAndTheJobGoesOnOnceT
 {
     const auto server = TestServer::start(TestServer::Kind::SftpPassword);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeSFTP);
+    useTestServer(*server, ConnectionKeys::typeSFTP);
 
     dialogs_.alertAnswers = {0};
     auto reports = runJob(QStringLiteral("a.html"));
@@ -108,7 +108,7 @@ TEST_F(UploadJobTest, ADeclinedOrChangedServerEndsTheJobWithTheConnectionFailure
 {
     const auto server = TestServer::start(TestServer::Kind::SftpPassword);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeSFTP);
+    useTestServer(*server, ConnectionKeys::typeSFTP);
     const QString failure = UploadMessages::sftpConnectFailure(QStringLiteral("127.0.0.1"), server->port());
 
     dialogs_.alertAnswers = {1};
@@ -137,7 +137,7 @@ TEST_F(UploadJobTest, AJobWithNothingToSendStillEnds)
 {
     const auto server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeFTP);
+    useTestServer(*server, ConnectionKeys::typeFTP);
     RecordingDelegate delegate;
     UploadJob job({}, &delegate);
     QSignalSpy finished(&job, &UploadJob::finished);
@@ -161,9 +161,9 @@ TEST_F(UploadJobTest, ACancelledJobSendsAndReportsNothingMore)
         SCOPED_TRACE(c.type);
         const auto server = TestServer::start(c.kind);
         ASSERT_TRUE(server);
-        useServer(*server, c.type);
+        useTestServer(*server, c.type);
         if (c.kind == TestServer::Kind::SftpPassword)
-            trust(*server, FileTransfer::Protocol::Sftp);
+            trustTestServer(*server, FileTransfer::Protocol::Sftp);
 
         HoldingDelegate delegate;
         auto job = std::make_unique<UploadJob>(
@@ -196,7 +196,7 @@ TEST_F(UploadJobTest, ACancelledJobAsksNoTrustQuestionAndStartsNoNewRun)
 {
     const auto server = TestServer::start(TestServer::Kind::SftpPassword);
     ASSERT_TRUE(server);
-    useServer(*server, ConnectionKeys::typeSFTP);
+    useTestServer(*server, ConnectionKeys::typeSFTP);
     dialogs_.alertAnswers = {0};
     RecordingDelegate delegate;
     UploadJob job({UploadItem::file(localFile("a.html", "a"), {}, QStringLiteral("a.html"))}, &delegate);

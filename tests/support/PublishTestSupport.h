@@ -41,8 +41,38 @@ private:
     QList<Report> reports_;
 };
 
+// Points the connection settings at a test server on 127.0.0.1.
+inline void useTestServer(const TestServer &server, const char *connectionType, const QString &remotePath = QString())
+{
+    const std::pair<const char *, QString> settings[] = {
+        {ConnectionKeys::server, QStringLiteral("127.0.0.1")},
+        {ConnectionKeys::username, server.userName()},
+        {ConnectionKeys::portnumber, QString::number(server.port())},
+        {ConnectionKeys::connectiontype, QLatin1String(connectionType)},
+        {ConnectionKeys::remotepath, remotePath},
+    };
+    for (const auto &[key, value] : settings)
+        UserDefaults::standard().setObject(QLatin1String(key), value);
+    ConnectionSettings::setCurrentPassword(server.password());
+}
+
+// Trusts the server's host key or certificate, as a user answering the
+// first question would.
+inline void trustTestServer(const TestServer &server, FileTransfer::Protocol protocol)
+{
+    FileTransfer::Login login;
+    login.protocol = protocol;
+    login.host = QStringLiteral("127.0.0.1");
+    login.port = server.port();
+    login.userName = server.userName();
+    login.password = server.password();
+    FileTransfer transfer(login, PeerTrustStore());
+    ASSERT_EQ(transfer.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
+    ASSERT_TRUE(PeerTrustStore().trust(transfer.peerVerdict().identity));
+}
+
 // Fresh user defaults, an in-memory keyring and no trusted servers for every
-// test, and the connection settings pointed at a test server.
+// test.
 class PublishTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,31 +85,6 @@ protected:
     static void setDefault(const char *key, const QString &value)
     {
         UserDefaults::standard().setObject(QLatin1String(key), value);
-    }
-
-    void useServer(const TestServer &server, const char *connectionType, const QString &remotePath = QString())
-    {
-        setDefault(ConnectionKeys::server, QStringLiteral("127.0.0.1"));
-        setDefault(ConnectionKeys::username, server.userName());
-        setDefault(ConnectionKeys::portnumber, QString::number(server.port()));
-        setDefault(ConnectionKeys::connectiontype, QLatin1String(connectionType));
-        setDefault(ConnectionKeys::remotepath, remotePath);
-        ConnectionSettings::setCurrentPassword(server.password());
-    }
-
-    // Trusts the server's host key or certificate, as a user answering the
-    // first question would.
-    void trust(const TestServer &server, FileTransfer::Protocol protocol)
-    {
-        FileTransfer::Login login;
-        login.protocol = protocol;
-        login.host = QStringLiteral("127.0.0.1");
-        login.port = server.port();
-        login.userName = server.userName();
-        login.password = server.password();
-        FileTransfer transfer(login, PeerTrustStore());
-        ASSERT_EQ(transfer.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
-        ASSERT_TRUE(PeerTrustStore().trust(transfer.peerVerdict().identity));
     }
 
     QString localFile(const QString &name, const QByteArray &contents)
