@@ -14,6 +14,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/SharingService.h"
 #include "publish/DocumentSharing.h"
+#include "publish/PagePublisher.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -189,6 +190,29 @@ TEST_F(SKTWindowControllerTest, AClosedWindowDropsItsConnections)
     EXPECT_EQ(window._graphicView()->frameSize(), size);
     document.insertGraphic(std::make_shared<SKTRectangle>(), 0);
     EXPECT_FALSE(editItem(window, QKeySequence::Undo)->isEnabled());
+}
+
+// The links to uploaded files land on the page as linked text boxes, taken
+// back in one undo step.
+TEST_F(SKTWindowControllerTest, LinksToUploadedFilesBecomeTextBoxesInOneStep)
+{
+    SKTWindowController window(&document);
+    const QList<UploadedFilesAlert::Link> links{
+        {"my file.txt", "http://example.test/page/my%20file.txt", QRectF(100, 100, 300, 40)},
+        {"b.pdf", "http://example.test/page/b.pdf", QRectF(100, 150, 300, 40)}};
+    emit window.publisher()->linksRequested(links);
+
+    QList<SKTText *> texts = document.graphicsOfKind<SKTText>();
+    ASSERT_EQ(texts.size(), 2);
+    std::sort(texts.begin(), texts.end(), [](SKTText *a, SKTText *b) { return a->bounds().y() < b->bounds().y(); });
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(texts[i]->contents().string(), links[i].text);
+        EXPECT_EQ(texts[i]->link(), links[i].address);
+        EXPECT_EQ(texts[i]->bounds(), links[i].frame);
+        EXPECT_EQ(texts[i]->groupNumber(), SKTGraphic::NoMembership);
+    }
+    document.undoManager().undo();
+    EXPECT_TRUE(document.graphicsOfKind<SKTText>().isEmpty());
 }
 
 // The grid commands flip the grid's switches; a further window goes
