@@ -111,7 +111,7 @@ void PagePublishJob::reported(bool result, const QString &details, qint32 counte
     state.uploadCounter = counter + 1;
     state.connectionLog = details;
     if (!result) {
-        fail();
+        showResult([this] { fail(); });
         return;
     }
     const int total = int(items_.size());
@@ -127,7 +127,18 @@ void PagePublishJob::reported(bool result, const QString &details, qint32 counte
                                : text(kProgress).arg(state.uploadCounter).arg(total);
     emit progressed(status, file);
     if (state.uploadCounter >= total)
-        succeed();
+        showResult([this] { succeed(); });
+}
+
+void PagePublishJob::showResult(const std::function<void()> &step)
+{
+    // The transfer's end arrives while the user reads the result; the job
+    // must not end under its own alert.
+    showingResult_ = true;
+    step();
+    showingResult_ = false;
+    if (transferDone_)
+        emit ended();
 }
 
 void PagePublishJob::succeed()
@@ -164,17 +175,7 @@ void PagePublishJob::fail()
         {QString::fromLatin1(failureMessage), QString::fromLatin1(failureText),
          {QString::fromLatin1(viewLogButton), QString::fromLatin1(okButton)}, AlertRequest::Style::Warning});
     if (answer == 0)
-        showConnectionLog();
-}
-
-void PagePublishJob::showConnectionLog()
-{
-    if (!document_)
-        return;
-    if (!logWindow_)
-        logWindow_ = std::make_unique<ConnectionLogWindowController>();
-    logWindow_->showLog(QString::fromLatin1(ConnectionLogWindowController::connectionLogTitle),
-                        document_->publishingState().connectionLog);
+        emit connectionLogRequested(log);
 }
 
 void PagePublishJob::finish()
@@ -182,5 +183,7 @@ void PagePublishJob::finish()
     for (const QString &path : std::as_const(temporaryFiles_))
         QFile::remove(path);
     temporaryFiles_.clear();
-    emit ended();
+    transferDone_ = true;
+    if (!showingResult_)
+        emit ended();
 }

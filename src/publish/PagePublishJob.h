@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ConnectionLogWindowController.h"
 #include "PagePublishList.h"
 #include "SitePublishList.h"
 #include "UploadFTPSViewDelegate.h"
@@ -11,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,7 +54,6 @@ public:
     static void refuse(const QString &reason);
 
     const QList<UploadItem> &items() const { return items_; }
-    ConnectionLogWindowController *connectionLogWindow() const { return logWindow_.get(); }
 
     void UploadUpdate(UploadFTPS *sender, bool uploadResult, const QString &uploadDetails,
                       qint32 fileCounter) override;
@@ -73,7 +72,9 @@ signals:
     // The user asked for links to the chosen files on the page.
     void linksRequested(const QList<UploadedFilesAlert::Link> &links);
     void failed(const QString &connectionLog);
-    // The job is over and its copies are gone.
+    // The user asked to read the failed job's connection log.
+    void connectionLogRequested(const QString &connectionLog);
+    // The job is over, its result shown and its copies gone.
     void ended();
 
 private:
@@ -82,15 +83,16 @@ private:
     static std::optional<QString> copiesFolder();
     void sendList(const PagePublishList::Result &list);
     void reported(bool result, const QString &details, qint32 counter);
+    void showResult(const std::function<void()> &step);
     void succeed();
     void fail();
-    void showConnectionLog();
     void finish();
 
     QPointer<SKTDocument> document_;
     QList<UploadItem> items_;
     QStringList temporaryFiles_;
     std::unique_ptr<UploadJob> job_;
-    std::unique_ptr<ConnectionLogWindowController> logWindow_;
     bool resultShown_ = false;
+    bool showingResult_ = false;
+    bool transferDone_ = false;
 };

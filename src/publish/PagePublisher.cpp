@@ -1,5 +1,6 @@
 #include "PagePublisher.h"
 
+#include "ConnectionLogWindowController.h"
 #include "ConnectionSettings.h"
 #include "DocumentSharing.h"
 #include "PageExporter.h"
@@ -152,6 +153,7 @@ bool PagePublisher::run(const std::function<bool(PagePublishJob &)> &start)
     connect(job_.get(), &PagePublishJob::failed, this, &PagePublisher::hideProgressIndicator);
     connect(job_.get(), &PagePublishJob::published, &sharing_, &DocumentSharing::showPublished);
     connect(job_.get(), &PagePublishJob::linksRequested, this, &PagePublisher::linksRequested);
+    connect(job_.get(), &PagePublishJob::connectionLogRequested, this, &PagePublisher::showConnectionLog);
     connect(job_.get(), &PagePublishJob::ended, this, &PagePublisher::jobEnded, Qt::QueuedConnection);
     if (!start(*job_)) {
         job_.reset();
@@ -187,6 +189,13 @@ void PagePublisher::hideProgressIndicator()
 {
     if (progressWindow_)
         progressWindow_->orderOut();
+}
+
+void PagePublisher::showConnectionLog(const QString &log)
+{
+    if (!connectionLogController_)
+        connectionLogController_ = std::make_unique<ConnectionLogWindowController>();
+    connectionLogController_->showLog(QString::fromLatin1(ConnectionLogWindowController::connectionLogTitle), log);
 }
 
 void PagePublisher::jobEnded()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class ConnectionLogWindowController;
 class DocumentSharing;
 class PagePublishJob;
 class ProgressIndicatorWindowController;
@@ -17,7 +18,8 @@ class SKTDocument;
 // picks. Each path runs its checks and the user's confirmation, prepares its
 // list, then one job at a time, counted in the document's progress window (an
 // ordinary window: the editor stays usable); a page or site that went online
-// opens the share panel with its address.
+// opens the share panel with its address, a failure offers the connection
+// log.
 class PagePublisher : public QObject {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ public:
     bool isPublishing() const { return job_ != nullptr; }
     PagePublishJob *job() const { return job_.get(); }
     ProgressIndicatorWindowController *progressWindow() const { return progressWindow_.get(); }
+    ConnectionLogWindowController *connectionLogWindow() const { return connectionLogController_.get(); }
 
 signals:
     void publishingChanged(bool publishing);
@@ -60,10 +63,13 @@ private:
     void showProgressIndicator(int total);
     void updateProgressBar(const QString &status, const QString &file);
     void hideProgressIndicator();
+    void showConnectionLog(const QString &log);
     void jobEnded();
 
     SKTDocument &document_;
     DocumentSharing &sharing_;
     std::unique_ptr<PagePublishJob> job_;
+    // The document's windows, made on first use and kept.
     std::unique_ptr<ProgressIndicatorWindowController> progressWindow_;
+    std::unique_ptr<ConnectionLogWindowController> connectionLogController_;
 };

@@ -316,6 +316,7 @@ TEST_F(PagePublishJobTest, ARefusedFileGivesTheFailureAndItsLog)
     PagePublishJob job(document);
     QSignalSpy succeeded(&job, &PagePublishJob::succeeded);
     QSignalSpy failed(&job, &PagePublishJob::failed);
+    QSignalSpy logRequested(&job, &PagePublishJob::connectionLogRequested);
     QSignalSpy ended(&job, &PagePublishJob::ended);
     ASSERT_TRUE(job.start());
     ASSERT_TRUE(ended.wait(jobMs));
@@ -328,8 +329,8 @@ TEST_F(PagePublishJobTest, ARefusedFileGivesTheFailureAndItsLog)
     const QString log = document.publishingState().connectionLog;
     EXPECT_FALSE(log.isEmpty());
     EXPECT_EQ(failed[0][0].toString(), log);
-    ASSERT_NE(job.connectionLogWindow(), nullptr);
-    EXPECT_EQ(job.connectionLogWindow()->textView()->toPlainText(), log);
+    ASSERT_EQ(logRequested.size(), 1) << "the first button asks for the log";
+    EXPECT_EQ(logRequested[0][0].toString(), log);
     EXPECT_FALSE(QFileInfo::exists(server->filePath(QStringLiteral("page.html"))));
 }
 

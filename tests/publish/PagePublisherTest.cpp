@@ -1,5 +1,6 @@
 #include "support/PublishTestSupport.h"
 
+#include "publish/ConnectionLogWindowController.h"
 #include "publish/DocumentSharing.h"
 #include "publish/PageExporter.h"
 #include "publish/PagePublishConfirmation.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
@@ -202,6 +204,52 @@ TEST_F(PagePublisherTest, ClosingThePageCancelsItsJobAndWaits)
     QCoreApplication::processEvents();
     EXPECT_EQ(pageSharing.shareWindowController(), nullptr);
     EXPECT_EQ(dialogs.alerts.size(), 1) << "no result is shown for a closed page";
+}
+
+namespace {
+
+// Holds each alert open until the condition holds, running the events that
+// arrive meanwhile, as an alert waiting for the user does.
+class LingeringDialogService : public ScriptedDialogService {
+public:
+    std::optional<int> runAlert(const AlertRequest &request) override
+    {
+        if (lingerUntil)
+            EXPECT_TRUE(QTest::qWaitFor(lingerUntil, jobMs)) << request.message.toStdString();
+        QCoreApplication::processEvents();
+        return ScriptedDialogService::runAlert(request);
+    }
+
+    std::function<bool()> lingerUntil;
+};
+
+} // namespace
+
+// The transfer ends while the failure alert waits for the user: the job
+// stays until it is answered, and the log it offers opens in the page's own
+// connection log window.
+TEST_F(PagePublisherTest, AFailureAlertOutlastsTheTransferAndOpensThePagesLog)
+{
+    TestServer::Options options;
+    options.readOnlyFolder = QStringLiteral("closed");
+    const auto server = TestServer::start(TestServer::Kind::Ftp, options);
+    ASSERT_TRUE(server);
+    useTestServer(*server, ConnectionKeys::typeFTP, options.readOnlyFolder);
+    document.pageSettings().encodingType = QStringLiteral("UTF-8");
+    LingeringDialogService lingering;
+    ScopedSeam<DialogService> lingeringSeam(&lingering);
+    lingering.alertAnswers = {0, 0};
+
+    ASSERT_TRUE(publisher.prepforUpload(true));
+    const QString copy = publisher.job()->items().last().localPath;
+    lingering.lingerUntil = [&copy] { return !QFileInfo::exists(copy); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, jobMs));
+
+    ASSERT_EQ(lingering.alerts.size(), 2);
+    EXPECT_EQ(lingering.alerts[1].message, PagePublishJob::failureMessage);
+    ASSERT_NE(publisher.connectionLogWindow(), nullptr);
+    EXPECT_TRUE(publisher.connectionLogWindow()->isVisible());
+    EXPECT_EQ(publisher.connectionLogWindow()->textView()->toPlainText(), document.publishingState().connectionLog);
 }
 
 // Chosen files go into the page's folder after the user's confirmation; the
