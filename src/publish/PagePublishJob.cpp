@@ -50,7 +50,7 @@ bool PagePublishJob::start()
     }
     if (document_->pageSettings().publishExt.isEmpty())
         document_->pageSettings().publishExt = page.pageFileExtension;
-    sendList(list);
+    startUpload(list);
     return true;
 }
 
@@ -65,13 +65,13 @@ bool PagePublishJob::startSite(const SitePublishList::Site &site)
         refuse(list.failure);
         return false;
     }
-    sendList(list);
+    startUpload(list);
     return true;
 }
 
-void PagePublishJob::send(const QList<UploadItem> &items) { sendList({items, {}, {}}); }
+void PagePublishJob::send(const QList<UploadItem> &items) { startUpload({items, {}, {}}); }
 
-void PagePublishJob::sendList(const PagePublishList::Result &list)
+void PagePublishJob::startUpload(const PagePublishList::Result &list)
 {
     items_ = list.items;
     temporaryFiles_ = list.temporaryFiles;
@@ -111,7 +111,7 @@ void PagePublishJob::reported(bool result, const QString &details, qint32 counte
     state.uploadCounter = counter + 1;
     state.connectionLog = details;
     if (!result) {
-        showResult([this] { fail(); });
+        showResult([this] { updateProgressBarDoneFailed(); });
         return;
     }
     const int total = int(items_.size());
@@ -127,7 +127,7 @@ void PagePublishJob::reported(bool result, const QString &details, qint32 counte
                                : text(kProgress).arg(state.uploadCounter).arg(total);
     emit progressed(status, file);
     if (state.uploadCounter >= total)
-        showResult([this] { succeed(); });
+        showResult([this] { updateProgressBarDoneSuccess(); });
 }
 
 void PagePublishJob::showResult(const std::function<void()> &step)
@@ -141,7 +141,7 @@ void PagePublishJob::showResult(const std::function<void()> &step)
         emit ended();
 }
 
-void PagePublishJob::succeed()
+void PagePublishJob::updateProgressBarDoneSuccess()
 {
     if (std::exchange(resultShown_, true))
         return;
@@ -165,7 +165,7 @@ void PagePublishJob::succeed()
     }
 }
 
-void PagePublishJob::fail()
+void PagePublishJob::updateProgressBarDoneFailed()
 {
     if (std::exchange(resultShown_, true))
         return;

@@ -81,11 +81,11 @@ private:
     // The private folder the re-encoded copies go to; none when it cannot be
     // made.
     static std::optional<QString> copiesFolder();
-    void sendList(const PagePublishList::Result &list);
+    void startUpload(const PagePublishList::Result &list);
     void reported(bool result, const QString &details, qint32 counter);
     void showResult(const std::function<void()> &step);
-    void succeed();
-    void fail();
+    void updateProgressBarDoneSuccess();
+    void updateProgressBarDoneFailed();
     void finish();
 
     QPointer<SKTDocument> document_;
