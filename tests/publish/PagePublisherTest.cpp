@@ -214,8 +214,9 @@ class LingeringDialogService : public ScriptedDialogService {
 public:
     std::optional<int> runAlert(const AlertRequest &request) override
     {
-        if (lingerUntil)
+        if (lingerUntil) {
             EXPECT_TRUE(QTest::qWaitFor(lingerUntil, jobMs)) << request.message.toStdString();
+        }
         QCoreApplication::processEvents();
         return ScriptedDialogService::runAlert(request);
     }
