@@ -83,13 +83,7 @@ private:
 
 void trust(const TestServer &server)
 {
-    FileTransfer::Login login;
-    login.protocol = FileTransfer::Protocol::Sftp;
-    login.host = QStringLiteral("127.0.0.1");
-    login.port = server.port();
-    login.userName = server.userName();
-    login.privateKeyFile = server.privateKeyFile();
-    FileTransfer transfer(login, PeerTrustStore());
+    FileTransfer transfer(server.login(FileTransfer::Protocol::Sftp), PeerTrustStore());
     if (transfer.connect() == FileTransfer::ConnectResult::PeerNotTrusted)
         PeerTrustStore().trust(transfer.peerVerdict().identity);
 }

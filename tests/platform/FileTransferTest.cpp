@@ -19,19 +19,6 @@ struct ServerCase {
     Protocol protocol;
 };
 
-FileTransfer::Login loginTo(const TestServer &server, Protocol protocol)
-{
-    FileTransfer::Login login;
-    login.protocol = protocol;
-    login.host = QStringLiteral("127.0.0.1");
-    login.port = server.port();
-    login.userName = server.userName();
-    login.password = server.password();
-    if (protocol == Protocol::Sftp && server.password().isEmpty())
-        login.privateKeyFile = server.privateKeyFile();
-    return login;
-}
-
 class FileTransferTest : public ::testing::Test {
 protected:
     QString localFile(const QString &name, const QByteArray &contents)
@@ -47,12 +34,12 @@ protected:
     std::unique_ptr<FileTransfer> connected(const TestServer &server, Protocol protocol,
                                             const std::atomic_bool *cancelled = nullptr)
     {
-        auto transfer = std::make_unique<FileTransfer>(loginTo(server, protocol), trust_, cancelled);
+        auto transfer = std::make_unique<FileTransfer>(server.login(protocol), trust_, cancelled);
         FileTransfer::ConnectResult result = transfer->connect();
         if (result == FileTransfer::ConnectResult::PeerNotTrusted) {
             EXPECT_EQ(transfer->peerVerdict().state, PeerVerdict::State::Unknown);
             EXPECT_TRUE(trust_.trust(transfer->peerVerdict().identity));
-            transfer = std::make_unique<FileTransfer>(loginTo(server, protocol), trust_, cancelled);
+            transfer = std::make_unique<FileTransfer>(server.login(protocol), trust_, cancelled);
             result = transfer->connect();
         }
         EXPECT_EQ(result, FileTransfer::ConnectResult::Connected) << transfer->lastErrorText().toStdString();
@@ -154,7 +141,7 @@ TEST_F(FileTransferTest, ActiveModeStoresFiles)
 {
     const auto server = TestServer::start(Kind::Ftp);
     ASSERT_TRUE(server);
-    FileTransfer::Login login = loginTo(*server, Protocol::Ftp);
+    FileTransfer::Login login = server->login(Protocol::Ftp);
     login.passive = false;
     FileTransfer transfer(login, trust_);
     ASSERT_EQ(transfer.connect(), FileTransfer::ConnectResult::Connected);
@@ -221,7 +208,7 @@ TEST_F(FileTransferTest, SshHostKeysAreTrustedOnFirstUseAndAChangedOneIsRefused)
     options.password.clear();
     const auto server = TestServer::start(Kind::Sshd, options);
     ASSERT_TRUE(server);
-    const FileTransfer::Login login = loginTo(*server, Protocol::Sftp);
+    const FileTransfer::Login login = server->login(Protocol::Sftp);
 
     FileTransfer first(login, trust_);
     ASSERT_EQ(first.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
@@ -249,7 +236,7 @@ TEST_F(FileTransferTest, FtpsCertificatesAreTrustedByTheirKeyAndAChangedOneIsRef
 {
     const auto server = TestServer::start(Kind::Ftps);
     ASSERT_TRUE(server);
-    const FileTransfer::Login login = loginTo(*server, Protocol::Ftps);
+    const FileTransfer::Login login = server->login(Protocol::Ftps);
 
     FileTransfer first(login, trust_);
     ASSERT_EQ(first.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
@@ -286,7 +273,7 @@ TEST_F(FileTransferTest, FailedLoginsAreToldApartAndTheTraceNeverHoldsThePasswor
     };
     for (const Case &c : {Case{*ftp, Protocol::Ftp}, Case{*sftp, Protocol::Sftp}}) {
         connected(c.server, c.protocol); // trusts the SFTP host key
-        FileTransfer::Login login = loginTo(c.server, c.protocol);
+        FileTransfer::Login login = c.server.login(c.protocol);
         login.password = wrong;
         FileTransfer refused(login, trust_);
         EXPECT_EQ(refused.connect(), FileTransfer::ConnectResult::LoginRefused);
@@ -295,7 +282,7 @@ TEST_F(FileTransferTest, FailedLoginsAreToldApartAndTheTraceNeverHoldsThePasswor
         EXPECT_FALSE(refused.lastErrorText().contains(QLatin1String("PASS")));
     }
 
-    FileTransfer::Login nowhere = loginTo(*ftp, Protocol::Ftp);
+    FileTransfer::Login nowhere = ftp->login(Protocol::Ftp);
     nowhere.port = 1;
     FileTransfer none(nowhere, trust_);
     EXPECT_EQ(none.connect(), FileTransfer::ConnectResult::NoConnection);
@@ -324,7 +311,7 @@ TEST_F(FileTransferTest, NamesWithLineBreaksOrParentStepsAreRefusedBeforeAnythin
     EXPECT_FALSE(transfer->createRemoteDir(QStringLiteral("/a\r\nDELE x")));
     EXPECT_TRUE(QDir(server->root()).isEmpty());
 
-    FileTransfer::Login login = loginTo(*server, Protocol::Ftp);
+    FileTransfer::Login login = server->login(Protocol::Ftp);
     login.userName += QStringLiteral("\r\nSITE x");
     FileTransfer badLogin(login, trust_);
     EXPECT_EQ(badLogin.connect(), FileTransfer::ConnectResult::NoConnection);

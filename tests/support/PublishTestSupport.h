@@ -60,13 +60,7 @@ inline void useTestServer(const TestServer &server, const char *connectionType, 
 // first question would.
 inline void trustTestServer(const TestServer &server, FileTransfer::Protocol protocol)
 {
-    FileTransfer::Login login;
-    login.protocol = protocol;
-    login.host = QStringLiteral("127.0.0.1");
-    login.port = server.port();
-    login.userName = server.userName();
-    login.password = server.password();
-    FileTransfer transfer(login, PeerTrustStore());
+    FileTransfer transfer(server.login(protocol), PeerTrustStore());
     ASSERT_EQ(transfer.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
     ASSERT_TRUE(PeerTrustStore().trust(transfer.peerVerdict().identity));
 }

@@ -242,3 +242,17 @@ int TestServer::eventCount(const QString &prefix) const
         count += line.startsWith(prefix) ? 1 : 0;
     return count;
 }
+
+FileTransfer::Login TestServer::login(FileTransfer::Protocol protocol) const
+{
+    FileTransfer::Login login;
+    login.protocol = protocol;
+    login.host = QStringLiteral("127.0.0.1");
+    login.port = port();
+    login.userName = userName();
+    if (kind_ == Kind::Sshd)
+        login.privateKeyFile = privateKeyFile();
+    else
+        login.password = password();
+    return login;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileTransfer.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,8 @@ public:
     QByteArray fileContents(const QString &relative) const;
     // Sshd: the key file that logs in.
     QString privateKeyFile() const { return work_.filePath(QStringLiteral("user_key")); }
+    // The login on 127.0.0.1 over the protocol; sshd's by its key file.
+    FileTransfer::Login login(FileTransfer::Protocol protocol) const;
     // Sshd and SftpPassword: "SHA256:…" of the server's host key.
     QString hostKeyFingerprint() const;
     // Ftp, Ftps, SftpPassword, Smtp: one line per login ("LOGIN name"), stored
