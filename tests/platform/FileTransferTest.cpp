@@ -1,5 +1,6 @@
 #include "platform/FileTransfer.h"
 #include "platform/PeerTrustStore.h"
+#include "support/FileTree.h"
 #include "support/TestServer.h"
 
 #include <QDir>
@@ -23,11 +24,7 @@ class FileTransferTest : public ::testing::Test {
 protected:
     QString localFile(const QString &name, const QByteArray &contents)
     {
-        const QString path = local_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return path;
+        return FileTree::writeFile(local_.path(), name, contents);
     }
 
     // Connects, trusting the server's identity first when it asks.

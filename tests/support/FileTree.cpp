@@ -18,6 +18,12 @@ void FileTree::write(const QString &root, const QMap<QString, QByteArray> &files
     }
 }
 
+QString FileTree::writeFile(const QString &root, const QString &relative, const QByteArray &bytes)
+{
+    write(root, {{relative, bytes}});
+    return root + QLatin1Char('/') + relative;
+}
+
 QMap<QString, QByteArray> FileTree::read(const QString &root)
 {
     QMap<QString, QByteArray> tree;

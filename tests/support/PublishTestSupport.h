@@ -2,6 +2,7 @@
 
 #include "publish/ConnectionSettings.h"
 #include "publish/UploadFTPSViewDelegate.h"
+#include "support/FileTree.h"
 #include "support/TestServer.h"
 
 #include "platform/FileTransfer.h"
@@ -83,11 +84,7 @@ protected:
 
     QString localFile(const QString &name, const QByteArray &contents)
     {
-        const QString path = work_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return path;
+        return FileTree::writeFile(work_.path(), name, contents);
     }
 
     QTemporaryDir work_;
