@@ -165,30 +165,32 @@ bool PagePublisher::run(const std::function<bool(PagePublishJob &)> &start)
 
 void PagePublisher::showProgressIndicator(int total)
 {
-    if (!progressWindow_)
-        progressWindow_ = std::make_unique<ProgressIndicatorWindowController>();
-    progressWindow_->startProgress(true);
-    progressWindow_->progressStatusTextfield()->setText(QString::fromLatin1(PagePublishJob::pleaseWaitText));
-    progressWindow_->levelIndicator()->setRange(0, total);
-    progressWindow_->levelIndicator()->setValue(0);
+    if (!progressIndicatorWindowController_)
+        progressIndicatorWindowController_ = std::make_unique<ProgressIndicatorWindowController>();
+    ProgressIndicatorWindowController &window = *progressIndicatorWindowController_;
+    window.startProgress(true);
+    window.progressStatusTextfield()->setText(QString::fromLatin1(PagePublishJob::pleaseWaitText));
+    window.levelIndicator()->setRange(0, total);
+    window.levelIndicator()->setValue(0);
 }
 
 void PagePublisher::updateProgressBar(const QString &status, const QString &file)
 {
-    if (!progressWindow_)
+    if (!progressIndicatorWindowController_)
         return;
-    progressWindow_->progressStatusTextfield()->setText(status);
+    ProgressIndicatorWindowController &window = *progressIndicatorWindowController_;
+    window.progressStatusTextfield()->setText(status);
     // The file line keeps the last file named until the end.
     if (!file.isEmpty())
-        progressWindow_->progressFileTextField()->setText(file);
-    progressWindow_->levelIndicator()->setValue(document_.publishingState().uploadCounter);
-    progressWindow_->levelIndicator()->repaint();
+        window.progressFileTextField()->setText(file);
+    window.levelIndicator()->setValue(document_.publishingState().uploadCounter);
+    window.levelIndicator()->repaint();
 }
 
 void PagePublisher::hideProgressIndicator()
 {
-    if (progressWindow_)
-        progressWindow_->orderOut();
+    if (progressIndicatorWindowController_)
+        progressIndicatorWindowController_->orderOut();
 }
 
 void PagePublisher::showConnectionLog(const QString &log)

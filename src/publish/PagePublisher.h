@@ -47,7 +47,10 @@ public:
 
     bool isPublishing() const { return job_ != nullptr; }
     PagePublishJob *job() const { return job_.get(); }
-    ProgressIndicatorWindowController *progressWindow() const { return progressWindow_.get(); }
+    ProgressIndicatorWindowController *progressIndicatorWindowController() const
+    {
+        return progressIndicatorWindowController_.get();
+    }
     ConnectionLogWindowController *connectionLogWindow() const { return connectionLogController_.get(); }
 
 signals:
@@ -70,6 +73,6 @@ private:
     DocumentSharing &sharing_;
     std::unique_ptr<PagePublishJob> job_;
     // The document's windows, made on first use and kept.
-    std::unique_ptr<ProgressIndicatorWindowController> progressWindow_;
+    std::unique_ptr<ProgressIndicatorWindowController> progressIndicatorWindowController_;
     std::unique_ptr<ConnectionLogWindowController> connectionLogController_;
 };

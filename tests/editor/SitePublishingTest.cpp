@@ -43,7 +43,8 @@ protected:
         server = TestServer::start(GetParam().kind);
         ASSERT_TRUE(server);
         useTestServer(*server, GetParam().connectionType);
-        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl),
+                                           QStringLiteral("http://example.test"));
         if (GetParam().kind == TestServer::Kind::SftpPassword)
             trustTestServer(*server, FileTransfer::Protocol::Sftp);
 
@@ -105,7 +106,7 @@ TEST_P(SitePublishingTest, TheWholeSiteGoesUpPageByPageAndTheFormKeepsItsPasswor
     window->publishWebsiteWithImages();
     ASSERT_TRUE(window->publisher()->isPublishing());
 
-    ProgressIndicatorWindowController *progress = window->publisher()->progressWindow();
+    ProgressIndicatorWindowController *progress = window->publisher()->progressIndicatorWindowController();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->levelIndicator()->maximum(), 5);
