@@ -1,0 +1,326 @@
+#include "PageScripting.h"
+
+#include "SKTDocument.h"
+
+#include "model/core/ColorArchive.h"
+#include "model/core/SKTGraphic.h"
+#include "model/kinds/GraphicKindRegistry.h"
+#include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTText.h"
+#include "platform/PropertyList.h"
+#include "platform/SKTScripting.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+
+struct PageScripting::Collection {
+    QLatin1String key;
+    bool (*contains)(const SKTGraphic &);
+    // The stored name of the kind a script makes in the collection.
+    QString (*madeKind)();
+    const char *rangeFailure;
+};
+
+namespace {
+
+template <typename Kind>
+bool isKind(const SKTGraphic &graphic)
+{
+    return qobject_cast<const Kind *>(&graphic) != nullptr;
+}
+
+bool isAny(const SKTGraphic &) { return true; }
+
+constexpr quint16 kMaxComponent = 65535;
+
+// Three whole numbers from 0 to 65535 as the 6 bytes of a script's colour;
+// none for any other value.
+std::optional<QByteArray> colorDescriptor(const QVariant &value)
+{
+    if (!value.canConvert<QVariantList>() || value.typeId() == QMetaType::QString
+        || value.typeId() == QMetaType::QByteArray)
+        return std::nullopt;
+    const QVariantList components = value.toList();
+    if (components.size() != 3)
+        return std::nullopt;
+    std::array<quint16, 3> rgb{};
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        bool isNumber = false;
+        const double component = components[qsizetype(i)].toDouble(&isNumber);
+        if (!isNumber || component < 0 || component > kMaxComponent || component != qint64(component))
+            return std::nullopt;
+        rgb[i] = quint16(component);
+    }
+    QByteArray descriptor(qsizetype(sizeof rgb), Qt::Uninitialized);
+    std::memcpy(descriptor.data(), rgb.data(), sizeof rgb);
+    return descriptor;
+}
+
+bool isColorKey(const QString &key)
+{
+    const std::optional<SKTGraphic::Attribute> attribute = SKTGraphic::attributeForKey(key);
+    return attribute && SKTGraphic::attributeInfo(*attribute).kind == AttributeKind::Color;
+}
+
+// A script's colours, given as components, become the colour archives the
+// reader takes.
+QVariantMap withArchivedColors(QVariantMap properties)
+{
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        if (!isColorKey(it.key()))
+            continue;
+        if (const std::optional<QByteArray> descriptor = colorDescriptor(it.value()))
+            if (const std::optional<QColor> color = SKTScripting::scriptingRGBColorWithDescriptor(*descriptor))
+                it.value() = ColorArchive::archive(*color);
+    }
+    return properties;
+}
+
+// The colour archives of a dictionary as three components each; unset
+// colours are left out.
+QVariantMap withColorComponents(const QVariantMap &properties)
+{
+    QVariantMap result;
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        if (!isColorKey(it.key()) || it.value().typeId() != QMetaType::QByteArray) {
+            result.insert(it.key(), it.value());
+            continue;
+        }
+        const std::optional<QColor> color = ColorArchive::unarchive(it.value().toByteArray());
+        if (!color || !color->isValid())
+            continue;
+        const QByteArray descriptor = SKTScripting::scriptingRGBColorDescriptor(*color);
+        QList<quint16> components(3);
+        std::memcpy(components.data(), descriptor.constData(), size_t(descriptor.size()));
+        result.insert(it.key(), QVariant::fromValue(components));
+    }
+    return result;
+}
+
+} // namespace
+
+std::span<const PageScripting::Collection> PageScripting::collections()
+{
+    static const Collection table[] = {
+        {GraphicsKey, &isAny, &GraphicKindRegistry::classNameOf<SKTCircle>, nullptr},
+        {RectanglesKey, &isKind<SKTRectangle>, &GraphicKindRegistry::classNameOf<SKTRectangle>,
+         QT_TR_NOOP("Could not find the given rectangle in the graphics.")},
+        {CirclesKey, &isKind<SKTCircle>, &GraphicKindRegistry::classNameOf<SKTCircle>,
+         QT_TR_NOOP("Could not find the given circle in the graphics.")},
+        {LinesKey, &isKind<SKTLine>, &GraphicKindRegistry::classNameOf<SKTLine>,
+         QT_TR_NOOP("Could not find the given line in the graphics.")},
+        {TextAreasKey, &isKind<SKTText>, &GraphicKindRegistry::classNameOf<SKTText>,
+         QT_TR_NOOP("Could not find the given text area in the graphics.")},
+        {ImagesKey, &isKind<SKTImage>, &GraphicKindRegistry::classNameOf<SKTImage>,
+         QT_TR_NOOP("Could not find the given image in the graphics.")},
+    };
+    return table;
+}
+
+const QStringList &PageScripting::collectionKeys()
+{
+    static const QStringList keys = [] {
+        QStringList all;
+        for (const Collection &c : collections())
+            all << c.key;
+        return all;
+    }();
+    return keys;
+}
+
+bool PageScripting::isCollectionKey(const QString &key) { return collection(key) != nullptr; }
+
+const PageScripting::Collection *PageScripting::collection(const QString &key)
+{
+    const std::span<const Collection> all = collections();
+    const auto found = std::find_if(all.begin(), all.end(), [&key](const Collection &c) { return c.key == key; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+QString PageScripting::rangeFailureText(const QString &key)
+{
+    const Collection *c = collection(key);
+    if (!c)
+        return unknownCollectionText(key);
+    // The platform's own failure for the whole collection, in the words of
+    // the kinds' ones.
+    return c->rangeFailure ? tr(c->rangeFailure) : tr("Could not find the given graphic in the graphics.");
+}
+
+QString PageScripting::unknownCollectionText(const QString &key)
+{
+    return tr("A page has no elements called \"%1\".").arg(key);
+}
+
+QString PageScripting::refusedPropertiesText()
+{
+    return tr("The properties are not plain values, or hold a picture beyond the size a page takes.");
+}
+
+std::optional<int> PageScripting::count(const QString &key) const
+{
+    const Collection *c = collection(key);
+    if (!c)
+        return std::nullopt;
+    const auto &graphics = document_.graphics();
+    return int(std::count_if(graphics.begin(), graphics.end(),
+                             [c](const SKTDocument::GraphicPtr &g) { return c->contains(*g); }));
+}
+
+std::optional<int> PageScripting::graphicsIndexOf(const Collection &collection, int index) const
+{
+    if (index < 0)
+        return std::nullopt;
+    int seen = 0;
+    for (int i = 0; i < document_.graphicsCount(); ++i)
+        if (collection.contains(*document_.graphicAt(i)) && seen++ == index)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<int> PageScripting::graphicsIndexOf(const Specifier &specifier) const
+{
+    const Collection *c = collection(specifier.key);
+    return c ? graphicsIndexOf(*c, specifier.index) : std::nullopt;
+}
+
+int PageScripting::indexInCollection(const Collection &collection, int graphicsIndex) const
+{
+    int index = 0;
+    for (int i = 0; i < graphicsIndex; ++i)
+        index += collection.contains(*document_.graphicAt(i)) ? 1 : 0;
+    return index;
+}
+
+SKTGraphic *PageScripting::elementAt(const QString &key, int index) const
+{
+    const std::optional<int> at = graphicsIndexOf(Specifier{key, index});
+    return at ? document_.graphicAt(*at) : nullptr;
+}
+
+std::optional<QVariantMap> PageScripting::scriptingProperties(const QString &key, int index) const
+{
+    const SKTGraphic *element = elementAt(key, index);
+    if (!element)
+        return std::nullopt;
+    QVariantMap properties = element->properties();
+    if (const std::optional<QString> className = GraphicKindRegistry::className(*element))
+        properties.insert(SKTGraphic::ClassNameKey, *className);
+    return withColorComponents(properties);
+}
+
+std::unique_ptr<SKTGraphic> PageScripting::newScriptingObject(const QString &key, const QVariantMap &properties)
+{
+    const Collection *c = collection(key);
+    if (!c)
+        return nullptr;
+    // Through the pasteboard's own reading: only plain values are encoded,
+    // and the decoding spends the same budget and builds only registered
+    // kinds.
+    QVariantMap item = withArchivedColors(properties);
+    item.insert(SKTGraphic::ClassNameKey, c->madeKind());
+    const QByteArray data = PropertyList::toBinary(QVariantList{item});
+    if (data.isEmpty())
+        return nullptr;
+    std::optional<std::vector<std::unique_ptr<SKTGraphic>>> made = SKTGraphic::graphicsWithPasteboardData(data);
+    if (!made || made->size() != 1)
+        return nullptr;
+    return std::move(made->front());
+}
+
+OperationResult PageScripting::makeObject(const QString &key, int index, const QVariantMap &properties)
+{
+    const std::optional<int> kindCount = count(key);
+    if (!kindCount)
+        return OperationResult::failure(unknownCollectionText(key));
+    if (index < 0 || index > *kindCount)
+        return OperationResult::failure(rangeFailureText(key));
+    std::unique_ptr<SKTGraphic> element = newScriptingObject(key, properties);
+    if (!element)
+        return OperationResult::failure(refusedPropertiesText());
+    return insertObject(key, std::move(element), index);
+}
+
+OperationResult PageScripting::insertObject(const QString &key, std::shared_ptr<SKTGraphic> element, int index)
+{
+    const Collection *c = collection(key);
+    if (!c)
+        return OperationResult::failure(unknownCollectionText(key));
+    const std::optional<int> at = index == count(key) ? document_.graphicsCount() : graphicsIndexOf(*c, index);
+    if (!at || !element)
+        return OperationResult::failure(rangeFailureText(key));
+    UndoGroup group(document_.undoManager());
+    document_.undoManager().setActionName(tr("Make"));
+    document_.insertGraphic(std::move(element), *at);
+    return OperationResult::success();
+}
+
+OperationResult PageScripting::removeObject(const QString &key, int index)
+{
+    const Collection *c = collection(key);
+    if (!c)
+        return OperationResult::failure(unknownCollectionText(key));
+    const std::optional<int> at = graphicsIndexOf(*c, index);
+    if (!at)
+        return OperationResult::failure(rangeFailureText(key));
+    UndoGroup group(document_.undoManager());
+    document_.undoManager().setActionName(tr("Delete"));
+    document_.removeGraphicAtIndex(*at);
+    return OperationResult::success();
+}
+
+std::optional<int> PageScripting::objectSpecifierForGraphic(const SKTGraphic *graphic) const
+{
+    const int index = document_.indexOfGraphic(graphic);
+    return index < 0 ? std::nullopt : std::optional<int>(index);
+}
+
+std::optional<QList<int>>
+PageScripting::indicesOfObjectsByEvaluatingRangeSpecifier(const QString &key, const std::optional<Specifier> &start,
+                                                          const std::optional<Specifier> &end) const
+{
+    const Collection *c = collection(key);
+    if (!c || (!start && !end))
+        return std::nullopt;
+    if (document_.graphicsCount() == 0)
+        return QList<int>();
+    const std::optional<int> first = start ? graphicsIndexOf(*start) : 0;
+    const std::optional<int> last = end ? graphicsIndexOf(*end) : document_.graphicsCount() - 1;
+    if (!first || !last)
+        return std::nullopt;
+    const auto [from, to] = std::minmax(*first, *last);
+    QList<int> indexes;
+    int index = 0;
+    for (int i = 0; i <= to; ++i) {
+        if (!c->contains(*document_.graphicAt(i)))
+            continue;
+        if (i >= from)
+            indexes << index;
+        ++index;
+    }
+    return indexes;
+}
+
+std::optional<QList<int>>
+PageScripting::indicesOfObjectsByEvaluatingRelativeSpecifier(const QString &key, Position position,
+                                                             const std::optional<Specifier> &base) const
+{
+    const Collection *c = collection(key);
+    if (!c || !base)
+        return std::nullopt;
+    if (document_.graphicsCount() == 0)
+        return QList<int>();
+    const std::optional<int> b = graphicsIndexOf(*base);
+    if (!b)
+        return std::nullopt;
+    const int step = position == Position::Before ? -1 : 1;
+    for (int i = *b + step; i >= 0 && i < document_.graphicsCount(); i += step)
+        if (c->contains(*document_.graphicAt(i)))
+            return QList<int>{indexInCollection(*c, i)};
+    return QList<int>();
+}
