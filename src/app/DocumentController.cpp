@@ -101,6 +101,7 @@ SKTDocument *DocumentController::addDocument(std::unique_ptr<SKTDocument> docume
 {
     SKTDocument *added = document.get();
     documents_.push_back({std::move(document), {}});
+    emit documentAdded(added);
     makeWindowControllers(added);
     for (SKTWindowController *window : windowControllers(added))
         showWindow(window);
@@ -202,8 +203,11 @@ void DocumentController::windowControllerClosed(SKTDocument *document, const QOb
     if (open == documents_.end())
         return;
     open->windows.removeIf(isClosed);
-    if (open->windows.isEmpty())
+    if (open->windows.isEmpty()) {
+        const std::unique_ptr<SKTDocument> closing = std::move(open->document);
         documents_.erase(open);
+        emit documentRemoved(closing.get());
+    }
 }
 
 bool DocumentController::eventFilter(QObject *watched, QEvent *event)

@@ -55,6 +55,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
+    // A document was taken in, before its window shows.
+    void documentAdded(SKTDocument *document);
+    // The document's last window has gone and the document has left the
+    // list; it is destroyed right after.
+    void documentRemoved(SKTDocument *document);
     // A window was made for a document, before it shows.
     void windowControllerAdded(SKTWindowController *window);
     // Another window came to the front; null when the main window closed.

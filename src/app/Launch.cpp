@@ -1,6 +1,7 @@
 #include "Launch.h"
 
 #include "DocumentController.h"
+#include "PageScriptingBus.h"
 #include "ProgressWindowPresenter.h"
 #include "SKTAppDelegate.h"
 #include "WelcomeWindowController.h"
@@ -116,6 +117,7 @@ int Launch::run(QApplication &app)
     QApplication::setApplicationDisplayName(gAppDisplayName);
     QApplication::setApplicationVersion(gAppVersion);
     delegate.applicationDidFinishLaunching();
+    const PageScriptingBus scripting(delegate.documentController(), bundle.identifier);
     delegate.openFiles(parser.positionalArguments());
 
     std::unique_ptr<QuitWhenExposed> smokeRun;
