@@ -37,6 +37,7 @@ bool isKind(const SKTGraphic &graphic)
 bool isAny(const SKTGraphic &) { return true; }
 
 constexpr quint16 kMaxComponent = 65535;
+constexpr double kOpaque = 1.0;
 
 // Three whole numbers from 0 to 65535 as the 6 bytes of a script's colour;
 // none for any other value.
@@ -224,6 +225,11 @@ std::unique_ptr<SKTGraphic> PageScripting::newScriptingObject(const QString &key
     // kinds.
     QVariantMap item = withArchivedColors(properties);
     item.insert(SKTGraphic::ClassNameKey, c->madeKind());
+    // Page files always carry the opacity and the reader takes its absence
+    // for 0; a script's element is drawn unless the script says otherwise.
+    const QString &opacity = SKTGraphic::attributeInfo(SKTGraphic::Attribute::Opacity).key;
+    if (!item.contains(opacity))
+        item.insert(opacity, kOpaque);
     const QByteArray data = PropertyList::toBinary(QVariantList{item});
     if (data.isEmpty())
         return nullptr;

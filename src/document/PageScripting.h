@@ -64,8 +64,9 @@ public:
     // behind every element when the index is the collection's count. The
     // properties are read as pasted element data is (plain values, pictures
     // as PNG data within the picture budget, unknown keys ignored), so every
-    // key left out takes the reader's default; a colour may be given as
-    // three 16-bit components.
+    // key left out takes the reader's default, except that the element is
+    // opaque unless "opacity" says otherwise; a colour may be given as three
+    // 16-bit components.
     OperationResult makeObject(const QString &key, int index, const QVariantMap &properties);
     // Inserts the element as makeObject() does.
     OperationResult insertObject(const QString &key, std::shared_ptr<SKTGraphic> element, int index);

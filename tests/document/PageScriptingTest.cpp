@@ -187,6 +187,7 @@ TEST_F(PageScriptingTest, MakesElementsWithTheReadersDefaultsAsOneUndoStep)
     ASSERT_TRUE(made) << "behind every element, of the collection's kind";
     EXPECT_EQ(made->bounds(), QRectF(10, 20, 200, 50));
     EXPECT_EQ(made->groupNumber(), SKTGraphic::NoMembership) << "the reader's default";
+    EXPECT_EQ(made->opacity(), 1.0) << "drawn, where the reader would take no opacity for 0";
     const QVariantMap read = *scripting.scriptingProperties("textAreas", 1);
     EXPECT_EQ(read.value("className"), "SKTText");
     EXPECT_EQ(read.value("fillColor").value<QList<quint16>>(), teal);
