@@ -3,7 +3,8 @@
 class QApplication;
 
 // Start-up of the executable: reads the command line and the bundle
-// information, installs the window-system services and opens the first
+// information, installs the window-system services, offers the open pages to
+// scripts on the user's session bus (PageScriptingBus) and opens the first
 // window.
 //
 //   --edition NAME       run as the edition with that display name

@@ -208,8 +208,8 @@ bool PageScriptingObject::handleMessage(const QDBusMessage &message, const QDBus
         return false;
     SKTDocument *document = pageAt(message.path());
     if (!document) {
-        connection.send(message.createErrorReply(QDBusError::UnknownObject,
-                                                 text(QT_TRANSLATE_NOOP("PageScriptingObject", "No page is open there."))));
+        const QString noPage = text(QT_TRANSLATE_NOOP("PageScriptingObject", "No page is open there."));
+        connection.send(message.createErrorReply(QDBusError::UnknownObject, noPage));
         return true;
     }
     connection.send(answer(message, *document));
