@@ -155,6 +155,18 @@ TEST_F(ShopWindowsTest, ChangedCheckBoxesAddAndRemoveOneLinkEach)
     EXPECT_EQ(number("SELECT COUNT(*) FROM Product_Category_Relationship WHERE Category_ID = 3"), 1);
 }
 
+// Not wired to any control: it drops the decimal comma with the rest.
+TEST_F(ShopWindowsTest, ThePriceCheckKeepsDigitsAndPointsOnly)
+{
+    AddProductWindowController window(location, std::nullopt);
+    const std::pair<const char *, const char *> cases[] = {{"12,50 EUR", "1250"}, {"9.90", "9.90"}, {"", ""}};
+    for (const auto &[typed, kept] : cases) {
+        window.productPriceField()->setText(QString::fromUtf8(typed));
+        window.validatePriceField();
+        EXPECT_EQ(window.productPriceField()->text(), QString::fromUtf8(kept)) << typed;
+    }
+}
+
 TEST_F(ShopWindowsTest, AFailedSaveAlertsAndKeepsTheWindowOpen)
 {
     addProducts({"Shirt"});
