@@ -63,6 +63,11 @@ void ProductListViewWindowController::showSampleImportFile()
 {
     qInfo() << "show sample csv format";
     const std::optional<QString> sample = DataCentre::readBundleFile(QString::fromLatin1(kSampleFileName), QStringLiteral("txt"));
+    if (!sample) {
+        DialogService::current().runAlert({tr("The sample import file is missing"), QString::fromLatin1(kSampleFileName),
+                                           {tr("OK")}, AlertRequest::Style::Warning});
+        return;
+    }
     SavePanelRequest request;
     request.proposedName = QString::fromLatin1(kSampleFileName);
     request.allowedExtensions = {QStringLiteral("txt"), QStringLiteral("TXT"), QStringLiteral("csv"), QStringLiteral("CSV")};
@@ -72,7 +77,7 @@ void ProductListViewWindowController::showSampleImportFile()
     if (QFileInfo(*chosen).suffix().isEmpty())
         chosen->append(QStringLiteral(".txt"));
     QSaveFile file(*chosen);
-    if (!sample || !file.open(QIODevice::WriteOnly) || file.write(sample->toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(sample->toUtf8()) < 0 || !file.commit())
         DialogService::current().runAlert({tr("The sample file could not be written"), *chosen, {tr("OK")},
                                            AlertRequest::Style::Warning});
 }

@@ -101,6 +101,15 @@ TEST_F(ShopWindowsTest, PhotosFillTheWellsInNameOrderAndAreSavedWithoutGaps)
 
     ASSERT_TRUE(window.saveProduct());
     EXPECT_EQ(photoFiles(1), QStringList({"image1.PNG", "image2.PNG"}));
+
+    // A picture chosen for a well is saved under its number.
+    const QString chosen = temp.filePath("chosen.png");
+    ASSERT_TRUE(picture(qRgb(9, 9, 9)).save(chosen));
+    AddProductWindowController again(location, *controller().grabProductByID(1));
+    dialogs.openAnswers = {QStringList{chosen}};
+    QTest::mouseDClick(again.imageView(4), Qt::LeftButton);
+    ASSERT_TRUE(again.saveProduct());
+    EXPECT_EQ(photoFiles(1), QStringList({"image1.PNG", "image2.PNG", "image4.PNG"}));
     EXPECT_EQ(QImage(QDir(location.photoFolder(1)).filePath("image2.PNG")).pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_FALSE(QFileInfo::exists(location.photoFolder(1) + ".new"));
     EXPECT_FALSE(QFileInfo::exists(location.photoFolder(1) + ".old"));
