@@ -13,6 +13,7 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "editor/SKTWindowController.h"
+#include "features/ShopWindows.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
@@ -88,7 +89,7 @@ void uninstallIfInstalled(Seam *services)
 SKTAppDelegate::SKTAppDelegate()
     : router_(std::make_unique<ActionRouter>(this)),
       documentController_(std::make_unique<DocumentController>()),
-      menus_(std::make_unique<ApplicationMenus>(*router_))
+      menus_(std::make_unique<ApplicationMenus>(*router_)), shopWindows_(std::make_unique<ShopWindows>())
 {
     ActionBinding::install(router_.get());
     DocumentControllerServices::install(documentController_.get());
@@ -219,6 +220,18 @@ void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
         ActionRouter::sendActionTo(documentController_->mainWindowController(), QStringLiteral("showPreferencesPanel"),
                                    this);
 }
+
+void SKTAppDelegate::showShopProfile(QObject *) { shopWindows_->showShopProfile(); }
+
+void SKTAppDelegate::showProductListings(QObject *) { shopWindows_->showProductListings(); }
+
+void SKTAppDelegate::showAddProduct(QObject *) { shopWindows_->showAddProduct(); }
+
+void SKTAppDelegate::showCategoryListings(QObject *) { shopWindows_->showCategoryListings(); }
+
+void SKTAppDelegate::showAddCategory(QObject *) { shopWindows_->showAddCategory(); }
+
+void SKTAppDelegate::previewShop(QObject *) { shopWindows_->previewShop(); }
 
 // A page window that keeps its unsaved changes (Cancel) stops the quit.
 void SKTAppDelegate::quit(QObject *)

@@ -16,6 +16,7 @@ class CloudStorageSession;
 class DocumentController;
 class QMenu;
 class QMenuBar;
+class ShopWindows;
 class WelcomeWindowController;
 
 // What the sites being opened and the template chooser keep in the
@@ -119,6 +120,16 @@ public:
     Q_INVOKABLE void selectedImageStorageFTPOption(QObject *sender = nullptr);
     Q_INVOKABLE void quit(QObject *sender = nullptr);
 
+    // --- Shop ----------------------------------------------------------------
+    Q_INVOKABLE void showShopProfile(QObject *sender = nullptr);
+    Q_INVOKABLE void showProductListings(QObject *sender = nullptr);
+    Q_INVOKABLE void showAddProduct(QObject *sender = nullptr);
+    Q_INVOKABLE void showCategoryListings(QObject *sender = nullptr);
+    Q_INVOKABLE void showAddCategory(QObject *sender = nullptr);
+    // Writes the product catalogue and tells where.
+    Q_INVOKABLE void previewShop(QObject *sender = nullptr);
+    ShopWindows &shopWindows() const { return *shopWindows_; }
+
 private:
     void runAppSpecificMenuSetups();
     void installMenus(QMenuBar *bar) const;
@@ -134,6 +145,7 @@ private:
     std::unique_ptr<DocumentController> documentController_;
     std::unique_ptr<ApplicationMenus> menus_;
     std::unique_ptr<CloudStorageSession> cloudSession_;
+    std::unique_ptr<ShopWindows> shopWindows_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;

@@ -2,6 +2,8 @@
 
 #include "document/SitePage.h"
 
+#include "platform/SearchFolding.h"
+
 #include <QString>
 
 // How the page list's search finds pages: the search text occurring in the
@@ -10,14 +12,12 @@ class PageSearch {
 public:
     PageSearch() = delete;
 
-    // The text as it is compared: decomposed, accents and other combining
-    // marks dropped, case folded.
-    static QString folded(const QString &text);
+    static QString folded(const QString &text) { return SearchFolding::folded(text); }
     // The folded text a page is found by.
     static QString searchText(const SitePage &page);
     // An empty search finds every page.
     static bool matches(const QString &foldedPageText, const QString &foldedSearch)
     {
-        return foldedSearch.isEmpty() || foldedPageText.contains(foldedSearch);
+        return SearchFolding::matches(foldedPageText, foldedSearch);
     }
 };
