@@ -1,5 +1,6 @@
 #include "SiteSourceCopy.h"
 
+#include "document/EntryRemoval.h"
 #include "document/FileCopy.h"
 #include "model/datacentre/DataCentre.h"
 
@@ -18,27 +19,16 @@ constexpr char kNotRenamed[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” cou
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
-// What each page folder keeps besides its pictures and style sheets: the
-// page's text fragments and its design form.
+// Left out of each page folder: the page's text fragments and its design
+// form.
 const QStringList kLeftOutOfPageFolders{QStringLiteral("txt"), QStringLiteral("html")};
-
-// Removes what is at the path; a link is removed itself, never followed.
-bool removeEntry(const QString &path)
-{
-    const QFileInfo entry(path);
-    if (!entry.exists() && !entry.isSymLink())
-        return true;
-    if (entry.isDir() && !entry.isSymLink())
-        return QDir(path).removeRecursively();
-    return QFile::remove(path);
-}
 
 } // namespace
 
 QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
 {
     QStringList failures;
-    if (job.replaceExisting && !removeEntry(job.exportFolder))
+    if (job.replaceExisting && !EntryRemoval::remove(job.exportFolder))
         return {text(kNotRemoved).arg(job.exportFolder)};
     if (!QDir().mkpath(job.exportFolder))
         return {text(kNotMade).arg(job.exportFolder)};
