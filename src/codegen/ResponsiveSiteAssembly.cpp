@@ -11,6 +11,7 @@
 #include "document/SiteFolder.h"
 #include "document/SitePage.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/HtmlEscape.h"
 
@@ -59,7 +60,21 @@ std::optional<QString> readPart(const QString &path)
 
 } // namespace
 
-ResponsiveSiteAssembly::ResponsiveSiteAssembly(const QString &siteFolder) : siteFolder_(siteFolder) {}
+ResponsiveSiteAssembly::ResponsiveSiteAssembly(const QString &siteFolder)
+    : siteFolder_(siteFolder), header_(readSharedParts(F::sharedHeaderPage)),
+      footer_(readSharedParts(F::sharedFooterPage)), frameworkLinks_(FrameworkLinks::frameworkLinks(false))
+{
+}
+
+ResponsiveSiteAssembly::SharedParts ResponsiveSiteAssembly::readSharedParts(const QString &sharedPage) const
+{
+    SharedParts parts;
+    if (siteFolder_.isEmpty())
+        return parts;
+    for (size_t i = 0; i < parts.size(); ++i)
+        parts[i] = readPart(FragmentFiles::fragmentPath(siteFolder_, sharedPage, F::fragmentParts[i]));
+    return parts;
+}
 
 bool ResponsiveSiteAssembly::isDue(const SitePage &page) const
 {
@@ -87,22 +102,24 @@ QString ResponsiveSiteAssembly::assembledPage(const SitePage &page) const
     // A shared page showing itself would repeat its own content.
     if (!isSharedPage(base)) {
         for (size_t i = 0; i < parts.size(); ++i) {
-            const QStringView part = F::fragmentParts[i];
-            if (const std::optional<QString> text = readPart(FragmentFiles::fragmentPath(siteFolder_, F::sharedHeaderPage, part)))
-                parts[i] = *text + u'\n' + parts[i];
-            if (const std::optional<QString> text = readPart(FragmentFiles::fragmentPath(siteFolder_, F::sharedFooterPage, part)))
-                parts[i] += u'\n' + *text;
+            if (header_[i])
+                parts[i] = *header_[i] + u'\n' + parts[i];
+            if (footer_[i])
+                parts[i] += u'\n' + *footer_[i];
         }
     }
 
     // The design form keeps them escaped for its attributes.
     const QString designForm = QDir(siteFolder_).filePath(base + u'/' + page.pagePublishFileName);
-    const QString description = HtmlEscape::decodeAttribute(DataCentre::grabMetaDescription(designForm));
-    const QString keywords = HtmlEscape::decodeAttribute(DataCentre::grabMetaKeywords(designForm));
+    const QStringList lines = PageMarkers::scannedLines(PageTextCodec::readFile(designForm).value_or(QString()));
+    const QString description = HtmlEscape::decodeAttribute(
+        PageMarkers::lastLineValue(lines, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength).value_or(QString()));
+    const QString keywords = HtmlEscape::decodeAttribute(
+        PageMarkers::lastLineValue(lines, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength).value_or(QString()));
     const QString metas = CodeFormat::format(
         T::metas, {HtmlEscape::escapeAttribute(description), HtmlEscape::escapeAttribute(keywords)});
     const QString head = CodeFormat::format(
-        rebuiltHead, {T::doctype, metas, HtmlEscape::escapeAttribute(page.pageTitle), FrameworkLinks::frameworkLinks(false),
+        rebuiltHead, {T::doctype, metas, HtmlEscape::escapeAttribute(page.pageTitle), frameworkLinks_,
                       parts[Font], parts[Header], PublishForm::clearFixRules(), parts[Javascript], parts[CustomHeaderCode]});
 
     if (QFileInfo(page.pagePublishFileName).suffix() != D::formActionExtension)

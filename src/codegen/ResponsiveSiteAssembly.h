@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 struct SitePage;
 
 // The published pages of a responsive site rebuilt in its work folder from
@@ -17,6 +20,8 @@ class ResponsiveSiteAssembly {
 public:
     enum class Outcome { NotDue, Rebuilt, NotWritten };
 
+    // Reads the shared pages' parts once: a run rewrites published files
+    // only, never fragment files.
     explicit ResponsiveSiteAssembly(const QString &siteFolder);
 
     // The shared header's or footer's rules or body was written when the
@@ -30,5 +35,14 @@ public:
     Outcome rebuildIfDue(const SitePage &page) const;
 
 private:
+    // A shared page's five parts in the order of PageFileNames::fragmentParts;
+    // none for a part without its file.
+    using SharedParts = std::array<std::optional<QString>, 5>;
+
+    SharedParts readSharedParts(const QString &sharedPage) const;
+
     QString siteFolder_;
+    SharedParts header_;
+    SharedParts footer_;
+    QString frameworkLinks_;
 };
