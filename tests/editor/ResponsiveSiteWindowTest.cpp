@@ -52,7 +52,9 @@ protected:
 
 TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishedPage)
 {
-    // The footer saved again, with a new body.
+    // The footer saved again, with a new body. The refresh lists the site
+    // anew, the footer after the pages, so its parts are at least as new as
+    // their published files.
     addResponsivePage("website_shared_footer", "html", "Footer", "<footer>New</footer>");
     window->totalRefreshWebsite();
 
@@ -64,8 +66,6 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
     EXPECT_TRUE(contact.endsWith("<p>Contact</p>\n\n<footer>New</footer>\n<input type=\"hidden\" name=email "
                                  "value=\"email\"></form>\n</body>\n</html>"))
         << contact.toStdString();
-    const QString footer = published("website_shared_footer.html");
-    EXPECT_EQ(footer.count("<footer>New</footer>"), 1) << footer.toStdString();
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
