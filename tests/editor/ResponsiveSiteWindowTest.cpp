@@ -1,10 +1,13 @@
 #include "SiteWindowFixture.h"
 
+#include "publish/PagePublisher.h"
 #include "publish/SiteSourceExport.h"
 
 #include "support/EditionLaunch.h"
 #include "support/FileTree.h"
 #include "support/PagePackage.h"
+#include "support/PublishTestSupport.h"
+#include "support/TestServer.h"
 
 #include <QMetaObject>
 
@@ -67,6 +70,36 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
                                  "value=\"email\"></form>\n</body>\n</html>"))
         << contact.toStdString();
     EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// Publish All Pages runs the regeneration first, so a footer saved since
+// the pages were published goes up inside every page.
+TEST_F(ResponsiveSiteWindowTest, PublishAllPagesSendsEveryPageWithTheSavedFooter)
+{
+    UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam(&secrets);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useTestServer(*server, ConnectionKeys::typeFTP);
+    UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+
+    // The footer saved: its package, and its body fragment in the work
+    // folder, written after the pages were published.
+    addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Saved</footer>");
+    FileTree::write(window->openWebsiteFolderTempPath(),
+                    {{"website_shared_footer/website_shared_footer_body.txt", "<footer>Saved</footer>"}});
+    dialogs.alertAnswers = {0};
+    window->publishWebsiteWithImages();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 30000));
+
+    const QMap<QString, QByteArray> uploaded = FileTree::read(server->root());
+    const QString about = QString::fromLatin1(uploaded.value("about.html"));
+    EXPECT_TRUE(about.endsWith("<footer>Saved</footer>\n</body>\n</html>")) << uploaded.keys().join(", ").toStdString();
+    const QString contact = QString::fromLatin1(uploaded.value("contact.php"));
+    EXPECT_TRUE(contact.contains("<p>Contact</p>\n\n<footer>Saved</footer>\n<input")) << contact.toStdString();
 }
 
 TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
