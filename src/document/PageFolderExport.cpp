@@ -1,6 +1,7 @@
 #include "PageFolderExport.h"
 
 #include "AtomicFile.h"
+#include "EntryRemoval.h"
 #include "FileCopy.h"
 #include "FormMailPassword.h"
 #include "PageFiles.h"
@@ -24,16 +25,6 @@ constexpr char kNotRead[] = QT_TRANSLATE_NOOP("PageFolderExport", "The page file
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
-// A link in F/P's place goes itself; what it points to stays.
-bool removeEntry(const QString &path)
-{
-    const QFileInfo entry(path);
-    if (!entry.exists() && !entry.isSymLink())
-        return true;
-    if (entry.isDir() && !entry.isSymLink())
-        return QDir(path).removeRecursively();
-    return QFile::remove(path);
-}
 
 } // namespace
 
@@ -74,7 +65,7 @@ QStringList PageFolderExport::replaceExisting() const
         return {named.errorText()};
     QStringList failures;
     for (const QString &path : {target(exportedPageFileName()), target(pageName)})
-        if (!removeEntry(path))
+        if (!EntryRemoval::remove(path))
             failures << text(kNotRemoved).arg(path);
     return failures;
 }

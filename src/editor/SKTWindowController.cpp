@@ -32,6 +32,7 @@
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "codegen/ResponsiveSiteAssembly.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
@@ -52,6 +53,7 @@
 #include "publish/DocumentSharing.h"
 #include "publish/PagePublisher.h"
 #include "publish/PageExporter.h"
+#include "publish/SiteSourceExport.h"
 #include "publish/SourceCodePresenter.h"
 #include "publish/preview/WebPreviewPresenter.h"
 
@@ -532,9 +534,11 @@ void SKTWindowController::forceRefreshWebsite()
 
 void SKTWindowController::loopThroughPages(bool force)
 {
-    // The responsive editions assemble their pages instead; that is not
-    // built yet.
-    if (gResponsiveLayoutMode || !document_)
+    if (gResponsiveLayoutMode) {
+        loopThroughPagesResponsive();
+        return;
+    }
+    if (!document_)
         return;
     DataCentre::showProgressIndicator();
     const HiddenWindow hidden(this);
@@ -556,6 +560,13 @@ void SKTWindowController::loopThroughPages(bool force)
     document_->savingState().loopThroughFlag = false;
     DataCentre::updateProgressBar(count, count, QString());
     DataCentre::updateProgressBar(count, count, QString());
+}
+
+void SKTWindowController::loopThroughPagesResponsive()
+{
+    const ResponsiveSiteAssembly assembly(openWebsiteFolderTempPath());
+    for (const QuibNSButton *button : pageList_->siteIconArray())
+        assembly.rebuildIfDue(button->page());
 }
 
 void SKTWindowController::sortByFileName() { sortAndRefresh(SitePages::kSortByFileName); }
@@ -707,6 +718,13 @@ void SKTWindowController::exportFileTo()
 {
     if (document_)
         PageExporter(*document_).exportFileTo();
+}
+
+void SKTWindowController::exportAllFileTo()
+{
+    if (!siteExport_)
+        siteExport_ = std::make_unique<SiteSourceExport>();
+    siteExport_->exportAllFileTo(openWebsiteFolderPath(), openWebsiteFolderTempPath(), sitePages_.siteIconArray());
 }
 
 void SKTWindowController::exportZip()

@@ -45,6 +45,7 @@ class SKTZoomingScrollView;
 class SegmentedControl;
 class SideBarHost;
 class SitePageCommands;
+class SiteSourceExport;
 
 // The editor window of one page document, which edits one site: the canvas
 // in its zooming scroll view with rulers and grid, the page list's side
@@ -177,6 +178,10 @@ public:
     // the next one opens; the last one is saved at the end. A page that
     // cannot be saved ends the run there.
     void loopThroughPages(bool force);
+    // The responsive editions' run: the published pages that the shared
+    // header's or footer's last save left behind are rebuilt from their
+    // fragment files (ResponsiveSiteAssembly), none of them opened.
+    void loopThroughPagesResponsive();
     // The list ordered by name or by modification time, the page shown
     // saved first.
     Q_INVOKABLE void sortByFileName();
@@ -263,6 +268,10 @@ public:
     Q_INVOKABLE void exportPNGPage();
     Q_INVOKABLE void exportJPEGPage();
     Q_INVOKABLE void compressAllOriginals();
+    // Export All Pages: the site's work folder into a folder the user
+    // chooses (SiteSourceExport), copied while the window stays usable.
+    Q_INVOKABLE void exportAllFileTo();
+    SiteSourceExport *siteExport() const { return siteExport_.get(); }
     // Applies to the menu item what the window's state makes of it:
     // enabled, hidden, checked and its title. Answers whether it is enabled.
     Q_INVOKABLE bool validateMenuItem(QObject *item);
@@ -518,6 +527,7 @@ private:
     std::unique_ptr<DocumentSharing> sharing_;
     // Holds on to sharing_, so it goes first.
     std::unique_ptr<PagePublisher> publisher_;
+    std::unique_ptr<SiteSourceExport> siteExport_;
     QLineEdit *searchField_ = nullptr;
     SideBarHost *sideBar_ = nullptr;
     double zoomFactor_;

@@ -40,12 +40,6 @@ constexpr Part mergeOrder[] = {
 
 constexpr Part writeOrder[] = {mergeOrder[4], mergeOrder[0], mergeOrder[1], mergeOrder[2], mergeOrder[3]};
 
-// The file of a page's part inside the site's work folder.
-QString fragmentPath(const QString &siteFolder, const QString &page, QStringView word)
-{
-    return QDir(siteFolder).filePath(page + u'/' + CodeFormat::format(F::fragmentFile, {page, word}));
-}
-
 bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -121,6 +115,11 @@ std::optional<QString> FragmentFiles::readFragment(const QString &path)
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+QString FragmentFiles::fragmentPath(const QString &siteFolder, const QString &page, QStringView part)
+{
+    return QDir(siteFolder).filePath(page + u'/' + CodeFormat::format(F::fragmentFile, {page, part}));
 }
 
 bool FragmentFiles::areFileContentsTheSame(const QString &text, const QString &path)

@@ -46,4 +46,7 @@ public:
     static std::optional<QString> readFragment(const QString &path);
     // The file holds exactly the text as a fragment file writes it.
     static bool areFileContentsTheSame(const QString &text, const QString &path);
+    // The file of a page's part (a word of PageFileNames::fragmentParts)
+    // inside the site's work folder.
+    static QString fragmentPath(const QString &siteFolder, const QString &page, QStringView part);
 };

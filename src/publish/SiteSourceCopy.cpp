@@ -1,0 +1,74 @@
+#include "SiteSourceCopy.h"
+
+#include "document/EntryRemoval.h"
+#include "document/FileCopy.h"
+#include "model/datacentre/DataCentre.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char kTextContext[] = "SiteSourceCopy";
+constexpr char kNotRemoved[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” could not be replaced.");
+constexpr char kNotMade[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "The folder “%1” could not be made.");
+constexpr char kLink[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” is a link and was not followed.");
+constexpr char kNotRenamed[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” could not be renamed to “%2”.");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+// Left out of each page folder: the page's text fragments and its design
+// form.
+const QStringList kLeftOutOfPageFolders{QStringLiteral("txt"), QStringLiteral("html")};
+
+} // namespace
+
+QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
+{
+    QStringList failures;
+    if (job.replaceExisting && !EntryRemoval::remove(job.exportFolder))
+        return {text(kNotRemoved).arg(job.exportFolder)};
+    if (!QDir().mkpath(job.exportFolder))
+        return {text(kNotMade).arg(job.exportFolder)};
+    if (QFileInfo(job.workFolder).isDir())
+        copyFolder(job.workFolder, job.exportFolder, 0, failures);
+    givePublishNames(job, failures);
+    return failures;
+}
+
+void SiteSourceCopy::copyFolder(const QString &from, const QString &to, int depth, QStringList &failures)
+{
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isSymLink()) {
+            failures << text(kLink).arg(entry.filePath());
+        } else if (entry.isDir()) {
+            if (QDir(to).mkdir(entry.fileName()) || QFileInfo(target).isDir())
+                copyFolder(entry.filePath(), target, depth + 1, failures);
+            else
+                failures << text(kNotMade).arg(target);
+        } else if (depth != 1 || !kLeftOutOfPageFolders.contains(entry.suffix())) {
+            if (const OperationResult copied = FileCopy::copy(entry.filePath(), target); !copied)
+                failures << copied.errorText();
+        }
+    }
+}
+
+void SiteSourceCopy::givePublishNames(const Job &job, QStringList &failures)
+{
+    const QDir folder(job.exportFolder);
+    for (const PageNames &page : job.pages) {
+        if (page.localFileName == page.publishFileName || !DataCentre::isPlainFileName(page.localFileName)
+            || !DataCentre::isPlainFileName(page.publishFileName))
+            continue;
+        const QString local = folder.filePath(page.localFileName);
+        if (!QFileInfo::exists(local))
+            continue;
+        if (!QFile::rename(local, folder.filePath(page.publishFileName)))
+            failures << text(kNotRenamed).arg(local, page.publishFileName);
+    }
+}

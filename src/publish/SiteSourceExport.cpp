@@ -1,0 +1,97 @@
+#include "SiteSourceExport.h"
+
+#include "document/SitePage.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/WorkFolders.h"
+#include "platform/BackgroundJob.h"
+#include "platform/DialogService.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+constexpr char kTextContext[] = "SiteSourceExport";
+constexpr char kExportPrompt[] = QT_TRANSLATE_NOOP("SiteSourceExport", "Export");
+constexpr char kExportTitle[] = QT_TRANSLATE_NOOP("SiteSourceExport", "Select location for export");
+constexpr char kReplace[] = QT_TRANSLATE_NOOP("SiteSourceExport", "Replace");
+constexpr char kCancel[] = QT_TRANSLATE_NOOP("SiteSourceExport", "Cancel");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("SiteSourceExport", "OK");
+constexpr char kExportIncomplete[] = QT_TRANSLATE_NOOP("SiteSourceExport", "The Export Is Incomplete");
+constexpr char kNoSiteName[] = QT_TRANSLATE_NOOP("SiteSourceExport", "The site folder “%1” has no name to export under.");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+std::optional<int> alert(const QString &message, const QString &informative, const QStringList &buttons)
+{
+    return DialogService::current().runAlert({message, informative, buttons, AlertRequest::Style::Warning});
+}
+
+} // namespace
+
+SiteSourceExport::SiteSourceExport(QObject *parent) : QObject(parent) {}
+
+SiteSourceExport::~SiteSourceExport()
+{
+    if (thread_)
+        thread_->wait();
+}
+
+void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QString &workFolder,
+                                       const QList<SitePage> &pages)
+{
+    if (exporting_)
+        return;
+    OpenPanelRequest request;
+    request.title = text(kExportTitle);
+    request.prompt = text(kExportPrompt);
+    request.chooseDirectories = true;
+    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
+    if (!chosen || chosen->size() != 1)
+        return;
+    const QString siteName = QDir(siteFolderPath).dirName();
+    if (!DataCentre::isPlainFileName(siteName)) {
+        alert(text(kExportIncomplete), text(kNoSiteName).arg(siteFolderPath), {text(kOk)});
+        return;
+    }
+
+    SiteSourceCopy::Job job;
+    job.workFolder = workFolder;
+    const QString folderName = siteName + FolderSuffix;
+    job.exportFolder = QDir(chosen->first()).filePath(folderName);
+    const QFileInfo existing(job.exportFolder);
+    if (existing.exists() || existing.isSymLink()) {
+        if (alert(ConflictMessage, ConflictText.arg(folderName), {text(kReplace), text(kCancel)}) != 0)
+            return;
+        job.replaceExisting = true;
+    }
+    for (const SitePage &page : pages)
+        job.pages.append({page.pageLocalFileName, page.pagePublishFileName});
+
+    QStringList failures;
+    // Emptied here rather than on the copying thread: listing a site uses
+    // the same folder, on the main thread.
+    if (const OperationResult emptied = WorkFolders::recreate(WorkFolders::kTempFilesName); !emptied)
+        failures << emptied.errorText();
+    exporting_ = true;
+    const QPointer<SiteSourceExport> self(this);
+    thread_ = BackgroundJob::run<QStringList>(
+        [job] { return SiteSourceCopy::moveFilesToExportedLocation(job); },
+        [self, folder = job.exportFolder, failures](const QStringList &copyFailures) {
+            if (self)
+                self->showExportCompleteAlert(folder, failures + copyFailures);
+        });
+}
+
+void SiteSourceExport::showExportCompleteAlert(const QString &folder, const QStringList &failures)
+{
+    const QString message = failures.isEmpty() ? ExportCompleteMessage : text(kExportIncomplete);
+    if (alert(message, failures.join(u'\n'), {ShowFolderButton, text(kOk)}) == 0)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    exporting_ = false;
+    emit finished();
+}

@@ -1,0 +1,123 @@
+#include "SiteWindowFixture.h"
+
+#include "publish/PagePublisher.h"
+#include "publish/SiteSourceExport.h"
+
+#include "support/EditionLaunch.h"
+#include "support/FileTree.h"
+#include "support/PagePackage.h"
+#include "support/PublishTestSupport.h"
+#include "support/TestServer.h"
+
+#include <QMetaObject>
+
+namespace {
+
+// A site of the responsive web-site designer: pages about, contact (a form
+// page) and the shared footer, each packed with its published page, its
+// design form and the text fragments the generator leaves beside them.
+class ResponsiveSiteWindowTest : public SiteWindowTest {
+protected:
+    void SetUp() override
+    {
+        SiteWindowTest::SetUp();
+        launchEditionInWorkFolder(QStringLiteral("Tarnel"), working.path());
+        gZoomFactorList = DataCentre::zoomFactorLabels();
+        gZoomFactor = 1.0f;
+        gSidebarWidth = 200;
+        ASSERT_TRUE(gResponsiveLayoutMode);
+        addResponsivePage("about", "html", "About us", "<p>About</p>");
+        addResponsivePage("contact", "php", "Contact", "<p>Contact</p>");
+        addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Old</footer>");
+        openSite("about.zvp");
+    }
+
+    void addResponsivePage(const QString &name, const QString &extension, const QString &title, const QByteArray &body)
+    {
+        const QString page = name + "." + extension;
+        const QString packed =
+            PagePackage::make(sources.path(), name + ".zvp", name,
+                              {{page, SiteFixture::pageText(title).toUtf8()},
+                               {name + "/" + page, SiteFixture::pageText(title, 0, title).toUtf8()},
+                               {name + "/" + name + "_body.txt", body},
+                               {name + "/" + name + "_header.txt", "." + name.toUtf8() + "{}"}},
+                              true);
+        QFile::remove(fixture.pagePath(name + ".zvp"));
+        ASSERT_TRUE(QFile::rename(packed, fixture.pagePath(name + ".zvp")));
+    }
+    QString published(const QString &page) const
+    {
+        return PageTextCodec::readFile(QDir(window->openWebsiteFolderTempPath()).filePath(page)).value_or("<missing>");
+    }
+
+    QTemporaryDir sources;
+};
+
+TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishedPage)
+{
+    // The footer saved again, with a new body. The refresh lists the site
+    // anew, the footer after the pages, so its parts are at least as new as
+    // their published files.
+    addResponsivePage("website_shared_footer", "html", "Footer", "<footer>New</footer>");
+    window->totalRefreshWebsite();
+
+    const QString about = published("about.html");
+    EXPECT_TRUE(about.endsWith("<footer>New</footer>\n</body>\n</html>")) << about.toStdString();
+    EXPECT_TRUE(about.contains("<title>About us</title>"));
+    EXPECT_TRUE(about.contains("\n.website_shared_footer{}\n@media")) << "the footer's rules before the clear-fix rules";
+    const QString contact = published("contact.php");
+    EXPECT_TRUE(contact.endsWith("<p>Contact</p>\n\n<footer>New</footer>\n<input type=\"hidden\" name=email "
+                                 "value=\"email\"></form>\n</body>\n</html>"))
+        << contact.toStdString();
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// Publish All Pages runs the regeneration first, so a footer saved since
+// the pages were published goes up inside every page.
+TEST_F(ResponsiveSiteWindowTest, PublishAllPagesSendsEveryPageWithTheSavedFooter)
+{
+    UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam(&secrets);
+    PageGenerator generator([] { return true; });
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useTestServer(*server, ConnectionKeys::typeFTP);
+    UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+
+    // The footer saved: its package, and its body fragment in the work
+    // folder, written after the pages were published.
+    addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Saved</footer>");
+    FileTree::write(window->openWebsiteFolderTempPath(),
+                    {{"website_shared_footer/website_shared_footer_body.txt", "<footer>Saved</footer>"}});
+    dialogs.alertAnswers = {0};
+    window->publishWebsiteWithImages();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 30000));
+
+    const QMap<QString, QByteArray> uploaded = FileTree::read(server->root());
+    const QString about = QString::fromLatin1(uploaded.value("about.html"));
+    EXPECT_TRUE(about.endsWith("<footer>Saved</footer>\n</body>\n</html>")) << uploaded.keys().join(", ").toStdString();
+    const QString contact = QString::fromLatin1(uploaded.value("contact.php"));
+    EXPECT_TRUE(contact.contains("<p>Contact</p>\n\n<footer>Saved</footer>\n<input")) << contact.toStdString();
+}
+
+TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
+{
+    QTemporaryDir chosen;
+    dialogs.openAnswers = {QStringList{chosen.path()}};
+    dialogs.alertAnswers = {1};
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "exportAllFileTo"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.alerts.isEmpty(); }, 10000));
+    EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
+        << dialogs.alerts.first().informativeText.toStdString();
+
+    const QMap<QString, QByteArray> files = FileTree::read(QDir(chosen.path()).filePath("site_SourceFiles"));
+    EXPECT_TRUE(files.contains("about.html"));
+    EXPECT_TRUE(files.contains("contact.php"));
+    EXPECT_EQ(files.value("website_shared_footer"), "<folder>");
+    for (const QString &path : files.keys())
+        EXPECT_FALSE(path.count('/') == 1 && (path.endsWith(".txt") || path.endsWith(".html"))) << path.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "publish/SiteSourceCopy.h"
+#include "publish/SiteSourceExport.h"
+
+#include "document/SitePage.h"
+#include "editions/RuntimeState.h"
+
+#include "support/FileTree.h"
+#include "support/OpenedAddresses.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+SitePage page(const QString &local, const QString &publish)
+{
+    SitePage page;
+    page.pageLocalFileName = local;
+    page.pagePublishFileName = publish;
+    return page;
+}
+
+// The work folder of a site "My Site" with the pages about (published as
+// HTML), contact (a page file "contact.html" published as "contact.php")
+// and the shared footer, each with its thumbnail, pictures, style sheet,
+// design form and text fragments.
+class SiteSourceExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gWorkingFolderPath = working.path();
+        FileTree::write(work(), {{"about.html", "about page"},
+                                 {"about.png", "thumb"},
+                                 {"about@2x.png", "thumb2"},
+                                 {"about/about.html", "design form"},
+                                 {"about/about_body.txt", "body"},
+                                 {"about/image1.PNG", "picture"},
+                                 {"about/full.css", "rules"},
+                                 {"about/more/notes.txt", "deeper"},
+                                 {"contact.html", "contact page"},
+                                 {"contact/contact_header.txt", "rules"},
+                                 {"contact/photo.JPG", "photo"},
+                                 {"website_shared_footer.html", "footer page"},
+                                 {"website_shared_footer/website_shared_footer_body.txt", "footer"},
+                                 {"website_shared_footer/logo.PNG", "logo"}});
+        pages = {page("about.html", "about.html"), page("contact.html", "contact.php"),
+                 page("website_shared_footer.html", "website_shared_footer.html")};
+        QDesktopServices::setUrlHandler("file", &opened, "openUrl");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        gWorkingFolderPath.clear();
+    }
+
+    QString work() const { return root.filePath("work/My Site"); }
+    QString exported() const { return root.filePath("chosen/My Site_SourceFiles"); }
+    SiteSourceCopy::Job job() const
+    {
+        SiteSourceCopy::Job job{work(), exported(), false, {}};
+        for (const SitePage &p : pages)
+            job.pages.append({p.pageLocalFileName, p.pagePublishFileName});
+        return job;
+    }
+    // Export All Pages into "chosen", answering the alerts from the list;
+    // the alerts asked.
+    QStringList exportAll(QList<std::optional<int>> answers)
+    {
+        ScriptedDialogService dialogs;
+        ScopedSeam<DialogService> seam(&dialogs);
+        dialogs.openAnswers = {QStringList{root.filePath("chosen")}};
+        dialogs.alertAnswers = answers;
+        SiteSourceExport siteExport;
+        QSignalSpy finished(&siteExport, &SiteSourceExport::finished);
+        siteExport.exportAllFileTo(root.filePath("sites/My Site"), work(), pages);
+        if (siteExport.isExporting()) {
+            EXPECT_TRUE(finished.wait(10000));
+        }
+        QStringList asked;
+        for (const AlertRequest &alert : dialogs.alerts)
+            asked << alert.message + (alert.informativeText.isEmpty() ? QString() : ": " + alert.informativeText);
+        EXPECT_EQ(dialogs.openPanels.size(), 1);
+        if (!dialogs.openPanels.isEmpty()) {
+            EXPECT_EQ(dialogs.openPanels.first().prompt, "Export");
+            EXPECT_EQ(dialogs.openPanels.first().title, "Select location for export");
+            EXPECT_TRUE(dialogs.openPanels.first().chooseDirectories);
+        }
+        return asked;
+    }
+
+    QTemporaryDir root;
+    QTemporaryDir working;
+    QList<SitePage> pages;
+    OpenedAddresses opened;
+};
+
+TEST_F(SiteSourceExportTest, TheWorkFolderIsCopiedWithoutFragmentsAndWithPublishNames)
+{
+    EXPECT_EQ(SiteSourceCopy::moveFilesToExportedLocation(job()), QStringList());
+    const Files expected{{"about.html", "about page"},
+                         {"about.png", "thumb"},
+                         {"about@2x.png", "thumb2"},
+                         {"about", "<folder>"},
+                         {"about/image1.PNG", "picture"},
+                         {"about/full.css", "rules"},
+                         {"about/more", "<folder>"},
+                         {"about/more/notes.txt", "deeper"},
+                         {"contact.php", "contact page"},
+                         {"contact", "<folder>"},
+                         {"contact/photo.JPG", "photo"},
+                         {"website_shared_footer.html", "footer page"},
+                         {"website_shared_footer", "<folder>"},
+                         {"website_shared_footer/logo.PNG", "logo"}};
+    EXPECT_EQ(FileTree::read(exported()), expected);
+    EXPECT_EQ(FileTree::read(work()).value("about/about_body.txt"), "body") << "the work folder is only read";
+}
+
+TEST_F(SiteSourceExportTest, ExportAllPagesEndsWithItsAlertAndShowsTheFolder)
+{
+    FileTree::write(working.filePath("tempFiles"), {{"left.html", "from before"}});
+    EXPECT_EQ(exportAll({0}), QStringList{"Export Complete"});
+    EXPECT_EQ(FileTree::read(exported()).value("contact.php"), "contact page");
+    EXPECT_EQ(FileTree::read(working.filePath("tempFiles")), Files());
+    EXPECT_EQ(opened.addresses, QStringList{QUrl::fromLocalFile(exported()).toString()});
+}
+
+TEST_F(SiteSourceExportTest, AnExistingExportFolderIsReplacedOnlyWhenTheUserSaysSo)
+{
+    FileTree::write(exported(), {{"old.html", "old"}});
+    const QString question = "File Name Conflict: File or folder with the same name exists already, would you like to "
+                             "replace?\n\nExport will output a folder named \"My Site_SourceFiles\" containing all files";
+    EXPECT_EQ(exportAll({1}), QStringList{question});
+    EXPECT_EQ(FileTree::read(exported()), Files({{"old.html", "old"}})) << "declining keeps it";
+
+    EXPECT_EQ(exportAll({0, 1}), QStringList({question, "Export Complete"}));
+    const Files now = FileTree::read(exported());
+    EXPECT_FALSE(now.contains("old.html"));
+    EXPECT_EQ(now.value("about.html"), "about page");
+    EXPECT_TRUE(opened.addresses.isEmpty()) << "OK does not open the folder";
+}
+
+TEST_F(SiteSourceExportTest, WhatCouldNotBeCopiedIsNamedInTheClosingAlert)
+{
+    // Neither a pipe nor a link is a file that can be copied (permissions
+    // stop nothing for root).
+    const QString pipe = QDir(work()).filePath("about/stream.PNG");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(root.filePath("elsewhere"), QDir(work()).filePath("contact/linked")));
+
+    const QStringList asked = exportAll({1});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().startsWith("The Export Is Incomplete: ")) << asked.first().toStdString();
+    EXPECT_TRUE(asked.first().contains(pipe)) << asked.first().toStdString();
+    EXPECT_TRUE(asked.first().contains(QDir(work()).filePath("contact/linked"))) << asked.first().toStdString();
+    const Files copied = FileTree::read(exported());
+    EXPECT_EQ(copied.value("about/image1.PNG"), "picture") << "the other files are copied";
+    EXPECT_FALSE(copied.contains("about/stream.PNG"));
+    EXPECT_FALSE(copied.contains("contact/linked"));
+}
+
+TEST_F(SiteSourceExportTest, PageNamesBecomePathsOnlyWhenPlain)
+{
+    pages = {page("contact.html", "../contact.php"), page("../about.html", "about.php")};
+    EXPECT_EQ(SiteSourceCopy::moveFilesToExportedLocation(job()), QStringList());
+    const Files copied = FileTree::read(exported());
+    EXPECT_TRUE(copied.contains("contact.html"));
+    EXPECT_TRUE(copied.contains("about.html"));
+    EXPECT_FALSE(QFile::exists(root.filePath("chosen/contact.php")));
+}
+
+} // namespace
