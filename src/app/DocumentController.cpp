@@ -202,8 +202,11 @@ void DocumentController::windowControllerClosed(SKTDocument *document, const QOb
     if (open == documents_.end())
         return;
     open->windows.removeIf(isClosed);
-    if (open->windows.isEmpty())
-        documents_.erase(open);
+    if (!open->windows.isEmpty())
+        return;
+    documents_.erase(open);
+    if (documents_.empty())
+        emit lastWindowClosed();
 }
 
 bool DocumentController::eventFilter(QObject *watched, QEvent *event)

@@ -100,6 +100,9 @@ SKTAppDelegate::SKTAppDelegate()
             [this](SKTWindowController *window) {
                 installMenus(window->menuBar());
             });
+    connect(documentController_.get(), &DocumentController::lastWindowClosed, this,
+            &SKTAppDelegate::applicationLastEditorWindowClosed, Qt::QueuedConnection);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(documentController_.get(), &DocumentController::mainWindowChanged, this,
             [this](SKTWindowController *window) {
                 router_->setFrontEditorWindow(window, window ? window->document() : nullptr,
@@ -139,6 +142,20 @@ void SKTAppDelegate::applicationDidBecomeActive()
         showWelcomeWindow();
 }
 
+void SKTAppDelegate::applicationLastEditorWindowClosed()
+{
+    if (!quitting_ && documentController_->documents().isEmpty())
+        showWelcomeWindow();
+}
+
+bool SKTAppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == welcomeWindowController_ && event->type() == QEvent::Close && !quitting_
+        && documentController_->documents().isEmpty())
+        quit();
+    return QObject::eventFilter(watched, event);
+}
+
 QMenu *SKTAppDelegate::mainAppMenu() const { return menus_->menu(QStringLiteral("mainAppMenu")); }
 
 void SKTAppDelegate::runAppSpecificMenuSetups() { menus_->runAppSpecificMenuSetups(gAppDisplayName, gVideoTutorialsUrl); }
@@ -175,6 +192,7 @@ void SKTAppDelegate::showWelcomeWindow(QObject *)
     auto *welcome = new WelcomeWindowController(*router_);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     welcomeWindowController_ = welcome;
+    welcome->installEventFilter(this);
     installMenus(welcome->menuBar());
     welcome->show();
     welcome->raise();
@@ -223,11 +241,13 @@ void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
 // A page window that keeps its unsaved changes (Cancel) stops the quit.
 void SKTAppDelegate::quit(QObject *)
 {
+    quitting_ = true;
     QApplication::closeAllWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool kept = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
         return qobject_cast<const SKTWindowController *>(window) && window->isVisible();
     });
+    quitting_ = !kept;
     if (!kept)
         QCoreApplication::quit();
 }

@@ -1,5 +1,7 @@
 #include "MenuItemValidation.h"
 
+#include "EditionToolbars.h"
+
 #include "editions/EditionSettings.h"
 
 #include <QCoreApplication>
@@ -37,6 +39,13 @@ MenuItemValidation::Item shownWhen(MenuItemValidation::Item item, bool condition
     return item;
 }
 
+// The controls the edition's toolbar row leaves out.
+EditionToolbars::HiddenGroups hiddenGroupsOfEdition()
+{
+    const EditionToolbars::Row *row = EditionToolbars::rowForDisplayName(gAppDisplayName);
+    return row ? row->hidden : EditionToolbars::HiddenGroups();
+}
+
 } // namespace
 
 MenuItemValidation::Window MenuItemValidation::Window::withEditionSwitches()
@@ -46,7 +55,7 @@ MenuItemValidation::Window MenuItemValidation::Window::withEditionSwitches()
     window.hideDuplicatePageCommand = gHideDuplicatePageCommand;
     window.hideDeletePageCommand = gHideDeletePageCommand;
     window.logoAsPageIcon = gLogoAsPageIcon;
-    window.hidePageLinkCommand = gHidePageLinkCommand;
+    window.hidePageLinkCommand = gHidePageLinkCommand || hiddenGroupsOfEdition().testFlag(EditionToolbars::PageLink);
     window.showInsertPageCommand = gShowInsertPageCommand;
     window.viewerEdition = gAppDisplayName == QLatin1String(ViewerEditionName);
     return window;
@@ -95,3 +104,5 @@ MenuItemValidation::Item MenuItemValidation::validateMenuItem(const QString &act
         result.enabled = false;
     return result;
 }
+
+bool MenuItemValidation::hidesForGood(const QString &action) { return siteCommands().contains(action); }

@@ -431,8 +431,10 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
     EXPECT_TRUE(dialogs.openPanels.isEmpty());
 
     dialogs.saveAnswers = {packages.filePath("picture")};
-    ASSERT_TRUE(choose(openMenu(window, "Export"), {"Page as PNG..."}));
-    EXPECT_EQ(QImage(packages.filePath("picture.PNG")).size(), QSize(250, 100));
+    ASSERT_TRUE(choose(openMenu(window, "Export"), {"PDF"}));
+    QFile picture(packages.filePath("picture.PDF"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(picture.read(5).startsWith("%PDF-"));
     EXPECT_EQ(dialogs.alerts.size(), 1);
 }
 
@@ -515,6 +517,72 @@ TEST_F(EditorWindowMenusTest, PublishingTheSiteFromTheMenuSendsEveryPage)
     }
     EXPECT_TRUE(publish->isEnabled());
     EXPECT_TRUE(window->sharing()->shareWindowController()->isVisible());
+}
+
+// Every window's menus are the same items, yet what a window hides is its
+// own: the Getting Started Guide, a single page, offers no site commands,
+// while a site window opened after it offers them in its menus and its
+// toolbar, and so does the next site window once the first has closed.
+TEST_F(EditorWindowMenusTest, SiteCommandsBelongToTheWindowsOfSites)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    const QStringList addIntoSite{"File", "Add Into Website"};
+    const QStringList siteItems{"New Blank Page", "New Blank Form", "New From Template", "Base Template"};
+    // The titles of the items the menu at the path offers, shown and
+    // enabled, as the user opens it; the menus close again.
+    const auto offeredItems = [](SKTWindowController *window, const QStringList &path) {
+        QStringList offered;
+        if (choose(openMenu(window, path.first()), path.mid(1)))
+            for (const QAction *item : QApplication::activePopupWidget()->actions())
+                if (item->isVisible() && item->isEnabled() && !item->isSeparator())
+                    offered << item->text();
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        return offered;
+    };
+    const auto activeWindow = [this] {
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        return window;
+    };
+    const auto siteWindow = [&](const QString &name) {
+        dialogs.saveAnswers = {packages.filePath(name)};
+        delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+        SKTWindowController *window = activeWindow();
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->sitePages().siteIconArray().isEmpty(); }));
+        return window;
+    };
+    const auto expectSiteCommands = [&](SKTWindowController *window) {
+        EXPECT_EQ(offeredItems(window, addIntoSite), siteItems);
+        const QStringList publishing = offeredItems(window, {"Publish"});
+        EXPECT_TRUE(publishing.contains("Publish All Pages")) << publishing.join(", ").toStdString();
+        EXPECT_TRUE(publishing.contains("Quick Refresh All Pages (No Images)"));
+        for (const char *identifier : {"AddPage", "Publish"}) {
+            const QAction *item = window->toolbar()->item(identifier);
+            ASSERT_NE(item, nullptr) << identifier;
+            EXPECT_TRUE(item->isVisible()) << identifier;
+            EXPECT_TRUE(item->isEnabled()) << identifier;
+        }
+    };
+
+    delegate->router().sendAction(QStringLiteral("launchGettingStartedGuide"));
+    SKTWindowController *guide = activeWindow();
+    EXPECT_EQ(offeredItems(guide, addIntoSite), QStringList());
+    EXPECT_FALSE(guide->toolbar()->item("AddPage")->isVisible());
+
+    QPointer<SKTWindowController> site = siteWindow("First");
+    ASSERT_NE(site, guide);
+    expectSiteCommands(site);
+
+    guide->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    EXPECT_EQ(offeredItems(guide, addIntoSite), QStringList()) << "the guide keeps its own menus";
+
+    site->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site.isNull(); }));
+    expectSiteCommands(siteWindow("Second"));
 }
 
 // A page document given on the command line opens in its editor window in
