@@ -18,6 +18,7 @@
 #include "editions/ShapeSelectionView.h"
 #include "editor/EditorToolbar.h"
 #include "editor/FloatWindowController.h"
+#include "editor/QuibNSButton.h"
 #include "editor/SKTWindowController.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
@@ -583,6 +584,48 @@ TEST_F(EditorWindowMenusTest, SiteCommandsBelongToTheWindowsOfSites)
     site->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return site.isNull(); }));
     expectSiteCommands(siteWindow("Second"));
+}
+
+// In the responsive site designer a page left by a click on another page's
+// tile is saved with its published form, so Publish All Pages sends the
+// edit, not the page as it was.
+TEST_F(EditorWindowMenusTest, AResponsivePageLeftForAnotherIsPublishedWithItsEdit)
+{
+    Publishing publishing;
+    ASSERT_TRUE(publishing.server);
+    publishTo(*publishing.server);
+    launch("Tarnel");
+    ASSERT_TRUE(gResponsiveLayoutMode);
+    publishing.dialogs.saveAnswers = {packages.filePath("Responsive")};
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    // A new site has one page; the page list adds a blank one.
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 1; }));
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("directlyAddBlankPage")));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() >= 2; }));
+
+    const QList<SitePage> pages = window->sitePages().siteIconArray();
+    const QString shown = QFileInfo(window->document()->fileURL()).fileName();
+    const auto edited = std::find_if(pages.begin(), pages.end(),
+                                     [&shown](const SitePage &page) { return page.documentName == shown; });
+    ASSERT_NE(edited, pages.end());
+    const auto other = std::find_if(pages.begin(), pages.end(),
+                                    [&shown](const SitePage &page) { return page.documentName != shown; });
+    window->document()->pageSettings().pageOfficialName = QStringLiteral("Edited Zebrafish");
+    window->document()->setDocumentEdited(true);
+
+    QuibNSButton *tile = window->grabQuibButtonWithPageName(other->documentName);
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    ASSERT_EQ(QFileInfo(window->document()->fileURL()).fileName(), other->documentName);
+
+    publishing.dialogs.alertAnswers = {0, 0, 0};
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Publish All Pages"}));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+    QFile sent(publishing.server->root() + QLatin1Char('/') + edited->pagePublishFileName);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << edited->pagePublishFileName.toStdString();
+    EXPECT_TRUE(sent.readAll().contains("Edited Zebrafish"));
 }
 
 // A page document given on the command line opens in its editor window in
