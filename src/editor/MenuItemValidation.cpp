@@ -39,13 +39,6 @@ MenuItemValidation::Item shownWhen(MenuItemValidation::Item item, bool condition
     return item;
 }
 
-// The controls the edition's toolbar row leaves out.
-EditionToolbars::HiddenGroups hiddenGroupsOfEdition()
-{
-    const EditionToolbars::Row *row = EditionToolbars::rowForDisplayName(gAppDisplayName);
-    return row ? row->hidden : EditionToolbars::HiddenGroups();
-}
-
 } // namespace
 
 MenuItemValidation::Window MenuItemValidation::Window::withEditionSwitches()
@@ -55,7 +48,9 @@ MenuItemValidation::Window MenuItemValidation::Window::withEditionSwitches()
     window.hideDuplicatePageCommand = gHideDuplicatePageCommand;
     window.hideDeletePageCommand = gHideDeletePageCommand;
     window.logoAsPageIcon = gLogoAsPageIcon;
-    window.hidePageLinkCommand = gHidePageLinkCommand || hiddenGroupsOfEdition().testFlag(EditionToolbars::PageLink);
+    // The toolbar's row may leave the page link out too.
+    window.hidePageLinkCommand = gHidePageLinkCommand
+                                 || EditionToolbars::hiddenGroupsFor(gAppDisplayName).testFlag(EditionToolbars::PageLink);
     window.showInsertPageCommand = gShowInsertPageCommand;
     window.viewerEdition = gAppDisplayName == QLatin1String(ViewerEditionName);
     return window;

@@ -319,8 +319,7 @@ QString SKTWindowController::openWebsiteFolderTempPath(const SKTDocument *docume
 
 EditionToolbars::HiddenGroups SKTWindowController::hiddenControls() const
 {
-    const EditionToolbars::Row *row = EditionToolbars::rowForDisplayName(gAppDisplayName);
-    return row ? row->hidden : EditionToolbars::HiddenGroups();
+    return EditionToolbars::hiddenGroupsFor(gAppDisplayName);
 }
 
 // --- Canvas ------------------------------------------------------------------
@@ -785,7 +784,8 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
 
 bool SKTWindowController::editsSite() const
 {
-    return !openWebsiteFolderPath().isEmpty() || (document_ && !document_->location().openWebsiteFolderTempPath.isEmpty());
+    return !openWebsiteFolderPath().isEmpty()
+           || (document_ && !document_->location().openWebsiteFolderTempPath.isEmpty());
 }
 
 bool SKTWindowController::validateMenuItem(QObject *item)

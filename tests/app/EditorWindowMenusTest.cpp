@@ -439,6 +439,18 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
     EXPECT_EQ(dialogs.alerts.size(), 1);
 }
 
+// Share... opens the page's share panel over its window, in the edition
+// whose Publish menu offers it.
+TEST_F(EditorWindowMenusTest, ShareOpensTheSharePanel)
+{
+    launch("Morvish Recipe Manager");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Share..."}));
+    ASSERT_NE(window->sharing()->shareWindowController(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->sharing()->shareWindowController()->isVisible(); }));
+    window->sharing()->hideShareWindowControllerPanel();
+}
+
 // Publish This Page, once confirmed, sends the page to the server and opens
 // the share panel on its address; the publish commands are refused while the
 // job runs. The quick refresh sends the page again without its pictures.
