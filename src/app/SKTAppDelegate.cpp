@@ -107,6 +107,8 @@ SKTAppDelegate::SKTAppDelegate()
             [this](SKTWindowController *window) {
                 router_->setFrontEditorWindow(window, window ? window->document() : nullptr,
                                               window ? window->_graphicView() : nullptr);
+                if (!window)
+                    menus_->showItemsWindowsHid();
             });
 }
 

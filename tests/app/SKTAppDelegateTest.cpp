@@ -2,6 +2,7 @@
 #include "support/OpenedAddresses.h"
 
 #include "app/ActionRouter.h"
+#include "app/ApplicationMenus.h"
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/SKTConvenience.h"
@@ -120,6 +121,9 @@ TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowClose
         ASSERT_TRUE(page && QTest::qWaitForWindowExposed(page));
     }
     EXPECT_FALSE(first->isVisible());
+    QAction *siteCommand = delegate->menus().item("addInNewBlankPage");
+    delegate->router().validate(siteCommand);
+    EXPECT_FALSE(siteCommand->isVisible()) << "a page of no site hides the site commands";
 
     pages[0]->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pages[0].isNull(); }));
@@ -133,6 +137,7 @@ TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowClose
         return shown && shown != first && shown->isVisible();
     }));
     QPointer<WelcomeWindowController> second = delegate->welcomeWindowController();
+    EXPECT_TRUE(siteCommand->isVisible()) << "only the edition hides items in the welcome window";
 
     delegate->router().sendAction(QStringLiteral("quit"));
     EXPECT_TRUE(second.isNull() || !second->isVisible());
