@@ -1,6 +1,9 @@
 #include "ActionRouter.h"
 
+#include "ActionsToCome.h"
+
 #include "editor/ActionInvocation.h"
+#include "editor/SKTWindowController.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +31,17 @@ bool validatedBy(QObject *target, QAction *item)
     return enabled;
 }
 
+// The editor window whose own item this is (a toolbar's), or null for the
+// items of the shared menus, which live in menus of their own.
+const QWidget *ownerEditorWindow(const QAction *item)
+{
+    const QList<QObject *> places = item->associatedObjects();
+    for (const QObject *place : places)
+        if (const auto *widget = qobject_cast<const QWidget *>(place); widget && !qobject_cast<const QMenu *>(widget))
+            return qobject_cast<const SKTWindowController *>(widget->window());
+    return nullptr;
+}
+
 } // namespace
 
 ActionRouter::ActionRouter(QObject *applicationDelegate, QObject *parent)
@@ -46,6 +60,10 @@ QList<QObject *> ActionRouter::responderChain() const
 {
     QList<QObject *> chain;
     QWidget *focus = QApplication::focusWidget();
+    // A window just brought to the front may not have the focus yet: the
+    // one it takes over from does not answer for it.
+    if (focus && focus->window() != frontWindow_.data() && qobject_cast<SKTWindowController *>(focus->window()))
+        focus = nullptr;
     for (QWidget *widget = focus; widget; widget = widget->parentWidget())
         chain.append(widget);
     // While text is typed, the selection's commands stay out of reach.
@@ -92,6 +110,8 @@ void ActionRouter::bind(QAbstractButton *button, const QString &action)
 
 void ActionRouter::bind(QMenu *menu)
 {
+    // Items still to come say so.
+    menu->setToolTipsVisible(true);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         for (QAction *item : menu->actions())
             if (!actionOf(item).isEmpty())
@@ -104,13 +124,34 @@ void ActionRouter::validate(QAction *item) const
     const QString action = actionOf(item);
     if (action.isEmpty())
         return;
+    if (ActionsToCome::contains(action)) {
+        markToCome(item);
+        return;
+    }
+    // Another window's own item waits for that window to come to the front,
+    // which validates it: the front window must not answer for it.
+    const QWidget *owner = ownerEditorWindow(item);
+    if (owner && owner != frontWindow_.data())
+        return;
     QObject *target = targetForAction(action);
     item->setEnabled(target && validatedBy(target, item));
 }
 
 void ActionRouter::validate(QAbstractButton *button) const
 {
-    button->setEnabled(targetForAction(actionOf(button)) != nullptr);
+    const QString action = actionOf(button);
+    if (ActionsToCome::contains(action)) {
+        markToCome(button);
+        return;
+    }
+    button->setEnabled(targetForAction(action) != nullptr);
+}
+
+template <typename Item>
+void ActionRouter::markToCome(Item *item)
+{
+    item->setEnabled(false);
+    item->setToolTip(ActionsToCome::toolTip());
 }
 
 QString ActionRouter::actionOf(const QObject *item) { return item->property(ActionProperty).toString(); }

@@ -20,7 +20,9 @@ class QMenu;
 // delegate. Menu items, toolbars and buttons bound here are enabled only
 // while somebody answers their action, and the object answering a menu
 // item's action may validate it further with an invokable
-// bool validateMenuItem(QObject *item).
+// bool validateMenuItem(QObject *item). An item whose action is still to
+// come is disabled and says so; an editor window's own item (its
+// toolbar's) is validated only while that window is in front.
 class ActionRouter : public QObject, public ActionBinding {
     Q_OBJECT
 
@@ -52,6 +54,10 @@ public:
     static QString actionOf(const QObject *item);
 
 private:
+    // Disabled, with a tool tip that says the command is still to come.
+    template <typename Item>
+    static void markToCome(Item *item);
+
     QPointer<QObject> delegate_;
     QPointer<QObject> frontWindow_;
     QPointer<QObject> frontDocument_;

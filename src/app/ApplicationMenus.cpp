@@ -160,6 +160,13 @@ void ApplicationMenus::installInto(QMenuBar *bar) const
     }
 }
 
+void ApplicationMenus::showItemsWindowsHid() const
+{
+    for (QAction *shared : items_)
+        if (!ActionRouter::actionOf(shared).isEmpty() && !shared->property(ActionBinding::HiddenForGoodProperty).toBool())
+            shared->setVisible(true);
+}
+
 QAction *ApplicationMenus::item(const QString &outlet) const { return items_.value(outlet); }
 
 QMenu *ApplicationMenus::menu(const QString &outlet) const { return menus_.value(outlet); }

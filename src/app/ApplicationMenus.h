@@ -36,6 +36,10 @@ public:
     // edit items after its own, otherwise a new one is made.
     void installInto(QMenuBar *bar) const;
 
+    // Shows again the items editor windows hid: with no editor window left,
+    // only the edition hides items.
+    void showItemsWindowsHid() const;
+
     // The item of the outlet (a bar menu's item for the bar-item outlets),
     // or null.
     QAction *item(const QString &outlet) const;

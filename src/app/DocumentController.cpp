@@ -203,11 +203,13 @@ void DocumentController::windowControllerClosed(SKTDocument *document, const QOb
     if (open == documents_.end())
         return;
     open->windows.removeIf(isClosed);
-    if (open->windows.isEmpty()) {
-        const std::unique_ptr<SKTDocument> closing = std::move(open->document);
-        documents_.erase(open);
-        emit documentRemoved(closing.get());
-    }
+    if (!open->windows.isEmpty())
+        return;
+    const std::unique_ptr<SKTDocument> closing = std::move(open->document);
+    documents_.erase(open);
+    emit documentRemoved(closing.get());
+    if (documents_.empty())
+        emit lastWindowClosed();
 }
 
 bool DocumentController::eventFilter(QObject *watched, QEvent *event)

@@ -64,6 +64,8 @@ signals:
     void windowControllerAdded(SKTWindowController *window);
     // Another window came to the front; null when the main window closed.
     void mainWindowChanged(SKTWindowController *window);
+    // The last editor window is gone, with its document.
+    void lastWindowClosed();
 
 private:
     static std::optional<QString> askForPackage();

@@ -150,6 +150,21 @@ const QList<Hidden> &hiddenTable()
     return table;
 }
 
+// Items of this application that the bodies do not name, each hidden
+// wherever the item it sits beside and goes with is hidden.
+struct Follower {
+    const char *outlet;
+    const char *follows;
+};
+
+constexpr Follower kFollowers[] = {
+    {"mobileWebPreviewMenuItem", "webPreviewMenuItem"},
+    {"publishedSourceCodeMenuItem", "sourcecodeMenuItem"},
+    {"compressOriginalsMenuItem", "pagePreferencesMenuItem"},
+    {"exportPageToZipMenuItem", "exportToRawFilesMenuItem"},
+    {"imageMaskMenuItem", "styleEditorMenuItem"},
+};
+
 // A value (title or action) an outlet takes in the bodies of the cell.
 struct Setting {
     const char *outlet;
@@ -308,6 +323,9 @@ QSet<QString> EditionMenus::hiddenOutlets(int body)
     for (const Hidden &row : hiddenTable())
         if (cellNames(QString::fromLatin1(row.bodies), body))
             hidden.insert(QString::fromLatin1(row.outlet));
+    for (const Follower &follower : kFollowers)
+        if (hidden.contains(QString::fromLatin1(follower.follows)))
+            hidden.insert(QString::fromLatin1(follower.outlet));
     return hidden;
 }
 

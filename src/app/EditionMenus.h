@@ -16,7 +16,8 @@ public:
 
     // The body of the display name, 1 to 36; 0 for a name of no body.
     static int bodyFor(const QString &displayName);
-    // Outlet names the body hides; none for body 0.
+    // Outlet names the body hides, with the items that go with a hidden
+    // one; none for body 0.
     static QSet<QString> hiddenOutlets(int body);
     // Outlet name to title, and outlet name to action, for the body.
     static QMap<QString, QString> titles(int body);

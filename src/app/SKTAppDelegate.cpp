@@ -101,10 +101,15 @@ SKTAppDelegate::SKTAppDelegate()
             [this](SKTWindowController *window) {
                 installMenus(window->menuBar());
             });
+    connect(documentController_.get(), &DocumentController::lastWindowClosed, this,
+            &SKTAppDelegate::applicationLastEditorWindowClosed, Qt::QueuedConnection);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(documentController_.get(), &DocumentController::mainWindowChanged, this,
             [this](SKTWindowController *window) {
                 router_->setFrontEditorWindow(window, window ? window->document() : nullptr,
                                               window ? window->_graphicView() : nullptr);
+                if (!window)
+                    menus_->showItemsWindowsHid();
             });
 }
 
@@ -138,6 +143,20 @@ void SKTAppDelegate::applicationDidBecomeActive()
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (std::none_of(windows.begin(), windows.end(), countsAsShown))
         showWelcomeWindow();
+}
+
+void SKTAppDelegate::applicationLastEditorWindowClosed()
+{
+    if (!quitting_ && documentController_->documents().isEmpty())
+        showWelcomeWindow();
+}
+
+bool SKTAppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == welcomeWindowController_ && event->type() == QEvent::Close && !quitting_
+        && documentController_->documents().isEmpty())
+        quit();
+    return QObject::eventFilter(watched, event);
 }
 
 QMenu *SKTAppDelegate::mainAppMenu() const { return menus_->menu(QStringLiteral("mainAppMenu")); }
@@ -176,6 +195,7 @@ void SKTAppDelegate::showWelcomeWindow(QObject *)
     auto *welcome = new WelcomeWindowController(*router_);
     welcome->setAttribute(Qt::WA_DeleteOnClose);
     welcomeWindowController_ = welcome;
+    welcome->installEventFilter(this);
     installMenus(welcome->menuBar());
     welcome->show();
     welcome->raise();
@@ -236,11 +256,13 @@ void SKTAppDelegate::previewShop(QObject *) { shopWindows_->previewShop(); }
 // A page window that keeps its unsaved changes (Cancel) stops the quit.
 void SKTAppDelegate::quit(QObject *)
 {
+    quitting_ = true;
     QApplication::closeAllWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool kept = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
         return qobject_cast<const SKTWindowController *>(window) && window->isVisible();
     });
+    quitting_ = !kept;
     if (!kept)
         QCoreApplication::quit();
 }

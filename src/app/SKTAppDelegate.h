@@ -69,6 +69,10 @@ public:
     void applicationDidFinishLaunching();
     // Shows the welcome window when no window of the application is visible.
     void applicationDidBecomeActive();
+    // The application runs on without editor windows: the welcome window
+    // takes their place. Quit ends it, and so does closing the welcome
+    // window while it is the only one, since no menu bar would be left.
+    void applicationLastEditorWindowClosed();
 
     // Opens the page documents (the command line's files), each in its
     // window; the welcome window goes once one of them is open.
@@ -130,6 +134,8 @@ public:
     Q_INVOKABLE void previewShop(QObject *sender = nullptr);
     ShopWindows &shopWindows() const { return *shopWindows_; }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void runAppSpecificMenuSetups();
     void installMenus(QMenuBar *bar) const;
@@ -149,4 +155,6 @@ private:
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;
+    // Set while Quit closes the windows, so that none comes back.
+    bool quitting_ = false;
 };

@@ -114,6 +114,12 @@ const QList<EditionToolbars::Row> &EditionToolbars::rows() { return kRows; }
 
 const EditionToolbars::Row &EditionToolbars::windowToolbar() { return kWindowToolbar; }
 
+EditionToolbars::HiddenGroups EditionToolbars::hiddenGroupsFor(const QString &displayName)
+{
+    const Row *row = rowForDisplayName(displayName);
+    return row ? row->hidden : HiddenGroups();
+}
+
 QStringList EditionToolbars::hiddenControlNames(HiddenGroups groups)
 {
     QStringList names;

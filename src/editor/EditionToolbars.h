@@ -55,6 +55,8 @@ public:
     // The toolbar of the window itself, kept by editions of no row.
     static const Row &windowToolbar();
 
+    // The groups the edition's row hides; none for a name of no row.
+    static HiddenGroups hiddenGroupsFor(const QString &displayName);
     // The names of the controls the groups hide.
     static QStringList hiddenControlNames(HiddenGroups groups);
 };

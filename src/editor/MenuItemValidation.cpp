@@ -1,5 +1,7 @@
 #include "MenuItemValidation.h"
 
+#include "EditionToolbars.h"
+
 #include "editions/EditionSettings.h"
 
 #include <QCoreApplication>
@@ -46,7 +48,9 @@ MenuItemValidation::Window MenuItemValidation::Window::withEditionSwitches()
     window.hideDuplicatePageCommand = gHideDuplicatePageCommand;
     window.hideDeletePageCommand = gHideDeletePageCommand;
     window.logoAsPageIcon = gLogoAsPageIcon;
-    window.hidePageLinkCommand = gHidePageLinkCommand;
+    // The toolbar's row may leave the page link out too.
+    window.hidePageLinkCommand = gHidePageLinkCommand
+                                 || EditionToolbars::hiddenGroupsFor(gAppDisplayName).testFlag(EditionToolbars::PageLink);
     window.showInsertPageCommand = gShowInsertPageCommand;
     window.viewerEdition = gAppDisplayName == QLatin1String(ViewerEditionName);
     return window;
@@ -95,3 +99,5 @@ MenuItemValidation::Item MenuItemValidation::validateMenuItem(const QString &act
         result.enabled = false;
     return result;
 }
+
+bool MenuItemValidation::hidesForGood(const QString &action) { return siteCommands().contains(action); }

@@ -53,6 +53,9 @@ public:
 
     // The item as it should show for the action: an action of no rule stays
     // enabled and unchanged. Commands of the site are hidden, for good, in a
-    // window whose site has no page.
+    // window whose site has no page: the item's hidden state given is the
+    // window's own mark, since one item serves every window's menus.
     static Item validateMenuItem(const QString &action, const Item &item, const Window &window);
+    // Whether a window that hides the action's items keeps them hidden.
+    static bool hidesForGood(const QString &action);
 };

@@ -321,8 +321,7 @@ QString SKTWindowController::openWebsiteFolderTempPath(const SKTDocument *docume
 
 EditionToolbars::HiddenGroups SKTWindowController::hiddenControls() const
 {
-    const EditionToolbars::Row *row = EditionToolbars::rowForDisplayName(gAppDisplayName);
-    return row ? row->hidden : EditionToolbars::HiddenGroups();
+    return EditionToolbars::hiddenGroupsFor(gAppDisplayName);
 }
 
 // --- Canvas ------------------------------------------------------------------
@@ -448,7 +447,7 @@ SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *
 
     gOpeningWebsitePage = true;
     document_->savingState().loopThroughFlag = loopThroughFlag_;
-    if (!saveCurrentPage()) {
+    if (!savePageBeingLeft()) {
         // Leaving would lose the page's changes.
         resetAllButtons();
         if (shownButton)
@@ -477,6 +476,17 @@ bool SKTWindowController::saveCurrentPage()
     bool saved = false;
     document_->saveDocument([&saved](bool didSave) { saved = didSave; });
     return saved;
+}
+
+// A responsive page is published from the form it was last saved with, so
+// leaving it writes that form too, not only the design.
+bool SKTWindowController::savePageBeingLeft()
+{
+    if (!gResponsiveLayoutMode || document_->fileURL().isEmpty())
+        return saveCurrentPage();
+    // Only the previews read this copy; the save below is what counts.
+    static_cast<void>(document_->generatePublishVersion());
+    return document_->askPageToSaveItself().succeeded();
 }
 
 bool SKTWindowController::reloadDocument()
@@ -512,6 +522,9 @@ void SKTWindowController::refreshWebsite()
     }
     setFormButtons();
     baseTemplateExistFlag_ = sitePages_.baseTemplateExists();
+    // The site's commands follow its pages.
+    if (toolbar_)
+        toolbar_->validateItems();
 }
 
 void SKTWindowController::totalRefreshWebsite()
@@ -757,6 +770,12 @@ void SKTWindowController::compressAllOriginals()
         PageExporter(*document_).compressAllOriginals();
 }
 
+void SKTWindowController::showSharingServices()
+{
+    if (sharing_)
+        sharing_->showShareWindowController();
+}
+
 void SKTWindowController::setRulerUnits(const QString &units)
 {
     zoomingScrollView_->horizontalRulerView()->setMeasurementUnits(units);
@@ -781,15 +800,26 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
     return state;
 }
 
+bool SKTWindowController::editsSite() const
+{
+    return !openWebsiteFolderPath().isEmpty()
+           || (document_ && !document_->location().openWebsiteFolderTempPath.isEmpty());
+}
+
 bool SKTWindowController::validateMenuItem(QObject *item)
 {
     auto *action = qobject_cast<QAction *>(item);
     if (!action)
         return true;
-    const MenuItemValidation::Item shown{action->isEnabled(), !action->isVisible(), action->isChecked(),
-                                         action->text()};
-    const MenuItemValidation::Item validated = MenuItemValidation::validateMenuItem(
-        action->property(ActionBinding::ActionProperty).toString(), shown, menuValidationState());
+    // The item may be another window's too: what this window hid is its own.
+    const QString routed = action->property(ActionBinding::ActionProperty).toString();
+    const MenuItemValidation::Item shown{action->isEnabled(), actionsHiddenForGood_.contains(routed),
+                                         action->isChecked(), action->text()};
+    const MenuItemValidation::Item validated =
+        MenuItemValidation::validateMenuItem(routed, shown, menuValidationState());
+    // A site's window only waits for its pages.
+    if (validated.hidden && MenuItemValidation::hidesForGood(routed) && !editsSite())
+        actionsHiddenForGood_.insert(routed);
     if (!action->property(ActionBinding::HiddenForGoodProperty).toBool())
         action->setVisible(!validated.hidden);
     if (action->isCheckable())

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -272,6 +273,8 @@ public:
     // chooses (SiteSourceExport), copied while the window stays usable.
     Q_INVOKABLE void exportAllFileTo();
     SiteSourceExport *siteExport() const { return siteExport_.get(); }
+    // Share...: the page's share panel over this window.
+    Q_INVOKABLE void showSharingServices();
     // Applies to the menu item what the window's state makes of it:
     // enabled, hidden, checked and its title. Answers whether it is enabled.
     Q_INVOKABLE bool validateMenuItem(QObject *item);
@@ -485,6 +488,10 @@ private:
     void narrowByInspector();
     // Reads the document's page again; answers whether it was read.
     bool reloadDocument();
+    // Saves the page the window leaves for another; false when it was not.
+    bool savePageBeingLeft();
+    // Whether the window edits a site, also while its pages are being read.
+    bool editsSite() const;
     void sortAndRefresh(const QString &sort);
     void beginFloatSheet(QWidget *view);
     // Closes the picker's sheet, then asks the canvas for the tile's entry.
@@ -540,4 +547,6 @@ private:
     SitePageCommands *pageCommands_ = nullptr;
     bool loopThroughFlag_ = false;
     bool baseTemplateExistFlag_ = false;
+    // The commands this window hid for the rest of its life.
+    QSet<QString> actionsHiddenForGood_;
 };

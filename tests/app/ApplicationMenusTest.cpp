@@ -156,6 +156,30 @@ TEST_F(ApplicationMenusTest, HiddenCellsNameTheirBodies)
     }
 }
 
+// Items the tables do not name are hidden wherever the item they go with is,
+// so the viewer and print editions show none of the site commands.
+TEST_F(ApplicationMenusTest, ItemsOfNoTableGoWithTheirNeighbours)
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"mobileWebPreviewMenuItem", "webPreviewMenuItem"},
+        {"publishedSourceCodeMenuItem", "sourcecodeMenuItem"},
+        {"compressOriginalsMenuItem", "pagePreferencesMenuItem"},
+        {"exportPageToZipMenuItem", "exportToRawFilesMenuItem"},
+        {"imageMaskMenuItem", "styleEditorMenuItem"},
+    };
+    for (int body = 0; body <= EditionMenus::kBodyCount; ++body) {
+        const QSet<QString> hidden = EditionMenus::hiddenOutlets(body);
+        for (const auto &[follower, followed] : pairs)
+            EXPECT_EQ(hidden.contains(follower), hidden.contains(followed)) << body << " " << follower;
+    }
+    for (const char *edition : {"Wenlock Viewer", "Dunmere Pro", "Kestrane Label Maker"}) {
+        const QSet<QString> hidden = hiddenItems(*menusFor(edition));
+        for (const char *outlet : {"publishedSourceCodeMenuItem", "exportPageToZipMenuItem", "compressOriginalsMenuItem"})
+            EXPECT_TRUE(hidden.contains(outlet)) << edition << " " << outlet;
+    }
+    EXPECT_TRUE(hiddenItems(*menusFor("HTML Quib Pro")).intersect({"mobileWebPreviewMenuItem", "imageMaskMenuItem"}).isEmpty());
+}
+
 // The web-site designer hides exactly its 31 items and names its three open
 // items; the lower-case name, like a name of no body, hides only the
 // tutorials without an address.
@@ -183,6 +207,9 @@ TEST_F(ApplicationMenusTest, BodiesRepointItems)
         {"Wenlock", "addNewPatientMenuItem", "showAddNewHumanPatientWindow"},
         {"Wenlock Viewer", "addNewPatientMenuItem", "showAddNewPatientWindow"},
         {"HTML Quib Pro", "addNewBlankGroupMenuItem", "addNewWebsite"},
+        {"HTML Quib Pro", "exportToPDFMenuItem", "exportPDFPage"},
+        {"Kestrane Markup", "exportToPNGMenuItem", "exportPNGPage"},
+        {"Pelloran Pro", "exportToJPGMenuItem", "exportJPEGPage"},
     };
     for (const auto &[edition, outlet, action] : cases)
         EXPECT_EQ(ActionRouter::actionOf(menusFor(edition)->item(outlet)), action) << edition;

@@ -18,6 +18,7 @@
 #include "editions/ShapeSelectionView.h"
 #include "editor/EditorToolbar.h"
 #include "editor/FloatWindowController.h"
+#include "editor/QuibNSButton.h"
 #include "editor/SKTWindowController.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
@@ -431,9 +432,23 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
     EXPECT_TRUE(dialogs.openPanels.isEmpty());
 
     dialogs.saveAnswers = {packages.filePath("picture")};
-    ASSERT_TRUE(choose(openMenu(window, "Export"), {"Page as PNG..."}));
-    EXPECT_EQ(QImage(packages.filePath("picture.PNG")).size(), QSize(250, 100));
+    ASSERT_TRUE(choose(openMenu(window, "Export"), {"PDF"}));
+    QFile picture(packages.filePath("picture.PDF"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(picture.read(5).startsWith("%PDF-"));
     EXPECT_EQ(dialogs.alerts.size(), 1);
+}
+
+// Share... opens the page's share panel over its window, in the edition
+// whose Publish menu offers it.
+TEST_F(EditorWindowMenusTest, ShareOpensTheSharePanel)
+{
+    launch("Morvish Recipe Manager");
+    SKTWindowController *window = openNewPage();
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Share..."}));
+    ASSERT_NE(window->sharing()->shareWindowController(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->sharing()->shareWindowController()->isVisible(); }));
+    window->sharing()->hideShareWindowControllerPanel();
 }
 
 // Publish This Page, once confirmed, sends the page to the server and opens
@@ -515,6 +530,114 @@ TEST_F(EditorWindowMenusTest, PublishingTheSiteFromTheMenuSendsEveryPage)
     }
     EXPECT_TRUE(publish->isEnabled());
     EXPECT_TRUE(window->sharing()->shareWindowController()->isVisible());
+}
+
+// Every window's menus are the same items, yet what a window hides is its
+// own: the Getting Started Guide, a single page, offers no site commands,
+// while a site window opened after it offers them in its menus and its
+// toolbar, and so does the next site window once the first has closed.
+TEST_F(EditorWindowMenusTest, SiteCommandsBelongToTheWindowsOfSites)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    launch("HTML Quib Pro");
+    const QStringList addIntoSite{"File", "Add Into Website"};
+    const QStringList siteItems{"New Blank Page", "New Blank Form", "New From Template", "Base Template"};
+    // The titles of the items the menu at the path offers, shown and
+    // enabled, as the user opens it; the menus close again.
+    const auto offeredItems = [](SKTWindowController *window, const QStringList &path) {
+        QStringList offered;
+        if (choose(openMenu(window, path.first()), path.mid(1)))
+            for (const QAction *item : QApplication::activePopupWidget()->actions())
+                if (item->isVisible() && item->isEnabled() && !item->isSeparator())
+                    offered << item->text();
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        return offered;
+    };
+    const auto activeWindow = [this] {
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        return window;
+    };
+    const auto siteWindow = [&](const QString &name) {
+        dialogs.saveAnswers = {packages.filePath(name)};
+        delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+        SKTWindowController *window = activeWindow();
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->sitePages().siteIconArray().isEmpty(); }));
+        return window;
+    };
+    const auto expectSiteCommands = [&](SKTWindowController *window) {
+        EXPECT_EQ(offeredItems(window, addIntoSite), siteItems);
+        const QStringList publishing = offeredItems(window, {"Publish"});
+        EXPECT_TRUE(publishing.contains("Publish All Pages")) << publishing.join(", ").toStdString();
+        EXPECT_TRUE(publishing.contains("Quick Refresh All Pages (No Images)"));
+        for (const char *identifier : {"AddPage", "Publish"}) {
+            const QAction *item = window->toolbar()->item(identifier);
+            ASSERT_NE(item, nullptr) << identifier;
+            EXPECT_TRUE(item->isVisible()) << identifier;
+            EXPECT_TRUE(item->isEnabled()) << identifier;
+        }
+    };
+
+    delegate->router().sendAction(QStringLiteral("launchGettingStartedGuide"));
+    SKTWindowController *guide = activeWindow();
+    EXPECT_EQ(offeredItems(guide, addIntoSite), QStringList());
+    EXPECT_FALSE(guide->toolbar()->item("AddPage")->isVisible());
+
+    QPointer<SKTWindowController> site = siteWindow("First");
+    ASSERT_NE(site, guide);
+    expectSiteCommands(site);
+
+    guide->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    EXPECT_EQ(offeredItems(guide, addIntoSite), QStringList()) << "the guide keeps its own menus";
+
+    site->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site.isNull(); }));
+    expectSiteCommands(siteWindow("Second"));
+}
+
+// In the responsive site designer a page left by a click on another page's
+// tile is saved with its published form, so Publish All Pages sends the
+// edit, not the page as it was.
+TEST_F(EditorWindowMenusTest, AResponsivePageLeftForAnotherIsPublishedWithItsEdit)
+{
+    Publishing publishing;
+    ASSERT_TRUE(publishing.server);
+    publishTo(*publishing.server);
+    launch("Tarnel");
+    ASSERT_TRUE(gResponsiveLayoutMode);
+    publishing.dialogs.saveAnswers = {packages.filePath("Responsive")};
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    // A new site has one page; the page list adds a blank one.
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 1; }));
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("directlyAddBlankPage")));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() >= 2; }));
+
+    const QList<SitePage> pages = window->sitePages().siteIconArray();
+    const QString shown = QFileInfo(window->document()->fileURL()).fileName();
+    const auto edited = std::find_if(pages.begin(), pages.end(),
+                                     [&shown](const SitePage &page) { return page.documentName == shown; });
+    ASSERT_NE(edited, pages.end());
+    const auto other = std::find_if(pages.begin(), pages.end(),
+                                    [&shown](const SitePage &page) { return page.documentName != shown; });
+    window->document()->pageSettings().pageOfficialName = QStringLiteral("Edited Zebrafish");
+    window->document()->setDocumentEdited(true);
+
+    QuibNSButton *tile = window->grabQuibButtonWithPageName(other->documentName);
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    ASSERT_EQ(QFileInfo(window->document()->fileURL()).fileName(), other->documentName);
+
+    publishing.dialogs.alertAnswers = {0, 0, 0};
+    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Publish All Pages"}));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+    QFile sent(publishing.server->root() + QLatin1Char('/') + edited->pagePublishFileName);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << edited->pagePublishFileName.toStdString();
+    EXPECT_TRUE(sent.readAll().contains("Edited Zebrafish"));
 }
 
 // A page document given on the command line opens in its editor window in

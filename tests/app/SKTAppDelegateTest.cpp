@@ -2,6 +2,7 @@
 #include "support/OpenedAddresses.h"
 
 #include "app/ActionRouter.h"
+#include "app/ApplicationMenus.h"
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/SKTConvenience.h"
@@ -103,6 +104,45 @@ TEST_F(SKTAppDelegateTest, ShowsANewWelcomeWindowWhenNoneIsVisible)
     delegate->router().sendAction(QStringLiteral("showWelcomeWindow"));
     EXPECT_NE(delegate->welcomeWindowController(), second);
     EXPECT_FALSE(second->isVisible());
+}
+
+// Closing editor windows leaves the application running: once the last one
+// is gone a newly made welcome window takes their place, not before; Quit
+// closes it and none comes back.
+TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowCloses)
+{
+    launch("HTML Quib Pro");
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+    QPointer<WelcomeWindowController> first = delegate->welcomeWindowController();
+    QPointer<SKTWindowController> pages[2];
+    for (QPointer<SKTWindowController> &page : pages) {
+        delegate->router().sendAction(QStringLiteral("showTemplateWebsite"));
+        page = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(page && QTest::qWaitForWindowExposed(page));
+    }
+    EXPECT_FALSE(first->isVisible());
+    QAction *siteCommand = delegate->menus().item("addInNewBlankPage");
+    delegate->router().validate(siteCommand);
+    EXPECT_FALSE(siteCommand->isVisible()) << "a page of no site hides the site commands";
+
+    pages[0]->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages[0].isNull(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(delegate->welcomeWindowController()->isVisible()) << "an editor window is left";
+
+    pages[1]->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages[1].isNull(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const WelcomeWindowController *shown = delegate->welcomeWindowController();
+        return shown && shown != first && shown->isVisible();
+    }));
+    QPointer<WelcomeWindowController> second = delegate->welcomeWindowController();
+    EXPECT_TRUE(siteCommand->isVisible()) << "only the edition hides items in the welcome window";
+
+    delegate->router().sendAction(QStringLiteral("quit"));
+    EXPECT_TRUE(second.isNull() || !second->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delegate->welcomeWindowController(), second.data()) << "none comes back";
 }
 
 // The New button opens an editor window on a new page in place of the

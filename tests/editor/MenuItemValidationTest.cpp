@@ -127,4 +127,20 @@ TEST(MenuItemValidation, TheEditionsSwitchesComeFromTheEdition)
     resetEditionSettings();
 }
 
+// The editions whose toolbar row leaves out the page link (group P) hide
+// the page list's Copy Page Link too.
+TEST(MenuItemValidation, ThePageLinkGoesWithTheEditionsToolbarRow)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"Corvale eCard Templates", true}, {"Zantic Mails Pro 2", true}, {"HTML Quib Pro", false}, {"Wenlock", false}};
+    for (const auto &[edition, hidden] : cases) {
+        gAppDisplayName = edition;
+        const MenuItemValidation::Item shown =
+            MenuItemValidation::validateMenuItem("grabPageLink", {}, Window::withEditionSwitches());
+        EXPECT_EQ(shown.hidden, hidden) << edition;
+        EXPECT_EQ(shown.enabled, !hidden) << edition;
+    }
+    resetEditionSettings();
+}
+
 } // namespace

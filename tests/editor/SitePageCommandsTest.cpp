@@ -564,6 +564,9 @@ QString packResponsivePage(const QString &root, const QString &name, const QStri
 TEST_F(SitePageCommandsTest, AResponsiveSiteGetsItsSharedHeaderAndFooterOnce)
 {
     launchEditionInWorkFolder(QStringLiteral("Tarnel"), working.path());
+    // A responsive page left for another writes its published form first.
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     gZoomFactorList = DataCentre::zoomFactorLabels();
     gZoomFactor = 1.0f;
     gSidebarWidth = 200;

@@ -1,0 +1,36 @@
+#include "ActionsToCome.h"
+
+#include <QCoreApplication>
+
+const QStringList &ActionsToCome::actions()
+{
+    static const QStringList list{
+        // The application
+        "orderFrontStandardAboutPanel", "showAppPreferences", "launchFeedbackModalSheet",
+        "launchVideoTutorials", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
+        "showImportPageWindow", "importMultiplePages",
+        // Settings
+        "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
+        "showFormPreferences", "showMailSettings", "launchImageSettingsModalSheet",
+        "showCustomizeCategoriesWindowController", "showProfileSettings",
+        // Elements and arrangement
+        "addImage", "addNewImage", "addBranch", "addFormObjects", "selectAll", "bringForward", "bringToFront",
+        "sendBackward", "sendToBack",
+        // Export and mail
+        "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",
+        "sendHTMLEmail", "showSendMailWindow",
+        // Printing and labels
+        "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",
+        "printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportPDFSheetCopy",
+        "exportSingleLabelSheet", "launchContactList", "launchLabelMaker",
+        // Photos and profiles
+        "selectInputPhotoFolder", "selectPhotosInputFolder", "showAddNewPatientWindow",
+        "showAddNewHumanPatientWindow", "showUpdatePatientProfileWindow",
+        "showUpdateHumanPatientProfileWindow",
+    };
+    return list;
+}
+
+bool ActionsToCome::contains(const QString &action) { return actions().contains(action); }
+
+QString ActionsToCome::toolTip() { return QCoreApplication::translate("ActionsToCome", "Not available yet"); }
