@@ -1284,7 +1284,7 @@ CanvasMenuState SKTGraphicView::menuState() const
     state.page = _graphicsContainer;
     state.selection = selectedGraphics();
     state.touchPoint = _lastTouchPoint;
-    state.elementUnderTouchPoint = queries().isThereGraphicAtPoint(_lastTouchPoint);
+    state.elementUnderTouchPoint = _sections.isThereGraphicAtPoint(_lastTouchPoint);
     state.switches = CanvasMenuState::Switches::current();
     if (_graphicsContainer) {
         state.canUndo = _graphicsContainer->undoManager().canUndo();

@@ -113,7 +113,7 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
         {"a picture", image, {50, 50}, {"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"}},
         {"a gallery's picture", gallery, {350, 50},
          {"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
-          "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "addTable"}},
+          "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}},
         {"a gallery's empty spot", gallery, {450, 150},
          {"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"}},
         {"a slideshow", slideshow, {100, 400},
