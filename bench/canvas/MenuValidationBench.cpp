@@ -1,7 +1,7 @@
 #include "CanvasBenchPage.h"
 
 #include "canvas/CanvasContextMenu.h"
-#include "canvas/CanvasMenuValidation.h"
+#include "canvas/menus/CanvasMenuValidation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "CanvasClipboard.h"
-#include "CanvasHeldReferences.h"
-#include "CanvasMenuState.h"
 #include "CodeEditorWindowController.h"
 #include "DrawingBoundsIndex.h"
 #include "FrameRepaint.h"
@@ -18,7 +16,8 @@
 #include "canvas/factories/LineArguments.h"
 #include "canvas/factories/LineFactory.h"
 #include "canvas/factories/PictureFailures.h"
-
+#include "canvas/menus/CanvasHeldReferences.h"
+#include "canvas/menus/CanvasMenuState.h"
 #include "document/SKTDocument.h"
 #include "model/drawing/DrawingView.h"
 #include "model/kinds/SKTGalleryGrid.h"

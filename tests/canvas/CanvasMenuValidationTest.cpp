@@ -1,6 +1,6 @@
 #include "../model/TableSamples.h"
 
-#include "canvas/CanvasMenuValidation.h"
+#include "canvas/menus/CanvasMenuValidation.h"
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 

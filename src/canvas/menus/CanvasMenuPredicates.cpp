@@ -1,8 +1,8 @@
 #include "CanvasMenuPredicates.h"
 
+#include "canvas/factories/SitemapFactory.h"
 #include "codegen/elements/GridTypes.h"
 #include "document/SKTDocument.h"
-#include "canvas/factories/SitemapFactory.h"
 #include "document/TextTypes.h"
 #include "model/records/myTextView.h"
 #include "platform/TextForms.h"
