@@ -201,6 +201,14 @@ TEST_F(CanvasContextMenuTest, TheCodeEditorReplacesTheSnippetsCodeInPlace)
     canvas.showCodeEditor();
     EXPECT_EQ(canvas.codeEditorWindowController(), editor);
     EXPECT_EQ(editor->codeEditorTextView()->toPlainText(), QString("<p>two</p>"));
+
+    // A snippet deleted while its code is open (an undo step keeps it)
+    // takes no code.
+    canvas.delete_();
+    editor->codeEditorTextView()->setPlainText("<p>lost</p>");
+    editor->saveButton()->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(second->contents().string(), QString("<p>two</p>"));
 }
 
 // Snippet formatting is offered where the edition shows it, and set and

@@ -49,6 +49,14 @@ public:
         return add(std::shared_ptr<SKTTable>(gridTable(2, 2, {{"gridType", gridType}})));
     }
 
+    // The fixed bar, in no gallery, with a picture in its cell (0, 0), held.
+    void holdTableWithPicture()
+    {
+        fixedBar->setGalleryNumber(SKTGraphic::NoMembership);
+        fixedBar->setImageArray({tablePicture(0, 0)});
+        held.table = fixedBar;
+    }
+
     CanvasMenuValidation::Decision validate(const QString &action)
     {
         CanvasMenuPredicates predicates(state, held);
@@ -164,6 +172,15 @@ TEST_F(CanvasMenuValidationTest, TheFirstRowNamingTheActionDecides)
         {"fixed bar's picture, absolute layout, any cell", "addGalleryImageToTable",
          then(cellImages, touchCell(1, 1)), true, false},
         {"table pictures switched off", "addGalleryImageToTable", touchCell(0, 0), false, true},
+        {"the held table's picture under the click", "deleteTableImage",
+         then(touchCell(0, 0), [](auto &t) { t.holdTableWithPicture(); }), true, false},
+        {"the held table's border: no cell, no picture", "deleteTableImage",
+         then(touchCell(0, 0),
+              [](auto &t) {
+                  t.holdTableWithPicture();
+                  t.state.touchPoint = t.fixedBar->bounds().bottomRight() + QPointF(5, 5);
+              }),
+         false, true},
         {"click to enlarge, not yet", "setClickToEnlarge",
          select([](auto &t) { return QList<SKTGraphic *>{t.image}; }), true, false, "Click to Enlarge"},
         {"click to enlarge, already", "setClickToEnlarge",
