@@ -1278,7 +1278,7 @@ CanvasContextMenu *SKTGraphicView::contextMenu()
     return _contextMenu;
 }
 
-CanvasMenuState SKTGraphicView::menuState() const
+CanvasMenuState SKTGraphicView::menuState()
 {
     CanvasMenuState state;
     state.page = _graphicsContainer;
@@ -1293,9 +1293,7 @@ CanvasMenuState SKTGraphicView::menuState() const
     const auto *scrollView = qobject_cast<const SKTZoomingScrollView *>(enclosingScrollArea());
     state.rulersShown = scrollView && scrollView->rulersVisible();
     state.gridCanAlign = _grid && _grid->canAlign();
-    // Validation is synchronous: the canvas outlives the state it hands out.
-    auto *self = const_cast<SKTGraphicView *>(this);
-    state.commandPredicate = [self](CommandPredicate predicate) { return self->answersCommandPredicate(predicate); };
+    state.commandPredicate = [this](CommandPredicate predicate) { return answersCommandPredicate(predicate); };
     return state;
 }
 

@@ -364,8 +364,9 @@ public:
     // --- Context menu and menu validation ------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
     CanvasContextMenu *contextMenu();
-    // What menu validation reads of the canvas and its page now.
-    CanvasMenuState menuState() const;
+    // What menu validation reads of the canvas and its page now; its
+    // command predicates ask this canvas, which outlives the validation.
+    CanvasMenuState menuState();
     // Shows or hides the item for the command's action, retitles it and
     // answers whether it is enabled (CanvasMenuValidation); an item the
     // edition hid for good stays hidden. The context menu's separators
