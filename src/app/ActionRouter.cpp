@@ -18,13 +18,18 @@ namespace {
 // The target's menu validation, by its signature.
 constexpr const char *kValidateMenuItem = "validateMenuItem(QObject*)";
 
-// The answer of the target's menu validation; yes when it has none.
+// The answer of the target's menu validation. A target without one
+// answers yes and shows the item, which another responder's validation
+// may have hidden; an item hidden for good stays hidden.
 bool validatedBy(QObject *target, QAction *item)
 {
     const QMetaObject *meta = target->metaObject();
     const int index = meta->indexOfMethod(kValidateMenuItem);
-    if (index < 0 || meta->method(index).returnType() != QMetaType::Bool)
+    if (index < 0 || meta->method(index).returnType() != QMetaType::Bool) {
+        if (!item->property(ActionBinding::HiddenForGoodProperty).toBool())
+            item->setVisible(true);
         return true;
+    }
     bool enabled = true;
     meta->method(index).invoke(target, Qt::DirectConnection, Q_RETURN_ARG(bool, enabled),
                                Q_ARG(QObject *, item));

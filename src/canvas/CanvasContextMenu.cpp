@@ -2,47 +2,145 @@
 
 #include "SKTGraphicView.h"
 
+#include <QHash>
+
 #include <algorithm>
+
+namespace {
+
+using Command = void (SKTGraphicView::*)();
+
+// One line of the menu: a command, a submenu's parent (no command) or a
+// separator (no action). Items of a submenu name their parent's action.
+struct Entry {
+    const char *action;
+    const char *title;
+    Command command;
+    const char *parent = nullptr;
+};
+
+constexpr const char *Separator = nullptr;
+
+// The menu top to bottom. Commands still to come join here with their
+// rows; the parents' submenus hold what has come so far.
+const QList<Entry> &entries()
+{
+    static const QList<Entry> list{
+        {"deleteSlide", QT_TRANSLATE_NOOP("CanvasContextMenu", "Delete Slide"), &SKTGraphicView::deleteSlide},
+        {"replaceSlide", QT_TRANSLATE_NOOP("CanvasContextMenu", "Replace Slide..."), &SKTGraphicView::replaceSlide},
+        {"automateSlideShow", QT_TRANSLATE_NOOP("CanvasContextMenu", "Set Auto Scrolling"),
+         &SKTGraphicView::automateSlideShow},
+        {"addSlideshowImage", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Slides..."),
+         &SKTGraphicView::addSlideshowImage},
+        {Separator, nullptr, nullptr},
+        {"cut", QT_TRANSLATE_NOOP("CanvasContextMenu", "Cut"), &SKTGraphicView::cut},
+        {"copy", QT_TRANSLATE_NOOP("CanvasContextMenu", "Copy"), &SKTGraphicView::copy},
+        {"paste", QT_TRANSLATE_NOOP("CanvasContextMenu", "Paste"), &SKTGraphicView::paste},
+        {"duplicate", QT_TRANSLATE_NOOP("CanvasContextMenu", "Duplicate"), &SKTGraphicView::duplicate},
+        {"delete", QT_TRANSLATE_NOOP("CanvasContextMenu", "Delete"), &SKTGraphicView::delete_},
+        {Separator, nullptr, nullptr},
+        {"undo", QT_TRANSLATE_NOOP("CanvasContextMenu", "Undo"), &SKTGraphicView::undo},
+        {"redo", QT_TRANSLATE_NOOP("CanvasContextMenu", "Redo"), &SKTGraphicView::redo},
+        {Separator, nullptr, nullptr},
+        {"addGalleryImage", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Images to Gallery..."),
+         &SKTGraphicView::addGalleryImage},
+        {"replaceGalleryImage", QT_TRANSLATE_NOOP("CanvasContextMenu", "Replace Image..."),
+         &SKTGraphicView::replaceGalleryImage},
+        {"deleteGalleryImage", QT_TRANSLATE_NOOP("CanvasContextMenu", "Delete Image"),
+         &SKTGraphicView::deleteGalleryImage},
+        {"configureGalleryImageCaption", QT_TRANSLATE_NOOP("CanvasContextMenu", "Caption and Link..."),
+         &SKTGraphicView::configureGalleryImageCaption},
+        {"moveImageUp", QT_TRANSLATE_NOOP("CanvasContextMenu", "Move Image Up"), &SKTGraphicView::moveImageUp},
+        {"moveImageDown", QT_TRANSLATE_NOOP("CanvasContextMenu", "Move Image Down"), &SKTGraphicView::moveImageDown},
+        {"moveImageLeft", QT_TRANSLATE_NOOP("CanvasContextMenu", "Move Image Left"), &SKTGraphicView::moveImageLeft},
+        {"moveImageRight", QT_TRANSLATE_NOOP("CanvasContextMenu", "Move Image Right"),
+         &SKTGraphicView::moveImageRight},
+        {"addGalleryImageToTable", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Images..."),
+         &SKTGraphicView::addGalleryImageToTable},
+        {"deleteTableImage", QT_TRANSLATE_NOOP("CanvasContextMenu", "Delete Image"), &SKTGraphicView::deleteTableImage},
+        {"refreshTableOfContents", QT_TRANSLATE_NOOP("CanvasContextMenu", "Refresh Table of Contents"),
+         &SKTGraphicView::refreshTableOfContents},
+        {"addTable", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Table"), &SKTGraphicView::addTable},
+        {Separator, nullptr, nullptr},
+        {"showClickToEnlargeOptions", QT_TRANSLATE_NOOP("CanvasContextMenu", "Click to Enlarge"), nullptr},
+        {Separator, nullptr, nullptr},
+        {"layerOptionsShown", QT_TRANSLATE_NOOP("CanvasContextMenu", "Arrange"), nullptr},
+        {"alignOptionsShown", QT_TRANSLATE_NOOP("CanvasContextMenu", "Align"), nullptr},
+        {"markAsReplyTo", QT_TRANSLATE_NOOP("CanvasContextMenu", "Mark as Reply-To Address"),
+         &SKTGraphicView::markAsReplyTo},
+        {"makeFormMandatory", QT_TRANSLATE_NOOP("CanvasContextMenu", "Make Mandatory"),
+         &SKTGraphicView::makeFormMandatory},
+        {"makeFormOptional", QT_TRANSLATE_NOOP("CanvasContextMenu", "Make Optional"),
+         &SKTGraphicView::makeFormOptional},
+        {"addNewMultipleChoiceOption", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Multiple Choice Option"),
+         &SKTGraphicView::addNewMultipleChoiceOption},
+        {"addNewCheckboxChoiceOption", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Checkbox Option"),
+         &SKTGraphicView::addNewCheckboxChoiceOption},
+        {"showArrowOptions", QT_TRANSLATE_NOOP("CanvasContextMenu", "Arrows"), nullptr},
+        {"drawStartArrow", QT_TRANSLATE_NOOP("CanvasContextMenu", "Draw Start Arrow"), &SKTGraphicView::drawStartArrow,
+         "showArrowOptions"},
+        {"hideStartArrow", QT_TRANSLATE_NOOP("CanvasContextMenu", "Hide Start Arrow"), &SKTGraphicView::hideStartArrow,
+         "showArrowOptions"},
+        {"drawEndArrow", QT_TRANSLATE_NOOP("CanvasContextMenu", "Draw End Arrow"), &SKTGraphicView::drawEndArrow,
+         "showArrowOptions"},
+        {"hideEndArrow", QT_TRANSLATE_NOOP("CanvasContextMenu", "Hide End Arrow"), &SKTGraphicView::hideEndArrow,
+         "showArrowOptions"},
+        {Separator, nullptr, nullptr},
+        {"showCodeEditor", QT_TRANSLATE_NOOP("CanvasContextMenu", "Edit Code..."), &SKTGraphicView::showCodeEditor},
+        {"applyHTMLSnippetFormattingOption", QT_TRANSLATE_NOOP("CanvasContextMenu", "Apply Snippet Formatting"),
+         &SKTGraphicView::applyHTMLSnippetFormattingOption},
+        {"removeHTMLSnippetFormattingOption", QT_TRANSLATE_NOOP("CanvasContextMenu", "Remove Snippet Formatting"),
+         &SKTGraphicView::removeHTMLSnippetFormattingOption},
+    };
+    return list;
+}
+
+} // namespace
 
 CanvasContextMenu::CanvasContextMenu(SKTGraphicView &canvas) : QMenu(&canvas), canvas_(canvas)
 {
-    addItem(this, tr("Mark as Reply-To Address"), "markAsReplyTo", &PageQueries::showMarkAsReplyTo);
-    addItem(this, tr("Make Mandatory"), "makeFormMandatory", &PageQueries::showMandatory);
-    addItem(this, tr("Make Optional"), "makeFormOptional", &PageQueries::showOptional);
-    addItem(this, tr("Add Multiple Choice Option"), "addNewMultipleChoiceOption",
-            &PageQueries::enableNewMultipleChoiceOption);
-    addItem(this, tr("Add Checkbox Option"), "addNewCheckboxChoiceOption", &PageQueries::enableNewCheckboxChoiceOption);
-
-    arrows_ = addMenu(tr("Arrows"));
-    arrows_->menuAction()->setObjectName(QStringLiteral("showArrowOptions"));
-    items_.append({arrows_->menuAction(), &PageQueries::arrowOptionsShown});
-    addItem(arrows_, tr("Draw Start Arrow"), "drawStartArrow", &PageQueries::showDrawStartArrow);
-    addItem(arrows_, tr("Hide Start Arrow"), "hideStartArrow", &PageQueries::showHideStartArrow);
-    addItem(arrows_, tr("Draw End Arrow"), "drawEndArrow", &PageQueries::showDrawEndArrow);
-    addItem(arrows_, tr("Hide End Arrow"), "hideEndArrow", &PageQueries::showHideEndArrow);
-}
-
-void CanvasContextMenu::addItem(QMenu *menu, const QString &title, const char *command, Predicate shown)
-{
-    QAction *action = menu->addAction(title);
-    action->setObjectName(QString::fromLatin1(command));
-    connect(action, &QAction::triggered, &canvas_, [this, command] { QMetaObject::invokeMethod(&canvas_, command); });
-    items_.append({action, shown});
+    QHash<QString, QMenu *> parents;
+    for (const Entry &entry : entries()) {
+        if (!entry.action) {
+            separators_.append(addSeparator());
+            continue;
+        }
+        const QString action = QString::fromLatin1(entry.action);
+        const QString title = tr(entry.title);
+        QMenu *menu = entry.parent ? parents.value(QString::fromLatin1(entry.parent)) : this;
+        QAction *item = nullptr;
+        if (!entry.command) {
+            QMenu *submenu = menu->addMenu(title);
+            parents.insert(action, submenu);
+            submenus_.append(submenu);
+            item = submenu->menuAction();
+        } else {
+            item = menu->addAction(title);
+            connect(item, &QAction::triggered, &canvas_, [this, command = entry.command] { (canvas_.*command)(); });
+        }
+        item->setObjectName(action);
+        items_.append(item);
+    }
 }
 
 bool CanvasContextMenu::validateMenuItems()
 {
-    const PageQueries page = canvas_.queries();
-    for (const Item &item : std::as_const(items_))
-        item.action->setVisible((page.*item.shown)());
+    canvas_.validateMenuItems(items_);
+    // A parent whose submenu offers nothing is no command either.
+    for (QMenu *submenu : std::as_const(submenus_)) {
+        const QList<QAction *> offered = submenu->actions();
+        if (std::none_of(offered.begin(), offered.end(), [](const QAction *item) { return item->isVisible(); }))
+            submenu->menuAction()->setVisible(false);
+    }
     const QList<QAction *> topLevel = actions();
-    return std::any_of(topLevel.begin(), topLevel.end(), [](const QAction *action) { return action->isVisible(); });
+    return std::any_of(topLevel.begin(), topLevel.end(),
+                       [](const QAction *item) { return item->isVisible() && !item->isSeparator(); });
 }
 
 QAction *CanvasContextMenu::itemForCommand(const QString &command) const
 {
-    for (const Item &item : items_)
-        if (item.action->objectName() == command)
-            return item.action;
+    for (QAction *item : items_)
+        if (item->objectName() == command)
+            return item;
     return nullptr;
 }

@@ -1,38 +1,37 @@
 #pragma once
 
-#include "PageQueries.h"
-
 #include <QList>
 #include <QMenu>
 
 class SKTGraphicView;
 
-// The canvas's context menu: the commands on form fields and on the arrow
-// heads of lines. Before it opens, every item whose predicate (PageQueries)
-// answers false for the selection is hidden, not only disabled; items are
-// found by their command's name (the action's object name).
+// The canvas's context menu, made from one list of the canvas's commands:
+// each item is named by its command's action (its object name) and sends
+// that command to the canvas. The layer, alignment and click-to-enlarge
+// items are submenu parents with empty actions of their own, there only so
+// that validation can hide them. Before it opens, the canvas validates
+// every item (CanvasMenuValidation): what does not suit the selection is
+// hidden, not only disabled, and a parent whose submenu shows nothing hides
+// too.
 class CanvasContextMenu : public QMenu {
     Q_OBJECT
 
 public:
     explicit CanvasContextMenu(SKTGraphicView &canvas);
 
-    // Shows and hides the items for the canvas's selection; true when some
-    // item is shown.
+    // Validates every item for the canvas's selection; true when some item
+    // shows.
     bool validateMenuItems();
     // The item of the command; none for a command the menu does not hold.
     QAction *itemForCommand(const QString &command) const;
+    // The separators that validation shows and hides with the slideshow and
+    // the click-to-enlarge items.
+    QAction *firstSeparatorItem() const { return separators_.value(0); }
+    QAction *fourthSeparatorItem() const { return separators_.value(3); }
 
 private:
-    using Predicate = bool (PageQueries::*)() const;
-    struct Item {
-        QAction *action;
-        Predicate shown;
-    };
-
-    void addItem(QMenu *menu, const QString &title, const char *command, Predicate shown);
-
     SKTGraphicView &canvas_;
-    QMenu *arrows_;
-    QList<Item> items_;
+    QList<QAction *> items_;
+    QList<QMenu *> submenus_;
+    QList<QAction *> separators_;
 };

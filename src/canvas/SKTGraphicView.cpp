@@ -2,6 +2,7 @@
 
 #include "CanvasContextMenu.h"
 #include "CanvasDropFactories.h"
+#include "CodeEditorWindowController.h"
 #include "DropTarget.h"
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
@@ -11,6 +12,7 @@
 #include "PictureCommands.h"
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
+#include "SKTZoomingScrollView.h"
 #include "UndoStrings.h"
 #include "canvas/factories/BackgroundVideoStore.h"
 #include "canvas/factories/InsertionPoints.h"
@@ -25,6 +27,9 @@
 #include "canvas/factories/TextBoxFactory.h"
 #include "canvas/factories/TextRecordFactory.h"
 #include "canvas/factories/ZoomBubbleFactory.h"
+#include "canvas/menus/CanvasMenuPredicates.h"
+#include "canvas/menus/CanvasMenuValidation.h"
+#include "document/TextTypes.h"
 
 #include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
@@ -39,6 +44,7 @@
 #include "platform/DialogService.h"
 #include "platform/PainterStateGuard.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QDropEvent>
@@ -47,6 +53,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSet>
@@ -685,7 +693,7 @@ void SKTGraphicView::mouseDown(const QPointF &point, int clickCount, Qt::Keyboar
     } else if (auto *table = qobject_cast<SKTTable *>(graphic); table && gTableCellSelection) {
         // Before the click changes the selection: only a click on the table
         // that already was the selection marks a cell.
-        if (table != _selectedTable)
+        if (table != _held.table)
             deselectAllSelectedTableCells();
         assignNewSelectedTable(table, QStringLiteral("mouseDown"));
         markSelectedTableCell();
@@ -893,7 +901,7 @@ void SKTGraphicView::reselectAfter(void (UndoManager::*step)())
 
 // --- Table cells --------------------------------------------------------------------------
 
-void SKTGraphicView::assignNewSelectedTable(SKTTable *table, const QString &) { _selectedTable = table; }
+void SKTGraphicView::assignNewSelectedTable(SKTTable *table, const QString &) { _held.table = table; }
 
 bool SKTGraphicView::allowCellCheckmark()
 {
@@ -908,8 +916,8 @@ bool SKTGraphicView::allowCellCheckmark()
 bool SKTGraphicView::determineIfSectionHasAlreadyBeenSelected() const
 {
     const QList<SKTGraphic *> selected = selectedGraphics();
-    return selected.size() == 1 && _selectedTable && selected.first() == _selectedTable
-           && _selectedTable->isGridType(SKTTable::SectionGridType);
+    return selected.size() == 1 && _held.table && selected.first() == _held.table
+           && _held.table->isGridType(SKTTable::SectionGridType);
 }
 
 void SKTGraphicView::deselectAllSelectedTableCells() { queries().deselectAllSelectedTableCells(); }
@@ -922,7 +930,7 @@ void SKTGraphicView::deselectAllSelectedTableCellsExcept(SKTGraphic *table)
 void SKTGraphicView::markSelectedTableCell()
 {
     if (determineIfSectionHasAlreadyBeenSelected()) {
-        SKTTable &section = *_selectedTable;
+        SKTTable &section = *_held.table;
         const myTextViewPointer cell = section.grabCurrentTableCellHelper();
         if (!cell)
             return;
@@ -934,7 +942,7 @@ void SKTGraphicView::markSelectedTableCell()
         }
         section.setBounds(section.bounds());
     } else if (allowCellCheckmark()) {
-        SKTTable &table = *_selectedTable;
+        SKTTable &table = *_held.table;
         deselectAllSelectedTableCellsExcept(&table);
         if (const myTextViewPointer cell = table.grabCurrentTableCellHelper())
             toggleCellMark(table, *cell);
@@ -1016,7 +1024,7 @@ std::optional<QString> SKTGraphicView::saveOriginalImage(const QImage &picture, 
 
 std::optional<QString> SKTGraphicView::saveOriginalBackgroundVideo(const QString &videoPath)
 {
-    const QString fileName = _selectedTable ? _selectedTable->videoBackground().value_or(QString()) : QString();
+    const QString fileName = _held.table ? _held.table->videoBackground().value_or(QString()) : QString();
     return BackgroundVideoStore(getCurrentDocPath()).saveOriginalBackgroundVideo(videoPath, fileName);
 }
 
@@ -1270,6 +1278,90 @@ CanvasContextMenu *SKTGraphicView::contextMenu()
     return _contextMenu;
 }
 
+CanvasMenuState SKTGraphicView::menuState()
+{
+    CanvasMenuState state;
+    state.page = _graphicsContainer;
+    state.selection = selectedGraphics();
+    state.touchPoint = _lastTouchPoint;
+    state.elementUnderTouchPoint = _sections.isThereGraphicAtPoint(_lastTouchPoint);
+    state.switches = CanvasMenuState::Switches::current();
+    if (_graphicsContainer) {
+        state.canUndo = _graphicsContainer->undoManager().canUndo();
+        state.canRedo = _graphicsContainer->undoManager().canRedo();
+    }
+    const auto *scrollView = qobject_cast<const SKTZoomingScrollView *>(enclosingScrollArea());
+    state.rulersShown = scrollView && scrollView->rulersVisible();
+    state.gridCanAlign = _grid && _grid->canAlign();
+    state.commandPredicate = [this](CommandPredicate predicate) { return answersCommandPredicate(predicate); };
+    return state;
+}
+
+bool SKTGraphicView::answersCommandPredicate(CommandPredicate predicate)
+{
+    using P = CommandPredicate;
+    const PageQueries page = queries();
+    switch (predicate) {
+    case P::showMarkAsReplyTo: return page.showMarkAsReplyTo();
+    case P::showMandatory: return page.showMandatory();
+    case P::showOptional: return page.showOptional();
+    case P::enableNewMultipleChoiceOption: return page.enableNewMultipleChoiceOption();
+    case P::enableNewCheckboxChoiceOption: return page.enableNewCheckboxChoiceOption();
+    case P::arrowOptionsShown: return page.arrowOptionsShown();
+    case P::showDrawStartArrow: return page.showDrawStartArrow();
+    case P::showHideStartArrow: return page.showHideStartArrow();
+    case P::showDrawEndArrow: return page.showDrawEndArrow();
+    case P::showHideEndArrow: return page.showHideEndArrow();
+    case P::slideShowOptionsShown: return slideShowOptionsShown();
+    case P::slideShowImageEditingOptionsShown: return slideShowImageEditingOptionsShown();
+    case P::moveImageUpShown: return moveImageUpShown();
+    case P::moveImageDownShown: return moveImageDownShown();
+    case P::moveImageLeftShown: return moveImageLeftShown();
+    case P::moveImageRightShown: return moveImageRightShown();
+    case P::showSectionEditorFlag: return showSectionEditorFlag();
+    default:
+        // The commands still to come: the menus do not offer them yet.
+        return false;
+    }
+}
+
+bool SKTGraphicView::applyMenuValidation(QAction *item, const QString &action, CanvasMenuPredicates &predicates)
+{
+    const CanvasMenuValidation::Item shown{item->isEnabled(), !item->isVisible(), item->text()};
+    const CanvasMenuValidation::Decision decision
+        = CanvasMenuValidation::validateMenuItem(action, shown, predicates);
+    if (!item->property(HiddenForGoodProperty).toBool())
+        item->setVisible(!decision.item.hidden);
+    if (decision.item.title != shown.title)
+        item->setText(decision.item.title);
+    if (decision.firstSeparatorHidden)
+        contextMenu()->firstSeparatorItem()->setVisible(!*decision.firstSeparatorHidden);
+    if (decision.fourthSeparatorHidden)
+        contextMenu()->fourthSeparatorItem()->setVisible(!*decision.fourthSeparatorHidden);
+    return decision.item.enabled;
+}
+
+void SKTGraphicView::validateMenuItems(const QList<QAction *> &items)
+{
+    const CanvasMenuState state = menuState();
+    CanvasMenuPredicates predicates(state, _held);
+    for (QAction *item : items)
+        item->setEnabled(applyMenuValidation(item, item->objectName(), predicates));
+}
+
+bool SKTGraphicView::validateMenuItem(QAction *item, const QString &action)
+{
+    const CanvasMenuState state = menuState();
+    CanvasMenuPredicates predicates(state, _held);
+    return applyMenuValidation(item, action, predicates);
+}
+
+bool SKTGraphicView::validateMenuItem(QObject *item)
+{
+    auto *action = qobject_cast<QAction *>(item);
+    return !action || validateMenuItem(action, action->property(MenuActionProperty).toString());
+}
+
 // --- Snippets ---------------------------------------------------------------------
 
 void SKTGraphicView::addYouTubeHTMLSnippet()
@@ -1441,7 +1533,7 @@ bool SKTGraphicView::slideShowImageEditingOptionsShown()
     return _pictureCommands->slideShowImageEditingOptionsShown();
 }
 
-bool SKTGraphicView::isItAlreadyEnlarged() const { return _selectedImage && _selectedImage->imageEnlargeFlag() == 1; }
+bool SKTGraphicView::isItAlreadyEnlarged() const { return CanvasMenuPredicates::isItAlreadyEnlarged(_held); }
 
 void SKTGraphicView::saveSlideLink(const QString &link) { _pictureCommands->saveSlideLink(link); }
 
@@ -1561,3 +1653,43 @@ SKTTable *SKTGraphicView::duplicateTable(SKTTable *table, int y)
 {
     return table ? _clipboard.duplicateTable(*table, y) : nullptr;
 }
+
+// --- Code editor and snippet formatting ---------------------------------------------
+
+void SKTGraphicView::showCodeEditor()
+{
+    SKTText *snippet = _held.snippet;
+    if (!snippet || !_graphicsContainer || _graphicsContainer->indexOfGraphic(snippet) < 0)
+        return;
+    if (!_codeEditorWindowController) {
+        _codeEditorWindowController = new CodeEditorWindowController(this);
+        connect(_codeEditorWindowController->saveButton(), &QPushButton::clicked, this,
+                &SKTGraphicView::saveCodeEditor);
+    }
+    _codeEditorWindowController->show();
+    _codeEditorWindowController->raise();
+    _codeEditorWindowController->codeEditorTextView()->setPlainText(snippet->contents().string());
+}
+
+void SKTGraphicView::saveCodeEditor()
+{
+    if (!_codeEditorWindowController)
+        return;
+    _codeEditorWindowController->hide();
+    SKTText *snippet = _held.snippet;
+    // A snippet an undo step keeps after it left the page takes no code.
+    if (!snippet || !_graphicsContainer || _graphicsContainer->indexOfGraphic(snippet) < 0)
+        return;
+    snippet->contents().setString(_codeEditorWindowController->codeEditorTextView()->toPlainText());
+}
+
+void SKTGraphicView::setSnippetFormatting(bool flag)
+{
+    for (SKTGraphic *graphic : selectedGraphics())
+        if (qobject_cast<SKTText *>(graphic) && graphic->textType() == TextTypes::HTMLSnippet)
+            graphic->setSnippetFormatFlag(flag);
+}
+
+void SKTGraphicView::applyHTMLSnippetFormattingOption() { setSnippetFormatting(true); }
+
+void SKTGraphicView::removeHTMLSnippetFormattingOption() { setSnippetFormatting(false); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasClipboard.h"
+#include "CodeEditorWindowController.h"
 #include "DrawingBoundsIndex.h"
 #include "FrameRepaint.h"
 #include "GraphicSelection.h"
@@ -15,7 +16,8 @@
 #include "canvas/factories/LineArguments.h"
 #include "canvas/factories/LineFactory.h"
 #include "canvas/factories/PictureFailures.h"
-
+#include "canvas/menus/CanvasHeldReferences.h"
+#include "canvas/menus/CanvasMenuState.h"
 #include "document/SKTDocument.h"
 #include "model/drawing/DrawingView.h"
 #include "model/kinds/SKTGalleryGrid.h"
@@ -38,6 +40,8 @@
 #include <optional>
 
 class CanvasContextMenu;
+class CanvasMenuPredicates;
+class QAction;
 class CanvasDrag;
 class CanvasDropFactories;
 class DropTarget;
@@ -229,18 +233,22 @@ public:
     // --- Table cells ----------------------------------------------------------------
     // The table, section or grid structure that table commands work on and
     // whose cells the mouse marks.
-    SKTTable *selectedTable() const override { return _selectedTable; }
+    SKTTable *selectedTable() const override { return _held.table; }
     // The caller names the command asking; it is not used.
     void assignNewSelectedTable(SKTTable *table, const QString &caller);
     // The gallery and the slideshow that picture commands work on.
-    SKTGalleryGrid *selectedGalleryGrid() const { return _selectedGalleryGrid; }
-    void setSelectedGalleryGrid(SKTGalleryGrid *gallery) { _selectedGalleryGrid = gallery; }
-    SKTSlideshow *selectedSlideshow() const { return _selectedSlideshow; }
-    void setSelectedSlideshow(SKTSlideshow *slideshow) { _selectedSlideshow = slideshow; }
+    SKTGalleryGrid *selectedGalleryGrid() const { return _held.gallery; }
+    void setSelectedGalleryGrid(SKTGalleryGrid *gallery) { _held.gallery = gallery; }
+    SKTSlideshow *selectedSlideshow() const { return _held.slideshow; }
+    void setSelectedSlideshow(SKTSlideshow *slideshow) { _held.slideshow = slideshow; }
     // The picture element whose click-to-enlarge state the context menu
     // shows.
-    SKTImage *selectedImage() const { return _selectedImage; }
-    void setSelectedImage(SKTImage *image) { _selectedImage = image; }
+    SKTImage *selectedImage() const { return _held.image; }
+    void setSelectedImage(SKTImage *image) { _held.image = image; }
+    // The HTML snippet the code editor works on, the text box of the saved
+    // texts.
+    SKTText *selectedSnippet() const { return _held.snippet; }
+    SKTText *selectedTextbox() const { return _held.textbox; }
     // Exactly one table is selected, which becomes the selected table; true
     // unless it is a section or a drop-down menu.
     bool allowCellCheckmark();
@@ -353,9 +361,27 @@ public:
     PopoverSlot &quibPopOver() { return _quibPopOver; }
     PictureCommands &pictureCommands() { return *_pictureCommands; }
 
-    // --- Context menu ------------------------------------------------------------------
+    // --- Context menu and menu validation ------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
     CanvasContextMenu *contextMenu();
+    // What menu validation reads of the canvas and its page now; its
+    // command predicates ask this canvas, which outlives the validation.
+    CanvasMenuState menuState();
+    // Shows or hides the item for the command's action, retitles it and
+    // answers whether it is enabled (CanvasMenuValidation); an item the
+    // edition hid for good stays hidden. The context menu's separators
+    // follow the items that carry them.
+    bool validateMenuItem(QAction *item, const QString &action);
+    // The items named by their actions (object names), enabled or not.
+    void validateMenuItems(const QList<QAction *> &items);
+    // A main-menu item of one of the canvas's actions, as a menu opens or
+    // its shortcut is pressed.
+    Q_INVOKABLE bool validateMenuItem(QObject *item);
+    // The property of a main-menu item that holds its action.
+    static constexpr const char *MenuActionProperty = "routedAction";
+    static constexpr const char *HiddenForGoodProperty = "hiddenForGood";
+    // The code editor, once it was asked for.
+    CodeEditorWindowController *codeEditorWindowController() const { return _codeEditorWindowController; }
     // The last picture file made into an element.
     QString tempImagePath() const { return _tempImagePath; }
     void setTempImagePath(const QString &path) { _tempImagePath = path; }
@@ -459,6 +485,13 @@ public slots:
     // The selected slideshow's current slide, and its automatic play.
     void deleteSlide();
     void automateSlideShow();
+    // The code editor on the selected HTML snippet; its save writes the
+    // edited code back into the snippet's own text, whose style stays.
+    void showCodeEditor();
+    void saveCodeEditor();
+    // The formatting flag of the selected HTML snippets, set or cleared.
+    void applyHTMLSnippetFormattingOption();
+    void removeHTMLSnippetFormattingOption();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -490,6 +523,10 @@ private:
     void addBadgeCommand(BadgeFactory::Badge badge);
     void addNewOptionCommand(FormBuilder::Choice choice);
     void setArrowCommand(LineFactory::ArrowEnd end, bool drawn);
+    // The predicates of commands kept beside their commands.
+    bool answersCommandPredicate(CommandPredicate predicate);
+    bool applyMenuValidation(QAction *item, const QString &action, CanvasMenuPredicates &predicates);
+    void setSnippetFormatting(bool flag);
     void unhideHandlesForTimer();
     // Marks an unmarked cell and shows its properties, or unmarks a marked
     // one; true when it marked.
@@ -546,10 +583,7 @@ private:
     bool _pauseDrawGraphicFlag = false;
     QString _tempPagePath;
     QPointF _lastTouchPoint;
-    QPointer<SKTTable> _selectedTable;
-    QPointer<SKTGalleryGrid> _selectedGalleryGrid;
-    QPointer<SKTSlideshow> _selectedSlideshow;
-    QPointer<SKTImage> _selectedImage;
+    CanvasHeldReferences _held;
     PopoverSlot _quibPopOver;
     QString _tempImagePath;
     std::unique_ptr<CanvasDrag> _drag;
@@ -559,6 +593,7 @@ private:
     const DrawingView _drawingView;
     SectionLayoutEngine _sections;
     CanvasContextMenu *_contextMenu = nullptr;
+    QPointer<CodeEditorWindowController> _codeEditorWindowController;
     std::unique_ptr<CanvasDropFactories> _dropFactories;
     std::unique_ptr<DropTarget> _dropTarget;
     std::unique_ptr<PictureCommands> _pictureCommands;

@@ -1,6 +1,7 @@
 #include "EditorMenus.h"
 
 #include "ActionBinding.h"
+#include "ShortcutValidation.h"
 
 #include "canvas/SKTGraphicView.h"
 
@@ -10,6 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoStack>
+
+#include <string_view>
+
+// The canvas validates the routed items by the router's own properties.
+static_assert(std::string_view(ActionBinding::ActionProperty) == SKTGraphicView::MenuActionProperty);
+static_assert(std::string_view(ActionBinding::HiddenForGoodProperty) == SKTGraphicView::HiddenForGoodProperty);
 
 namespace {
 
@@ -38,13 +45,21 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     editMenu_->addAction(redo_);
     // No shortcut: the canvas takes the delete keys itself, and an in-place
     // editor must keep them.
-    QObject::connect(editMenu_->addAction(tr("Delete")), &QAction::triggered, canvas, &SKTGraphicView::delete_);
+    QAction *deleteItem = editMenu_->addAction(tr("Delete"));
+    QObject::connect(deleteItem, &QAction::triggered, canvas, &SKTGraphicView::delete_);
+    // Delete is the canvas's own; it shows and hides as in the canvas's menu.
+    const auto validateDelete = [deleteItem, canvas = QPointer<SKTGraphicView>(canvas)] {
+        if (canvas)
+            deleteItem->setEnabled(canvas->validateMenuItem(deleteItem, QStringLiteral("delete")));
+    };
+    QObject::connect(editMenu_, &QMenu::aboutToShow, deleteItem, validateDelete);
     // A disabled item takes no shortcut: the application's edit items that
     // join this menu follow whoever has the focus, not only the menu's opening.
     QObject::connect(qApp, &QApplication::focusChanged, editMenu_, [menu = editMenu_] {
         for (QAction *item : menu->actions())
             ActionBinding::current().validate(item);
     });
+    new ShortcutValidation(menuBar);
     setUndoStack(nullptr);
 }
 

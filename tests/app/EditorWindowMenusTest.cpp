@@ -1011,4 +1011,37 @@ TEST_F(EditorWindowMenusTest, TheLastWindowOfAnEditedPageAsksBeforeClosing)
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
 }
 
+// The Edit menu hides what the canvas's selection does not suit, as the
+// context menu does; an item hidden at its last opening still answers its
+// key for the selection the key finds.
+TEST_F(EditorWindowMenusTest, TheEditMenuHidesAsTheCanvasMenuYetKeepsItsShortcuts)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    SKTGraphicView *canvas = window->_graphicView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == canvas; }));
+    canvas->addNewSelectedTextView(0);
+    SKTDocument &page = *window->document();
+    ASSERT_EQ(page.graphicsCount(), 1);
+    canvas->changeSelectionIndexes({});
+
+    QMenu *edit = openMenu(window, "Edit");
+    ASSERT_NE(edit, nullptr);
+    QStringList shown;
+    for (const QAction *item : edit->actions())
+        if (item->isVisible() && !item->isSeparator())
+            shown << item->text();
+    for (const char *hidden : {"Cut", "Copy", "Duplicate", "Delete"})
+        EXPECT_FALSE(shown.contains(hidden)) << hidden;
+    EXPECT_TRUE(shown.contains("Paste"));
+    edit->close();
+
+    canvas->changeSelectionIndexes({0});
+    QApplication::clipboard()->clear();
+    QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(itemTitled(edit->actions(), "Copy")->isVisible());
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page.graphicsCount(), 2) << "the copied text box pasted";
+}
+
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(FormAndLineCommands, TheContextMenuShowsOnlyWhatTheSelectionSuits)
     }
 }
 
-TEST_F(FormAndLineCommands, ARightClickOpensTheMenuOnlyWhenItHoldsSomething)
+TEST_F(FormAndLineCommands, ARightClickOffersTheFormCommandsOfTheSelection)
 {
     canvas.show();
     SKTText *email = field("text", 1, -11);
@@ -137,8 +137,9 @@ TEST_F(FormAndLineCommands, ARightClickOpensTheMenuOnlyWhenItHoldsSomething)
         QCoreApplication::sendEvent(&canvas, &event);
     };
     rightClick({400, 300});
-    EXPECT_FALSE(canvas.contextMenu()->isVisible()) << "nothing selected";
+    EXPECT_FALSE(canvas.contextMenu()->itemForCommand("markAsReplyTo")->isVisible()) << "nothing selected";
     EXPECT_EQ(canvas.lastTouchPoint(), QPointF(400, 300));
+    canvas.contextMenu()->close();
 
     select({email});
     rightClick({10, 10});
