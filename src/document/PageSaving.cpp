@@ -128,6 +128,10 @@ OperationResult PageSaving::writePackage(const QString &packagePath)
         result = PageFiles::prepareAssetFolder(document_);
     if (result)
         result = savePagePreparation();
+    // The responsive page file holds the published page; the package is
+    // opened by it, so it is written whatever command saves.
+    if (result && gResponsiveLayoutMode)
+        result = savePageFile(true);
     if (result)
         result = pack(packagePath);
     return result;
