@@ -359,13 +359,15 @@ QString unescapedText(QString text, int indentFlag)
     return HtmlEscape::decodeSpecialCharacters(text);
 }
 
-// What a field without a text line shows: a text field its placeholder, a
-// submit button the value of its input.
+// What a field without a text line shows: a text field that had a text (its
+// rule counts its lines) its placeholder, a submit button the value of its
+// input.
 std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView &record, int number)
 {
     const QString type = record.formType().value_or(QString());
     if (type == FormFieldRecords::TextFieldType)
-        return FormPageRules::textFieldPlaceholder(record.formOptionTag());
+        return record.nlines() > 0 ? std::optional(FormPageRules::textFieldPlaceholder(record.formOptionTag()))
+                                   : std::nullopt;
     if (type != FormFieldRecords::SubmitType)
         return std::nullopt;
     const QString marker = kInputClassMarker + QString::number(number) + u' ';
