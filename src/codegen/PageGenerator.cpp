@@ -160,8 +160,10 @@ void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)
 
 void PageGenerator::populateSlideshowImageDimensions(SKTDocument *document)
 {
-    for (SKTSlideshow *slideshow : document->graphicsOfKind<SKTSlideshow>())
+    for (SKTSlideshow *slideshow : document->graphicsOfKind<SKTSlideshow>()) {
         slideshow->grabTransformViewBounds();
+        slideshow->numberSlides();
+    }
 }
 
 void PageGenerator::populateTableNumbers(SKTDocument *document)

@@ -209,7 +209,9 @@ myTextViewPointer textArea(const FlattenedRule &rule, const M &read, const SKTDo
     return field;
 }
 
-QString textFieldPlaceholder(int formOptionTag)
+} // namespace
+
+QString FormPageRules::textFieldPlaceholder(int formOptionTag)
 {
     if (formOptionTag == FormFieldRecords::BotCheckerOptionTag)
         return kBotCheckAnswer;
@@ -217,6 +219,8 @@ QString textFieldPlaceholder(int formOptionTag)
         return QString(FormPageRules::SampleEmailAddress);
     return kTextFieldPlaceholder;
 }
+
+namespace {
 
 myTextViewPointer textField(const FlattenedRule &rule, const M &read, const SKTDocument &document)
 {
@@ -228,7 +232,7 @@ myTextViewPointer textField(const FlattenedRule &rule, const M &read, const SKTD
     field->setTableNumber(SKTGraphic::NoMembership);
     field->setFormTag(read.formTag());
     field->setFormOptionTag(read.formOptionTag());
-    field->textView().setString(textFieldPlaceholder(read.formOptionTag()));
+    field->textView().setString(FormPageRules::textFieldPlaceholder(read.formOptionTag()));
     field->setFormRequiredFlag(read.formRequiredFlag());
     copyFontAndColour(read, *field);
     readLockBackgroundAndBorder(rule, read, *field);

@@ -36,6 +36,11 @@ public:
     static myTextViewPointer generateAFormField(const FlattenedRule &rule, const TextRules::Context &context,
                                                 const SKTDocument &document);
 
+    // What a text field shows until the page is published: the bot check's
+    // answer, the sample address of an e-mail address field, else the
+    // placeholder text.
+    static QString textFieldPlaceholder(int formOptionTag);
+
     // After the page is read: option labels link their buttons, and empty
     // messages take their defaults.
     static void finishFormPage(SKTDocument &document);

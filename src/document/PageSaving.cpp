@@ -127,9 +127,27 @@ OperationResult PageSaving::writePackage(const QString &packagePath)
     if (result)
         result = PageFiles::prepareAssetFolder(document_);
     if (result)
-        result = savePagePreparation();
+        result = writePageFiles();
+    // Saved under another name, the responsive page's files take that name;
+    // they are written again, since the page's name is part of its code and
+    // the renaming drops its style file.
+    if (result && gResponsiveLayoutMode && QFileInfo(packagePath).completeBaseName() != document_.location().pageName) {
+        result = renameToPackage(packagePath);
+        if (result)
+            result = writePageFiles();
+    }
     if (result)
         result = pack(packagePath);
+    return result;
+}
+
+OperationResult PageSaving::writePageFiles()
+{
+    OperationResult result = savePagePreparation();
+    // The responsive page file holds the published page; the package is
+    // opened by it, so it is written whatever command saves.
+    if (result && gResponsiveLayoutMode)
+        result = savePageFile(true);
     return result;
 }
 
@@ -163,23 +181,25 @@ OperationResult PageSaving::prepareWorkFolder(const QString &packagePath)
     return placed;
 }
 
-OperationResult PageSaving::pack(const QString &packagePath)
+OperationResult PageSaving::renameToPackage(const QString &packagePath)
 {
     PageLocation &location = document_.location();
-    if (!gResponsiveLayoutMode)
-        return PackageArchive::zipDocument(PageFiles(location).pageBase(), packagePath);
-    // Saved under another name, the page's files take that name first.
     const QString newName = QFileInfo(packagePath).completeBaseName();
-    if (newName != location.pageName) {
-        QString error;
-        const QString renamed = DataCentre::prepAndRenameDoc(
-            PageFiles(location).pageFile(), newName + QLatin1Char('.') + location.pageFileExtension, &error);
-        if (renamed.isEmpty())
-            return OperationResult::failure(error);
-        location.pageName = newName;
-        location.pagePath = renamed;
-    }
-    return PackageArchive::zipDocument_mailchimp(PageFiles(location).pageBase(), packagePath);
+    QString error;
+    const QString renamed = DataCentre::prepAndRenameDoc(
+        PageFiles(location).pageFile(), newName + QLatin1Char('.') + location.pageFileExtension, &error);
+    if (renamed.isEmpty())
+        return OperationResult::failure(error);
+    location.pageName = newName;
+    location.pagePath = renamed;
+    return OperationResult::success();
+}
+
+OperationResult PageSaving::pack(const QString &packagePath)
+{
+    const QString base = PageFiles(document_.location()).pageBase();
+    return gResponsiveLayoutMode ? PackageArchive::zipDocument_mailchimp(base, packagePath)
+                                 : PackageArchive::zipDocument(base, packagePath);
 }
 
 OperationResult PageSaving::savePagePreparation()

@@ -65,6 +65,9 @@ public:
 private:
     OperationResult writePackage(const QString &packagePath);
     OperationResult prepareWorkFolder(const QString &packagePath);
+    // The page file, the responsive page's published form and the style file.
+    OperationResult writePageFiles();
+    OperationResult renameToPackage(const QString &packagePath);
     OperationResult pack(const QString &packagePath);
     void generate(bool publish, bool imagesChanged);
     // Fails when the last generation left no text.

@@ -3,6 +3,8 @@
 #include "BodyLineIndex.h"
 #include "DeclarationRows.h"
 #include "FlattenedRule.h"
+#include "FormFieldRecords.h"
+#include "FormPageRules.h"
 #include "RuleDeclaration.h"
 
 #include "model/core/SKTGraphic.h"
@@ -76,6 +78,8 @@ constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsAfter[] = {
     {QLatin1String("<p class=\"tab\">"), QLatin1String("\n    ")},
 };
 constexpr QLatin1String kTextClassMarker{"<div class=text"};
+constexpr QLatin1String kInputClassMarker{"<input class=text"};
+constexpr QLatin1String kValueAttribute{"value=\""};
 constexpr QLatin1String kContentId{"id=content>"};
 constexpr QLatin1String kDivEnd{"</div>"};
 constexpr QLatin1String kAnchorStart{"<a href="};
@@ -355,6 +359,31 @@ QString unescapedText(QString text, int indentFlag)
     return HtmlEscape::decodeSpecialCharacters(text);
 }
 
+// What a field without a text line shows: a text field that had a text (its
+// rule counts its lines) its placeholder, a submit button the value of its
+// input.
+std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView &record, int number)
+{
+    const QString type = record.formType().value_or(QString());
+    if (type == FormFieldRecords::TextFieldType)
+        return record.nlines() > 0 ? std::optional(FormPageRules::textFieldPlaceholder(record.formOptionTag()))
+                                   : std::nullopt;
+    if (type != FormFieldRecords::SubmitType)
+        return std::nullopt;
+    const QString marker = kInputClassMarker + QString::number(number) + u' ';
+    for (auto line = bodyLines.crbegin(); line != bodyLines.crend(); ++line) {
+        if (!line->contains(marker))
+            continue;
+        const qsizetype from = line->indexOf(kValueAttribute);
+        const qsizetype to = from < 0 ? -1 : line->indexOf(u'"', from + kValueAttribute.size());
+        if (to < 0)
+            return std::nullopt;
+        const qsizetype start = from + kValueAttribute.size();
+        return HtmlEscape::decodeSpecialCharacters(line->sliced(start, to - start));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // Border rule, then geometry: width and height as drawn, growing by padding
@@ -504,9 +533,12 @@ void TextRules::readTextBodies(const QStringList &bodyLines, const QList<myTextV
     const BodyLineIndex index(bodyLines, kTextClassMarker);
     for (qsizetype i = 0; i < records.size(); ++i) {
         const std::optional<qsizetype> line = index.lastLine(int(i));
-        if (!line)
-            continue;
         myTextView &record = *records.at(i);
+        if (!line) {
+            if (const std::optional<QString> text = fieldText(bodyLines, record, int(i)))
+                record.textView().setString(*text);
+            continue;
+        }
         BodyText body = bodyText(bodyLines.at(*line), int(i));
         if (body.link)
             record.setLink(*body.link);

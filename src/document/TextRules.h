@@ -73,6 +73,8 @@ public:
     // lines are its code.
     static void grabTextContent(QStringList &bodyLines, const QList<Block> &blocks);
     // Gives each text record i its text and link from the last body line
-    // holding "<div class=text" + i (followed by a space or ">").
+    // holding "<div class=text" + i (followed by a space or ">"). A form
+    // field without such a line keeps what it showed: a text field its
+    // placeholder, a submit button the value of its input.
     static void readTextBodies(const QStringList &bodyLines, const QList<myTextViewPointer> &records);
 };

@@ -144,6 +144,22 @@ TEST_F(TableStyleTest, EachCopyCarriesItsOwnSetting)
     }
 }
 
+// Set by name, as an inspector edit and its undo set them, the table's font
+// size and family reach its cells.
+TEST_F(TableStyleTest, FontKeysSetByNameReachTheCells)
+{
+    auto table = gridTable(1, 2);
+    table->setValueForKey(key("fontSize"), 30);
+    table->setValueForKey(key("fontFamily"), key("Anton"));
+    for (const myTextViewPointer &cell : table->cellHelperArray()) {
+        EXPECT_EQ(cell->textStorage()->style().pointSize, 30);
+        EXPECT_EQ(cell->textStorage()->style().fontFamily, QLatin1String("Anton"));
+    }
+    table->setValueForKey(key("fontSize"), 12);
+    for (const myTextViewPointer &cell : table->cellHelperArray())
+        EXPECT_EQ(cell->textStorage()->style().pointSize, 12);
+}
+
 TEST_F(TableStyleTest, AlignmentCodesBecomeAlignmentsAndTheirNames)
 {
     for (const auto &[code, alignment, name] :

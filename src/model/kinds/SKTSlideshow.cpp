@@ -155,6 +155,16 @@ void SKTSlideshow::grabTransformViewBounds()
     }
 }
 
+void SKTSlideshow::numberSlides()
+{
+    for (qsizetype i = 0; i < imageArray_.size(); ++i) {
+        TransformView &slide = *imageArray_[i];
+        slide.setSlideNumber(int(i));
+        slide.setTemplateName(templateName());
+        slide.setSelectable(selectable());
+    }
+}
+
 QRectF SKTSlideshow::drawingBounds() const
 {
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
@@ -170,8 +180,7 @@ void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *, bo
         bezierPathForDrawing(painter);
     else if (shadowFlag() == 1)
         drawShadowFrame(painter);
-    for (qsizetype i = 0; i < imageArray_.size(); ++i)
-        imageArray_[i]->setSlideNumber(int(i));
+    numberSlides();
     if (imageArray_.isEmpty())
         return;
     const std::optional<Shadow> shadow =
@@ -205,9 +214,7 @@ void SKTSlideshow::drawCurrentSlide(QPainter &painter, const std::optional<Shado
 {
     if (currentImageIndex_ < 0 || currentImageIndex_ >= totalNumofSlides())
         return;
-    TransformView &slide = *imageArray_[currentImageIndex_];
-    slide.setTemplateName(templateName());
-    slide.setSelectable(selectable());
+    const TransformView &slide = *imageArray_[currentImageIndex_];
     const QRectF b = bounds();
     const int width = TextForms::truncateToInt(slide.frame().width());
     const int height = TextForms::truncateToInt(slide.frame().height());

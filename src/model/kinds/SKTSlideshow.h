@@ -62,6 +62,10 @@ public:
     // to the width on its longer side and centred in its place (their
     // frames). The page generator calls it before writing the slideshow.
     void grabTransformViewBounds();
+    // Gives every slide its place in the slideshow and the slideshow's
+    // template and selectability, which decide where its picture files go:
+    // the same whether or not the slide was ever drawn.
+    void numberSlides();
     // The bounds grown by a point are painted too.
     QRectF drawingBounds() const override;
     // A light-grey dashed outline; the border while created or edited, else

@@ -10,9 +10,12 @@
 #include "editions/EditionSettings.h"
 #include "platform/TextForms.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -21,6 +24,21 @@ using W = PropertyRule::Writing;
 using R = PropertyRule::Reading;
 
 const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
+
+using CellCopy = void (*)(const SKTTable &, myTextView &);
+
+// Set by name (an inspector edit, its undo), these reach the cells, which
+// are what is drawn and saved.
+std::optional<CellCopy> cellCopyForKey(const QString &key)
+{
+    static const QHash<QString, CellCopy> copies{
+        {keyOf(A::FontSize), &TableCellStyle::fontSize},       {keyOf(A::FontFamily), &TableCellStyle::fontFamily},
+        {keyOf(A::FontAlignment), &TableCellStyle::textAlignment}, {keyOf(A::LineSpacing), &TableCellStyle::lineSpacing},
+        {keyOf(A::Opacity), &TableCellStyle::opacity},         {keyOf(A::ShadowFlag), &TableCellStyle::shadow},
+    };
+    const auto found = copies.constFind(key);
+    return found == copies.constEnd() ? std::nullopt : std::optional<CellCopy>(*found);
+}
 
 // Written here; read below, within bounds.
 const std::vector<PropertyRule> &tableRules()
@@ -153,6 +171,8 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         setPadding(AttributeValue<int>::fromVariant(value));
     else
         SKTGraphic::setValueForKey(key, value);
+    if (const std::optional<CellCopy> copy = cellCopyForKey(key))
+        copyToCells(*copy);
 }
 
 // --- Fields ------------------------------------------------------------------------

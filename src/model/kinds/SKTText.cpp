@@ -85,6 +85,15 @@ std::optional<QColor> paletteColor(int index)
     return entry == SKTGraphic::ClearColorToken ? QColor(Qt::transparent) : DataCentre::colorWithHexString(entry);
 }
 
+// Set by name (an inspector edit, its undo), these restyle the whole text,
+// which is what is drawn and saved.
+bool isStyleKey(const QString &key)
+{
+    static const QSet<QString> keys{keyOf(A::FontFamily), keyOf(A::FontSize),    keyOf(A::FontAlignment),
+                                    keyOf(A::LineSpacing), keyOf(A::FontColor), keyOf(A::Opacity)};
+    return keys.contains(key);
+}
+
 } // namespace
 
 SKTText::SKTText() = default;
@@ -395,9 +404,11 @@ QVariant SKTText::valueForKey(const QString &key) const
 
 void SKTText::setValueForKey(const QString &key, const QVariant &value)
 {
-    if (key != UndoContentsKey)
+    if (key != UndoContentsKey) {
         SKTGraphic::setValueForKey(key, value);
-    else if (value.metaType() == QMetaType::fromType<AttributedText>())
+        if (isStyleKey(key))
+            refreshStyle();
+    } else if (value.metaType() == QMetaType::fromType<AttributedText>())
         setUndoContents(value.value<AttributedText>());
     else
         setScriptingContents(value.toString());
