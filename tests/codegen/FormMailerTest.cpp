@@ -324,18 +324,27 @@ TEST(FormMailer, CommentValuesDecodeExactlyTheirOwnEntities)
         << "other entities stay as they are";
 }
 
-TEST(FormMailer, ThePasswordIsOnlyInTheCopyThatLeaves)
+// A contact form that mails through smtp.example.com as "mailer".
+class FormMailerPassword : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        makeContactForm(page);
+        page.formSettings().formEmailServer = QStringLiteral("smtp.example.com");
+        page.formSettings().formEmailUsername = QStringLiteral("mailer");
+    }
+
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> installed{&secrets};
+    PageGenerator generator{[] { return true; }};
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    SKTDocument page;
+};
+
+TEST_F(FormMailerPassword, ThePasswordIsOnlyInTheCopyThatLeaves)
 {
     const QString password = QStringLiteral("pa$$ \"w\\ord'${x}");
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> installed(&secrets);
-    PageGenerator generator([] { return true; });
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    SKTDocument page;
-    makeContactForm(page);
     FormSettings &form = page.formSettings();
-    form.formEmailServer = QStringLiteral("smtp.example.com");
-    form.formEmailUsername = QStringLiteral("mailer");
     ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), password));
     EXPECT_EQ(form.secretAccount(), "mailer@smtp.example.com");
 
@@ -363,19 +372,10 @@ TEST(FormMailer, ThePasswordIsOnlyInTheCopyThatLeaves)
 // The password leaves as typed, escaped only for its PHP string: no page
 // pass turns its signs into entities. An upload encoding that cannot hold
 // one of its characters stops the export with a message that says so.
-TEST(FormMailer, ThePasswordLeavesAsTypedOrNotAtAll)
+TEST_F(FormMailerPassword, ThePasswordLeavesAsTypedOrNotAtAll)
 {
     const QString password = QString::fromUtf8("S3cr€t£ “$”");
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> installed(&secrets);
-    PageGenerator generator([] { return true; });
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    SKTDocument page;
-    makeContactForm(page);
-    FormSettings &form = page.formSettings();
-    form.formEmailServer = QStringLiteral("smtp.example.com");
-    form.formEmailUsername = QStringLiteral("mailer");
-    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), password));
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, page.formSettings().secretAccount(), password));
 
     QTemporaryDir folder;
     const QString exported = folder.filePath("contact.php");
