@@ -36,8 +36,9 @@ myTextViewPointer column(int x, int y, int height)
 }
 
 // A responsive page of sections of two columns, each column a stack of text
-// boxes and pictures 20 apart.
-void fillSections(SKTDocument &document, int elements, int sections)
+// boxes and pictures 20 apart; a form page has labelled text fields instead,
+// each label beside its field.
+void fillSections(SKTDocument &document, int elements, int sections, bool form = false)
 {
     resetEditionSettings();
     resetRuntimeState();
@@ -45,7 +46,7 @@ void fillSections(SKTDocument &document, int elements, int sections)
     gAppVersion = QStringLiteral("5.2");
     gResponsiveLayoutMode = true;
     document.location().pageName = QStringLiteral("index");
-    document.location().pageFileExtension = QStringLiteral("html");
+    document.location().pageFileExtension = form ? QStringLiteral("php") : QStringLiteral("html");
     document.pageSettings().pageOfficialName = QStringLiteral("Home");
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
@@ -68,7 +69,20 @@ void fillSections(SKTDocument &document, int elements, int sections)
         const int x = (inSection % 2) * 500 + 10;
         const int y = s * sectionHeight + 20 + (inSection / 2) * rowHeight;
         const QString bounds = QStringLiteral("{{%1, %2}, {200, 40}}").arg(x).arg(y);
-        if (i % 2) {
+        if (form) {
+            const bool label = i % 2 == 0;
+            graphics.push_back(SKTText::initWithProperties({
+                {key("bounds"), bounds},
+                {key("textString"), label ? QStringLiteral("Question %1").arg(i) : QString()},
+                {key("fontFamily"), key("Helvetica Neue")},
+                {key("fontSize"), key("14")},
+                {key("opacity"), key("1")},
+                {key("textType"), key("Text")},
+                {key("formType"), label ? key("textLabel") : key("text")},
+                {key("formTag"), QString::number(i / 2 + 1)},
+                {key("formOptionTag"), key("-99")},
+            }));
+        } else if (i % 2) {
             std::shared_ptr<SKTImage> image = SKTImage::initWithProperties({
                 {key("bounds"), bounds},
                 {key("imageName"), QStringLiteral("image%1").arg(i)},
@@ -116,6 +130,30 @@ void BM_PublishForm(benchmark::State &state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PublishForm)
+    ->Args({100, 2})
+    ->Args({1000, 20})
+    ->Args({10000, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The published form page of N labelled fields (half of them labels) in S
+// sections: each field finds its label in one index of the run.
+void BM_PublishFormPage(benchmark::State &state)
+{
+    ensureApplication();
+    SKTDocument document;
+    fillSections(document, int(state.range(0)), int(state.range(1)), true);
+    PageGenerator generator([] { return true; });
+    for (auto _ : state) {
+        generator.generateSourceCode(&document, QStringLiteral("index"), true, false);
+        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per_element"] =
+        benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PublishFormPage)
     ->Args({100, 2})
     ->Args({1000, 20})
     ->Args({10000, 100})

@@ -97,7 +97,7 @@ const QList<Row> &rows()
         {"addBotCheckerMenuItem", "addNewFormObjectMenuItem", "Bot Checker", "addBotCheckerTextField", {}, false},
         {"addNewQuibLinkMenuItem", "insertMenu", "Badge", nullptr, {}, false},
         {"addQuibLinkMenuItem", "addNewQuibLinkMenuItem", "Made with HTML Quib Pro", "addQuibLink", {}, false},
-        {"addQuibLink2MenuItem", "addNewQuibLinkMenuItem", "Made on my Mac with Quib", "addQuibLink2", {}, false},
+        {"addQuibLink2MenuItem", "addNewQuibLinkMenuItem", "Made on my computer with Quib", "addQuibLink2", {}, false},
         {"addQuibLink3MenuItem", "addNewQuibLinkMenuItem", "Powered by Quib", "addQuibLink3", {}, false},
         {"addQuibLink4MenuItem", "addNewQuibLinkMenuItem", "Proudly web designed with Quib", "addQuibLink4", {}, false},
         {nullptr, "insertMenu", nullptr, nullptr, {}, false},

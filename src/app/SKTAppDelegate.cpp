@@ -16,6 +16,7 @@
 #include "features/ShopWindows.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/WorkFolders.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -321,6 +322,13 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
 {
     UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, siteFolderPath);
     const QString workFolder = SiteOpening::makeSiteWorkFolder(siteFolderPath);
+    // The pages are unpacked into the work folder; without one they would
+    // land wherever the process happens to stand.
+    if (workFolder.isEmpty()) {
+        DialogService::current().runAlert(
+            {WorkFolders::noWorkingFolderText(), QString(), {}, AlertRequest::Style::Critical});
+        return;
+    }
     if (addStarterPages) {
         SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
         state_.selectedTemplate.reset();

@@ -108,6 +108,8 @@ QStringList SiteOpening::pickUpFileList(const QString &siteFolderPath, const QSt
     // By name first, so that pages of one time keep one order.
     std::stable_sort(names.begin(), names.end(),
                      [&times](const QString &a, const QString &b) { return times.value(a) > times.value(b); });
+    if (workFolderPath.isEmpty())
+        return names;
     const QDir work(workFolderPath);
     for (const QString &name : std::as_const(names))
         DataCentre::migrateWebsitePage(site.filePath(name), work.filePath(QFileInfo(name).completeBaseName()));

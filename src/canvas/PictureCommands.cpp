@@ -4,11 +4,14 @@
 
 #include "canvas/factories/GalleryFactory.h"
 #include "canvas/factories/GalleryImages.h"
+#include "canvas/factories/GridPicturesUndo.h"
 #include "canvas/factories/NavigationFactory.h"
 #include "canvas/factories/PanelFactory.h"
 #include "canvas/factories/PictureFile.h"
 #include "canvas/factories/SlideshowFactory.h"
 #include "canvas/factories/SlideshowImages.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
@@ -78,18 +81,31 @@ void PictureCommands::addPhoto_Hover_Caption(const QPointF &point)
 
 // --- Filling ------------------------------------------------------------------------------------
 
+// Each fill of a grid on the page is one that undo restores whole.
+
 PictureFailures PictureCommands::proceedsToAddGalleryImages(const QStringList &paths)
 {
     SKTGalleryGrid *target = gallery();
-    return target ? GalleryImages(canvas_).proceedsToAddGalleryImages(*target, canvas_.lastTouchPoint(), paths)
-                  : PictureFailures();
+    if (!target)
+        return {};
+    const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
+    return GalleryImages(canvas_).proceedsToAddGalleryImages(*target, canvas_.lastTouchPoint(), paths);
 }
 
 PictureFailures PictureCommands::proceedsToAddGalleryImagesToTable(const QStringList &paths)
 {
     SKTTable *target = table();
-    return target ? GalleryImages(canvas_).proceedsToAddGalleryImagesToTable(*target, canvas_.lastTouchPoint(), paths)
-                  : PictureFailures();
+    if (!target)
+        return {};
+    // Where tables hold no pictures, one placed in a table would never be
+    // drawn, published or read back.
+    if (!gTableCellImages) {
+        PictureFailures refused;
+        refused.tablePicturesRefused = !paths.isEmpty();
+        return refused;
+    }
+    const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
+    return GalleryImages(canvas_).proceedsToAddGalleryImagesToTable(*target, canvas_.lastTouchPoint(), paths);
 }
 
 PictureFailures PictureCommands::proceedsToAddSlideshowImage(const QStringList &paths)
@@ -99,6 +115,7 @@ PictureFailures PictureCommands::proceedsToAddSlideshowImage(const QStringList &
         qInfo().noquote() << NilSlideshowLog;
         return {};
     }
+    const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
     return SlideshowImages(canvas_).proceedsToAddSlideshowImage(*target, paths);
 }
 

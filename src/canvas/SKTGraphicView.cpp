@@ -1070,7 +1070,7 @@ void SKTGraphicView::addBadgeCommand(BadgeFactory::Badge badge)
 }
 
 void SKTGraphicView::addQuibLink() { addBadgeCommand(BadgeFactory::Badge::MadeWithPro); }
-void SKTGraphicView::addQuibLink2() { addBadgeCommand(BadgeFactory::Badge::MadeOnMyMac); }
+void SKTGraphicView::addQuibLink2() { addBadgeCommand(BadgeFactory::Badge::MadeOnMyComputer); }
 void SKTGraphicView::addQuibLink3() { addBadgeCommand(BadgeFactory::Badge::PoweredBy); }
 void SKTGraphicView::addQuibLink4() { addBadgeCommand(BadgeFactory::Badge::ProudlyDesigned); }
 

@@ -14,6 +14,7 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/HtmlEscape.h"
 
@@ -83,7 +84,7 @@ DesignHeadPieces DesignForm::headPieces(PageGenerationRun &run, bool localFramew
 {
     PageSettings &settings = run.document.pageSettings();
     DesignHeadPieces pieces;
-    pieces.title = settings.pageOfficialName;
+    pieces.title = HtmlEscape::escapeAttribute(settings.pageOfficialName);
     if (settings.webPageWidth > 0)
         pieces.viewportMeta = CodeFormat::format(H::viewportMeta, {settings.webPageWidth});
     pieces.generatorMeta = CodeFormat::format(H::generatorMeta, {gAppDisplayName, gAppVersion});
@@ -166,7 +167,10 @@ QString DesignForm::page(PageGenerationRun &run, const QString &head)
     const QString inheritMetadata = marker(settings.inheritMetadataFlag == 1, T::inheritMetadataMarker);
     const QString publishExtension = CodeFormat::format(T::publishExtensionMarker, {settings.publishExt});
     const QString background = backgroundMarkers(document);
-    const QString pageTitle = CodeFormat::format(T::pageTitleMarker, {settings.pageOfficialName});
+    // No "-->" nor line break of the title can end the marker early; the
+    // reader decodes it back to the title as typed.
+    const QString pageTitle =
+        CodeFormat::format(T::pageTitleMarker, {PageMarkers::encodeCommentValue(settings.pageOfficialName)});
     const QString canvas = canvasMarkers(settings);
     const QString canvasSize = CodeFormat::format(T::canvasSizeMarker, {gMailCanvasSizeType});
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationResult.h"
+
 #include <QString>
 
 class SecretStore;
@@ -20,5 +22,11 @@ public:
     // The page text with the stored password in place of the placeholder;
     // unchanged when the settings name no SMTP mailer or the store holds no
     // password for their account.
+    // The password goes in as typed, escaped only for the PHP string.
     static QString insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets);
+    // A failure that says so when the page's upload encoding (as the page
+    // settings or the page file name it) cannot hold every character of the
+    // stored password: the page must not leave with a changed password.
+    static OperationResult checkEncoding(const FormSettings &settings, SecretStore &secrets,
+                                         const QString &encodingName);
 };

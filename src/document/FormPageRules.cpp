@@ -8,7 +8,11 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/kinds/SKTText.h"
+#include "platform/DialogService.h"
 #include "platform/SecretStore.h"
+
+#include <QCoreApplication>
+#include <QSet>
 
 namespace {
 
@@ -240,6 +244,32 @@ myTextViewPointer textField(const FlattenedRule &rule, const M &read, const SKTD
     return field;
 }
 
+constexpr char kKeptStoredPassword[] = QT_TRANSLATE_NOOP(
+    "FormPageRules", "The form page holds an old mail password for %1; the password stored for that account was kept.");
+constexpr char kKeptStoredPasswordInfo[] =
+    QT_TRANSLATE_NOOP("FormPageRules", "To use the page’s password, enter it again in the form settings.");
+
+// An old page's password is stored only where its account has none: one the
+// user stored since is kept, and the user is told so once per account in a
+// run.
+void keepOldPassword(const QString &account, const QString &password)
+{
+    SecretStore &secrets = SecretStore::current();
+    const std::optional<QString> stored = secrets.readSecret(FormSettings::secretService, account);
+    if (!stored) {
+        secrets.writeSecret(FormSettings::secretService, account, password);
+        return;
+    }
+    static QSet<QString> told;
+    if (*stored == password || told.contains(account))
+        return;
+    told.insert(account);
+    DialogService::current().runAlert({QCoreApplication::translate("FormPageRules", kKeptStoredPassword).arg(account),
+                                       QCoreApplication::translate("FormPageRules", kKeptStoredPasswordInfo),
+                                       {},
+                                       AlertRequest::Style::Informational});
+}
+
 void setDefault(QString &message, const QString &fallback)
 {
     if (message.isEmpty())
@@ -256,7 +286,7 @@ void FormPageRules::readFormSettings(const QString &head, FormSettings &settings
     // Old pages kept the mailer's password in the page file.
     const QString password = middleString(head, kEmailPassword);
     if (!password.isEmpty())
-        SecretStore::current().writeSecret(FormSettings::secretService, settings.secretAccount(), password);
+        keepOldPassword(settings.secretAccount(), password);
     settings.grabIPFlag = TextForms::intValue(middleString(head, kResponseIP));
     settings.formOrderLayoutOption = TextForms::intValue(middleString(head, kDisplayOption));
     settings.siteFeedbackEmail = ownSearch(head, kFeedbackEmail).value_or(QString());

@@ -27,7 +27,8 @@ public:
     // Reads the mailer's settings from the head. The four messages change
     // only when both their markers stand in order. A password found in an
     // old page goes into the SecretStore under the mail server and user
-    // read here; the settings never hold it.
+    // read here, unless a password is stored for that account already (the
+    // user is told once); the settings never hold it.
     static void readFormSettings(const QString &head, FormSettings &settings);
 
     // The record of a form field (radio button, check box, submit button,

@@ -56,6 +56,20 @@ bool isThere(const QString &path)
     return entry.exists() || entry.isSymLink();
 }
 
+// Removes the folder a failed opening placed and, for a page folder in a
+// received site folder, that site folder when it holds nothing but its site
+// file, so the next opening numbers its page as if this one had not been.
+void removePlaced(const QString &folder, bool inReceivedSite)
+{
+    QDir(folder).removeRecursively();
+    if (!inReceivedSite)
+        return;
+    QDir received = QFileInfo(folder).dir();
+    const QStringList left = received.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (left.isEmpty() || left == QStringList{WorkFolders::kSiteFileName})
+        received.removeRecursively();
+}
+
 void post(const char *name, const SKTDocument *document)
 {
     NotificationCenter::defaultCenter().post(QLatin1String(name), document);
@@ -72,8 +86,11 @@ OperationResult PageOpening::run()
     if (!page)
         return OperationResult::failure(error);
     const std::optional<QString> pageText = readPageText(*page, error);
-    if (!pageText)
+    if (!pageText) {
+        if (!page->placedFolder.isEmpty())
+            removePlaced(page->placedFolder, !gResponsiveLayoutMode);
         return OperationResult::failure(error);
+    }
     apply(*page, *pageText);
     return OperationResult::success();
 }
@@ -159,6 +176,7 @@ bool PageOpening::locateSinglePage(Page &page, const QString &baseName, QString 
         if (pagePath.isEmpty())
             return false;
         const QFileInfo pageFile(pagePath);
+        page.placedFolder = pageFile.absolutePath();
         page.pagePath = pagePath;
         page.pageName = pageFile.completeBaseName();
         page.pageFileExtension = pageFile.suffix();
@@ -183,10 +201,11 @@ bool PageOpening::locateSinglePage(Page &page, const QString &baseName, QString 
     page.pageName = received->pageName;
     const QString &pageFolder = received->path;
     if (const OperationResult placed = UnpackedPage::place(unpacked, *pageFile, pageFolder, page.pageName); !placed) {
-        QDir(pageFolder).removeRecursively();
+        removePlaced(pageFolder, true);
         error = placed.errorText();
         return false;
     }
+    page.placedFolder = pageFolder;
     page.pagePath = QDir(pageFolder).filePath(page.pageName + QLatin1Char('.') + page.pageFileExtension);
     page.tempSavePathLocal = pageFolder;
     page.pageFileName = baseName + QLatin1Char('.') + page.pageFileExtension;

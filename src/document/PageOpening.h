@@ -53,6 +53,9 @@ private:
         QString pageFileExtension;
         QString tempSavePathLocal;
         QString siteFolderPath;
+        // The folder a page opened by itself was placed in; removed again
+        // when the opening fails after placing it.
+        QString placedFolder;
         bool tookPendingSiteFolder = false;
     };
 

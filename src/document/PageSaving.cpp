@@ -296,9 +296,13 @@ OperationResult PageSaving::exportPublishVersion(const QString &path)
         return generated;
     // The copy that leaves the machine is the only one with the form
     // mailer's password.
+    const QString &encoding = document_.pageSettings().encodingType;
+    if (OperationResult fits = FormMailPassword::checkEncoding(document_.formSettings(), SecretStore::current(), encoding);
+        !fits)
+        return fits;
     const QString page =
         FormMailPassword::insertPassword(gGeneratedSourceCode, document_.formSettings(), SecretStore::current());
-    return AtomicFile::write(path, UploadTextEncoder::encode(page, document_.pageSettings().encodingType));
+    return AtomicFile::write(path, UploadTextEncoder::encode(page, encoding));
 }
 
 OperationResult PageSaving::generatePublishVersion()

@@ -91,6 +91,11 @@ QByteArray asciiWithReferences(const QString &text)
 
 } // namespace
 
+bool UploadTextEncoder::isWindows1251(const QString &encodingName)
+{
+    return encodingName == Windows1251 || encodingName == QLatin1String("windows-1251");
+}
+
 QByteArray UploadTextEncoder::encode(const QString &text, const QString &encodingType)
 {
     if (encodingType == Windows1251)

@@ -17,6 +17,10 @@ public:
 
     UploadTextEncoder() = delete;
 
+    // Whether the encoding named, as the page settings ("Win-1251") or a
+    // page file ("windows-1251") name it, is code page 1251.
+    static bool isWindows1251(const QString &encodingName);
+
     static QByteArray encode(const QString &text, const QString &encodingType);
     static QByteArray windows1251(const QString &text);
     static QByteArray utf16WithByteOrderMark(const QString &text);

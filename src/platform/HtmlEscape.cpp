@@ -41,6 +41,12 @@ constexpr Replacement hrefEncodings[] = {
     {u'"', u"%22"},           {u'\'', u"%27"},          {u'<', u"%3C"},           {u'>', u"%3E"},
     {u'\u201C', u"%E2%80%9C"}, {u'\u201D', u"%E2%80%9D"}, {u'\u2018', u"%E2%80%98"}, {u'\u2019', u"%E2%80%99"},
 };
+// Blanks and line ends end an unquoted value, and a back quote is taken as a
+// quote by some browsers. Written percent-encoded, which means the same link
+// to a browser, and read back as written: a "%20" the user typed stays.
+constexpr Replacement hrefWrittenEncodings[] = {
+    {u' ', u"%20"}, {u'\t', u"%09"}, {u'\n', u"%0A"}, {u'\r', u"%0D"}, {u'\f', u"%0C"}, {u'`', u"%60"},
+};
 
 const Replacement *findCharacter(std::span<const Replacement> table, QChar c)
 {
@@ -148,7 +154,10 @@ QString HtmlEscape::decodeAttribute(const QString &value)
     return replaceTexts(value, {attributeDecodings, pageEntities}, u'&', Qt::CaseSensitive);
 }
 
-QString HtmlEscape::escapeUnquotedHref(const QString &link) { return replaceCharacters(link, hrefEncodings); }
+QString HtmlEscape::escapeUnquotedHref(const QString &link)
+{
+    return replaceCharacters(replaceCharacters(link, hrefEncodings), hrefWrittenEncodings);
+}
 
 QString HtmlEscape::decodeUnquotedHref(const QString &link)
 {

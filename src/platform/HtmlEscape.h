@@ -13,8 +13,10 @@
 // - Attributes: a value put between double quotes has its quotes (straight
 //   and curly) and "&", "<", ">" written as entities, so the page pass can
 //   never end the value early.
-// - Unquoted links: an href written without quotes has its quotes and
-//   angle brackets percent-encoded.
+// - Unquoted links: an href or target written without quotes has its
+//   quotes, back quote, angle brackets, blanks and line ends
+//   percent-encoded, so nothing can end or split the value; the reader
+//   decodes the quotes and brackets, and keeps the rest as written.
 //
 // Ordinary values pass every writer unchanged.
 class HtmlEscape {
@@ -35,9 +37,10 @@ public:
     // "&amp;lt;" reads as "&lt;").
     static QString decodeAttribute(const QString &value);
 
-    // A link for an unquoted href: quotes (straight and curly) and angle
-    // brackets percent-encoded.
+    // A link for an unquoted href: quotes (straight, curly and back), angle
+    // brackets, blanks, tabs, form feeds and line ends percent-encoded.
     static QString escapeUnquotedHref(const QString &link);
-    // Reverses escapeUnquotedHref() and the page pass.
+    // Reverses escapeUnquotedHref() and the page pass, but for the blanks,
+    // line ends and back quote, which read back percent-encoded.
     static QString decodeUnquotedHref(const QString &link);
 };

@@ -4,12 +4,11 @@
 
 namespace {
 
-QString phpEscaped(const QString &text, QStringView special)
+QString backslashed(const QString &text, QStringView special)
 {
-    const QString passed = HtmlEscape::replaceSpecialCharacters(text);
     QString out;
-    out.reserve(passed.size());
-    for (const QChar character : passed) {
+    out.reserve(text.size());
+    for (const QChar character : text) {
         if (special.contains(character))
             out.append(u'\\');
         out.append(character);
@@ -17,11 +16,21 @@ QString phpEscaped(const QString &text, QStringView special)
     return out;
 }
 
+constexpr QStringView doubleQuoteSpecials = u"\\\"$";
+
 } // namespace
 
-QString PhpLiteral::doubleQuoted(const QString &text) { return phpEscaped(text, u"\\\"$"); }
+QString PhpLiteral::doubleQuoted(const QString &text)
+{
+    return backslashed(HtmlEscape::replaceSpecialCharacters(text), doubleQuoteSpecials);
+}
 
-QString PhpLiteral::singleQuoted(const QString &text) { return phpEscaped(text, u"\\'"); }
+QString PhpLiteral::doubleQuotedAsTyped(const QString &text) { return backslashed(text, doubleQuoteSpecials); }
+
+QString PhpLiteral::singleQuoted(const QString &text)
+{
+    return backslashed(HtmlEscape::replaceSpecialCharacters(text), u"\\'");
+}
 
 QString PhpLiteral::headerValue(const QString &text)
 {

@@ -14,6 +14,9 @@ public:
 
     // For "...": backslash, double quote and dollar escaped.
     static QString doubleQuoted(const QString &text);
+    // For "...", kept exactly as typed apart from the escaped backslash,
+    // double quote and dollar: a secret, which no page pass may change.
+    static QString doubleQuotedAsTyped(const QString &text);
     // For '...': backslash and single quote escaped.
     static QString singleQuoted(const QString &text);
     // A value for a mail header: carriage returns and line feeds removed, so

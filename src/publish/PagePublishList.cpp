@@ -33,11 +33,6 @@ const QString kUtf16 = QStringLiteral("UTF-16");
 // Where a page's head, which holds its form settings, ends.
 const QString kHeadEnd = QStringLiteral("</style></head>");
 
-bool namesWindows1251(const QString &encodingName)
-{
-    return encodingName == QLatin1String("windows-1251") || encodingName == UploadTextEncoder::Windows1251;
-}
-
 // Items whose local file is missing are left out.
 class ItemList {
 public:
@@ -128,7 +123,10 @@ OperationResult PagePublishList::writeEncodedCopy(const QString &source, const s
         const qsizetype headEnd = decoded.indexOf(kHeadEnd);
         FormPageRules::readFormSettings(headEnd >= 0 ? decoded.first(headEnd) : decoded, ownForm);
     }
-    const QString pageText = FormMailPassword::insertPassword(decoded, form ? *form : ownForm, secrets);
+    const FormSettings &pageForm = form ? *form : ownForm;
+    if (OperationResult fits = FormMailPassword::checkEncoding(pageForm, secrets, encodingName); !fits)
+        return fits;
+    const QString pageText = FormMailPassword::insertPassword(decoded, pageForm, secrets);
     const std::optional<QByteArray> bytes = encodePage(pageText, encodingName);
     if (!bytes)
         return OperationResult::failure(text(kNotEncodable).arg(encodingName));
@@ -143,7 +141,7 @@ bool PagePublishList::isPublishExtension(const QString &extension)
 
 std::optional<QByteArray> PagePublishList::encodePage(const QString &text, const QString &encodingName)
 {
-    if (namesWindows1251(encodingName))
+    if (UploadTextEncoder::isWindows1251(encodingName))
         return UploadTextEncoder::windows1251Strictly(text);
     if (encodingName == kUtf16)
         return UploadTextEncoder::utf16WithByteOrderMark(text);
@@ -153,7 +151,7 @@ std::optional<QByteArray> PagePublishList::encodePage(const QString &text, const
 QString PagePublishList::decodePage(const QByteArray &bytes, const QString &encodingName)
 {
     const bool hasByteOrderMark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (namesWindows1251(encodingName) && !hasByteOrderMark)
+    if (UploadTextEncoder::isWindows1251(encodingName) && !hasByteOrderMark)
         return UploadTextEncoder::fromWindows1251(bytes);
     return PageTextCodec::decode(bytes);
 }

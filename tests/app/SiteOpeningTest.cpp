@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,6 +149,30 @@ TEST_F(SiteOpeningTest, GreetingCardSitesRefreshTheirTabs)
     delegate->launchSelectedWebsite(site("Card", {{"2.zephyl", 1}, {"3.zephyl", 2}}), false);
     EXPECT_TRUE(openedPage().endsWith("Card/2.zephyl")) << openedPage().toStdString();
     EXPECT_EQ(refreshes, 1);
+}
+
+// A run whose working folder was refused at start-up refuses to open a site
+// with the working-folder message, and unpacks nothing where the process
+// stands.
+TEST_F(SiteOpeningTest, ASiteIsRefusedWithoutAWorkingFolder)
+{
+    launch("HTML Quib Pro");
+    const QString path = site("My Site", {{"a.vorezevu", 1}, {"b.vorezevu", 2}});
+    QTemporaryDir standing;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(standing.path()));
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    const QString working = gWorkingFolderPath;
+    gWorkingFolderPath.clear();
+    const auto restored = qScopeGuard([&working] { gWorkingFolderPath = working; });
+
+    delegate->launchSelectedWebsite(path, false);
+
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "There is no working folder for this run.");
+    EXPECT_EQ(entries(standing.path()), QStringList());
+    EXPECT_EQ(openedPage(), QString());
+    EXPECT_EQ(entries(path), (QStringList{"a.vorezevu", "b.vorezevu"}));
 }
 
 // Form pages alone make a site; a folder without pages is reported, and

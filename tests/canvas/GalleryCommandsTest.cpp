@@ -2,6 +2,7 @@
 
 #include "canvas/GalleryGridCaptionViewController.h"
 #include "canvas/PictureCommands.h"
+#include "editions/EditionSettings.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
@@ -19,6 +20,13 @@ using Spots = std::vector<std::pair<int, int>>;
 
 class GalleryCommandsTest : public PictureCommandsTesting {
 protected:
+    // The editions whose tables hold pictures, as most do.
+    void SetUp() override
+    {
+        PictureCommandsTesting::SetUp();
+        gTableCellImages = true;
+    }
+
     SKTGalleryGrid *gallery(int columns, int rows, const QRectF &bounds = {0, 0, 300, 200})
     {
         auto *made = append(std::make_shared<SKTGalleryGrid>(), bounds);
@@ -187,6 +195,57 @@ TEST_F(GalleryCommandsTest, FilesOnATableFillItsCellsAndClearTheirTexts)
     EXPECT_EQ(spots(table->imageArray()), Spots({{1, 0}}));
     dropItems({pictureFile("c.png", 12, 9)}, table->cellGrid().cellRect(1, 1).center());
     EXPECT_EQ(spots(table->imageArray()), Spots({{1, 0}, {1, 1}}));
+}
+
+// A drop on a gallery or a table is one undo step that restores all it
+// changed: the pictures, and the texts of the cells that took pictures,
+// with their formatting; redo does it again.
+TEST_F(GalleryCommandsTest, ADropOnAGridIsOneUndoStepThatRestoresTheCellTexts)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    const TransformViewPointer first = pictureAt(*grid, 0, 0);
+    dropItems({pictureFile("a.png", 11, 8), pictureFile("b.png", 12, 8)}, middleOf(0, 0));
+    ASSERT_EQ(spots(grid->imageArray()), Spots({{0, 0}, {0, 1}}));
+    canvas.undo();
+    EXPECT_EQ(grid->imageArray(), TransformViewList{first});
+    canvas.redo();
+    EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 0}, {0, 1}}));
+
+    std::shared_ptr<SKTTable> made(gridTable(2, 2, {{"gridType", "table"}}, 100, 100));
+    auto *table = append(made, QRectF(QPointF(0, 400), made->bounds().size()));
+    table->drawingBounds();
+    const myTextViewPointer cell = table->grabSelectedTableCellHelper(0, 1);
+    const std::shared_ptr<TextStorage> typed = cell->textStorage();
+    typed->setString("typed text");
+    const int steps = undo().count();
+    dropItems({pictureFile("d.png", 8, 8), pictureFile("e.png", 9, 9)}, table->cellGrid().cellRect(0, 1).center());
+    ASSERT_EQ(spots(table->imageArray()), Spots({{0, 1}, {1, 0}}));
+    ASSERT_EQ(cell->textStorage()->string(), QString());
+    EXPECT_EQ(undo().count(), steps + 1);
+
+    canvas.undo();
+    EXPECT_TRUE(table->imageArray().isEmpty());
+    EXPECT_EQ(cell->textStorage(), typed);
+    EXPECT_EQ(cell->textStorage()->string(), QString("typed text"));
+    canvas.redo();
+    EXPECT_EQ(spots(table->imageArray()), Spots({{0, 1}, {1, 0}}));
+    EXPECT_EQ(cell->textStorage()->string(), QString());
+}
+
+// Where tables hold no pictures, a picture dropped on one is refused with a
+// message, and the table keeps its cells' texts.
+TEST_F(GalleryCommandsTest, EditionsWithoutTablePicturesRefuseThem)
+{
+    gTableCellImages = false;
+    std::shared_ptr<SKTTable> made(gridTable(2, 2, {{"gridType", "table"}}, 100, 100));
+    auto *table = append(made, made->bounds());
+    table->drawingBounds();
+    table->grabSelectedTableCellHelper(0, 0)->textStorage()->setString("stays");
+    dropItems({pictureFile("a.png", 8, 8)}, table->cellGrid().cellRect(0, 0).center());
+    EXPECT_TRUE(table->imageArray().isEmpty());
+    EXPECT_EQ(table->grabSelectedTableCellHelper(0, 0)->textStorage()->string(), QString("stays"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Tables cannot hold pictures in this edition.");
 }
 
 // Moves go one spot; onto a picture they swap. The predicates answer at

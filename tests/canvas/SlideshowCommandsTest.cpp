@@ -107,6 +107,25 @@ TEST_F(SlideshowCommandsTest, AddedSlidesFollowTheOthersAndTheLastIsCurrent)
     EXPECT_EQ(dialogs.openPanels[0].prompt, QString("Select"));
 }
 
+// Pictures dropped on a slideshow are one undo step, which takes them out
+// and shows the slide shown before; redo puts them back.
+TEST_F(SlideshowCommandsTest, ADropOnASlideshowIsOneUndoStep)
+{
+    SKTSlideshow *show = slideshow(2);
+    show->setCurrentImageIndex(0);
+    const int steps = undo().count();
+    dropItems({pictureFile("a.png", 10, 8), pictureFile("b.png", 20, 8)}, {100, 100});
+    ASSERT_EQ(show->totalNumofSlides(), 4);
+    EXPECT_EQ(undo().count(), steps + 1);
+
+    canvas.undo();
+    EXPECT_EQ(names(*show), QStringList({"old0", "old1"}));
+    EXPECT_EQ(show->currentImageIndex(), 0);
+    canvas.redo();
+    ASSERT_EQ(show->totalNumofSlides(), 4);
+    EXPECT_EQ(show->imageArray()[3]->originalWidth(), 20);
+}
+
 // Deleting: the only slide leaves -1, the middle keeps the index, the last
 // steps back; an index off the list removes nothing.
 TEST_F(SlideshowCommandsTest, DeletingTheCurrentSlideKeepsOrStepsBackTheIndex)

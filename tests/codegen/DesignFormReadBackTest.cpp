@@ -1,11 +1,13 @@
 #include "CodegenTestSupport.h"
 
+#include "codegen/elements/TextBody.h"
 #include "document/PageFileReader.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/TableSamples.h"
 #include "model/kinds/SKTLine.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -214,6 +216,43 @@ TEST(DesignFormReadBack, SnippetsAndTablesWriteTheSameTextAfterBeingReadBack)
     makePlainPage(reopened);
     reopened.location().mainTemplateName = QStringLiteral("index");
     EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+}
+
+// In the responsive layout a snippet's code comes back with its line breaks,
+// blank and last lines included, so a script or style written once stays
+// as it was typed through every save and reopen.
+TEST(DesignFormReadBack, ResponsiveSnippetsKeepTheirLineBreaks)
+{
+    gResponsiveLayoutMode = true;
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    const QStringList codes = {
+        QStringLiteral("<script>\nvar a = 1;\n\n// done\n</script>\n"),
+        QStringLiteral("<style>\r\np { color: red; }\r</style>"),
+        QStringLiteral("one line"),
+    };
+    const auto reopen = [](const QString &written, SKTDocument &reopened) {
+        readBack(written, reopened);
+        makePlainPage(reopened);
+        reopened.location().mainTemplateName = QStringLiteral("index");
+    };
+    for (const QString &code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        SKTDocument page;
+        makePlainPage(page);
+        page.location().mainTemplateName = QStringLiteral("index");
+        page.insertGraphic(textElement({{key("textType"), key("HTMLSnippet")}, {key("textString"), code}}), 0);
+
+        SKTDocument once;
+        reopen(generateTwice(page), once);
+        ASSERT_EQ(once.graphicsCount(), 1);
+        QString typed = code;
+        typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        EXPECT_EQ(TextBody::plainTextOf(*static_cast<SKTText *>(once.graphicAt(0))), typed);
+        const QString written = generateTwice(once);
+        SKTDocument twice;
+        reopen(written, twice);
+        EXPECT_EQ(generateTwice(twice).toStdString(), written.toStdString());
+    }
 }
 
 // Pictures, lines and form fields read back into the same page.

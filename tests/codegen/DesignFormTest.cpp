@@ -1,11 +1,14 @@
 #include "CodegenTestSupport.h"
 
+#include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTRectangle.h"
 #include "platform/UserDefaults.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
+
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -333,6 +336,34 @@ TEST(DesignForm, SpecialCharactersBecomeEntitiesAndQuotesStayInsideTheirAttribut
     int attributes = 0;
     EXPECT_EQ(metaContent(page, "description", &attributes), QStringLiteral("Anna's \"best\" <boats> & more"));
     EXPECT_EQ(attributes, 2);
+}
+
+// A title is text in the title element and in its marker: no tag or
+// comment end typed into it reaches the page as markup, and the marker reads
+// back as typed.
+TEST(DesignForm, TheTitleIsEscapedInThePageAndReadsBackAsTyped)
+{
+    const QString titles[] = {
+        QStringLiteral("A</title><script>x()</script>"),
+        QStringLiteral("Ends --> early"),
+        QString::fromUtf8("Caf\u00E9 \u20AC & \"more\" &amp; <b>"),
+        QStringLiteral("Two\nlines"),
+    };
+    gHtmlPageTitles = true;
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    for (const QString &title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        SKTDocument document;
+        makePlainPage(document);
+        document.pageSettings().pageOfficialName = title;
+        const QString page = generateTwice(document);
+        EXPECT_FALSE(page.contains("<script>x()")) << page.toStdString();
+        EXPECT_FALSE(page.contains("--> early"));
+        EXPECT_FALSE(page.contains("<b>"));
+        EXPECT_EQ(page.count("<title>"), 1);
+        EXPECT_EQ(page.count("</title>"), 1);
+        EXPECT_EQ(DataCentre::grabPageTitle(page), title);
+    }
 }
 
 } // namespace

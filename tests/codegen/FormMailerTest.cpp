@@ -272,7 +272,7 @@ TEST(FormMailer, TheReaderGivesEveryFormSettingBackAsWritten)
     makeContactForm(page);
     FormSettings &form = page.formSettings();
     form.formSentResponse = QStringLiteral("Sent <b>&amp;</b> -->\r\nthanks */ ?> FORMSUBMIT");
-    form.formRequiredResponse = QStringLiteral("Missing\nfields < 2 &lt;");
+    form.formRequiredResponse = QStringLiteral("Missing\nfields < 2 &lt;\u2028line\u2029paragraph");
     form.formEmailVerificationMsg = QStringLiteral("Bad\r\naddress");
     form.formBotCheckerResponse = QStringLiteral("Wrong </SCRIPT>");
     form.formRedirectURL = QStringLiteral("https://example.com/?a=1&b=<2>");
@@ -283,6 +283,12 @@ TEST(FormMailer, TheReaderGivesEveryFormSettingBackAsWritten)
     form.grabIPFlag = 1;
     form.formOrderLayoutOption = 1;
     const QString written = generateTwice(page);
+    // Script ends a "//" comment at the line and paragraph separators too.
+    for (QStringView line : QStringView(written).split(u'\n'))
+        if (line.contains(u"FORMMISSINGMSG")) {
+            EXPECT_FALSE(line.contains(QChar(0x2028))) << line.toString().toStdString();
+            EXPECT_FALSE(line.contains(QChar(0x2029))) << line.toString().toStdString();
+        }
 
     QTemporaryDir site;
     SKTDocument reopened;
@@ -310,26 +316,35 @@ TEST(FormMailer, TheReaderGivesEveryFormSettingBackAsWritten)
 
 TEST(FormMailer, CommentValuesDecodeExactlyTheirOwnEntities)
 {
-    const QString value = QStringLiteral("a&b<c>d\r\ne &#39; &quot; &amp;lt;");
+    const QString value = QStringLiteral("a&b<c>d\r\ne &#39; &quot; &amp;lt;\u2028\u2029");
     const QString encoded = PageMarkers::encodeCommentValue(value);
-    EXPECT_EQ(encoded, "a&amp;b&lt;c&gt;d&#13;&#10;e &amp;#39; &amp;quot; &amp;amp;lt;");
+    EXPECT_EQ(encoded, "a&amp;b&lt;c&gt;d&#13;&#10;e &amp;#39; &amp;quot; &amp;amp;lt;&#8232;&#8233;");
     EXPECT_EQ(PageMarkers::decodeCommentValue(encoded), value);
     EXPECT_EQ(PageMarkers::decodeCommentValue("&#39;&quot;&copy;&amp"), "&#39;&quot;&copy;&amp")
         << "other entities stay as they are";
 }
 
-TEST(FormMailer, ThePasswordIsOnlyInTheCopyThatLeaves)
+// A contact form that mails through smtp.example.com as "mailer".
+class FormMailerPassword : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        makeContactForm(page);
+        page.formSettings().formEmailServer = QStringLiteral("smtp.example.com");
+        page.formSettings().formEmailUsername = QStringLiteral("mailer");
+    }
+
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> installed{&secrets};
+    PageGenerator generator{[] { return true; }};
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    SKTDocument page;
+};
+
+TEST_F(FormMailerPassword, ThePasswordIsOnlyInTheCopyThatLeaves)
 {
     const QString password = QStringLiteral("pa$$ \"w\\ord'${x}");
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> installed(&secrets);
-    PageGenerator generator([] { return true; });
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    SKTDocument page;
-    makeContactForm(page);
     FormSettings &form = page.formSettings();
-    form.formEmailServer = QStringLiteral("smtp.example.com");
-    form.formEmailUsername = QStringLiteral("mailer");
     ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), password));
     EXPECT_EQ(form.secretAccount(), "mailer@smtp.example.com");
 
@@ -354,11 +369,37 @@ TEST(FormMailer, ThePasswordIsOnlyInTheCopyThatLeaves)
     EXPECT_EQ(FormMailPassword::insertPassword(written, form, secrets), written) << "no password for another account";
 }
 
+// The password leaves as typed, escaped only for its PHP string: no page
+// pass turns its signs into entities. An upload encoding that cannot hold
+// one of its characters stops the export with a message that says so.
+TEST_F(FormMailerPassword, ThePasswordLeavesAsTypedOrNotAtAll)
+{
+    const QString password = QString::fromUtf8("S3cr€t£ “$”");
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, page.formSettings().secretAccount(), password));
+
+    QTemporaryDir folder;
+    const QString exported = folder.filePath("contact.php");
+    ASSERT_TRUE(page.exportPublishVersion(exported));
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QString::fromUtf8("$password = \"S3cr€t£ “\\$”\";")));
+    file.close();
+
+    page.pageSettings().encodingType = QStringLiteral("Win-1251");
+    const QString refusedPath = folder.filePath("refused.php");
+    const OperationResult refused = page.exportPublishVersion(refusedPath);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.errorText().contains("password")) << refused.errorText().toStdString();
+    EXPECT_TRUE(refused.errorText().contains("Win-1251")) << refused.errorText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(refusedPath));
+}
+
 TEST(FormMailer, PhpLiteralsEscapeOnlyWhatTheirQuotingNeeds)
 {
     const QString text = QString::fromUtf8("a'b\"c\\d$e\u2019\u00A9");
     EXPECT_EQ(PhpLiteral::singleQuoted(text), "a\\'b\"c\\\\d$e\\'&copy;");
     EXPECT_EQ(PhpLiteral::doubleQuoted(text), "a'b\\\"c\\\\d\\$e'&copy;");
+    EXPECT_EQ(PhpLiteral::doubleQuotedAsTyped(text), QString::fromUtf8("a'b\\\"c\\\\d\\$e\u2019\u00A9"));
     EXPECT_EQ(PhpLiteral::headerValue("to@x.org\r\nBcc: y@z.org\n"), "to@x.orgBcc: y@z.org");
 }
 

@@ -157,8 +157,10 @@ TEST_F(StaticTextCodeTest, TheDesignFormEscapesACellsTextButNeverASnippets)
     document.insertGraphic(snippet, 0);
     myTextViewPointer cell = tableCell(0, 0, 50, 30, QStringLiteral("a<b>\nc"));
     cell->setTextType(QStringLiteral("Text"));
-    EXPECT_EQ(staticBlock(snippet.get(), false).bodyString, "<div class=snippet0>\na<b><br>c\n</div>\n");
-    EXPECT_EQ(staticBlock(snippet.get(), true).bodyString, "<div class=snippet0>\na<b><br>c\n</div>\n");
+    // A snippet's code keeps its line breaks, read back line by line.
+    EXPECT_EQ(staticBlock(snippet.get(), false).bodyString, "<div class=snippet0>\na<b>\nc\n</div>\n");
+    EXPECT_EQ(staticBlock(snippet.get(), true).bodyString, "<div class=snippet0>\na<b>\nc\n</div>\n");
+    EXPECT_TRUE(staticBlock(snippet.get(), false).headerString.contains("nlines:2;"));
     EXPECT_EQ(staticBlock(cell.get(), false).bodyString, "<div class=text0>\na&lt;b&gt;&lt;br&gt;c\n</div>\n");
     EXPECT_EQ(staticBlock(cell.get(), true).bodyString, "<div class=text0>\na<b><br>c\n</div>\n");
 }

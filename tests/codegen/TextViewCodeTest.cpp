@@ -1,6 +1,7 @@
 #include "CodegenTestSupport.h"
 
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/elements/FieldLabels.h"
 #include "codegen/elements/TextCode.h"
 #include "codegen/elements/TextViewCode.h"
 #include "model/kinds/SKTRectangle.h"
@@ -257,9 +258,10 @@ TEST(TextViewCode, ACellOfANavigationBarCarriesItsTablesGridWord)
     table->setCellHelperArray({brand, item});
     document.insertGraphics({std::make_shared<SKTRectangle>(), table}, {0, 1});
     const PageGenerationRun run(document, QStringLiteral("index"), true, false);
+    const FieldLabels labels(run.textViewArray);
 
     table->setGridType(QStringLiteral("navbar"));
-    const CodeWidgetHelper bar = TextViewCode::generateTextViewCode(run, *item, *table);
+    const CodeWidgetHelper bar = TextViewCode::generateTextViewCode(run, labels, *item, *table);
     EXPECT_EQ(bar.bodyString, "<div class=index_tableGrid1text1 id=index_tableGrid1text1>About</div>\n");
     EXPECT_EQ(bar.headerString.toStdString(),
               ".index_tableGrid1text1{font-size:16px;color:#FFFFFF;background-color:#222222;font-family:\"Georgia\";"
@@ -272,13 +274,13 @@ TEST(TextViewCode, ACellOfANavigationBarCarriesItsTablesGridWord)
     EXPECT_EQ(bar.rect, QRectF(100, 0, 80, 40));
 
     table->setGridType(QStringLiteral("navbar_fixed"));
-    const QString fixedBar = TextViewCode::generateTextViewCode(run, *item, *table).headerString;
+    const QString fixedBar = TextViewCode::generateTextViewCode(run, labels, *item, *table).headerString;
     EXPECT_FALSE(fixedBar.contains("#FFFFFF")) << "a fixed bar colours its cells itself";
     EXPECT_FALSE(fixedBar.contains("#222222"));
     EXPECT_FALSE(fixedBar.contains("a:link"));
 
     item->setTextStorage(std::make_shared<TextStorage>());
-    EXPECT_TRUE(TextViewCode::generateTextViewCode(run, *item, *table).headerString.contains("text-align:left;"))
+    EXPECT_TRUE(TextViewCode::generateTextViewCode(run, labels, *item, *table).headerString.contains("text-align:left;"))
         << "an empty cell is left aligned";
 }
 

@@ -1,5 +1,6 @@
 #include "PageFixtures.h"
 
+#include "document/FormPageRules.h"
 #include "document/PageFileReader.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -7,6 +8,7 @@
 #include "model/kinds/SKTText.h"
 #include "platform/MemorySecretStore.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedDialogService.h"
 
 #include <functional>
 
@@ -142,6 +144,29 @@ TEST_F(FormPageRulesTest, AFormPageReadsItsMailerAndEveryKindOfField)
 
 // A form page's edge cases, each a small page and what the document holds
 // after reading it.
+// An old page's password never replaces one the user stored for that
+// account; the user is told once, and a page with the same password says
+// nothing.
+TEST_F(FormPageRulesTest, AnOldPagesPasswordKeepsTheOneStored)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    const QString account = QStringLiteral("keeper@smtp.kept.example");
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, account, QStringLiteral("stored by the user")));
+    const QString head = QStringLiteral("//====SMTP_EMAIL_SERVER_START==smtp.kept.example==SMTP_EMAIL_SERVER_END\n"
+                                        "//====SMTP_EMAIL_USERNAME_START==keeper==SMTP_EMAIL_USERNAME_END\n"
+                                        "//====SMTP_EMAIL_PASSWORD_START==%1==SMTP_EMAIL_PASSWORD_END\n");
+    for (const QString &inPage : {QStringLiteral("old one"), QStringLiteral("old one"),
+                                  QStringLiteral("stored by the user")}) {
+        FormSettings form;
+        FormPageRules::readFormSettings(head.arg(inPage), form);
+        EXPECT_EQ(form.secretAccount(), account);
+        EXPECT_EQ(secrets.readSecret(FormSettings::secretService, account), QStringLiteral("stored by the user"));
+    }
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_TRUE(dialogs.alerts[0].message.contains(account)) << dialogs.alerts[0].message.toStdString();
+}
+
 TEST_F(FormPageRulesTest, FormEdgeCases)
 {
     const auto page = [](const QString &head, const QString &rules = {}, const QString &body = {}) {

@@ -290,6 +290,27 @@ TEST_F(PageOpeningTest, TheResponsiveDesignFormInTheAssetFolderIsRead)
     EXPECT_EQ(templateNames(document), QStringList(5, QStringLiteral("Home")));
 }
 
+// A page opened by itself that fails after it was placed leaves no folder
+// behind: the next opening lands where it would have without the failure.
+TEST_F(PageOpeningTest, AFailedOpeningRemovesWhatItPlaced)
+{
+    applyEdition(QStringLiteral("Tarnel"));
+    const QString broken = package("Home." + gDocumentExtension, "Home",
+                                   {{"Home.html", "<html><body>published</body></html>"}, {"Home/Home.html/x", "x"}},
+                                   true);
+    EXPECT_FALSE(open(broken));
+    EXPECT_FALSE(QFileInfo::exists(received())) << "the design form is a folder: nothing is kept of it";
+
+    QTemporaryDir other;
+    const QString good = PagePackage::make(other.path(), "Home." + gDocumentExtension, "Home",
+                                           {{"Home.html", "<html><body>published</body></html>"},
+                                            {"Home/Home.html", fixturePage()}},
+                                           true);
+    const OperationResult opened = open(good);
+    ASSERT_TRUE(opened) << opened.errorText().toStdString();
+    EXPECT_EQ(document.location().pagePath, received("Home.html"));
+}
+
 // Opening again replaces the page: what was there, and what was done to it,
 // is gone.
 TEST_F(PageOpeningTest, OpeningLeavesNothingToUndo)

@@ -126,7 +126,9 @@ TEST_F(PageReaderElementsTest, APageOfEveryKindReadsIntoItsElements)
     ASSERT_EQ(galleries.size(), 1);
     ASSERT_EQ(slideshows.size(), 1);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(images.size(), 3);
+    // The gallery's picture (slideshow number -99 by hand) is its gallery's
+    // only, no element of its own as well.
+    EXPECT_EQ(images.size(), 2);
     EXPECT_EQ(texts.size(), 1);
 
     QStringList cells;

@@ -3,13 +3,14 @@
 #include "editions/EditionSettings.h"
 #include "model/datacentre/WorkFolders.h"
 
-#include "support/ArchiveEntry.h"
 #include "support/FileTree.h"
 #include "support/PagePackage.h"
 #include "support/WorkFolderFakes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -212,8 +213,9 @@ TEST_F(DataCentreMigrationTest, RenamingAPageMovesEverythingOrNothing)
 }
 
 // A responsive package whose inner files carry another name is renamed
-// after its own file name and packed again before it joins the site or a
-// received-pages folder.
+// after its own file name in the copy that joins the site or a
+// received-pages folder; the package stays as it was, also in a folder that
+// cannot be written.
 TEST_F(DataCentreMigrationTest, AResponsivePackageIsMadeConsistentWithItsFileName)
 {
     gResponsiveLayoutMode = true;
@@ -221,17 +223,27 @@ TEST_F(DataCentreMigrationTest, AResponsivePackageIsMadeConsistentWithItsFileNam
     FixedClock clock(QDateTime(QDate(2025, 3, 4), QTime(9, 8, 7)));
     ScopedSeam<Clock> clockSeam(&clock);
     const QString packagePath = package(QStringLiteral("new.zvp"), QStringLiteral("old"), page("old"), true);
+    QFile packageFile(packagePath);
+    ASSERT_TRUE(packageFile.open(QIODevice::ReadOnly));
+    const QByteArray saved = packageFile.readAll();
+    packageFile.close();
+    const QFile::Permissions writable = QFile::permissions(sources.path());
+    ASSERT_TRUE(QFile::setPermissions(sources.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restored = qScopeGuard([&] { QFile::setPermissions(sources.path(), writable); });
 
     EXPECT_EQ(DataCentre::isThereAPageWithTheSameFileNameInWebsite(packagePath), QStringLiteral("new.html"));
-    EXPECT_EQ(ArchiveEntry::namesIn(packagePath),
-              (QStringList{"new/image1.png", "new/sub/extra.css", "new.html", "new.png", "new@2x.png"}));
 
     const QString received = working.filePath(DataCentre::kReceivedPagesFolderName + "/030425090807");
     EXPECT_EQ(DataCentre::migrateInputFileAndReturnPagePath(packagePath, false, QString()), received + "/new.html");
     EXPECT_EQ(FileTree::read(received).value("new.html"), "page old");
+    EXPECT_EQ(FileTree::read(received).value("new/image1.png"), "picture");
+    EXPECT_FALSE(QFileInfo::exists(received + "/old.html"));
 
     EXPECT_EQ(DataCentre::migrateInputFileAndReturnImagePath(packagePath, site.path()), site.filePath("new@2x.png"));
     EXPECT_EQ(FileTree::read(site.path()).value("new/image1.png"), "picture");
+
+    ASSERT_TRUE(packageFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(packageFile.readAll(), saved) << "the user's package is never repacked";
 
     const QString noPage = package(QStringLiteral("empty.zvp"), QStringLiteral("empty"), {{"empty/a.png", "x"}}, true);
     QString error;

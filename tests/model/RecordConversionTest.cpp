@@ -119,18 +119,29 @@ TEST_F(RecordConversionTest, EdgeCases)
              EXPECT_TRUE(out.first().toMap().value(QStringLiteral("cellArray")).toList().isEmpty());
              EXPECT_EQ(std::get<myTextViewPointer>(in.at(1))->tableNumber(), kNone);
          }},
-        {"a gallery image is an element and in its gallery's list", false,
+        {"a gallery image without a slideshow number is in its gallery's list only", false,
          [] {
              auto gallery = std::make_shared<GalleryGridView>(QRectF(0, 0, 300, 300));
              gallery->setGalleryNumber(2);
              auto image = imageRecord(QStringLiteral("image1"));
              image->setGalleryNumber(2);
+             image->setSlideShowNumber(kNone);
              return QList<PageRecord>{gallery, image};
          },
          [](const QVariantList &out, const QList<PageRecord> &in) {
-             EXPECT_EQ(classNames(out), (QStringList{QStringLiteral("SKTGalleryGrid"), QStringLiteral("SKTImage")}));
+             EXPECT_EQ(classNames(out), QStringList{QStringLiteral("SKTGalleryGrid")});
              const auto images = recordsUnder<TransformView>(out.first().toMap(), QStringLiteral("imageArray"));
              EXPECT_EQ(images, QList<TransformViewPointer>{std::get<TransformViewPointer>(in.at(1))});
+         }},
+        {"a picture naming a gallery the page lacks is an element", false,
+         [] {
+             auto image = imageRecord(QStringLiteral("image1"));
+             image->setGalleryNumber(2);
+             image->setSlideShowNumber(kNone);
+             return QList<PageRecord>{image};
+         },
+         [](const QVariantList &out, const QList<PageRecord> &) {
+             EXPECT_EQ(classNames(out), QStringList{QStringLiteral("SKTImage")});
          }},
         {"slides are sorted by number; an unnumbered one takes its position", false,
          [] {

@@ -83,6 +83,9 @@ TEST(HtmlEscape, UnquotedLinksPercentEncodeQuotesAndBrackets)
         {u"it's", u"it%27s", u"it's"},
         {u"\u201Cq\u201D\u2018s\u2019", u"%E2%80%9Cq%E2%80%9D%E2%80%98s%E2%80%99", u"\u201Cq\u201D\u2018s\u2019"},
         {u"shop/\u20AC", u"shop/&euro;", u"shop/\u20AC"},
+        // Nothing splits the value; a browser reads the encoded link alike.
+        {u"a b\tc\rd\ne\ff`g", u"a%20b%09c%0Dd%0Ae%0Cf%60g", u"a%20b%09c%0Dd%0Ae%0Cf%60g"},
+        {u"x.html target=_top", u"x.html%20target=_top", u"x.html%20target=_top"},
     };
     for (const auto &c : cases) {
         const QString link = QString::fromUtf16(c.link);

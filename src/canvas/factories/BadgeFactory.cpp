@@ -75,8 +75,8 @@ BadgeFactory::BadgeText BadgeFactory::badgeText(Badge badge)
     switch (badge) {
     case Badge::MadeWithPro:
         return {QLatin1String("Made with HTML Quib Pro"), 200};
-    case Badge::MadeOnMyMac:
-        return {QLatin1String("Made on my Mac with Quib"), 200};
+    case Badge::MadeOnMyComputer:
+        return {QLatin1String("Made on my computer with Quib"), 220};
     case Badge::PoweredBy:
         return {QLatin1String("Powered by Quib"), 200};
     case Badge::ProudlyDesigned:

@@ -14,7 +14,7 @@ class FactoryCanvas;
 // and the user is told once.
 class BadgeFactory {
 public:
-    enum class Badge { MadeWithPro, MadeOnMyMac, PoweredBy, ProudlyDesigned };
+    enum class Badge { MadeWithPro, MadeOnMyComputer, PoweredBy, ProudlyDesigned };
 
     struct BadgeText {
         QLatin1String text;

@@ -14,10 +14,13 @@ class DialogService;
 struct PictureFailures {
     QStringList unreadable;
     std::optional<ImageFactory::StoreFailure> storeFailure;
+    // Pictures were dropped on a table in an edition whose tables hold none.
+    bool tablePicturesRefused = false;
 
-    bool isEmpty() const { return unreadable.isEmpty() && !storeFailure; }
+    bool isEmpty() const { return unreadable.isEmpty() && !storeFailure && !tablePicturesRefused; }
     // The other's files join these; its failure counts when there is none.
     void merge(const PictureFailures &other);
-    // One alert naming the unreadable files, one for the originals.
+    // One alert naming the unreadable files, one for the originals, one for
+    // a refused table.
     void report(DialogService &dialogs) const;
 };

@@ -10,11 +10,16 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const char *const kUnreadableMessage = QT_TRANSLATE_NOOP("PictureFile", "Some files could not be added");
 const char *const kUnreadableDetail = QT_TRANSLATE_NOOP(
-    "PictureFile", "These files are no pictures that can be read, or are larger than %1 million pixels:\n\n%2");
+    "PictureFile", "These files are no pictures that can be read, or are too large to be read in %1 MB of memory:\n\n%2");
+
+constexpr qint64 kBytesPerPixel = 4;
 
 constexpr uchar kMarker = 0xFF;
 constexpr uchar kStartOfImage = 0xD8;
@@ -78,6 +83,17 @@ bool jpegReachesItsEnd(const QByteArray &data)
     return false;
 }
 
+// The size a picture is decoded at: as it is up to MaxPixels, else scaled
+// down to fit, keeping its proportions.
+QSize decodedSize(const QSize &size)
+{
+    const double pixels = double(size.width()) * size.height();
+    if (pixels <= double(PictureFile::MaxPixels))
+        return size;
+    const double factor = std::sqrt(double(PictureFile::MaxPixels) / pixels);
+    return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+}
+
 } // namespace
 
 const QStringList &PictureFile::extensions()
@@ -122,10 +138,18 @@ std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *rea
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return refuse(reason, QStringLiteral("no picture size in its header"));
-    if (qint64(size.width()) * size.height() > MaxPixels)
+    const QSize target = decodedSize(size);
+    // Only the JPEG decoder decodes scaled; the others decode whole and
+    // scale afterwards.
+    const bool jpeg = reader.format() == "jpeg";
+    const QSize held = jpeg ? target : size;
+    if (qint64(held.width()) * held.height() * kBytesPerPixel > MaxDecodingBytes)
         return refuse(reason, QStringLiteral("%1 x %2 pixels is too large").arg(size.width()).arg(size.height()));
-    if (reader.format() == "jpeg" && !jpegReachesItsEnd(data))
+    if (jpeg && !jpegReachesItsEnd(data))
         return refuse(reason, QStringLiteral("the picture stops before its end"));
+    reader.setAllocationLimit(int(MaxDecodingBytes >> 20));
+    if (target != size)
+        reader.setScaledSize(target);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         return refuse(reason, reader.errorString());
@@ -135,7 +159,7 @@ std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *rea
 void PictureFile::alertUnreadable(DialogService &dialogs, const QStringList &paths)
 {
     const QString detail = QCoreApplication::translate("PictureFile", kUnreadableDetail)
-                               .arg(QString::number(MaxPixels / 1'000'000), paths.join(QLatin1Char('\n')));
+                               .arg(QString::number(MaxDecodingBytes >> 20), paths.join(QLatin1Char('\n')));
     dialogs.runAlert({QCoreApplication::translate("PictureFile", kUnreadableMessage), detail, {},
                       AlertRequest::Style::Warning});
 }

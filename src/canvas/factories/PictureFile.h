@@ -12,16 +12,21 @@ class DialogService;
 
 // Pictures from outside: files the user picks or drops, picture data from
 // other applications' drags. The format is taken from the content, never
-// from a name; a picture whose header claims more than MaxPixels is refused
-// before anything is decoded, and a JPEG that stops before its end marker is
-// refused although the decoder would fill in what is missing.
+// from a name. A picture larger than MaxPixels is decoded scaled down to
+// that many pixels, the most a page uses (today's camera photos are larger);
+// one whose decoding would take more than MaxDecodingBytes of memory is
+// refused before anything is decoded. A JPEG that stops before its end
+// marker is refused although the decoder would fill in what is missing.
 class PictureFile {
 public:
     PictureFile() = delete;
 
-    // At 4 bytes a pixel, below the 128 MiB that Qt allocates for one
-    // picture at most; above what most cameras take.
+    // The largest picture kept, at 4 bytes a pixel below the 128 MiB that
+    // Qt allocates for one picture by default.
     static constexpr qint64 MaxPixels = 32'000'000;
+    // The memory decoding one picture may take: the whole picture where its
+    // format decodes only whole, the scaled one where it decodes scaled.
+    static constexpr qint64 MaxDecodingBytes = qint64(1) << 30;
     // Files are read whole (the end of a JPEG is checked); larger ones are
     // refused unread.
     static constexpr qint64 MaxFileBytes = qint64(256) << 20;
@@ -35,8 +40,9 @@ public:
     // picture's original is stored as.
     static QString pictureType(const QString &path);
 
-    // The decoded picture; none, with the reason, when it is no picture
-    // Qt reads, is larger than MaxPixels or cannot be decoded.
+    // The decoded picture, scaled down to MaxPixels when it is larger; none,
+    // with the reason, when it is no picture Qt reads, would take more than
+    // MaxDecodingBytes to decode or cannot be decoded.
     static std::optional<QImage> read(const QString &path, QString *reason = nullptr);
     static std::optional<QImage> readData(const QByteArray &data, QString *reason = nullptr);
 

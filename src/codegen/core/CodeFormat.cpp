@@ -119,6 +119,9 @@ QChar *writeReal(QChar *cursor, double value, int decimals)
 
 QChar *writeText(QChar *cursor, QStringView text)
 {
+    // An unset text has no data at all, and memcpy takes no null source.
+    if (text.isEmpty())
+        return cursor;
     std::memcpy(static_cast<void *>(cursor), text.data(), size_t(text.size()) * sizeof(QChar));
     return cursor + text.size();
 }

@@ -75,8 +75,26 @@ private:
     QList<GenerateSourceCodeObject> list_;
 };
 
+// A snippet's code keeps its line breaks, each as a line feed, so the
+// reader's lines joined again give the code as written.
+QString snippetCode(const QString &text)
+{
+    QString code = text;
+    code.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar &c : code)
+        if (isStaticLineBreak(c))
+            c = u'\n';
+    return code;
+}
+
+// The lines the reader takes after the marker line: every line feed starts
+// one, a last empty line included.
+int snippetLines(const QString &content) { return content.isEmpty() ? 0 : int(content.count(u'\n')) + 1; }
+
 QString markupContent(const StaticFacts &facts, int indentFlag, bool publish)
 {
+    if (facts.isSnippet)
+        return snippetCode(facts.text);
     QString content = facts.text;
     content.replace(u'\n', indentFlag == 2 ? staticParagraphBreak : staticLineBreak);
     content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -157,7 +175,8 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     d.add(QStringLiteral("manualLayerIndex"), source.manualLayerIndex());
     d.add(QStringLiteral("linkType"), source.linkType());
     d.addHex(QStringLiteral("shapeBackgroundColor"), source.backgroundHexColorString());
-    d.add(QStringLiteral("nlines"), GenerationQueries::calculateNumOfLines(content));
+    d.add(QStringLiteral("nlines"),
+          f.isSnippet ? snippetLines(content) : GenerationQueries::calculateNumOfLines(content));
     d.add(QStringLiteral("fixedWidthFlag"), source.fixedWidthFlag());
     d.add(QStringLiteral("fixedHeightFlag"), source.fixedHeightFlag());
     d.add(QStringLiteral("widthBuffer"), 0);

@@ -225,7 +225,7 @@ private:
         const EntryValues values = valuesOf(text, run_);
         const Written written = writeEntry(text, number, values);
         if (gResponsiveLayoutMode) {
-            CodeWidgetHelper block = TextViewCode::generateTextViewCode(run_, text);
+            CodeWidgetHelper block = TextViewCode::generateTextViewCode(run_, labels_, text);
             block.responsiveResizeFlag = text.responsiveResizeFlag();
             block.rect = QRectF(values.x, values.y, values.width, values.height);
             block.partOfTableFlag = text.partOfTableFlag();

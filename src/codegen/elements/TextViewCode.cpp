@@ -78,8 +78,8 @@ struct FieldLabel {
 
 class PublishText {
 public:
-    PublishText(const PageGenerationRun &run, const Specifics &specifics)
-        : run_(run), s_(specifics), pageName_(run.document.location().pageName),
+    PublishText(const PageGenerationRun &run, const FieldLabels &labels, const Specifics &specifics)
+        : run_(run), labels_(labels), s_(specifics), pageName_(run.document.location().pageName),
           className_(CodeFormat::format(V::className, {pageName_, s_.gridWord, s_.number}))
     {
     }
@@ -186,8 +186,7 @@ private:
     template <typename Source>
     std::optional<FieldLabel> fieldLabel(const Source &source) const
     {
-        const FieldLabels::Label *label =
-            FieldLabels(run_.textViewArray).labelOf(source.formTag(), source.formOptionTag());
+        const FieldLabels::Label *label = labels_.labelOf(source.formTag(), source.formOptionTag());
         if (!label || !label->element)
             return std::nullopt;
         return FieldLabel{TextBody::bodyText(label->plainText, false), run_.stacking.stackingNumber(*label->element)};
@@ -317,6 +316,7 @@ private:
     }
 
     const PageGenerationRun &run_;
+    const FieldLabels &labels_;
     const Specifics s_;
     const QString pageName_;
     const QString className_;
@@ -326,7 +326,8 @@ private:
 
 } // namespace
 
-CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run, SKTText &text)
+CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run, const FieldLabels &labels,
+                                                    SKTText &text)
 {
     Specifics specifics;
     specifics.plainText = TextBody::plainTextOf(text);
@@ -339,11 +340,11 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     specifics.alpha = text.opacity();
     specifics.number = run.stacking.stackingNumber(text);
     specifics.rect = text.bounds();
-    return PublishText(run, specifics).block(text);
+    return PublishText(run, labels, specifics).block(text);
 }
 
-CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run, myTextView &cell,
-                                                    const SKTTable &table)
+CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run, const FieldLabels &labels,
+                                                    myTextView &cell, const SKTTable &table)
 {
     Specifics specifics;
     specifics.isCell = true;
@@ -360,7 +361,7 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     specifics.number = place == cells.end() ? 0 : int(place - cells.begin());
     specifics.rect = cell.frame();
     specifics.gridType = table.gridType();
-    return PublishText(run, specifics).block(cell);
+    return PublishText(run, labels, specifics).block(cell);
 }
 
 QString TextViewCode::showHideScript(const QString &elementId, const OptionalText &shown, const OptionalText &hidden)

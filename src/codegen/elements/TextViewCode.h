@@ -3,6 +3,7 @@
 #include "codegen/core/CodeWidgetHelper.h"
 #include "model/core/AttributeValue.h"
 
+class FieldLabels;
 struct PageGenerationRun;
 class SKTTable;
 class SKTText;
@@ -21,13 +22,15 @@ class TextViewCode {
 public:
     TextViewCode() = delete;
 
-    // The block of a text element; its number is its stacking number.
-    static CodeWidgetHelper generateTextViewCode(const PageGenerationRun &run, SKTText &text);
+    // The block of a text element; its number is its stacking number. A
+    // field's label is looked up in the run's labels, found once per run.
+    static CodeWidgetHelper generateTextViewCode(const PageGenerationRun &run, const FieldLabels &labels,
+                                                 SKTText &text);
     // The block of a table's cell (the brand and item cells of navigation
     // bars); its number is its place among the table's cells, its class
     // carries the table's stacking number.
-    static CodeWidgetHelper generateTextViewCode(const PageGenerationRun &run, myTextView &cell,
-                                                 const SKTTable &table);
+    static CodeWidgetHelper generateTextViewCode(const PageGenerationRun &run, const FieldLabels &labels,
+                                                 myTextView &cell, const SKTTable &table);
     // The script that shows and hides the elements named (ids separated by
     // commas, in the order written, each reduced to letters, digits, "_"
     // and "-") when the element of that id is clicked; empty when it names

@@ -7,6 +7,7 @@
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/SnippetViewCode.h"
+#include "codegen/elements/FieldLabels.h"
 #include "codegen/elements/TextBody.h"
 #include "codegen/elements/TextViewCode.h"
 #include "document/SKTDocument.h"
@@ -247,12 +248,13 @@ std::optional<CodeWidgetHelper> NavigationBarCode::generateNavBar(const PageGene
     QString brand;
     QString items;
     QString cellRules;
+    const FieldLabels labels(run.textViewArray);
     for (int row = 0; row < bar.rows(); ++row) {
         for (int column = 0; column < bar.columns(); ++column) {
             const myTextViewPointer cell = bar.cell(row, column);
             if (!cell)
                 continue;
-            const CodeWidgetHelper code = TextViewCode::generateTextViewCode(run, *cell, grid);
+            const CodeWidgetHelper code = TextViewCode::generateTextViewCode(run, labels, *cell, grid);
             if (row == 0 && column == 0)
                 brand = CodeFormat::format(T::navbarBrand, {code.bodyString});
             else if (column > 0)

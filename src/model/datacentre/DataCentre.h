@@ -288,15 +288,12 @@ public:
                                     QString *error = nullptr);
     // Unpacks the package into the emptied "tempFiles" folder and answers
     // the name of its page file (".html" or ".php"), after making the inner
-    // names match the package's own name; "" when there is none.
+    // names of that copy match the package's own name; the package itself
+    // is never written. "" when there is none.
     static QString isThereAPageWithTheSameFileNameInWebsite(const QString &packagePath, QString *error = nullptr);
-    // Renames the unpacked page to the page name and packs the package
-    // again from it; answers the renamed page file.
-    static QString makeComponentFileNameConsistentWithImportFileName(const QString &packagePath,
-                                                                     const QString &pageFilePath,
-                                                                     const QString &pageName, QString *error = nullptr);
-    // Unpacks a responsive package into the site folder (in place) or into
-    // a new received-pages folder; answers the page file.
+    // Unpacks a responsive package, its inner names matching its own, into
+    // the site folder (in place) or into a new received-pages folder;
+    // answers the page file.
     static QString migrateInputFileAndReturnPagePath(const QString &packagePath, bool inPlace,
                                                      const QString &siteFolderPath, QString *error = nullptr);
     // The same in place; answers the page's double-size thumbnail.

@@ -162,20 +162,11 @@ QString DataCentre::isThereAPageWithTheSameFileNameInWebsite(const QString &pack
         return fail(error, text(kNoPageFile).arg(QFileInfo(packagePath).fileName()));
     if (baseNameOf(*pageFile) == baseNameOf(packagePath))
         return QFileInfo(*pageFile).fileName();
-    const QString renamed =
-        makeComponentFileNameConsistentWithImportFileName(packagePath, *pageFile, baseNameOf(packagePath), error);
+    // Only the scratch copy is renamed: the package stays as the user saved
+    // it, and may stand in a folder that cannot be written.
+    const QString renamed = prepAndRenameDoc(
+        *pageFile, baseNameOf(packagePath) + QLatin1Char('.') + QFileInfo(*pageFile).suffix(), error);
     return renamed.isEmpty() ? QString() : QFileInfo(renamed).fileName();
-}
-
-QString DataCentre::makeComponentFileNameConsistentWithImportFileName(const QString &packagePath,
-                                                                      const QString &pageFilePath,
-                                                                      const QString &pageName, QString *error)
-{
-    const QString renamed =
-        prepAndRenameDoc(pageFilePath, pageName + QLatin1Char('.') + QFileInfo(pageFilePath).suffix(), error);
-    if (renamed.isEmpty() || !report(zipDoc(packagePath, renamed), error))
-        return QString();
-    return renamed;
 }
 
 QString DataCentre::migrateInputFileAndReturnPagePath(const QString &packagePath, bool inPlace,
@@ -187,15 +178,25 @@ QString DataCentre::migrateInputFileAndReturnPagePath(const QString &packagePath
     const QString innerName = isThereAPageWithTheSameFileNameInWebsite(packagePath, error);
     if (innerName.isEmpty())
         return QString();
-    const QString parent = QFileInfo(destination).absolutePath();
-    if (!WorkFolders::makePrivateFolder(parent))
-        return fail(error, text(kCannotMakeFolder).arg(parent));
-    if (!report(PackageArchive::unzipDocument(packagePath, destination), error))
+    if (!WorkFolders::makePrivateFolder(destination))
+        return fail(error, text(kCannotMakeFolder).arg(destination));
+    // What the package held, named after it, replaces what stands there
+    // under those names, as unpacking there would.
+    const QDir scratch(*WorkFolders::path(WorkFolders::kTempFilesName));
+    const QDir target(destination);
+    QList<FileMoves::Move> moves;
+    for (const QString &entry :
+         scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QFileInfo existing(target.filePath(entry));
+        if (existing.isDir() && !existing.isSymLink())
+            QDir(existing.filePath()).removeRecursively();
+        else if (existing.exists() || existing.isSymLink())
+            QFile::remove(existing.filePath());
+        moves.append({scratch.filePath(entry), target.filePath(entry)});
+    }
+    if (!report(FileMoves::current().moveAll(moves), error))
         return QString();
-    const QString pageFile = QDir(destination).filePath(innerName);
-    if (inPlace || baseNameOf(innerName) == baseNameOf(packagePath))
-        return pageFile;
-    return makeComponentFileNameConsistentWithImportFileName(packagePath, pageFile, baseNameOf(packagePath), error);
+    return target.filePath(innerName);
 }
 
 QString DataCentre::migrateInputFileAndReturnImagePath(const QString &packagePath, const QString &siteFolderPath,

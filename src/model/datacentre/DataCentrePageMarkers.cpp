@@ -3,6 +3,7 @@
 #include "PageMarkers.h"
 #include "PageTextCodec.h"
 #include "editions/EditionSettings.h"
+#include "platform/HtmlEscape.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ bool DataCentre::applyPageTitle(const QString &path, const QString &title)
 {
     return rewrite(path, [&title](const QString &text) {
         QStringList lines = PageMarkers::lines(text);
-        const QString titleLine = PageMarkers::PageTitleStart + title + PageMarkers::PageTitleEnd;
+        const QString titleLine =
+            PageMarkers::PageTitleStart + PageMarkers::encodeCommentValue(title) + PageMarkers::PageTitleEnd;
         qsizetype last = -1;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines.at(i).startsWith(PageMarkers::PageTitleStart))
@@ -160,7 +162,7 @@ QString DataCentre::grabPageTitle(const QString &pageText)
         return QString();
     const QString title = grabMiddleString(PageMarkers::PageTitleStart, PageMarkers::PageTitleEnd, pageText);
     if (!title.isEmpty())
-        return nullAsEmpty(title);
+        return nullAsEmpty(PageMarkers::decodeCommentValue(HtmlEscape::decodeSpecialCharacters(title)));
     const QStringList lines = PageMarkers::scannedLines(pageText);
     if (lines.isEmpty() || !lines.first().startsWith(PageMarkers::CommentStart))
         return QString();

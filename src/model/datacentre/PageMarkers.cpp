@@ -133,6 +133,8 @@ struct CommentEntity {
 constexpr CommentEntity commentEntities[] = {
     {u'&', QLatin1String("&amp;")},  {u'<', QLatin1String("&lt;")},   {u'>', QLatin1String("&gt;")},
     {u'\r', QLatin1String("&#13;")}, {u'\n', QLatin1String("&#10;")},
+    // Script ends a one-line comment at these too.
+    {u'\u2028', QLatin1String("&#8232;")}, {u'\u2029', QLatin1String("&#8233;")},
 };
 
 } // namespace

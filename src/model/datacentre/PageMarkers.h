@@ -90,10 +90,11 @@ public:
     static HeaderCode customHeaderCode(const QStringList &lines, QLatin1String prefix);
 
     // A marker value written inside a one-line comment of a script or of a
-    // PHP block: "&", "<", ">", CR and LF as "&amp;", "&lt;", "&gt;",
-    // "&#13;" and "&#10;", so no value can end the comment, the script or
-    // the PHP block. The reader decodes exactly these five in one pass, so
-    // writing a value read back gives the same bytes.
+    // PHP block: "&", "<", ">", CR, LF and the line and paragraph
+    // separators as "&amp;", "&lt;", "&gt;", "&#13;", "&#10;", "&#8232;" and
+    // "&#8233;", so no value can end the comment, the script or the PHP
+    // block. The reader decodes exactly these seven in one pass, so writing
+    // a value read back gives the same bytes.
     static QString encodeCommentValue(const QString &value);
     static QString decodeCommentValue(const QString &value);
 };

@@ -24,6 +24,8 @@ QString stamp(const QDateTime &time) { return QLocale::c().toString(time, QLatin
 
 } // namespace
 
+QString WorkFolders::noWorkingFolderText() { return text(kNoWorkingFolder); }
+
 std::optional<QString> WorkFolders::path(const QString &name)
 {
     if (gWorkingFolderPath.isEmpty())
@@ -35,7 +37,7 @@ OperationResult WorkFolders::recreate(const QString &name)
 {
     const std::optional<QString> folder = path(name);
     if (!folder)
-        return OperationResult::failure(text(kNoWorkingFolder));
+        return OperationResult::failure(noWorkingFolderText());
     const QFileInfo entry(*folder);
     if (entry.isSymLink() || (entry.exists() && !entry.isDir())) {
         if (!QFile::remove(*folder))

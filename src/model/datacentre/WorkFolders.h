@@ -23,6 +23,10 @@ public:
 
     WorkFolders() = delete;
 
+    // What the user is told when the run has no working folder (it was
+    // refused at start-up) and an action needs one.
+    static QString noWorkingFolderText();
+
     // The folder of that name in the working folder; none without one.
     static std::optional<QString> path(const QString &name);
     // Removes the folder with all it holds and makes it again, empty. What

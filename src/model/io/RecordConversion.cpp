@@ -21,6 +21,7 @@
 #include "platform/TextForms.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -145,6 +146,15 @@ struct Members {
     QHash<int, QList<TransformViewPointer>> picturesOfTable;
     // with each slide's position in the input
     QHash<int, QList<std::pair<TransformViewPointer, int>>> slidesOfSlideshow;
+    QSet<int> galleries;
+
+    // A picture its gallery takes is no element of its own, whatever its
+    // slideshow number says.
+    bool isGalleryMember(const TransformView &picture) const
+    {
+        return picture.tableNumber() == kNone && picture.galleryNumber() != kNone
+               && galleries.contains(picture.galleryNumber());
+    }
 };
 
 Members gatherMembers(const QList<PageRecord> &records)
@@ -164,6 +174,8 @@ Members gatherMembers(const QList<PageRecord> &records)
                 members.imagesOfGallery[picture.galleryNumber()].append(*image);
             members.picturesOfTable[picture.tableNumber()].append(*image);
             members.slidesOfSlideshow[picture.slideShowNumber()].append({*image, position});
+        } else if (const auto *gallery = std::get_if<std::shared_ptr<GalleryGridView>>(&record); gallery && *gallery) {
+            members.galleries.insert((*gallery)->galleryNumber());
         }
     }
     return members;
@@ -456,7 +468,7 @@ std::optional<QVariantMap> Converter::convert(TransformView &record) const
     const QByteArray borderColor = colorArchiveOfHex(record.borderHexColorString());
     if (!record.borderHexColorString())
         record.setBorderHexColorString(QString(kBlackHex));
-    if (record.slideShowNumber() != kNone || record.tableNumber() != kNone)
+    if (record.slideShowNumber() != kNone || record.tableNumber() != kNone || members_.isGalleryMember(record))
         return std::nullopt;
 
     const QRectF frame = record.frame();

@@ -71,6 +71,14 @@ void SKTSlideshow::readProperties(const QVariantMap &properties)
 
 // --- Slides ------------------------------------------------------------------
 
+void SKTSlideshow::setImageArray(const TransformViewList &slides, int currentIndex)
+{
+    imageArray_ = slides;
+    currentImageIndex_ = currentIndex >= 0 && currentIndex < totalNumofSlides() ? currentIndex
+                                                                                  : std::max(0, totalNumofSlides() - 1);
+    redraw();
+}
+
 void SKTSlideshow::addIntoImageArray(const TransformViewPointer &slide)
 {
     if (!slide)

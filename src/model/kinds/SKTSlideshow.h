@@ -34,6 +34,9 @@ public:
     // The slide shown; a valid index whenever there are slides.
     int currentImageIndex() const { return currentImageIndex_; }
     void setCurrentImageIndex(int index) { currentImageIndex_ = index; }
+    // The slides replaced, the one at the index shown (the last when the
+    // index leads to none), and a redraw asked for.
+    void setImageArray(const TransformViewList &slides, int currentIndex);
     // Appends the slide, shows it and asks to be redrawn.
     void addIntoImageArray(const TransformViewPointer &slide);
     // The slide shown; none when the index leads to none.

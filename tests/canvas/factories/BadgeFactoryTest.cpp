@@ -72,7 +72,7 @@ TEST_F(BadgeFactoryTest, EachBadgeIsItsLinkedTextAndTheProductMarkAboveIt)
     using B = BadgeFactory::Badge;
     const std::tuple<B, QString, double> cases[] = {
         {B::MadeWithPro, "Made with HTML Quib Pro", 200},
-        {B::MadeOnMyMac, "Made on my Mac with Quib", 200},
+        {B::MadeOnMyComputer, "Made on my computer with Quib", 220},
         {B::PoweredBy, "Powered by Quib", 200},
         {B::ProudlyDesigned, "Proudly web designed with Quib", 220},
     };

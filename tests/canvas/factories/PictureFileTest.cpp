@@ -48,7 +48,8 @@ TEST(PictureFileTest, PicturesAreReadByContentAndRefusedByTheirHeaderOrTheirEnd)
         {"progressive JPEG, several scans", progressive, true, ""},
         {"JPEG followed by other bytes", jpeg + QByteArray(100, 'x'), true, ""},
         {"header claiming 100,000 x 100,000", pngClaiming(100000, 100000), false, "too large"},
-        {"header claiming a row more than allowed", pngClaiming(4000, 8001), false, "too large"},
+        {"header claiming a row more than decoding may take", pngClaiming(16384, 16385), false, "too large"},
+        {"header past the kept size, no picture behind it", pngClaiming(8000, 6000), false, ""},
         {"header within the limit, no picture behind it", pngClaiming(4000, 8000), false, ""},
         {"JPEG cut in its picture data", jpeg.left(jpeg.size() / 2), false, "stops before its end"},
         {"progressive JPEG cut", progressive.left(progressive.size() * 3 / 4), false, "stops before its end"},
@@ -65,6 +66,25 @@ TEST(PictureFileTest, PicturesAreReadByContentAndRefusedByTheirHeaderOrTheirEnd)
             EXPECT_EQ(read->size(), picture.size()) << c.what;
         else
             EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.what << ": " << reason.toStdString();
+    }
+}
+
+// A picture of today's cameras, larger than a page uses, is decoded scaled
+// down to the most a page keeps, in its proportions; the file stays as it
+// was.
+TEST(PictureFileTest, LargePicturesAreDecodedScaledDown)
+{
+    for (const char *format : {"png", "jpeg"}) {
+        QImage large(8000, 6000, QImage::Format_Grayscale8);
+        large.fill(Qt::gray);
+        const QByteArray data = encodedPicture(large, format);
+        large = QImage();
+        QString reason;
+        const std::optional<QImage> read = PictureFile::readData(data, &reason);
+        ASSERT_TRUE(read) << format << ": " << reason.toStdString();
+        EXPECT_LE(qint64(read->width()) * read->height(), PictureFile::MaxPixels) << format;
+        EXPECT_GE(qint64(read->width()) * read->height(), PictureFile::MaxPixels * 99 / 100) << format;
+        EXPECT_NEAR(double(read->width()) / read->height(), 8000.0 / 6000, 0.01) << format;
     }
 }
 

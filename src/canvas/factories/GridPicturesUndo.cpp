@@ -1,0 +1,63 @@
+#include "GridPicturesUndo.h"
+
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/text/TextStorage.h"
+#include "platform/UndoManager.h"
+
+namespace {
+
+using State = GridPicturesUndo::State;
+
+State stateOf(const SKTGraphic &grid)
+{
+    State state;
+    if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(&grid)) {
+        state.pictures = gallery->imageArray();
+    } else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(&grid)) {
+        state.pictures = slideshow->imageArray();
+        state.currentSlide = slideshow->currentImageIndex();
+    } else if (const auto *table = qobject_cast<const SKTTable *>(&grid)) {
+        state.pictures = table->imageArray();
+        for (const myTextViewPointer &cell : table->cellHelperArray())
+            state.cellTexts.append({cell, cell->textStorage()});
+    }
+    return state;
+}
+
+void restore(SKTGraphic &grid, const State &state)
+{
+    for (const auto &[cell, text] : state.cellTexts)
+        cell->setTextStorage(text);
+    if (auto *gallery = qobject_cast<SKTGalleryGrid *>(&grid))
+        gallery->setImageArray(state.pictures);
+    else if (auto *slideshow = qobject_cast<SKTSlideshow *>(&grid))
+        slideshow->setImageArray(state.pictures, state.currentSlide);
+    else if (auto *table = qobject_cast<SKTTable *>(&grid))
+        table->setImageArray(state.pictures);
+}
+
+void registerRestore(UndoManager &undo, const QPointer<SKTGraphic> &grid, const State &state)
+{
+    undo.registerUndo([&undo, grid, state] {
+        if (!grid)
+            return;
+        const State replaced = stateOf(*grid);
+        restore(*grid, state);
+        registerRestore(undo, grid, replaced);
+    });
+}
+
+} // namespace
+
+GridPicturesUndo::GridPicturesUndo(UndoManager &undo, SKTGraphic &grid)
+    : undo_(undo), grid_(&grid), before_(stateOf(grid))
+{
+}
+
+GridPicturesUndo::~GridPicturesUndo()
+{
+    if (grid_ && stateOf(*grid_) != before_)
+        registerRestore(undo_, grid_, before_);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/records/RecordPictures.h"
+#include "model/records/myTextView.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+#include <utility>
+
+class SKTGraphic;
+class TextStorage;
+class UndoManager;
+
+// Makes a change of a grid's pictures one that undo restores whole: the
+// pictures of a gallery, a slideshow or a table, and the texts of the
+// table's cells, which picture records and cell records cannot tell the
+// page's undo themselves. Taken before the change; when it goes out of
+// scope, what the grid held before is registered, if the change changed
+// anything, and undoing registers what it replaces, for redo.
+class GridPicturesUndo {
+public:
+    // The grid is a gallery, a slideshow or a table.
+    GridPicturesUndo(UndoManager &undo, SKTGraphic &grid);
+    ~GridPicturesUndo();
+    GridPicturesUndo(const GridPicturesUndo &) = delete;
+    GridPicturesUndo &operator=(const GridPicturesUndo &) = delete;
+
+    struct State {
+        TransformViewList pictures;
+        int currentSlide = 0;
+        QList<std::pair<myTextViewPointer, std::shared_ptr<TextStorage>>> cellTexts;
+        bool operator==(const State &) const = default;
+    };
+
+private:
+    UndoManager &undo_;
+    QPointer<SKTGraphic> grid_;
+    State before_;
+};

@@ -1,0 +1,72 @@
+#include "CodegenTestSupport.h"
+
+#include "model/datacentre/PageTextCodec.h"
+
+#include "support/PageMutator.h"
+#include "support/PageRoundTrip.h"
+
+#include <QDir>
+
+#include <cstdint>
+
+namespace {
+
+// The fuzz target's seeds: the hand-made pages and the pages the generator
+// wrote, each as its bytes.
+QList<std::pair<QString, QByteArray>> seeds()
+{
+    QList<std::pair<QString, QByteArray>> all;
+    for (const QString &folder : {QStringLiteral(QUIB_TEST_PAGES_DIR), QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point"),
+                                  QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/responsive")}) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            all.append({name, file.readAll()});
+        }
+    }
+    return all;
+}
+
+const QString pictures = QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).filePath(QStringLiteral("every-element.html"));
+
+class PageRoundTripMutation : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        resetEditionSettings();
+        resetRuntimeState();
+    }
+};
+
+// Every seed, in every layout, as a form page and not, with and without
+// the publish form, is read, generated, and its generated page read and
+// generated again into a whole page.
+TEST_F(PageRoundTripMutation, SeedsGoThereAndBackInEveryEdition)
+{
+    const auto all = seeds();
+    ASSERT_GE(all.size(), 5);
+    for (const auto &[name, bytes] : all)
+        for (std::uint8_t switches = 0; switches < 16; ++switches) {
+            SCOPED_TRACE(name.toStdString() + " switches " + std::to_string(switches));
+            const QString page = PageRoundTrip::run(PageTextCodec::decode(bytes), switches, pictures);
+            EXPECT_TRUE(page.contains(QStringLiteral("</html>")));
+        }
+}
+
+// Damaged pages go there and back without a fault; run under the address
+// sanitizer (scripts/asan), a read of freed memory fails it.
+TEST_F(PageRoundTripMutation, DamagedPagesGoThereAndBack)
+{
+    constexpr int kMutationsPerPage = 32;
+    PageMutator mutator(20261214);
+    for (const auto &[name, bytes] : seeds())
+        for (int i = 0; i < kMutationsPerPage; ++i) {
+            SCOPED_TRACE(name.toStdString() + " mutation " + std::to_string(i));
+            const QString page =
+                PageRoundTrip::run(PageTextCodec::decode(mutator.mutate(bytes)), std::uint8_t(i % 16), pictures);
+            EXPECT_TRUE(page.contains(QStringLiteral("</html>")));
+        }
+}
+
+} // namespace
