@@ -141,6 +141,13 @@ constexpr char sftpFileFailureText[] =
     "appropriate permission to upload to this folder, please also verify your account has sufficient free disk "
     "space.";
 
+constexpr char rawLogText[] =
+    "%1\n"
+    "\n"
+    "Raw Log:\n"
+    "\n"
+    "%2";
+
 // Every value goes in in one pass, so a value holding "%1" stays as it is.
 template <typename... Values>
 QString fill(const char *format, const Values &...values)
@@ -221,7 +228,7 @@ QString UploadMessages::sftpFileFailure(const QString &log, const QString &file)
 
 QString UploadMessages::sftpInitializeFailure(const QString &log) { return fill(initializeFailureText, log); }
 
-QString UploadMessages::withReason(const QString &message, const QString &reason)
+QString UploadMessages::withRawLog(const QString &message, const QString &rawLog)
 {
-    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+    return fill(rawLogText, message, rawLog);
 }

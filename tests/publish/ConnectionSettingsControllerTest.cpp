@@ -114,10 +114,10 @@ TEST_F(ConnectionSettingsControllerTest, SaveCleansTheValuesAndAddsAProfileOnce)
     const ConnectionSettings stored = ConnectionSettings::current();
     EXPECT_EQ(stored.server, "ftp.example.com");
     EXPECT_EQ(stored.portnumber, "212");
-    EXPECT_EQ(stored.remotepath, "publichtml");
+    EXPECT_EQ(stored.remotepath, "public html");
     EXPECT_EQ(stored.baseurl, "http://example.com");
     ASSERT_EQ(sheet_->tableView()->rowCount(), 1);
-    EXPECT_EQ(sheet_->tableView()->item(0, 0)->text(), "FTP ann ftp.example.com\nhttp://example.com\npublichtml\n");
+    EXPECT_EQ(sheet_->tableView()->item(0, 0)->text(), "FTP ann ftp.example.com\nhttp://example.com\npublic html\n");
 
     controller_->showPreferencesPanel();
     type(sheet_->FTPPassword(), "another");

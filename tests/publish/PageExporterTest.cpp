@@ -32,10 +32,9 @@ using Files = QMap<QString, QByteArray>;
 
 class FixedPageGenerator : public CodeGenerationServices {
 public:
-    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override
-    {
-        gGeneratedSourceCode = QStringLiteral("<html>page</html>\n");
-    }
+    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override { gGeneratedSourceCode = source; }
+
+    QString source = QStringLiteral("<html>page</html>\n");
 };
 
 QStringList messages(const QList<AlertRequest> &alerts)
@@ -78,6 +77,23 @@ protected:
     ScopedSeam<DialogService> dialogSeam{&dialogs};
     PageExporter exporter{document};
 };
+
+// A page that names pictures missing from its folder is neither exported to
+// a folder nor packed, and the alert names the missing files.
+TEST_F(PageExporterTest, APageNamingMissingFilesIsNotExported)
+{
+    generator.source = QStringLiteral("<img src=\"page/image1.png\"><div style=\"background:url('page/back.png')\">"
+                                      "<img srcset=\"page/image1.png 1x, page/image3%402x.png 2x\"></div>\n");
+    dialogs.openAnswers = {QStringList{target.path()}};
+    dialogs.saveAnswers = {target.filePath("page.zip")};
+    exporter.exportFileTo();
+    exporter.exportZip();
+    ASSERT_EQ(messages(dialogs.alerts), QStringList({"Page Not Exported", "Page Not Exported"}));
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("page/back.png\npage/image3@2x.png\n"))
+        << dialogs.alerts[0].informativeText.toStdString();
+    EXPECT_FALSE(dialogs.alerts[0].informativeText.contains("image1"));
+    EXPECT_EQ(FileTree::read(target.path()), Files());
+}
 
 // The page is written before it is copied; a name already there is
 // replaced only when the user says so; success is told only when every

@@ -108,6 +108,8 @@ bool TestServer::launch()
             arguments << QStringLiteral("--drop-after") << QString::number(options_.dropDataAfter);
         if (!options_.readOnlyFolder.isEmpty())
             arguments << QStringLiteral("--read-only-folder") << options_.readOnlyFolder;
+        if (!options_.loginFolder.isEmpty())
+            arguments << QStringLiteral("--login-folder") << options_.loginFolder;
         break;
     case Kind::SftpPassword: {
         const QString hostKey = work_.filePath(QStringLiteral("host_key"));
@@ -120,6 +122,8 @@ bool TestServer::launch()
                      QStringLiteral("--host-key"), hostKey, QStringLiteral("--events"), events};
         if (!options_.readOnlyFolder.isEmpty())
             arguments << QStringLiteral("--read-only-folder") << options_.readOnlyFolder;
+        if (!options_.refusedReplacement.isEmpty())
+            arguments << QStringLiteral("--refused-replacement") << options_.refusedReplacement;
         break;
     }
     case Kind::Http:

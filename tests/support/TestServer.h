@@ -28,6 +28,8 @@ public:
         bool refuseReplacingRename = false; // FTP: no rename onto an existing file
         qint64 dropDataAfter = 0;           // FTP: uploads' data connections close after so many bytes
         QString readOnlyFolder;             // FTP, SftpPassword: a folder where nothing may be stored
+        QString loginFolder;                // FTP: where logins start, below a root they may leave
+        QString refusedReplacement;         // SftpPassword: a file name no upload may take the place of
         QString servedFolder;               // Http, Php: the folder to serve (else its own)
         QStringList phpSettings;            // Php: "name=value" settings for php -d
     };
