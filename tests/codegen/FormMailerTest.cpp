@@ -34,7 +34,7 @@ QString mailMessage(const QString &page)
 {
     if (page.contains("$body = \""))
         return between(page, "$body = \"", "\";\n$host");
-    return between(between(page, "$formSent = mail($formTo, '", "$headers);"), "', '", "', ");
+    return between(page, "chunk_split(base64_encode('", "')), $headers);");
 }
 
 // "php -l" over the text: the PHP interpreter's syntax check.
@@ -88,7 +88,7 @@ TEST(FormMailer, HeadersTakeOnlyThePagesAddressesAndAWellFormedReplyTo)
         const char *headerBlock;
     };
     const Case cases[] = {
-        {"no copy and no reply-to field: From and Content-type only, after an empty line",
+        {"no copy and no reply-to field: From and the content headers only, after an empty line",
          [](SKTDocument &page) {
              for (SKTText *text : page.textAreas())
                  text->setMarkAsReplyToEmailFlag(0);

@@ -249,4 +249,9 @@ TEST_F(ConnectionSettingsControllerTest, AFailedTestOffersTheConnectionLogToView
     controller_->showConnectionLog(QStringLiteral("mail went wrong"));
     EXPECT_EQ(log->windowTitle(), ConnectionLogWindowController::errorLogTitle);
     EXPECT_EQ(log->textView()->toPlainText(), "mail went wrong");
+    EXPECT_FALSE(controller_->connectionLog().contains(QLatin1String("Classic Mode")));
+
+    // The window closes from its own button, where no window manager adds one.
+    log->closeButton()->click();
+    EXPECT_FALSE(log->isVisible());
 }

@@ -210,6 +210,7 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
     EXPECT_EQ(reports[0].counter, 0);
     EXPECT_TRUE(reports[0].details.startsWith(
         UploadMessages::ftpConnectFailure("127.0.0.1", "1", "Passive", ftp->userName(), QString())));
+    EXPECT_FALSE(reports[0].details.contains(QLatin1String("Classic Mode"))) << "no such switch exists";
 
     // A refused FTPS login in active mode.
     trustTestServer(*ftps, FileTransfer::Protocol::Ftps);
