@@ -260,11 +260,11 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
 // missing level is made, in order, over every protocol.
 TEST_F(UploadFTPSTest, EveryMissingFolderOfThePathIsMadeBeforeItsFirstFile)
 {
-    for (const Kind kind : {Kind::Ftp, Kind::SftpPassword, Kind::Sshd}) {
+    for (const Kind kind : {Kind::Ftp, Kind::Vsftpd, Kind::SftpPassword, Kind::Sshd}) {
         SCOPED_TRACE(int(kind));
         const auto server = TestServer::start(kind);
         ASSERT_TRUE(server);
-        const bool ftp = kind == Kind::Ftp;
+        const bool ftp = kind == Kind::Ftp || kind == Kind::Vsftpd;
         useTestServer(*server, ftp ? ConnectionKeys::typeFTP : ConnectionKeys::typeSFTP, QStringLiteral("www/my site"));
         if (!ftp)
             trustTestServer(*server, FileTransfer::Protocol::Sftp);
@@ -279,34 +279,40 @@ TEST_F(UploadFTPSTest, EveryMissingFolderOfThePathIsMadeBeforeItsFirstFile)
         const auto reports = delegate.reports();
         ASSERT_EQ(reports.size(), 2);
         EXPECT_TRUE(reports[1].result) << reports[1].details.toStdString();
-        EXPECT_EQ(server->fileContents("www/my site/page/a.png"), "picture");
-        EXPECT_EQ(server->fileContents("www/my site/page.html"), "page");
+        const QString login = kind == Kind::Vsftpd ? QStringLiteral("home/") : QString();
+        EXPECT_EQ(server->fileContents(login + "www/my site/page/a.png"), "picture");
+        EXPECT_EQ(server->fileContents(login + "www/my site/page.html"), "page");
     }
 }
 
-// On a server that does not lock the user into the login folder, FTP
-// folders are found from the login folder, as SFTP's are; a remote path
-// beginning with "/" starts at the server's root.
+// On servers that do not lock the user into the login folder (vsftpd's
+// default, and pyftpdlib made to start below its root), FTP folders are
+// found from the login folder, as SFTP's are; a remote path beginning with
+// "/" starts at the server's root.
 TEST_F(UploadFTPSTest, FtpFoldersStartAtTheLoginFolder)
 {
     TestServer::Options options;
-    options.loginFolder = QStringLiteral("home/publisher");
-    const auto server = TestServer::start(Kind::Ftp, options);
-    ASSERT_TRUE(server);
-    struct Case {
-        const char *remotePath;
-        const char *landsIn;
-    };
-    for (const Case &c : {Case{"www", "home/publisher/www"}, Case{"", "home/publisher"}, Case{"/srv/site", "srv/site"}}) {
-        SCOPED_TRACE(c.remotePath);
-        useTestServer(*server, ConnectionKeys::typeFTP, QLatin1String(c.remotePath));
-        const auto reports = run({item("/page", "a.png", "picture"), item("", "page.html", "page")});
-        ASSERT_EQ(reports.size(), 2);
-        EXPECT_TRUE(reports[1].result) << reports[1].details.toStdString();
-        EXPECT_EQ(server->fileContents(QLatin1String(c.landsIn) + QStringLiteral("/page/a.png")), "picture");
-        EXPECT_EQ(server->fileContents(QLatin1String(c.landsIn) + QStringLiteral("/page.html")), "page");
+    options.loginFolder = QStringLiteral("home");
+    for (const Kind kind : {Kind::Ftp, Kind::Vsftpd}) {
+        SCOPED_TRACE(int(kind));
+        const auto server = TestServer::start(kind, options);
+        ASSERT_TRUE(server);
+        struct Case {
+            QString remotePath;
+            QString landsIn;
+        };
+        const Case cases[] = {{"www", "home/www"}, {"", "home"}, {server->serverPath("srv/site"), "srv/site"}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.remotePath.toStdString());
+            useTestServer(*server, ConnectionKeys::typeFTP, c.remotePath);
+            const auto reports = run({item("/page", "a.png", "picture"), item("", "page.html", "page")});
+            ASSERT_EQ(reports.size(), 2);
+            EXPECT_TRUE(reports[1].result) << reports[1].details.toStdString();
+            EXPECT_EQ(server->fileContents(c.landsIn + QStringLiteral("/page/a.png")), "picture");
+            EXPECT_EQ(server->fileContents(c.landsIn + QStringLiteral("/page.html")), "page");
+        }
+        EXPECT_FALSE(QFileInfo::exists(server->filePath("www")));
     }
-    EXPECT_FALSE(QFileInfo::exists(server->filePath("www")));
 }
 
 namespace {
