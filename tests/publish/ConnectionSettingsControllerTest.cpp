@@ -5,6 +5,7 @@
 #include "publish/ConnectionSettingsController.h"
 #include "publish/PreferenceWindowController.h"
 #include "publish/SavedMailingListViewController.h"
+#include "publish/TrustedServerView.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -254,4 +256,30 @@ TEST_F(ConnectionSettingsControllerTest, AFailedTestOffersTheConnectionLogToView
     // The window closes from its own button, where no window manager adds one.
     log->closeButton()->click();
     EXPECT_FALSE(log->isVisible());
+}
+
+// A server whose key changed legitimately: the settings show the key trusted
+// for their server, and Forget makes the next connection ask again.
+TEST_F(ConnectionSettingsControllerTest, TheTrustedHostKeyIsShownAndCanBeForgotten)
+{
+    const auto sftp = TestServer::start(TestServer::Kind::SftpPassword);
+    ASSERT_TRUE(sftp);
+    trustTestServer(*sftp, FileTransfer::Protocol::Sftp);
+    TrustedServerView *trusted = sheet_->trustedServerView();
+    EXPECT_TRUE(trusted->isHidden()) << "nothing is trusted for an empty server";
+
+    type(sheet_->FTPServer(), QStringLiteral("127.0.0.1"));
+    type(sheet_->FTPServerPortNumber(), QString::number(sftp->port()));
+    sheet_->FTPTypeSegmentedControl()->button(PreferenceWindowController::segmentSFTP)->click();
+    EXPECT_FALSE(trusted->isHidden());
+    EXPECT_EQ(trusted->identityLabel()->text(), "Trusted host key: " + sftp->hostKeyFingerprint());
+    sheet_->FTPTypeSegmentedControl()->button(PreferenceWindowController::segmentFTP)->click();
+    EXPECT_TRUE(trusted->isHidden()) << "FTP trusts no identity";
+    sheet_->FTPTypeSegmentedControl()->button(PreferenceWindowController::segmentSFTP)->click();
+
+    trusted->forgetButton()->click();
+    EXPECT_TRUE(trusted->isHidden());
+    FileTransfer transfer(sftp->login(FileTransfer::Protocol::Sftp), PeerTrustStore());
+    EXPECT_EQ(transfer.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
+    EXPECT_EQ(transfer.peerVerdict().state, PeerVerdict::State::Unknown) << "asked again, not refused as changed";
 }
