@@ -93,12 +93,14 @@ TEST(FormMailer, HeadersTakeOnlyThePagesAddressesAndAWellFormedReplyTo)
              for (SKTText *text : page.textAreas())
                  text->setMarkAsReplyToEmailFlag(0);
          },
-         "\n\n$headers=\"From:owner@example.com\\r\\nContent-type:text/html\\r\\n\";\n"},
+         "\n\n$headers=\"From:owner@example.com\\r\\nMIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+         "Content-Transfer-Encoding: base64\\r\\n\";\n"},
         {"a copy address with line breaks and the reply-to field",
          [](SKTDocument &page) { page.formSettings().siteCCFeedbackEmail = "copy@example.com\r\nBcc: all@x.org"; },
          "\n$reply_email = formFieldIsEmail('form2') ? str_replace(array(\"\\r\", \"\\n\"), '', "
          "strip_tags($_REQUEST['form2'])) : false;\n"
-         "$headers=\"From:owner@example.com\\r\\nContent-type:text/html\\r\\n\";\n"
+         "$headers=\"From:owner@example.com\\r\\nMIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+         "Content-Transfer-Encoding: base64\\r\\n\";\n"
          "$formCC = \"copy@example.comBcc: all@x.org\";\nif (filter_var($formCC, FILTER_VALIDATE_EMAIL) !== false)\n"
          "$headers.=\"CC:$formCC\\r\\n\";\nif ($reply_email !== false)\n"
          "$headers.=\"Reply-To:$reply_email\\r\\n\";\n"},
@@ -110,7 +112,8 @@ TEST(FormMailer, HeadersTakeOnlyThePagesAddressesAndAWellFormedReplyTo)
          },
          "\n$reply_email = formFieldIsEmail('form7') ? str_replace(array(\"\\r\", \"\\n\"), '', "
          "strip_tags($_REQUEST['form7'])) : false;\n"
-         "$headers=\"From:owner@example.com\\r\\nContent-type:text/html\\r\\n\";\nif ($reply_email !== false)\n"
+         "$headers=\"From:owner@example.com\\r\\nMIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+         "Content-Transfer-Encoding: base64\\r\\n\";\nif ($reply_email !== false)\n"
          "$headers.=\"Reply-To:$reply_email\\r\\n\";\n"},
     };
     for (const Case &c : cases) {
