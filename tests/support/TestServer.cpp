@@ -184,21 +184,17 @@ bool TestServer::launchSshd()
     // Another process may take the free port before sshd binds it.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int port = freePort();
-        const QString config = work_.filePath(QStringLiteral("sshd_config"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) {
-            ADD_FAILURE() << "no sshd configuration";
+        const QString config = writeConfiguration(
+            QStringLiteral("sshd_config"),
+            QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile none\n"
+                           "AuthorizedKeysFile %3\nUsePAM no\nStrictModes no\n"
+                           "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
+                           "PermitRootLogin prohibit-password\n"
+                           "Subsystem sftp internal-sftp -d %4\n")
+                .arg(port)
+                .arg(hostKey, work_.filePath(QStringLiteral("authorized_keys")), root()));
+        if (config.isEmpty())
             return false;
-        }
-        file.write(QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile none\n"
-                                  "AuthorizedKeysFile %3\nUsePAM no\nStrictModes no\n"
-                                  "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
-                                  "PermitRootLogin prohibit-password\n"
-                                  "Subsystem sftp internal-sftp -d %4\n")
-                       .arg(port)
-                       .arg(hostKey, work_.filePath(QStringLiteral("authorized_keys")), root())
-                       .toUtf8());
-        file.close();
         process_.start(QLatin1String(sshd), {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config});
         int listening = 0;
         if (waitForLine(QStringLiteral("Server listening on 127\\.0\\.0\\.1 port (\\d+)"), &listening)) {
@@ -209,6 +205,17 @@ bool TestServer::launchSshd()
     }
     ADD_FAILURE() << "sshd did not start";
     return false;
+}
+
+QString TestServer::writeConfiguration(const QString &name, const QString &text) const
+{
+    const QString path = work_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        ADD_FAILURE() << "no configuration file " << name.toStdString();
+        return QString();
+    }
+    return path;
 }
 
 bool TestServer::addLocalUser()
@@ -254,21 +261,17 @@ bool TestServer::launchVsftpd()
     // Another process may take the free port before vsftpd binds it.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int port = freePort();
-        const QString config = work_.filePath(QStringLiteral("vsftpd.conf"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) {
-            ADD_FAILURE() << "no vsftpd configuration";
-            return false;
-        }
         // The PAM service named here does not exist, so the system's default
         // password check applies to the throwaway user.
-        file.write(QStringLiteral("listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
-                                  "anonymous_enable=NO\nlocal_enable=YES\nwrite_enable=YES\nlocal_umask=022\n"
-                                  "chroot_local_user=NO\ncheck_shell=NO\npam_service_name=quib_test_vsftpd\n"
-                                  "seccomp_sandbox=NO\nxferlog_enable=NO\npasv_enable=YES\n")
-                       .arg(port)
-                       .toUtf8());
-        file.close();
+        const QString config = writeConfiguration(
+            QStringLiteral("vsftpd.conf"),
+            QStringLiteral("listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
+                           "anonymous_enable=NO\nlocal_enable=YES\nwrite_enable=YES\nlocal_umask=022\n"
+                           "chroot_local_user=NO\ncheck_shell=NO\npam_service_name=quib_test_vsftpd\n"
+                           "seccomp_sandbox=NO\nxferlog_enable=NO\npasv_enable=YES\n")
+                .arg(port));
+        if (config.isEmpty())
+            return false;
         process_.start(QStringLiteral("/usr/sbin/vsftpd"), {config});
         if (waitForPort(port)) {
             port_ = port;

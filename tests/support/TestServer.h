@@ -70,6 +70,9 @@ private:
     bool launchSshd();
     bool launchVsftpd();
     bool addLocalUser();
+    // The path of the file written into the work folder; empty after a
+    // recorded failure.
+    QString writeConfiguration(const QString &name, const QString &text) const;
     bool waitForPort(int port);
     bool waitForLine(const QString &pattern, int *port);
     QString script(const QString &name) const;
