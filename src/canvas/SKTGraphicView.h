@@ -152,6 +152,8 @@ public:
     // export without watermark).
     bool clearBackground() const { return _clearBackground; }
     void setClearBackground(bool clear) { _clearBackground = clear; }
+    // Off for a canvas that draws the page as it is published.
+    void setShowsEditingAids(bool shows) { _drawingView.showsEditingAids = shows; }
     // Elements are not drawn while set; page colour and grid still are.
     bool pauseDrawGraphicFlag() const { return _pauseDrawGraphicFlag; }
     void setPauseDrawGraphicFlag(bool pause) { _pauseDrawGraphicFlag = pause; }
@@ -556,7 +558,7 @@ private:
     QRectF _marqueeSelectionBounds;
     bool _isHidingHandles = false;
     Scheduler::TaskId _handleShowingTimer = 0;
-    const DrawingView _drawingView;
+    DrawingView _drawingView;
     SectionLayoutEngine _sections;
     CanvasContextMenu *_contextMenu = nullptr;
     std::unique_ptr<CanvasDropFactories> _dropFactories;

@@ -10,6 +10,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTSlideshow.h"
 #include "platform/UserDefaults.h"
 
 #include "support/ArchiveEntry.h"
@@ -237,6 +238,24 @@ TEST_F(PageExporterTest, PageImagesTakeTheSizeOfTheTable)
         EXPECT_EQ(image.size(), c.size);
         EXPECT_EQ(document.mailSettings().mailImage.size(), c.size);
     }
+}
+
+// Pictures of the page show it as it is published: the canvas's dashed
+// frame of an empty slideshow is not drawn into them.
+TEST_F(PageExporterTest, PicturesLeaveOutTheCanvasGuides)
+{
+    PageSettings &settings = document.pageSettings();
+    settings.pageColorHexString = QStringLiteral("FFFFFF");
+    settings.pageColor = QColor(Qt::white);
+    auto show = std::make_shared<SKTSlideshow>();
+    show->setBounds(QRectF(20, 20, 120, 60));
+    document.insertGraphic(show, 0);
+    const QImage image = PageImageExport::generatePNG(document, false);
+    ASSERT_GE(image.width(), 140);
+    int marked = 0;
+    for (int x = 20; x < 140; ++x)
+        marked += image.pixel(x, 20) != QColor(Qt::white).rgb() ? 1 : 0;
+    EXPECT_EQ(marked, 0);
 }
 
 // A transparent picture leaves the page colour out, and the page keeps its
