@@ -11,6 +11,8 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 #include "platform/UserDefaults.h"
 
 #include "support/ArchiveEntry.h"
@@ -256,6 +258,35 @@ TEST_F(PageExporterTest, PicturesLeaveOutTheCanvasGuides)
     for (int x = 20; x < 140; ++x)
         marked += image.pixel(x, 20) != QColor(Qt::white).rgb() ? 1 : 0;
     EXPECT_EQ(marked, 0);
+}
+
+// In the absolute layout a browser sets a text box's text inside the padding
+// of its rule (the smaller of 10 and 0.11 of its height): the picture too.
+TEST_F(PageExporterTest, PicturesSetTextInsideTheBrowsersPadding)
+{
+    PageSettings &settings = document.pageSettings();
+    settings.pageColorHexString = QStringLiteral("FFFFFF");
+    settings.pageColor = QColor(Qt::white);
+    auto text = std::make_shared<SKTText>();
+    text->setBounds(QRectF(20, 20, 200, 100));
+    text->contents().setString(QStringLiteral("HHHH"));
+    document.insertGraphic(text, 0);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral("HHHH")), 10);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(50, QStringLiteral("HHHH")), 5);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral("  ")), 0);
+
+    const QImage image = PageImageExport::generatePNG(document, false);
+    int left = image.width();
+    int top = image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    ASSERT_LT(left, image.width()) << "the text is drawn";
+    EXPECT_GE(left, 30);
+    EXPECT_GE(top, 30);
 }
 
 // A transparent picture leaves the page colour out, and the page keeps its
