@@ -70,6 +70,13 @@ protected:
 
     QString work(const QString &name = {}) const { return QDir(working.filePath("work")).filePath(name); }
 
+    void paintPageWhite()
+    {
+        PageSettings &settings = document.pageSettings();
+        settings.pageColorHexString = QStringLiteral("FFFFFF");
+        settings.pageColor = QColor(Qt::white);
+    }
+
     QTemporaryDir resources;
     QTemporaryDir working;
     QTemporaryDir target;
@@ -246,9 +253,7 @@ TEST_F(PageExporterTest, PageImagesTakeTheSizeOfTheTable)
 // frame of an empty slideshow is not drawn into them.
 TEST_F(PageExporterTest, PicturesLeaveOutTheCanvasGuides)
 {
-    PageSettings &settings = document.pageSettings();
-    settings.pageColorHexString = QStringLiteral("FFFFFF");
-    settings.pageColor = QColor(Qt::white);
+    paintPageWhite();
     auto show = std::make_shared<SKTSlideshow>();
     show->setBounds(QRectF(20, 20, 120, 60));
     document.insertGraphic(show, 0);
@@ -264,9 +269,7 @@ TEST_F(PageExporterTest, PicturesLeaveOutTheCanvasGuides)
 // of its rule (the smaller of 10 and 0.11 of its height): the picture too.
 TEST_F(PageExporterTest, PicturesSetTextInsideTheBrowsersPadding)
 {
-    PageSettings &settings = document.pageSettings();
-    settings.pageColorHexString = QStringLiteral("FFFFFF");
-    settings.pageColor = QColor(Qt::white);
+    paintPageWhite();
     auto text = std::make_shared<SKTText>();
     text->setBounds(QRectF(20, 20, 200, 100));
     text->contents().setString(QStringLiteral("HHHH"));
