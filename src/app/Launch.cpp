@@ -90,8 +90,8 @@ int Launch::run(QApplication &app)
         &secrets, &KeyringSecretStore::keyringRefused, &app,
         [](const QString &reason) {
             DialogService::current().runAlert({QObject::tr("Passwords cannot be kept in the keyring"),
-                                               QObject::tr("Passwords you enter are remembered until Quib "
-                                                           "quits, and never written to disk.\n\n%1")
+                                               QObject::tr("%1\n\nPasswords you enter are remembered until Quib "
+                                                           "quits, and never written to disk.")
                                                    .arg(reason),
                                                {QObject::tr("OK")},
                                                AlertRequest::Style::Warning});

@@ -156,6 +156,8 @@ public:
     // export without watermark).
     bool clearBackground() const { return _clearBackground; }
     void setClearBackground(bool clear) { _clearBackground = clear; }
+    // Off for a canvas that draws the page as it is published.
+    void setShowsEditingAids(bool shows) { _drawingView.showsEditingAids = shows; }
     // Elements are not drawn while set; page colour and grid still are.
     bool pauseDrawGraphicFlag() const { return _pauseDrawGraphicFlag; }
     void setPauseDrawGraphicFlag(bool pause) { _pauseDrawGraphicFlag = pause; }
@@ -590,7 +592,7 @@ private:
     QRectF _marqueeSelectionBounds;
     bool _isHidingHandles = false;
     Scheduler::TaskId _handleShowingTimer = 0;
-    const DrawingView _drawingView;
+    DrawingView _drawingView;
     SectionLayoutEngine _sections;
     CanvasContextMenu *_contextMenu = nullptr;
     QPointer<CodeEditorWindowController> _codeEditorWindowController;

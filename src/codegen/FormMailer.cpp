@@ -125,6 +125,16 @@ FieldParts collectFieldParts(const PageGenerationRun &run, bool smtp)
     return parts;
 }
 
+// A header text that is not plain ASCII goes as a UTF-8 encoded word, which
+// both mailers pass on as it stands.
+QString mailHeaderText(const QString &text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    if (plain)
+        return text;
+    return QStringLiteral("=?UTF-8?B?") + QString::fromLatin1(text.toUtf8().toBase64()) + QStringLiteral("?=");
+}
+
 // A header value inside a double-quoted PHP string.
 QString headerLiteral(const QString &value) { return PhpLiteral::doubleQuoted(PhpLiteral::headerValue(value)); }
 
@@ -219,13 +229,13 @@ QString FormMailer::generateFormCode(PageGenerationRun &run)
     }
     QString title = PhpLiteral::headerValue(run.document.pageSettings().pageOfficialName);
     title.remove(u'\'');
-    const QString subject = CodeFormat::format(M::subject, {title});
+    const QString subject = mailHeaderText(CodeFormat::format(M::subject, {title}));
     const QString mailer = smtp ? smtpMailer(settings, subject, parts.message, checks.replyToTag.has_value())
                                 : phpMailer(settings, subject, parts.message);
 
     const QString phpBlock = CodeFormat::format(
         M::phpBlock,
-        {M::questionCode, M::fieldFunctions, parts.captureLines, headerBlock(settings, checks.replyToTag),
+        {M::questionCode, M::fieldFunctions, PhpLiteral::singleQuoted(M::failureMessage), parts.captureLines, headerBlock(settings, checks.replyToTag),
          anyOf(checks.missingTests), PhpLiteral::singleQuoted(settings.formRequiredResponse),
          anyOf(checks.badEmailTests), PhpLiteral::singleQuoted(settings.formEmailVerificationMsg), mailer,
          afterSending(settings), PhpLiteral::singleQuoted(M::failureMessage)});

@@ -26,11 +26,14 @@ inline const QString fieldFunctions = QStringLiteral(
     "return is_string($value) && filter_var($value, FILTER_VALIDATE_EMAIL) !== false;\n}\n"
     "function formAlert($text)\n{\necho '<script>alert(' . json_encode($text, JSON_HEX_TAG | JSON_HEX_AMP | "
     "JSON_HEX_APOS | JSON_HEX_QUOT) . ');</script>';\n}\n");
-// question code, field functions, capture lines, header block, missing
-// test, e-mail test, required message, e-mail message, mailer statement,
-// what a sent mail shows, failure message
+// question code, field functions, failure message, capture lines, header
+// block, missing test, e-mail test, required message, e-mail message, mailer
+// statement, what a sent mail shows, failure message. A post larger than
+// PHP's limit arrives without its fields: it gets the failure message.
 inline const QString phpBlock = QStringLiteral(
-    "<?php\n%@%@if (isset($_REQUEST['email']))\n{%@\n%@\n$formSent = false;\n"
+    "<?php\n%@%@if (($_SERVER['REQUEST_METHOD'] ?? '') === 'POST' && empty($_POST) && "
+    "(int)($_SERVER['CONTENT_LENGTH'] ?? 0) > 0)\nformAlert('%@');\n"
+    "elseif (isset($_REQUEST['email']))\n{%@\n%@\n$formSent = false;\n"
     "if (%@)\nformAlert('%@');\nelseif (%@)\nformAlert('%@');\nelse\n{\n%@\nif ($formSent)\n%@\nelse\n"
     "formAlert('%@');\n}\n}\n?>\n");
 // the sent message
@@ -55,8 +58,11 @@ inline const QString replyToLine = QStringLiteral(
     "strip_tags($_REQUEST['form%d'])) : false;");
 // reply-to line, header line
 inline const QString headerBlock = QStringLiteral("%@\n%@");
-// receiving address, copy part, reply part
-inline const QString headerLine = QStringLiteral("$headers=\"From:%@\\r\\nContent-type:text/html\\r\\n\";%@%@");
+// receiving address, copy part, reply part. The HTML body goes in UTF-8,
+// base64-encoded so that no line of it is too long for a mail server.
+inline const QString headerLine = QStringLiteral(
+    "$headers=\"From:%@\\r\\nMIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+    "Content-Transfer-Encoding: base64\\r\\n\";%@%@");
 // copy address: a malformed one is left out
 inline const QString copyPart = QStringLiteral(
     "\n$formCC = \"%@\";\nif (filter_var($formCC, FILTER_VALIDATE_EMAIL) !== false)\n"
@@ -69,7 +75,7 @@ inline const QString subject = QStringLiteral("Feedback from %@");
 // receiving address, subject, message
 inline const QString phpMailer = QStringLiteral(
     "$formTo = '%@';\nif (filter_var($formTo, FILTER_VALIDATE_EMAIL) !== false)\n"
-    "$formSent = mail($formTo, '%@', '%@', $headers);");
+    "$formSent = mail($formTo, '%@', chunk_split(base64_encode('%@')), $headers);");
 // receiving address twice, copy address, subject, message, server, user
 // name, password line, reply header. A server written "host:port"
 // names its port; PEAR's Mail is optional on a host.
@@ -80,12 +86,14 @@ inline const QString smtpMailer = QStringLiteral(
     "$port = 25;\nif (preg_match('/^(.+):(\\d+)$/', $host, $hostAndPort))\n"
     "{\n$host = $hostAndPort[1];\n$port = (int)$hostAndPort[2];\n}\n"
     "$username = \"%@\";\n%@\n"
-    "$headers = array ('From' => $from,\n'To' => $to,\n'Content-type'=>\"text/html\",\n'Subject' => $subject);\n"
+    "$headers = array ('From' => $from,\n'To' => $to,\n'MIME-Version' => '1.0',\n"
+    "'Content-Type' => 'text/html; charset=UTF-8',\n'Content-Transfer-Encoding' => 'base64',\n"
+    "'Subject' => $subject);\n"
     "if ($cc !== \"\")\n$headers['Cc'] = $cc;%@\n"
     "if (filter_var($to, FILTER_VALIDATE_EMAIL) !== false && class_exists('Mail'))\n{\n"
     "$smtp = Mail::factory('smtp',\narray ('host' => $host,\n'port' => $port,\n'auth' => true,\n"
     "'username' => $username,\n'password' => $password));\n"
-    "$mail = $smtp->send($recipients, $headers, $body);\n$formSent = !PEAR::isError($mail);\n}");
+    "$mail = $smtp->send($recipients, $headers, chunk_split(base64_encode($body)));\n$formSent = !PEAR::isError($mail);\n}");
 inline const QString smtpReplyPart = QStringLiteral("\nif ($reply_email !== false)\n$headers['Reply-To'] = $reply_email;");
 // message so far
 inline const QString smtpIPLine = QStringLiteral("%@<p><br>Message sent from IP: $ip<p>");

@@ -30,11 +30,14 @@ QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).c
 int holds(const QString &text, QLatin1String marker) { return text.contains(marker) ? 1 : 0; }
 
 // The page file of a responsive page: beside its thumbnails, or its design
-// form inside its asset folder when that is there.
+// form inside its asset folder when that is there. A form package's page is
+// its PHP file, whatever HTML file lies beside it (a starter page's, for
+// one); another package without an HTML page file holds a form page.
 QString responsivePageFile(const QString &thumbnailBase, const QString &temporaryFolderPath, const QString &name,
                            QString &extension)
 {
-    extension = QFileInfo::exists(thumbnailBase + u'.' + kHtmlExtension) ? kHtmlExtension : kPhpExtension;
+    if (extension != kPhpExtension)
+        extension = QFileInfo::exists(thumbnailBase + u'.' + kHtmlExtension) ? kHtmlExtension : kPhpExtension;
     const QString designForm = QDir(temporaryFolderPath).filePath(name + u'/' + name + u'.' + extension);
     return QFileInfo::exists(designForm) ? designForm : thumbnailBase + u'.' + extension;
 }

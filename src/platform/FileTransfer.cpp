@@ -13,6 +13,7 @@ constexpr long connectTimeoutMs = 15000;
 constexpr long ftpLowSpeedSeconds = 30;
 constexpr long sftpIdleSeconds = 15;
 constexpr char temporarySuffix[] = ".upload";
+constexpr char asideSuffix[] = ".previous";
 constexpr char authenticatedText[] = "Authentication complete";
 constexpr qsizetype listingLimit = 16 * 1024 * 1024;
 
@@ -84,6 +85,11 @@ QString FileTransfer::temporaryName(const QString &fileName)
     return QLatin1Char('.') + fileName + QLatin1String(temporarySuffix);
 }
 
+QString FileTransfer::asideName(const QString &fileName)
+{
+    return QLatin1Char('.') + fileName + QLatin1String(asideSuffix);
+}
+
 bool FileTransfer::isTemporaryName(const QString &name)
 {
     const qsizetype suffixLength = qsizetype(sizeof temporarySuffix) - 1;
@@ -140,9 +146,11 @@ QString FileTransfer::lastErrorText() const
     return text + QStringLiteral("\n\n") + trace_.text();
 }
 
-QString FileTransfer::absoluteFtpFolder(const QString &folder) const
+QString FileTransfer::serverFolder(const QString &folder) const
 {
-    return folder.startsWith(QLatin1Char('/')) ? folder : entryPath_ + QLatin1Char('/') + folder;
+    if (isSftp() || folder.startsWith(QLatin1Char('/')))
+        return folder;
+    return QLatin1Char('/') + (segmentsOf(entryPath_) + segmentsOf(folder)).join(QLatin1Char('/'));
 }
 
 std::optional<QByteArray> FileTransfer::urlFor(const QString &folder, const QString &fileName) const
@@ -154,7 +162,7 @@ std::optional<QByteArray> FileTransfer::urlFor(const QString &folder, const QStr
         segments = segmentsOf(folder);
     } else {
         path = "/%2F"; // from the server's root, whatever folder the last transfer left
-        segments = segmentsOf(absoluteFtpFolder(folder));
+        segments = segmentsOf(serverFolder(folder));
     }
     path += encodedPath(segments);
     if (!segments.isEmpty())
@@ -187,7 +195,7 @@ std::optional<QByteArray> FileTransfer::loginFolderUrl() const { return urlWithP
 
 QByteArray FileTransfer::serverPath(const QString &folder, const QString &fileName) const
 {
-    const QString path = isSftp() ? folder : absoluteFtpFolder(folder);
+    const QString path = serverFolder(folder);
     QStringList parts = segmentsOf(path);
     if (!fileName.isEmpty())
         parts.append(fileName);
@@ -356,14 +364,18 @@ bool FileTransfer::createRemoteDir(const QString &folder)
     refusal_.clear();
     if (refusePaths({folder}))
         return false;
-    const auto url = loginFolderUrl();
-    if (!url)
-        return false;
-    prepare(*url);
-    curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
-    const QByteArray path = serverPath(folder, QString());
-    quote_ = CurlHandles::list({isSftp() ? "mkdir " + quoted(path) : "MKD " + path});
-    return perform() == CURLE_OK;
+    // Every level in order, from the top; "*": a level that exists already
+    // (or lies above the login folder) fails alone.
+    const QString path = serverFolder(folder);
+    const QByteArray start = path.startsWith(QLatin1Char('/')) ? QByteArray("/") : QByteArray();
+    QByteArrayList levels;
+    QStringList made;
+    for (const QString &segment : segmentsOf(path)) {
+        made.append(segment);
+        const QByteArray level = start + made.join(QLatin1Char('/')).toUtf8();
+        levels.append(isSftp() ? "*mkdir " + quoted(level) : "*MKD " + level);
+    }
+    return levels.isEmpty() || runCommands(levels);
 }
 
 CURLcode FileTransfer::upload(const QString &localPath, const QByteArray &url, const QByteArrayList &afterwards)
@@ -398,19 +410,25 @@ FileTransfer::PutResult FileTransfer::putFile(const QString &localPath, const QS
     if (!temporaryUrl || !liveUrl)
         return PutResult::Failed;
 
-    // FTP renames inside the folder the transfer entered. OpenSSH's SFTP
-    // rename never replaces a file (and libssh2 lacks the replacing one), so
-    // the old file goes first; "*" lets that fail when there is none.
+    // FTP renames inside the folder the transfer entered, replacing the old
+    // file in one step. OpenSSH's SFTP rename never replaces a file (and
+    // libssh2 lacks the replacing one), so the old file steps aside first and
+    // goes only once the new one is in place: the server always holds a whole
+    // copy. "*" lets a step fail when there is nothing to move or remove.
     QByteArrayList renameIntoPlace;
-    QByteArray leftoverRemoval;
+    QByteArrayList afterDirectStore;
+    QByteArray putBack;
     if (isSftp()) {
         const QByteArray target = quoted(serverPath(folder, fileName));
         const QByteArray source = quoted(serverPath(folder, temporary));
-        renameIntoPlace = {"*rm " + target, "rename " + source + ' ' + target};
-        leftoverRemoval = "*rm " + source;
+        const QByteArray aside = quoted(serverPath(folder, asideName(fileName)));
+        renameIntoPlace = {"*rm " + aside, "*rename " + target + ' ' + aside, "rename " + source + ' ' + target,
+                           "*rm " + aside};
+        putBack = "*rename " + aside + ' ' + target;
+        afterDirectStore = {"*rm " + source, "*rm " + aside};
     } else {
         renameIntoPlace = {"RNFR " + temporary.toUtf8(), "RNTO " + fileName.toUtf8()};
-        leftoverRemoval = "*DELE " + temporary.toUtf8();
+        afterDirectStore = {"*DELE " + temporary.toUtf8()};
     }
 
     const CURLcode result = upload(localPath, *temporaryUrl, renameIntoPlace);
@@ -418,9 +436,22 @@ FileTransfer::PutResult FileTransfer::putFile(const QString &localPath, const QS
         return PutResult::Stored;
     if (result != CURLE_QUOTE_ERROR)
         return PutResult::Failed;
+    if (!putBack.isEmpty())
+        runCommands({putBack});
     // The server keeps the whole file under the temporary name but will not
     // rename it: store it under the live name itself.
-    return upload(localPath, *liveUrl, {leftoverRemoval}) == CURLE_OK ? PutResult::StoredDirectly : PutResult::Failed;
+    return upload(localPath, *liveUrl, afterDirectStore) == CURLE_OK ? PutResult::StoredDirectly : PutResult::Failed;
+}
+
+bool FileTransfer::runCommands(const QByteArrayList &commands)
+{
+    const auto url = loginFolderUrl();
+    if (!url)
+        return false;
+    prepare(*url);
+    curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
+    quote_ = CurlHandles::list(commands);
+    return perform() == CURLE_OK;
 }
 
 std::optional<QByteArray> FileTransfer::listing(const QByteArray &url, const char *command)
@@ -481,11 +512,6 @@ void FileTransfer::clearLeftovers(const QString &folder)
         const QByteArray path = serverPath(folder, name);
         removals.append(isSftp() ? "*rm " + quoted(path) : "*DELE " + path);
     }
-    const auto url = loginFolderUrl();
-    if (removals.isEmpty() || !url)
-        return;
-    prepare(*url);
-    curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
-    quote_ = CurlHandles::list(removals);
-    perform();
+    if (!removals.isEmpty())
+        runCommands(removals);
 }

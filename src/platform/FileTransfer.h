@@ -54,7 +54,7 @@ public:
     ConnectResult connect();
     // FTP: enters the folder.
     bool changeRemoteDir(const QString &folder);
-    // Makes the folder (its parent must exist).
+    // Makes the folder and every missing folder above it, in order.
     bool createRemoteDir(const QString &folder);
     PutResult putFile(const QString &localPath, const QString &folder, const QString &fileName);
     // Removes from the folder the files that uploads cut off by a dropped
@@ -73,9 +73,15 @@ public:
     const QString &lastRefusal() const { return refusal_; }
 
     const Login &login() const { return login_; }
+    // The folder as the server names it: FTP resolves a relative folder
+    // against the login folder it reported when the connection opened.
+    QString serverFolder(const QString &folder) const;
 
     // The name a file travels under before it is renamed into place.
     static QString temporaryName(const QString &fileName);
+    // SFTP: the name the live file steps aside to while its new copy takes
+    // its place.
+    static QString asideName(const QString &fileName);
     // True for a name temporaryName() gives.
     static bool isTemporaryName(const QString &name);
     // A line break or NUL would end an FTP command early and start another.
@@ -85,7 +91,6 @@ public:
 
 private:
     bool isSftp() const { return login_.protocol == Protocol::Sftp; }
-    QString absoluteFtpFolder(const QString &folder) const;
     std::optional<QByteArray> urlFor(const QString &folder, const QString &fileName) const;
     std::optional<QByteArray> urlWithPath(const QByteArray &path) const;
     std::optional<QByteArray> loginFolderUrl() const;
@@ -94,6 +99,8 @@ private:
     bool refusePaths(std::initializer_list<QString> paths);
     void prepare(const QByteArray &url);
     CURLcode perform();
+    // Sends commands from the login folder; the last failure stays reported.
+    bool runCommands(const QByteArrayList &commands);
     CURLcode upload(const QString &localPath, const QByteArray &url, const QByteArrayList &afterwards);
     // The names of the folder's files; for a server that cannot tell files
     // from folders, of every entry.

@@ -57,7 +57,7 @@ bool KeyringSecretStore::writeSecret(const QString &service, const QString &acco
             fallback_.removeSecret(service, account);
             return true;
         }
-        noteRefusal(job.errorString());
+        noteRefusal(job.error(), job.errorString());
     }
     return fallback_.writeSecret(service, account, secret);
 }
@@ -73,9 +73,36 @@ bool KeyringSecretStore::removeSecret(const QString &service, const QString &acc
     return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
 }
 
-void KeyringSecretStore::noteRefusal(const QString &reason)
+QString KeyringSecretStore::refusalReason(int keychainError, const QString &libraryText)
 {
-    qWarning().noquote() << "The keyring refused a password; it is kept for this run only:" << reason;
+    QString what;
+    switch (keychainError) {
+    case QKeychain::NoBackendAvailable:
+        what = QStringLiteral("No keyring service is running (the desktop's Secret Service or KWallet).");
+        break;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        what = QStringLiteral("The keyring service (the desktop's Secret Service or KWallet) refused access; it "
+                              "may be locked.");
+        break;
+    case QKeychain::NotImplemented:
+        what = QStringLiteral("This system's keyring service cannot store passwords.");
+        break;
+    default:
+        what = QStringLiteral("The keyring service (the desktop's Secret Service or KWallet) did not store the "
+                              "password.");
+        break;
+    }
+    const QString detail = libraryText.trimmed();
+    if (!detail.isEmpty() && detail.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) != 0)
+        what += QStringLiteral(" (%1)").arg(detail);
+    return what + QStringLiteral(" The password is kept for this run only.");
+}
+
+void KeyringSecretStore::noteRefusal(int keychainError, const QString &libraryText)
+{
+    const QString reason = refusalReason(keychainError, libraryText);
+    qWarning().noquote() << "The keyring refused a password:" << reason;
     refused_ = true;
     emit keyringRefused(reason);
 }

@@ -18,12 +18,17 @@ public:
     bool removeSecret(const QString &service, const QString &account) override;
     bool isPersistent() const override { return !refused_; }
 
+    // Which keyring service failed and how, for the user: the library's own
+    // text is often only "Unknown error".
+    static QString refusalReason(int keychainError, const QString &libraryText);
+
 signals:
+    // The reason as refusalReason() gives it.
     void keyringRefused(const QString &reason);
 
 private:
     QString keyringService(const QString &service) const;
-    void noteRefusal(const QString &reason);
+    void noteRefusal(int keychainError, const QString &libraryText);
 
     QString keyringName_;
     MemorySecretStore fallback_;

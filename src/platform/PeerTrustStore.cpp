@@ -1,5 +1,7 @@
 #include "PeerTrustStore.h"
 
+#include "SshHostKeyCheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -62,9 +64,38 @@ bool PeerTrustStore::appendLine(const QString &fileName, const QString &line, co
     if (!replacedPrefix.isEmpty())
         lines.removeIf([&](const QString &existing) { return existing.startsWith(replacedPrefix); });
     lines.append(line);
-    QSaveFile file(path);
+    return writeLines(fileName, lines);
+}
+
+bool PeerTrustStore::writeLines(const QString &fileName, const QStringList &lines)
+{
+    QSaveFile file(QDir(folder_).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    file.write(lines.isEmpty() ? QByteArray() : lines.join(QLatin1Char('\n')).toUtf8() + '\n');
     return file.commit();
+}
+
+std::optional<QString> PeerTrustStore::hostKeyFingerprint(const QString &host, int port) const
+{
+    const QString name = knownHostsName(host, port);
+    for (const QString &line : readLines(knownHostsPath())) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() >= 3 && fields.at(0) == name)
+            return SshHostKeyCheck::fingerprint(QByteArray::fromBase64(fields.at(2).toLatin1()));
+    }
+    return std::nullopt;
+}
+
+bool PeerTrustStore::forget(const QString &host, int port)
+{
+    const QString name = knownHostsName(host, port);
+    QStringList hostKeys = readLines(knownHostsPath());
+    const qsizetype keys = hostKeys.removeIf(
+        [&name](const QString &line) { return line.section(QLatin1Char(' '), 0, 0) == name; });
+    const QString key = pinKey(host, port);
+    QStringList pins = readLines(QDir(folder_).filePath(QLatin1String(certificatePinsFileName)));
+    const qsizetype pinned = pins.removeIf([&key](const QString &line) { return line.startsWith(key); });
+    return (keys == 0 || writeLines(QLatin1String(knownHostsFileName), hostKeys)) &&
+           (pinned == 0 || writeLines(QLatin1String(certificatePinsFileName), pins));
 }

@@ -24,6 +24,11 @@ public:
     std::optional<QString> certificatePin(const QString &host, int port) const;
     // Remembers the peer; false when the file could not be written.
     bool trust(const PeerIdentity &peer);
+    // "SHA256:…" of the SSH host key trusted for host and port.
+    std::optional<QString> hostKeyFingerprint(const QString &host, int port) const;
+    // Forgets every identity trusted for host and port, so that the next
+    // connection asks again; false when a file could not be written.
+    bool forget(const QString &host, int port);
 
     // "host" on the standard SSH port, else "[host]:port", as known-hosts files write it.
     static QString knownHostsName(const QString &host, int port);
@@ -31,6 +36,7 @@ public:
 private:
     static QString pinKey(const QString &host, int port);
     bool appendLine(const QString &fileName, const QString &line, const QString &replacedPrefix);
+    bool writeLines(const QString &fileName, const QStringList &lines);
 
     QString folder_;
 };

@@ -1,5 +1,6 @@
 #include "ConnectionLogWindowController.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -9,7 +10,10 @@ constexpr QSize initialSize(600, 450);
 } // namespace
 
 ConnectionLogWindowController::ConnectionLogWindowController(QWidget *parent)
-    : QWidget(parent, Qt::Window), textView_(new QTextEdit(this)), button_(new QPushButton(tr("Copy"), this))
+    : QWidget(parent, Qt::Window),
+      textView_(new QTextEdit(this)),
+      button_(new QPushButton(tr("Copy"), this)),
+      closeButton_(new QPushButton(tr("Close"), this))
 {
     // Lines wrap at the window's width; the text only grows downwards.
     textView_->setReadOnly(true);
@@ -17,7 +21,12 @@ ConnectionLogWindowController::ConnectionLogWindowController(QWidget *parent)
     textView_->setAcceptRichText(false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(textView_);
-    layout->addWidget(button_, 0, Qt::AlignRight);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton_);
+    buttons->addWidget(button_);
+    layout->addLayout(buttons);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     resize(initialSize);
 }
 

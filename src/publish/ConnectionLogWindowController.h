@@ -5,8 +5,9 @@
 class QPushButton;
 class QTextEdit;
 
-// The window that shows a connection or mail log, with a button to copy it.
-// Its owner points the button at its own copy action.
+// The window that shows a connection or mail log, with a button to copy it
+// and one that closes the window (also where no window manager gives one).
+// Its owner points the copy button at its own copy action.
 class ConnectionLogWindowController : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ public:
 
     QTextEdit *textView() const { return textView_; }
     QPushButton *button() const { return button_; }
+    QPushButton *closeButton() const { return closeButton_; }
 
     // Shows the text under the title and brings the window forward.
     void showLog(const QString &title, const QString &text);
@@ -25,4 +27,5 @@ public:
 private:
     QTextEdit *textView_;
     QPushButton *button_;
+    QPushButton *closeButton_;
 };

@@ -95,8 +95,9 @@ void ConnectionSettingsController::runValueVerifications()
     if (QWidget *focus = sheet->focusWidget())
         focus->clearFocus();
     sheet->FTPServerPortNumber()->setText(ConnectionValueChecks::portDigits(sheet->FTPServerPortNumber()->text()));
-    for (QLineEdit *field : {sheet->FTPServer(), sheet->FTPRemotePath(), sheet->FTPWebsiteBaseURL()})
-        field->setText(ConnectionValueChecks::pathChecks(field->text()));
+    sheet->FTPRemotePath()->setText(ConnectionValueChecks::pathChecks(sheet->FTPRemotePath()->text()));
+    for (QLineEdit *field : {sheet->FTPServer(), sheet->FTPWebsiteBaseURL()})
+        field->setText(ConnectionValueChecks::addressChecks(field->text()));
     sheet->FTPWebsiteBaseURL()->setText(ConnectionValueChecks::URLCheck(sheet->FTPWebsiteBaseURL()->text()));
 
     UserDefaults &defaults = UserDefaults::standard();

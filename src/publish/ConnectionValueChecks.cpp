@@ -15,12 +15,18 @@ QString ConnectionValueChecks::portDigits(const QString &text)
 
 QString ConnectionValueChecks::pathChecks(const QString &text)
 {
-    QString path = text;
+    // Folders may hold spaces; only those around the whole path are typos.
+    QString path = text.trimmed();
     if (!path.isEmpty() && isSlash(path.back()))
         path.chop(1);
     if (!path.isEmpty() && isSlash(path.front()))
         path.remove(0, 1);
-    return path.remove(QLatin1Char(' '));
+    return path;
+}
+
+QString ConnectionValueChecks::addressChecks(const QString &text)
+{
+    return pathChecks(text).remove(QLatin1Char(' '));
 }
 
 QString ConnectionValueChecks::URLCheck(const QString &text)

@@ -7,8 +7,11 @@ class ConnectionValueChecks {
 public:
     // Only the digits, in their order ("21 a2" gives "212").
     static QString portDigits(const QString &text);
-    // One slash or backslash off each end, then every space out.
+    // Without the spaces around it, then one slash or backslash off each end;
+    // spaces inside folder names stay.
     static QString pathChecks(const QString &text);
+    // A server name or base URL: the path clean-up, then every space out.
+    static QString addressChecks(const QString &text);
     // "http://" in front of a text longer than four characters that does not
     // start with exactly "http".
     static QString URLCheck(const QString &text);

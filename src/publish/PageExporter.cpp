@@ -2,6 +2,7 @@
 
 #include "OriginalsCompression.h"
 #include "PageImageExport.h"
+#include "PageReferences.h"
 
 #include "codegen/FrameworkLinks.h"
 #include "codegen/core/GenerationQueries.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr char kTextContext[] = "PageExporter";
 constexpr char kExportFailed[] = QT_TRANSLATE_NOOP("PageExporter", "The Export Is Incomplete");
+constexpr char kMissingFiles[] = QT_TRANSLATE_NOOP(
+    "PageExporter", "The page names files that are missing from its folder, so nothing was exported:\n\n%1\n\n"
+                    "Save the page again, or remove or replace the pictures they belong to.");
 constexpr char kCompressionFailed[] = QT_TRANSLATE_NOOP("PageExporter", "Not All Images Were Compressed");
 constexpr char kNoPicture[] = QT_TRANSLATE_NOOP("PageExporter", "No picture of the page “%1” could be made.");
 constexpr char kSave[] = QT_TRANSLATE_NOOP("PageExporter", "Save");
@@ -61,9 +65,15 @@ bool PageExporter::prepare()
     OperationResult prepared = document_.prepForPresentation(false);
     if (prepared && gResponsiveLayoutMode)
         prepared = document_.prepForPresentation(true);
-    if (!prepared)
+    if (!prepared) {
         showFailures(text(kExportFailed), {prepared.errorText()});
-    return prepared.succeeded();
+        return false;
+    }
+    const PageLocation &location = document_.location();
+    const QStringList missing = PageReferences::missingMediaFiles(PageFiles(location).pageFile(), location.pageName);
+    if (!missing.isEmpty())
+        alert(NotExportedMessage, text(kMissingFiles).arg(missing.join(QLatin1Char('\n'))), {text(kOk)});
+    return missing.isEmpty();
 }
 
 void PageExporter::showFailures(const QString &message, const QStringList &failures)

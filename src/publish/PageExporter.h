@@ -22,6 +22,7 @@ public:
     static inline const QString ScriptsText = QStringLiteral(
         "\n\nThis document uses jQuery scripts, a set of jQuery files will also be exported if they're not already "
         "available at this location.");
+    static inline const QString NotExportedMessage = QStringLiteral("Page Not Exported");
     static inline const QString ExportCompleteMessage = QStringLiteral("Export Complete");
     static inline const QString ShowFolderButton = QStringLiteral("Show Folder With Export Files");
     static inline const QString CompressedMessage = QStringLiteral("All Images Compressed");
@@ -45,7 +46,8 @@ private:
     // False, after offering to save, for a page never saved (template packs
     // export unsaved pages).
     bool isSavedOrTemplatePack() const;
-    // The page's files for presentation; false after a failure alert.
+    // The page's files for presentation; false after a failure alert, also
+    // when the page names files of its media folder that are missing.
     bool prepare();
     void exportPicture(Picture kind);
     void exportToFolder(const QString &folder);

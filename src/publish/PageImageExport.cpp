@@ -32,6 +32,7 @@ public:
         canvas_.setPageColor(settings.pageColor);
         canvas_.setPageColorHexString(cleared ? QString(SKTGraphic::ClearColorToken) : settings.pageColorHexString);
         canvas_.setClearBackground(cleared || clearPage);
+        canvas_.setShowsEditingAids(false);
     }
 
     void draw(QPainter &painter, const QSize &size)

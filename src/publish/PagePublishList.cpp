@@ -1,5 +1,7 @@
 #include "PagePublishList.h"
 
+#include "PageReferences.h"
+
 #include "document/AtomicFile.h"
 #include "document/FormMailPassword.h"
 #include "document/FormPageRules.h"
@@ -23,6 +25,9 @@ constexpr char kBadExtension[] =
 constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
     "PagePublishList", "The page holds characters that %1 cannot represent, so nothing was uploaded. "
                        "Choose another encoding in the page settings or remove those characters.");
+constexpr char kMissingFiles[] = QT_TRANSLATE_NOOP(
+    "PagePublishList", "The page names files that are missing from its folder, so nothing was sent:\n\n%1\n\n"
+                       "Save the page again, or remove or replace the pictures they belong to.");
 constexpr char kNotRead[] = QT_TRANSLATE_NOOP("PagePublishList", "The page file “%1” could not be read.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
@@ -100,10 +105,11 @@ PagePublishList::Result PagePublishList::build(const PagePublishSnapshot &page, 
         return {{}, {}, text(kBadExtension).arg(extension)};
 
     const QString fileName = page.pageName + QLatin1Char('.') + page.pageFileExtension;
+    const QString source = QDir(page.tempSavePathLocal).filePath(fileName);
+    if (const QStringList missing = PageReferences::missingMediaFiles(source, page.pageName); !missing.isEmpty())
+        return {{}, {}, missingFilesText(missing)};
     const QString copy = QDir(copiesFolder).filePath(fileName);
-    if (OperationResult written =
-            writeEncodedCopy(QDir(page.tempSavePathLocal).filePath(fileName), form, secrets, copy);
-        !written)
+    if (OperationResult written = writeEncodedCopy(source, form, secrets, copy); !written)
         return {{}, {}, written.errorText()};
     Result result{mediaItems(page), {copy}, {}};
     result.items << UploadItem::file(copy, QString(), page.pageName + QLatin1Char('.') + extension);
@@ -131,6 +137,11 @@ OperationResult PagePublishList::writeEncodedCopy(const QString &source, const s
     if (!bytes)
         return OperationResult::failure(text(kNotEncodable).arg(encodingName));
     return AtomicFile::write(copy, *bytes);
+}
+
+QString PagePublishList::missingFilesText(const QStringList &names)
+{
+    return text(kMissingFiles).arg(names.join(QLatin1Char('\n')));
 }
 
 bool PagePublishList::isPublishExtension(const QString &extension)

@@ -17,7 +17,9 @@ class SecretStore;
 // The files that publishing one page sends, in order: its pictures in the
 // forms the published page uses, its background, the site's shared header
 // and footer pictures, its tables' videos, and last the page file itself,
-// re-encoded in the encoding it names. Files missing locally are left out.
+// re-encoded in the encoding it names. A page that names a file of its media
+// folder that is missing is not sent at all; other files missing locally are
+// left out.
 class PagePublishList {
 public:
     static inline const QString baseTemplateName = QStringLiteral("basetemplate");
@@ -50,6 +52,8 @@ public:
                                             SecretStore &secrets, const QString &copy);
 
     static bool isPublishExtension(const QString &extension);
+    // Why a page that names missing files of its media folder is not sent.
+    static QString missingFilesText(const QStringList &names);
     // The page text in the encoding named in it: "windows-1251" and
     // "Win-1251" give code page 1251, "UTF-16" UTF-16 behind a byte-order
     // mark, any other UTF-8. None when the text holds a character the

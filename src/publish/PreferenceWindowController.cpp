@@ -2,6 +2,7 @@
 
 #include "ConnectionSettings.h"
 #include "SavedMailingListViewController.h"
+#include "TrustedServerView.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -32,6 +33,7 @@ PreferenceWindowController::PreferenceWindowController(QWidget *parent)
       testButton_(new QPushButton(tr("Test"), this)),
       cancelButton_(new QPushButton(tr("Cancel"), this)),
       FTPBookmarkButton_(new QPushButton(tr("Saved Connections"), this)),
+      trustedServerView_(new TrustedServerView(this)),
       loginDetailsBox_(new QGroupBox(tr("Login Details"), this)),
       websiteBaseURLBox_(new QGroupBox(tr("Website"), this)),
       advancedSettingsBox_(new QGroupBox(tr("Advanced Settings"), this)),
@@ -66,6 +68,7 @@ PreferenceWindowController::PreferenceWindowController(QWidget *parent)
     advanced->addRow(tr("Remote Path"), FTPRemotePath_);
     advanced->addRow(tr("Protocol"), segments);
     advanced->addRow(QString(), FTPPassiveModeCheckbox_);
+    advanced->addRow(QString(), trustedServerView_);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(FTPBookmarkButton_);
@@ -94,6 +97,8 @@ PreferenceWindowController::PreferenceWindowController(QWidget *parent)
     connect(FTPPassiveModeCheckbox_, &QCheckBox::toggled, this, &PreferenceWindowController::setFTPMode);
     connect(showPasswordCheckbox_, &QCheckBox::toggled, this, &PreferenceWindowController::showHidePassword);
     connect(FTPBookmarkButton_, &QPushButton::clicked, this, &PreferenceWindowController::toggleSavedMailingListDrawer);
+    for (QLineEdit *field : {FTPServer_, FTPServerPortNumber_})
+        connect(field, &QLineEdit::editingFinished, this, &PreferenceWindowController::refreshTrustedServer);
     NotificationCenter::defaultCenter().addObserver(this, QLatin1String(NotificationNames::contactUpdated),
                                                     [this](const Notification &) { refreshSettings(); });
     refreshSettings();
@@ -147,11 +152,19 @@ void PreferenceWindowController::refreshSettings()
     const QSignalBlocker blocker(FTPPassiveModeCheckbox_);
     FTPPassiveModeCheckbox_->setChecked(defaults.stringForKey(QLatin1String(ConnectionKeys::connectionmode)) !=
                                         QLatin1String(ConnectionKeys::modeActive));
+    refreshTrustedServer();
+}
+
+void PreferenceWindowController::refreshTrustedServer()
+{
+    trustedServerView_->showServer(connectionType(selectedSegment()), FTPServer_->text(),
+                                   FTPServerPortNumber_->text().trimmed().toInt());
 }
 
 void PreferenceWindowController::setFTPType(int segment)
 {
     UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::connectiontype), connectionType(segment));
+    refreshTrustedServer();
 }
 
 void PreferenceWindowController::setFTPMode(bool passive)

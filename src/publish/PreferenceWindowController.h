@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class SavedMailingListViewController;
+class TrustedServerView;
 
 // The publishing connection sheet: the six connection fields, the protocol
 // and passive-mode choices (stored as soon as they change), the saved
@@ -40,6 +41,7 @@ public:
     QGroupBox *loginDetailsBox() const { return loginDetailsBox_; }
     QGroupBox *websiteBaseURLBox() const { return websiteBaseURLBox_; }
     QGroupBox *advancedSettingsBox() const { return advancedSettingsBox_; }
+    TrustedServerView *trustedServerView() const { return trustedServerView_; }
     QTableWidget *tableView() const;
     QPushButton *chooseRecordButton() const;
     QPushButton *deleteRecordButton() const;
@@ -61,6 +63,8 @@ public:
     void chooseSavedRecord();
     void deleteSavedRecord();
     void refreshTableViewAfterDelete();
+    // Shows what is trusted for the server the fields name.
+    void refreshTrustedServer();
 
 private:
     QLineEdit *boundField(const char *key);
@@ -78,6 +82,7 @@ private:
     QPushButton *testButton_;
     QPushButton *cancelButton_;
     QPushButton *FTPBookmarkButton_;
+    TrustedServerView *trustedServerView_;
     QGroupBox *loginDetailsBox_;
     QGroupBox *websiteBaseURLBox_;
     QGroupBox *advancedSettingsBox_;

@@ -12,17 +12,18 @@ QString RemotePath::join(const QString &first, const QString &second)
     return joined;
 }
 
-QString RemotePath::ftpFolder(const QString &remotePath, const QString &itemFolder)
+QString RemotePath::folder(const QString &remotePath, const QString &itemFolder)
 {
-    return join(QStringLiteral("/"), join(remotePath, itemFolder));
+    QString folder = join(remotePath, itemFolder);
+    // An item's folder ("/page") starts below the remote path, never at the
+    // server's root.
+    if (!remotePath.startsWith(QLatin1Char('/')))
+        while (folder.startsWith(QLatin1Char('/')))
+            folder.remove(0, 1);
+    return folder;
 }
 
-QString RemotePath::sftpFolder(const QString &remotePath, const QString &itemFolder)
+QString RemotePath::file(const QString &remotePath, const QString &itemFolder, const QString &fileName)
 {
-    return join(remotePath, itemFolder);
-}
-
-QString RemotePath::sftpFile(const QString &remotePath, const QString &itemFolder, const QString &fileName)
-{
-    return join(remotePath, join(itemFolder, fileName));
+    return join(folder(remotePath, itemFolder), fileName);
 }

@@ -10,9 +10,9 @@ public:
     // "/" collapsed, a trailing "/" dropped, an empty part adding nothing.
     static QString join(const QString &first, const QString &second);
 
-    // FTP and FTPS: always from the server's root.
-    static QString ftpFolder(const QString &remotePath, const QString &itemFolder);
-    // SFTP: relative to the login folder unless a part begins with "/".
-    static QString sftpFolder(const QString &remotePath, const QString &itemFolder);
-    static QString sftpFile(const QString &remotePath, const QString &itemFolder, const QString &fileName);
+    // Every protocol: the item's folder lies below the remote path, which is
+    // relative to the login folder unless it begins with "/" (the connection
+    // settings keep one only when the user typed two). "" is the login folder.
+    static QString folder(const QString &remotePath, const QString &itemFolder);
+    static QString file(const QString &remotePath, const QString &itemFolder, const QString &fileName);
 };

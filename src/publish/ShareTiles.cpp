@@ -20,7 +20,7 @@ constexpr ShareTiles::Row kRows[ShareTiles::Count] = {
     {T::shareOnTwitterButton, "Twitter", "twitter", "shareOnTwitter"},
     {T::shareOnMessageButton, "Messages", "message", "shareOnMessages"},
     {T::rateAppButton, "Rate App", "review", "rateApp"},
-    {T::launchInSafariButton, "Launch In Safari", "launch_safari", "launchInSafari"},
+    {T::launchInSafariButton, "Open in Browser", "launch_safari", "launchInSafari"},
     {T::sendToEmailButton, "Email", "mail_icon", "shareByEmail"},
     {T::sendToAirdropButton, "Air Drop", "airdrop", "shareOnAirDrop"},
 };

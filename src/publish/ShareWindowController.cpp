@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,6 +55,15 @@ ShareWindowController::ShareWindowController(QWidget *parent) : QDialog(parent)
     windowDidLoad();
 }
 
+// A title wider than its tile is set smaller rather than clipped.
+QFont ShareWindowController::fittingFont(QFont font, const QString &title)
+{
+    while (QFontMetrics(font).horizontalAdvance(title) > TileSize - TileTextMargin &&
+           font.pointSize() > MinimumTileFontSize)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
 void ShareWindowController::windowDidLoad()
 {
     QFont font(kTileFontFamily);
@@ -63,7 +73,7 @@ void ShareWindowController::windowDidLoad()
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(ShareTiles::row(tile).imageName));
         button->setText(ShareTiles::title(tile, gAppDisplayName));
-        button->setFont(font);
+        button->setFont(fittingFont(font, button->text()));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize({TileImageSize, TileImageSize});
         button->setGeometry(0, 0, TileSize, TileSize);

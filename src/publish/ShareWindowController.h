@@ -3,6 +3,7 @@
 #include "ShareTiles.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QList>
 
 #include <array>
@@ -24,6 +25,10 @@ public:
     static constexpr int TileGap = 30;
     static constexpr int TilesPerRow = 4;
     static constexpr int TileImageSize = 70;
+    // The room a tile's title leaves at its sides, and the smallest size
+    // a long title is set in.
+    static constexpr int TileTextMargin = 12;
+    static constexpr int MinimumTileFontSize = 6;
 
     explicit ShareWindowController(QWidget *parent = nullptr);
 
@@ -44,6 +49,7 @@ private:
     // windowDidLoad
     void windowDidLoad();
     static bool canAct(ShareTiles::Tile tile);
+    static QFont fittingFont(QFont font, const QString &title);
 
     QWidget *mainView_ = nullptr;
     QLabel *labelTextField_ = nullptr;

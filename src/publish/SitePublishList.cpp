@@ -1,5 +1,7 @@
 #include "SitePublishList.h"
 
+#include "PageReferences.h"
+
 #include "model/datacentre/DataCentre.h"
 
 #include <QDir>
@@ -38,6 +40,12 @@ PagePublishList::Result SitePublishList::build(const Site &site, SecretStore &se
     PagePublishList::Result result;
     for (const Page &page : site.pages) {
         UploadItem &pageFile = result.items[appendPage(result.items, site, page)];
+        const QString pageName = QFileInfo(page.pageFileName).completeBaseName();
+        if (const QStringList missing = PageReferences::missingMediaFiles(pageFile.localPath, pageName);
+            !missing.isEmpty()) {
+            result.failure = PagePublishList::missingFilesText(missing);
+            return result;
+        }
         const QString copy = QDir(copiesFolder).filePath(QFileInfo(pageFile.localPath).fileName());
         if (OperationResult written = PagePublishList::writeEncodedCopy(pageFile.localPath, {}, secrets, copy);
             !written) {

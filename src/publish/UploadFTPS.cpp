@@ -112,7 +112,7 @@ void UploadFTPS::makeFolder(const QString &name)
     FileTransfer transfer(login(), trustStore_, &cancelled_);
     const FileTransfer::ConnectResult result = transfer.connect();
     if (result == FileTransfer::ConnectResult::Connected)
-        transfer.createRemoteDir(RemotePath::join(remoteDirectory_local_, name));
+        transfer.createRemoteDir(RemotePath::folder(remoteDirectory_local_, name));
     else
         stopsForQuestion(transfer, result);
 }
@@ -154,15 +154,16 @@ void UploadFTPS::upload()
     QSet<QString> cleared;
     for (qint32 i = 0; i < uploadItemArray_.size() && !cancelled_; ++i) {
         const UploadItem &item = uploadItemArray_.at(i);
-        const QString folder = RemotePath::ftpFolder(remoteDirectory_local_, item.remoteFolder);
+        const QString folder = RemotePath::folder(remoteDirectory_local_, item.remoteFolder);
         if (!transfer.changeRemoteDir(folder)) {
             transfer.createRemoteDir(folder);
             if (!transfer.changeRemoteDir(folder)) {
-                report(false, UploadMessages::folderFailure(log, folder, transfer.lastErrorText()), i);
+                report(false,
+                       UploadMessages::folderFailure(log, transfer.serverFolder(folder), transfer.lastErrorText()), i);
                 return;
             }
         }
-        log = UploadMessages::changedDirectory(log, folder);
+        log = UploadMessages::changedDirectory(log, transfer.serverFolder(folder));
         clearLeftoversOnce(transfer, folder, cleared);
         const FileTransfer::PutResult stored = transfer.putFile(item.localPath, folder, item.remoteFileName);
         if (stored == FileTransfer::PutResult::Failed) {
@@ -186,8 +187,8 @@ void UploadFTPS::uploadFTPS()
         if (stopsForQuestion(transfer, connected))
             return;
         report(false,
-               UploadMessages::withReason(UploadMessages::sftpConnectFailure(server_local_, portnumber_local_),
-                                          transfer.lastRefusal()),
+               UploadMessages::withRawLog(UploadMessages::sftpConnectFailure(server_local_, portnumber_local_),
+                                          transfer.lastErrorText()),
                0);
         return;
     }
@@ -200,7 +201,8 @@ void UploadFTPS::uploadFTPS()
     }
     log = UploadMessages::loggedIn(log, userName_local_);
     if (connected == FileTransfer::ConnectResult::ChannelFailed) {
-        report(false, UploadMessages::sftpInitializeFailure(log), 0);
+        report(false, UploadMessages::withRawLog(UploadMessages::sftpInitializeFailure(log), transfer.lastErrorText()),
+               0);
         return;
     }
     log = UploadMessages::initialized(log);
@@ -208,14 +210,16 @@ void UploadFTPS::uploadFTPS()
 
     for (qint32 i = 0; i < uploadItemArray_.size() && !cancelled_; ++i) {
         const UploadItem &item = uploadItemArray_.at(i);
-        const QString folder = RemotePath::sftpFolder(remoteDirectory_local_, item.remoteFolder);
-        const QString file = RemotePath::sftpFile(remoteDirectory_local_, item.remoteFolder, item.remoteFileName);
+        const QString folder = RemotePath::folder(remoteDirectory_local_, item.remoteFolder);
+        const QString file = RemotePath::file(remoteDirectory_local_, item.remoteFolder, item.remoteFileName);
         if (!folder.isEmpty())
             transfer.createRemoteDir(folder);
         clearLeftoversOnce(transfer, folder, cleared);
         const FileTransfer::PutResult stored = transfer.putFile(item.localPath, folder, item.remoteFileName);
         if (stored == FileTransfer::PutResult::Failed) {
-            log = UploadMessages::withReason(UploadMessages::sftpFileFailure(log, file), transfer.lastRefusal());
+            // The library's and the server's own words tell a dropped
+            // connection from a refused permission or a missing folder.
+            log = UploadMessages::withRawLog(UploadMessages::sftpFileFailure(log, file), transfer.lastErrorText());
             report(false, log, i);
             return;
         }

@@ -64,9 +64,7 @@ constexpr char ftpConnectFailureText[] =
     "5. Your firewall could be blocking the connection.  To test if this is the cause, try switching to a different "
     "network. For example, if you are having trouble connecting via a mobile network, try with wifi. \n"
     "\n"
-    "6. Open FTP Settings, set Classic Mode switch to ON and try again\n"
-    "\n"
-    "7. Invalid FTP account settings. Your account settings might be out of date from the settings on your web "
+    "6. Invalid FTP account settings. Your account settings might be out of date from the settings on your web "
     "server, please contact your web host provider to ensure all settings are accurate and up to date. You may also "
     "test the connection with another FTP client tool such as FileZilla (free for both Mac and PC)\n"
     "\n"
@@ -140,6 +138,13 @@ constexpr char sftpFileFailureText[] =
     "available on the FTP server.  Please contact your web host provider to ensure your FTP account has the "
     "appropriate permission to upload to this folder, please also verify your account has sufficient free disk "
     "space.";
+
+constexpr char rawLogText[] =
+    "%1\n"
+    "\n"
+    "Raw Log:\n"
+    "\n"
+    "%2";
 
 // Every value goes in in one pass, so a value holding "%1" stays as it is.
 template <typename... Values>
@@ -221,7 +226,7 @@ QString UploadMessages::sftpFileFailure(const QString &log, const QString &file)
 
 QString UploadMessages::sftpInitializeFailure(const QString &log) { return fill(initializeFailureText, log); }
 
-QString UploadMessages::withReason(const QString &message, const QString &reason)
+QString UploadMessages::withRawLog(const QString &message, const QString &rawLog)
 {
-    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+    return fill(rawLogText, message, rawLog);
 }

@@ -30,6 +30,7 @@ public:
     static QString sftpLoginFailure(const QString &log, const QString &userName);
     static QString sftpFileFailure(const QString &log, const QString &file);
     static QString sftpInitializeFailure(const QString &log);
-    // A reason of our own after a text that carries no raw log.
-    static QString withReason(const QString &message, const QString &reason);
+    // The library's and the server's account after a text that carries no
+    // raw log of its own.
+    static QString withRawLog(const QString &message, const QString &rawLog);
 };

@@ -493,6 +493,46 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
     }
 }
 
+// A new responsive form site, its page saved and published from the menu
+// (the page or the whole site), sends the form page the user saved under the
+// name the share panel gives, and never the starter's HTML page beside it.
+TEST_F(EditorWindowMenusTest, ANewResponsiveFormSitePublishesTheFormPageSaved)
+{
+    Publishing publishing;
+    ASSERT_TRUE(publishing.server);
+    publishTo(*publishing.server);
+    launch("Kestrane Responsive Form Zezuvavi");
+    ScriptedDialogService &dialogs = publishing.dialogs;
+    dialogs.saveAnswers = {packages.filePath("Forms")};
+    delegate->addNewWebsite(nullptr);
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->document()->formSettings().siteFeedbackEmail = QStringLiteral("owner@example.test");
+    delegate->menus().item(QStringLiteral("saveMenuItem"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->document()->isDocumentEdited(); }));
+
+    for (const char *item : {"publishThisPageMenuItem", "publishAllPagesMenuItem"}) {
+        SCOPED_TRACE(item);
+        QDir(publishing.server->root()).removeRecursively();
+        QDir().mkpath(publishing.server->root());
+        dialogs.alertAnswers = {0};
+        QAction *publish = delegate->menus().item(QLatin1String(item));
+        ActionBinding::current().validate(publish);
+        ASSERT_TRUE(publish->isEnabled());
+        publish->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+
+        const QMap<QString, QByteArray> sent = FileTree::read(publishing.server->root());
+        EXPECT_FALSE(sent.contains("Blank.html"));
+        EXPECT_TRUE(sent.value("Blank.php").contains("function validateForm()")) << sent.keys().join(' ').toStdString();
+        ShareWindowController *panel = window->sharing()->shareWindowController();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->labelTextField()->text(), "Successfully published!\n\nhttp://example.test/Blank.php");
+        panel->close();
+    }
+}
+
 // The site's publish commands in the Publish menu: the quick refresh, after
 // the regeneration it advises on, sends every page; the toolbar's Publish is
 // refused while the job runs and offered again after it.

@@ -387,8 +387,8 @@ TEST_F(GraphicViewTest, ATextIsEditedInPlaceThroughItsSession)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->toPlainText(), "Hello");
     EXPECT_EQ(editor->textCursor().selectedText(), "Hello") << "starts with everything selected";
-    EXPECT_EQ(editor->pos(), canvas.viewRectForCanvasRect(text->contentRect()).topLeft());
-    EXPECT_EQ(editor->width(), canvas.viewRectForCanvasRect(text->contentRect()).width());
+    EXPECT_EQ(editor->pos(), canvas.viewRectForCanvasRect(text->textRect()).topLeft());
+    EXPECT_EQ(editor->width(), canvas.viewRectForCanvasRect(text->textRect()).width());
 
     QTest::keyClicks(editor, "Bye");
     EXPECT_EQ(text->contents().string(), "Bye");

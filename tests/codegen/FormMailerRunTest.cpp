@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 // The contact form served by PHP's own server, posted to as a browser
@@ -78,6 +79,26 @@ QStringList headerLines(const QString &mail)
     return text.left(text.indexOf("\n\n")).split(u'\n');
 }
 
+// The text of a mail's body, which travels base64-encoded.
+QString bodyOf(const QString &mail)
+{
+    QString text = mail;
+    text.replace("\r\n", "\n");
+    return QString::fromUtf8(QByteArray::fromBase64(text.mid(text.indexOf("\n\n") + 2).toLatin1()));
+}
+
+// The length of the longest line of a mail, without its line end.
+qsizetype longestLine(const QString &mail)
+{
+    qsizetype longest = 0;
+    for (const QString &line : QString(mail).replace("\r\n", "\n").split(u'\n'))
+        longest = std::max(longest, line.size());
+    return longest;
+}
+
+const QStringList contentHeaders = {"MIME-Version: 1.0", "Content-Type: text/html; charset=UTF-8",
+                                    "Content-Transfer-Encoding: base64"};
+
 QString writePage(const QTemporaryDir &site, const QString &page)
 {
     QFile file(site.filePath("index.php"));
@@ -112,7 +133,7 @@ TEST(FormMailerRun, ThePageMailsTheOwnerOnlyAWellFormedPost)
     TestServer::Options options;
     options.servedFolder = site.path();
     options.phpSettings = strictPhp;
-    options.phpSettings << "sendmail_path=" + writeCaptureScript(work, mails, false);
+    options.phpSettings << "sendmail_path=" + writeCaptureScript(work, mails, false) << "post_max_size=16K";
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Php, options);
     ASSERT_TRUE(server);
 
@@ -123,11 +144,12 @@ TEST(FormMailerRun, ThePageMailsTheOwnerOnlyAWellFormedPost)
     QStringList received = mailsIn(mails);
     ASSERT_EQ(received.size(), 1);
     const QStringList headers = headerLines(received.first());
-    for (const char *header : {"To: owner@example.com", "Subject: Feedback from Toms \"${phpinfo()}\" $x \\ {$y}",
-                               "From:owner@example.com",
-                               "CC:copy@example.com", "Reply-To:ann@example.org", "Content-type:text/html"})
-        EXPECT_TRUE(headers.contains(header)) << header << " in " << headers.join('|').toStdString();
-    EXPECT_TRUE(received.first().contains("<b>Name</b><p>Ann &quot;Lee&quot;<p><b>E-mail</b><p>ann@example.org<p>"
+    for (const QString &header : QStringList{"To: owner@example.com",
+                                             "Subject: Feedback from Toms \"${phpinfo()}\" $x \\ {$y}",
+                                             "From:owner@example.com", "CC:copy@example.com",
+                                             "Reply-To:ann@example.org"} + contentHeaders)
+        EXPECT_TRUE(headers.contains(header)) << header.toStdString() << " in " << headers.join('|').toStdString();
+    EXPECT_TRUE(bodyOf(received.first()).contains("<b>Name</b><p>Ann &quot;Lee&quot;<p><b>E-mail</b><p>ann@example.org<p>"
                                           "<b>Extras</b><p>Sails, Oars<p><b>Message</b><p>Hi &lt;b&gt;you&lt;/b&gt;"
                                           "<br />\nbye<p>"))
         << received.first().toStdString();
@@ -157,6 +179,13 @@ TEST(FormMailerRun, ThePageMailsTheOwnerOnlyAWellFormedPost)
     post(server->port(), with(validPost, "form1", "Ann\r\nBcc: all@example.net"));
     received = mailsIn(mails);
     ASSERT_EQ(received.size(), 2);
+
+    // A post larger than PHP takes arrives without its fields: the visitor
+    // is told it failed.
+    const QString tooLarge = post(server->port(), with(validPost, "form4", QString(20000, u'x')));
+    EXPECT_TRUE(tooLarge.contains("Sorry, the form could not be sent.")) << tooLarge.toStdString();
+    EXPECT_FALSE(tooLarge.contains(thanks));
+    EXPECT_EQ(mailsIn(mails).size(), 2);
     for (const QString &mail : received)
         for (const QString &line : headerLines(mail))
             EXPECT_FALSE(line.startsWith("Bcc", Qt::CaseInsensitive)) << line.toStdString();
@@ -193,6 +222,7 @@ TEST(FormMailerRun, TheSmtpMailerSendsAuthenticatedAndReportsAStoppedServer)
     MemorySecretStore secrets;
     SKTDocument page;
     makeContactForm(page);
+    page.pageSettings().pageOfficialName = QStringLiteral("Kontakt – Grüße");
     FormSettings &form = page.formSettings();
     form.formEmailServer = QStringLiteral("127.0.0.1:%1").arg(smtp->port());
     form.formEmailUsername = smtpOptions.userName;
@@ -207,7 +237,9 @@ TEST(FormMailerRun, TheSmtpMailerSendsAuthenticatedAndReportsAStoppedServer)
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Php, options);
     ASSERT_TRUE(server);
 
-    const QString sent = post(server->port(), validPost);
+    // Text beyond ASCII and a line longer than a mail server takes.
+    const QString message = QStringLiteral("Grüße, 你好 ") + QString(2000, u'x');
+    const QString sent = post(server->port(), with(validPost, "form4", message));
     EXPECT_TRUE(sent.contains(thanks)) << sent.toStdString();
     EXPECT_EQ(smtp->eventCount("LOGIN mailer"), 1);
     ASSERT_EQ(smtp->eventCount("MAIL "), 1);
@@ -215,9 +247,13 @@ TEST(FormMailerRun, TheSmtpMailerSendsAuthenticatedAndReportsAStoppedServer)
     const QStringList headers = headerLines(mail);
     for (const char *header : {"X-Envelope-To: owner@example.com,copy@example.com", "To: owner@example.com",
                                "From: owner@example.com", "Cc: copy@example.com", "Reply-To: ann@example.org",
-                               "Subject: Feedback from Contact"})
+                               "Subject: =?UTF-8?B?RmVlZGJhY2sgZnJvbSBLb250YWt0IOKAkyBHcsO8w59l?="})
         EXPECT_TRUE(headers.contains(header)) << header << " in " << headers.join('|').toStdString();
-    EXPECT_TRUE(mail.contains("<b>Extras</b><p>Sails, Oars<p>")) << mail.toStdString();
+    for (const QString &header : contentHeaders)
+        EXPECT_TRUE(headers.contains(header)) << header.toStdString() << " in " << headers.join('|').toStdString();
+    EXPECT_TRUE(bodyOf(mail).contains("<b>Extras</b><p>Sails, Oars<p>")) << mail.toStdString();
+    EXPECT_TRUE(bodyOf(mail).contains("<b>Message</b><p>" + message + "<p>")) << mail.toStdString();
+    EXPECT_LE(longestLine(mail), 998);
 
     smtp.reset();
     const QString failed = post(server->port(), validPost);

@@ -34,7 +34,7 @@ QString mailMessage(const QString &page)
 {
     if (page.contains("$body = \""))
         return between(page, "$body = \"", "\";\n$host");
-    return between(between(page, "$formSent = mail($formTo, '", "$headers);"), "', '", "', ");
+    return between(page, "chunk_split(base64_encode('", "')), $headers);");
 }
 
 // "php -l" over the text: the PHP interpreter's syntax check.
@@ -88,17 +88,19 @@ TEST(FormMailer, HeadersTakeOnlyThePagesAddressesAndAWellFormedReplyTo)
         const char *headerBlock;
     };
     const Case cases[] = {
-        {"no copy and no reply-to field: From and Content-type only, after an empty line",
+        {"no copy and no reply-to field: From and the content headers only, after an empty line",
          [](SKTDocument &page) {
              for (SKTText *text : page.textAreas())
                  text->setMarkAsReplyToEmailFlag(0);
          },
-         "\n\n$headers=\"From:owner@example.com\\r\\nContent-type:text/html\\r\\n\";\n"},
+         "\n\n$headers=\"From:owner@example.com\\r\\nMIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+         "Content-Transfer-Encoding: base64\\r\\n\";\n"},
         {"a copy address with line breaks and the reply-to field",
          [](SKTDocument &page) { page.formSettings().siteCCFeedbackEmail = "copy@example.com\r\nBcc: all@x.org"; },
          "\n$reply_email = formFieldIsEmail('form2') ? str_replace(array(\"\\r\", \"\\n\"), '', "
          "strip_tags($_REQUEST['form2'])) : false;\n"
-         "$headers=\"From:owner@example.com\\r\\nContent-type:text/html\\r\\n\";\n"
+         "$headers=\"From:owner@example.com\\r\\nMIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+         "Content-Transfer-Encoding: base64\\r\\n\";\n"
          "$formCC = \"copy@example.comBcc: all@x.org\";\nif (filter_var($formCC, FILTER_VALIDATE_EMAIL) !== false)\n"
          "$headers.=\"CC:$formCC\\r\\n\";\nif ($reply_email !== false)\n"
          "$headers.=\"Reply-To:$reply_email\\r\\n\";\n"},
@@ -110,7 +112,8 @@ TEST(FormMailer, HeadersTakeOnlyThePagesAddressesAndAWellFormedReplyTo)
          },
          "\n$reply_email = formFieldIsEmail('form7') ? str_replace(array(\"\\r\", \"\\n\"), '', "
          "strip_tags($_REQUEST['form7'])) : false;\n"
-         "$headers=\"From:owner@example.com\\r\\nContent-type:text/html\\r\\n\";\nif ($reply_email !== false)\n"
+         "$headers=\"From:owner@example.com\\r\\nMIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+         "Content-Transfer-Encoding: base64\\r\\n\";\nif ($reply_email !== false)\n"
          "$headers.=\"Reply-To:$reply_email\\r\\n\";\n"},
     };
     for (const Case &c : cases) {

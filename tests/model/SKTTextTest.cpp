@@ -419,7 +419,8 @@ TEST_F(TextTest, TheEditorEditsTheElementsOwnTextUntilEditingEnds)
     auto *session = qobject_cast<TextEditingSession *>(editor.get());
     ASSERT_TRUE(session);
     EXPECT_EQ(session->textStorage(), &text->contents());
-    EXPECT_EQ(session->frame(), QRectF(10, 20, 200, 100));
+    // Inside the padding a browser gives the box: 10 for a height of 100.
+    EXPECT_EQ(session->frame(), QRectF(20, 30, 200, 100));
     EXPECT_EQ(session->minimumSize(), QSizeF(200, 0));
     EXPECT_EQ(session->maximumSize(), QSizeF(200, 580));
 

@@ -1,6 +1,8 @@
 #include "platform/KeyringSecretStore.h"
 #include "platform/MemorySecretStore.h"
 
+#include <qt6keychain/keychain.h>
+
 #include <QSignalSpy>
 #include <QUuid>
 
@@ -46,4 +48,23 @@ TEST(SecretStore, KeyringStoreKeepsSecretsForTheRunWhenTheKeyringRefuses)
     EXPECT_EQ(store.readSecret("ftp", "ann@host"), "other");
     EXPECT_TRUE(store.removeSecret("ftp", "ann@host"));
     EXPECT_EQ(store.readSecret("ftp", "ann@host"), std::nullopt);
+}
+
+// The user hears which keyring service failed and that the password is kept
+// for this run, never the library's bare "Unknown error".
+TEST(SecretStore, AKeyringRefusalNamesTheServiceAndTheRun)
+{
+    const QList<std::pair<int, QString>> cases = {
+        {QKeychain::NoBackendAvailable, QStringLiteral("Unknown error")},
+        {QKeychain::AccessDenied, QString()},
+        {QKeychain::OtherError, QStringLiteral("Unknown error")},
+    };
+    for (const auto &[error, text] : cases) {
+        const QString reason = KeyringSecretStore::refusalReason(error, text);
+        EXPECT_FALSE(reason.contains(QLatin1String("Unknown error"))) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QLatin1String("keyring service"))) << reason.toStdString();
+        EXPECT_TRUE(reason.endsWith(QLatin1String("The password is kept for this run only."))) << reason.toStdString();
+    }
+    EXPECT_TRUE(KeyringSecretStore::refusalReason(QKeychain::OtherError, QStringLiteral("D-Bus timed out"))
+                    .contains(QLatin1String("(D-Bus timed out)")));
 }

@@ -5,6 +5,7 @@
 #include "publish/ConnectionSettingsController.h"
 #include "publish/PreferenceWindowController.h"
 #include "publish/SavedMailingListViewController.h"
+#include "publish/TrustedServerView.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -114,10 +116,10 @@ TEST_F(ConnectionSettingsControllerTest, SaveCleansTheValuesAndAddsAProfileOnce)
     const ConnectionSettings stored = ConnectionSettings::current();
     EXPECT_EQ(stored.server, "ftp.example.com");
     EXPECT_EQ(stored.portnumber, "212");
-    EXPECT_EQ(stored.remotepath, "publichtml");
+    EXPECT_EQ(stored.remotepath, "public html");
     EXPECT_EQ(stored.baseurl, "http://example.com");
     ASSERT_EQ(sheet_->tableView()->rowCount(), 1);
-    EXPECT_EQ(sheet_->tableView()->item(0, 0)->text(), "FTP ann ftp.example.com\nhttp://example.com\npublichtml\n");
+    EXPECT_EQ(sheet_->tableView()->item(0, 0)->text(), "FTP ann ftp.example.com\nhttp://example.com\npublic html\n");
 
     controller_->showPreferencesPanel();
     type(sheet_->FTPPassword(), "another");
@@ -249,4 +251,35 @@ TEST_F(ConnectionSettingsControllerTest, AFailedTestOffersTheConnectionLogToView
     controller_->showConnectionLog(QStringLiteral("mail went wrong"));
     EXPECT_EQ(log->windowTitle(), ConnectionLogWindowController::errorLogTitle);
     EXPECT_EQ(log->textView()->toPlainText(), "mail went wrong");
+    EXPECT_FALSE(controller_->connectionLog().contains(QLatin1String("Classic Mode")));
+
+    // The window closes from its own button, where no window manager adds one.
+    log->closeButton()->click();
+    EXPECT_FALSE(log->isVisible());
+}
+
+// A server whose key changed legitimately: the settings show the key trusted
+// for their server, and Forget makes the next connection ask again.
+TEST_F(ConnectionSettingsControllerTest, TheTrustedHostKeyIsShownAndCanBeForgotten)
+{
+    const auto sftp = TestServer::start(TestServer::Kind::SftpPassword);
+    ASSERT_TRUE(sftp);
+    trustTestServer(*sftp, FileTransfer::Protocol::Sftp);
+    TrustedServerView *trusted = sheet_->trustedServerView();
+    EXPECT_TRUE(trusted->isHidden()) << "nothing is trusted for an empty server";
+
+    type(sheet_->FTPServer(), QStringLiteral("127.0.0.1"));
+    type(sheet_->FTPServerPortNumber(), QString::number(sftp->port()));
+    sheet_->FTPTypeSegmentedControl()->button(PreferenceWindowController::segmentSFTP)->click();
+    EXPECT_FALSE(trusted->isHidden());
+    EXPECT_EQ(trusted->identityLabel()->text(), "Trusted host key: " + sftp->hostKeyFingerprint());
+    sheet_->FTPTypeSegmentedControl()->button(PreferenceWindowController::segmentFTP)->click();
+    EXPECT_TRUE(trusted->isHidden()) << "FTP trusts no identity";
+    sheet_->FTPTypeSegmentedControl()->button(PreferenceWindowController::segmentSFTP)->click();
+
+    trusted->forgetButton()->click();
+    EXPECT_TRUE(trusted->isHidden());
+    FileTransfer transfer(sftp->login(FileTransfer::Protocol::Sftp), PeerTrustStore());
+    EXPECT_EQ(transfer.connect(), FileTransfer::ConnectResult::PeerNotTrusted);
+    EXPECT_EQ(transfer.peerVerdict().state, PeerVerdict::State::Unknown) << "asked again, not refused as changed";
 }

@@ -9,15 +9,17 @@ TEST(ConnectionValueChecks, PortKeepsItsDigits)
     EXPECT_EQ(ConnectionValueChecks::portDigits(""), "");
 }
 
-TEST(ConnectionValueChecks, PathsLoseOneSlashAtEachEndAndEverySpace)
+TEST(ConnectionValueChecks, PathsLoseOneSlashAtEachEndAndKeepSpacesInsideNames)
 {
     const QList<std::pair<QString, QString>> cases = {
-        {"/public_html/", "public_html"}, {"//site//", "/site/"}, {"my site", "mysite"},
+        {"/public_html/", "public_html"}, {"//site//", "/site/"}, {"my site", "my site"},
         {"\\www\\", "www"},              {"/", ""},              {"", ""},
-        {"ftp.example.com/", "ftp.example.com"},
+        {"ftp.example.com/", "ftp.example.com"}, {" /My Site/ ", "My Site"},
     };
     for (const auto &[text, cleaned] : cases)
         EXPECT_EQ(ConnectionValueChecks::pathChecks(text), cleaned) << text.toStdString();
+    // Server names and addresses hold no spaces at all.
+    EXPECT_EQ(ConnectionValueChecks::addressChecks(" ftp. example.com/ "), "ftp.example.com");
 }
 
 TEST(ConnectionValueChecks, BaseUrlsGetAPrefixUnlessTheyStartWithHttp)

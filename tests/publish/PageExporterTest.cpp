@@ -10,6 +10,9 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 #include "platform/UserDefaults.h"
 
 #include "support/ArchiveEntry.h"
@@ -32,10 +35,9 @@ using Files = QMap<QString, QByteArray>;
 
 class FixedPageGenerator : public CodeGenerationServices {
 public:
-    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override
-    {
-        gGeneratedSourceCode = QStringLiteral("<html>page</html>\n");
-    }
+    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override { gGeneratedSourceCode = source; }
+
+    QString source = QStringLiteral("<html>page</html>\n");
 };
 
 QStringList messages(const QList<AlertRequest> &alerts)
@@ -68,6 +70,13 @@ protected:
 
     QString work(const QString &name = {}) const { return QDir(working.filePath("work")).filePath(name); }
 
+    void paintPageWhite()
+    {
+        PageSettings &settings = document.pageSettings();
+        settings.pageColorHexString = QStringLiteral("FFFFFF");
+        settings.pageColor = QColor(Qt::white);
+    }
+
     QTemporaryDir resources;
     QTemporaryDir working;
     QTemporaryDir target;
@@ -78,6 +87,23 @@ protected:
     ScopedSeam<DialogService> dialogSeam{&dialogs};
     PageExporter exporter{document};
 };
+
+// A page that names pictures missing from its folder is neither exported to
+// a folder nor packed, and the alert names the missing files.
+TEST_F(PageExporterTest, APageNamingMissingFilesIsNotExported)
+{
+    generator.source = QStringLiteral("<img src=\"page/image1.png\"><div style=\"background:url('page/back.png')\">"
+                                      "<img srcset=\"page/image1.png 1x, page/image3%402x.png 2x\"></div>\n");
+    dialogs.openAnswers = {QStringList{target.path()}};
+    dialogs.saveAnswers = {target.filePath("page.zip")};
+    exporter.exportFileTo();
+    exporter.exportZip();
+    ASSERT_EQ(messages(dialogs.alerts), QStringList({"Page Not Exported", "Page Not Exported"}));
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("page/back.png\npage/image3@2x.png\n"))
+        << dialogs.alerts[0].informativeText.toStdString();
+    EXPECT_FALSE(dialogs.alerts[0].informativeText.contains("image1"));
+    EXPECT_EQ(FileTree::read(target.path()), Files());
+}
 
 // The page is written before it is copied; a name already there is
 // replaced only when the user says so; success is told only when every
@@ -221,6 +247,49 @@ TEST_F(PageExporterTest, PageImagesTakeTheSizeOfTheTable)
         EXPECT_EQ(image.size(), c.size);
         EXPECT_EQ(document.mailSettings().mailImage.size(), c.size);
     }
+}
+
+// Pictures of the page show it as it is published: the canvas's dashed
+// frame of an empty slideshow is not drawn into them.
+TEST_F(PageExporterTest, PicturesLeaveOutTheCanvasGuides)
+{
+    paintPageWhite();
+    auto show = std::make_shared<SKTSlideshow>();
+    show->setBounds(QRectF(20, 20, 120, 60));
+    document.insertGraphic(show, 0);
+    const QImage image = PageImageExport::generatePNG(document, false);
+    ASSERT_GE(image.width(), 140);
+    int marked = 0;
+    for (int x = 20; x < 140; ++x)
+        marked += image.pixel(x, 20) != QColor(Qt::white).rgb() ? 1 : 0;
+    EXPECT_EQ(marked, 0);
+}
+
+// In the absolute layout a browser sets a text box's text inside the padding
+// of its rule (the smaller of 10 and 0.11 of its height): the picture too.
+TEST_F(PageExporterTest, PicturesSetTextInsideTheBrowsersPadding)
+{
+    paintPageWhite();
+    auto text = std::make_shared<SKTText>();
+    text->setBounds(QRectF(20, 20, 200, 100));
+    text->contents().setString(QStringLiteral("HHHH"));
+    document.insertGraphic(text, 0);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral("HHHH")), 10);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(50, QStringLiteral("HHHH")), 5);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral("  ")), 0);
+
+    const QImage image = PageImageExport::generatePNG(document, false);
+    int left = image.width();
+    int top = image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    ASSERT_LT(left, image.width()) << "the text is drawn";
+    EXPECT_GE(left, 30);
+    EXPECT_GE(top, 30);
 }
 
 // A transparent picture leaves the page colour out, and the page keeps its

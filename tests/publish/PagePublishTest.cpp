@@ -172,6 +172,26 @@ TEST_F(PagePublishListTest, ThePageFileGoesLastReEncodedUnderItsPublishExtension
     }
 }
 
+// A page naming files of its media folder that are missing is not sent;
+// every missing name is given once. Names outside the media folder are not
+// the page's to check.
+TEST_F(PagePublishListTest, APageNamingMissingMediaFilesIsRefused)
+{
+    FileTree::write(root(), {{"save/page.html", "<img src=\"page/image1@2x.PNG\"><img src='page/image2@2x.PNG'>"
+                                                "<img src=page/image3@2x.PNG><a href=\"page/image2@2x.PNG\">"
+                                                "<script>var s=[\"page/image1o.PNG\",\"page/image4o.PNG\"];</script>"
+                                                "<a href=\"other/x.PNG\"></a><p>see page/notes</p>"}});
+    MemorySecretStore secrets;
+    const QString copies = root() + QStringLiteral("/copies");
+    QDir().mkpath(copies);
+    const PagePublishList::Result list = PagePublishList::build(page, FormSettings(), secrets, copies);
+    EXPECT_FALSE(list.ok());
+    EXPECT_TRUE(list.items.isEmpty());
+    EXPECT_EQ(list.failure, PagePublishList::missingFilesText(
+                                {"page/image2@2x.PNG", "page/image3@2x.PNG", "page/image4o.PNG"}));
+    EXPECT_EQ(FileTree::read(copies), Files());
+}
+
 TEST(PagePublishSnapshotTest, TakingThePageMarksThePicturesSentAtDoubleResolution)
 {
     launchEditionInWorkFolder(QStringLiteral("HTML Quib Pro"), QString());
@@ -366,4 +386,20 @@ TEST_F(PagePublishJobTest, OnlyTheSentFormPageHoldsThePasswordAndOneItsEncodingL
     EXPECT_TRUE(dialogs.alerts[1].informativeText.contains(QLatin1String("windows-1251")));
     EXPECT_EQ(server->events(), eventsBefore);
     EXPECT_EQ(FileTree::read(gWorkingFolderPath + QStringLiteral("/tempFiles")), Files());
+}
+
+TEST_F(PagePublishJobTest, APageNamingAMissingPictureStopsBeforeConnecting)
+{
+    FileTree::write(work_.path(), {{"save/page.html", kCyrillicPage + "<img src=\"page/image1@2x.JPG\">\n"}});
+    const auto server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useTestServer(*server, ConnectionKeys::typeFTP);
+
+    PagePublishJob job(document);
+    EXPECT_FALSE(job.start());
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, PagePublishJob::notPublishedMessage);
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains(QLatin1String("page/image1@2x.JPG")));
+    EXPECT_EQ(server->eventCount("LOGIN"), 0);
+    EXPECT_EQ(FileTree::read(server->root()), Files());
 }

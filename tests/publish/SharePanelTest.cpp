@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QFontMetrics>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,22 @@ TEST_F(SharePanelTest, TilesGoFourToARowAndShowingAgainAddsNone)
                                                    {260, 130}, {390, 130}, {0, 260}, {130, 260}}));
     for (T::Tile tile : panel.shareButtons())
         EXPECT_EQ(panel.button(tile)->size(), QSize(100, 100));
+}
+
+// Every tile's title fits its tile, and the page opens in "the browser".
+TEST_F(SharePanelTest, TileTitlesFitTheirTiles)
+{
+    for (const char *edition : {"HTML Quib Pro", "Kestrane Markup", "Kestrane PDF Author"}) {
+        launch(QLatin1String(edition));
+        ShareWindowController panel;
+        for (T::Tile tile : panel.shareButtons()) {
+            const QToolButton *button = panel.button(tile);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
+                      ShareWindowController::TileSize - ShareWindowController::TileTextMargin)
+                << edition << " " << button->text().toStdString();
+        }
+    }
+    EXPECT_EQ(ShareTiles::title(T::launchInSafariButton, QStringLiteral("HTML Quib Pro")), "Open in Browser");
 }
 
 TEST_F(SharePanelTest, TilesThatCannotActAreLeftOut)

@@ -40,25 +40,27 @@ QString connectedLine(const char *protocol, int port)
 
 } // namespace
 
-TEST(RemotePath, JoinsPartsAndPlacesItemsByProtocol)
+// Every protocol places an item below the remote path, relative to the login
+// folder unless the remote path itself begins with "/".
+TEST(RemotePath, PlacesItemsBelowTheRemotePath)
 {
     struct Case {
-        QString remotePath, folder, ftpFolder, sftpFolder;
+        QString remotePath, folder, expected;
     };
     const QList<Case> cases = {
-        {"public_html", "/about", "/public_html/about", "public_html/about"},
-        {"public_html", "", "/public_html", "public_html"},
-        {"", "", "/", ""},
-        {"", "/about", "/about", "/about"},
-        {"", "about", "/about", "about"},
-        {"/var/www/", "img//", "/var/www/img", "/var/www/img"},
+        {"public_html", "/about", "public_html/about"},
+        {"public_html", "", "public_html"},
+        {"", "", ""},
+        {"", "/about", "about"},
+        {"", "about", "about"},
+        {"my site", "/my page", "my site/my page"},
+        {"/var/www/", "img//", "/var/www/img"},
     };
-    for (const Case &c : cases) {
-        EXPECT_EQ(RemotePath::ftpFolder(c.remotePath, c.folder), c.ftpFolder) << c.remotePath.toStdString();
-        EXPECT_EQ(RemotePath::sftpFolder(c.remotePath, c.folder), c.sftpFolder) << c.remotePath.toStdString();
-    }
-    EXPECT_EQ(RemotePath::sftpFile("public_html", "/about", "a.html"), "public_html/about/a.html");
-    EXPECT_EQ(RemotePath::sftpFile("", "", "a.html"), "a.html");
+    for (const Case &c : cases)
+        EXPECT_EQ(RemotePath::folder(c.remotePath, c.folder), c.expected) << c.remotePath.toStdString();
+    EXPECT_EQ(RemotePath::file("public_html", "/about", "a.html"), "public_html/about/a.html");
+    EXPECT_EQ(RemotePath::file("", "/about", "a.html"), "about/a.html");
+    EXPECT_EQ(RemotePath::file("", "", "a.html"), "a.html");
 }
 
 TEST_F(UploadFTPSTest, ReadsTheSettingsByTheirRules)
@@ -167,7 +169,11 @@ TEST_F(UploadFTPSTest, AFailedItemEndsTheJobWithItsReportAndTheRestIsNeverTried)
                 UploadMessages::initialized(UploadMessages::loggedIn(
                     connectedLine(UploadMessages::protocolSFTP, server->port()), server->userName())),
                 QStringLiteral("site/index.html"));
-            EXPECT_EQ(reports[1].details, UploadMessages::sftpFileFailure(log, QStringLiteral("site/locked/b.html")));
+            const QString failure = UploadMessages::sftpFileFailure(log, QStringLiteral("site/locked/b.html"));
+            EXPECT_TRUE(reports[1].details.startsWith(failure + QStringLiteral("\n\nRaw Log:")))
+                << reports[1].details.toStdString();
+            EXPECT_TRUE(reports[1].details.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive))
+                << "the server's reason";
             EXPECT_EQ(server->eventCount("LOGIN"), 1);
         }
     }
@@ -204,6 +210,7 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
     EXPECT_EQ(reports[0].counter, 0);
     EXPECT_TRUE(reports[0].details.startsWith(
         UploadMessages::ftpConnectFailure("127.0.0.1", "1", "Passive", ftp->userName(), QString())));
+    EXPECT_FALSE(reports[0].details.contains(QLatin1String("Classic Mode"))) << "no such switch exists";
 
     // A refused FTPS login in active mode.
     trustTestServer(*ftps, FileTransfer::Protocol::Ftps);
@@ -217,20 +224,26 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
         UploadMessages::ftpsConnectFailure("127.0.0.1", port, "Active", ftps->userName(), QString())));
     EXPECT_FALSE(reports[0].details.contains(wrong));
 
-    // A remote path whose parent is missing cannot be made.
-    useTestServer(*ftp, ConnectionKeys::typeFTP, QStringLiteral("missing/deeper"));
+    // A remote path inside a folder where nothing may be made.
+    TestServer::Options locked;
+    locked.readOnlyFolder = QStringLiteral("locked");
+    const auto lockedFtp = TestServer::start(Kind::Ftp, locked);
+    ASSERT_TRUE(lockedFtp);
+    useTestServer(*lockedFtp, ConnectionKeys::typeFTP, QStringLiteral("locked/deeper"));
     setDefault(ConnectionKeys::connectionmode, QLatin1String(ConnectionKeys::modePassive));
     reports = run({item("", "a.html", "a")});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].details.startsWith(UploadMessages::folderFailure(
-        connectedLine(UploadMessages::protocolFTP, ftp->port()), "/missing/deeper", QString())));
+        connectedLine(UploadMessages::protocolFTP, lockedFtp->port()), "/locked/deeper", QString())));
 
     // No SFTP server at the port.
     useTestServer(*sftp, ConnectionKeys::typeSFTP);
     setDefault(ConnectionKeys::portnumber, QStringLiteral("1"));
     reports = run({item("", "a.html", "a")});
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports[0].details, UploadMessages::sftpConnectFailure("127.0.0.1", 1));
+    EXPECT_TRUE(reports[0].details.startsWith(UploadMessages::sftpConnectFailure("127.0.0.1", 1) +
+                                              QStringLiteral("\n\nRaw Log:")));
+    EXPECT_TRUE(reports[0].details.contains(QLatin1String("Couldn't connect"))) << reports[0].details.toStdString();
 
     // A refused SFTP login.
     trustTestServer(*sftp, FileTransfer::Protocol::Sftp);
@@ -241,6 +254,139 @@ TEST_F(UploadFTPSTest, ConnectionAndFolderFailuresReportTheirTexts)
     EXPECT_EQ(reports[0].details, UploadMessages::sftpLoginFailure(connectedLine(UploadMessages::protocolSFTP,
                                                                                  sftp->port()),
                                                                    sftp->userName()));
+}
+
+// Media go before their page, into folders that do not exist yet: every
+// missing level is made, in order, over every protocol.
+TEST_F(UploadFTPSTest, EveryMissingFolderOfThePathIsMadeBeforeItsFirstFile)
+{
+    for (const Kind kind : {Kind::Ftp, Kind::Vsftpd, Kind::SftpPassword, Kind::Sshd}) {
+        SCOPED_TRACE(int(kind));
+        const auto server = TestServer::start(kind);
+        ASSERT_TRUE(server);
+        const bool ftp = kind == Kind::Ftp || kind == Kind::Vsftpd;
+        useTestServer(*server, ftp ? ConnectionKeys::typeFTP : ConnectionKeys::typeSFTP, QStringLiteral("www/my site"));
+        if (!ftp)
+            trustTestServer(*server, FileTransfer::Protocol::Sftp);
+        RecordingDelegate delegate;
+        UploadFTPS uploader;
+        uploader.setDelegate(&delegate);
+        uploader.grabCurrentSettings();
+        if (kind == Kind::Sshd)
+            uploader.setPrivateKeyFile(server->privateKeyFile());
+        uploader.setUploadItemArray({item("/page", "a.png", "picture"), item("", "page.html", "page")});
+        uploader.uploadSingleFile();
+        const auto reports = delegate.reports();
+        ASSERT_EQ(reports.size(), 2);
+        EXPECT_TRUE(reports[1].result) << reports[1].details.toStdString();
+        const QString login = kind == Kind::Vsftpd ? QStringLiteral("home/") : QString();
+        EXPECT_EQ(server->fileContents(login + "www/my site/page/a.png"), "picture");
+        EXPECT_EQ(server->fileContents(login + "www/my site/page.html"), "page");
+    }
+}
+
+// On servers that do not lock the user into the login folder (vsftpd's
+// default, and pyftpdlib made to start below its root), FTP folders are
+// found from the login folder, as SFTP's are; a remote path beginning with
+// "/" starts at the server's root.
+TEST_F(UploadFTPSTest, FtpFoldersStartAtTheLoginFolder)
+{
+    TestServer::Options options;
+    options.loginFolder = QStringLiteral("home");
+    for (const Kind kind : {Kind::Ftp, Kind::Vsftpd}) {
+        SCOPED_TRACE(int(kind));
+        const auto server = TestServer::start(kind, options);
+        ASSERT_TRUE(server);
+        struct Case {
+            QString remotePath;
+            QString landsIn;
+        };
+        const Case cases[] = {{"www", "home/www"}, {"", "home"}, {server->serverPath("srv/site"), "srv/site"}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.remotePath.toStdString());
+            useTestServer(*server, ConnectionKeys::typeFTP, c.remotePath);
+            const auto reports = run({item("/page", "a.png", "picture"), item("", "page.html", "page")});
+            ASSERT_EQ(reports.size(), 2);
+            EXPECT_TRUE(reports[1].result) << reports[1].details.toStdString();
+            EXPECT_EQ(server->fileContents(c.landsIn + QStringLiteral("/page/a.png")), "picture");
+            EXPECT_EQ(server->fileContents(c.landsIn + QStringLiteral("/page.html")), "page");
+        }
+        EXPECT_FALSE(QFileInfo::exists(server->filePath("www")));
+    }
+}
+
+namespace {
+
+// Stops the server as the first file is reported, as a dropped connection.
+class DroppingDelegate : public RecordingDelegate {
+public:
+    explicit DroppingDelegate(std::unique_ptr<TestServer> &server) : server_(server) {}
+    void UploadUpdate(UploadFTPS *sender, bool result, const QString &details, qint32 counter) override
+    {
+        RecordingDelegate::UploadUpdate(sender, result, details, counter);
+        server_.reset();
+    }
+
+private:
+    std::unique_ptr<TestServer> &server_;
+};
+
+} // namespace
+
+// An SFTP failure carries the library's and the server's reason.
+TEST_F(UploadFTPSTest, SftpFailuresNameTheirCause)
+{
+    auto server = TestServer::start(Kind::SftpPassword);
+    ASSERT_TRUE(server);
+    useTestServer(*server, ConnectionKeys::typeSFTP);
+    trustTestServer(*server, FileTransfer::Protocol::Sftp);
+    DroppingDelegate delegate(server);
+    UploadFTPS uploader;
+    uploader.setDelegate(&delegate);
+    uploader.grabCurrentSettings();
+    uploader.setUploadItemArray({item("", "a.html", "a"), item("", "b.html", "b")});
+    uploader.uploadSingleFile();
+    const auto reports = delegate.reports();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_FALSE(reports[1].result);
+    const qsizetype rawLog = reports[1].details.indexOf(QLatin1String("Raw Log:"));
+    ASSERT_GT(rawLog, 0) << reports[1].details.toStdString();
+    EXPECT_TRUE(reports[1].details.mid(rawLog).contains(QLatin1String("connect"), Qt::CaseInsensitive))
+        << reports[1].details.toStdString();
+}
+
+// Over SFTP the old file steps aside while the new one takes its place: a
+// replacement cut off at that moment leaves the old file live.
+TEST_F(UploadFTPSTest, SftpReplacesAFileWithoutEverLeavingNoLiveCopy)
+{
+    TestServer::Options options;
+    options.refusedReplacement = QStringLiteral("a.html");
+    const auto refusing = TestServer::start(Kind::SftpPassword, options);
+    const auto sshd = TestServer::start(Kind::Sshd);
+    ASSERT_TRUE(refusing && sshd);
+    for (const TestServer *server : {refusing.get(), sshd.get()})
+        FileTree::write(server->root(), {{"site/a.html", "old"}, {"site/b.html", "old"}});
+
+    useTestServer(*refusing, ConnectionKeys::typeSFTP, QStringLiteral("site"));
+    trustTestServer(*refusing, FileTransfer::Protocol::Sftp);
+    auto reports = run({item("", "a.html", "new")});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_FALSE(reports[0].result);
+    EXPECT_EQ(refusing->fileContents("site/a.html"), "old");
+
+    useTestServer(*sshd, ConnectionKeys::typeSFTP, QStringLiteral("site"));
+    trustTestServer(*sshd, FileTransfer::Protocol::Sftp);
+    RecordingDelegate delegate;
+    UploadFTPS uploader;
+    uploader.setDelegate(&delegate);
+    uploader.grabCurrentSettings();
+    uploader.setPrivateKeyFile(sshd->privateKeyFile());
+    uploader.setUploadItemArray({item("", "a.html", "new a"), item("", "b.html", "new b")});
+    uploader.uploadSingleFile();
+    reports = delegate.reports();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_TRUE(reports[1].result) << reports[1].details.toStdString();
+    EXPECT_EQ(FileTree::read(sshd->filePath("site")), (QMap<QString, QByteArray>{{"a.html", "new a"}, {"b.html", "new b"}}));
 }
 
 TEST_F(UploadFTPSTest, AnEmptyListConnectsAndReportsNothing)
@@ -262,7 +408,7 @@ TEST_F(UploadFTPSTest, AnUnsafeNameFailsItsItemClearly)
     ASSERT_EQ(reports.size(), 1);
     EXPECT_FALSE(reports[0].result);
     EXPECT_TRUE(reports[0].details.contains(QLatin1String("Not able to upload file ../../etc/a.html")));
-    EXPECT_TRUE(reports[0].details.endsWith(QLatin1String("which could lead out of the publishing folder.")));
+    EXPECT_TRUE(reports[0].details.contains(QLatin1String("which could lead out of the publishing folder.")));
 }
 
 // A job cut off mid-file leaves the file's temporary beside it; the next job

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ constexpr char sshd[] = "/usr/sbin/sshd";
 constexpr char php[] = "php";
 constexpr int startSeconds = 30;
 constexpr int stopMs = 5000;
+// Between two looks at a port that does not answer yet (or the server's end).
+constexpr int pollMs = 50;
 
 int freePort()
 {
@@ -56,7 +59,12 @@ bool makeKey(const QString &path)
 } // namespace
 
 TestServer::TestServer(Kind kind, const Options &options)
-    : kind_(kind), options_(options), userName_(kind == Kind::Sshd ? currentUserName() : options.userName)
+    : kind_(kind),
+      options_(options),
+      userName_(kind == Kind::Sshd     ? currentUserName()
+                : kind == Kind::Vsftpd ? QStringLiteral("quibtest%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                          QLatin1Char('0'))
+                                       : options.userName)
 {
     process_.setProcessChannelMode(QProcess::MergedChannels);
 }
@@ -68,20 +76,30 @@ std::unique_ptr<TestServer> TestServer::start(Kind kind, const Options &options)
         ADD_FAILURE() << "no folder for the test server";
         return nullptr;
     }
-    if (!(kind == Kind::Sshd ? server->launchSshd() : server->launch()))
+    const bool launched = kind == Kind::Sshd     ? server->launchSshd()
+                          : kind == Kind::Vsftpd ? server->launchVsftpd()
+                                                 : server->launch();
+    if (!launched)
         return nullptr;
     return server;
 }
 
 TestServer::~TestServer()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(stopMs)) {
-        process_.kill();
-        process_.waitForFinished(stopMs);
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(stopMs)) {
+            process_.kill();
+            process_.waitForFinished(stopMs);
+        }
     }
+    if (localUserAdded_)
+        QProcess::execute(QStringLiteral("userdel"), {userName_});
+}
+
+QString TestServer::serverPath(const QString &relative) const
+{
+    return (kind_ == Kind::Vsftpd ? root() : QString()) + QLatin1Char('/') + relative;
 }
 
 QString TestServer::script(const QString &name) const
@@ -108,6 +126,8 @@ bool TestServer::launch()
             arguments << QStringLiteral("--drop-after") << QString::number(options_.dropDataAfter);
         if (!options_.readOnlyFolder.isEmpty())
             arguments << QStringLiteral("--read-only-folder") << options_.readOnlyFolder;
+        if (!options_.loginFolder.isEmpty())
+            arguments << QStringLiteral("--login-folder") << options_.loginFolder;
         break;
     case Kind::SftpPassword: {
         const QString hostKey = work_.filePath(QStringLiteral("host_key"));
@@ -120,6 +140,8 @@ bool TestServer::launch()
                      QStringLiteral("--host-key"), hostKey, QStringLiteral("--events"), events};
         if (!options_.readOnlyFolder.isEmpty())
             arguments << QStringLiteral("--read-only-folder") << options_.readOnlyFolder;
+        if (!options_.refusedReplacement.isEmpty())
+            arguments << QStringLiteral("--refused-replacement") << options_.refusedReplacement;
         break;
     }
     case Kind::Http:
@@ -142,6 +164,7 @@ bool TestServer::launch()
                      QStringLiteral("--events"), events};
         break;
     case Kind::Sshd:
+    case Kind::Vsftpd:
         return false;
     }
     process_.start(QLatin1String(python), arguments);
@@ -161,21 +184,17 @@ bool TestServer::launchSshd()
     // Another process may take the free port before sshd binds it.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int port = freePort();
-        const QString config = work_.filePath(QStringLiteral("sshd_config"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) {
-            ADD_FAILURE() << "no sshd configuration";
+        const QString config = writeConfiguration(
+            QStringLiteral("sshd_config"),
+            QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile none\n"
+                           "AuthorizedKeysFile %3\nUsePAM no\nStrictModes no\n"
+                           "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
+                           "PermitRootLogin prohibit-password\n"
+                           "Subsystem sftp internal-sftp -d %4\n")
+                .arg(port)
+                .arg(hostKey, work_.filePath(QStringLiteral("authorized_keys")), root()));
+        if (config.isEmpty())
             return false;
-        }
-        file.write(QStringLiteral("Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile none\n"
-                                  "AuthorizedKeysFile %3\nUsePAM no\nStrictModes no\n"
-                                  "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
-                                  "PermitRootLogin prohibit-password\n"
-                                  "Subsystem sftp internal-sftp -d %4\n")
-                       .arg(port)
-                       .arg(hostKey, work_.filePath(QStringLiteral("authorized_keys")), root())
-                       .toUtf8());
-        file.close();
         process_.start(QLatin1String(sshd), {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config});
         int listening = 0;
         if (waitForLine(QStringLiteral("Server listening on 127\\.0\\.0\\.1 port (\\d+)"), &listening)) {
@@ -185,6 +204,101 @@ bool TestServer::launchSshd()
         process_.waitForFinished(stopMs);
     }
     ADD_FAILURE() << "sshd did not start";
+    return false;
+}
+
+QString TestServer::writeConfiguration(const QString &name, const QString &text) const
+{
+    const QString path = work_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        ADD_FAILURE() << "no configuration file " << name.toStdString();
+        return QString();
+    }
+    return path;
+}
+
+bool TestServer::addLocalUser()
+{
+    if (geteuid() != 0) {
+        ADD_FAILURE() << "vsftpd's throwaway local user needs root";
+        return false;
+    }
+    const QString home = filePath(QStringLiteral("home"));
+    if (!QDir().mkpath(home) ||
+        QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-d"), home,
+                                                      QStringLiteral("-s"), QStringLiteral("/usr/sbin/nologin"),
+                                                      userName_}) != 0) {
+        ADD_FAILURE() << "useradd failed";
+        return false;
+    }
+    localUserAdded_ = true;
+    QProcess chpasswd;
+    chpasswd.start(QStringLiteral("chpasswd"));
+    chpasswd.write((userName_ + QLatin1Char(':') + options_.password + QLatin1Char('\n')).toUtf8());
+    chpasswd.closeWriteChannel();
+    const passwd *entry = getpwnam(userName_.toLocal8Bit().constData());
+    // The user reaches its login folder through folders root keeps.
+    for (const QString &folder : {work_.path(), root()})
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    if (!chpasswd.waitForFinished(stopMs) || chpasswd.exitCode() != 0 || !entry ||
+        ::chown(home.toLocal8Bit().constData(), entry->pw_uid, entry->pw_gid) != 0) {
+        ADD_FAILURE() << "the throwaway user could not be set up";
+        return false;
+    }
+    // A folder outside the login folder where the user may store, for
+    // remote paths from the server's root.
+    QDir(root()).mkpath(QStringLiteral("srv"));
+    ::chown(filePath(QStringLiteral("srv")).toLocal8Bit().constData(), entry->pw_uid, entry->pw_gid);
+    return true;
+}
+
+bool TestServer::launchVsftpd()
+{
+    if (!addLocalUser())
+        return false;
+    // Another process may take the free port before vsftpd binds it.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int port = freePort();
+        // The PAM service named here does not exist, so the system's default
+        // password check applies to the throwaway user.
+        const QString config = writeConfiguration(
+            QStringLiteral("vsftpd.conf"),
+            QStringLiteral("listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
+                           "anonymous_enable=NO\nlocal_enable=YES\nwrite_enable=YES\nlocal_umask=022\n"
+                           "chroot_local_user=NO\ncheck_shell=NO\npam_service_name=quib_test_vsftpd\n"
+                           "seccomp_sandbox=NO\nxferlog_enable=NO\npasv_enable=YES\n")
+                .arg(port));
+        if (config.isEmpty())
+            return false;
+        process_.start(QStringLiteral("/usr/sbin/vsftpd"), {config});
+        if (waitForPort(port)) {
+            port_ = port;
+            return true;
+        }
+        process_.waitForFinished(stopMs);
+    }
+    ADD_FAILURE() << "vsftpd did not start: " << process_.readAll().toStdString();
+    return false;
+}
+
+// vsftpd says nothing once it listens: the port answering tells.
+bool TestServer::waitForPort(int port)
+{
+    const QDeadlineTimer deadline(startSeconds * 1000);
+    while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(quint16(port));
+        const bool answered = ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+        ::close(socket);
+        if (answered)
+            return true;
+        process_.waitForFinished(pollMs);
+    }
     return false;
 }
 

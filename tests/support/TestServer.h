@@ -18,9 +18,12 @@
 //   Php            PHP's built-in server over a folder
 //   Smtp           an aiosmtpd sink that takes mail only after AUTH PLAIN or
 //                  LOGIN (no TLS) as the one user; messages land in root()
+//   Vsftpd         vsftpd, which does not lock its users into their login
+//                  folder, with a throwaway local user whose login folder is
+//                  root()/home (needs root; the user goes with the server)
 class TestServer {
 public:
-    enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http, Php, Smtp };
+    enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http, Php, Smtp, Vsftpd };
 
     struct Options {
         QString userName = QStringLiteral("publisher");
@@ -28,6 +31,8 @@ public:
         bool refuseReplacingRename = false; // FTP: no rename onto an existing file
         qint64 dropDataAfter = 0;           // FTP: uploads' data connections close after so many bytes
         QString readOnlyFolder;             // FTP, SftpPassword: a folder where nothing may be stored
+        QString loginFolder;                // FTP: where logins start, below a root they may leave
+        QString refusedReplacement;         // SftpPassword: a file name no upload may take the place of
         QString servedFolder;               // Http, Php: the folder to serve (else its own)
         QStringList phpSettings;            // Php: "name=value" settings for php -d
     };
@@ -40,8 +45,12 @@ public:
     int port() const { return port_; }
     const QString &userName() const { return userName_; }
     const QString &password() const { return options_.password; }
-    // The login folder (sshd: the folder its SFTP sessions start in).
+    // The login folder (sshd: the folder its SFTP sessions start in; vsftpd:
+    // the folder that holds it).
     QString root() const { return work_.filePath(QStringLiteral("root")); }
+    // The server's own name for the folder below root(): from the server's
+    // root, which vsftpd does not move.
+    QString serverPath(const QString &relative) const;
     QString filePath(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
     QByteArray fileContents(const QString &relative) const;
     // Sshd: the key file that logs in.
@@ -59,6 +68,12 @@ private:
     TestServer(Kind kind, const Options &options);
     bool launch();
     bool launchSshd();
+    bool launchVsftpd();
+    bool addLocalUser();
+    // The path of the file written into the work folder; empty after a
+    // recorded failure.
+    QString writeConfiguration(const QString &name, const QString &text) const;
+    bool waitForPort(int port);
     bool waitForLine(const QString &pattern, int *port);
     QString script(const QString &name) const;
 
@@ -68,4 +83,5 @@ private:
     QTemporaryDir work_;
     QProcess process_;
     int port_ = 0;
+    bool localUserAdded_ = false;
 };

@@ -15,7 +15,7 @@ inline const QString html401TransitionalDoctype = QStringLiteral(
 // page width
 inline const QString viewportMeta = QStringLiteral("<meta name='viewport' content='width=%d'>");
 // display name, version
-inline const QString generatorMeta = QStringLiteral("<meta name='Generator' content='%@ for Mac %@'>");
+inline const QString generatorMeta = QStringLiteral("<meta name='Generator' content='%@ %@'>");
 // character set
 inline const QString contentTypeMeta = QStringLiteral(
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%@\"/> \n"

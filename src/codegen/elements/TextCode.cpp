@@ -41,8 +41,6 @@ const QString percentUnit = QStringLiteral("%");
 const QString nullWord = QStringLiteral("(null)");
 constexpr int noMembership = -99;
 constexpr int emptyTextFontSize = 10;
-constexpr int largestPadding = 10;
-constexpr double paddingPerHeight = 0.11;
 
 // What the rule of a text element and of a table's cell take from
 // different places; the rest both read alike.
@@ -107,7 +105,7 @@ EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
     if (values.plainText.trimmed().isEmpty()) {
         values.fontSize = emptyTextFontSize;
     } else {
-        values.padding = std::min(largestPadding, TextForms::truncateToInt(paddingPerHeight * values.height));
+        values.padding = SKTText::absoluteLayoutPadding(values.height, values.plainText);
     }
     if (values.plainText.isEmpty()) {
         if (text.formType() == QString()) {

@@ -86,12 +86,12 @@ inline const CodeTemplate markupOpening{
 
 // Number, folder, name, type, name.
 inline const CodeTemplate plainSlide{
-    u"<div class=\"slide%d\"><img src=%@/%@@2x.%@ class=\"%@\" class=\"img-responsive\"></div>\n"};
+    u"<div class=\"slide%d\"><img src=%@/%@@2x.%@ class=\"%@ img-responsive\"></div>\n"};
 
 // Number, link, target, title, folder, name, type, name.
 inline const CodeTemplate linkedSlide{
-    u"<div class=\"slide%d\"><a href=%@ target=%@ title=\"%@\"><img src=%@/%@@2x.%@ class=\"%@\" "
-    u"class=\"img-responsive\"></a></div>\n"};
+    u"<div class=\"slide%d\"><a href=%@ target=%@ title=\"%@\"><img src=%@/%@@2x.%@ "
+    u"class=\"%@ img-responsive\"></a></div>\n"};
 
 // The slides, number twice.
 inline const CodeTemplate markupClosing{

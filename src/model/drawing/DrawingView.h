@@ -6,4 +6,7 @@
 struct DrawingView {
     // Whether y grows downwards, as on the canvas.
     bool isFlipped = true;
+    // The canvas's guides (a slideshow's dashed frame, a gallery's cell
+    // lines); pictures and PDFs of the page draw it as it is published.
+    bool showsEditingAids = true;
 };

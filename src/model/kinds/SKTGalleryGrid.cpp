@@ -1,5 +1,7 @@
 #include "SKTGalleryGrid.h"
 
+#include "model/drawing/DrawingView.h"
+
 #include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
 
@@ -184,9 +186,10 @@ QRectF SKTGalleryGrid::drawingBounds() const
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
 }
 
-void SKTGalleryGrid::drawContentsInView(QPainter &painter, const DrawingView *, bool)
+void SKTGalleryGrid::drawContentsInView(QPainter &painter, const DrawingView *view, bool)
 {
-    bezierPathForDrawing(painter);
+    if (!view || view->showsEditingAids)
+        bezierPathForDrawing(painter);
     drawPictures(painter);
 }
 

@@ -1,6 +1,7 @@
 #include "SKTSlideshow.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "model/drawing/DrawingView.h"
 #include "model/drawing/SlideshowArtwork.h"
 
 #include "platform/TextForms.h"
@@ -178,12 +179,14 @@ QRectF SKTSlideshow::drawingBounds() const
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
 }
 
-void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
+void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited)
 {
     grabTransformViewBounds();
-    QPainterPath outline;
-    outline.addRect(bounds());
-    painter.strokePath(outline, dashedPen(lightGrey(), {5, 5}, 5));
+    if (!view || view->showsEditingAids) {
+        QPainterPath outline;
+        outline.addRect(bounds());
+        painter.strokePath(outline, dashedPen(lightGrey(), {5, 5}, 5));
+    }
     if (isBeingCreateOrEdited)
         bezierPathForDrawing(painter);
     else if (shadowFlag() == 1)

@@ -30,6 +30,8 @@ constexpr int kNotASlide = -99;
 constexpr int kBotCheckQuestionTag = -22;
 constexpr qreal kDefaultShadowBlur = 3;
 constexpr char kUndoStringsContext[] = "UndoStrings";
+constexpr int largestAbsolutePadding = 10;
+constexpr double absolutePaddingPerHeight = 0.11;
 
 constexpr QLatin1String kTextLabel{"textLabel"};
 constexpr QLatin1String kTextField{"text"};
@@ -317,9 +319,26 @@ void SKTText::drawBorder(QPainter &painter, const QPainterPath &path)
     painter.strokePath(path, *D::borderPen(style, borderWidth(), D::withAlpha(borderColor(), opacity())));
 }
 
+int SKTText::absoluteLayoutPadding(int height, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    return std::min(largestAbsolutePadding, TextForms::truncateToInt(absolutePaddingPerHeight * height));
+}
+
+QRectF SKTText::textRect()
+{
+    QRectF box = contentRect();
+    if (!gResponsiveLayoutMode) {
+        const int padding = absoluteLayoutPadding(TextForms::truncateToInt(bounds().height()), contents().string());
+        box.translate(padding, padding);
+    }
+    return box;
+}
+
 void SKTText::drawText(QPainter &painter)
 {
-    const QRectF box = contentRect();
+    const QRectF box = textRect();
     drawnText_.layOut(contents().attributedText(), box.size());
     if (!drawnText_.hasGlyphs())
         return;
@@ -351,7 +370,7 @@ QObject *SKTText::newEditingViewWithSuperviewBounds(const QRectF &superviewBound
     if (!canEditInPlace())
         return nullptr;
     drawBoxModel();
-    const QRectF box = contentRect();
+    const QRectF box = textRect();
     return new TextEditingSession(&contents(), box, QSizeF(box.width(), 0),
                                   QSizeF(box.width(), superviewBounds.height() - bounds().y()));
 }

@@ -45,6 +45,14 @@ public:
     // turn of the main loop by setHeightToMatchContents().
     TextStorage &contents();
     static TextLayoutManager &sharedLayoutManager();
+    // The padding the absolute layout's text rule gives a text box in the
+    // browser, so the canvas and its pictures set the text where a browser
+    // does: the smaller of 10 and 0.11 of its height (whole pixels), none
+    // for a text of blanks only.
+    static int absoluteLayoutPadding(int height, const QString &text);
+    // Where the text is set and edited: the content rectangle, in the
+    // absolute layout moved inside that padding.
+    QRectF textRect();
 
     // --- Style and size --------------------------------------------------
     // Gives the whole text the style of the attributes (font family and

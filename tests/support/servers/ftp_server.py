@@ -1,5 +1,8 @@
 """FTP and FTPS server for tests: serves one user's folder on 127.0.0.1.
 
+With a login folder the user starts below the served folder and can leave it,
+as many hosts (and vsftpd's default) allow.
+
 Prints "PORT <n>" once it listens; appends one line per login, stored file
 and rename to the events file.
 """
@@ -42,6 +45,9 @@ def main():
     parser.add_argument("--no-replacing-rename", action="store_true",
                         help="refuses to rename onto an existing file")
     parser.add_argument("--read-only-folder", help="a folder below the root where nothing may be stored")
+    parser.add_argument("--login-folder",
+                        help="a folder below the root where a login starts, the root staying reachable, "
+                             "as on servers that do not lock users into their login folder")
     parser.add_argument("--drop-after", type=int, default=0,
                         help="closes every data connection of an upload after this many bytes")
     args = parser.parse_args()
@@ -84,9 +90,14 @@ def main():
 
         handle_read_event = handle_read
 
+    if args.login_folder:
+        os.makedirs(os.path.join(args.root, args.login_folder), exist_ok=True)
+
     class Handler(base):
         def on_login(self, username):
             record("LOGIN " + username)
+            if args.login_folder:
+                self.fs.cwd = "/" + args.login_folder
 
         def on_file_received(self, file):
             record("STORED " + os.path.relpath(file, args.root))

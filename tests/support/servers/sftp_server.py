@@ -23,6 +23,9 @@ def main():
     parser.add_argument("--host-key", required=True, help="an OpenSSH ed25519 private key file")
     parser.add_argument("--events", required=True)
     parser.add_argument("--read-only-folder", help="a folder below the root where nothing may be stored")
+    parser.add_argument("--refused-replacement",
+                        help="a file name that no upload may take the place of (neither by a rename of an upload's "
+                             "temporary nor by writing it), as when the connection drops at that moment")
     args = parser.parse_args()
     root = os.path.realpath(args.root)
     read_only = None
@@ -85,10 +88,15 @@ def main():
 
         lstat = stat
 
+        def refused(self, path):
+            return args.refused_replacement and os.path.basename(self.local(path)) == args.refused_replacement
+
         def open(self, path, flags, attr):
             writing = flags & (os.O_WRONLY | os.O_RDWR)
             if writing and read_only and os.path.dirname(self.local(path)) == read_only:
                 return SFTP_PERMISSION_DENIED
+            if writing and self.refused(path):
+                return SFTP_FAILURE
             try:
                 fd = os.open(self.local(path), flags | getattr(os, "O_BINARY", 0), 0o644)
                 mode = "wb" if flags & os.O_WRONLY else "r+b" if flags & os.O_RDWR else "rb"
@@ -112,7 +120,7 @@ def main():
 
         def rename(self, oldpath, newpath):
             target = self.local(newpath)
-            if os.path.exists(target):
+            if os.path.exists(target) or (self.refused(newpath) and oldpath.endswith(".upload")):
                 return SFTP_FAILURE
             try:
                 os.rename(self.local(oldpath), target)
