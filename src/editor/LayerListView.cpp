@@ -109,8 +109,11 @@ void LayerListView::paintRow(QPainter &painter, int index)
 const QPixmap &LayerListView::icon(const QString &name)
 {
     auto found = icons_.find(name);
-    if (found == icons_.end())
-        found = icons_.insert(name, InspectorArtwork::namedImage(name).scaled(IconFrame.size(), Qt::IgnoreAspectRatio,
-                                                                              Qt::SmoothTransformation));
+    if (found == icons_.end()) {
+        QPixmap image = InspectorArtwork::namedImage(name);
+        if (!image.isNull())
+            image = image.scaled(IconFrame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        found = icons_.insert(name, image);
+    }
     return *found;
 }
