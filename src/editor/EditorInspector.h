@@ -32,6 +32,11 @@ public:
     // Takes the inspector's long-lived controls back out of a view of the
     // side bar before the window deletes it.
     virtual void reclaim(QWidget & /*view*/) {}
+    // The colours that tell whether the link and alt-text fields' text is
+    // committed: a commit turns its field green, typing turns the link field
+    // blue and the alt-text field black.
+    enum class TextMark { LinkCommitted, AltTextCommitted, Typing };
+    virtual void markTextFields(TextMark /*mark*/) {}
     // The Format panel's margin and padding level pop-ups.
     virtual MarginLevelControls marginLevelControls() const { return {}; }
 };

@@ -4,12 +4,16 @@
 #include "EditionToolbars.h"
 #include "EditorWindowLayout.h"
 #include "SKTWindowController.h"
+#include "SideBarHost.h"
 
 #include "canvas/GraphicSelection.h"
+#include "canvas/SKTGraphicView.h"
 #include "editions/EditionSettings.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/PopUpButton.h"
+#include "editor/inspector/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
+#include "model/datacentre/DataCentre.h"
 
 #include <QFontDatabase>
 
@@ -56,6 +60,7 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
 void FormattingInspector::initializeInspectorElements()
 {
     controls_.initializeInspectorElements(QFontDatabase::families());
+    connectTextCommits();
     if (window_)
         controls_.hideForEdition(EditionToolbars::hiddenControlNames(window_->hiddenControls()));
     // A tabbed inspector that starts expanded is built at once, not left an
@@ -75,7 +80,7 @@ void FormattingInspector::showFormattingOptions()
 void FormattingInspector::showLayers()
 {
     if (window_)
-        window_->clearInspectorView();
+        window_->sideBar().showLayers(window_->_graphicView()->graphics());
 }
 
 MarginLevelControls FormattingInspector::marginLevelControls() const
@@ -86,6 +91,45 @@ MarginLevelControls FormattingInspector::marginLevelControls() const
             .bottomPaddingLevelPopupButton = controls_.bottomPaddingLevelPopupButton,
             .rightMarginLevelPopupButton = controls_.rightMarginLevelPopupButton,
             .rightPaddingLevelPopupButton = controls_.rightPaddingLevelPopupButton};
+}
+
+void FormattingInspector::markTextFields(TextMark mark)
+{
+    const auto paint = [](QLineEdit *field, const QColor &color) {
+        if (!field)
+            return;
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Text, color);
+        field->setPalette(palette);
+        field->update();
+    };
+    const QColor committed = DataCentre::colorWithHexString(CommittedHex);
+    switch (mark) {
+    case TextMark::LinkCommitted:
+        paint(controls_.hyperLinkTextField, committed);
+        break;
+    case TextMark::AltTextCommitted:
+        paint(controls_.altTextField, committed);
+        break;
+    case TextMark::Typing:
+        paint(controls_.hyperLinkTextField, Qt::blue);
+        paint(controls_.altTextField, Qt::black);
+        break;
+    }
+}
+
+void FormattingInspector::connectTextCommits()
+{
+    if (!window_)
+        return;
+    const QPointer<SKTWindowController> window = window_;
+    if (QLineEdit *link = controls_.hyperLinkTextField)
+        QObject::connect(link, &QLineEdit::returnPressed, window, &SKTWindowController::resignHyperLink);
+    if (QLineEdit *altText = controls_.altTextField) {
+        QObject::connect(altText, &QLineEdit::returnPressed, window, &SKTWindowController::resignAltText);
+        QObject::connect(altText, &QLineEdit::textEdited, window,
+                         [window, altText] { window->controlTextDidChange(altText); });
+    }
 }
 
 void FormattingInspector::graphicTouched()

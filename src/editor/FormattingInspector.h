@@ -22,6 +22,8 @@ class SKTWindowController;
 // name, while the edit's undo group is open.
 class FormattingInspector : public EditorInspector {
 public:
+    static constexpr QLatin1String CommittedHex{"008000"};
+
     FormattingInspector(SKTWindowController &window, QWidget &inspectorView);
 
     void initializeInspectorElements() override;
@@ -35,6 +37,7 @@ public:
     void showLayers() override;
     void reclaim(QWidget &view) override { controls_.reclaim(&view); }
     MarginLevelControls marginLevelControls() const override;
+    void markTextFields(TextMark mark) override;
 
     void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
     void setSelectedShapeColor(const QColor &color) override { colors_.setSelectedShapeColor(color); }
@@ -57,6 +60,9 @@ private:
     // binds every control again.
     void graphicTouched();
     void sendControlAction(BindableControl *control);
+    // Return in the link or alt-text field commits it; typing in the
+    // alt-text field marks both fields as not committed.
+    void connectTextCommits();
 
     QPointer<SKTWindowController> window_;
     QPointer<QWidget> column_;

@@ -15,6 +15,7 @@
 #include "FormatIconView.h"
 #include "ImageMasks.h"
 #include "InsertPickers.h"
+#include "LayerListView.h"
 #include "ListingIconView.h"
 #include "PageList.h"
 #include "PageListingClipView.h"
@@ -47,6 +48,7 @@
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/SharingService.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
@@ -256,6 +258,7 @@ void SKTWindowController::windowDidLoad()
     searchField_ = new QLineEdit(layout_->topSidebarView());
     searchField_->setGeometry(QRect(QPoint(0, 0), kSearchFieldSize));
     pageList_ = new PageList(*layout_, searchField_, this);
+    connect(searchField_, &QLineEdit::textEdited, this, [this] { controlTextDidChange(searchField_); });
     connect(pageList_, &PageList::pageChosen, this, &SKTWindowController::switchToPage);
     pageCommands_ = new SitePageCommands(*this);
     pageList_->clipView()->setMenu(PageListingMenu::make(this));
@@ -1349,8 +1352,55 @@ void SKTWindowController::clearLayerListingIcons() { sideBar_->clearLayerListing
 
 void SKTWindowController::manuallySelectObject(QObject *sender)
 {
+    // A layer row's element decides, not the index it had when the list was
+    // built: the list does not follow undo, redo or moves.
+    if (const auto *list = qobject_cast<LayerListView *>(sender)) {
+        const LayerRow *row = list->clickedRow();
+        if (const std::shared_ptr<SKTGraphic> element = row ? row->element.lock() : nullptr)
+            graphicView_->manuallySelectGraphic(element.get());
+        return;
+    }
     if (const auto *row = qobject_cast<FormatIconView *>(sender))
         graphicView_->manuallySelectObject(row->objectIndex());
+}
+
+// --- Text-field commits -----------------------------------------------------------
+
+namespace {
+
+// The main window's first responder lets go: a field being edited hands its
+// text to its binding.
+void endEditingInMainWindow()
+{
+    QWidget *main = QApplication::activeWindow();
+    if (QWidget *focus = main ? main->focusWidget() : nullptr)
+        focus->clearFocus();
+}
+
+} // namespace
+
+void SKTWindowController::resignHyperLink()
+{
+    endEditingInMainWindow();
+    inspector_->markTextFields(EditorInspector::TextMark::LinkCommitted);
+}
+
+void SKTWindowController::resignAltText()
+{
+    endEditingInMainWindow();
+    inspector_->markTextFields(EditorInspector::TextMark::AltTextCommitted);
+}
+
+void SKTWindowController::controlTextDidChange(QObject *)
+{
+    inspector_->markTextFields(EditorInspector::TextMark::Typing);
+}
+
+void SKTWindowController::testShareOnTwitter()
+{
+    unbindEverything();
+    // No callbacks are answered: the bindings wait for the next restore.
+    SharingService::current().perform(SharingService::Name::PostOnTwitter, {SharingItem::plainText(QString())}, {});
 }
 
 void SKTWindowController::updateMarginAndPadding(QObject *sender)

@@ -404,6 +404,19 @@ public:
     Q_INVOKABLE void clearLayerListingIcons();
     // A layer row's action: its element joins the canvas's selection.
     Q_INVOKABLE void manuallySelectObject(QObject *sender);
+
+    // --- Text-field commits ---------------------------------------------------
+    // Editing in the main window ends, so the field's binding writes what
+    // was typed into every selected element; the field turns green.
+    Q_INVOKABLE void resignHyperLink();
+    Q_INVOKABLE void resignAltText();
+    // Typing in the alt-text field or the page list's search field (which
+    // filters the list by itself): the link and alt-text fields show their
+    // text as not committed.
+    void controlTextDidChange(QObject *control);
+    // Lets go of the selection, then offers the Twitter sharing page with an
+    // empty text; nothing in the program sends it.
+    Q_INVOKABLE void testShareOnTwitter();
     // The level pop-ups' action: the selection takes the levels, on the
     // pop-up's side, and sections re-lay their objects.
     Q_INVOKABLE void updateMarginAndPadding(QObject *sender);

@@ -9,6 +9,7 @@
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/Localizable.h"
 #include "editor/sidebar/DragIconView.h"
+#include "editor/sidebar/LayerListing.h"
 #include "editor/sidebar/ObjectsPalette.h"
 
 #include <QEvent>
@@ -26,6 +27,18 @@ const SegmentLook kSegments[] = {
     {QT_TRANSLATE_NOOP("Localizable", "Format"), InspectorArtwork::FormatPanelFormat},
     {QT_TRANSLATE_NOOP("Localizable", "Layers"), InspectorArtwork::FormatPanelLayer},
 };
+
+QLabel *makeLayersHeader(int count, int width, QWidget *parent)
+{
+    auto *header = new QLabel(LayerListing::header(count), parent);
+    header->setGeometry(0, 0, width, LayerListView::HeaderHeight);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::WindowText, Qt::darkGray);
+    header->setPalette(palette);
+    header->setAlignment(Qt::AlignCenter);
+    header->setTextInteractionFlags(Qt::NoTextInteraction);
+    return header;
+}
 
 QLabel *makeHeader(int width, QWidget *parent)
 {
@@ -146,7 +159,26 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
         ++shown;
     }
     documentView->setGeometry(0, 0, width, TileHeight * shown + HeaderHeight + BottomSpace);
+    showPanel(documentView);
+}
 
+void SideBarHost::showLayers(const std::vector<std::shared_ptr<SKTGraphic>> &graphics)
+{
+    clearInspectorView();
+    if (!inspectorView_)
+        return;
+    const int width = inspectorView_->width();
+    const QList<LayerRow> rows = LayerListing::rows(graphics);
+    auto *documentView = new FlippedNSView(QRect(0, 0, width, LayerListView::documentHeight(int(rows.size()))));
+    layerListView_ = new LayerListView(rows, width, documentView);
+    makeLayersHeader(int(rows.size()), width, documentView);
+    showPanel(documentView);
+}
+
+QList<LayerRow> SideBarHost::gLayerListIcons() const { return layerListView_ ? layerListView_->rows() : QList<LayerRow>(); }
+
+void SideBarHost::showPanel(FlippedNSView *documentView)
+{
     auto *scrollView = new QScrollArea(inspectorView_);
     scrollView->setFrameShape(QFrame::NoFrame);
     scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -167,8 +199,6 @@ void SideBarHost::clearDragAndDropScrollView()
     if (dragObjectsClipView_)
         for (QWidget *view : dragObjectsClipView_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             discard(view);
-    for (FormatIconView *row : gLayerListIcons_)
-        discard(row);
     if (dragObjectsClipView_)
         dragObjectsClipView_->update();
     if (dragObjectsScrollView_)
@@ -195,11 +225,8 @@ void SideBarHost::clearFormatDragAndDropIcons()
 
 void SideBarHost::clearLayerListingIcons()
 {
-    for (FormatIconView *row : gLayerListIcons_)
-        if (row) {
-            row->setHighlightFlag(false);
-            row->update();
-        }
+    if (layerListView_)
+        layerListView_->clearHighlight();
 }
 
 bool SideBarHost::eventFilter(QObject *watched, QEvent *event)

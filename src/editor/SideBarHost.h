@@ -5,6 +5,7 @@
 #include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/sidebar/DragIconView.h"
+#include "LayerListView.h"
 
 #include <QList>
 #include <QObject>
@@ -12,7 +13,11 @@
 #include <QScrollArea>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class EditorInspector;
+class SKTGraphic;
 
 // The side bar of one editor window in side-bar editions: a container in the
 // window's inspector column holding the switch of its three panels
@@ -51,12 +56,14 @@ public:
     QScrollArea *dragObjectsScrollView() const { return dragObjectsScrollView_; }
     FlippedNSView *dragObjectsClipView() const { return dragObjectsClipView_; }
 
-    // The tiles of the last builds: the palette's shown tiles in table order,
-    // the Format panels and the layer rows. A tile taken out of its panel
-    // is gone from its list.
+    // The tiles of the last builds: the palette's shown tiles in table order
+    // and the Format panels. A tile taken out of its panel is gone from its
+    // list.
     QList<DragIconView *> gObjectPaletteIcons() const;
     QList<QPointer<FormatIconView>> &gFormatPaletteIcons() { return gFormatPaletteIcons_; }
-    QList<QPointer<FormatIconView>> &gLayerListIcons() { return gLayerListIcons_; }
+    // The rows of the Layers list while it is shown, in row order.
+    QList<LayerRow> gLayerListIcons() const;
+    LayerListView *layerListView() const { return layerListView_; }
 
     // Makes sure the switch is in the container, then empties the rest.
     void clearInspectorView();
@@ -65,6 +72,8 @@ public:
     // Builds the Objects palette for a page whose page file has the
     // extension, in the running edition.
     void showObjectsList(const QString &pageFileExtension);
+    // Builds the Layers list of the elements, frontmost (index 0) first.
+    void showLayers(const std::vector<std::shared_ptr<SKTGraphic>> &graphics);
     // Empties the current panel for another to be drawn into its document
     // view: palette tiles, Format panels, the document view's other views
     // and the layer rows go.
@@ -82,6 +91,8 @@ signals:
 
 private:
     void makeSwitch();
+    // Shows the document view in a new scroll view under the switch.
+    void showPanel(FlippedNSView *documentView);
     void discard(QWidget *view);
     // The container fills the column, the scroll view the container below
     // the switch.
@@ -95,5 +106,5 @@ private:
     QPointer<FlippedNSView> dragObjectsClipView_;
     QList<QPointer<DragIconView>> gObjectPaletteIcons_;
     QList<QPointer<FormatIconView>> gFormatPaletteIcons_;
-    QList<QPointer<FormatIconView>> gLayerListIcons_;
+    QPointer<LayerListView> layerListView_;
 };

@@ -6,6 +6,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/factories/SectionFactory.h"
 #include "canvas/factories/TableFactory.h"
+#include "editor/ActionInvocation.h"
 #include "editor/EditorWindowLayout.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
@@ -336,6 +337,40 @@ TEST_F(SKTWindowControllerTest, SharingAPageLetsTheInspectorGoAndDeselects)
     window.sharing()->shareOnFacebook();
     EXPECT_EQ(inspectors.calls, QStringList({"unbindEverything", "restoreBinding"}));
     EXPECT_TRUE(window.graphicsController()->selectionIndexes().empty());
+}
+
+// Writes down what it is asked to share.
+class RecordingSharingService : public SharingService {
+public:
+    bool isAvailable(Name) const override { return true; }
+    bool perform(Name name, const QList<SharingItem> &items, const QString &) override
+    {
+        names << name;
+        shared = items;
+        return true;
+    }
+    QList<Name> names;
+    QList<SharingItem> shared;
+};
+
+// The test share lets the inspector go and offers the Twitter page an
+// empty text; nothing takes the bindings up again, and the selection stays.
+TEST_F(SKTWindowControllerTest, TheTestShareUnbindsAndOffersAnEmptyTweet)
+{
+    RecordingSharingService services;
+    ScopedSeam<SharingService> servicesSeam(&services);
+    SKTWindowController window(&document);
+    document.insertGraphic(std::make_shared<SKTRectangle>(), 0);
+    window.graphicsController()->setSelectionIndexes({0});
+    inspectors.calls.clear();
+
+    ASSERT_TRUE(ActionInvocation::sendAction(&window, QStringLiteral("testShareOnTwitter"), nullptr));
+    EXPECT_EQ(inspectors.calls, QStringList{"unbindEverything"});
+    EXPECT_EQ(services.names, QList<SharingService::Name>{SharingService::Name::PostOnTwitter});
+    ASSERT_EQ(services.shared.size(), 1);
+    EXPECT_EQ(services.shared[0].kind, SharingItem::Kind::Text);
+    EXPECT_TRUE(services.shared[0].text.isEmpty());
+    EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet{0});
 }
 
 } // namespace

@@ -208,3 +208,46 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::white));
     EXPECT_EQ(textBox->backgroundHexColorString(), "FFFFFF");
 }
+
+// A link typed for three selected elements and committed with Return
+// reaches all three and turns the field green; Undo takes it back. Typing
+// in the page search or the alt-text field marks the text as not committed.
+TEST_F(FormattingInspectorTest, ReturnCommitsTheLinkToEverySelectedElementAndMarksIt)
+{
+    gInspectorInitiallyExpanded = true;
+    for (int i = 1; i < 3; ++i)
+        document.insertGraphic(std::make_shared<SKTRectangle>(), i);
+    document.undoManager().removeAllActions();
+    std::unique_ptr<SKTWindowController> window = openWindow();
+    InspectorControls &controls = formatting(*window).controls();
+    window->graphicsController()->setSelectionIndexes({0, 1, 2});
+    QuibNSTextField *link = controls.hyperLinkTextField;
+    NumberField *altText = controls.altTextField;
+    ASSERT_TRUE(link && altText);
+    const QColor defaultText = link->palette().color(QPalette::Text);
+    const QColor green(0x00, 0x80, 0x00);
+
+    link->setFocus();
+    type(link, "https://example.org");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(document.graphicAt(i)->link(), OptionalText("https://example.org")) << i;
+    EXPECT_EQ(link->palette().color(QPalette::Text), green);
+    EXPECT_EQ(altText->palette().color(QPalette::Text), defaultText) << "the other field is left be";
+    EXPECT_FALSE(link->hasFocus()) << "editing ended";
+
+    QAction *undo = undoItem(*window);
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(document.graphicAt(i)->link(), std::nullopt) << i;
+
+    QTest::keyClicks(window->searchField(), "a");
+    EXPECT_EQ(link->palette().color(QPalette::Text), QColor(Qt::blue));
+    EXPECT_EQ(altText->palette().color(QPalette::Text), QColor(Qt::black));
+
+    type(altText, "A tip");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(document.graphicAt(i)->altText(), OptionalText("A tip")) << i;
+    EXPECT_EQ(altText->palette().color(QPalette::Text), green);
+    EXPECT_EQ(link->palette().color(QPalette::Text), QColor(Qt::blue)) << "typing in the alt text left it blue";
+}

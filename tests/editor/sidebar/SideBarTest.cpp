@@ -187,8 +187,9 @@ TEST_F(SideBarTest, ALevelChangeReAlignsSelectedSections)
     EXPECT_TRUE(window.realigned.isEmpty());
 }
 
-// Layer rows: a click highlights that row alone and adds its element to
-// the selection. A format panel's background takes no click.
+// A layer row click highlights that row and adds its element to the
+// selection; a format panel's background takes no click, and leaves both
+// be.
 TEST_F(SideBarTest, ALayerRowClickSelectsItsElementAndAPanelClickNothing)
 {
     SKTWindowController window(&document);
@@ -197,33 +198,23 @@ TEST_F(SideBarTest, ALayerRowClickSelectsItsElementAndAPanelClickNothing)
     for (int i = 0; i < 3; ++i)
         document.insertGraphic(std::make_shared<SKTRectangle>(), i);
     window.graphicsController()->setSelectionIndexes({0});
+    window.sideBar().showLayers(document.graphics());
+    LayerListView *rows = window.sideBar().layerListView();
+    ASSERT_NE(rows, nullptr);
 
-    QList<FormatIconView *> rows;
-    for (int i = 0; i < 3; ++i) {
-        auto *row = new FormatIconView(window.dragObjectsClipView());
-        row->setGeometry(0, 30 * i, 200, 30);
-        row->setSupportsHightlightFlag(true);
-        row->setObjectIndex(i);
-        row->setupSubViews();
-        window.sideBar().gLayerListIcons() << row;
-        rows << row;
-    }
-    auto *panel = new FormatIconView(window.dragObjectsClipView());
-    panel->setGeometry(0, 100, 200, 100);
-    panel->setupSubViews();
-
-    QTest::mouseClick(rows[2], Qt::LeftButton);
-    QTest::mouseClick(rows[1], Qt::LeftButton);
-    EXPECT_FALSE(rows[0]->highlightFlag());
-    EXPECT_TRUE(rows[1]->highlightFlag());
-    EXPECT_FALSE(rows[2]->highlightFlag());
+    QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(100, 2 * LayerListView::RowHeight + 10));
+    QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(100, LayerListView::RowHeight + 10));
+    EXPECT_EQ(rows->highlightedRow(), 1);
     EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0, 1, 2}));
 
+    auto *panel = new FormatIconView(window.dragObjectsClipView());
+    panel->setGeometry(0, 200, 200, 100);
+    panel->setupSubViews();
     window.graphicsController()->setSelectionIndexes({0});
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(150, 80));
     EXPECT_FALSE(panel->highlightFlag());
     EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0}));
-    EXPECT_TRUE(rows[1]->highlightFlag()) << "a panel click leaves the layer rows be";
+    EXPECT_EQ(rows->highlightedRow(), 1) << "a panel click leaves the layer rows be";
 }
 
 } // namespace
