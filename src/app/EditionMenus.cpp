@@ -83,6 +83,7 @@ const QList<Hidden> &hiddenTable()
         {"addNewTemplateGroupMenuItem", "all but 2, 7-13, 16-18, 20, 21, 32-35"},
         {"addressBookMenuItem", "1-7, 9-11, 25-31, 36"},
         {"canvasSizeMenuItem", "all but 1"},
+        {"configureSectionGridMenuItem", "all but 2, 3, 25-28"},
         {"createNewParentMenuItem", "31, 36"},
         {"customizeCategoriesMenuItem", "all but 25-31, 36"},
         {"displayColumnOptionMenuItem", "12-23, 32-35"},

@@ -10,6 +10,7 @@
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
 #include "PictureCommands.h"
+#include "SectionEditorWindowController.h"
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
 #include "SKTZoomingScrollView.h"
@@ -18,6 +19,7 @@
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
+#include "canvas/factories/SectionColumns.h"
 #include "canvas/factories/PaletteFactory.h"
 #include "canvas/factories/SectionFactory.h"
 #include "canvas/factories/SitemapFactory.h"
@@ -46,6 +48,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QPushButton>
 #include <QDebug>
 #include <QDropEvent>
 #include <QEvent>
@@ -1269,6 +1272,52 @@ bool SKTGraphicView::showSectionEditorFlag()
     if (selected.size() == 1 && selected.first()->isSection())
         assignNewSelectedTable(qobject_cast<SKTTable *>(selected.first()), QStringLiteral("showSectionEditorFlag"));
     return false;
+}
+
+bool SKTGraphicView::hasOneSectionSelected() const
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    return selected.size() == 1 && selected.first()->isSection();
+}
+
+void SKTGraphicView::configureSectionWindowController()
+{
+    if (hasOneSectionSelected())
+        assignNewSelectedTable(qobject_cast<SKTTable *>(selectedGraphics().first()),
+                               QStringLiteral("configureSectionWindowController"));
+    if (!_selectedTable || !_selectedTable->isSection())
+        return;
+    if (!_sectionEditorWindowController) {
+        _sectionEditorWindowController = new SectionEditorWindowController(this);
+        connect(_sectionEditorWindowController->saveButton(), &QPushButton::clicked, this,
+                &SKTGraphicView::saveSectionEditorWindowController);
+        _sectionEditorWindowController->move(window()->frameGeometry().center()
+                                             - _sectionEditorWindowController->rect().center());
+    }
+    _sectionEditorWindowController->openOnSection(*_selectedTable);
+    _sectionEditorWindowController->show();
+    _sectionEditorWindowController->raise();
+}
+
+SectionEditorWindowController *SKTGraphicView::sectionEditorWindowController() const
+{
+    return _sectionEditorWindowController;
+}
+
+void SKTGraphicView::saveSectionEditorWindowController()
+{
+    if (!_sectionEditorWindowController)
+        return;
+    const int count = _sectionEditorWindowController->chosenColumnCount();
+    const QList<SectionColumns::Column> columns = _sectionEditorWindowController->columns();
+    runCommand([this, count, &columns] { SectionColumns(*this).save(count, columns); });
+    hideSectionEditorWindowController();
+}
+
+void SKTGraphicView::hideSectionEditorWindowController()
+{
+    if (_sectionEditorWindowController)
+        _sectionEditorWindowController->hide();
 }
 
 CanvasContextMenu *SKTGraphicView::contextMenu()

@@ -51,6 +51,7 @@ class SKTGraphic;
 class SKTLine;
 class SKTSlideshow;
 class SKTText;
+class SectionEditorWindowController;
 struct TextBoxArguments;
 
 // The design canvas: draws a page's elements back to front on the page colour
@@ -325,6 +326,19 @@ public:
     // Always false: the context menu offers no section editor. One selected
     // section becomes the selected table.
     bool showSectionEditorFlag();
+    // Exactly one element is selected and it is a section or section
+    // template.
+    bool hasOneSectionSelected() const;
+    // The section column editor on the one selected section, which becomes
+    // the selected table; nothing when the selected table is no section.
+    // Not a slot: the editor window answers the menu command.
+    void configureSectionWindowController();
+    // Writes the editor's columns into the selected section as one undo
+    // step (SectionColumns) and closes the editor.
+    void saveSectionEditorWindowController();
+    void hideSectionEditorWindowController();
+    // Made on first use, kept for the canvas's life; none before.
+    SectionEditorWindowController *sectionEditorWindowController() const;
 
     // --- Galleries, slideshows and panels (PictureCommands) ------------------------------
     // Each adds on top of the bound page (nothing when unbound) and holds
@@ -596,6 +610,7 @@ private:
     SectionLayoutEngine _sections;
     CanvasContextMenu *_contextMenu = nullptr;
     QPointer<CodeEditorWindowController> _codeEditorWindowController;
+    QPointer<SectionEditorWindowController> _sectionEditorWindowController;
     std::unique_ptr<CanvasDropFactories> _dropFactories;
     std::unique_ptr<DropTarget> _dropTarget;
     std::unique_ptr<PictureCommands> _pictureCommands;

@@ -72,6 +72,8 @@ MenuItemValidation::Item MenuItemValidation::validateMenuItem(const QString &act
         result.checked = window.gridAlwaysShown;
     } else if (action == QLatin1String("adjustMaskFilter")) {
         result.checked = window.selectionMasked;
+    } else if (action == QLatin1String("configureSectionWindowController")) {
+        result.enabled = window.oneSectionSelected;
     } else if (action == QLatin1String("showProfilePopOver")) {
         result.enabled = window.profilePopover;
     } else if (siteCommands().contains(action)) {

@@ -38,6 +38,8 @@ public:
         bool selectionMasked = false;
         // A publishing job of the document is under way.
         bool publishing = false;
+        // Exactly one section or section template is selected.
+        bool oneSectionSelected = false;
         // Edition switches.
         bool profilePopover = false;
         bool hideDuplicatePageCommand = false;

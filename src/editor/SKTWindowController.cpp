@@ -799,6 +799,7 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
         if (const auto *image = qobject_cast<const SKTImage *>(graphic); image && !image->maskImage().isNull())
             state.selectionMasked = true;
     state.publishing = publisher_ && publisher_->isPublishing();
+    state.oneSectionSelected = graphicView_->hasOneSectionSelected();
     // The form objects and table patterns are not shown in this window yet.
     return state;
 }
@@ -1569,6 +1570,8 @@ void SKTWindowController::addHandleBarForSection(SKTTable *section) { graphicVie
 void SKTWindowController::refreshTable() { graphicView_->refreshAllTable(); }
 
 void SKTWindowController::refreshAllTable() { graphicView_->refreshAllTable(); }
+
+void SKTWindowController::configureSectionWindowController() { graphicView_->configureSectionWindowController(); }
 
 SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic)
 {

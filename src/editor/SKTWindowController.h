@@ -456,6 +456,8 @@ public:
     // controls' action is refreshTable).
     Q_INVOKABLE void refreshTable();
     Q_INVOKABLE void refreshAllTable();
+    // Format > Configure Section Grid…: the canvas's section column editor.
+    Q_INVOKABLE void configureSectionWindowController();
 
     // --- What the page document asks of the window -------------------------
     bool hasWindow(const SKTDocument *document) const override;

@@ -36,7 +36,7 @@ const QSet<QString> kDesignerHidden{
     "exportDifferentLabelMenuItem", "exportToPNGMenuItem",             "exportToJPGMenuItem",
     "importMultiplePagesMenuItem",  "exportAllToPDFMenuItem",          "imageSettingsMenuItem",
     "senderSMTPSettingsMenuItem",   "shareMenuItem",                   "addNewDirectlyFromTemplateMenuItem",
-    "publishMailMenuItem"};
+    "publishMailMenuItem",          "configureSectionGridMenuItem"};
 
 // Every outlet of the table and the bar items of the shared menus.
 QStringList allOutlets()
@@ -195,7 +195,7 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro")), QSet<QString>{});
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")), QSet<QString>{"videoTutorialMenuItem"});
     EXPECT_FALSE(menusFor("Tarnel", "")->item("videoTutorialMenuItem")->isVisible());
-    EXPECT_EQ(kDesignerHidden.size(), 31);
+    EXPECT_EQ(kDesignerHidden.size(), 32);
 }
 
 // A body points items at other actions along the responder chain.
