@@ -68,6 +68,8 @@
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -202,6 +204,21 @@ public:
 private:
     QPointer<QWidget> window_;
 };
+
+// The submenu of that name below the items, at any depth; null when none.
+QMenu *menuBarSubmenu(const QList<QAction *> &items, const QString &name)
+{
+    for (QAction *item : items) {
+        QMenu *menu = item->menu();
+        if (!menu)
+            continue;
+        if (menu->objectName() == name)
+            return menu;
+        if (QMenu *found = menuBarSubmenu(menu->actions(), name))
+            return found;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -777,7 +794,8 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
         if (const auto *image = qobject_cast<const SKTImage *>(graphic); image && !image->maskImage().isNull())
             state.selectionMasked = true;
     state.publishing = publisher_ && publisher_->isPublishing();
-    // The form objects and table patterns are not shown in this window yet.
+    state.showsAddFormObjects = showAddFormObjects();
+    // Table patterns are not shown in this window yet.
     return state;
 }
 
@@ -788,14 +806,18 @@ bool SKTWindowController::validateMenuItem(QObject *item)
         return true;
     const MenuItemValidation::Item shown{action->isEnabled(), !action->isVisible(), action->isChecked(),
                                          action->text()};
-    const MenuItemValidation::Item validated = MenuItemValidation::validateMenuItem(
-        action->property(ActionBinding::ActionProperty).toString(), shown, menuValidationState());
+    const QString name = action->property(ActionBinding::ActionProperty).toString();
+    const MenuItemValidation::Item validated = MenuItemValidation::validateMenuItem(name, shown, menuValidationState());
     if (!action->property(ActionBinding::HiddenForGoodProperty).toBool())
         action->setVisible(!validated.hidden);
     if (action->isCheckable())
         action->setChecked(validated.checked);
     if (validated.title != shown.title)
         action->setText(validated.title);
+    // The page has its say on its toolbar items: form pages have no web preview.
+    if (document_ && qobject_cast<EditorToolbar *>(action->parent())
+        && !document_->validateToolbarItem(name + QLatin1Char(':')))
+        return false;
     return validated.enabled;
 }
 
@@ -868,13 +890,49 @@ void SKTWindowController::generateLinksToUploadedDocuments(const QList<UploadedF
     if (!document_ || links.isEmpty())
         return;
     const UndoGroup group(document_->undoManager());
-    for (const UploadedFilesAlert::Link &link : links) {
-        TextBoxArguments box;
-        box.text = link.text;
-        box.link = link.address;
-        box.frame = link.frame;
-        graphicView_->addTextBox(box);
-    }
+    for (const UploadedFilesAlert::Link &link : links)
+        addGraphicViewTextBox(link.text, link.address, link.frame, SKTGraphic::NoMembership);
+}
+
+// --- Form pages ----------------------------------------------------------------------
+
+bool SKTWindowController::showAddFormObjects() const { return document_ && document_->isFormPage(); }
+
+bool SKTWindowController::showAddFormObjects(const SKTDocument *document) const
+{
+    return hasWindow(document) && showAddFormObjects();
+}
+
+void SKTWindowController::addFormObjects() {}
+
+void SKTWindowController::showFormPreferences()
+{
+    if (document_ && ActionInvocation::respondsToAction(document_, QStringLiteral("showFormPreferences")))
+        ActionInvocation::sendAction(document_, QStringLiteral("showFormPreferences"), this);
+}
+
+bool SKTWindowController::IsThisMultipleChoiceLabel(const SKTGraphic *text) const
+{
+    return graphicView_->queries().IsThisMultipleChoiceLabel(text);
+}
+
+SKTGraphic *SKTWindowController::grabRadioLabel(const SKTGraphic *text) const
+{
+    return graphicView_->queries().grabRadioLabel(text);
+}
+
+SKTText *SKTWindowController::addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame,
+                                                    int groupNumber)
+{
+    // The rest are the text-box defaults: clear, grey text, no border, left.
+    TextBoxArguments box;
+    box.text = text;
+    box.link = link;
+    box.frame = frame;
+    box.groupNumber = groupNumber;
+    box.fontFamily = QStringLiteral("Actor");
+    box.fontSize = 15;
+    return graphicView_->addTextBox(box);
 }
 
 // --- Toolbar -------------------------------------------------------------------------
@@ -895,6 +953,17 @@ void SKTWindowController::selectWhichToolBarToUse()
         button->setObjectName(QString::fromLatin1(name));
         ActionBinding::current().bind(button, QString::fromLatin1(action));
     }
+    // The menus are installed after the toolbar: the submenu is looked up as
+    // the button opens.
+    toolbar_->openMenuFrom(QStringLiteral("FormObjects"), [this] {
+        return menuBarSubmenu(menuBar()->actions(), QStringLiteral("addNewFormObjectMenuItem"));
+    });
+}
+
+void SKTWindowController::setFormButtons()
+{
+    selectWhichToolBarToUse();
+    toolbar_->validateItems();
 }
 
 // --- Insert pickers and popovers -----------------------------------------------------
