@@ -2,6 +2,7 @@
 
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
+#include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
 #include "editor/ActionBinding.h"
 #include "editor/EditorToolbar.h"

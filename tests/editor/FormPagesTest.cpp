@@ -8,6 +8,12 @@
 
 namespace {
 
+// Bound items carry their actions, as the application's router gives them.
+class NamingBinding : public ActionBinding {
+public:
+    void bind(QAction *item, const QString &action) override { item->setProperty(ActionProperty, action); }
+};
+
 // What the form rule shows: the form commands' menu items, and the
 // toolbar's Preview.
 struct FormCommands {
@@ -35,7 +41,11 @@ FormCommands validated(SKTWindowController &window)
 constexpr FormCommands kFormPage{true, true, false};
 constexpr FormCommands kOrdinaryPage{false, false, true};
 
-class FormPagesTest : public EditorWindowTest {};
+class FormPagesTest : public EditorWindowTest {
+protected:
+    NamingBinding binding;
+    ScopedSeam<ActionBinding> bindingSeam{&binding};
+};
 
 // Form pages are those of the type "calvent" or published as "php": their
 // form commands show and are enabled, their Preview is off; any other page
@@ -68,7 +78,11 @@ TEST_F(FormPagesTest, FormCommandsShowExactlyOnFormPages)
     }
 }
 
-class FormPageSwitchingTest : public SiteWindowTest {};
+class FormPageSwitchingTest : public SiteWindowTest {
+protected:
+    NamingBinding binding;
+    ScopedSeam<ActionBinding> bindingSeam{&binding};
+};
 
 // Going from page to page in a site, the form commands follow the page shown.
 TEST_F(FormPageSwitchingTest, TheFormCommandsFollowThePageShown)

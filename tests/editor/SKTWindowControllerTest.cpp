@@ -216,7 +216,7 @@ TEST_F(SKTWindowControllerTest, LinksToUploadedFilesBecomeTextBoxesInOneStep)
         EXPECT_EQ(texts[i]->textHexColorString(), QString("555555"));
         EXPECT_EQ(texts[i]->backgroundHexColorString(), QString("CLEAR0"));
         EXPECT_EQ(texts[i]->borderStyle(), QString("none"));
-        EXPECT_EQ(texts[i]->fontAlignment(), QString("left"));
+        EXPECT_EQ(texts[i]->fontAlignment(), 0) << "left";
         EXPECT_EQ(texts[i]->groupNumber(), SKTGraphic::NoMembership);
     }
     EXPECT_EQ(texts[1]->link(), QString("http://example.test/page/my%20file.txt"));
