@@ -7,6 +7,8 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -74,4 +76,23 @@ void EditorToolbar::validateItems() const
 {
     for (QAction *action : actions())
         ActionBinding::current().validate(action);
+}
+
+void EditorToolbar::openMenuFrom(const QString &identifier, std::function<QMenu *()> source)
+{
+    QAction *action = item(identifier);
+    if (!action)
+        return;
+    auto *menu = new QMenu(this);
+    // The items stay the source's: clearing only takes them out of this menu.
+    connect(menu, &QMenu::aboutToShow, menu, [menu, source = std::move(source)] {
+        menu->clear();
+        if (const QMenu *shared = source())
+            menu->addActions(shared->actions());
+        for (QAction *entry : menu->actions())
+            ActionBinding::current().validate(entry);
+    });
+    action->setMenu(menu);
+    if (auto *button = qobject_cast<QToolButton *>(widgetForAction(action)))
+        button->setPopupMode(QToolButton::InstantPopup);
 }

@@ -4,8 +4,11 @@
 
 #include <QToolBar>
 
+#include <functional>
+
 class PrintTemplatePopUps;
 class QActionGroup;
+class QMenu;
 
 // The edition's toolbar of the editor window, built from its row: buttons
 // that send their actions through the application's action binding, the
@@ -30,6 +33,9 @@ public:
 
     // Enables each item by whether its action is answered now.
     void validateItems() const;
+    // Pressing the item's button opens the items of the menu the source
+    // gives then, validated as they show; the item's own action is not sent.
+    void openMenuFrom(const QString &identifier, std::function<QMenu *()> source);
 
 private:
     void addCanvasSizeControl();

@@ -70,6 +70,8 @@
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -204,6 +206,21 @@ public:
 private:
     QPointer<QWidget> window_;
 };
+
+// The submenu of that name below the items, at any depth; null when none.
+QMenu *menuBarSubmenu(const QList<QAction *> &items, const QString &name)
+{
+    for (QAction *item : items) {
+        QMenu *menu = item->menu();
+        if (!menu)
+            continue;
+        if (menu->objectName() == name)
+            return menu;
+        if (QMenu *found = menuBarSubmenu(menu->actions(), name))
+            return found;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -800,7 +817,8 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
             state.selectionMasked = true;
     state.publishing = publisher_ && publisher_->isPublishing();
     state.oneSectionSelected = graphicView_->hasOneSectionSelected();
-    // The form objects and table patterns are not shown in this window yet.
+    state.showsAddFormObjects = showAddFormObjects();
+    // Table patterns are not shown in this window yet.
     return state;
 }
 
@@ -830,6 +848,10 @@ bool SKTWindowController::validateMenuItem(QObject *item)
         action->setChecked(validated.checked);
     if (validated.title != shown.title)
         action->setText(validated.title);
+    // The page has its say on its toolbar items: form pages have no web preview.
+    if (document_ && qobject_cast<EditorToolbar *>(action->parent())
+        && !document_->validateToolbarItem(routed + QLatin1Char(':')))
+        return false;
     return validated.enabled;
 }
 
@@ -902,13 +924,49 @@ void SKTWindowController::generateLinksToUploadedDocuments(const QList<UploadedF
     if (!document_ || links.isEmpty())
         return;
     const UndoGroup group(document_->undoManager());
-    for (const UploadedFilesAlert::Link &link : links) {
-        TextBoxArguments box;
-        box.text = link.text;
-        box.link = link.address;
-        box.frame = link.frame;
-        graphicView_->addTextBox(box);
-    }
+    for (const UploadedFilesAlert::Link &link : links)
+        addGraphicViewTextBox(link.text, link.address, link.frame, SKTGraphic::NoMembership);
+}
+
+// --- Form pages ----------------------------------------------------------------------
+
+bool SKTWindowController::showAddFormObjects() const { return document_ && document_->isFormPage(); }
+
+bool SKTWindowController::showAddFormObjects(const SKTDocument *document) const
+{
+    return hasWindow(document) && showAddFormObjects();
+}
+
+void SKTWindowController::addFormObjects() {}
+
+void SKTWindowController::showFormPreferences()
+{
+    if (document_ && ActionInvocation::respondsToAction(document_, QStringLiteral("showFormPreferences")))
+        ActionInvocation::sendAction(document_, QStringLiteral("showFormPreferences"), this);
+}
+
+bool SKTWindowController::IsThisMultipleChoiceLabel(const SKTGraphic *text) const
+{
+    return graphicView_->queries().IsThisMultipleChoiceLabel(text);
+}
+
+SKTGraphic *SKTWindowController::grabRadioLabel(const SKTGraphic *text) const
+{
+    return graphicView_->queries().grabRadioLabel(text);
+}
+
+SKTText *SKTWindowController::addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame,
+                                                    int groupNumber)
+{
+    // The rest are the text-box defaults: clear, grey text, no border, left.
+    TextBoxArguments box;
+    box.text = text;
+    box.link = link;
+    box.frame = frame;
+    box.groupNumber = groupNumber;
+    box.fontFamily = QStringLiteral("Actor");
+    box.fontSize = 15;
+    return graphicView_->addTextBox(box);
 }
 
 // --- Toolbar -------------------------------------------------------------------------
@@ -929,6 +987,17 @@ void SKTWindowController::selectWhichToolBarToUse()
         button->setObjectName(QString::fromLatin1(name));
         ActionBinding::current().bind(button, QString::fromLatin1(action));
     }
+    // The menus are installed after the toolbar: the submenu is looked up as
+    // the button opens.
+    toolbar_->openMenuFrom(QStringLiteral("FormObjects"), [this] {
+        return menuBarSubmenu(menuBar()->actions(), QStringLiteral("addNewFormObjectMenuItem"));
+    });
+}
+
+void SKTWindowController::setFormButtons()
+{
+    selectWhichToolBarToUse();
+    toolbar_->validateItems();
 }
 
 // --- Insert pickers and popovers -----------------------------------------------------

@@ -41,6 +41,7 @@ class QLineEdit;
 class QScrollArea;
 class SKTDocument;
 class SKTGraphicView;
+class SKTText;
 class SKTGrid;
 class SKTZoomingScrollView;
 class SegmentedControl;
@@ -259,6 +260,20 @@ public:
     Q_INVOKABLE void publishWebsiteNoImages();
     // Files the user picks, into the page's folder on the server.
     Q_INVOKABLE void selectDocumentsToUpload();
+
+    // --- Form pages ---------------------------------------------------------
+    // The page is a form page: of the type "calvent" or published as "php".
+    // Its form commands show only then, and the toolbar's Preview is off.
+    bool showAddFormObjects() const;
+    // Nothing: the command's items exist to be shown or hidden by the rule;
+    // the toolbar's Form Objects button opens the Form Field submenu.
+    Q_INVOKABLE void addFormObjects();
+    // The page document's form preferences, when it answers them.
+    Q_INVOKABLE void showFormPreferences();
+    bool IsThisMultipleChoiceLabel(const SKTGraphic *text) const;
+    SKTGraphic *grabRadioLabel(const SKTGraphic *text) const;
+    // A linked text box in the fixed style of generated links.
+    SKTText *addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame, int groupNumber);
     PagePublisher *publisher() const { return publisher_.get(); }
     // The page's exports (PageExporter): its web files into a folder, a zip
     // archive, its picture as PDF, PNG or JPEG; and the re-compression of
@@ -283,7 +298,8 @@ public:
     // --- Toolbar -------------------------------------------------------------
     // Installs the edition's toolbar, made once: the edition never changes.
     void selectWhichToolBarToUse();
-    void setFormButtons() { selectWhichToolBarToUse(); }
+    // The toolbar, its form buttons following the page shown.
+    void setFormButtons();
 
     // --- Insert pickers and popovers ---------------------------------------
     // The shape and text-box pickers: the default palette's entries in a
@@ -465,6 +481,7 @@ public:
     void refreshPageBackgroundColor(SKTDocument *document) override;
     void setConfirmedCanvasSize(SKTDocument *document, int width, int height) override;
     void adjustCanvasSizeType(SKTDocument *document) override;
+    bool showAddFormObjects(const SKTDocument *document) const override;
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;

@@ -193,25 +193,36 @@ TEST_F(SKTWindowControllerTest, AClosedWindowDropsItsConnections)
     EXPECT_FALSE(editItem(window, QKeySequence::Undo)->isEnabled());
 }
 
-// The links to uploaded files land on the page as linked text boxes, taken
-// back in one undo step.
+// The links to uploaded files land on the page as linked text boxes in the
+// style of generated links, stacked, taken back in one undo step.
 TEST_F(SKTWindowControllerTest, LinksToUploadedFilesBecomeTextBoxesInOneStep)
 {
     SKTWindowController window(&document);
-    const QList<UploadedFilesAlert::Link> links{
-        {"my file.txt", "http://example.test/page/my%20file.txt", QRectF(100, 100, 300, 40)},
-        {"b.pdf", "http://example.test/page/b.pdf", QRectF(100, 150, 300, 40)}};
+    const QList<UploadItem> uploaded{UploadItem::file("/tmp/a.txt", "page", "a.txt"),
+                                     UploadItem::file("/tmp/my file.txt", "page", "my file.txt"),
+                                     UploadItem::file("/tmp/b.pdf", "page", "b.pdf")};
+    const QList<UploadedFilesAlert::Link> links = UploadedFilesAlert::links("http://example.test/page", uploaded);
+    ASSERT_EQ(links.size(), 3);
     emit window.publisher()->linksRequested(links);
 
     QList<SKTText *> texts = document.graphicsOfKind<SKTText>();
-    ASSERT_EQ(texts.size(), 2);
+    ASSERT_EQ(texts.size(), 3);
     std::sort(texts.begin(), texts.end(), [](SKTText *a, SKTText *b) { return a->bounds().y() < b->bounds().y(); });
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(texts[i]->contents().string(), links[i].text);
-        EXPECT_EQ(texts[i]->link(), links[i].address);
-        EXPECT_EQ(texts[i]->bounds(), links[i].frame);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(texts[i]->contents().string(), uploaded[i].remoteFileName);
+        EXPECT_EQ(texts[i]->bounds(), QRectF(100, 100 + 50 * i, 300, 40));
+        EXPECT_EQ(texts[i]->fontFamily(), QString("Actor"));
+        EXPECT_EQ(texts[i]->fontSize(), 15);
+        EXPECT_EQ(texts[i]->textHexColorString(), QString("555555"));
+        EXPECT_EQ(texts[i]->backgroundHexColorString(), QString("CLEAR0"));
+        EXPECT_EQ(texts[i]->borderStyle(), QString("none"));
+        EXPECT_EQ(texts[i]->fontAlignment(), 0) << "left";
         EXPECT_EQ(texts[i]->groupNumber(), SKTGraphic::NoMembership);
     }
+    EXPECT_EQ(texts[1]->link(), QString("http://example.test/page/my%20file.txt"));
+    EXPECT_EQ(texts[2]->link(), QString("http://example.test/page/b.pdf"));
+    EXPECT_EQ(document.undoManager().count(), 1);
     document.undoManager().undo();
     EXPECT_TRUE(document.graphicsOfKind<SKTText>().isEmpty());
 }
