@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QEvent>
@@ -300,6 +301,7 @@ void SKTAppDelegate::addNewWebsite(QObject *)
     }
     SavePanelRequest request;
     request.proposedName = gNewWebsiteDefaultName;
+    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
     if (!chosen || chosen->isEmpty())
         return;
