@@ -281,13 +281,6 @@ void SKTAppDelegate::openUntitledPage()
 
 void SKTAppDelegate::addNewWebsite(QObject *)
 {
-    // The gallery and catalogue editions' own window is not built yet; a
-    // folder made for it would be left empty with nothing on screen.
-    if (gSimplifiedWindowEdition) {
-        DialogService::current().runAlert(
-            {text(kNotAvailable), text(kNotAvailableExplained), {text(kOk)}, AlertRequest::Style::Informational});
-        return;
-    }
     if (gStarterDocuments.isEmpty() && !state_.selectedTemplate && !gSimplifiedWindowEdition) {
         DialogService::current().runAlert(
             {text(kNoTemplate), text(kSelectTemplate), {text(kOk)}, AlertRequest::Style::Warning});
@@ -297,6 +290,13 @@ void SKTAppDelegate::addNewWebsite(QObject *)
         gSingleDocumentMode = *state_.editorTypeSegment == 0;
     if (gSingleDocumentMode) {
         launchSingleDocTemplate();
+        return;
+    }
+    // The gallery and catalogue editions' own window is not built yet; a
+    // folder made for it would be left empty with nothing on screen.
+    if (gSimplifiedWindowEdition) {
+        DialogService::current().runAlert(
+            {text(kNotAvailable), text(kNotAvailableExplained), {text(kOk)}, AlertRequest::Style::Informational});
         return;
     }
     SavePanelRequest request;
