@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QEvent>
@@ -46,6 +47,9 @@ constexpr char kTextContext[] = "SKTAppDelegate";
 constexpr char kNoTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No template selected");
 constexpr char kSelectTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Please select a template");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "OK");
+constexpr char kNotAvailable[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "A new gallery is not available");
+constexpr char kNotAvailableExplained[] =
+    QT_TRANSLATE_NOOP("SKTAppDelegate", "This version cannot make a new gallery yet.");
 constexpr char kNoFiles[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No compatible files found");
 constexpr char kNoFilesFormat[] =
     QT_TRANSLATE_NOOP("SKTAppDelegate", "Sorry this folder does not contain any compatible files:\n\n%@");
@@ -289,8 +293,16 @@ void SKTAppDelegate::addNewWebsite(QObject *)
         launchSingleDocTemplate();
         return;
     }
+    // The gallery and catalogue editions' own window is not built yet; a
+    // folder made for it would be left empty with nothing on screen.
+    if (gSimplifiedWindowEdition) {
+        DialogService::current().runAlert(
+            {text(kNotAvailable), text(kNotAvailableExplained), {text(kOk)}, AlertRequest::Style::Informational});
+        return;
+    }
     SavePanelRequest request;
     request.proposedName = gNewWebsiteDefaultName;
+    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
     if (!chosen || chosen->isEmpty())
         return;
@@ -301,11 +313,7 @@ void SKTAppDelegate::addNewWebsite(QObject *)
         QDir(path).removeRecursively();
     }
     QDir().mkdir(path);
-    // The gallery and catalogue generators open their own settings window
-    // on the folder, which is not part of this application yet: their new
-    // folder is made and left empty.
-    if (!gSimplifiedWindowEdition)
-        launchSelectedWebsite(path, true);
+    launchSelectedWebsite(path, true);
     dismissWelcomeWindow();
 }
 

@@ -18,6 +18,7 @@
 #include "model/records/myTextView.h"
 #include "platform/DialogService.h"
 #include "platform/UndoManager.h"
+#include "UndoStrings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -164,6 +165,7 @@ void DropTarget::concludeDragOperation(const QMimeData &data, const QPointF &poi
             break;
         case DragOffer::Type::FileNames: dropItems(offer.items, point); break;
         }
+        document->undoManager().setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Drop")));
     }
     reportFailures();
 }

@@ -30,6 +30,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <limits>
@@ -385,8 +386,8 @@ std::optional<QString> SKTDocument::askForPackage() const
     QString proposed = fileURL_.isEmpty() ? pageSettings_.pageOfficialName : QFileInfo(fileURL_).completeBaseName();
     if (!DataCentre::isPlainFileName(proposed))
         proposed = untitledPageName;
-    if (!fileURL_.isEmpty())
-        request.directory = QFileInfo(fileURL_).absolutePath();
+    request.directory = fileURL_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                           : QFileInfo(fileURL_).absolutePath();
     request.proposedName = extension.isEmpty() ? proposed : proposed + QLatin1Char('.') + extension;
     if (!extension.isEmpty())
         request.allowedExtensions = {extension};

@@ -436,8 +436,13 @@ void SKTWindowController::updateCurrentlySelectedQuibButton()
 {
     if (!document_)
         return;
-    if (QuibNSButton *button = findCurrentlySelectedQuibButton(QFileInfo(document_->fileURL()).fileName()))
-        pageList_->updatePageButton(button, document_->pageSettings().pageOfficialName);
+    const QString fileName = QFileInfo(document_->fileURL()).fileName();
+    const QString &title = document_->pageSettings().pageOfficialName;
+    // The sitemaps take the site's titles from the listing, not from the tiles.
+    if (const std::optional<qsizetype> index = sitePages_.findCurrentlySelectedQuibButton(fileName))
+        sitePages_.siteIconArray()[*index].pageTitle = title;
+    if (QuibNSButton *button = findCurrentlySelectedQuibButton(fileName))
+        pageList_->updatePageButton(button, title);
 }
 
 QuibNSButton *SKTWindowController::findCurrentlySelectedQuibButton(const QString &fileName) const

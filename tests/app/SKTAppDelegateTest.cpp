@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -172,6 +173,42 @@ TEST_F(SKTAppDelegateTest, NewOpensAnEditorWindowThatAnswersTheSeams)
     EXPECT_FALSE(WindowControllerServices::isInstalled());
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
     EXPECT_FALSE(delegate->router().responderChain().contains(nullptr));
+}
+
+// New's save panel opens in the user's documents folder, wherever the
+// application was started from.
+TEST_F(SKTAppDelegateTest, NewAsksForTheSiteFolderInTheUsersDocuments)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> seam(&dialogs);
+    launch("HTML Quib Pro");
+    dialogs.saveAnswers = {std::nullopt};
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    ASSERT_EQ(dialogs.savePanels.size(), 1);
+    EXPECT_EQ(dialogs.savePanels.first().directory,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+// The gallery and catalogue editions have no window to make a new folder
+// in: New says so and asks for no folder.
+TEST_F(SKTAppDelegateTest, NewInTheGalleryEditionsSaysItIsNotAvailable)
+{
+    for (const char *edition : {"Fennet", "Glorran", "Brevisk"}) {
+        SCOPED_TRACE(edition);
+        ScriptedDialogService dialogs;
+        ScopedSeam<DialogService> seam(&dialogs);
+        launch(edition);
+        WelcomeWindowController *welcome = delegate->welcomeWindowController();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+        QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
+
+        EXPECT_TRUE(dialogs.savePanels.isEmpty()) << "no folder is asked for";
+        ASSERT_EQ(dialogs.alerts.size(), 1);
+        EXPECT_TRUE(dialogs.alerts.first().message.contains("not available"));
+        EXPECT_TRUE(welcome->isVisible());
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
 }
 
 // Only an edition that carries a cloud-storage key gets a session; none is

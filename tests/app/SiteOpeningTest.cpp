@@ -268,7 +268,7 @@ TEST_F(SiteOpeningTest, NewSitesGetTheirFirstPages)
 }
 
 // An edition without starter documents asks for a template first; the
-// gallery generators never do and open no editor window; the editor-type
+// gallery generators say a new gallery is not available; the editor-type
 // choice's single-document segment starts a single page and stays.
 TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
 {
@@ -278,18 +278,6 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "No template selected");
     EXPECT_TRUE(dialogs.savePanels.isEmpty());
-
-    delegate.reset();
-    delegate = std::make_unique<SKTAppDelegate>();
-    launch("Brevisk");
-    gStarterDocuments.clear();
-    dialogs.alerts.clear();
-    const QString gallery = folders.filePath("Gallery");
-    dialogs.saveAnswers = {gallery};
-    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
-    EXPECT_TRUE(dialogs.alerts.isEmpty());
-    EXPECT_TRUE(QFileInfo(gallery).isDir());
-    EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr);
 
     delegate.reset();
     delegate = std::make_unique<SKTAppDelegate>();
@@ -307,6 +295,18 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
     EXPECT_FALSE(gSingleDocumentMode);
     EXPECT_EQ(dialogs.savePanels.size(), 1);
+
+    delegate.reset();
+    delegate = std::make_unique<SKTAppDelegate>();
+    launch("Brevisk");
+    gStarterDocuments.clear();
+    dialogs.alerts.clear();
+    dialogs.savePanels.clear();
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "A new gallery is not available");
+    EXPECT_TRUE(dialogs.savePanels.isEmpty()) << "no folder is made";
+    EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr);
 }
 
 // The first pages never replace a file; the getting-started guide and the

@@ -53,7 +53,7 @@ TEST_F(SlideshowCommandsTest, NewSlideshowsArriveWithTheThreeSampleSlides)
     for (SKTSlideshow *show : made) {
         EXPECT_EQ(show->bounds().size(), QSizeF(500, 250));
         ASSERT_EQ(show->totalNumofSlides(), 3);
-        EXPECT_EQ(show->currentImageIndex(), 2);
+        EXPECT_EQ(show->currentImageIndex(), 0) << "a new slideshow shows its first slide";
         for (int number = 1; number <= 3; ++number) {
             const TransformViewPointer slide = show->imageArray()[number - 1];
             EXPECT_EQ(slide->image().convertToFormat(QImage::Format_RGB32),

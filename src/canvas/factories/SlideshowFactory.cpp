@@ -87,5 +87,8 @@ SKTSlideshow *SlideshowFactory::addSlideshow_drag(const QPointF &point)
         canvas_.sections().applySection(frame.topLeft(), slideshow.get());
     canvas_.document().insertGraphic(slideshow, 0);
     SlideshowImages(canvas_).proceedsToAddSlideshowImage(*slideshow, samples).report(canvas_.dialogs());
+    // Adding the samples leaves the last one shown; a new slideshow starts at its first.
+    slideshow->setCurrentImageIndex(0);
+    slideshow->setBounds(slideshow->bounds());
     return slideshow.get();
 }
