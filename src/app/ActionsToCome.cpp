@@ -11,10 +11,10 @@ const QStringList &ActionsToCome::actions()
         "showImportPageWindow", "importMultiplePages",
         // Settings
         "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
-        "showFormPreferences", "showMailSettings", "launchImageSettingsModalSheet",
+        "showMailSettings", "launchImageSettingsModalSheet",
         "showCustomizeCategoriesWindowController", "showProfileSettings",
         // Elements and arrangement
-        "addImage", "addNewImage", "addBranch", "addFormObjects", "selectAll", "bringForward", "bringToFront",
+        "addImage", "addNewImage", "addBranch", "selectAll", "bringForward", "bringToFront",
         "sendBackward", "sendToBack",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",

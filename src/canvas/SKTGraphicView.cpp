@@ -1285,7 +1285,7 @@ void SKTGraphicView::configureSectionWindowController()
     if (hasOneSectionSelected())
         assignNewSelectedTable(qobject_cast<SKTTable *>(selectedGraphics().first()),
                                QStringLiteral("configureSectionWindowController"));
-    if (!_selectedTable || !_selectedTable->isSection())
+    if (!_held.table || !_held.table->isSection())
         return;
     if (!_sectionEditorWindowController) {
         _sectionEditorWindowController = new SectionEditorWindowController(this);
@@ -1294,7 +1294,7 @@ void SKTGraphicView::configureSectionWindowController()
         _sectionEditorWindowController->move(window()->frameGeometry().center()
                                              - _sectionEditorWindowController->rect().center());
     }
-    _sectionEditorWindowController->openOnSection(*_selectedTable);
+    _sectionEditorWindowController->openOnSection(*_held.table);
     _sectionEditorWindowController->show();
     _sectionEditorWindowController->raise();
 }
