@@ -14,8 +14,7 @@ const QStringList &ActionsToCome::actions()
         "showFormPreferences", "showMailSettings", "launchImageSettingsModalSheet",
         "showCustomizeCategoriesWindowController", "showProfileSettings",
         // Elements and arrangement
-        "addImage", "addNewImage", "addBranch", "addFormObjects", "selectAll", "bringForward", "bringToFront",
-        "sendBackward", "sendToBack",
+        "addImage", "addNewImage", "addBranch", "addFormObjects",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",
         "sendHTMLEmail", "showSendMailWindow",
