@@ -16,7 +16,7 @@
 #include "UndoStrings.h"
 #include "canvas/arrange/GroupArrangement.h"
 #include "canvas/arrange/SelectionAlignment.h"
-#include "canvas/arrange/StackingOrder.h"
+#include "canvas/arrange/StackingMoves.h"
 #include "canvas/factories/BackgroundVideoStore.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
@@ -375,7 +375,7 @@ void SKTGraphicView::selectAll()
 {
     if (!_graphicsContainer)
         return;
-    const IndexSet indexes = StackingOrder(*_graphicsContainer).selectAllIndexes();
+    const IndexSet indexes = StackingMoves(*_graphicsContainer).selectAllIndexes();
     // The inspector follows the selection change.
     if (!indexes.isEmpty())
         changeSelectionIndexes(indexes);
@@ -383,7 +383,7 @@ void SKTGraphicView::selectAll()
 
 void SKTGraphicView::bringForward()
 {
-    restack([](StackingOrder &order, const IndexSet &selected) {
+    restack([](StackingMoves &order, const IndexSet &selected) {
         order.bringForward(selected.first());
         return std::optional<QString>();
     });
@@ -391,7 +391,7 @@ void SKTGraphicView::bringForward()
 
 void SKTGraphicView::sendBackward()
 {
-    restack([](StackingOrder &order, const IndexSet &selected) {
+    restack([](StackingMoves &order, const IndexSet &selected) {
         order.sendBackward(selected.first());
         return std::optional<QString>();
     });
@@ -399,7 +399,7 @@ void SKTGraphicView::sendBackward()
 
 void SKTGraphicView::bringToFront()
 {
-    restack([](StackingOrder &order, const IndexSet &selected) {
+    restack([](StackingMoves &order, const IndexSet &selected) {
         order.bringToFront(selected);
         return std::optional<QString>(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Bring To Front")));
     });
@@ -407,7 +407,7 @@ void SKTGraphicView::bringToFront()
 
 void SKTGraphicView::sendToBack()
 {
-    restack([](StackingOrder &order, const IndexSet &selected) {
+    restack([](StackingMoves &order, const IndexSet &selected) {
         order.sendToBack(selected);
         return std::optional<QString>(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Send To Back")));
     });
@@ -600,7 +600,7 @@ void SKTGraphicView::showOrHideRulers()
         scrollView->setRulersVisible(!scrollView->rulersVisible());
 }
 
-void SKTGraphicView::restack(const std::function<std::optional<QString>(StackingOrder &, const IndexSet &)> &move)
+void SKTGraphicView::restack(const std::function<std::optional<QString>(StackingMoves &, const IndexSet &)> &move)
 {
     const IndexSet selected = selectionIndexes();
     if (!_graphicsContainer || !_selectionIndexesContainer || selected.isEmpty())
@@ -611,7 +611,7 @@ void SKTGraphicView::restack(const std::function<std::optional<QString>(Stacking
     {
         UndoManager &undoManager = _graphicsContainer->undoManager();
         const UndoGroup group(undoManager);
-        StackingOrder order(*_graphicsContainer);
+        StackingMoves order(*_graphicsContainer);
         const std::optional<QString> name = move(order, selected);
         changeSelectionIndexes(indexesOfGraphics(kept));
         if (name)

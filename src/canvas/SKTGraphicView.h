@@ -48,7 +48,7 @@ class CanvasDropFactories;
 class DropTarget;
 class PictureCommands;
 class QScrollArea;
-class StackingOrder;
+class StackingMoves;
 class SKTGraphic;
 class SKTLine;
 class SKTSlideshow;
@@ -401,7 +401,7 @@ public slots:
     void selectAll();
     // No element and no table cell stays selected.
     void deselectAll();
-    // The stacking-order commands (StackingOrder), each one undo step; the
+    // The stacking-order commands (StackingMoves), each one undo step; the
     // layer list follows. The first selected element moves one place past
     // the nearest element it overlaps.
     void bringForward();
@@ -589,7 +589,7 @@ private:
     IndexSet indexesOfGraphics(const QList<SKTGraphic *> &graphics) const;
     // Runs a stacking-order move on the selection as one undo step, named by
     // the move's answer (none: the page's generic name).
-    void restack(const std::function<std::optional<QString>(StackingOrder &, const IndexSet &)> &move);
+    void restack(const std::function<std::optional<QString>(StackingMoves &, const IndexSet &)> &move);
     // Runs an alignment on a selection of at least the minimum as one undo
     // step with the name (none: the page's generic name), then lets the
     // form options follow when asked.

@@ -1,10 +1,10 @@
-#include "StackingOrder.h"
+#include "StackingMoves.h"
 
 #include "model/core/SKTGraphic.h"
 
 #include <algorithm>
 
-QList<SKTGraphic *> StackingOrder::grabSelectableArray(const QList<SKTGraphic *> &graphics)
+QList<SKTGraphic *> StackingMoves::grabSelectableArray(const QList<SKTGraphic *> &graphics)
 {
     QList<SKTGraphic *> selectable;
     for (SKTGraphic *graphic : graphics)
@@ -13,9 +13,9 @@ QList<SKTGraphic *> StackingOrder::grabSelectableArray(const QList<SKTGraphic *>
     return selectable;
 }
 
-QList<SKTGraphic *> StackingOrder::selectableGraphics() const { return grabSelectableArray(page_.graphicPointers()); }
+QList<SKTGraphic *> StackingMoves::selectableGraphics() const { return grabSelectableArray(page_.graphicPointers()); }
 
-StackingOrder::IndexSet StackingOrder::selectAllIndexes() const
+StackingMoves::IndexSet StackingMoves::selectAllIndexes() const
 {
     IndexSet indexes;
     const auto count = selectableGraphics().size();
@@ -24,7 +24,7 @@ StackingOrder::IndexSet StackingOrder::selectAllIndexes() const
     return indexes;
 }
 
-bool StackingOrder::bringForward(int index)
+bool StackingMoves::bringForward(int index)
 {
     const QRectF bounds = page_.graphicAt(index)->bounds();
     for (int above = 0; above < index; ++above)
@@ -35,7 +35,7 @@ bool StackingOrder::bringForward(int index)
     return false;
 }
 
-bool StackingOrder::sendBackward(int index)
+bool StackingMoves::sendBackward(int index)
 {
     const SKTGraphic *moved = page_.graphicAt(index);
     for (SKTGraphic *below : selectableGraphics()) {
@@ -49,14 +49,14 @@ bool StackingOrder::sendBackward(int index)
     return false;
 }
 
-StackingOrder::IndexSet StackingOrder::bringToFront(const IndexSet &indexes)
+StackingMoves::IndexSet StackingMoves::bringToFront(const IndexSet &indexes)
 {
     if (indexes.isEmpty())
         return {};
     return moveTo(indexes, page_.graphicAt(0));
 }
 
-StackingOrder::IndexSet StackingOrder::sendToBack(const IndexSet &indexes)
+StackingMoves::IndexSet StackingMoves::sendToBack(const IndexSet &indexes)
 {
     if (indexes.isEmpty())
         return {};
@@ -65,7 +65,7 @@ StackingOrder::IndexSet StackingOrder::sendToBack(const IndexSet &indexes)
     return moveTo(indexes, firstBase == all.end() ? nullptr : *firstBase);
 }
 
-StackingOrder::IndexSet StackingOrder::moveTo(const IndexSet &indexes, const SKTGraphic *above)
+StackingMoves::IndexSet StackingMoves::moveTo(const IndexSet &indexes, const SKTGraphic *above)
 {
     std::vector<SKTDocument::GraphicPtr> moved;
     for (int index : indexes)
@@ -84,7 +84,7 @@ StackingOrder::IndexSet StackingOrder::moveTo(const IndexSet &indexes, const SKT
     return placed;
 }
 
-void StackingOrder::moveOne(int from, int to)
+void StackingMoves::moveOne(int from, int to)
 {
     SKTDocument::GraphicPtr graphic = page_.graphics().at(size_t(from));
     page_.removeGraphicsAtIndexes({from});

@@ -10,11 +10,11 @@ class SKTGraphic;
 // selectable elements lie above the base-template ones, which nothing here
 // moves past. Every move is a removal and an insertion on the page, so the
 // page records it for undo; naming the step is the caller's.
-class StackingOrder {
+class StackingMoves {
 public:
     using IndexSet = SKTDocument::IndexSet;
 
-    explicit StackingOrder(SKTDocument &page) : page_(page) {}
+    explicit StackingMoves(SKTDocument &page) : page_(page) {}
 
     // The elements of the list that can be selected, in order.
     static QList<SKTGraphic *> grabSelectableArray(const QList<SKTGraphic *> &graphics);

@@ -9,7 +9,7 @@ namespace {
 
 // The stacking-order commands and Select All on a page whose elements are
 // named by letters, topmost first.
-class StackingOrderTest : public CanvasInteraction {
+class StackingMovesTest : public CanvasInteraction {
 protected:
     // One element per letter, each at its bounds; an upper-case letter is a
     // base-template element, which cannot be selected.
@@ -47,7 +47,7 @@ protected:
 
 // Each command on a page, from its selection: the order it leaves, what
 // stays selected, and its undo name; Undo brings the order back in one step.
-TEST_F(StackingOrderTest, EachCommandReordersAsOneUndoStepAndKeepsTheSelection)
+TEST_F(StackingMovesTest, EachCommandReordersAsOneUndoStepAndKeepsTheSelection)
 {
     using Command = void (SKTGraphicView::*)();
     struct Case {
@@ -98,15 +98,16 @@ TEST_F(StackingOrderTest, EachCommandReordersAsOneUndoStepAndKeepsTheSelection)
         EXPECT_EQ(window.layerListRefreshCount, refreshes + 1) << c.what;
         if (c.order == before)
             continue;
-        if (!c.undoName.isEmpty())
+        if (!c.undoName.isEmpty()) {
             EXPECT_EQ(undo().undoActionName(), c.undoName) << c.what;
+        }
         undo().undo();
         EXPECT_EQ(order(), before) << c.what;
         EXPECT_FALSE(undo().canUndo()) << c.what;
     }
 }
 
-TEST_F(StackingOrderTest, SelectAllPicksTheOwnElementsAboveTheBaseTemplate)
+TEST_F(StackingMovesTest, SelectAllPicksTheOwnElementsAboveTheBaseTemplate)
 {
     layApart("abcdefghijXYZ");
     const int touches = window.graphicTouchedCount;
@@ -120,7 +121,7 @@ TEST_F(StackingOrderTest, SelectAllPicksTheOwnElementsAboveTheBaseTemplate)
     EXPECT_TRUE(selected().isEmpty());
 }
 
-TEST_F(StackingOrderTest, SelectAllOnAPageOfBaseTemplateAloneChangesNothing)
+TEST_F(StackingMovesTest, SelectAllOnAPageOfBaseTemplateAloneChangesNothing)
 {
     layApart("XY");
     const int touches = window.graphicTouchedCount;
@@ -132,7 +133,7 @@ TEST_F(StackingOrderTest, SelectAllOnAPageOfBaseTemplateAloneChangesNothing)
 }
 
 // The Arrange submenu offers the four commands and sends them to the canvas.
-TEST_F(StackingOrderTest, TheContextMenusArrangeItemsReorder)
+TEST_F(StackingMovesTest, TheContextMenusArrangeItemsReorder)
 {
     layApart("abc");
     canvas.changeSelectionIndexes({2});
