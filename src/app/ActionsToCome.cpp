@@ -14,8 +14,7 @@ const QStringList &ActionsToCome::actions()
         "showMailSettings", "launchImageSettingsModalSheet",
         "showCustomizeCategoriesWindowController", "showProfileSettings",
         // Elements and arrangement
-        "addImage", "addNewImage", "addBranch", "selectAll", "bringForward", "bringToFront",
-        "sendBackward", "sendToBack",
+        "addImage", "addNewImage", "addBranch",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",
         "sendHTMLEmail", "showSendMailWindow",

@@ -164,6 +164,7 @@ constexpr Follower kFollowers[] = {
     {"compressOriginalsMenuItem", "pagePreferencesMenuItem"},
     {"exportPageToZipMenuItem", "exportToRawFilesMenuItem"},
     {"imageMaskMenuItem", "styleEditorMenuItem"},
+    {"showRulerMenuItem", "rulerMenuItem"},
 };
 
 // A value (title or action) an outlet takes in the bodies of the cell.

@@ -139,6 +139,7 @@ const QList<Row> &rows()
         {"rulerPointsMenuItem", "rulerMenuItem", "Points", "updateRulers_points", {}, false},
         {"rulerCentimetersMenuItem", "rulerMenuItem", "Centimeters", "updateRulers_centimeters", {}, false},
         {"rulerInchesMenuItem", "rulerMenuItem", "Inches", "updateRulers_inches", {}, false},
+        {"showRulerMenuItem", "viewMenu", "Show Ruler", "showOrHideRulers", {}, false},
         {nullptr, "viewMenu", nullptr, nullptr, {}, false},
         {"displayListingPanelMenuItem", "viewMenu", "Show or Hide Inspector", "toggleSidebarDrawer", {}, false},
         {"displayColumnOptionMenuItem", "viewMenu", "Page List Columns", nullptr, {}, false},

@@ -15,6 +15,9 @@
 #include "SKTGrid.h"
 #include "SKTZoomingScrollView.h"
 #include "UndoStrings.h"
+#include "canvas/arrange/GroupArrangement.h"
+#include "canvas/arrange/SelectionAlignment.h"
+#include "canvas/arrange/StackingMoves.h"
 #include "canvas/factories/BackgroundVideoStore.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
@@ -365,7 +368,260 @@ void SKTGraphicView::manuallyRemoveGraphic(SKTGraphic *graphic)
         changeSelectionIndexes(indexes);
 }
 
-void SKTGraphicView::deselectAll() { changeSelectionIndexes({}); }
+void SKTGraphicView::deselectAll()
+{
+    changeSelectionIndexes({});
+    deselectAllSelectedTableCells();
+}
+
+void SKTGraphicView::selectAll()
+{
+    if (!_graphicsContainer)
+        return;
+    const IndexSet indexes = StackingMoves(*_graphicsContainer).selectAllIndexes();
+    // The inspector follows the selection change.
+    if (!indexes.isEmpty())
+        changeSelectionIndexes(indexes);
+}
+
+void SKTGraphicView::bringForward()
+{
+    restack([](StackingMoves &order, const IndexSet &selected) {
+        order.bringForward(selected.first());
+        return std::optional<QString>();
+    });
+}
+
+void SKTGraphicView::sendBackward()
+{
+    restack([](StackingMoves &order, const IndexSet &selected) {
+        order.sendBackward(selected.first());
+        return std::optional<QString>();
+    });
+}
+
+void SKTGraphicView::bringToFront()
+{
+    restack([](StackingMoves &order, const IndexSet &selected) {
+        order.bringToFront(selected);
+        return std::optional<QString>(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Bring To Front")));
+    });
+}
+
+void SKTGraphicView::sendToBack()
+{
+    restack([](StackingMoves &order, const IndexSet &selected) {
+        order.sendToBack(selected);
+        return std::optional<QString>(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Send To Back")));
+    });
+}
+
+void SKTGraphicView::arrangeSelection(int minimum, const char *undoName,
+                                      const std::function<void(const SelectionAlignment &)> &work,
+                                      bool reAlignsFormOptions)
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    if (_graphicsContainer && selected.size() >= minimum && !selected.isEmpty()) {
+        UndoManager &undoManager = _graphicsContainer->undoManager();
+        const UndoGroup group(undoManager);
+        work(SelectionAlignment(selected));
+        if (undoName)
+            undoManager.setActionName(undoString(undoName));
+    }
+    if (reAlignsFormOptions)
+        WindowControllerServices::current().reAlignFormOptions();
+}
+
+void SKTGraphicView::alignEdges(SelectionAlignment::Edge edge, const char *undoName)
+{
+    arrangeSelection(
+        2, undoName,
+        [this, edge](const SelectionAlignment &alignment) {
+            alignment.alignEdges(edge, *alignment.reference(lastTouchPoint()));
+        },
+        true);
+}
+
+void SKTGraphicView::makeSame(bool width, bool height, const char *undoName)
+{
+    arrangeSelection(
+        2, undoName,
+        [this, width, height](const SelectionAlignment &alignment) {
+            const SKTGraphic &reference = *alignment.reference(lastTouchPoint());
+            if (width)
+                alignment.makeSameSize(SelectionAlignment::Axis::Horizontal, reference);
+            if (height)
+                alignment.makeSameSize(SelectionAlignment::Axis::Vertical, reference);
+        },
+        true);
+}
+
+void SKTGraphicView::alignLeftEdges()
+{
+    alignEdges(SelectionAlignment::Edge::Left, QT_TRANSLATE_NOOP("UndoStrings", "Align Left Edges"));
+}
+
+void SKTGraphicView::alignRightEdges()
+{
+    alignEdges(SelectionAlignment::Edge::Right, QT_TRANSLATE_NOOP("UndoStrings", "Align Right Edges"));
+}
+
+void SKTGraphicView::alignTopEdges()
+{
+    alignEdges(SelectionAlignment::Edge::Top, QT_TRANSLATE_NOOP("UndoStrings", "Align Top Edges"));
+}
+
+void SKTGraphicView::alignBottomEdges()
+{
+    alignEdges(SelectionAlignment::Edge::Bottom, QT_TRANSLATE_NOOP("UndoStrings", "Align Bottom Edges"));
+}
+
+void SKTGraphicView::alignHorizontalCenters()
+{
+    arrangeSelection(
+        2, QT_TRANSLATE_NOOP("UndoStrings", "Align Horizontal Centers"),
+        [](const SelectionAlignment &alignment) { alignment.alignCenters(SelectionAlignment::Axis::Horizontal); },
+        true);
+}
+
+void SKTGraphicView::alignVerticalCenters()
+{
+    arrangeSelection(
+        2, QT_TRANSLATE_NOOP("UndoStrings", "Align Vertical Centers"),
+        [](const SelectionAlignment &alignment) { alignment.alignCenters(SelectionAlignment::Axis::Vertical); },
+        true);
+}
+
+void SKTGraphicView::alignHorizontalSpacing()
+{
+    arrangeSelection(
+        2, nullptr,
+        [](const SelectionAlignment &alignment) { alignment.alignSpacing(SelectionAlignment::Axis::Horizontal); },
+        true);
+}
+
+void SKTGraphicView::alignVerticalSpacing()
+{
+    arrangeSelection(
+        2, nullptr,
+        [](const SelectionAlignment &alignment) { alignment.alignSpacing(SelectionAlignment::Axis::Vertical); },
+        true);
+}
+
+void SKTGraphicView::makeSameWidth() { makeSame(true, false, QT_TRANSLATE_NOOP("UndoStrings", "Make Same Width")); }
+
+void SKTGraphicView::makeSameHeight() { makeSame(false, true, QT_TRANSLATE_NOOP("UndoStrings", "Make Same Height")); }
+
+// Both sizes in one step, named as the height's.
+void SKTGraphicView::makeSameSize() { makeSame(true, true, QT_TRANSLATE_NOOP("UndoStrings", "Make Same Height")); }
+
+void SKTGraphicView::alignWithGrid()
+{
+    if (!_grid || !_grid->canAlign())
+        return;
+    arrangeSelection(
+        1, QT_TRANSLATE_NOOP("UndoStrings", "Grid Selected Graphics"),
+        [this](const SelectionAlignment &) {
+            for (SKTGraphic *graphic : selectedGraphics())
+                graphic->setBounds(_grid->alignedRect(graphic->bounds()));
+        },
+        false);
+}
+
+void SKTGraphicView::makeNaturalSize()
+{
+    arrangeSelection(
+        1, QT_TRANSLATE_NOOP("UndoStrings", "Make Natural Size"),
+        [this](const SelectionAlignment &) {
+            for (SKTGraphic *graphic : selectedGraphics())
+                graphic->makeNaturalSize();
+        },
+        false);
+}
+
+void SKTGraphicView::groupObjects()
+{
+    if (_graphicsContainer)
+        GroupArrangement::groupObjects(selectedGraphics(), _graphicsContainer->findNextGroupNumber());
+}
+
+void SKTGraphicView::unGroupObjects() { GroupArrangement::unGroupObjects(selectedGraphics()); }
+
+void SKTGraphicView::lockObjects()
+{
+    GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selectedGraphics()), true);
+}
+
+void SKTGraphicView::unLockObjects()
+{
+    GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selectedGraphics()), false);
+}
+
+void SKTGraphicView::scrollLockObjects()
+{
+    GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selectedGraphics()), true);
+}
+
+void SKTGraphicView::unScrollLockObjects()
+{
+    GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selectedGraphics()), false);
+}
+
+void SKTGraphicView::centre(const std::function<void(const QList<SKTGraphic *> &)> &move)
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    if (!_graphicsContainer || selected.isEmpty())
+        return;
+    const UndoGroup group(_graphicsContainer->undoManager());
+    move(selected);
+}
+
+void SKTGraphicView::centerGroup()
+{
+    centre([this](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::centerGroup(selected, _graphicsContainer->graphicPointers());
+    });
+}
+
+void SKTGraphicView::centerOnCanvas()
+{
+    centre([](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::centerOnCanvas(selected, gCanvasDefaultWidth);
+    });
+}
+
+void SKTGraphicView::centerWithinGroup()
+{
+    centre([this](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::centerWithinGroup(selected, queries().findMatchingGroupObjects(selected.first()));
+    });
+}
+
+void SKTGraphicView::showOrHideRulers()
+{
+    if (auto *scrollView = qobject_cast<SKTZoomingScrollView *>(enclosingScrollArea()))
+        scrollView->setRulersVisible(!scrollView->rulersVisible());
+}
+
+void SKTGraphicView::restack(const std::function<std::optional<QString>(StackingMoves &, const IndexSet &)> &move)
+{
+    const IndexSet selected = selectionIndexes();
+    if (!_graphicsContainer || !_selectionIndexesContainer || selected.isEmpty())
+        return;
+    endDrag();
+    // The moved elements stay selected wherever they land.
+    const QList<SKTGraphic *> kept = selectedGraphics();
+    {
+        UndoManager &undoManager = _graphicsContainer->undoManager();
+        const UndoGroup group(undoManager);
+        StackingMoves order(*_graphicsContainer);
+        const std::optional<QString> name = move(order, selected);
+        changeSelectionIndexes(indexesOfGraphics(kept));
+        if (name)
+            undoManager.setActionName(*name);
+    }
+    GraphicViewWindowServices::current().refreshLayerListing();
+}
 
 void SKTGraphicView::manuallySelectObject(int objectIndex)
 {
@@ -1368,6 +1624,19 @@ bool SKTGraphicView::answersCommandPredicate(CommandPredicate predicate)
     case P::moveImageLeftShown: return moveImageLeftShown();
     case P::moveImageRightShown: return moveImageRightShown();
     case P::showSectionEditorFlag: return showSectionEditorFlag();
+    case P::groupShown: return GroupArrangement::groupShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::ungroupShown:
+        return GroupArrangement::ungroupShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::lockShown: return GroupArrangement::lockShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::unLockShown: return GroupArrangement::unLockShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::scrollShown: return GroupArrangement::scrollShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::unScrollShown: return GroupArrangement::unScrollShown(selectedGraphics());
+    case P::positionSettingsShown:
+        return GroupArrangement::positionSettingsShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::centerGroupShown:
+        return GroupArrangement::centerGroupShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::addBranchShown:
+        return GroupArrangement::addBranchShown(selectedGraphics(), GroupArrangement::Switches::current());
     default:
         // The commands still to come: the menus do not offer them yet.
         return false;

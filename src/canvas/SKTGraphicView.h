@@ -9,6 +9,7 @@
 #include "PopoverSlot.h"
 #include "SKTGrid.h"
 #include "SectionLayoutEngine.h"
+#include "canvas/arrange/SelectionAlignment.h"
 #include "canvas/factories/BadgeFactory.h"
 #include "canvas/factories/FactoryCanvas.h"
 #include "canvas/factories/FormBuilder.h"
@@ -47,6 +48,7 @@ class CanvasDropFactories;
 class DropTarget;
 class PictureCommands;
 class QScrollArea;
+class StackingMoves;
 class SKTGraphic;
 class SKTLine;
 class SKTSlideshow;
@@ -114,7 +116,6 @@ public:
     // The element's index joins or leaves the selection.
     void manuallySelectGraphic(SKTGraphic *graphic);
     void manuallyRemoveGraphic(SKTGraphic *graphic);
-    void deselectAll();
     // In index order: topmost first.
     QList<SKTGraphic *> selectedGraphics() const;
     // The bound page's elements of the kind, in stacking order; none when
@@ -411,6 +412,60 @@ public:
     SKTTable *duplicateTable(SKTTable *table, int y);
 
 public slots:
+    // The selectable elements (the top of the stacking order); the
+    // inspector follows.
+    void selectAll();
+    // No element and no table cell stays selected.
+    void deselectAll();
+    // The stacking-order commands (StackingMoves), each one undo step; the
+    // layer list follows. The first selected element moves one place past
+    // the nearest element it overlaps.
+    void bringForward();
+    void sendBackward();
+    // The selection, kept, goes above everything or just above the
+    // base-template elements.
+    void bringToFront();
+    void sendToBack();
+
+    // The alignment and sizing commands (SelectionAlignment), each one undo
+    // step. The edges and sizes follow the selected element under the last
+    // click (the first selected when none is under it); the centres follow
+    // the first selected element. The form options return beside their
+    // labels afterwards.
+    void alignLeftEdges();
+    void alignRightEdges();
+    void alignTopEdges();
+    void alignBottomEdges();
+    void alignHorizontalCenters();
+    void alignVerticalCenters();
+    void alignHorizontalSpacing();
+    void alignVerticalSpacing();
+    void makeSameWidth();
+    void makeSameHeight();
+    void makeSameSize();
+    // Each selected element snaps to the grid, or takes its natural size.
+    void alignWithGrid();
+    void makeNaturalSize();
+
+    // Groups and locks (GroupArrangement), no undo step: the flags are no
+    // undo keys. Locks and scroll locks reach the rest of each group.
+    void groupObjects();
+    void unGroupObjects();
+    void lockObjects();
+    void unLockObjects();
+    void scrollLockObjects();
+    void unScrollLockObjects();
+    // The selection moves sideways to the middle of the page's content, of
+    // the canvas, or of the rest of its group, as one undo step.
+    void centerGroup();
+    void centerOnCanvas();
+    void centerWithinGroup();
+    // The parent item of the position settings: nothing of its own.
+    void positionSettingActions() {}
+
+    // The rulers of the scroll view around the canvas come or go.
+    void showOrHideRulers();
+
     // The clipboard commands (CanvasClipboard), each one undo step.
     void copy();
     void cut();
@@ -548,6 +603,18 @@ private:
     // one; true when it marked.
     bool toggleCellMark(SKTTable &table, myTextView &cell);
     IndexSet indexesOfGraphics(const QList<SKTGraphic *> &graphics) const;
+    // Runs a stacking-order move on the selection as one undo step, named by
+    // the move's answer (none: the page's generic name).
+    void restack(const std::function<std::optional<QString>(StackingMoves &, const IndexSet &)> &move);
+    // Runs an alignment on a selection of at least the minimum as one undo
+    // step with the name (none: the page's generic name), then lets the
+    // form options follow when asked.
+    void arrangeSelection(int minimum, const char *undoName,
+                          const std::function<void(const SelectionAlignment &)> &work, bool reAlignsFormOptions);
+    void alignEdges(SelectionAlignment::Edge edge, const char *undoName);
+    // The centring move as one undo step under the page's generic name.
+    void centre(const std::function<void(const QList<SKTGraphic *> &)> &move);
+    void makeSame(bool width, bool height, const char *undoName);
 
     // While collecting, the indexes of inserted and changed elements are
     // gathered so that an undo or redo can select what it touched.

@@ -1084,4 +1084,36 @@ TEST_F(EditorWindowMenusTest, TheEditMenuHidesAsTheCanvasMenuYetKeepsItsShortcut
     EXPECT_EQ(page.graphicsCount(), 2) << "the copied text box pasted";
 }
 
+// Select All and Bring to Front from the Edit menu work on the page in
+// front; the View menu's ruler item hides the rulers, then offers to show
+// them again.
+TEST_F(EditorWindowMenusTest, TheEditMenuArrangesThePageAndTheViewMenuHidesTheRulers)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    SKTGraphicView *canvas = window->_graphicView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == canvas; }));
+    canvas->addNewSelectedTextView(0);
+    canvas->addNewSelectedTextView(0);
+    SKTDocument &page = *window->document();
+    ASSERT_EQ(page.graphicsCount(), 2);
+    SKTGraphic *bottom = page.graphicAt(1);
+
+    canvas->changeSelectionIndexes({});
+    ASSERT_TRUE(choose(openMenu(window, "Edit"), {"Select All"}));
+    EXPECT_EQ(canvas->selectionIndexes(), (SKTDocument::IndexSet{0, 1}));
+
+    canvas->changeSelectionIndexes({1});
+    ASSERT_TRUE(choose(openMenu(window, "Edit"), {"Bring to Front"}));
+    EXPECT_EQ(page.graphicAt(0), bottom);
+    EXPECT_EQ(canvas->selectionIndexes(), SKTDocument::IndexSet{0});
+    EXPECT_EQ(page.undoManager().undoActionName(), "Bring To Front");
+
+    ASSERT_TRUE(window->_zoomingScrollView()->rulersVisible());
+    ASSERT_TRUE(choose(openMenu(window, "View"), {"Hide Ruler"}));
+    EXPECT_FALSE(window->_zoomingScrollView()->rulersVisible());
+    ASSERT_TRUE(choose(openMenu(window, "View"), {"Show Ruler"}));
+    EXPECT_TRUE(window->_zoomingScrollView()->rulersVisible());
+}
+
 } // namespace

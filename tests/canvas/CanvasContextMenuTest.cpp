@@ -85,8 +85,8 @@ protected:
     }
 };
 
-// What each kind of element offers on a right click; Undo, Redo, Paste and
-// Add Table are always there in the web-site designer.
+// What each kind of element offers on a right click; Undo, Redo, Paste, Add
+// Table and the rulers' item are always there in the web-site designer.
 TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
 {
     SKTImage *image = append(std::make_shared<SKTImage>(), {0, 0, 100, 100});
@@ -109,28 +109,42 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
         QPointF at;
         QStringList shown;
     };
+    // The arranging items every element that can be arranged offers, and
+    // the rulers' item, always last.
+    const QStringList arrange{"layerOptionsShown", "bringForward", "bringToFront", "sendBackward", "sendToBack"};
+    const QStringList align{"alignOptionsShown", "alignLeftEdges", "alignRightEdges", "alignTopEdges",
+                            "alignBottomEdges", "alignHorizontalCenters", "alignVerticalCenters",
+                            "alignHorizontalSpacing", "alignVerticalSpacing", "alignWithGrid", "makeSameWidth",
+                            "makeSameHeight", "makeSameSize", "makeNaturalSize"};
+    const QStringList lockAndCentre{"lockObjects", "centerGroup", "centerWithinGroup"};
+    const QStringList placing = lockAndCentre + QStringList{"positionSettingActions", "scrollLockObjects"};
+    const QStringList rulers{"showOrHideRulers"};
+    const QStringList clipboard{"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"};
     const Case cases[] = {
-        {"a picture", image, {50, 50}, {"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"}},
+        {"a picture", image, {50, 50}, clipboard + arrange + align + placing + rulers},
         {"a gallery's picture", gallery, {350, 50},
-         {"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
-          "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}},
+         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
+                     "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}
+             + arrange + align + placing + rulers},
         {"a gallery's empty spot", gallery, {450, 150},
-         {"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"}},
+         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"} + arrange + align + placing
+             + rulers},
         {"a slideshow", slideshow, {100, 400},
-         {"deleteSlide", "replaceSlide", "automateSlideShow", "addSlideshowImage", "paste", "delete", "undo", "redo",
-          "addTable"}},
+         QStringList{"deleteSlide", "replaceSlide", "automateSlideShow", "addSlideshowImage", "paste", "delete", "undo",
+                     "redo", "addTable"}
+             + placing + rulers},
         {"a form field", field, {610, 10},
-         {"paste", "delete", "undo", "redo", "addTable", "markAsReplyTo", "makeFormMandatory"}},
+         QStringList{"paste", "delete", "undo", "redo", "addTable"} + arrange + align + placing
+             + QStringList{"markAsReplyTo", "makeFormMandatory"} + rulers},
         {"a line", line, {700, 100},
-         {"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable", "showArrowOptions",
-          "drawStartArrow", "drawEndArrow"}},
-        {"a snippet", code, {610, 210},
-         {"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable", "showCodeEditor"}},
-        {"nothing selected", nullptr, {1000, 900}, {"paste", "undo", "redo", "addTable"}},
+         clipboard + arrange + align + lockAndCentre + QStringList{"showArrowOptions", "drawStartArrow", "drawEndArrow"}
+             + rulers},
+        {"a snippet", code, {610, 210}, clipboard + arrange + align + placing + QStringList{"showCodeEditor"} + rulers},
+        {"nothing selected", nullptr, {1000, 900}, {"paste", "undo", "redo", "addTable", "showOrHideRulers"}},
     };
     for (const Case &c : cases) {
         select(c.graphic ? QList<SKTGraphic *>{c.graphic} : QList<SKTGraphic *>{});
-        EXPECT_EQ(rightClick(c.at), c.shown) << c.what;
+        EXPECT_EQ(rightClick(c.at).join(' '), c.shown.join(' ')) << c.what;
     }
     EXPECT_TRUE(canvas.contextMenu()->isVisible());
 }
