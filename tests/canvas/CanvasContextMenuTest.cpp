@@ -110,14 +110,16 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
         QStringList shown;
     };
     const Case cases[] = {
-        {"a picture", image, {50, 50}, {"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"}},
+        {"a picture", image, {50, 50},
+         {"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable", "applyLinkPopOver",
+          "applyTooltip"}},
         {"a gallery's picture", gallery, {350, 50},
          {"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
           "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}},
         {"a gallery's empty spot", gallery, {450, 150},
          {"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"}},
         {"a slideshow", slideshow, {100, 400},
-         {"deleteSlide", "replaceSlide", "automateSlideShow", "addSlideshowImage", "paste", "delete", "undo", "redo",
+         {"deleteSlide", "replaceSlide", "linkSlide", "automateSlideShow", "addSlideshowImage", "paste", "delete", "undo", "redo",
           "addTable"}},
         {"a form field", field, {610, 10},
          {"paste", "delete", "undo", "redo", "addTable", "markAsReplyTo", "makeFormMandatory"}},
