@@ -28,6 +28,7 @@ const QList<Entry> &entries()
     static const QList<Entry> list{
         {"deleteSlide", QT_TRANSLATE_NOOP("CanvasContextMenu", "Delete Slide"), &SKTGraphicView::deleteSlide},
         {"replaceSlide", QT_TRANSLATE_NOOP("CanvasContextMenu", "Replace Slide..."), &SKTGraphicView::replaceSlide},
+        {"linkSlide", QT_TRANSLATE_NOOP("CanvasContextMenu", "Link Slide..."), &SKTGraphicView::linkSlide},
         {"automateSlideShow", QT_TRANSLATE_NOOP("CanvasContextMenu", "Set Auto Scrolling"),
          &SKTGraphicView::automateSlideShow},
         {"addSlideshowImage", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Slides..."),
@@ -61,6 +62,9 @@ const QList<Entry> &entries()
         {"refreshTableOfContents", QT_TRANSLATE_NOOP("CanvasContextMenu", "Refresh Table of Contents"),
          &SKTGraphicView::refreshTableOfContents},
         {"addTable", QT_TRANSLATE_NOOP("CanvasContextMenu", "Add Table"), &SKTGraphicView::addTable},
+        {"applyLinkPopOver", QT_TRANSLATE_NOOP("CanvasContextMenu", "Link..."), &SKTGraphicView::applyLinkPopOver},
+        {"applyTooltip", QT_TRANSLATE_NOOP("CanvasContextMenu", "Tooltip..."), &SKTGraphicView::applyTooltip},
+        {"applyLayerIndex", QT_TRANSLATE_NOOP("CanvasContextMenu", "Layer Index..."), &SKTGraphicView::applyLayerIndex},
         {Separator, nullptr, nullptr},
         {"showClickToEnlargeOptions", QT_TRANSLATE_NOOP("CanvasContextMenu", "Click to Enlarge"), nullptr},
         {Separator, nullptr, nullptr},

@@ -7,8 +7,8 @@
 // The canvas's one popover (quibPopOver): a small editor shown as a popup
 // window beside a rectangle of the canvas, closed by a click outside it.
 // Opening one closes the one shown; a closed popover deletes itself and its
-// content. The caption editor uses it; the link, tooltip and layer editors
-// will share it.
+// content. The caption editor and the link, tooltip and layer editors
+// share it.
 class PopoverSlot {
 public:
     // The popover shown; none.

@@ -10,6 +10,7 @@
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
 #include "PictureCommands.h"
+#include "PropertyPopovers.h"
 #include "SectionEditorWindowController.h"
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
@@ -57,6 +58,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -98,7 +100,8 @@ SKTGraphicView::SKTGraphicView(QWidget *parent)
       _sections([this](SKTTable *section) { assignNewSelectedTable(section, QStringLiteral("sectionCell")); }),
       _dropFactories(std::make_unique<CanvasDropFactories>(*this)),
       _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories)),
-      _pictureCommands(std::make_unique<PictureCommands>(*this))
+      _pictureCommands(std::make_unique<PictureCommands>(*this)),
+      _propertyPopovers(std::make_unique<PropertyPopovers>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -1637,6 +1640,8 @@ bool SKTGraphicView::answersCommandPredicate(CommandPredicate predicate)
         return GroupArrangement::centerGroupShown(selectedGraphics(), GroupArrangement::Switches::current());
     case P::addBranchShown:
         return GroupArrangement::addBranchShown(selectedGraphics(), GroupArrangement::Switches::current());
+    case P::linkShown: return linkShown();
+    case P::tooltipShown: return tooltipShown();
     default:
         // The commands still to come: the menus do not offer them yet.
         return false;
@@ -1854,6 +1859,26 @@ bool SKTGraphicView::slideShowImageEditingOptionsShown()
 bool SKTGraphicView::isItAlreadyEnlarged() const { return CanvasMenuPredicates::isItAlreadyEnlarged(_held); }
 
 void SKTGraphicView::saveSlideLink(const QString &link) { _pictureCommands->saveSlideLink(link); }
+
+void SKTGraphicView::linkSlide()
+{
+    if (!slideShowImageEditingOptionsShown())
+        return;
+    applyLinkPopOver();
+    const TransformViewPointer slide = _held.slideshow->currentSlide();
+    if (HyperLinkViewController *editor = _propertyPopovers->hyperLinkViewController(); editor && slide)
+        editor->linkTextbox()->setText(slide->link().value_or(QString()));
+}
+
+bool SKTGraphicView::tooltipShown() { return _propertyPopovers->tooltipShown(); }
+void SKTGraphicView::applyTooltip() { _propertyPopovers->applyTooltip(); }
+void SKTGraphicView::saveTooltip() { _propertyPopovers->saveTooltip(); }
+void SKTGraphicView::applyLayerIndex() { _propertyPopovers->applyLayerIndex(); }
+void SKTGraphicView::saveLayerIndex() { _propertyPopovers->saveLayerIndex(); }
+bool SKTGraphicView::linkShown() { return _propertyPopovers->linkShown(); }
+void SKTGraphicView::applyLinkPopOver() { _propertyPopovers->applyLinkPopOver(); }
+void SKTGraphicView::updateHyperLink() { _propertyPopovers->updateHyperLink(); }
+void SKTGraphicView::saveLink() { _propertyPopovers->saveLink(); }
 
 void SKTGraphicView::addImageGallery()
 {

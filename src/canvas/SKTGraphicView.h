@@ -47,6 +47,7 @@ class CanvasDrag;
 class CanvasDropFactories;
 class DropTarget;
 class PictureCommands;
+class PropertyPopovers;
 class QScrollArea;
 class StackingMoves;
 class SKTGraphic;
@@ -377,6 +378,20 @@ public:
     // The canvas's one popover.
     PopoverSlot &quibPopOver() { return _quibPopOver; }
     PictureCommands &pictureCommands() { return *_pictureCommands; }
+    // The current slide of the held slideshow in the link popover.
+    void linkSlide();
+
+    // --- Property popovers (PropertyPopovers) ------------------------------------------------
+    bool tooltipShown();
+    void applyTooltip();
+    void saveTooltip();
+    void applyLayerIndex();
+    void saveLayerIndex();
+    bool linkShown();
+    void applyLinkPopOver();
+    void updateHyperLink();
+    void saveLink();
+    PropertyPopovers &propertyPopovers() { return *_propertyPopovers; }
 
     // --- Context menu and menu validation ------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
@@ -681,6 +696,7 @@ private:
     std::unique_ptr<CanvasDropFactories> _dropFactories;
     std::unique_ptr<DropTarget> _dropTarget;
     std::unique_ptr<PictureCommands> _pictureCommands;
+    std::unique_ptr<PropertyPopovers> _propertyPopovers;
     // Holds the cascade state of pastes, which lives as long as the canvas.
     CanvasClipboard _clipboard{*this};
 };

@@ -121,7 +121,8 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
     const QStringList rulers{"showOrHideRulers"};
     const QStringList clipboard{"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"};
     const Case cases[] = {
-        {"a picture", image, {50, 50}, clipboard + arrange + align + placing + rulers},
+        {"a picture", image, {50, 50},
+         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + arrange + align + placing + rulers},
         {"a gallery's picture", gallery, {350, 50},
          QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
                      "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}
@@ -130,8 +131,8 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
          QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"} + arrange + align + placing
              + rulers},
         {"a slideshow", slideshow, {100, 400},
-         QStringList{"deleteSlide", "replaceSlide", "automateSlideShow", "addSlideshowImage", "paste", "delete", "undo",
-                     "redo", "addTable"}
+         QStringList{"deleteSlide", "replaceSlide", "linkSlide", "automateSlideShow", "addSlideshowImage", "paste",
+                     "delete", "undo", "redo", "addTable"}
              + placing + rulers},
         {"a form field", field, {610, 10},
          QStringList{"paste", "delete", "undo", "redo", "addTable"} + arrange + align + placing
