@@ -66,7 +66,8 @@ const QColor kLightGray = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
 const QColor kDarkGray = QColor::fromRgbF(1.0 / 3, 1.0 / 3, 1.0 / 3);
 
 // Body text: what the writer escaped or wrote for layout, back to text; the
-// page's entities are decoded between the two lists.
+// page's entities are decoded between the two lists, and "&amp;" last of
+// all, so an entity typed as text ("&amp;lt;") reads back as typed.
 constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsBefore[] = {
     {QLatin1String("<br>"), QLatin1String("\n")},
     {QLatin1String("&lt;"), QLatin1String("<")},
@@ -87,6 +88,7 @@ constexpr QLatin1String kTargetAttribute{"target="};
 constexpr QLatin1String kIndent{"    "};
 constexpr QLatin1String kLineBreakTag{"<br>"};
 constexpr QLatin1String kParagraphTag{"<p class=\"tab\">"};
+constexpr QLatin1String kAmpersandEntity{"&amp;"};
 
 void setFormType(M &record, const RuleValue &value)
 {
@@ -343,20 +345,21 @@ BodyText bodyText(QString line, int number)
         if (tagEnd >= anchor)
             text.remove(anchor, tagEnd - anchor + 1);
     }
-    body.text = std::move(text);
+    body.text = text.replace(kAmpersandEntity, QLatin1String("&"));
     return body;
 }
 
-// A text the snippets stage wrote: its angle brackets escaped, every line
-// break (its own, and the "<br>" or paragraph tag that stood for one)
-// written as "<br>".
+// A text the snippets stage wrote: its ampersands and angle brackets
+// escaped, every line break (its own, and the "<br>" or paragraph tag that
+// stood for one) written as "<br>". Ampersands are decoded last, as in body
+// texts.
 QString unescapedText(QString text, int indentFlag)
 {
     text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
     text.replace(kLineBreakTag, QLatin1String("\n"));
     if (indentFlag == 2)
         text.replace(kParagraphTag, QLatin1String("\n"));
-    return HtmlEscape::decodeSpecialCharacters(text);
+    return HtmlEscape::decodeSpecialCharacters(text).replace(kAmpersandEntity, QLatin1String("&"));
 }
 
 // What a field without a text line shows: a text field that had a text (its

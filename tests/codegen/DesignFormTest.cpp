@@ -1,5 +1,6 @@
 #include "CodegenTestSupport.h"
 
+#include "document/PageOpening.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTRectangle.h"
@@ -289,14 +290,21 @@ TEST(DesignForm, ProfileBlocksFollowThePageAndNameIt)
     EXPECT_TRUE(generateTwice(plain).endsWith("CANVAS_SIZE_TYPE_END-->"));
 }
 
+using HtmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+// The page as a browser's parser reads it.
+HtmlDocument parsedPage(const QString &page)
+{
+    const QByteArray bytes = page.toUtf8();
+    return HtmlDocument(htmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
+                                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET),
+                        &xmlFreeDoc);
+}
+
 // The value of the named meta element as a browser's parser reads the page.
 std::optional<QString> metaContent(const QString &page, const char *name, int *attributeCount)
 {
-    const QByteArray bytes = page.toUtf8();
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> html(
-        htmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
-                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET),
-        &xmlFreeDoc);
+    const HtmlDocument html = parsedPage(page);
     if (!html)
         return std::nullopt;
     std::function<std::optional<QString>(xmlNode *)> find = [&](xmlNode *node) -> std::optional<QString> {
@@ -363,6 +371,90 @@ TEST(DesignForm, TheTitleIsEscapedInThePageAndReadsBackAsTyped)
         EXPECT_EQ(page.count("<title>"), 1);
         EXPECT_EQ(page.count("</title>"), 1);
         EXPECT_EQ(DataCentre::grabPageTitle(page), title);
+    }
+}
+
+// The text a browser shows for the first element of the class.
+QString shownText(const QString &page, const char *className)
+{
+    const HtmlDocument html = parsedPage(page);
+    std::function<std::optional<QString>(xmlNode *)> find = [&](xmlNode *node) -> std::optional<QString> {
+        for (; node; node = node->next) {
+            if (node->type == XML_ELEMENT_NODE) {
+                xmlChar *classes = xmlGetProp(node, BAD_CAST "class");
+                const bool match = classes && xmlStrEqual(classes, BAD_CAST className);
+                xmlFree(classes);
+                if (match) {
+                    xmlChar *content = xmlNodeGetContent(node);
+                    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content));
+                    xmlFree(content);
+                    return text;
+                }
+            }
+            if (auto found = find(node->children))
+                return found;
+        }
+        return std::nullopt;
+    };
+    return html ? find(xmlDocGetRootElement(html.get())).value_or(QString()) : QString();
+}
+
+// The text of the page's one text box after reading the page text.
+QString textReadBack(const QString &pageText)
+{
+    SKTDocument document;
+    makePlainPage(document);
+    PageOpening::insertInFront(document, PageOpening::readElements(document, pageText, QStringLiteral("index"),
+                                                                   QString(), QString(), QStringLiteral("index")));
+    return document.textAreas().isEmpty() ? QStringLiteral("(no text)")
+                                          : document.textAreas().first()->contents().string();
+}
+
+// Text typed with ampersands, entities and angle brackets is escaped once
+// in the page and read back once: it comes back as typed, and the browser
+// shows it as typed.
+TEST(DesignForm, TypedEntitiesAndBracketsComeBackAndShowAsTyped)
+{
+    const QString typed[] = {
+        QStringLiteral("Tom &amp; Jerry: 5 &lt; 6"),
+        QStringLiteral("Fish & chips < 5 > 4"),
+        QStringLiteral("&amp;lt; &gt; &copy; &quot;"),
+        QString::fromUtf8("<b>\u00A9 &</b>"),
+    };
+    for (const QString &text : typed) {
+        SCOPED_TRACE(text.toStdString());
+        SKTDocument document;
+        makePlainPage(document);
+        document.insertGraphic(textElement({{QStringLiteral("textString"), text}}), 0);
+        const QString design = generateTwice(document);
+        EXPECT_EQ(textReadBack(design).toStdString(), text.toStdString());
+        EXPECT_EQ(shownText(design, "text0").toStdString(), text.toStdString());
+        PageGenerator(([] { return true; })).generateSourceCode(&document, "index", true, false);
+        EXPECT_EQ(shownText(gGeneratedSourceCode, "text0").toStdString(), text.toStdString());
+    }
+}
+
+// Pages written before, with ampersands and entities as typed, read as
+// they did.
+TEST(DesignForm, EarlierPagesWithRawAmpersandsReadAsBefore)
+{
+    SKTDocument document;
+    makePlainPage(document);
+    document.insertGraphic(textElement({{QStringLiteral("textString"), QStringLiteral("placeholder")}}), 0);
+    const QString page = generateTwice(document);
+    const struct {
+        const char *written;
+        QString read;
+    } cases[] = {
+        {"Tom & Jerry", QStringLiteral("Tom & Jerry")},
+        {"5 &lt; 6 &copy;", QString::fromUtf8("5 < 6 \u00A9")},
+        {"a&b &nbsp;", QStringLiteral("a&b &nbsp;")},
+    };
+    for (const auto &c : cases) {
+        QString earlier = page;
+        earlier.replace(QStringLiteral(">placeholder<"), QStringLiteral(">%1<").arg(QLatin1String(c.written)));
+        ASSERT_NE(earlier, page);
+        EXPECT_EQ(textReadBack(earlier).toStdString(), c.read.toStdString()) << c.written;
     }
 }
 

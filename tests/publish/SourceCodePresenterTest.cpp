@@ -139,9 +139,9 @@ TEST(SourceCodeOfResponsivePages, TablesAndSnippetsAreInBothForms)
         const char *cellText;
     };
     const Case cases[] = {
-        {"HTML Quib Pro", false, false, "Sails & &lt;b&gt;masts&lt;/b&gt;"},
-        {"HTML Quib Pro", false, true, "Sails & &lt;b&gt;masts&lt;/b&gt;"},
-        {"Tarnel", true, false, "Sails & &lt;b&gt;masts&lt;/b&gt;"},
+        {"HTML Quib Pro", false, false, "Sails &amp; &lt;b&gt;masts&lt;/b&gt;"},
+        {"HTML Quib Pro", false, true, "Sails &amp; &lt;b&gt;masts&lt;/b&gt;"},
+        {"Tarnel", true, false, "Sails &amp; &lt;b&gt;masts&lt;/b&gt;"},
         {"Tarnel", true, true, "Sails & <b>masts</b>"},
     };
     for (const Case &c : cases) {

@@ -99,7 +99,9 @@ QString markupContent(const StaticFacts &facts, int indentFlag, bool publish)
     content.replace(u'\n', indentFlag == 2 ? staticParagraphBreak : staticLineBreak);
     content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (!facts.isSnippet && (!gResponsiveLayoutMode || !publish))
-        content.replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+        content.replace(u'&', QLatin1String("&amp;"))
+            .replace(u'<', QLatin1String("&lt;"))
+            .replace(u'>', QLatin1String("&gt;"));
     QString joined;
     for (QChar c : std::as_const(content)) {
         if (isStaticLineBreak(c))

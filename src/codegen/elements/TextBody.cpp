@@ -33,14 +33,16 @@ QString TextBody::plainTextOf(const myTextView &cell)
 
 std::optional<TextStyle> TextBody::firstCharacterStyle(SKTText &text) { return text.contents().attributes(); }
 
-QString TextBody::bodyText(const QString &plainText, bool escapeAngles)
+QString TextBody::bodyText(const QString &plainText, bool escapeMarkup)
 {
-    const auto replacementOf = [escapeAngles](QChar c) -> std::optional<QStringView> {
+    const auto replacementOf = [escapeMarkup](QChar c) -> std::optional<QStringView> {
         if (isLineBreak(c))
             return QStringView(TextTemplates::lineBreak);
-        if (escapeAngles && c == u'<')
+        if (escapeMarkup && c == u'&')
+            return u"&amp;";
+        if (escapeMarkup && c == u'<')
             return u"&lt;";
-        if (escapeAngles && c == u'>')
+        if (escapeMarkup && c == u'>')
             return u"&gt;";
         return std::nullopt;
     };

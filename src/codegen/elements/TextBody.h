@@ -21,8 +21,9 @@ public:
     // The style of the text's first character; none for an empty text.
     static std::optional<TextStyle> firstCharacterStyle(SKTText &text);
     // The lines of the text joined with "<br>" (a CR LF pair is one break);
-    // with escapeAngles every "<" and ">" is written as its entity first.
-    static QString bodyText(const QString &plainText, bool escapeAngles);
+    // with escapeMarkup every "&", "<" and ">" is written as its entity
+    // first, so the text shows and reads back as typed.
+    static QString bodyText(const QString &plainText, bool escapeMarkup);
     // Apostrophes and double quotes as numeric entities.
     static QString withQuoteEntities(const QString &text);
     // A text for a form mail that PHP holds in a single- or double-quoted

@@ -188,7 +188,7 @@ class TextStage {
 public:
     explicit TextStage(PageGenerationRun &run)
         : run_(run), mainTemplateName_(run.document.location().mainTemplateName),
-          escapeAngles_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
+          escapeMarkup_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
     {
     }
 
@@ -248,7 +248,7 @@ private:
             if (const FieldLabels::Label *label = labels_.labelOf(form.formTag, form.formOptionTag))
                 plainText = label->plainText;
         const bool botQuestion = form.formOptionTag == Form::BotCheckerOptionTag && form.formType == Form::LabelType;
-        const QString body = botQuestion ? F::botQuestion : TextBody::bodyText(plainText, escapeAngles_);
+        const QString body = botQuestion ? F::botQuestion : TextBody::bodyText(plainText, escapeMarkup_);
 
         QString markup;
         if constexpr (std::is_same_v<Source, myTextView>)
@@ -402,7 +402,7 @@ private:
 
     PageGenerationRun &run_;
     const QString mainTemplateName_;
-    const bool escapeAngles_;
+    const bool escapeMarkup_;
     const FieldLabels labels_;
     QSet<QString> captureLines_;
 };
