@@ -3,6 +3,8 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/ActionBinding.h"
+#include "editor/ActionInvocation.h"
 #include "editor/DocumentControllerServices.h"
 #include "editor/EditorInspector.h"
 #include "editor/EditorInspectorFactory.h"
@@ -60,6 +62,20 @@ public:
     // The packages asked to open, and the document each opening answers.
     QStringList openedPaths;
     SKTDocument *opened = nullptr;
+};
+
+// The responder chain as far as a side-bar click needs it: an action goes
+// to the window.
+class WindowActions : public ActionBinding {
+public:
+    explicit WindowActions(QObject &window) : window_(window) {}
+    bool sendAction(const QString &action, QObject *sender) const override
+    {
+        return ActionInvocation::sendAction(&window_, action, sender);
+    }
+
+private:
+    QObject &window_;
 };
 
 // A site-designer edition's window on a new page, with the page as the

@@ -15,20 +15,6 @@
 
 namespace {
 
-// The responder chain as far as a row click needs it: the action goes to
-// the window.
-class WindowActions : public ActionBinding {
-public:
-    explicit WindowActions(QObject &window) : window_(window) {}
-    bool sendAction(const QString &action, QObject *sender) const override
-    {
-        return ActionInvocation::sendAction(&window_, action, sender);
-    }
-
-private:
-    QObject &window_;
-};
-
 // A side-bar window with the formatting inspector on a page of three
 // elements, its switch on "Layers".
 class LayerListTest : public EditorWindowTest {

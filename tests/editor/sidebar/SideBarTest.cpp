@@ -18,20 +18,6 @@
 
 namespace {
 
-// The application's responder chain as far as the side bar needs it: an
-// action goes to the window.
-class WindowActions : public ActionBinding {
-public:
-    explicit WindowActions(QObject &window) : window_(window) {}
-    bool sendAction(const QString &action, QObject *sender) const override
-    {
-        return ActionInvocation::sendAction(&window_, action, sender);
-    }
-
-private:
-    QObject &window_;
-};
-
 // A window that writes down the sections it is asked to re-align.
 class RealigningWindow : public SKTWindowController {
 public:
