@@ -127,45 +127,6 @@ protected:
                 window->_zoomingScrollView()->verticalRulerView()->measurementUnits()};
     }
 
-    static QAction *itemTitled(const QList<QAction *> &items, const QString &title)
-    {
-        for (QAction *item : items)
-            if (item->text() == title)
-                return item;
-        return nullptr;
-    }
-
-    // Opens the menu bar's menu of that title as the user does, by a click.
-    static QMenu *openMenu(SKTWindowController *window, const QString &title)
-    {
-        QMenuBar *bar = window->menuBar();
-        QAction *item = itemTitled(bar->actions(), title);
-        if (!item)
-            return nullptr;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
-        QMenu *menu = item->menu();
-        return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
-    }
-
-    // Chooses the item at the path below an open menu with the mouse.
-    static bool choose(QMenu *menu, const QStringList &path)
-    {
-        if (!menu)
-            return false;
-        for (const QString &title : path) {
-            QAction *item = itemTitled(menu->actions(), title);
-            if (!item || !item->isEnabled())
-                return false;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-            if (QMenu *submenu = item->menu()) {
-                if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }))
-                    return false;
-                menu = submenu;
-            }
-        }
-        return true;
-    }
-
     // A page document named after the page, holding one text box for each
     // of the texts.
     QString package(const QString &pageName, const QStringList &texts)

@@ -3,9 +3,13 @@
 #include "AppTestSupport.h"
 
 #include "app/SKTAppDelegate.h"
+#include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 
 #include <memory>
 
@@ -25,6 +29,51 @@ protected:
         delegate.reset();
         QApplication::closeAllWindows();
         DataCentre::releaseWorkingFolder();
+    }
+
+    static QAction *itemTitled(const QList<QAction *> &items, const QString &title)
+    {
+        for (QAction *item : items)
+            if (item->text() == title)
+                return item;
+        return nullptr;
+    }
+
+    // Opens the menu bar's menu of that title as the user does, by a click.
+    static QMenu *openMenu(SKTWindowController *window, const QString &title)
+    {
+        QMenuBar *bar = window->menuBar();
+        QAction *item = itemTitled(bar->actions(), title);
+        if (!item)
+            return nullptr;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        QMenu *menu = item->menu();
+        return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+    }
+
+    // Chooses the item at the path below an open menu with the mouse.
+    static bool choose(QMenu *menu, const QStringList &path)
+    {
+        if (!menu)
+            return false;
+        for (const QString &title : path) {
+            QAction *item = itemTitled(menu->actions(), title);
+            if (!item || !item->isEnabled())
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            if (QMenu *submenu = item->menu()) {
+                if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }))
+                    return false;
+                menu = submenu;
+            }
+        }
+        return true;
+    }
+
+    // Chooses the item at the path of the menu bar with the mouse.
+    static bool choose(SKTWindowController *window, const QStringList &path)
+    {
+        return !path.isEmpty() && choose(openMenu(window, path.first()), path.mid(1));
     }
 
     std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();
