@@ -28,10 +28,11 @@ const SegmentLook kSegments[] = {
     {QT_TRANSLATE_NOOP("Localizable", "Layers"), InspectorArtwork::FormatPanelLayer},
 };
 
-QLabel *makeLayersHeader(int count, int width, QWidget *parent)
+// A list's grey, centred title line across the top of the side bar.
+QLabel *makeHeaderLabel(const QString &text, int width, int height, QWidget *parent)
 {
-    auto *header = new QLabel(LayerListing::header(count), parent);
-    header->setGeometry(0, 0, width, LayerListView::HeaderHeight);
+    auto *header = new QLabel(text, parent);
+    header->setGeometry(0, 0, width, height);
     QPalette palette = header->palette();
     palette.setColor(QPalette::WindowText, Qt::darkGray);
     header->setPalette(palette);
@@ -40,18 +41,18 @@ QLabel *makeLayersHeader(int count, int width, QWidget *parent)
     return header;
 }
 
+QLabel *makeLayersHeader(int count, int width, QWidget *parent)
+{
+    return makeHeaderLabel(LayerListing::header(count), width, LayerListView::HeaderHeight, parent);
+}
+
 QLabel *makeHeader(int width, QWidget *parent)
 {
-    auto *header = new QLabel(Localizable::text(SideBarHost::HeaderText), parent);
-    header->setGeometry(0, 0, width, SideBarHost::HeaderHeight);
+    QLabel *header =
+        makeHeaderLabel(Localizable::text(SideBarHost::HeaderText), width, SideBarHost::HeaderHeight, parent);
     QFont font(SideBarHost::HeaderFont);
     font.setPixelSize(SideBarHost::HeaderFontSize);
     header->setFont(font);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::WindowText, Qt::darkGray);
-    header->setPalette(palette);
-    header->setAlignment(Qt::AlignCenter);
-    header->setTextInteractionFlags(Qt::NoTextInteraction);
     return header;
 }
 
