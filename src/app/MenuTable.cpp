@@ -116,7 +116,7 @@ const QList<Row> &rows()
         {"personalizationAddressZipCodeMenuItem", "addNewPersonalizationMenuItem", "Zip Code", "addPerson_Address_Zipcode", {}, false},
         {"personalizationAddressCountryMenuItem", "addNewPersonalizationMenuItem", "Country", "addPerson_Address_Country", {}, false},
         {"addNewPatientMenuItem", "insertMenu", "Add New Profile...", "showAddNewPatientWindow", {}, false},
-        {"addBranchMenuItem", "insertMenu", "Add Branch", "addBranch", {}, false},
+        {"addBranchMenuItem", "insertMenu", "Add Branch", "multiplyNewShapes", {}, false},
 
         {"styleEditorMenuItem", "formatMenu", "Show Inspector", "toggleInspector", {}, false},
         {nullptr, "formatMenu", nullptr, nullptr, {}, false},

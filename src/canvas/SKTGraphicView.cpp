@@ -9,16 +9,20 @@
 #include "InPlaceTextEditor.h"
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
+#include "MultipleShapesPopover.h"
 #include "PictureCommands.h"
 #include "PropertyPopovers.h"
 #include "SectionEditorWindowController.h"
 #include "ResizeDrag.h"
+#include "SavedTextCommands.h"
 #include "SKTGrid.h"
 #include "SKTZoomingScrollView.h"
 #include "UndoStrings.h"
 #include "canvas/arrange/GroupArrangement.h"
 #include "canvas/arrange/SelectionAlignment.h"
 #include "canvas/arrange/StackingMoves.h"
+#include "canvas/commands/SnippetAutoSize.h"
+#include "canvas/commands/ZoomBubbleMagnifier.h"
 #include "canvas/factories/BackgroundVideoStore.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
@@ -101,7 +105,9 @@ SKTGraphicView::SKTGraphicView(QWidget *parent)
       _dropFactories(std::make_unique<CanvasDropFactories>(*this)),
       _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories)),
       _pictureCommands(std::make_unique<PictureCommands>(*this)),
-      _propertyPopovers(std::make_unique<PropertyPopovers>(*this))
+      _propertyPopovers(std::make_unique<PropertyPopovers>(*this)),
+      _multipleShapes(std::make_unique<MultipleShapesPopover>(*this)),
+      _savedTexts(std::make_unique<SavedTextCommands>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -1642,6 +1648,8 @@ bool SKTGraphicView::answersCommandPredicate(CommandPredicate predicate)
         return GroupArrangement::addBranchShown(selectedGraphics(), GroupArrangement::Switches::current());
     case P::linkShown: return linkShown();
     case P::tooltipShown: return tooltipShown();
+    case P::shouldShowCreateZoomBubble: return shouldShowCreateZoomBubble();
+    case P::showAutoAdjustSnippetSize: return showAutoAdjustSnippetSize();
     default:
         // The commands still to come: the menus do not offer them yet.
         return false;
@@ -1682,7 +1690,14 @@ bool SKTGraphicView::validateMenuItem(QAction *item, const QString &action)
 bool SKTGraphicView::validateMenuItem(QObject *item)
 {
     auto *action = qobject_cast<QAction *>(item);
-    return !action || validateMenuItem(action, action->property(MenuActionProperty).toString());
+    if (!action)
+        return true;
+    const QString routed = action->property(MenuActionProperty).toString();
+    // The menu bar's branch command stays offered: without a fit selection
+    // it tells the user what to select.
+    if (routed == QLatin1String("multiplyNewShapes"))
+        return true;
+    return validateMenuItem(action, routed);
 }
 
 // --- Snippets ---------------------------------------------------------------------
@@ -2036,3 +2051,55 @@ void SKTGraphicView::setSnippetFormatting(bool flag)
 void SKTGraphicView::applyHTMLSnippetFormattingOption() { setSnippetFormatting(true); }
 
 void SKTGraphicView::removeHTMLSnippetFormattingOption() { setSnippetFormatting(false); }
+
+// --- Branches, zoom bubbles, snippet sizes and saved texts ----------------------------------
+
+void SKTGraphicView::multiplyNewShapes() { _multipleShapes->multiplyNewShapes(); }
+
+void SKTGraphicView::addMultipleShapesSelected() { _multipleShapes->addMultipleShapesSelected(); }
+
+bool SKTGraphicView::shouldShowCreateZoomBubble() const
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    const auto *bubble = selected.size() == 1 ? qobject_cast<const SKTText *>(selected.first()) : nullptr;
+    return bubble && bubble->zoomBubbleFlag() == 1 && _graphicsContainer
+           && ZoomBubbleMagnifier::grabImageUnderneath(*_graphicsContainer, *bubble, _lastTouchPoint).has_value();
+}
+
+void SKTGraphicView::createZoomBubble()
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    const auto *bubble = selected.isEmpty() ? nullptr : qobject_cast<const SKTText *>(selected.first());
+    if (!bubble)
+        return;
+    runCommand([this, bubble] {
+        ZoomBubbleMagnifier(*this).generateZoomBubble(*bubble, bubble->cornerRadius() > 0 ? 1 : 0,
+                                                       bubble->bubbleShape().value_or(QString()));
+    });
+}
+
+bool SKTGraphicView::showAutoAdjustSnippetSize()
+{
+    if (gResponsiveLayoutMode)
+        return false;
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    auto *snippet = selected.size() == 1 ? qobject_cast<SKTText *>(selected.first()) : nullptr;
+    if (!snippet || snippet->textType() != TextTypes::HTMLSnippet)
+        return false;
+    _held.snippet = snippet;
+    return true;
+}
+
+void SKTGraphicView::autoAdjustSnippetSize()
+{
+    SKTText *snippet = _held.snippet;
+    if (!snippet || !_graphicsContainer || _graphicsContainer->indexOfGraphic(snippet) < 0)
+        return;
+    runCommand([snippet] { SnippetAutoSize::autoAdjustSnippetSize(*snippet); });
+}
+
+void SKTGraphicView::launchSavedTextWindow() { _savedTexts->launchSavedTextWindow(); }
+
+void SKTGraphicView::addToSavedTextWindow() { _savedTexts->addToSavedTextWindow(); }
+
+void SKTGraphicView::pullFromSavedText() { _savedTexts->pullFromSavedText(); }

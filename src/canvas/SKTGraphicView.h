@@ -45,6 +45,8 @@ class CanvasMenuPredicates;
 class QAction;
 class CanvasDrag;
 class CanvasDropFactories;
+class MultipleShapesPopover;
+class SavedTextCommands;
 class DropTarget;
 class PictureCommands;
 class PropertyPopovers;
@@ -254,6 +256,9 @@ public:
     // texts.
     SKTText *selectedSnippet() const { return _held.snippet; }
     SKTText *selectedTextbox() const { return _held.textbox; }
+    // The text whose style the style commands and the branch command take.
+    SKTText *styleTextbox() const { return _held.styleTextbox; }
+    void setStyleTextbox(SKTText *text) { _held.styleTextbox = text; }
     // Exactly one table is selected, which becomes the selected table; true
     // unless it is a section or a drop-down menu.
     bool allowCellCheckmark();
@@ -392,6 +397,15 @@ public:
     void updateHyperLink();
     void saveLink();
     PropertyPopovers &propertyPopovers() { return *_propertyPopovers; }
+
+    // --- Branches, zoom bubbles, snippet sizes and saved texts ----------------------------
+    MultipleShapesPopover &multipleShapes() { return *_multipleShapes; }
+    SavedTextCommands &savedTexts() { return *_savedTexts; }
+    // One zoom bubble is selected and a picture lies under it.
+    bool shouldShowCreateZoomBubble() const;
+    // In the absolute layout, one HTML snippet is selected, which becomes
+    // the selected snippet.
+    bool showAutoAdjustSnippetSize();
 
     // --- Context menu and menu validation ------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
@@ -578,6 +592,21 @@ public slots:
     // The formatting flag of the selected HTML snippets, set or cleared.
     void applyHTMLSnippetFormattingOption();
     void removeHTMLSnippetFormattingOption();
+    // The branch popover beside the selected texts (MultipleShapesPopover),
+    // or the alert that nothing fit is selected; its add button builds the
+    // star as one undo step.
+    void multiplyNewShapes();
+    void addMultipleShapesSelected();
+    // The selected zoom bubble's magnified picture (ZoomBubbleMagnifier),
+    // rounded when the bubble is, as one undo step.
+    void createZoomBubble();
+    // The selected snippet's code takes its size (SnippetAutoSize), one
+    // undo step.
+    void autoAdjustSnippetSize();
+    // The saved-text library (SavedTextCommands) and the held text box.
+    void launchSavedTextWindow();
+    void addToSavedTextWindow();
+    void pullFromSavedText();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -697,6 +726,8 @@ private:
     std::unique_ptr<DropTarget> _dropTarget;
     std::unique_ptr<PictureCommands> _pictureCommands;
     std::unique_ptr<PropertyPopovers> _propertyPopovers;
+    std::unique_ptr<MultipleShapesPopover> _multipleShapes;
+    std::unique_ptr<SavedTextCommands> _savedTexts;
     // Holds the cascade state of pastes, which lives as long as the canvas.
     CanvasClipboard _clipboard{*this};
 };

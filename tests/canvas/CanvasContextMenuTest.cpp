@@ -140,12 +140,16 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
         {"a line", line, {700, 100},
          clipboard + arrange + align + lockAndCentre + QStringList{"showArrowOptions", "drawStartArrow", "drawEndArrow"}
              + rulers},
-        {"a snippet", code, {610, 210}, clipboard + arrange + align + placing + QStringList{"showCodeEditor"} + rulers},
+        {"a snippet", code, {610, 210},
+         clipboard + arrange + align + placing
+             + QStringList{"showCodeEditor", "autoAdjustSnippetSize", "savedTextOptions", "launchSavedTextWindow",
+                           "addToSavedTextWindow", "pullFromSavedText"}
+             + rulers},
         {"nothing selected", nullptr, {1000, 900}, {"paste", "undo", "redo", "addTable", "showOrHideRulers"}},
     };
     for (const Case &c : cases) {
         select(c.graphic ? QList<SKTGraphic *>{c.graphic} : QList<SKTGraphic *>{});
-        EXPECT_EQ(rightClick(c.at).join(' '), c.shown.join(' ')) << c.what;
+        EXPECT_EQ(rightClick(c.at).join(' ').toStdString(), c.shown.join(' ').toStdString()) << c.what;
     }
     EXPECT_TRUE(canvas.contextMenu()->isVisible());
 }

@@ -19,4 +19,6 @@ struct CanvasHeldReferences {
     // The HTML snippet of the code editor and the text box of the saved texts.
     QPointer<SKTText> snippet;
     QPointer<SKTText> textbox;
+    // The style source of the style commands and of a branch.
+    QPointer<SKTText> styleTextbox;
 };
