@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 // A canvas bound to a page and a selection inside a fake editor window, with
@@ -108,6 +110,15 @@ protected:
     }
 
     IndexSet selected() const { return canvas.selectionIndexes(); }
+    // The elements, and only they, are selected.
+    void selectGraphics(const QList<SKTGraphic *> &graphics)
+    {
+        IndexSet indexes;
+        for (const SKTGraphic *graphic : graphics)
+            indexes << document.indexOfGraphic(graphic);
+        std::sort(indexes.begin(), indexes.end());
+        canvas.changeSelectionIndexes(indexes);
+    }
     UndoManager &undo() { return document.undoManager(); }
 
     ManualScheduler scheduler;

@@ -37,14 +37,6 @@ protected:
         document.location().pagePath = QDir(folder.path()).filePath("home.html");
         ASSERT_TRUE(QDir(folder.path()).mkdir("home"));
     }
-    void select(const QList<SKTGraphic *> &graphics)
-    {
-        IndexSet indexes;
-        for (const SKTGraphic *graphic : graphics)
-            indexes << document.indexOfGraphic(graphic);
-        std::sort(indexes.begin(), indexes.end());
-        canvas.changeSelectionIndexes(indexes);
-    }
     // Validated for the selection: whether the menu shows the command.
     bool offered(const char *command)
     {
@@ -89,7 +81,7 @@ TEST_F(ComposingCommandsTest, ABranchGrowsFromTheSelectedTextsAsOneStep)
     gShowAddBranchCommand = true;
     SKTText *first = textBox({100, 100, 80, 40});
     SKTText *source = textBox({400, 300, 100, 60});
-    select({first, source});
+    selectGraphics({first, source});
     choose("multiplyNewShapes");
     MultiplyViewController *controller = canvas.multipleShapes().multipleViewController();
     ASSERT_NE(controller, nullptr);
@@ -132,7 +124,7 @@ TEST_F(ComposingCommandsTest, WithoutTextsTheBranchCommandExplains)
     gShowAddBranchCommand = true;
     SKTLine *line = append(std::make_shared<SKTLine>(), {0, 300, 100, 1});
     SKTText *box = textBox({0, 0, 50, 50});
-    select({line, box});
+    selectGraphics({line, box});
     EXPECT_FALSE(offered("multiplyNewShapes"));
     canvas.multiplyNewShapes();
     ASSERT_EQ(dialogs.alerts.size(), 1);
@@ -142,7 +134,7 @@ TEST_F(ComposingCommandsTest, WithoutTextsTheBranchCommandExplains)
     EXPECT_FALSE(canvas.quibPopOver().isShown());
     EXPECT_EQ(document.graphicsCount(), 2);
 
-    select({box});
+    selectGraphics({box});
     EXPECT_TRUE(offered("multiplyNewShapes"));
     gShowAddBranchCommand = false;
     EXPECT_FALSE(offered("multiplyNewShapes"));
@@ -170,9 +162,9 @@ TEST_F(ComposingCommandsTest, AZoomBubbleOverAPictureMakesItsMagnifiedPicture)
         picture->set_contents(pixels);
         append(picture, {200, 100, 400, 300});
 
-        select({picture.get()});
+        selectGraphics({picture.get()});
         EXPECT_FALSE(offered("createZoomBubble"));
-        select({bubble.get()});
+        selectGraphics({bubble.get()});
         choose("createZoomBubble");
         ASSERT_EQ(document.graphicsCount(), 3);
         const auto *made = qobject_cast<SKTImage *>(document.graphicAt(0));
@@ -192,11 +184,11 @@ TEST_F(ComposingCommandsTest, ASnippetsCodeTakesItsSize)
     snippet->setTextType(QString(TextTypes::HTMLSnippet));
     SKTText *other = textBox({700, 0, 50, 50});
 
-    select({snippet, other});
+    selectGraphics({snippet, other});
     EXPECT_FALSE(offered("autoAdjustSnippetSize"));
-    select({other});
+    selectGraphics({other});
     EXPECT_FALSE(offered("autoAdjustSnippetSize"));
-    select({snippet});
+    selectGraphics({snippet});
     gResponsiveLayoutMode = true;
     EXPECT_FALSE(offered("autoAdjustSnippetSize"));
     gResponsiveLayoutMode = false;
@@ -213,11 +205,11 @@ TEST_F(ComposingCommandsTest, SavedTextsAreKeptAndAppendedToTheTextBox)
     SKTText *box = textBox({0, 0, 200, 80}, "Dear reader,");
     SKTText *field = textBox({300, 0, 200, 40});
     field->setFormType(QString("text"));
-    select({field});
+    selectGraphics({field});
     EXPECT_FALSE(offered("savedTextOptions"));
-    select({box, field});
+    selectGraphics({box, field});
     EXPECT_FALSE(offered("savedTextOptions"));
-    select({box});
+    selectGraphics({box});
 
     choose("launchSavedTextWindow");
     SavedTextWindowController *window = canvas.savedTexts().savedTextWindowController();
@@ -271,7 +263,7 @@ TEST_F(ComposingCommandsTest, SavedTextsAreKeptAndAppendedToTheTextBox)
 TEST_F(ComposingCommandsTest, TheLastRecordDeletedEmptiesTheFields)
 {
     SKTText *box = textBox({0, 0, 200, 80});
-    select({box});
+    selectGraphics({box});
     SavedTextLibrary(UserDefaults::standard()).append({"only", "passage"});
     choose("launchSavedTextWindow");
     SavedTextWindowController *window = canvas.savedTexts().savedTextWindowController();
