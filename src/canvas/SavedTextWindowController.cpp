@@ -1,6 +1,6 @@
 #include "SavedTextWindowController.h"
 
-#include "PropertyPopovers.h"
+#include "platform/TextForms.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -74,7 +74,7 @@ SavedTextWindowController::SavedTextWindowController(SavedTextLibrary library, Q
 
 int SavedTextWindowController::indexFieldValue() const
 {
-    return PropertyPopovers::layerIndexValue(savedTextRecordIndexTextField_->text());
+    return TextForms::intValue(savedTextRecordIndexTextField_->text());
 }
 
 void SavedTextWindowController::showCount()
