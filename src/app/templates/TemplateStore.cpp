@@ -25,7 +25,7 @@ QString singlePageFile(const QString &folder)
 
 TemplateIcon iconFor(const QString &fileName, const QString &category, const QString &pageFile, int iconWidth)
 {
-    TemplateIcon icon{fileName, category, {}, {}};
+    TemplateIcon icon{fileName, category, {}, QSize(0, 0)};
     const QFileInfo page(pageFile);
     const QImage image(QDir(page.path()).filePath(page.completeBaseName() + QStringLiteral("@2x.png")));
     if (image.isNull())

@@ -56,7 +56,7 @@ WebsiteObject SiteTemplateStore::openTemplateSite(const QString &folder, const Q
     for (const QString &name : SiteFolder::pageDocumentNames(folder)) {
         const QString thumbnail = DataCentre::migrateWebsitePage(QDir(folder).filePath(name),
                                                                  scratch.filePath(QFileInfo(name).completeBaseName()));
-        const QImage image(thumbnail);
+        const QImage image = thumbnail.isEmpty() ? QImage() : QImage(thumbnail);
         if (!image.isNull())
             site.pageIconArray.append(image);
     }

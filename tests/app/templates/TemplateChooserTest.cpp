@@ -8,6 +8,7 @@
 #include "app/WelcomeWindowController.h"
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
+#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editor/AddNewPageViewController.h"
 #include "editor/QuibNSButton.h"
@@ -102,6 +103,8 @@ protected:
 
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam{&dialogs};
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     QTemporaryDir folders;
     QTemporaryDir resources;
 };
@@ -245,7 +248,8 @@ TEST_F(TemplateChooserTest, TheWelcomeWindowMakesASiteFromATemplate)
     thumbnail.save(&buffer, "PNG");
     const QString package = PagePackage::make(folders.filePath("responsive-sources"), "Landing.zvp", "Landing",
                                               {{"Landing.html", SiteFixture::pageText("Landing", 0, "wordLanding").toUtf8()},
-                                               {"Landing@2x.png", png}},
+                                               {"Landing@2x.png", png},
+                                               {"Landing/image1.png", png}},
                                               true);
     const QDir templates(QDir(resources.path()).filePath(gTemplatesFolderName));
     QDir().mkpath(templates.filePath("templates"));

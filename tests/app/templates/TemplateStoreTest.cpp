@@ -3,8 +3,9 @@
 #include "app/templates/TemplateStore.h"
 #include "app/templates/WebsiteObject.h"
 
+#include "app/AppTestSupport.h"
+
 #include "support/PagePackage.h"
-#include "support/QtPrinters.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -105,7 +106,7 @@ TEST(TemplateGrid, StepsFollowTheFirstIcon)
     EXPECT_EQ(SiteTemplateGrid::documentSize(7), QSize(1000, 2150)) << "the seventh can be scrolled to";
 }
 
-class TemplateStoreTest : public ::testing::Test {
+class TemplateStoreTest : public AppTest {
 protected:
     TemplateStoreRequest request(bool makeWorkingCopy) const
     {
@@ -119,7 +120,7 @@ protected:
     // A package of one page of that thumbnail size in the bundle.
     void package(const QString &category, const QString &name, QSize thumbnail)
     {
-        QMap<QString, QByteArray> files{{name + ".html", "<html></html>"}};
+        QMap<QString, QByteArray> files{{name + ".html", "<html></html>"}, {name + "/image1.png", png(QSize(4, 4))}};
         if (!thumbnail.isEmpty())
             files.insert(name + "@2x.png", png(thumbnail));
         const QString made = PagePackage::make(dir.filePath("sources"), name + ".vorezevu", name, files);
@@ -210,10 +211,13 @@ TEST_F(TemplateStoreTest, SiteTemplatesReadTheirSiteFile)
         EXPECT_EQ(description, c.description) << c.text;
     }
 
+    applyEdition("HTML Quib Pro");
     const QString store = dir.filePath("store");
     writeFile(store + "/Bakery/site.quibs", "##WEBSITE_TITLE_START##Bakery##WEBSITE_TITLE_END##");
     const QString page = PagePackage::make(dir.filePath("sources"), "Home.vorezevu", "Home",
-                                           {{"Home.html", "<html></html>"}, {"Home@2x.png", png(QSize(40, 30))}});
+                                           {{"Home.html", "<html></html>"},
+                                            {"Home@2x.png", png(QSize(40, 30))},
+                                            {"Home/image1.png", png(QSize(4, 4))}});
     ASSERT_TRUE(QFile::rename(page, store + "/Bakery/Home.vorezevu"));
     writeFile(store + "/Plain/Empty.vorezevu", "not a package");
     writeFile(store + "/a file", "not a folder");
