@@ -11,6 +11,7 @@
 #include "document/PageSnapshot.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
+#include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
 #include "editions/EditionSetup.h"
 #include "editions/EditionTable.h"
@@ -18,7 +19,6 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/datacentre/WorkFolders.h"
-#include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTText.h"
 #include "platform/BundleInfo.h"
 #include "platform/PackageArchive.h"
@@ -111,25 +111,31 @@ const SiteTemplate kSiteTemplates[] = {
 };
 constexpr char kSiteTemplatesFolder[] = "templates";
 
+// A text box of the page: shapes are text boxes with a fill.
+std::shared_ptr<SKTText> textBox(const QRectF &bounds, const QString &text, const QColor &fill)
+{
+    auto box = std::make_shared<SKTText>();
+    box->setTextType(QString(TextTypes::Text));
+    box->setBounds(bounds);
+    box->setScriptingContents(text);
+    box->setDrawingFill(fill.isValid());
+    if (fill.isValid()) {
+        box->setFillColor(fill);
+        box->setBackgroundHexColorString(fill.name().mid(1).toUpper());
+        box->setBackgroundOpacity(1.0);
+    }
+    box->setTextHexColorString(QStringLiteral("FFFFFF"));
+    box->setFontSize(36);
+    box->setDrawingStroke(false);
+    return box;
+}
+
 void design(SKTDocument &document, const Design &look)
 {
     const double width = gCanvasDefaultWidth > 0 ? gCanvasDefaultWidth : 1000;
-    auto band = std::make_shared<SKTRectangle>();
-    band->setBounds(QRectF(0, 0, width, 160));
-    band->setDrawingFill(true);
-    band->setFillColor(look.band);
-    band->setDrawingStroke(false);
-    auto panel = std::make_shared<SKTRectangle>();
-    panel->setBounds(QRectF(40, 200, width - 80, 400));
-    panel->setDrawingFill(true);
-    panel->setFillColor(look.band.lighter(180));
-    panel->setDrawingStroke(false);
-    auto heading = std::make_shared<SKTText>();
-    heading->setBounds(QRectF(40, 50, width - 80, 60));
-    heading->setScriptingContents(QString::fromUtf8(look.heading));
-    document.insertGraphic(band, 0);
-    document.insertGraphic(panel, 1);
-    document.insertGraphic(heading, 2);
+    document.insertGraphic(textBox(QRectF(0, 0, width, 160), QStringLiteral(" "), look.band), 0);
+    document.insertGraphic(textBox(QRectF(40, 200, width - 80, 400), QStringLiteral(" "), look.band.lighter(180)), 1);
+    document.insertGraphic(textBox(QRectF(40, 50, width - 80, 60), QString::fromUtf8(look.heading), QColor()), 2);
 }
 
 // A page of the running edition packed at the target, designed when asked.

@@ -135,6 +135,7 @@ void TemplateWindowController::displayTemplate(const TemplateCategoryTable &tabl
         button->setGeometry(0, kCategoryHeight * index, kCategoryWidth, kCategoryHeight);
         button->setFont(QFont(QLatin1String(kFont), 13));
         button->setFlat(true);
+        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; }"));
         connect(button, &QPushButton::clicked, this, [this, index] { categoryButtonTapped(index); });
         categoryButtons_.append(button);
     }
