@@ -111,31 +111,46 @@ const SiteTemplate kSiteTemplates[] = {
 };
 constexpr char kSiteTemplatesFolder[] = "templates";
 
-// A text box of the page: shapes are text boxes with a fill.
-std::shared_ptr<SKTText> textBox(const QRectF &bounds, const QString &text, const QColor &fill)
+// A text box of the page as the text-box factory leaves one; shapes are
+// text boxes with a fill.
+std::shared_ptr<SKTText> textBox(const QString &page, const QRectF &bounds, const QString &text, const QColor &fill)
 {
-    auto box = std::make_shared<SKTText>();
-    box->setTextType(QString(TextTypes::Text));
-    box->setBounds(bounds);
-    box->setScriptingContents(text);
-    box->setDrawingFill(fill.isValid());
+    QVariantMap properties{
+        {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {%3, %4}}")
+                                       .arg(bounds.x())
+                                       .arg(bounds.y())
+                                       .arg(bounds.width())
+                                       .arg(bounds.height())},
+        {QStringLiteral("textString"), text},
+        {QStringLiteral("fontFamily"), QStringLiteral("Helvetica Neue")},
+        {QStringLiteral("fontSize"), QStringLiteral("36")},
+        {QStringLiteral("opacity"), QStringLiteral("1")},
+        {QStringLiteral("lineSpacing"), QStringLiteral("0")},
+        {QStringLiteral("textType"), QString(TextTypes::Text)},
+        {QStringLiteral("templateName"), page},
+        {QStringLiteral("textHexColorString"), QStringLiteral("FFFFFF")},
+    };
     if (fill.isValid()) {
-        box->setFillColor(fill);
-        box->setBackgroundHexColorString(fill.name().mid(1).toUpper());
-        box->setBackgroundOpacity(1.0);
+        properties.insert(QStringLiteral("backgroundHexColorString"), fill.name().mid(1).toUpper());
+        properties.insert(QStringLiteral("backgroundOpacity"), QStringLiteral("1"));
     }
-    box->setTextHexColorString(QStringLiteral("FFFFFF"));
-    box->setFontSize(36);
-    box->setDrawingStroke(false);
+    std::shared_ptr<SKTText> box = SKTText::initWithProperties(properties);
+    if (fill.isValid()) {
+        box->setDrawingFill(true);
+        box->setFillColor(fill);
+    }
     return box;
 }
 
 void design(SKTDocument &document, const Design &look)
 {
+    const QString page = document.location().pageName;
     const double width = gCanvasDefaultWidth > 0 ? gCanvasDefaultWidth : 1000;
-    document.insertGraphic(textBox(QRectF(0, 0, width, 160), QStringLiteral(" "), look.band), 0);
-    document.insertGraphic(textBox(QRectF(40, 200, width - 80, 400), QStringLiteral(" "), look.band.lighter(180)), 1);
-    document.insertGraphic(textBox(QRectF(40, 50, width - 80, 60), QString::fromUtf8(look.heading), QColor()), 2);
+    // The first element is the front one.
+    document.insertGraphic(textBox(page, QRectF(40, 50, width - 80, 60), QString::fromUtf8(look.heading), QColor()), 0);
+    document.insertGraphic(textBox(page, QRectF(40, 200, width - 80, 400), QStringLiteral(" "), look.band.lighter(180)),
+                           1);
+    document.insertGraphic(textBox(page, QRectF(0, 0, width, 160), QStringLiteral(" "), look.band), 2);
 }
 
 // A page of the running edition packed at the target, designed when asked.
