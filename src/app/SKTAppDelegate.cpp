@@ -278,19 +278,8 @@ void SKTAppDelegate::showSiteLevelTemplate(QObject *) { templateChooser_->showSi
 
 void SKTAppDelegate::launchSelectedTemplateWebsite(int index)
 {
-    SavePanelRequest request;
-    request.proposedName = gNewWebsiteDefaultName;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
-    if (!chosen || chosen->isEmpty())
-        return;
-    const QString path = QDir::cleanPath(*chosen);
-    if (QFileInfo(path).isDir()) {
-        if (!confirmReplacingFolder(path))
-            return;
-        QDir(path).removeRecursively();
-    }
-    proceedToLaunchSelectedTemplateWebsite(index, path);
+    if (const std::optional<QString> path = askForNewSiteFolder())
+        proceedToLaunchSelectedTemplateWebsite(index, *path);
 }
 
 void SKTAppDelegate::proceedToLaunchSelectedTemplateWebsite(int index, const QString &siteFolderPath)
@@ -381,22 +370,30 @@ void SKTAppDelegate::addNewWebsite(QObject *)
             {text(kNotAvailable), text(kNotAvailableExplained), {text(kOk)}, AlertRequest::Style::Informational});
         return;
     }
+    const std::optional<QString> path = askForNewSiteFolder();
+    if (!path)
+        return;
+    QDir().mkdir(*path);
+    launchSelectedWebsite(*path, true);
+    templateChooser_->hide();
+    dismissWelcomeWindow();
+}
+
+std::optional<QString> SKTAppDelegate::askForNewSiteFolder()
+{
     SavePanelRequest request;
     request.proposedName = gNewWebsiteDefaultName;
     request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
     if (!chosen || chosen->isEmpty())
-        return;
+        return std::nullopt;
     const QString path = QDir::cleanPath(*chosen);
     if (QFileInfo(path).isDir()) {
         if (!confirmReplacingFolder(path))
-            return;
+            return std::nullopt;
         QDir(path).removeRecursively();
     }
-    QDir().mkdir(path);
-    launchSelectedWebsite(path, true);
-    templateChooser_->hide();
-    dismissWelcomeWindow();
+    return path;
 }
 
 bool SKTAppDelegate::confirmReplacingFolder(const QString &path)

@@ -158,6 +158,10 @@ private:
     void installMenus(QMenuBar *bar) const;
     void openBlankStarterPage(const QString &siteFolderPath);
     void openUntitledCopy(const QString &path);
+    // The save panel for a new site's folder in the user's documents; an
+    // existing folder chosen there is removed once the user confirms. None
+    // when the user cancels either.
+    static std::optional<QString> askForNewSiteFolder();
     // Asks before an existing folder at the path goes; false keeps it.
     static bool confirmReplacingFolder(const QString &path);
     void insertUpdateMenuItem();

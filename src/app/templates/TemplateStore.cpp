@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 bool isStoreCategory(const TemplateCategory &category)
@@ -34,6 +36,22 @@ TemplateIcon iconFor(const QString &fileName, const QString &category, const QSt
     icon.size = scaled.toSize();
     icon.image = image.scaled(icon.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return icon;
+}
+
+// Calls visit with the category folder name, the package path and the path
+// of its unpacked folder for every package of the working copy's
+// categories, in table order, each category's by name.
+void forEachPackage(const TemplateStoreRequest &request,
+                    const std::function<void(const QString &, const QString &, const QString &)> &visit)
+{
+    const QDir copy(request.workingCopyFolder);
+    for (const TemplateCategory &category : request.categories) {
+        if (!isStoreCategory(category))
+            continue;
+        const QDir folder(copy.filePath(category.categoryFolderName));
+        for (const QString &name : TemplateStore::packageNames(folder.path(), request.documentExtension))
+            visit(category.categoryFolderName, folder.filePath(name), folder.filePath(QFileInfo(name).completeBaseName()));
+    }
 }
 
 } // namespace
@@ -67,35 +85,22 @@ void TemplateStore::makeWorkingCopy(const TemplateStoreRequest &request)
 {
     QDir(request.workingCopyFolder).removeRecursively();
     copyFolder(request.bundleFolder, request.workingCopyFolder);
-    const QDir copy(request.workingCopyFolder);
-    for (const TemplateCategory &category : request.categories) {
-        if (!isStoreCategory(category))
-            continue;
-        const QDir folder(copy.filePath(category.categoryFolderName));
-        for (const QString &name : packageNames(folder.path(), request.documentExtension)) {
-            const QString unpacked = folder.filePath(QFileInfo(name).completeBaseName());
+    forEachPackage(request, [](const QString &, const QString &package, const QString &unpacked) {
+        QDir(unpacked).removeRecursively();
+        // A package that does not unpack leaves no folder, so no icon.
+        if (!PackageArchive::unzipDocument(package, unpacked))
             QDir(unpacked).removeRecursively();
-            // A package that does not unpack leaves no folder, so no icon.
-            if (!PackageArchive::unzipDocument(folder.filePath(name), unpacked))
-                QDir(unpacked).removeRecursively();
-        }
-    }
+    });
 }
 
 QList<TemplateIcon> TemplateStore::readIcons(const TemplateStoreRequest &request)
 {
     QList<TemplateIcon> icons;
-    const QDir copy(request.workingCopyFolder);
-    for (const TemplateCategory &category : request.categories) {
-        if (!isStoreCategory(category))
-            continue;
-        const QDir folder(copy.filePath(category.categoryFolderName));
-        for (const QString &name : packageNames(folder.path(), request.documentExtension)) {
-            const QString pageFile = singlePageFile(folder.filePath(QFileInfo(name).completeBaseName()));
-            if (!pageFile.isEmpty())
-                icons.append(iconFor(name, category.categoryFolderName, pageFile, request.iconWidth));
-        }
-    }
+    forEachPackage(request, [&](const QString &category, const QString &package, const QString &unpacked) {
+        const QString pageFile = singlePageFile(unpacked);
+        if (!pageFile.isEmpty())
+            icons.append(iconFor(QFileInfo(package).fileName(), category, pageFile, request.iconWidth));
+    });
     return icons;
 }
 

@@ -21,7 +21,6 @@
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,12 +239,7 @@ TEST_F(TemplateChooserTest, AddIntoWebsiteFromAChosenTemplate)
 TEST_F(TemplateChooserTest, TheWelcomeWindowMakesASiteFromATemplate)
 {
     launch("Tarnel");
-    QImage thumbnail(QSize(300, 200), QImage::Format_RGB32);
-    thumbnail.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    thumbnail.save(&buffer, "PNG");
+    const QByteArray png = SiteFixture::pngOfSize(QSize(300, 200));
     const QString package = PagePackage::make(folders.filePath("responsive-sources"), "Landing.zvp", "Landing",
                                               {{"Landing.html", SiteFixture::pageText("Landing", 0, "wordLanding").toUtf8()},
                                                {"Landing@2x.png", png},

@@ -6,8 +6,8 @@
 #include "app/AppTestSupport.h"
 
 #include "support/PagePackage.h"
+#include "support/SiteFixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,17 +23,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
-}
-
-QByteArray png(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QStringList captions(const TemplateCategoryTable &table)
@@ -120,9 +109,10 @@ protected:
     // A package of one page of that thumbnail size in the bundle.
     void package(const QString &category, const QString &name, QSize thumbnail)
     {
-        QMap<QString, QByteArray> files{{name + ".html", "<html></html>"}, {name + "/image1.png", png(QSize(4, 4))}};
+        QMap<QString, QByteArray> files{{name + ".html", "<html></html>"},
+                                        {name + "/image1.png", SiteFixture::pngOfSize(QSize(4, 4))}};
         if (!thumbnail.isEmpty())
-            files.insert(name + "@2x.png", png(thumbnail));
+            files.insert(name + "@2x.png", SiteFixture::pngOfSize(thumbnail));
         const QString made = PagePackage::make(dir.filePath("sources"), name + ".vorezevu", name, files);
         QDir().mkpath(dir.filePath("bundle/" + category));
         ASSERT_TRUE(QFile::rename(made, dir.filePath("bundle/" + category + '/' + name + ".vorezevu")));
@@ -144,7 +134,7 @@ TEST_F(TemplateStoreTest, IconsPairFoldersWithPackagesByName)
     writeFile(business + "D/D.php", "folder without its package");
     writeFile(business + "E.vorezevu", "package");
     writeFile(business + "E/E.php", "page");
-    writeFile(business + "E/E@2x.png", png(QSize(300, 600)));
+    writeFile(business + "E/E@2x.png", SiteFixture::pngOfSize(QSize(300, 600)));
     writeFile(business + "F.calvent", "form package");
     writeFile(business + "F/F.html", "page");
 
@@ -216,8 +206,8 @@ TEST_F(TemplateStoreTest, SiteTemplatesReadTheirSiteFile)
     writeFile(store + "/Bakery/site.quibs", "##WEBSITE_TITLE_START##Bakery##WEBSITE_TITLE_END##");
     const QString page = PagePackage::make(dir.filePath("sources"), "Home.vorezevu", "Home",
                                            {{"Home.html", "<html></html>"},
-                                            {"Home@2x.png", png(QSize(40, 30))},
-                                            {"Home/image1.png", png(QSize(4, 4))}});
+                                            {"Home@2x.png", SiteFixture::pngOfSize(QSize(40, 30))},
+                                            {"Home/image1.png", SiteFixture::pngOfSize(QSize(4, 4))}});
     ASSERT_TRUE(QFile::rename(page, store + "/Bakery/Home.vorezevu"));
     writeFile(store + "/Plain/Empty.vorezevu", "not a package");
     writeFile(store + "/a file", "not a folder");
