@@ -138,6 +138,7 @@ const QList<Hidden> &hiddenTable()
         {"shareMenuItem", "1-4, 10, 11, 16-18, 25-28"},
         {"shopMenuItem", "all but 3"},
         {"showProfileBadgeMenuItem", "all but 25-31, 36"},
+        {"siteLevelTemplateMenuItem", "all but 1"},
         {"sourcecodeMenuItem", "all but 1-3, 7-11, 36"},
         {"styleEditorMenuItem", "11, 16-18, 25-32, 35, 36"},
         {"templateExportMenuItem", "all but 17"},

@@ -37,6 +37,7 @@ const QList<Row> &rows()
         {"addNewBlankGroupMenuItem", "fileMenu", "New Website", "addNewWebsite", QKeySequence::New, false},
         {"addNewTemplateGroupMenuItem", "fileMenu", "New From Template", "showTemplateWebsite", {}, false},
         {"addNewDirectlyFromTemplateMenuItem", "fileMenu", "New From Template", "addNewDirectlyFromTemplate", {}, false},
+        {"siteLevelTemplateMenuItem", "fileMenu", "New From Site Template...", "showSiteLevelTemplate", {}, false},
         {"createNewParentMenuItem", "fileMenu", "New Single Page", nullptr, {}, false},
         {"startNewPageMenuItem", "createNewParentMenuItem", "Blank Page...", "startNewPage", {}, false},
         {"startNewTemplateMenuItem", "createNewParentMenuItem", "Base Template...", "startNewTemplate", {}, false},

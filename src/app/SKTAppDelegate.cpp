@@ -4,6 +4,7 @@
 #include "AdHocViewController.h"
 #include "ApplicationMenus.h"
 #include "DocumentController.h"
+#include "TemplateChooser.h"
 #include "WelcomeWindowController.h"
 
 #include "canvas/SKTGraphicView.h"
@@ -13,6 +14,7 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SitePageCommands.h"
 #include "features/ShopWindows.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
@@ -37,6 +39,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -94,8 +97,11 @@ void uninstallIfInstalled(Seam *services)
 SKTAppDelegate::SKTAppDelegate()
     : router_(std::make_unique<ActionRouter>(this)),
       documentController_(std::make_unique<DocumentController>()),
-      menus_(std::make_unique<ApplicationMenus>(*router_)), shopWindows_(std::make_unique<ShopWindows>())
+      menus_(std::make_unique<ApplicationMenus>(*router_)), shopWindows_(std::make_unique<ShopWindows>()),
+      templateChooser_(std::make_unique<TemplateChooser>(*this, state_))
 {
+    connect(templateChooser_.get(), &TemplateChooser::siteTemplateChosen, this,
+            &SKTAppDelegate::launchSelectedTemplateWebsite);
     ActionBinding::install(router_.get());
     DocumentControllerServices::install(documentController_.get());
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -215,9 +221,79 @@ void SKTAppDelegate::dismissWelcomeWindow(QObject *)
 
 void SKTAppDelegate::launchAppURL(QObject *) { QDesktopServices::openUrl(QUrl(gProductWebsiteUrl)); }
 
-void SKTAppDelegate::showTemplateWebsite(QObject *) { openUntitledPage(); }
+// --- Templates -------------------------------------------------------------------
 
-void SKTAppDelegate::directlyLaunchSingleDocBlank(QObject *) { openUntitledPage(); }
+void SKTAppDelegate::showTemplateWebsite(QObject *) { templateChooser_->showTemplate(TemplateChooser::Mode::Site); }
+
+void SKTAppDelegate::showTemplate(QObject *) { templateChooser_->showTemplate(TemplateChooser::Mode::SinglePage); }
+
+void SKTAppDelegate::cancelTemplateView(QObject *) { templateChooser_->cancelTemplateView(); }
+
+void SKTAppDelegate::selectedATemplate(QObject *)
+{
+    SKTWindowController *window = documentController_->mainWindowController();
+    if (!window || !state_.selectedTemplate)
+        return;
+    templateChooser_->hide();
+    const TemplateChoice chosen = *std::exchange(state_.selectedTemplate, std::nullopt);
+    window->pageCommands().saveNewPageAndChooseTemplate(chosen.categoryFolder, chosen.fileName);
+}
+
+void SKTAppDelegate::launchTemplate(QObject *)
+{
+    const std::optional<QString> package =
+        state_.selectedTemplate ? TemplateChooser::templatePackagePath(*state_.selectedTemplate) : std::nullopt;
+    if (!package)
+        return;
+    cancelTemplateView();
+    openUntitledCopyOf(*package);
+}
+
+void SKTAppDelegate::launchSingleDocTemplate(QObject *)
+{
+    dismissWelcomeWindow();
+    launchTemplate();
+}
+
+void SKTAppDelegate::directlyLaunchSingleDocBlank(QObject *)
+{
+    dismissWelcomeWindow();
+    const QString first = gStarterDocuments.value(0);
+    // A starter document is a path inside the templates folder.
+    if (first.isEmpty() || first.contains(QLatin1String("..")) || QDir::isAbsolutePath(first))
+        return;
+    openUntitledCopyOf(QDir(SiteOpening::templatesFolderPath()).filePath(first));
+}
+
+void SKTAppDelegate::openUntitledCopyOf(const QString &packagePath)
+{
+    const QString copy = QDir(QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName))
+                             .filePath(QFileInfo(packagePath).fileName());
+    replaceCopy(packagePath, copy);
+    gOpeningWebsitePage = false;
+    openUntitledCopy(copy);
+}
+
+void SKTAppDelegate::showSiteLevelTemplate(QObject *) { templateChooser_->showSiteLevelTemplate(); }
+
+void SKTAppDelegate::launchSelectedTemplateWebsite(int index)
+{
+    if (const std::optional<QString> path = askForNewSiteFolder())
+        proceedToLaunchSelectedTemplateWebsite(index, *path);
+}
+
+void SKTAppDelegate::proceedToLaunchSelectedTemplateWebsite(int index, const QString &siteFolderPath)
+{
+    const QList<WebsiteObject> &sites = templateChooser_->templateSiteArray();
+    if (index < 0 || index >= sites.size() || !DataCentre::isPlainFileName(sites[index].websiteFolder))
+        return;
+    const QDir source(QDir(TemplateChooser::siteTemplateStorePath()).filePath(sites[index].websiteFolder));
+    // A copy onto an existing path leaves what is there.
+    if (!QFileInfo::exists(siteFolderPath))
+        TemplateStore::copyFolder(source.path(), siteFolderPath);
+    templateChooser_->hide();
+    launchSelectedWebsite(siteFolderPath, false);
+}
 
 void SKTAppDelegate::openDocument(QObject *)
 {
@@ -272,12 +348,6 @@ void SKTAppDelegate::quit(QObject *)
         QCoreApplication::quit();
 }
 
-void SKTAppDelegate::openUntitledPage()
-{
-    documentController_->openUntitledDocument();
-    dismissWelcomeWindow();
-}
-
 // --- Sites -------------------------------------------------------------------
 
 void SKTAppDelegate::addNewWebsite(QObject *)
@@ -300,21 +370,30 @@ void SKTAppDelegate::addNewWebsite(QObject *)
             {text(kNotAvailable), text(kNotAvailableExplained), {text(kOk)}, AlertRequest::Style::Informational});
         return;
     }
+    const std::optional<QString> path = askForNewSiteFolder();
+    if (!path)
+        return;
+    QDir().mkdir(*path);
+    launchSelectedWebsite(*path, true);
+    templateChooser_->hide();
+    dismissWelcomeWindow();
+}
+
+std::optional<QString> SKTAppDelegate::askForNewSiteFolder()
+{
     SavePanelRequest request;
     request.proposedName = gNewWebsiteDefaultName;
     request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
     if (!chosen || chosen->isEmpty())
-        return;
+        return std::nullopt;
     const QString path = QDir::cleanPath(*chosen);
     if (QFileInfo(path).isDir()) {
         if (!confirmReplacingFolder(path))
-            return;
+            return std::nullopt;
         QDir(path).removeRecursively();
     }
-    QDir().mkdir(path);
-    launchSelectedWebsite(path, true);
-    dismissWelcomeWindow();
+    return path;
 }
 
 bool SKTAppDelegate::confirmReplacingFolder(const QString &path)
@@ -329,6 +408,7 @@ bool SKTAppDelegate::confirmReplacingFolder(const QString &path)
 void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages)
 {
     UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, siteFolderPath);
+    templateChooser_->forgetIcons();
     const QString workFolder = SiteOpening::makeSiteWorkFolder(siteFolderPath);
     // The pages are unpacked into the work folder; without one they would
     // land wherever the process happens to stand.
@@ -446,8 +526,6 @@ void SKTAppDelegate::launchUsingBaseTemplate(QObject *)
     if (SKTDocument *current = documentController_->currentDocument())
         current->location().mainTemplateName = state_.mainTemplateName;
 }
-
-void SKTAppDelegate::launchSingleDocTemplate(QObject *) { openUntitledPage(); }
 
 // --- Menus ---------------------------------------------------------------------
 

@@ -17,6 +17,7 @@ class DocumentController;
 class QMenu;
 class QMenuBar;
 class ShopWindows;
+class TemplateChooser;
 class WelcomeWindowController;
 
 // What the sites being opened and the template chooser keep in the
@@ -83,10 +84,26 @@ public:
     Q_INVOKABLE void dismissWelcomeWindow(QObject *sender = nullptr);
     // Opens the edition's product web site.
     Q_INVOKABLE void launchAppURL(QObject *sender = nullptr);
-    // Until the template chooser exists, this opens a new page in an editor
-    // window.
+    // --- Templates -------------------------------------------------------------
+    // The template chooser for a new site, and for a new page of the open
+    // site; a request while the chooser is being prepared is refused.
     Q_INVOKABLE void showTemplateWebsite(QObject *sender = nullptr);
+    Q_INVOKABLE void showTemplate(QObject *sender = nullptr);
+    // The chooser's Select in single-page mode: the front editor window adds
+    // a page made from the chosen template.
+    Q_INVOKABLE void selectedATemplate(QObject *sender = nullptr);
+    Q_INVOKABLE void cancelTemplateView(QObject *sender = nullptr);
+    // The chosen template opened as an untitled page of no site; nothing
+    // without a chosen template. The choice stays.
+    Q_INVOKABLE void launchTemplate(QObject *sender = nullptr);
+    // The edition's first starter document opened as an untitled page.
     Q_INVOKABLE void directlyLaunchSingleDocBlank(QObject *sender = nullptr);
+    // The site templates as tiles; a tile asks for a new folder, copies its
+    // site template there and opens it as a site.
+    Q_INVOKABLE void showSiteLevelTemplate(QObject *sender = nullptr);
+    void launchSelectedTemplateWebsite(int index);
+    void proceedToLaunchSelectedTemplateWebsite(int index, const QString &siteFolderPath);
+    TemplateChooser &templateChooser() const { return *templateChooser_; }
 
     // --- Sites -------------------------------------------------------------
     // A new site: the checks, the editor-type choice, the save panel (an
@@ -107,8 +124,8 @@ public:
     Q_INVOKABLE void launchGettingStartedGuide(QObject *sender = nullptr);
     // Opens the blank page as an untitled page and names its main template.
     Q_INVOKABLE void launchUsingBaseTemplate(QObject *sender = nullptr);
-    // The single-document start of the template chooser; until it exists, a
-    // new page in an editor window.
+    // The single-document start of the template chooser: the chosen
+    // template as an untitled page, the welcome window gone.
     Q_INVOKABLE void launchSingleDocTemplate(QObject *sender = nullptr);
 
     // --- Menus ---------------------------------------------------------------
@@ -141,17 +158,24 @@ private:
     void installMenus(QMenuBar *bar) const;
     void openBlankStarterPage(const QString &siteFolderPath);
     void openUntitledCopy(const QString &path);
+    // The save panel for a new site's folder in the user's documents; an
+    // existing folder chosen there is removed once the user confirms. None
+    // when the user cancels either.
+    static std::optional<QString> askForNewSiteFolder();
     // Asks before an existing folder at the path goes; false keeps it.
     static bool confirmReplacingFolder(const QString &path);
     void insertUpdateMenuItem();
     void startCloudStorageSession();
-    void openUntitledPage();
+    // Copies the package into the received-pages folder (over an earlier
+    // copy) and opens the copy as an untitled page.
+    void openUntitledCopyOf(const QString &packagePath);
 
     std::unique_ptr<ActionRouter> router_;
     std::unique_ptr<DocumentController> documentController_;
     std::unique_ptr<ApplicationMenus> menus_;
     std::unique_ptr<CloudStorageSession> cloudSession_;
     std::unique_ptr<ShopWindows> shopWindows_;
+    std::unique_ptr<TemplateChooser> templateChooser_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;

@@ -1,7 +1,9 @@
 // Writes every edition's starter documents and blank pages into the
 // resources: empty pages written by the page generator and packed as the
-// application packs pages. Run at build time, so that the bundle needs no
-// page documents from elsewhere; a document already there is kept.
+// application packs pages; the template chooser's designed pages and the
+// web-site designer's site templates besides. Run at build time, so that
+// the bundle needs no page documents from elsewhere; a document already
+// there is kept.
 //
 //   make_starter_documents RESOURCES_FOLDER
 
@@ -9,12 +11,15 @@
 #include "document/PageSnapshot.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
+#include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
 #include "editions/EditionSetup.h"
 #include "editions/EditionTable.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/WorkFolders.h"
+#include "model/kinds/SKTText.h"
 #include "platform/BundleInfo.h"
 #include "platform/PackageArchive.h"
 
@@ -25,6 +30,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -49,14 +57,112 @@ QStringList documentsOfEdition()
     return paths;
 }
 
-// An empty page of the running edition packed at the target.
-bool writeEmptyPage(const QString &target, const QDir &scratch)
+// A designed page: a coloured band with the page's heading over a lighter
+// panel. None for the empty pages.
+struct Design {
+    const char *heading;
+    QColor band;
+};
+
+// The chooser's pages of each edition that has designed templates, by
+// templates folder: path inside it, heading and colour.
+struct DesignedPage {
+    const char *templatesFolder;
+    const char *path;
+    Design design;
+};
+
+const DesignedPage kDesignedPages[] = {
+    {"templates", "business/Consulting.vorezevu", {"Consulting", QColor(0x1f, 0x3a, 0x5f)}},
+    {"templates", "business/Finance.vorezevu", {"Finance", QColor(0x2e, 0x6b, 0x3a)}},
+    {"templates", "business/Agency.vorezevu", {"Agency", QColor(0x5a, 0x2d, 0x82)}},
+    {"templates", "classic/Elegant.vorezevu", {"Elegant", QColor(0x6b, 0x4f, 0x2a)}},
+    {"templates", "classic/Journal.vorezevu", {"Journal", QColor(0x40, 0x40, 0x40)}},
+    {"templates", "quibnation/Studio.vorezevu", {"Studio", QColor(0xc0, 0x39, 0x2b)}},
+    {"templates", "quibnation/Portfolio.vorezevu", {"Portfolio", QColor(0x16, 0xa0, 0x85)}},
+    {"templates", "forms/Contact.calvent", {"Contact Us", QColor(0x29, 0x80, 0xb9)}},
+    {"templates", "forms/Survey.calvent", {"Survey", QColor(0xd3, 0x54, 0x00)}},
+    {"templates", "mobile/Phone.vorezevu", {"Phone", QColor(0x8e, 0x44, 0xad)}},
+    {"templates", "mobile/Tablet.vorezevu", {"Tablet", QColor(0x27, 0xae, 0x60)}},
+    {"templates", "modern/Minimal.vorezevu", {"Minimal", QColor(0x2c, 0x3e, 0x50)}},
+    {"templates", "modern/Bold.vorezevu", {"Bold", QColor(0xe6, 0x7e, 0x22)}},
+    {"templates", "modern/Gradient.vorezevu", {"Gradient", QColor(0x9b, 0x59, 0xb6)}},
+    {"templates", "widgets/Clock.vorezevu", {"Clock", QColor(0x34, 0x49, 0x5e)}},
+    {"templates", "widgets/Gallery.vorezevu", {"Gallery", QColor(0x1a, 0xbc, 0x9c)}},
+    {"responsive_page_templates", "templates/Landing.zvp", {"Landing", QColor(0x2c, 0x3e, 0x50)}},
+    {"responsive_page_templates", "templates/Showcase.zvp", {"Showcase", QColor(0xc0, 0x39, 0x2b)}},
+};
+
+// The web-site designer's site templates: folder, title, description and
+// its pages (each a designed page of the folder's colour).
+struct SiteTemplate {
+    const char *folder;
+    const char *title;
+    const char *description;
+    QColor band;
+    std::array<const char *, 3> pages;
+};
+
+const SiteTemplate kSiteTemplates[] = {
+    {"Bakery", "Bakery", "A warm site for a shop: home, menu and contact pages.", QColor(0x8b, 0x5a, 0x2b),
+     {"Home", "Menu", "Contact"}},
+    {"Photographer", "Photographer", "A dark portfolio with a gallery and an about page.", QColor(0x22, 0x22, 0x22),
+     {"Home", "Gallery", "About"}},
+};
+constexpr char kSiteTemplatesFolder[] = "templates";
+
+// A text box of the page as the text-box factory leaves one; shapes are
+// text boxes with a fill.
+std::shared_ptr<SKTText> textBox(const QString &page, const QRectF &bounds, const QString &text, const QColor &fill)
+{
+    QVariantMap properties{
+        {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {%3, %4}}")
+                                       .arg(bounds.x())
+                                       .arg(bounds.y())
+                                       .arg(bounds.width())
+                                       .arg(bounds.height())},
+        {QStringLiteral("textString"), text},
+        {QStringLiteral("fontFamily"), QStringLiteral("Helvetica Neue")},
+        {QStringLiteral("fontSize"), QStringLiteral("36")},
+        {QStringLiteral("opacity"), QStringLiteral("1")},
+        {QStringLiteral("lineSpacing"), QStringLiteral("0")},
+        {QStringLiteral("textType"), QString(TextTypes::Text)},
+        {QStringLiteral("templateName"), page},
+        {QStringLiteral("textHexColorString"), QStringLiteral("FFFFFF")},
+    };
+    if (fill.isValid()) {
+        properties.insert(QStringLiteral("backgroundHexColorString"), fill.name().mid(1).toUpper());
+        properties.insert(QStringLiteral("backgroundOpacity"), QStringLiteral("1"));
+    }
+    std::shared_ptr<SKTText> box = SKTText::initWithProperties(properties);
+    if (fill.isValid()) {
+        box->setDrawingFill(true);
+        box->setFillColor(fill);
+    }
+    return box;
+}
+
+void design(SKTDocument &document, const Design &look)
+{
+    const QString page = document.location().pageName;
+    const double width = gCanvasDefaultWidth > 0 ? gCanvasDefaultWidth : 1000;
+    // The first element is the front one.
+    document.insertGraphic(textBox(page, QRectF(40, 50, width - 80, 60), QString::fromUtf8(look.heading), QColor()), 0);
+    document.insertGraphic(textBox(page, QRectF(40, 200, width - 80, 400), QStringLiteral(" "), look.band.lighter(180)),
+                           1);
+    document.insertGraphic(textBox(page, QRectF(0, 0, width, 160), QStringLiteral(" "), look.band), 2);
+}
+
+// A page of the running edition packed at the target, designed when asked.
+bool writePage(const QString &target, const QDir &scratch, const std::optional<Design> &look = std::nullopt)
 {
     const QFileInfo info(target);
     const QString name = info.completeBaseName();
     const bool form = info.suffix() == QLatin1String(PackageArchive::formPageExtension);
     SKTDocument document;
     document.location().pageName = name;
+    if (look)
+        design(document, *look);
     if (form)
         document.location().pageFileType = QString::fromLatin1(PackageArchive::formPageExtension);
     PageGenerator().generateSourceCode(&document, name, false, false);
@@ -73,6 +179,51 @@ bool writeEmptyPage(const QString &target, const QDir &scratch)
     const OperationResult packed = gResponsiveLayoutMode ? PackageArchive::zipDocument_mailchimp(base, target)
                                                          : PackageArchive::zipDocument(base, target);
     return packed.succeeded();
+}
+
+bool writeText(const QString &path, const QString &text) { return writeFile(path, text.toLatin1()); }
+
+// Writes what is missing; answers the number of failures.
+int writeMissing(const QString &target, const std::function<bool()> &write)
+{
+    if (QFileInfo::exists(target) || write())
+        return 0;
+    std::fprintf(stderr, "make_starter_documents: cannot write %s\n", qPrintable(target));
+    return 1;
+}
+
+int writeDesignedPages(const QDir &templates, const QDir &scratch)
+{
+    int failures = 0;
+    for (const DesignedPage &page : kDesignedPages) {
+        if (gTemplatesFolderName != QLatin1String(page.templatesFolder))
+            continue;
+        const QString target = templates.filePath(QString::fromLatin1(page.path));
+        failures += writeMissing(target, [&] { return writePage(target, scratch, page.design); });
+    }
+    return failures;
+}
+
+int writeSiteTemplates(const QDir &templates, const QDir &scratch)
+{
+    if (gTemplatesFolderName != QLatin1String(kSiteTemplatesFolder))
+        return 0;
+    int failures = 0;
+    const QDir store(templates.filePath(QStringLiteral("websiteLevel")));
+    for (const SiteTemplate &site : kSiteTemplates) {
+        const QDir folder(store.filePath(QString::fromLatin1(site.folder)));
+        for (const char *page : site.pages) {
+            const QString target = folder.filePath(QStringLiteral("%1.%2").arg(QLatin1String(page), gDocumentExtension));
+            failures += writeMissing(target, [&] { return writePage(target, scratch, Design{page, site.band}); });
+        }
+        const QString siteFile = folder.filePath(WorkFolders::kSiteFileName);
+        failures += writeMissing(siteFile, [&] {
+            return writeText(siteFile, QStringLiteral("##WEBSITE_TITLE_START##%1##WEBSITE_TITLE_END##\n"
+                                                      "##WEBSITE_DESCRIPTION_START##%2##WEBSITE_DESCRIPTION_END##\n")
+                                           .arg(QLatin1String(site.title), QLatin1String(site.description)));
+        });
+    }
+    return failures;
 }
 
 } // namespace
@@ -97,15 +248,13 @@ int main(int argc, char **argv)
         gWorkingFolderPath = work.path();
         gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
         const QDir templates(resources.filePath(gTemplatesFolderName));
+        const QDir scratch(work.path());
         for (const QString &path : documentsOfEdition()) {
             const QString target = templates.filePath(path);
-            if (QFileInfo::exists(target))
-                continue;
-            if (!writeEmptyPage(target, QDir(work.path()))) {
-                std::fprintf(stderr, "make_starter_documents: cannot write %s\n", qPrintable(target));
-                ++failures;
-            }
+            failures += writeMissing(target, [&] { return writePage(target, scratch); });
         }
+        failures += writeDesignedPages(templates, scratch);
+        failures += writeSiteTemplates(templates, scratch);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -117,7 +117,7 @@ TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowClose
     QPointer<WelcomeWindowController> first = delegate->welcomeWindowController();
     QPointer<SKTWindowController> pages[2];
     for (QPointer<SKTWindowController> &page : pages) {
-        delegate->router().sendAction(QStringLiteral("showTemplateWebsite"));
+        delegate->router().sendAction(QStringLiteral("directlyLaunchSingleDocBlank"));
         page = delegate->documentController().mainWindowController();
         ASSERT_TRUE(page && QTest::qWaitForWindowExposed(page));
     }
@@ -146,12 +146,13 @@ TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowClose
     EXPECT_EQ(delegate->welcomeWindowController(), second.data()) << "none comes back";
 }
 
-// The New button opens an editor window on a new page in place of the
-// welcome window; the window answers the seams and the router's actions
-// while it is in front, and leaves them, with its page, when it closes.
+// The New button of an edition without a chooser opens an editor window
+// on a new page in place of the welcome window; the window answers the
+// seams and the router's actions while it is in front, and leaves them,
+// with its page, when it closes.
 TEST_F(SKTAppDelegateTest, NewOpensAnEditorWindowThatAnswersTheSeams)
 {
-    launch("Tarnel");
+    launch("Kestrane Markup Express");
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
     EXPECT_TRUE(welcome->openNewWebsiteButton()->isEnabled()) << "the delegate opens sites";

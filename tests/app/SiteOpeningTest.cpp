@@ -283,13 +283,16 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
     delegate = std::make_unique<SKTAppDelegate>();
     launch("Zantic Mails Pro 2");
     ASSERT_TRUE(gEditorTypeChoice);
+    addTemplates({"blank/Blank.zanticmails"});
     dialogs.savePanels.clear();
     delegate->state().editorTypeSegment = 0;
+    delegate->state().selectedTemplate = TemplateChoice{"blank", "Blank.zanticmails"};
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
     EXPECT_TRUE(gSingleDocumentMode);
     EXPECT_TRUE(dialogs.savePanels.isEmpty());
     ASSERT_EQ(delegate->documentController().documents().size(), 1);
     EXPECT_TRUE(openedPage().isEmpty()) << "an untitled page";
+    EXPECT_TRUE(delegate->state().selectedTemplate) << "a single page leaves the choice";
 
     delegate->state().editorTypeSegment = 1;
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));

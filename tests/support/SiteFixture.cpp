@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QByteArray pngOfSize(QSize size)
+QByteArray SiteFixture::pngOfSize(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -24,8 +22,6 @@ QByteArray pngOfSize(QSize size)
     image.save(&buffer, "PNG");
     return bytes;
 }
-
-} // namespace
 
 SiteFixture::SiteFixture(const QString &root) : root_(QDir(root).filePath("sources")), site_(QDir(root).filePath("site"))
 {

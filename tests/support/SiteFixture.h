@@ -23,6 +23,9 @@ public:
     static QString pageText(const QString &title, int width = 0, const QString &word = QStringLiteral("hello"),
                             const QString &markers = {});
 
+    // A picture of that size as PNG bytes.
+    static QByteArray pngOfSize(QSize size);
+
     // Packs page documentName (its page file: the extension's kind) into
     // the site folder, with thumbnails of the size; answers its path.
     QString addPage(const QString &documentName, const QString &pageText, QSize thumbnail = QSize(200, 150));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One category of the template chooser: the folder inside the edition's
+// templates folder ("all" stands for every template) and the caption of its
+// button, leading blanks and all.
+struct TemplateCategory {
+    static inline const QString kAllFolder = QStringLiteral("all");
+
+    QString categoryFolderName;
+    QString categoryDescription;
+
+    bool operator==(const TemplateCategory &) const = default;
+};
+
+// The categories of one edition in the order of the column, and the one
+// shown when the chooser opens.
+struct TemplateCategoryTable {
+    QList<TemplateCategory> categories;
+    QString shownFirst = TemplateCategory::kAllFolder;
+
+    // The table of the edition of that display name.
+    static TemplateCategoryTable forEdition(const QString &displayName);
+};

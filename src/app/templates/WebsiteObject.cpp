@@ -1,0 +1,64 @@
+#include "WebsiteObject.h"
+
+#include "document/SiteFolder.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/WorkFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <tuple>
+
+namespace {
+
+QString between(const QByteArray &text, const char *start, const char *end)
+{
+    const qsizetype from = text.indexOf(start);
+    if (from < 0)
+        return {};
+    const qsizetype begin = from + qsizetype(qstrlen(start));
+    const qsizetype to = text.indexOf(end, begin);
+    return to < 0 ? QString() : QString::fromLatin1(text.mid(begin, to - begin));
+}
+
+} // namespace
+
+std::pair<QString, QString> SiteTemplateStore::titleAndDescription(const QByteArray &siteFile)
+{
+    return {between(siteFile, "##WEBSITE_TITLE_START##", "##WEBSITE_TITLE_END##"),
+            between(siteFile, "##WEBSITE_DESCRIPTION_START##", "##WEBSITE_DESCRIPTION_END##")};
+}
+
+QList<WebsiteObject> SiteTemplateStore::readAll(const QString &storeFolder, const QString &scratchFolder)
+{
+    QList<WebsiteObject> sites;
+    for (const QFileInfo &entry : QDir(storeFolder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        WebsiteObject site = openTemplateSite(entry.filePath(), scratchFolder);
+        site.websiteFolder = entry.fileName();
+        sites.append(site);
+    }
+    return sites;
+}
+
+WebsiteObject SiteTemplateStore::openTemplateSite(const QString &folder, const QString &scratchFolder)
+{
+    WebsiteObject site;
+    QFile siteFile(QDir(folder).filePath(WorkFolders::kSiteFileName));
+    if (siteFile.open(QIODevice::ReadOnly))
+        std::tie(site.websiteTitle, site.websiteDescription) = titleAndDescription(siteFile.readAll());
+    // Without a scratch folder the pages are not unpacked anywhere.
+    if (!QFileInfo(folder).isDir() || scratchFolder.isEmpty())
+        return site;
+    QDir(scratchFolder).removeRecursively();
+    const QDir scratch(QDir(scratchFolder).filePath(QFileInfo(folder).fileName()));
+    QDir().mkpath(scratch.path());
+    for (const QString &name : SiteFolder::pageDocumentNames(folder)) {
+        const QString thumbnail = DataCentre::migrateWebsitePage(QDir(folder).filePath(name),
+                                                                 scratch.filePath(QFileInfo(name).completeBaseName()));
+        const QImage image = thumbnail.isEmpty() ? QImage() : QImage(thumbnail);
+        if (!image.isNull())
+            site.pageIconArray.append(image);
+    }
+    return site;
+}
