@@ -10,6 +10,7 @@
 #include <optional>
 
 class ActionRouter;
+class QColorDialog;
 class ApplicationMenus;
 class BundleInfo;
 class CloudStorageSession;
@@ -134,6 +135,12 @@ public:
     Q_INVOKABLE void previewShop(QObject *sender = nullptr);
     ShopWindows &shopWindows() const { return *shopWindows_; }
 
+    // --- Colours -------------------------------------------------------------
+    // The shared colour panel, not modal; each colour chosen in it goes to
+    // the front editor window's canvas (changeColor).
+    Q_INVOKABLE void orderFrontColorPanel(QObject *sender = nullptr);
+    QColorDialog *colorPanel() const { return colorPanel_.get(); }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -152,6 +159,7 @@ private:
     std::unique_ptr<ApplicationMenus> menus_;
     std::unique_ptr<CloudStorageSession> cloudSession_;
     std::unique_ptr<ShopWindows> shopWindows_;
+    std::unique_ptr<QColorDialog> colorPanel_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;
