@@ -1,5 +1,6 @@
 #include "PropertyPopovers.h"
 
+#include "QuibNSTextField.h"
 #include "SKTGraphicView.h"
 #include "UndoStrings.h"
 #include "document/SKTDocument.h"

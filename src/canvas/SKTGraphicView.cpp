@@ -11,6 +11,7 @@
 #include "MoveDrag.h"
 #include "PictureCommands.h"
 #include "PropertyPopovers.h"
+#include "QuibNSTextField.h"
 #include "SectionEditorWindowController.h"
 #include "ResizeDrag.h"
 #include "SKTGrid.h"
