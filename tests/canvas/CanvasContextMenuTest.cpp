@@ -40,14 +40,6 @@ protected:
         CanvasInteraction::TearDown();
     }
 
-    void select(const QList<SKTGraphic *> &graphics)
-    {
-        IndexSet indexes;
-        for (const SKTGraphic *graphic : graphics)
-            indexes << document.indexOfGraphic(graphic);
-        std::sort(indexes.begin(), indexes.end());
-        canvas.changeSelectionIndexes(indexes);
-    }
     // Right-clicks at the page point and answers the commands the menu
     // shows there: its top items, and the items of the submenus it shows.
     QStringList rightClick(const QPointF &point)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // A canvas bound to a page and a selection inside a fake editor window, with
 // the clock in the test's hands, and the mouse and element helpers that
 // interaction tests share. Elements are appended, so their indexes are the
@@ -108,6 +110,15 @@ protected:
     }
 
     IndexSet selected() const { return canvas.selectionIndexes(); }
+    // Exactly these elements are selected.
+    void select(const QList<SKTGraphic *> &graphics)
+    {
+        IndexSet indexes;
+        for (const SKTGraphic *graphic : graphics)
+            indexes << document.indexOfGraphic(graphic);
+        std::sort(indexes.begin(), indexes.end());
+        canvas.changeSelectionIndexes(indexes);
+    }
     UndoManager &undo() { return document.undoManager(); }
 
     ManualScheduler scheduler;

@@ -37,14 +37,6 @@ protected:
         CanvasInteraction::SetUp();
         canvas.setFrameSize(QSizeF(1200, 900));
     }
-    void select(const QList<SKTGraphic *> &graphics)
-    {
-        IndexSet indexes;
-        for (const SKTGraphic *graphic : graphics)
-            indexes << document.indexOfGraphic(graphic);
-        std::sort(indexes.begin(), indexes.end());
-        canvas.changeSelectionIndexes(indexes);
-    }
     SKTText *textBox(const QRectF &bounds = {0, 0, 200, 80})
     {
         SKTText *made = text(bounds);

@@ -19,14 +19,6 @@ protected:
         std::shared_ptr<SKTTable> made(gridTable(rows, columns, {{"gridType", gridType}}));
         return append(made, QRectF(at, made->bounds().size()));
     }
-    void select(const QList<SKTGraphic *> &graphics)
-    {
-        IndexSet indexes;
-        for (const SKTGraphic *graphic : graphics)
-            indexes << document.indexOfGraphic(graphic);
-        std::sort(indexes.begin(), indexes.end());
-        canvas.changeSelectionIndexes(indexes);
-    }
     // Whether the context menu offers the command for the selection.
     bool offers(const char *command)
     {

@@ -69,6 +69,26 @@ CellAlignment cellAlignmentOf(const OptionalText &name)
     return {TableCellStyle::JustifyAlignment, Qt::AlignJustify};
 }
 
+// The values both kinds' styles begin with, and those they end with.
+void copyFontAndFill(const SKTGraphic &from, SKTGraphic &to)
+{
+    to.setFontColor(from.fontColor());
+    to.setFontFamily(from.fontFamily());
+    to.setFontSize(from.fontSize());
+    to.setFontAlignment(from.fontAlignment());
+    to.setFillColor(from.fillColor());
+    to.setBackgroundHexColorString(from.backgroundHexColorString());
+    to.setTextHexColorString(from.textHexColorString());
+}
+
+void copySpacingAndHover(const SKTGraphic &from, SKTGraphic &to)
+{
+    to.setLineSpacing(from.lineSpacing());
+    to.setHoverColorString(from.hoverColorString());
+    to.setHoverTextColorString(from.hoverTextColorString());
+    to.setCornerRadius(from.cornerRadius());
+}
+
 } // namespace
 
 bool StyleSources::grabCopyStyleShown(const QList<SKTGraphic *> &selection)
@@ -116,42 +136,24 @@ void StyleSources::applyPasteStyle(const QList<SKTGraphic *> &selection, UndoMan
 
 void StyleSources::copyTextStyle(const SKTText &from, SKTText &to)
 {
-    to.setFontColor(from.fontColor());
-    to.setFontFamily(from.fontFamily());
-    to.setFontSize(from.fontSize());
-    to.setFontAlignment(from.fontAlignment());
-    to.setFillColor(from.fillColor());
-    to.setBackgroundHexColorString(from.backgroundHexColorString());
-    to.setTextHexColorString(from.textHexColorString());
+    copyFontAndFill(from, to);
     to.setBorderStyle(from.borderStyle());
     to.setBorderWidth(from.borderWidth());
     to.setBorderHexColorString(from.borderHexColorString());
     to.setBorderColor(from.borderColor());
-    to.setLineSpacing(from.lineSpacing());
-    to.setHoverColorString(from.hoverColorString());
-    to.setHoverTextColorString(from.hoverTextColorString());
-    to.setCornerRadius(from.cornerRadius());
+    copySpacingAndHover(from, to);
     to.refreshStyle();
 }
 
 void StyleSources::copyTableStyle(const SKTTable &from, SKTTable &to)
 {
-    to.setFontColor(from.fontColor());
-    to.setFontFamily(from.fontFamily());
-    to.setFontSize(from.fontSize());
-    to.setFontAlignment(from.fontAlignment());
-    to.setFillColor(from.fillColor());
-    to.setBackgroundHexColorString(from.backgroundHexColorString());
-    to.setTextHexColorString(from.textHexColorString());
+    copyFontAndFill(from, to);
     to.setPadding(from.padding());
     to.setBorderStyle(from.borderStyle());
     to.setBorderHexColorString(from.borderHexColorString());
     to.setBorderWidth(from.borderWidth());
     to.setBorderColor(from.borderColor());
-    to.setLineSpacing(from.lineSpacing());
-    to.setHoverColorString(from.hoverColorString());
-    to.setHoverTextColorString(from.hoverTextColorString());
-    to.setCornerRadius(from.cornerRadius());
+    copySpacingAndHover(from, to);
     // Only the cells both grids have; the others keep their style.
     for (int row = 0; row < from.numOfRows() && row < to.numOfRows(); ++row)
         for (int column = 0; column < from.numOfColumns() && column < to.numOfColumns(); ++column) {
