@@ -120,6 +120,7 @@ const QList<Row> &rows()
         {"addBranchMenuItem", "insertMenu", "Add Branch", "multiplyNewShapes", {}, false},
 
         {"styleEditorMenuItem", "formatMenu", "Show Inspector", "toggleInspector", {}, false},
+        {"showColorsMenuItem", "formatMenu", "Show Colors", "orderFrontColorPanel", {}, false},
         {nullptr, "formatMenu", nullptr, nullptr, {}, false},
         {"imageMaskMenuItem", "formatMenu", "Image Mask", nullptr, {}, false},
         {"selectMaskMenuItem", "imageMaskMenuItem", "Mask Shape...", "selectMaskImage", {}, false},

@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
@@ -132,6 +133,24 @@ SKTAppDelegate::~SKTAppDelegate()
     uninstallIfInstalled<ActionBinding>(router_.get());
     delete welcomeWindowController_;
     uninstallIfInstalled<CloudStorageSession>(cloudSession_.get());
+}
+
+void SKTAppDelegate::orderFrontColorPanel(QObject *)
+{
+    if (!colorPanel_) {
+        colorPanel_ = std::make_unique<QColorDialog>();
+        colorPanel_->setOptions(QColorDialog::NoButtons);
+        colorPanel_->setWindowTitle(tr("Colors"));
+        // Not through the responder chain: the panel's own fields hold the
+        // focus while a colour is chosen.
+        connect(colorPanel_.get(), &QColorDialog::currentColorChanged, this, [this] {
+            if (SKTWindowController *window = documentController_->mainWindowController())
+                ActionRouter::sendActionTo(window->_graphicView(), QStringLiteral("changeColor"), colorPanel_.get());
+        });
+    }
+    colorPanel_->show();
+    colorPanel_->raise();
+    colorPanel_->activateWindow();
 }
 
 void SKTAppDelegate::applicationWillFinishLaunching(const BundleInfo &bundle)

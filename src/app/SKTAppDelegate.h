@@ -10,6 +10,7 @@
 #include <optional>
 
 class ActionRouter;
+class QColorDialog;
 class ApplicationMenus;
 class BundleInfo;
 class CloudStorageSession;
@@ -151,6 +152,12 @@ public:
     Q_INVOKABLE void previewShop(QObject *sender = nullptr);
     ShopWindows &shopWindows() const { return *shopWindows_; }
 
+    // --- Colours -------------------------------------------------------------
+    // The shared colour panel, not modal; each colour chosen in it goes to
+    // the front editor window's canvas (changeColor).
+    Q_INVOKABLE void orderFrontColorPanel(QObject *sender = nullptr);
+    QColorDialog *colorPanel() const { return colorPanel_.get(); }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -176,6 +183,7 @@ private:
     std::unique_ptr<CloudStorageSession> cloudSession_;
     std::unique_ptr<ShopWindows> shopWindows_;
     std::unique_ptr<TemplateChooser> templateChooser_;
+    std::unique_ptr<QColorDialog> colorPanel_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;

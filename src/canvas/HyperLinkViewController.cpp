@@ -1,5 +1,7 @@
 #include "HyperLinkViewController.h"
 
+#include "QuibNSTextField.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,7 +25,7 @@ QTabBar *segments(const QStringList &titles, QWidget *parent)
 
 HyperLinkViewController::HyperLinkViewController(QWidget *parent)
     : QWidget(parent),
-      linkTextbox_(new QLineEdit(this)),
+      linkTextbox_(new QuibNSTextField(this)),
       saveLinkButton_(new QPushButton(tr("Save"), this)),
       linkOptionSegmentedControl_(segments({tr("Same Window"), tr("New Window"), tr("Parent Window")}, this)),
       selectPagePopButton_(new QComboBox(this)),

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+class QuibNSTextField;
 
 // The link editor of the canvas's popover: the address, where it opens,
 // what of a text box is clickable, the page pop-up and the on-click lists.
@@ -23,7 +24,8 @@ public:
 
     explicit HyperLinkViewController(QWidget *parent = nullptr);
 
-    QLineEdit *linkTextbox() const { return linkTextbox_; }
+    // Takes dropped files as the inspector's link field does.
+    QuibNSTextField *linkTextbox() const { return linkTextbox_; }
     QPushButton *saveLinkButton() const { return saveLinkButton_; }
     // Segments: "_self", "_blank", "_parent".
     QTabBar *linkOptionSegmentedControl() const { return linkOptionSegmentedControl_; }
@@ -39,7 +41,7 @@ public:
     QLabel *onClickFooterTextFieldLabel() const { return onClickFooterTextFieldLabel_; }
 
 private:
-    QLineEdit *linkTextbox_;
+    QuibNSTextField *linkTextbox_;
     QPushButton *saveLinkButton_;
     QTabBar *linkOptionSegmentedControl_;
     QComboBox *selectPagePopButton_;

@@ -1,7 +1,8 @@
 #include "HyperLinkWindowController.h"
 
+#include "QuibNSTextField.h"
+
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -10,7 +11,7 @@ constexpr int kFieldWidth = 320;
 } // namespace
 
 HyperLinkWindowController::HyperLinkWindowController(QWidget *parent)
-    : QDialog(parent), linkTextbox_(new QLineEdit(this)), saveLinkButton_(new QPushButton(kSaveTitle, this))
+    : QDialog(parent), linkTextbox_(new QuibNSTextField(this)), saveLinkButton_(new QPushButton(kSaveTitle, this))
 {
     setWindowModality(Qt::WindowModal);
     linkTextbox_->setMinimumWidth(kFieldWidth);

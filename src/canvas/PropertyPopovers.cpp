@@ -1,5 +1,6 @@
 #include "PropertyPopovers.h"
 
+#include "QuibNSTextField.h"
 #include "SKTGraphicView.h"
 #include "UndoStrings.h"
 #include "document/SKTDocument.h"
@@ -174,10 +175,10 @@ void PropertyPopovers::saveTooltip()
 
 void PropertyPopovers::applyLayerIndex()
 {
-    const QList<SKTGraphic *> selected = canvas_.selectedGraphics();
-    const int index = selected.isEmpty() ? 0 : selected.first()->manualLayerIndex();
+    // Prepared again for a call that no menu validated.
+    canvas_.manualLayerIndexShown();
     auto *editor = new LayerArrangementViewController;
-    editor->zindexTextbox()->setText(index == 0 ? QString() : QString::number(index));
+    editor->zindexTextbox()->setText(canvas_.existingZIndex());
     QObject::connect(editor->saveButton(), &QPushButton::clicked, &canvas_, [this] { saveLayerIndex(); });
     layerArrangementViewController_ = editor;
     showBesideFirstSelected(editor);

@@ -12,6 +12,7 @@
 #include "MultipleShapesPopover.h"
 #include "PictureCommands.h"
 #include "PropertyPopovers.h"
+#include "QuibNSTextField.h"
 #include "SectionEditorWindowController.h"
 #include "ResizeDrag.h"
 #include "SavedTextCommands.h"
@@ -19,6 +20,8 @@
 #include "SKTZoomingScrollView.h"
 #include "UndoStrings.h"
 #include "canvas/arrange/GroupArrangement.h"
+#include "canvas/arrange/ManualLayerIndexes.h"
+#include "canvas/arrange/ScreenWidthMatching.h"
 #include "canvas/arrange/SelectionAlignment.h"
 #include "canvas/arrange/StackingMoves.h"
 #include "canvas/commands/SnippetAutoSize.h"
@@ -27,6 +30,7 @@
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
+#include "canvas/factories/RecordedEdit.h"
 #include "canvas/factories/SectionColumns.h"
 #include "canvas/factories/PaletteFactory.h"
 #include "canvas/factories/SectionFactory.h"
@@ -55,6 +59,7 @@
 #include "platform/PainterStateGuard.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QPushButton>
 #include <QDebug>
@@ -611,6 +616,76 @@ void SKTGraphicView::showOrHideRulers()
     if (auto *scrollView = qobject_cast<SKTZoomingScrollView *>(enclosingScrollArea()))
         scrollView->setRulersVisible(!scrollView->rulersVisible());
 }
+
+void SKTGraphicView::changeColor(QObject *sender)
+{
+    const auto *panel = qobject_cast<QColorDialog *>(sender);
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    if (!panel || !_graphicsContainer || selected.isEmpty())
+        return;
+    const UndoGroup group(_graphicsContainer->undoManager());
+    for (SKTGraphic *graphic : selected)
+        graphic->setColor(panel->currentColor());
+}
+
+void SKTGraphicView::recordSelectionEdit(const std::function<void(const QList<SKTGraphic *> &)> &work)
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    if (!_graphicsContainer || selected.isEmpty())
+        return;
+    const UndoGroup group(_graphicsContainer->undoManager());
+    const RecordedEdit edit(*_graphicsContainer);
+    work(selected);
+}
+
+bool SKTGraphicView::grabCopyStyleShown() const { return StyleSources::grabCopyStyleShown(selectedGraphics()); }
+
+bool SKTGraphicView::applyPasteStyleShown() const { return _styleSources.applyPasteStyleShown(selectedGraphics()); }
+
+void SKTGraphicView::grabCopyStyle()
+{
+    QList<SKTDocument::GraphicPtr> selected;
+    const auto &all = graphics();
+    for (int index : selectionIndexes())
+        if (index >= 0 && size_t(index) < all.size())
+            selected << all[size_t(index)];
+    _styleSources.grabCopyStyle(selected);
+}
+
+void SKTGraphicView::applyPasteStyle()
+{
+    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
+        _styleSources.applyPasteStyle(selected, _graphicsContainer->undoManager());
+    });
+}
+
+bool SKTGraphicView::matchScreenWidthShown() const
+{
+    return ScreenWidthMatching::matchScreenWidthShown(selectedGraphics());
+}
+
+bool SKTGraphicView::unMatchScreenWidthShown() const
+{
+    return ScreenWidthMatching::unMatchScreenWidthShown(selectedGraphics());
+}
+
+void SKTGraphicView::matchScreenWidth() { recordSelectionEdit(&ScreenWidthMatching::matchScreenWidth); }
+
+void SKTGraphicView::unMatchScreenWidth() { recordSelectionEdit(&ScreenWidthMatching::unMatchScreenWidth); }
+
+bool SKTGraphicView::manualLayerIndexShown()
+{
+    const QList<SKTGraphic *> selected = selectedGraphics();
+    _existingZIndex = ManualLayerIndexes::existingZIndex(selected);
+    return !selected.isEmpty();
+}
+
+bool SKTGraphicView::removeManualLayerIndexShown() const
+{
+    return ManualLayerIndexes::removeManualLayerIndexShown(selectedGraphics());
+}
+
+void SKTGraphicView::removeManualLayerIndex() { recordSelectionEdit(&ManualLayerIndexes::removeManualLayerIndex); }
 
 void SKTGraphicView::restack(const std::function<std::optional<QString>(StackingMoves &, const IndexSet &)> &move)
 {
@@ -1650,6 +1725,12 @@ bool SKTGraphicView::answersCommandPredicate(CommandPredicate predicate)
     case P::tooltipShown: return tooltipShown();
     case P::shouldShowCreateZoomBubble: return shouldShowCreateZoomBubble();
     case P::showAutoAdjustSnippetSize: return showAutoAdjustSnippetSize();
+    case P::grabCopyStyleShown: return grabCopyStyleShown();
+    case P::applyPasteStyleShown: return applyPasteStyleShown();
+    case P::matchScreenWidthShown: return matchScreenWidthShown();
+    case P::unMatchScreenWidthShown: return unMatchScreenWidthShown();
+    case P::manualLayerIndexShown: return manualLayerIndexShown();
+    case P::removeManualLayerIndexShown: return removeManualLayerIndexShown();
     default:
         // The commands still to come: the menus do not offer them yet.
         return false;

@@ -10,6 +10,7 @@
 #include "SKTGrid.h"
 #include "SectionLayoutEngine.h"
 #include "canvas/arrange/SelectionAlignment.h"
+#include "canvas/arrange/StyleSources.h"
 #include "canvas/factories/BadgeFactory.h"
 #include "canvas/factories/FactoryCanvas.h"
 #include "canvas/factories/FormBuilder.h"
@@ -406,6 +407,18 @@ public:
     // In the absolute layout, one HTML snippet is selected, which becomes
     // the selected snippet.
     bool showAutoAdjustSnippetSize();
+    // --- Style copies, screen width and layer indexes ----------------------------------------
+    bool grabCopyStyleShown() const;
+    bool applyPasteStyleShown() const;
+    const StyleSources &styleSources() const { return _styleSources; }
+    // One text that is not (is) matched to the screen width.
+    bool matchScreenWidthShown() const;
+    bool unMatchScreenWidthShown() const;
+    // Prepares existingZIndex, which the layer-index popover shows; true
+    // with any selection.
+    bool manualLayerIndexShown();
+    QString existingZIndex() const { return _existingZIndex; }
+    bool removeManualLayerIndexShown() const;
 
     // --- Context menu and menu validation ------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
@@ -494,6 +507,20 @@ public slots:
 
     // The rulers of the scroll view around the canvas come or go.
     void showOrHideRulers();
+    // Every selected element takes the colour of the sender, a colour
+    // dialog, as its fill; one undo step. Nothing for another sender.
+    void changeColor(QObject *sender);
+
+    // The selected text box and table become the style sources; pasting
+    // gives their style to the selected texts and tables as one undo step.
+    void grabCopyStyle();
+    void applyPasteStyle();
+    // The selected texts span the browser window, or no longer do; one
+    // undo step each, the flag included.
+    void matchScreenWidth();
+    void unMatchScreenWidth();
+    // The selection's manual layer indexes go; one undo step.
+    void removeManualLayerIndex();
 
     // The clipboard commands (CanvasClipboard), each one undo step.
     void copy();
@@ -659,6 +686,9 @@ private:
     // The centring move as one undo step under the page's generic name.
     void centre(const std::function<void(const QList<SKTGraphic *> &)> &move);
     void makeSame(bool width, bool height, const char *undoName);
+    // The work on the selection as one undo step that records every value
+    // it changes, not only the undo keys; nothing without a selection.
+    void recordSelectionEdit(const std::function<void(const QList<SKTGraphic *> &)> &work);
 
     // While collecting, the indexes of inserted and changed elements are
     // gathered so that an undo or redo can select what it touched.
@@ -711,6 +741,8 @@ private:
     QString _tempPagePath;
     QPointF _lastTouchPoint;
     CanvasHeldReferences _held;
+    StyleSources _styleSources;
+    QString _existingZIndex;
     PopoverSlot _quibPopOver;
     QString _tempImagePath;
     std::unique_ptr<CanvasDrag> _drag;

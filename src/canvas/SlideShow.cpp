@@ -1,6 +1,7 @@
 #include "SlideShow.h"
 
 #include "HyperLinkWindowController.h"
+#include "QuibNSTextField.h"
 #include "SlideShowHost.h"
 #include "SlideStripView.h"
 

@@ -11,7 +11,7 @@
 #include "editions/EditionSettings.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/PopUpButton.h"
-#include "editor/inspector/QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/datacentre/DataCentre.h"
 

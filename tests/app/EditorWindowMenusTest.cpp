@@ -48,6 +48,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
@@ -1047,7 +1048,8 @@ TEST_F(EditorWindowMenusTest, TheEditMenuHidesAsTheCanvasMenuYetKeepsItsShortcut
 
 // Select All and Bring to Front from the Edit menu work on the page in
 // front; the View menu's ruler item hides the rulers, then offers to show
-// them again.
+// them again; Format > Show Colors opens the shared colour panel, not
+// modal, whose colour fills the selection as one undo step.
 TEST_F(EditorWindowMenusTest, TheEditMenuArrangesThePageAndTheViewMenuHidesTheRulers)
 {
     launch("HTML Quib Pro");
@@ -1075,6 +1077,20 @@ TEST_F(EditorWindowMenusTest, TheEditMenuArrangesThePageAndTheViewMenuHidesTheRu
     EXPECT_FALSE(window->_zoomingScrollView()->rulersVisible());
     ASSERT_TRUE(choose(openMenu(window, "View"), {"Show Ruler"}));
     EXPECT_TRUE(window->_zoomingScrollView()->rulersVisible());
+
+    canvas->changeSelectionIndexes({0, 1});
+    page.undoManager().removeAllActions();
+    ASSERT_TRUE(choose(openMenu(window, "Format"), {"Show Colors"}));
+    QColorDialog *panel = delegate->colorPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isModal());
+    panel->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    for (int index : {0, 1})
+        EXPECT_EQ(page.graphicAt(index)->fillColor(), QColor(0x12, 0x34, 0x56)) << index;
+    EXPECT_EQ(page.undoManager().count(), 1);
+    page.undoManager().undo();
+    EXPECT_NE(page.graphicAt(0)->fillColor(), QColor(0x12, 0x34, 0x56));
 }
 
 } // namespace

@@ -40,14 +40,6 @@ protected:
         CanvasInteraction::TearDown();
     }
 
-    void select(const QList<SKTGraphic *> &graphics)
-    {
-        IndexSet indexes;
-        for (const SKTGraphic *graphic : graphics)
-            indexes << document.indexOfGraphic(graphic);
-        std::sort(indexes.begin(), indexes.end());
-        canvas.changeSelectionIndexes(indexes);
-    }
     // Right-clicks at the page point and answers the commands the menu
     // shows there: its top items, and the items of the submenus it shows.
     QStringList rightClick(const QPointF &point)
@@ -116,32 +108,37 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
                             "alignBottomEdges", "alignHorizontalCenters", "alignVerticalCenters",
                             "alignHorizontalSpacing", "alignVerticalSpacing", "alignWithGrid", "makeSameWidth",
                             "makeSameHeight", "makeSameSize", "makeNaturalSize"};
-    const QStringList lockAndCentre{"lockObjects", "centerGroup", "centerWithinGroup"};
+    const QStringList lockAndCentre{"lockObjects", "centerGroup", "centerOnCanvas", "centerWithinGroup"};
     const QStringList placing = lockAndCentre + QStringList{"positionSettingActions", "scrollLockObjects"};
     const QStringList rulers{"showOrHideRulers"};
     const QStringList clipboard{"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"};
+    // A text's style can be copied.
+    const QStringList textClipboard{"cut",  "copy", "paste",   "duplicate", "delete", "grabCopyStyle",
+                                    "undo", "redo", "addTable"};
+    // Any selection has a layer index.
+    const QStringList layerIndex{"applyLayerIndex"};
     const Case cases[] = {
         {"a picture", image, {50, 50},
-         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + arrange + align + placing + rulers},
+         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + layerIndex + arrange + align + placing + rulers},
         {"a gallery's picture", gallery, {350, 50},
          QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
                      "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}
-             + arrange + align + placing + rulers},
+             + layerIndex + arrange + align + placing + rulers},
         {"a gallery's empty spot", gallery, {450, 150},
-         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"} + arrange + align + placing
-             + rulers},
+         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"} + layerIndex + arrange + align
+             + placing + rulers},
         {"a slideshow", slideshow, {100, 400},
          QStringList{"deleteSlide", "replaceSlide", "linkSlide", "automateSlideShow", "addSlideshowImage", "paste",
                      "delete", "undo", "redo", "addTable"}
-             + placing + rulers},
+             + layerIndex + placing + rulers},
         {"a form field", field, {610, 10},
-         QStringList{"paste", "delete", "undo", "redo", "addTable"} + arrange + align + placing
-             + QStringList{"markAsReplyTo", "makeFormMandatory"} + rulers},
+         QStringList{"paste", "delete", "grabCopyStyle", "undo", "redo", "addTable"} + layerIndex + arrange + align
+             + placing + QStringList{"markAsReplyTo", "makeFormMandatory"} + rulers},
         {"a line", line, {700, 100},
-         clipboard + arrange + align + lockAndCentre + QStringList{"showArrowOptions", "drawStartArrow", "drawEndArrow"}
-             + rulers},
+         clipboard + layerIndex + arrange + align + lockAndCentre
+             + QStringList{"showArrowOptions", "drawStartArrow", "drawEndArrow"} + rulers},
         {"a snippet", code, {610, 210},
-         clipboard + arrange + align + placing
+         textClipboard + layerIndex + arrange + align + placing
              + QStringList{"showCodeEditor", "autoAdjustSnippetSize", "savedTextOptions", "launchSavedTextWindow",
                            "addToSavedTextWindow", "pullFromSavedText"}
              + rulers},

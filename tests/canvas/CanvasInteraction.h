@@ -110,8 +110,8 @@ protected:
     }
 
     IndexSet selected() const { return canvas.selectionIndexes(); }
-    // The elements, and only they, are selected.
-    void selectGraphics(const QList<SKTGraphic *> &graphics)
+    // Exactly these elements are selected.
+    void select(const QList<SKTGraphic *> &graphics)
     {
         IndexSet indexes;
         for (const SKTGraphic *graphic : graphics)

@@ -81,7 +81,7 @@ TEST_F(ComposingCommandsTest, ABranchGrowsFromTheSelectedTextsAsOneStep)
     gShowAddBranchCommand = true;
     SKTText *first = textBox({100, 100, 80, 40});
     SKTText *source = textBox({400, 300, 100, 60});
-    selectGraphics({first, source});
+    select({first, source});
     choose("multiplyNewShapes");
     MultiplyViewController *controller = canvas.multipleShapes().multipleViewController();
     ASSERT_NE(controller, nullptr);
@@ -124,7 +124,7 @@ TEST_F(ComposingCommandsTest, WithoutTextsTheBranchCommandExplains)
     gShowAddBranchCommand = true;
     SKTLine *line = append(std::make_shared<SKTLine>(), {0, 300, 100, 1});
     SKTText *box = textBox({0, 0, 50, 50});
-    selectGraphics({line, box});
+    select({line, box});
     EXPECT_FALSE(offered("multiplyNewShapes"));
     canvas.multiplyNewShapes();
     ASSERT_EQ(dialogs.alerts.size(), 1);
@@ -134,7 +134,7 @@ TEST_F(ComposingCommandsTest, WithoutTextsTheBranchCommandExplains)
     EXPECT_FALSE(canvas.quibPopOver().isShown());
     EXPECT_EQ(document.graphicsCount(), 2);
 
-    selectGraphics({box});
+    select({box});
     EXPECT_TRUE(offered("multiplyNewShapes"));
     gShowAddBranchCommand = false;
     EXPECT_FALSE(offered("multiplyNewShapes"));
@@ -162,9 +162,9 @@ TEST_F(ComposingCommandsTest, AZoomBubbleOverAPictureMakesItsMagnifiedPicture)
         picture->set_contents(pixels);
         append(picture, {200, 100, 400, 300});
 
-        selectGraphics({picture.get()});
+        select({picture.get()});
         EXPECT_FALSE(offered("createZoomBubble"));
-        selectGraphics({bubble.get()});
+        select({bubble.get()});
         choose("createZoomBubble");
         ASSERT_EQ(document.graphicsCount(), 3);
         const auto *made = qobject_cast<SKTImage *>(document.graphicAt(0));
@@ -184,11 +184,11 @@ TEST_F(ComposingCommandsTest, ASnippetsCodeTakesItsSize)
     snippet->setTextType(QString(TextTypes::HTMLSnippet));
     SKTText *other = textBox({700, 0, 50, 50});
 
-    selectGraphics({snippet, other});
+    select({snippet, other});
     EXPECT_FALSE(offered("autoAdjustSnippetSize"));
-    selectGraphics({other});
+    select({other});
     EXPECT_FALSE(offered("autoAdjustSnippetSize"));
-    selectGraphics({snippet});
+    select({snippet});
     gResponsiveLayoutMode = true;
     EXPECT_FALSE(offered("autoAdjustSnippetSize"));
     gResponsiveLayoutMode = false;
@@ -205,11 +205,11 @@ TEST_F(ComposingCommandsTest, SavedTextsAreKeptAndAppendedToTheTextBox)
     SKTText *box = textBox({0, 0, 200, 80}, "Dear reader,");
     SKTText *field = textBox({300, 0, 200, 40});
     field->setFormType(QString("text"));
-    selectGraphics({field});
+    select({field});
     EXPECT_FALSE(offered("savedTextOptions"));
-    selectGraphics({box, field});
+    select({box, field});
     EXPECT_FALSE(offered("savedTextOptions"));
-    selectGraphics({box});
+    select({box});
 
     choose("launchSavedTextWindow");
     SavedTextWindowController *window = canvas.savedTexts().savedTextWindowController();
@@ -263,7 +263,7 @@ TEST_F(ComposingCommandsTest, SavedTextsAreKeptAndAppendedToTheTextBox)
 TEST_F(ComposingCommandsTest, TheLastRecordDeletedEmptiesTheFields)
 {
     SKTText *box = textBox({0, 0, 200, 80});
-    selectGraphics({box});
+    select({box});
     SavedTextLibrary(UserDefaults::standard()).append({"only", "passage"});
     choose("launchSavedTextWindow");
     SavedTextWindowController *window = canvas.savedTexts().savedTextWindowController();

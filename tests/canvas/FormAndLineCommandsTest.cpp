@@ -22,14 +22,6 @@ protected:
         CanvasInteraction::TearDown();
     }
     void command(const char *name) { ASSERT_TRUE(QMetaObject::invokeMethod(&canvas, name)) << name; }
-    void select(const QList<SKTGraphic *> &graphics)
-    {
-        IndexSet indexes;
-        for (const SKTGraphic *graphic : graphics)
-            indexes << document.indexOfGraphic(graphic);
-        std::sort(indexes.begin(), indexes.end());
-        canvas.changeSelectionIndexes(indexes);
-    }
     // The page's texts in the order they were added.
     QList<SKTText *> added() const
     {

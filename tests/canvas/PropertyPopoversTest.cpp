@@ -1,7 +1,9 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/CanvasContextMenu.h"
+#include "canvas/HyperLinkWindowController.h"
 #include "canvas/PropertyPopovers.h"
+#include "canvas/QuibNSTextField.h"
 #include "document/SitePage.h"
 #include "document/TextTypes.h"
 #include "model/kinds/SKTImage.h"
@@ -14,10 +16,13 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QUrl>
 
 #include <algorithm>
 #include <climits>
@@ -31,14 +36,6 @@ protected:
     {
         CanvasInteraction::SetUp();
         canvas.setFrameSize(QSizeF(1200, 900));
-    }
-    void select(const QList<SKTGraphic *> &graphics)
-    {
-        IndexSet indexes;
-        for (const SKTGraphic *graphic : graphics)
-            indexes << document.indexOfGraphic(graphic);
-        std::sort(indexes.begin(), indexes.end());
-        canvas.changeSelectionIndexes(indexes);
     }
     SKTText *textBox(const QRectF &bounds = {0, 0, 200, 80})
     {
@@ -102,6 +99,32 @@ TEST(PropertyPopoversReadingTest, LinksAreNormalisedAndLayerIndexesReadAsInteger
                    {"99999999999", INT_MAX}};
     for (const auto &c : indexes)
         EXPECT_EQ(PropertyPopovers::layerIndexValue(QString::fromUtf8(c.typed)), c.value) << c.typed;
+}
+
+// The popover and the slideshow's link sheet share the inspector's link
+// field: a page document dropped on either leaves a link to its page.
+TEST_F(PropertyPopoversTest, APageDocumentDroppedOnALinkFieldLeavesItsPage)
+{
+    gDocumentExtension = QStringLiteral("vorezevu");
+    select({textBox()});
+    HyperLinkViewController *popover = openLink({20, 20});
+    ASSERT_NE(popover, nullptr);
+    HyperLinkWindowController sheet;
+    const struct {
+        const char *what;
+        QuibNSTextField *field;
+    } fields[] = {{"the popover", popover->linkTextbox()}, {"the link sheet", sheet.linkTextbox()}};
+    for (const auto &c : fields) {
+        c.field->setText("old.html");
+        QMimeData dragged;
+        dragged.setUrls({QUrl::fromLocalFile("/x/site/contact.vorezevu")});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.field, &enter);
+        EXPECT_TRUE(enter.isAccepted()) << c.what;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.field, &drop);
+        EXPECT_EQ(c.field->text(), QString("contact.html")) << c.what;
+    }
 }
 
 // A text box's link popover from the context menu: a chosen page fills the

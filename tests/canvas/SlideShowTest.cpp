@@ -1,4 +1,5 @@
 #include "canvas/HyperLinkWindowController.h"
+#include "canvas/QuibNSTextField.h"
 #include "canvas/SlideShow.h"
 #include "canvas/SlideShowHost.h"
 #include "canvas/SlideStripView.h"

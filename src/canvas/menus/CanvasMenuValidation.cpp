@@ -169,7 +169,7 @@ const std::vector<Row> &rows()
          [](Deciding &d) {
              d.shownBy(d.predicates.galleryImageEditControlShown() && !d.switches().hideGalleryCaptionCommand);
          }},
-        {{L("centerGroup"), L("centerWithinGroup")}, [](Deciding &d) { d.shownBy(P::centerGroupShown); }},
+        {{L("centerGroup"), L("centerOnCanvas"), L("centerWithinGroup")}, [](Deciding &d) { d.shownBy(P::centerGroupShown); }},
         {{L("grabCopyStyle"), L("applyPasteStyle")},
          [](Deciding &d) {
              shownByCommand(d, {{"grabCopyStyle", P::grabCopyStyleShown},

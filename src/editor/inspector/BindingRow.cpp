@@ -1,7 +1,7 @@
 #include "BindingRow.h"
 
 #include "InspectorControls.h"
-#include "QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 
 #include "editor/controls/CheckBoxControl.h"
 #include "editor/controls/DialControl.h"

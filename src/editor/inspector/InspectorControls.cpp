@@ -1,7 +1,7 @@
 #include "InspectorControls.h"
 
 #include "FontMenu.h"
-#include "QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"

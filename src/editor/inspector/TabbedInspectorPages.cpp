@@ -5,7 +5,7 @@
 #include "InspectorColors.h"
 #include "InspectorControls.h"
 #include "Localizable.h"
-#include "QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 #include "TabbedInspector.h"
 
 #include "editions/EditionSettings.h"

@@ -6,7 +6,7 @@
 #include "editor/controls/Stepper.h"
 #include "editor/controls/ValueSlider.h"
 #include "editor/inspector/BindingRow.h"
-#include "editor/inspector/QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 
 #include <QDialog>
 #include <QSignalSpy>

@@ -11,7 +11,7 @@
 #include "editor/inspector/MainSelection.h"
 #include "editor/controls/ColorSwatchButton.h"
 #include "editor/inspector/ColorSelector.h"
-#include "editor/inspector/QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 #include "model/core/InspectorServices.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTText.h"

@@ -5,7 +5,7 @@
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/ValueSlider.h"
 #include "editor/inspector/InspectorControls.h"
-#include "editor/inspector/QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 #include "platform/UserDefaults.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "editor/controls/Stepper.h"
 #include "editor/controls/ValueSlider.h"
 #include "editor/inspector/ColorPick.h"
-#include "editor/inspector/QuibNSTextField.h"
+#include "canvas/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "support/QtPrinters.h"
 
