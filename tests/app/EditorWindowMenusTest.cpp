@@ -117,6 +117,18 @@ protected:
         UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
     }
 
+    // The responsive form edition launched to publish to the local server,
+    // with a new site in the folder "Forms"; its window.
+    SKTWindowController *openNewFormSite(Publishing &publishing)
+    {
+        publishTo(*publishing.server);
+        launch("Kestrane Responsive Form Zezuvavi");
+        publishing.dialogs.saveAnswers = {packages.filePath("Forms")};
+        delegate->addNewWebsite(nullptr);
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+
     SKTWindowController *openNewPage()
     {
         delegate->documentController().openUntitledDocument();
@@ -465,14 +477,9 @@ TEST_F(EditorWindowMenusTest, ANewResponsiveFormSitePublishesTheFormPageSaved)
 {
     Publishing publishing;
     ASSERT_TRUE(publishing.server);
-    publishTo(*publishing.server);
-    launch("Kestrane Responsive Form Zezuvavi");
-    ScriptedDialogService &dialogs = publishing.dialogs;
-    dialogs.saveAnswers = {packages.filePath("Forms")};
-    delegate->addNewWebsite(nullptr);
-    SKTWindowController *window = delegate->documentController().mainWindowController();
+    SKTWindowController *window = openNewFormSite(publishing);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ScriptedDialogService &dialogs = publishing.dialogs;
     window->document()->formSettings().siteFeedbackEmail = QStringLiteral("owner@example.test");
     delegate->menus().item(QStringLiteral("saveMenuItem"))->trigger();
     ASSERT_TRUE(QTest::qWaitFor([window] { return !window->document()->isDocumentEdited(); }));
@@ -512,14 +519,9 @@ TEST_F(EditorWindowMenusTest, AFormSitePublishedFromTheMenuMailsAPostUnderTheFie
     account.userName = QStringLiteral("mailer");
     const std::unique_ptr<TestServer> smtp = TestServer::start(TestServer::Kind::Smtp, account);
     ASSERT_TRUE(smtp);
-    publishTo(*publishing.server);
-    launch("Kestrane Responsive Form Zezuvavi");
-    ScriptedDialogService &dialogs = publishing.dialogs;
-    dialogs.saveAnswers = {packages.filePath("Forms")};
-    delegate->addNewWebsite(nullptr);
-    SKTWindowController *window = delegate->documentController().mainWindowController();
+    SKTWindowController *window = openNewFormSite(publishing);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ScriptedDialogService &dialogs = publishing.dialogs;
     const char *fields[] = {"Text Field", "Email Address Field", "Paragraph Box", "Submit Button"};
     for (int n = 0; n < 4; ++n)
         ASSERT_TRUE(dropTile(window, QLatin1String(fields[n]), {300, 100 + 150 * n})) << fields[n];
