@@ -13,6 +13,8 @@
 #include "canvas/factories/SectionFactory.h"
 #include "canvas/factories/TableFactory.h"
 #include "codegen/PageGenerator.h"
+#include "document/FormFieldRecords.h"
+#include "document/FormSettings.h"
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
 #include "editions/ShapeSelectionView.h"
@@ -40,6 +42,7 @@
 #include "publish/SourceCodeWindowController.h"
 
 #include "support/FileTree.h"
+#include "support/FormPost.h"
 #include "support/PagePackage.h"
 #include "support/PublishTestSupport.h"
 #include "support/ScriptedDialogService.h"
@@ -59,6 +62,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +116,18 @@ protected:
     {
         useTestServer(server, ConnectionKeys::typeFTP);
         UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+    }
+
+    // The responsive form edition launched to publish to the local server,
+    // with a new site in the folder "Forms"; its window.
+    SKTWindowController *openNewFormSite(Publishing &publishing)
+    {
+        publishTo(*publishing.server);
+        launch("Kestrane Responsive Form Zezuvavi");
+        publishing.dialogs.saveAnswers = {packages.filePath("Forms")};
+        delegate->addNewWebsite(nullptr);
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
     }
 
     SKTWindowController *openNewPage()
@@ -462,14 +478,9 @@ TEST_F(EditorWindowMenusTest, ANewResponsiveFormSitePublishesTheFormPageSaved)
 {
     Publishing publishing;
     ASSERT_TRUE(publishing.server);
-    publishTo(*publishing.server);
-    launch("Kestrane Responsive Form Zezuvavi");
-    ScriptedDialogService &dialogs = publishing.dialogs;
-    dialogs.saveAnswers = {packages.filePath("Forms")};
-    delegate->addNewWebsite(nullptr);
-    SKTWindowController *window = delegate->documentController().mainWindowController();
+    SKTWindowController *window = openNewFormSite(publishing);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ScriptedDialogService &dialogs = publishing.dialogs;
     window->document()->formSettings().siteFeedbackEmail = QStringLiteral("owner@example.test");
     delegate->menus().item(QStringLiteral("saveMenuItem"))->trigger();
     ASSERT_TRUE(QTest::qWaitFor([window] { return !window->document()->isDocumentEdited(); }));
@@ -493,6 +504,75 @@ TEST_F(EditorWindowMenusTest, ANewResponsiveFormSitePublishesTheFormPageSaved)
         EXPECT_EQ(panel->labelTextField()->text(), "Successfully published!\n\nhttp://example.test/Blank.php");
         panel->close();
     }
+}
+
+// A form dragged from the palette into a new responsive form site, saved and
+// published from the Publish menu to the FTP server and served from there by
+// PHP: a visitor's post reaches the owner through the SMTP server as one
+// UTF-8 mail in which each field's label heads its value.
+TEST_F(EditorWindowMenusTest, AFormSitePublishedFromTheMenuMailsAPostUnderTheFieldLabels)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+        GTEST_SKIP() << "php is not installed";
+    Publishing publishing;
+    ASSERT_TRUE(publishing.server);
+    TestServer::Options account;
+    account.userName = QStringLiteral("mailer");
+    const std::unique_ptr<TestServer> smtp = TestServer::start(TestServer::Kind::Smtp, account);
+    ASSERT_TRUE(smtp);
+    SKTWindowController *window = openNewFormSite(publishing);
+    ASSERT_NE(window, nullptr);
+    ScriptedDialogService &dialogs = publishing.dialogs;
+    const char *fields[] = {"Text Field", "Email Address Field", "Paragraph Box", "Submit Button"};
+    for (int n = 0; n < 4; ++n)
+        ASSERT_TRUE(dropTile(window, QLatin1String(fields[n]), {300, 100 + 150 * n})) << fields[n];
+    SKTDocument &page = *window->document();
+    FormSettings &form = page.formSettings();
+    form.siteFeedbackEmail = QStringLiteral("owner@example.test");
+    form.formEmailServer = QStringLiteral("127.0.0.1:%1").arg(smtp->port());
+    form.formEmailUsername = account.userName;
+    ASSERT_TRUE(publishing.secrets.writeSecret(FormSettings::secretService, form.secretAccount(), account.password));
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return !page.isDocumentEdited(); }));
+    dialogs.alertAnswers = {0};
+    QAction *publish = delegate->menus().item(QStringLiteral("publishThisPageMenuItem"));
+    ActionBinding::current().validate(publish);
+    ASSERT_TRUE(publish->isEnabled());
+    publish->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+    ASSERT_TRUE(QFile::exists(publishing.server->root() + QStringLiteral("/Blank.php")))
+        << FileTree::read(publishing.server->root()).keys().join(' ').toStdString();
+
+    // What a visitor types into each field, by the field's kind.
+    FormPost::Fields post{{QStringLiteral("email"), QStringLiteral("email")}};
+    for (const SKTText *field : page.textAreas()) {
+        const QString name = QStringLiteral("form%1").arg(field->formTag());
+        if (field->formType() == FormFieldRecords::ParagraphType)
+            post.append({name, QStringLiteral("Grüße aus Köln, 你好")});
+        else if (field->formOptionTag() == FormFieldRecords::EmailOptionTag)
+            post.append({name, QStringLiteral("ann@example.org")});
+        else if (field->formType() == FormFieldRecords::TextFieldType)
+            post.append({name, QStringLiteral("Ann Lee")});
+    }
+    ASSERT_EQ(post.size(), 4);
+    TestServer::Options served;
+    served.servedFolder = publishing.server->root();
+    // PEAR's mail packages are older than PHP 8's deprecations.
+    served.phpSettings = {QStringLiteral("display_errors=1"), QStringLiteral("error_reporting=E_ALL & ~E_DEPRECATED")};
+    const std::unique_ptr<TestServer> php = TestServer::start(TestServer::Kind::Php, served);
+    ASSERT_TRUE(php);
+    const QString answer = FormPost::send(QStringLiteral("http://127.0.0.1:%1/Blank.php").arg(php->port()), post);
+
+    ASSERT_EQ(smtp->eventCount(QStringLiteral("MAIL ")), 1) << answer.toStdString();
+    const QString mail = QString::fromUtf8(smtp->fileContents(QStringLiteral("1.eml")));
+    const QStringList headers = FormPost::headerLines(mail);
+    for (const char *header : {"To: owner@example.test", "MIME-Version: 1.0", "Content-Type: text/html; charset=UTF-8"})
+        EXPECT_TRUE(headers.contains(QLatin1String(header))) << header << " in " << headers.join('|').toStdString();
+    const QString body = FormPost::bodyOf(mail);
+    for (const QString &entry : {QStringLiteral("<b>Text Field Label</b><p>Ann Lee<p>"),
+                                 QStringLiteral("<b>Email Address Text Field Label</b><p>ann@example.org<p>"),
+                                 QStringLiteral("<b>Paragraph Label</b><p>Grüße aus Köln, 你好<p>")})
+        EXPECT_TRUE(body.contains(entry)) << entry.toStdString() << " in " << body.toStdString();
 }
 
 // The site's publish commands in the Publish menu: the quick refresh, after

@@ -3,12 +3,18 @@
 #include "AppTestSupport.h"
 
 #include "app/SKTAppDelegate.h"
+#include "canvas/SKTGraphicView.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SideBarHost.h"
+#include "editor/sidebar/DragIconView.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +80,32 @@ protected:
     static bool choose(SKTWindowController *window, const QStringList &path)
     {
         return !path.isEmpty() && choose(openMenu(window, path.first()), path.mid(1));
+    }
+
+    // Drags the side bar's tile of that title onto the canvas at the point,
+    // as the user does.
+    static bool dropTile(SKTWindowController *window, const QString &title, QPoint at)
+    {
+        for (DragIconView *tile : window->sideBar().gObjectPaletteIcons()) {
+            if (tile->record().objectTitle != title)
+                continue;
+            const QPoint from(20, 20);
+            const QPoint to = from + QPoint(QApplication::startDragDistance() + 5, 0);
+            QTest::mousePress(tile, Qt::LeftButton, {}, from);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), tile->mapToGlobal(QPointF(to)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tile, &move);
+            const QDrag *drag = tile->findChild<QDrag *>();
+            if (!drag)
+                return false;
+            SKTGraphicView *canvas = window->_graphicView();
+            QDragEnterEvent enter(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &enter);
+            QDropEvent drop(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &drop);
+            return drop.isAccepted();
+        }
+        return false;
     }
 
     std::unique_ptr<SKTAppDelegate> delegate = std::make_unique<SKTAppDelegate>();

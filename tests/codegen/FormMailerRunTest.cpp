@@ -2,13 +2,12 @@
 
 #include "document/FormMailPassword.h"
 #include "platform/MemorySecretStore.h"
+#include "support/FormPost.h"
 #include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +19,7 @@ namespace {
 
 using namespace codegen_test;
 
-using Fields = QList<std::pair<QString, QString>>;
+using Fields = FormPost::Fields;
 
 // The page's own answer once the mail has gone (the page holds the text in a
 // marker too).
@@ -29,20 +28,10 @@ const QString thanks = QStringLiteral("<script>alert(\"Thank you for writing.\")
 // Every warning and notice of the page shows in the answer.
 const QStringList strictPhp = {QStringLiteral("display_errors=1"), QStringLiteral("error_reporting=E_ALL")};
 
-// The answer to a form post to the page, as PHP's own HTTP client gets it.
+// The answer to a form post to the page.
 QString post(int port, const Fields &fields)
 {
-    QByteArray body;
-    for (const auto &[name, value] : fields)
-        body += (body.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    QProcess php;
-    php.start("php", {"-n", "-r",
-                      "$context = stream_context_create(['http' => ['method' => 'POST', 'ignore_errors' => true, "
-                      "'header' => \"Content-Type: application/x-www-form-urlencoded\\r\\n\", "
-                      "'content' => $argv[2]]]); echo file_get_contents($argv[1], false, $context);",
-                      QStringLiteral("http://127.0.0.1:%1/index.php").arg(port), QString::fromLatin1(body)});
-    EXPECT_TRUE(php.waitForFinished(60000)) << "the post did not end";
-    return QString::fromUtf8(php.readAllStandardOutput());
+    return FormPost::send(QStringLiteral("http://127.0.0.1:%1/index.php").arg(port), fields);
 }
 
 // A sendmail stand-in that keeps each mail as a file of the folder, or
@@ -69,22 +58,6 @@ QStringList mailsIn(const QString &folder)
         mails << QString::fromUtf8(file.readAll());
     }
     return mails;
-}
-
-// The header lines of a mail (before its first empty line).
-QStringList headerLines(const QString &mail)
-{
-    QString text = mail;
-    text.replace("\r\n", "\n");
-    return text.left(text.indexOf("\n\n")).split(u'\n');
-}
-
-// The text of a mail's body, which travels base64-encoded.
-QString bodyOf(const QString &mail)
-{
-    QString text = mail;
-    text.replace("\r\n", "\n");
-    return QString::fromUtf8(QByteArray::fromBase64(text.mid(text.indexOf("\n\n") + 2).toLatin1()));
 }
 
 // The length of the longest line of a mail, without its line end.
@@ -143,13 +116,13 @@ TEST(FormMailerRun, ThePageMailsTheOwnerOnlyAWellFormedPost)
         << sent.toStdString();
     QStringList received = mailsIn(mails);
     ASSERT_EQ(received.size(), 1);
-    const QStringList headers = headerLines(received.first());
+    const QStringList headers = FormPost::headerLines(received.first());
     for (const QString &header : QStringList{"To: owner@example.com",
                                              "Subject: Feedback from Toms \"${phpinfo()}\" $x \\ {$y}",
                                              "From:owner@example.com", "CC:copy@example.com",
                                              "Reply-To:ann@example.org"} + contentHeaders)
         EXPECT_TRUE(headers.contains(header)) << header.toStdString() << " in " << headers.join('|').toStdString();
-    EXPECT_TRUE(bodyOf(received.first()).contains("<b>Name</b><p>Ann &quot;Lee&quot;<p><b>E-mail</b><p>ann@example.org<p>"
+    EXPECT_TRUE(FormPost::bodyOf(received.first()).contains("<b>Name</b><p>Ann &quot;Lee&quot;<p><b>E-mail</b><p>ann@example.org<p>"
                                           "<b>Extras</b><p>Sails, Oars<p><b>Message</b><p>Hi &lt;b&gt;you&lt;/b&gt;"
                                           "<br />\nbye<p>"))
         << received.first().toStdString();
@@ -187,7 +160,7 @@ TEST(FormMailerRun, ThePageMailsTheOwnerOnlyAWellFormedPost)
     EXPECT_FALSE(tooLarge.contains(thanks));
     EXPECT_EQ(mailsIn(mails).size(), 2);
     for (const QString &mail : received)
-        for (const QString &line : headerLines(mail))
+        for (const QString &line : FormPost::headerLines(mail))
             EXPECT_FALSE(line.startsWith("Bcc", Qt::CaseInsensitive)) << line.toStdString();
 }
 
@@ -244,15 +217,15 @@ TEST(FormMailerRun, TheSmtpMailerSendsAuthenticatedAndReportsAStoppedServer)
     EXPECT_EQ(smtp->eventCount("LOGIN mailer"), 1);
     ASSERT_EQ(smtp->eventCount("MAIL "), 1);
     const QString mail = QString::fromUtf8(smtp->fileContents("1.eml"));
-    const QStringList headers = headerLines(mail);
+    const QStringList headers = FormPost::headerLines(mail);
     for (const char *header : {"X-Envelope-To: owner@example.com,copy@example.com", "To: owner@example.com",
                                "From: owner@example.com", "Cc: copy@example.com", "Reply-To: ann@example.org",
                                "Subject: =?UTF-8?B?RmVlZGJhY2sgZnJvbSBLb250YWt0IOKAkyBHcsO8w59l?="})
         EXPECT_TRUE(headers.contains(header)) << header << " in " << headers.join('|').toStdString();
     for (const QString &header : contentHeaders)
         EXPECT_TRUE(headers.contains(header)) << header.toStdString() << " in " << headers.join('|').toStdString();
-    EXPECT_TRUE(bodyOf(mail).contains("<b>Extras</b><p>Sails, Oars<p>")) << mail.toStdString();
-    EXPECT_TRUE(bodyOf(mail).contains("<b>Message</b><p>" + message + "<p>")) << mail.toStdString();
+    EXPECT_TRUE(FormPost::bodyOf(mail).contains("<b>Extras</b><p>Sails, Oars<p>")) << mail.toStdString();
+    EXPECT_TRUE(FormPost::bodyOf(mail).contains("<b>Message</b><p>" + message + "<p>")) << mail.toStdString();
     EXPECT_LE(longestLine(mail), 998);
 
     smtp.reset();

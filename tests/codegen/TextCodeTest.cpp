@@ -397,6 +397,40 @@ void insertBackToFront(SKTDocument &document, const QList<std::shared_ptr<SKTTex
         document.insertGraphic(text, 0);
 }
 
+// The submit button's text goes into its input escaped, in every layout and
+// form, and the form settings keep it as typed: they show it and give it to
+// the next new button.
+TEST(TextCode, TheSubmitButtonsTextIsEscapedInItsInputAndKeptAsTyped)
+{
+    const QString typed = QStringLiteral("Tom &amp; Jerry: 5 < 6 \"now\"");
+    const struct {
+        const char *name;
+        bool responsive;
+        bool publish;
+        QString input;
+    } cases[] = {
+        {"absolute design form", false, false,
+         "<input class=text0 type=\"submit\" value=\"Tom &amp;amp; Jerry: 5 &lt; 6 &quot;now&quot;\" name=form8>"},
+        {"absolute published", false, true,
+         "<input class=text0 type=\"submit\" value=\"Tom &amp;amp; Jerry: 5 &lt; 6 &quot;now&quot;\" name=form8>"},
+        {"responsive published", true, true,
+         "<input class=index_text1 type=\"submit\" value=\"Tom &amp;amp; Jerry: 5 &lt; 6 &quot;now&quot;\" "
+         "name=form8>"},
+    };
+    for (const auto &c : cases) {
+        gResponsiveLayoutMode = c.responsive;
+        SKTDocument document;
+        document.insertGraphic(formText("submit", 8, -99, typed, 300), 0);
+        const TextsWritten written = writeTexts(document, {}, c.publish);
+        gResponsiveLayoutMode = false;
+        QString all = written.markup;
+        for (const CodeWidgetHelper &block : written.blocks)
+            all += block.bodyString;
+        EXPECT_TRUE(all.contains(c.input)) << c.name << ": " << all.toStdString();
+        EXPECT_EQ(document.formSettings().formSubmitButtonValue, typed) << c.name;
+    }
+}
+
 TEST(TextCode, FormFieldsWriteTheirInputsAndGiveTheMailerOneLinePerField)
 {
     SKTDocument document;

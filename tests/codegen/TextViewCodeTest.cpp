@@ -230,6 +230,30 @@ TEST(TextViewCode, FormFieldsBecomeFormControlsWithTheirLabels)
     EXPECT_EQ(document.formSettings().formSubmitButtonValue, "Send");
 }
 
+// The mail names each line field and paragraph by its label, the e-mail
+// address field's too, whose label carries the plain field option tag.
+TEST(TextViewCode, EveryFieldsMailEntryIsHeadedByItsLabel)
+{
+    const struct {
+        const char *name;
+        const char *fieldType;
+        int fieldOptionTag;
+    } cases[] = {
+        {"text field", "text", -99},
+        {"e-mail address field", "text", -11},
+        {"paragraph", "textarea", -99},
+    };
+    for (const auto &c : cases) {
+        SKTDocument document;
+        document.insertGraphic(formText("textLabel", 3, -99, QStringLiteral("Your words")), 0);
+        document.insertGraphic(formText(c.fieldType, 3, c.fieldOptionTag, QStringLiteral("Placeholder")), 0);
+        const QList<CodeWidgetHelper> blocks = publishedBlocks(document);
+        ASSERT_EQ(blocks.size(), 2) << c.name;
+        EXPECT_EQ(blocks[0].formMessageBody, "<b>Your words</b><p>'.$form3.'<p>") << c.name;
+        EXPECT_TRUE(blocks[0].bodyString.contains("Your words")) << c.name;
+    }
+}
+
 TEST(TextViewCode, TheStageGivesEachBlockTheTextsWholeRectangle)
 {
     auto text = textElement({{key("bounds"), key("{{10.7, 20.2}, {200.9, 50.5}}")},

@@ -27,6 +27,8 @@ FieldLabels::FieldLabels(const QList<TextEntry> &texts)
 
 const FieldLabels::Label *FieldLabels::labelOf(int formTag, int formOptionTag) const
 {
-    const auto found = labels_.constFind({formTag, formOptionTag});
+    auto found = labels_.constFind({formTag, formOptionTag});
+    if (found == labels_.constEnd() && formOptionTag == FormFieldRecords::EmailOptionTag)
+        found = labels_.constFind({formTag, FormFieldRecords::NoOptions});
     return found == labels_.constEnd() ? nullptr : &*found;
 }

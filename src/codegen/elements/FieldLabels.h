@@ -9,6 +9,8 @@
 
 // The labels of a run's options and fields, found once: for each form tag
 // and option tag the last text of the form type "textLabel" that has them.
+// An e-mail address field's label is made with the plain field option tag,
+// so that field falls back to the label of its form tag without options.
 class FieldLabels {
 public:
     struct Label {

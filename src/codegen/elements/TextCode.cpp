@@ -282,7 +282,8 @@ private:
             return CodeFormat::format(T::checkboxInput, {number, type, HtmlEscape::escapeAttribute(plainText),
                                                          CodeFormat::format(F::checkboxFieldName, {tag})});
         if (type == Form::SubmitType) {
-            run_.document.formSettings().formSubmitButtonValue = body;
+            // Kept as typed: the form settings show it and seed new buttons.
+            run_.document.formSettings().formSubmitButtonValue = plainText;
             const QString value = HtmlEscape::escapeAttribute(TextBody::bodyText(plainText, false));
             return CodeFormat::format(T::valueInput, {number, type, value, tag});
         }
