@@ -14,7 +14,7 @@ const QStringList &ActionsToCome::actions()
         "showMailSettings", "launchImageSettingsModalSheet",
         "showCustomizeCategoriesWindowController", "showProfileSettings",
         // Elements and arrangement
-        "addImage", "addNewImage", "addBranch",
+        "addBranch",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",
         "sendHTMLEmail", "showSendMailWindow",

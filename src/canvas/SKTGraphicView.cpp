@@ -6,6 +6,7 @@
 #include "DropTarget.h"
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
+#include "ImageImportCommands.h"
 #include "InPlaceTextEditor.h"
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
@@ -20,6 +21,7 @@
 #include "canvas/arrange/SelectionAlignment.h"
 #include "canvas/arrange/StackingMoves.h"
 #include "canvas/factories/BackgroundVideoStore.h"
+#include "canvas/factories/ImageImport.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
@@ -101,6 +103,7 @@ SKTGraphicView::SKTGraphicView(QWidget *parent)
       _dropFactories(std::make_unique<CanvasDropFactories>(*this)),
       _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories)),
       _pictureCommands(std::make_unique<PictureCommands>(*this)),
+      _imageImportCommands(std::make_unique<ImageImportCommands>(*this)),
       _propertyPopovers(std::make_unique<PropertyPopovers>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -1879,6 +1882,38 @@ bool SKTGraphicView::linkShown() { return _propertyPopovers->linkShown(); }
 void SKTGraphicView::applyLinkPopOver() { _propertyPopovers->applyLinkPopOver(); }
 void SKTGraphicView::updateHyperLink() { _propertyPopovers->updateHyperLink(); }
 void SKTGraphicView::saveLink() { _propertyPopovers->saveLink(); }
+
+void SKTGraphicView::addNewImage_drag(const QPointF &point) { _imageImportCommands->addNewImage_drag(point); }
+
+void SKTGraphicView::addNewPDF_drag(const QPointF &point) { _imageImportCommands->addNewPDF_drag(point); }
+
+void SKTGraphicView::addSectionBackgroundImage() { _imageImportCommands->addSectionBackgroundImage(); }
+
+void SKTGraphicView::launchVideoBackgroundWindowController()
+{
+    _imageImportCommands->launchVideoBackgroundWindowController();
+}
+
+bool SKTGraphicView::doesSelectedTableContainBackgroundPattern() const
+{
+    return _imageImportCommands->doesSelectedTableContainBackgroundPattern();
+}
+
+void SKTGraphicView::addNewImage() { _imageImportCommands->addNewImage(); }
+
+void SKTGraphicView::launchReplaceImage() { _imageImportCommands->launchReplaceImage(); }
+
+void SKTGraphicView::launchCropImagePanel() { _imageImportCommands->launchCropImagePanel(); }
+
+void SKTGraphicView::setClickToEnlargeLight() { _imageImportCommands->setClickToEnlarge(ImageImport::Light); }
+
+void SKTGraphicView::setClickToEnlargeDark() { _imageImportCommands->setClickToEnlarge(ImageImport::Dark); }
+
+void SKTGraphicView::setClickToEnlargeClear() { _imageImportCommands->setClickToEnlarge(ImageImport::Clear); }
+
+void SKTGraphicView::disableClickToEnlarge() { _imageImportCommands->disableClickToEnlarge(); }
+
+void SKTGraphicView::removeTableBackgroundImage() { _imageImportCommands->removeTableBackgroundImage(); }
 
 void SKTGraphicView::addImageGallery()
 {

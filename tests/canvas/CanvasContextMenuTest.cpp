@@ -119,10 +119,14 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
     const QStringList lockAndCentre{"lockObjects", "centerGroup", "centerWithinGroup"};
     const QStringList placing = lockAndCentre + QStringList{"positionSettingActions", "scrollLockObjects"};
     const QStringList rulers{"showOrHideRulers"};
+    const QStringList pictureCommands{"launchReplaceImage",     "launchCropImagePanel",   "showClickToEnlargeOptions",
+                                      "setClickToEnlargeLight", "setClickToEnlargeDark",  "setClickToEnlargeClear",
+                                      "disableClickToEnlarge"};
     const QStringList clipboard{"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"};
     const Case cases[] = {
         {"a picture", image, {50, 50},
-         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + arrange + align + placing + rulers},
+         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + pictureCommands + arrange + align + placing
+             + rulers},
         {"a gallery's picture", gallery, {350, 50},
          QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
                      "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}

@@ -1,0 +1,237 @@
+#include "LaunchedAppTest.h"
+
+#include "app/DocumentController.h"
+#include "canvas/ImageImportCommands.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/VideoBackgroundWindowController.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editions/RuntimeState.h"
+#include "editor/EditorToolbar.h"
+#include "editor/SKTWindowController.h"
+#include "editor/SideBarHost.h"
+#include "editor/sidebar/DragIconView.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTTable.h"
+
+#include "support/ArchiveEntry.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Pictures and backgrounds brought in from files in a launched edition,
+// saved with File > Save As and opened again.
+class PicturesFromFilesTest : public LaunchedAppTest {
+protected:
+    void TearDown() override
+    {
+        closeApplication();
+        AppTest::TearDown();
+    }
+
+    SKTWindowController *openNewPage()
+    {
+        delegate->documentController().openUntitledDocument();
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    QString file(const QString &name, const QByteArray &data)
+    {
+        const QString path = files.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(data) == data.size());
+        return path;
+    }
+    QString picture(const QString &name, int width, int height, const char *format)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = files.filePath(name);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    // Drags the side bar's tile of that title onto the canvas at the point.
+    static bool dropTile(SKTWindowController *window, const QString &title, QPoint at)
+    {
+        for (DragIconView *tile : window->sideBar().gObjectPaletteIcons()) {
+            if (tile->record().objectTitle != title)
+                continue;
+            const QPoint from(20, 20);
+            const QPoint to = from + QPoint(QApplication::startDragDistance() + 5, 0);
+            QTest::mousePress(tile, Qt::LeftButton, {}, from);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), tile->mapToGlobal(QPointF(to)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tile, &move);
+            const QDrag *drag = tile->findChild<QDrag *>();
+            if (!drag)
+                return false;
+            SKTGraphicView *canvas = window->_graphicView();
+            QDragEnterEvent enter(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &enter);
+            QDropEvent drop(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &drop);
+            return drop.isAccepted();
+        }
+        return false;
+    }
+
+    QString saveAs(SKTWindowController *window, const QString &fileName)
+    {
+        const QString package = packages.filePath(fileName);
+        dialogs.saveAnswers = {package};
+        EXPECT_TRUE(choose(window, {"File", "Save As..."}));
+        return package;
+    }
+
+    SKTWindowController *reopen(SKTWindowController *window, const QString &package)
+    {
+        window->close();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+        delegate->openFiles({package});
+        SKTWindowController *opened = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(opened && QTest::qWaitForWindowExposed(opened));
+        return opened;
+    }
+
+    static QByteArray pageFileIn(const QString &package)
+    {
+        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
+            if (!entry.name.contains(QLatin1Char('/')) && entry.name.endsWith(QLatin1String(".html")))
+                return entry.data;
+        return {};
+    }
+
+    QStringList alertTexts() const
+    {
+        QStringList texts;
+        for (const AlertRequest &alert : dialogs.alerts)
+            texts << alert.message + QStringLiteral(": ") + alert.informativeText;
+        return texts;
+    }
+
+    PageGenerator generator{[] { return true; }};
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam{&dialogs};
+    QTemporaryDir packages;
+    QTemporaryDir files;
+};
+
+// Add New > Photo... and the toolbar's Image add the chosen pictures; the
+// saved page names their files, the package holds them, and the page opens
+// again with both.
+TEST_F(PicturesFromFilesTest, PhotosFromTheMenuAndTheToolbarAreSavedWithTheirFiles)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    dialogs.openAnswers = {QStringList{picture("photo.png", 120, 80, "PNG")}};
+    ASSERT_TRUE(choose(window, {"Add New", "Photo..."}));
+    QAction *image = window->toolbar()->item(QStringLiteral("Image"));
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->isEnabled());
+    dialogs.openAnswers = {QStringList{picture("logo.jpg", 60, 40, "JPG")}};
+    image->trigger();
+    const QList<SKTImage *> added = window->document()->graphicsOfKind<SKTImage>();
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_EQ(added[0]->bounds().size(), QSizeF(60, 40));
+    EXPECT_EQ(added[1]->bounds().size(), QSizeF(120, 80));
+
+    const QString package = saveAs(window, QStringLiteral("pictures.vorezevu"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    const QString page = QString::fromUtf8(pageFileIn(package));
+    const QStringList stored = ArchiveEntry::namesIn(package);
+    static const QRegularExpression named(QStringLiteral(R"((image\d+(?:@2x)?\.\w+))"));
+    QStringList listed;
+    for (QRegularExpressionMatchIterator it = named.globalMatch(page); it.hasNext();)
+        listed << it.next().captured(1);
+    listed.removeDuplicates();
+    ASSERT_GE(listed.size(), 2) << page.toStdString();
+    for (const QString &name : std::as_const(listed))
+        EXPECT_TRUE(stored.contains(name)) << name.toStdString() << " in " << stored.join(' ').toStdString();
+
+    SKTWindowController *opened = reopen(window, package);
+    ASSERT_NE(opened, nullptr);
+    const QList<SKTImage *> read = opened->document()->graphicsOfKind<SKTImage>();
+    ASSERT_EQ(read.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(read[i]->bounds(), added[i]->bounds());
+        EXPECT_EQ(read[i]->imageType(), added[i]->imageType());
+    }
+}
+
+// In the responsive edition the pattern tile gives a section a background
+// picture and the video tile a background video; both survive saving and
+// opening again, and the page's code plays the video over the picture.
+TEST_F(PicturesFromFilesTest, SectionBackgroundsAndVideosSurviveSaveAndReopen)
+{
+    launch("Tarnel");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Section - Single Column"), {300, 100}));
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Section - Single Column"), {300, 900}));
+    QList<SKTTable *> sections;
+    for (SKTTable *table : window->document()->graphicsOfKind<SKTTable>())
+        if (table->isSection())
+            sections << table;
+    ASSERT_EQ(sections.size(), 2);
+    SKTTable *top = sections[0]->bounds().top() < sections[1]->bounds().top() ? sections[0] : sections[1];
+    SKTTable *bottom = top == sections[0] ? sections[1] : sections[0];
+
+    dialogs.openAnswers = {QStringList{picture("pattern.png", 600, 300, "PNG")}};
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Background Pattern"), top->bounds().center().toPoint()));
+    ASSERT_NE(top->tableBackgroundImage(), nullptr);
+    const QString pattern = top->tableBackgroundImage()->imageName().value_or(QString());
+
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Video Background"), bottom->bounds().center().toPoint()));
+    VideoBackgroundWindowController *videoWindow =
+        window->_graphicView()->imageImportCommands().videoBackgroundWindowController();
+    ASSERT_TRUE(videoWindow && videoWindow->isVisible());
+    dialogs.openAnswers = {QStringList{file("clip.mp4", "moving pictures")}};
+    QTest::mouseClick(videoWindow->selectVideoButton(), Qt::LeftButton);
+    dialogs.openAnswers = {QStringList{picture("poster.jpg", 300, 200, "JPG")}};
+    QTest::mouseClick(videoWindow->selectImageButton(), Qt::LeftButton);
+    QTest::mouseClick(videoWindow->saveBackgroundButton(), Qt::LeftButton);
+    ASSERT_FALSE(videoWindow->isVisible()) << alertTexts().join('\n').toStdString();
+    const QString video = bottom->videoBackground().value_or(QString());
+    ASSERT_TRUE(video.endsWith(QLatin1String(".mov"))) << video.toStdString();
+
+    const QString package = saveAs(window, QStringLiteral("backgrounds.zvp"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    const QStringList stored = ArchiveEntry::namesIn(package);
+    EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [&](const QString &name) { return name.endsWith(video); }))
+        << stored.join(' ').toStdString();
+
+    SKTWindowController *opened = reopen(window, package);
+    ASSERT_NE(opened, nullptr);
+    QStringList videos;
+    int backgrounds = 0;
+    for (SKTTable *table : opened->document()->graphicsOfKind<SKTTable>()) {
+        if (!table->isSection())
+            continue;
+        if (const QString name = table->videoBackground().value_or(QString()); !name.isEmpty())
+            videos << name;
+        backgrounds += table->tableBackgroundImage() ? 1 : 0;
+    }
+    EXPECT_EQ(videos, QStringList{video});
+    EXPECT_EQ(backgrounds, 2);
+
+    SKTDocument *page = opened->document();
+    generator.generateSourceCode(page, page->location().pageName, false, false);
+    const QString code = gGeneratedSourceCode;
+    EXPECT_TRUE(code.contains(video)) << code.toStdString();
+    EXPECT_TRUE(code.contains(pattern + QLatin1Char('.'))) << code.toStdString();
+}
+
+} // namespace
