@@ -1,6 +1,7 @@
 #include "LaunchedAppTest.h"
 
 #include "app/DocumentController.h"
+#include "app/WelcomeWindowController.h"
 #include "canvas/ImageImportCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/VideoBackgroundWindowController.h"
@@ -143,11 +144,20 @@ TEST_F(PicturesFromFilesTest, PhotosFromTheMenuAndTheToolbarAreSavedWithTheirFil
     ASSERT_TRUE(image->isEnabled());
     dialogs.openAnswers = {QStringList{picture("logo.jpg", 60, 40, "JPG")}};
     image->trigger();
-    const QList<SKTImage *> added = window->document()->graphicsOfKind<SKTImage>();
-    ASSERT_EQ(added.size(), 2);
-    EXPECT_EQ(added[0]->bounds().size(), QSizeF(60, 40));
-    EXPECT_EQ(added[1]->bounds().size(), QSizeF(120, 80));
-
+    // The pictures by size and type, in no order: two pictures at one
+    // place may come back in either.
+    const auto described = [](const QList<SKTImage *> &pictures) {
+        QStringList shown;
+        for (const SKTImage *picture : pictures)
+            shown << QStringLiteral("%1x%2 %3")
+                         .arg(picture->bounds().width())
+                         .arg(picture->bounds().height())
+                         .arg(picture->imageType().value_or(QString()));
+        shown.sort();
+        return shown;
+    };
+    const QStringList built = described(window->document()->graphicsOfKind<SKTImage>());
+    EXPECT_EQ(built, (QStringList{"120x80 PNG", "60x40 JPG"}));
     const QString package = saveAs(window, QStringLiteral("pictures.vorezevu"));
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
     const QString page = QString::fromUtf8(pageFileIn(package));
@@ -163,12 +173,7 @@ TEST_F(PicturesFromFilesTest, PhotosFromTheMenuAndTheToolbarAreSavedWithTheirFil
 
     SKTWindowController *opened = reopen(window, package);
     ASSERT_NE(opened, nullptr);
-    const QList<SKTImage *> read = opened->document()->graphicsOfKind<SKTImage>();
-    ASSERT_EQ(read.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(read[i]->bounds(), added[i]->bounds());
-        EXPECT_EQ(read[i]->imageType(), added[i]->imageType());
-    }
+    EXPECT_EQ(described(opened->document()->graphicsOfKind<SKTImage>()), built);
 }
 
 // In the responsive edition the pattern tile gives a section a background
@@ -188,13 +193,17 @@ TEST_F(PicturesFromFilesTest, SectionBackgroundsAndVideosSurviveSaveAndReopen)
     ASSERT_EQ(sections.size(), 2);
     SKTTable *top = sections[0]->bounds().top() < sections[1]->bounds().top() ? sections[0] : sections[1];
     SKTTable *bottom = top == sections[0] ? sections[1] : sections[0];
+    // Where the middle of a section is in the canvas's own coordinates.
+    const auto middle = [window](const SKTTable *section) {
+        return (section->bounds().center() * window->_graphicView()->viewScale()).toPoint();
+    };
 
     dialogs.openAnswers = {QStringList{picture("pattern.png", 600, 300, "PNG")}};
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Background Pattern"), top->bounds().center().toPoint()));
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Background Pattern"), middle(top)));
     ASSERT_NE(top->tableBackgroundImage(), nullptr);
     const QString pattern = top->tableBackgroundImage()->imageName().value_or(QString());
 
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Video Background"), bottom->bounds().center().toPoint()));
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Video Background"), middle(bottom)));
     VideoBackgroundWindowController *videoWindow =
         window->_graphicView()->imageImportCommands().videoBackgroundWindowController();
     ASSERT_TRUE(videoWindow && videoWindow->isVisible());
@@ -228,10 +237,11 @@ TEST_F(PicturesFromFilesTest, SectionBackgroundsAndVideosSurviveSaveAndReopen)
     EXPECT_EQ(backgrounds, 2);
 
     SKTDocument *page = opened->document();
-    generator.generateSourceCode(page, page->location().pageName, false, false);
+    generator.generateSourceCode(page, page->location().pageName, true, false);
     const QString code = gGeneratedSourceCode;
-    EXPECT_TRUE(code.contains(video)) << code.toStdString();
-    EXPECT_TRUE(code.contains(pattern + QLatin1Char('.'))) << code.toStdString();
+    const QString folder = page->location().pageName + QLatin1Char('/');
+    EXPECT_TRUE(code.contains(QStringLiteral("src=\"%1%2\"").arg(folder, video))) << code.toStdString();
+    EXPECT_TRUE(code.contains(QStringLiteral("url(%1%2o.PNG)").arg(folder, pattern))) << code.toStdString();
 }
 
 } // namespace
