@@ -1,51 +1,23 @@
-#include "LaunchedAppTest.h"
+#include "SavedPageTest.h"
 
-#include "app/DocumentController.h"
-#include "app/WelcomeWindowController.h"
 #include "canvas/ImageImportCommands.h"
-#include "canvas/SKTGraphicView.h"
 #include "canvas/VideoBackgroundWindowController.h"
-#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
-#include "editor/SKTWindowController.h"
-#include "editor/SideBarHost.h"
-#include "editor/sidebar/DragIconView.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
 
-#include "support/ArchiveEntry.h"
-#include "support/ScriptedDialogService.h"
-
-#include <QDrag>
-#include <QDropEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
 // Pictures and backgrounds brought in from files in a launched edition,
 // saved with File > Save As and opened again.
-class PicturesFromFilesTest : public LaunchedAppTest {
+class PicturesFromFilesTest : public SavedPageTest {
 protected:
-    void TearDown() override
-    {
-        closeApplication();
-        AppTest::TearDown();
-    }
-
-    SKTWindowController *openNewPage()
-    {
-        delegate->documentController().openUntitledDocument();
-        SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
-        return window;
-    }
-
     QString file(const QString &name, const QByteArray &data)
     {
         const QString path = files.filePath(name);
@@ -62,70 +34,6 @@ protected:
         return path;
     }
 
-    // Drags the side bar's tile of that title onto the canvas at the point.
-    static bool dropTile(SKTWindowController *window, const QString &title, QPoint at)
-    {
-        for (DragIconView *tile : window->sideBar().gObjectPaletteIcons()) {
-            if (tile->record().objectTitle != title)
-                continue;
-            const QPoint from(20, 20);
-            const QPoint to = from + QPoint(QApplication::startDragDistance() + 5, 0);
-            QTest::mousePress(tile, Qt::LeftButton, {}, from);
-            QMouseEvent move(QEvent::MouseMove, QPointF(to), tile->mapToGlobal(QPointF(to)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(tile, &move);
-            const QDrag *drag = tile->findChild<QDrag *>();
-            if (!drag)
-                return false;
-            SKTGraphicView *canvas = window->_graphicView();
-            QDragEnterEvent enter(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(canvas, &enter);
-            QDropEvent drop(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(canvas, &drop);
-            return drop.isAccepted();
-        }
-        return false;
-    }
-
-    QString saveAs(SKTWindowController *window, const QString &fileName)
-    {
-        const QString package = packages.filePath(fileName);
-        dialogs.saveAnswers = {package};
-        EXPECT_TRUE(choose(window, {"File", "Save As..."}));
-        return package;
-    }
-
-    SKTWindowController *reopen(SKTWindowController *window, const QString &package)
-    {
-        window->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
-        delegate->openFiles({package});
-        SKTWindowController *opened = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(opened && QTest::qWaitForWindowExposed(opened));
-        return opened;
-    }
-
-    static QByteArray pageFileIn(const QString &package)
-    {
-        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
-            if (!entry.name.contains(QLatin1Char('/')) && entry.name.endsWith(QLatin1String(".html")))
-                return entry.data;
-        return {};
-    }
-
-    QStringList alertTexts() const
-    {
-        QStringList texts;
-        for (const AlertRequest &alert : dialogs.alerts)
-            texts << alert.message + QStringLiteral(": ") + alert.informativeText;
-        return texts;
-    }
-
-    PageGenerator generator{[] { return true; }};
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
-    QTemporaryDir packages;
     QTemporaryDir files;
 };
 
@@ -160,7 +68,7 @@ TEST_F(PicturesFromFilesTest, PhotosFromTheMenuAndTheToolbarAreSavedWithTheirFil
     EXPECT_EQ(built, (QStringList{"120x80 PNG", "60x40 JPG"}));
     const QString package = saveAs(window, QStringLiteral("pictures.vorezevu"));
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
-    const QString page = QString::fromUtf8(pageFileIn(package));
+    const QString page = QString::fromUtf8(pageFileIn(package, QStringLiteral("html")));
     const QStringList stored = ArchiveEntry::namesIn(package);
     static const QRegularExpression named(QStringLiteral(R"((image\d+(?:@2x)?\.\w+))"));
     QStringList listed;

@@ -239,23 +239,23 @@ TEST_F(ImageImportCommandsTest, TheCropDialogReplacesOnlyWhenConfirmed)
     const QString original = image->originalImagePath();
     const QByteArray before = digest(original);
 
-    chooseFromContextMenu(image, "launchCropImagePanel");
-    CropImageDialog *dialog = canvas.imageImportCommands().cropImageDialog();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    QTest::mousePress(dialog->pictureArea(), Qt::LeftButton, {}, {10, 20});
-    QTest::mouseMove(dialog->pictureArea(), {60, 70});
-    QTest::mouseRelease(dialog->pictureArea(), Qt::LeftButton, {}, {60, 70});
-    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    // Opens the dialog from the menu, draws from (10, 20) to (60, 70) and
+    // ends it with the button.
+    const auto crop = [&](QDialogButtonBox::StandardButton ending) {
+        chooseFromContextMenu(image, "launchCropImagePanel");
+        CropImageDialog *dialog = canvas.imageImportCommands().cropImageDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QTest::mousePress(dialog->pictureArea(), Qt::LeftButton, {}, {10, 20});
+        QTest::mouseMove(dialog->pictureArea(), {60, 70});
+        QTest::mouseRelease(dialog->pictureArea(), Qt::LeftButton, {}, {60, 70});
+        QTest::mouseClick(dialog->buttons()->button(ending), Qt::LeftButton);
+    };
+    crop(QDialogButtonBox::Cancel);
     EXPECT_EQ(image->inputImage().size(), QSize(200, 100));
     EXPECT_EQ(digest(original), before);
 
-    chooseFromContextMenu(image, "launchCropImagePanel");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    QTest::mousePress(dialog->pictureArea(), Qt::LeftButton, {}, {10, 20});
-    QTest::mouseMove(dialog->pictureArea(), {60, 70});
-    QTest::mouseRelease(dialog->pictureArea(), Qt::LeftButton, {}, {60, 70});
-    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    crop(QDialogButtonBox::Ok);
     EXPECT_EQ(image->inputImage().size(), QSize(50, 50));
     EXPECT_EQ(image->inputImage().pixelColor(0, 0), samplePicture(200, 100).pixelColor(10, 20));
     EXPECT_NE(digest(original), before);

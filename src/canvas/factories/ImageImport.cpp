@@ -7,6 +7,7 @@
 #include "OriginalImageStore.h"
 #include "PictureFile.h"
 #include "SectionEngine.h"
+#include "StateUndo.h"
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -14,11 +15,9 @@
 #include "model/kinds/SKTImage.h"
 #include "platform/PdfPages.h"
 #include "platform/TextForms.h"
-#include "platform/UndoManager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 
 namespace {
 
@@ -60,17 +59,6 @@ struct PictureState {
         image.setBounds(image.bounds());
     }
 };
-
-void registerRestore(UndoManager &undo, const QPointer<SKTImage> &image, const PictureState &state)
-{
-    undo.registerUndo([&undo, image, state] {
-        if (!image)
-            return;
-        const PictureState replaced = PictureState::of(*image);
-        state.applyTo(*image);
-        registerRestore(undo, image, replaced);
-    });
-}
 
 } // namespace
 
@@ -186,7 +174,7 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
 {
     SKTDocument &document = canvas_.document();
     ++document.savingState().documentChangedCounter;
-    registerRestore(document.undoManager(), &image, PictureState::of(image));
+    registerStateRestore(document.undoManager(), QPointer<SKTImage>(&image), PictureState::of(image));
 
     const QString storedType = OriginalImageStore::storedImageType(type);
     image.setImageType(storedType);

@@ -3,15 +3,14 @@
 #include "FactoryCanvas.h"
 #include "OriginalImageStore.h"
 #include "PictureFile.h"
+#include "StateUndo.h"
 
 #include "document/SKTDocument.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTTable.h"
-#include "platform/UndoManager.h"
 
 #include <QColor>
 #include <QDateTime>
-#include <QPointer>
 
 namespace {
 
@@ -44,17 +43,6 @@ struct BackgroundState {
     }
 };
 
-void registerRestore(UndoManager &undo, const QPointer<SKTTable> &table, const BackgroundState &state)
-{
-    undo.registerUndo([&undo, table, state] {
-        if (!table)
-            return;
-        const BackgroundState replaced = BackgroundState::of(*table);
-        state.applyTo(*table);
-        registerRestore(undo, table, replaced);
-    });
-}
-
 } // namespace
 
 std::optional<TableBackgrounds::Failure> TableBackgrounds::applySectionBackgroundImage(SKTTable &table,
@@ -64,7 +52,7 @@ std::optional<TableBackgrounds::Failure> TableBackgrounds::applySectionBackgroun
     if (!picture)
         return Failure{path, std::nullopt};
     SKTDocument &document = canvas_.document();
-    registerRestore(document.undoManager(), &table, BackgroundState::of(table));
+    registerStateRestore(document.undoManager(), QPointer<SKTTable>(&table), BackgroundState::of(table));
 
     const QString type = PictureFile::pictureType(path);
     const QSizeF size = DataCentre::returnNewSize(picture->size(), int(table.bounds().width()));
@@ -107,7 +95,7 @@ std::optional<TableBackgrounds::Failure> TableBackgrounds::applySectionBackgroun
 void TableBackgrounds::removeTableBackgroundImage(SKTTable &table)
 {
     SKTDocument &document = canvas_.document();
-    registerRestore(document.undoManager(), &table, BackgroundState::of(table));
+    registerStateRestore(document.undoManager(), QPointer<SKTTable>(&table), BackgroundState::of(table));
     table.setTableBackgroundImage(nullptr);
     ++document.savingState().documentChangedCounter;
     table.setBounds(table.bounds());
