@@ -1,5 +1,8 @@
 #include "SavedPageTest.h"
 
+#include "app/ActionRouter.h"
+#include "editor/ActionBinding.h"
+
 #include "canvas/ImageImportCommands.h"
 #include "canvas/VideoBackgroundWindowController.h"
 #include "document/SKTDocument.h"
@@ -8,6 +11,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -150,6 +154,37 @@ TEST_F(PicturesFromFilesTest, SectionBackgroundsAndVideosSurviveSaveAndReopen)
     const QString folder = page->location().pageName + QLatin1Char('/');
     EXPECT_TRUE(code.contains(QStringLiteral("src=\"%1%2\"").arg(folder, video))) << code.toStdString();
     EXPECT_TRUE(code.contains(QStringLiteral("url(%1%2o.PNG)").arg(folder, pattern))) << code.toStdString();
+}
+
+// The window offers removing the section's background picture only while
+// it has one; the command reaches the canvas through the window.
+TEST_F(PicturesFromFilesTest, TheWindowRemovesTheBackgroundPictureItShows)
+{
+    launch("Tarnel");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Section - Single Column"), {300, 100}));
+    SKTTable *section = nullptr;
+    for (SKTTable *table : window->document()->graphicsOfKind<SKTTable>())
+        if (table->isSection())
+            section = table;
+    ASSERT_NE(section, nullptr);
+    QAction removal;
+    removal.setProperty(ActionBinding::ActionProperty, QStringLiteral("removeTableBackgroundPattern"));
+    window->validateMenuItem(&removal);
+    EXPECT_FALSE(removal.isVisible());
+
+    dialogs.openAnswers = {QStringList{picture("pattern.png", 600, 300, "PNG")}};
+    const QPoint middle = (section->bounds().center() * window->_graphicView()->viewScale()).toPoint();
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Background Pattern"), middle));
+    ASSERT_NE(section->tableBackgroundImage(), nullptr);
+    window->validateMenuItem(&removal);
+    EXPECT_TRUE(removal.isVisible());
+
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("removeTableBackgroundPattern")));
+    EXPECT_EQ(section->tableBackgroundImage(), nullptr);
+    window->validateMenuItem(&removal);
+    EXPECT_FALSE(removal.isVisible());
 }
 
 } // namespace
