@@ -13,8 +13,6 @@ const QStringList &ActionsToCome::actions()
         "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
         "showMailSettings", "launchImageSettingsModalSheet",
         "showCustomizeCategoriesWindowController", "showProfileSettings",
-        // Elements and arrangement
-        "addImage", "addNewImage",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",
         "sendHTMLEmail", "showSendMailWindow",

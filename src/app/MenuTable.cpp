@@ -71,7 +71,7 @@ const QList<Row> &rows()
         {"moveToBackMenuItem", kEditMenu, "Send to Back", "sendToBack", {}, false},
 
         {"addNewTextboxMenuItem", "insertMenu", "Text Box...", "showTextViewPopOver", {}, false},
-        {"addNewPhotoMenuItem", "insertMenu", "Photo...", "addImage", {}, false},
+        {"addNewPhotoMenuItem", "insertMenu", "Photo...", "addNewImage", {}, false},
         {"addNewGalleryMenuItem", "insertMenu", "Gallery", "addImageGallery", {}, false},
         {"addNewSlideshowMenuItem", "insertMenu", "Slideshow", "addSlideshow", {}, false},
         {"addNewShapeMenuItem", "insertMenu", "Shape...", "showShapePopOver", {}, false},

@@ -10,17 +10,6 @@
 #include "canvas/factories/SnippetFactory.h"
 #include "canvas/factories/TableFactory.h"
 
-#include <QDebug>
-
-namespace {
-
-void notBuilt(QLatin1String factory)
-{
-    qInfo().noquote() << QStringLiteral("Nothing added: the factory %1 is not built yet.").arg(factory);
-}
-
-} // namespace
-
 SectionEngine &CanvasDropFactories::sections() { return canvas_.sections(); }
 
 int CanvasDropFactories::findNextGroupNumber() { return canvas_.document().findNextGroupNumber(); }
@@ -77,8 +66,8 @@ void CanvasDropFactories::addAtPoint(PointFactory factory, const QPointF &point)
     case PointFactory::addSlideshow_drag: canvas_.addSlideshow_drag(point); return;
     case PointFactory::addImageGallery_drag: canvas_.addImageGallery_drag(point); return;
     case PointFactory::addEnlargeablePhoto_drag: canvas_.addEnlargeablePhoto_drag(point); return;
-    case PointFactory::addNewImage_drag:
-    case PointFactory::addNewPDF_drag: notBuilt(name(factory)); return;
+    case PointFactory::addNewImage_drag: canvas_.addNewImage_drag(point); return;
+    case PointFactory::addNewPDF_drag: canvas_.addNewPDF_drag(point); return;
     }
 }
 
@@ -113,12 +102,9 @@ void CanvasDropFactories::newBackground()
     canvas_.update();
 }
 
-void CanvasDropFactories::addSectionBackgroundImage() { notBuilt(QLatin1String("addSectionBackgroundImage")); }
+void CanvasDropFactories::addSectionBackgroundImage() { canvas_.addSectionBackgroundImage(); }
 
-void CanvasDropFactories::launchVideoBackgroundWindowController()
-{
-    notBuilt(QLatin1String("launchVideoBackgroundWindowController"));
-}
+void CanvasDropFactories::launchVideoBackgroundWindowController() { canvas_.launchVideoBackgroundWindowController(); }
 
 PictureFailures CanvasDropFactories::proceedsToAddGalleryImages(const QStringList &paths)
 {

@@ -5,8 +5,7 @@
 class SKTGraphicView;
 
 // The drop factories of a canvas: what palette codes and dropped files make
-// on its page. A factory that is not built yet adds nothing and says so in
-// one log line; wiring it is one line here.
+// on its page.
 class CanvasDropFactories : public DropFactories {
 public:
     explicit CanvasDropFactories(SKTGraphicView &canvas) : canvas_(canvas) {}

@@ -6,6 +6,7 @@
 #include "DropTarget.h"
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
+#include "ImageImportCommands.h"
 #include "InPlaceTextEditor.h"
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
@@ -27,6 +28,7 @@
 #include "canvas/commands/SnippetAutoSize.h"
 #include "canvas/commands/ZoomBubbleMagnifier.h"
 #include "canvas/factories/BackgroundVideoStore.h"
+#include "canvas/factories/ImageImport.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
@@ -110,6 +112,7 @@ SKTGraphicView::SKTGraphicView(QWidget *parent)
       _dropFactories(std::make_unique<CanvasDropFactories>(*this)),
       _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories)),
       _pictureCommands(std::make_unique<PictureCommands>(*this)),
+      _imageImportCommands(std::make_unique<ImageImportCommands>(*this)),
       _propertyPopovers(std::make_unique<PropertyPopovers>(*this)),
       _multipleShapes(std::make_unique<MultipleShapesPopover>(*this)),
       _savedTexts(std::make_unique<SavedTextCommands>(*this))
@@ -1975,6 +1978,38 @@ bool SKTGraphicView::linkShown() { return _propertyPopovers->linkShown(); }
 void SKTGraphicView::applyLinkPopOver() { _propertyPopovers->applyLinkPopOver(); }
 void SKTGraphicView::updateHyperLink() { _propertyPopovers->updateHyperLink(); }
 void SKTGraphicView::saveLink() { _propertyPopovers->saveLink(); }
+
+void SKTGraphicView::addNewImage_drag(const QPointF &point) { _imageImportCommands->addNewImage_drag(point); }
+
+void SKTGraphicView::addNewPDF_drag(const QPointF &point) { _imageImportCommands->addNewPDF_drag(point); }
+
+void SKTGraphicView::addSectionBackgroundImage() { _imageImportCommands->addSectionBackgroundImage(); }
+
+void SKTGraphicView::launchVideoBackgroundWindowController()
+{
+    _imageImportCommands->launchVideoBackgroundWindowController();
+}
+
+bool SKTGraphicView::doesSelectedTableContainBackgroundPattern() const
+{
+    return _imageImportCommands->doesSelectedTableContainBackgroundPattern();
+}
+
+void SKTGraphicView::addNewImage() { _imageImportCommands->addNewImage(); }
+
+void SKTGraphicView::launchReplaceImage() { _imageImportCommands->launchReplaceImage(); }
+
+void SKTGraphicView::launchCropImagePanel() { _imageImportCommands->launchCropImagePanel(); }
+
+void SKTGraphicView::setClickToEnlargeLight() { _imageImportCommands->setClickToEnlarge(ImageImport::Light); }
+
+void SKTGraphicView::setClickToEnlargeDark() { _imageImportCommands->setClickToEnlarge(ImageImport::Dark); }
+
+void SKTGraphicView::setClickToEnlargeClear() { _imageImportCommands->setClickToEnlarge(ImageImport::Clear); }
+
+void SKTGraphicView::disableClickToEnlarge() { _imageImportCommands->disableClickToEnlarge(); }
+
+void SKTGraphicView::removeTableBackgroundImage() { _imageImportCommands->removeTableBackgroundImage(); }
 
 void SKTGraphicView::addImageGallery()
 {

@@ -49,6 +49,7 @@ class CanvasDropFactories;
 class MultipleShapesPopover;
 class SavedTextCommands;
 class DropTarget;
+class ImageImportCommands;
 class PictureCommands;
 class PropertyPopovers;
 class QScrollArea;
@@ -381,6 +382,16 @@ public:
     // The link popover's save: the current slide of the selected slideshow
     // takes the link, and the popover closes.
     void saveSlideLink(const QString &link);
+    // --- Pictures from files and backgrounds (ImageImportCommands) ------------------------
+    // An open panel, then the chosen pictures or PDF pages at the point.
+    void addNewImage_drag(const QPointF &point);
+    void addNewPDF_drag(const QPointF &point);
+    // The selected section plays no video, then takes a chosen picture
+    // behind its cells; the window that picks its video and picture.
+    void addSectionBackgroundImage();
+    void launchVideoBackgroundWindowController();
+    bool doesSelectedTableContainBackgroundPattern() const;
+    ImageImportCommands &imageImportCommands() { return *_imageImportCommands; }
     // The canvas's one popover.
     PopoverSlot &quibPopOver() { return _quibPopOver; }
     PictureCommands &pictureCommands() { return *_pictureCommands; }
@@ -612,6 +623,18 @@ public slots:
     // The selected slideshow's current slide, and its automatic play.
     void deleteSlide();
     void automateSlideShow();
+    // Pictures chosen in an open panel where menu commands insert; the
+    // selected picture replaced from a file or cropped; click-to-enlarge
+    // on the selected pictures; the selected table's background picture
+    // removed.
+    void addNewImage();
+    void launchReplaceImage();
+    void launchCropImagePanel();
+    void setClickToEnlargeLight();
+    void setClickToEnlargeDark();
+    void setClickToEnlargeClear();
+    void disableClickToEnlarge();
+    void removeTableBackgroundImage();
     // The code editor on the selected HTML snippet; its save writes the
     // edited code back into the snippet's own text, whose style stays.
     void showCodeEditor();
@@ -757,6 +780,7 @@ private:
     std::unique_ptr<CanvasDropFactories> _dropFactories;
     std::unique_ptr<DropTarget> _dropTarget;
     std::unique_ptr<PictureCommands> _pictureCommands;
+    std::unique_ptr<ImageImportCommands> _imageImportCommands;
     std::unique_ptr<PropertyPopovers> _propertyPopovers;
     std::unique_ptr<MultipleShapesPopover> _multipleShapes;
     std::unique_ptr<SavedTextCommands> _savedTexts;

@@ -823,7 +823,7 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
     state.publishing = publisher_ && publisher_->isPublishing();
     state.oneSectionSelected = graphicView_->hasOneSectionSelected();
     state.showsAddFormObjects = showAddFormObjects();
-    // Table patterns are not shown in this window yet.
+    state.selectedTableHasBackgroundPattern = doesSelectedTableContainBackgroundPattern();
     return state;
 }
 
@@ -1646,6 +1646,13 @@ void SKTWindowController::refreshTable() { graphicView_->refreshAllTable(); }
 void SKTWindowController::refreshAllTable() { graphicView_->refreshAllTable(); }
 
 void SKTWindowController::configureSectionWindowController() { graphicView_->configureSectionWindowController(); }
+
+void SKTWindowController::removeTableBackgroundPattern() { graphicView_->removeTableBackgroundImage(); }
+
+bool SKTWindowController::doesSelectedTableContainBackgroundPattern() const
+{
+    return graphicView_->doesSelectedTableContainBackgroundPattern();
+}
 
 SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic)
 {

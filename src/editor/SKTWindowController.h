@@ -474,6 +474,10 @@ public:
     Q_INVOKABLE void refreshAllTable();
     // Format > Configure Section Grid…: the canvas's section column editor.
     Q_INVOKABLE void configureSectionWindowController();
+    // The canvas's selected table loses its background picture; shown only
+    // while it has one.
+    Q_INVOKABLE void removeTableBackgroundPattern();
+    bool doesSelectedTableContainBackgroundPattern() const;
 
     // --- What the page document asks of the window -------------------------
     bool hasWindow(const SKTDocument *document) const override;

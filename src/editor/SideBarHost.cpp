@@ -149,7 +149,7 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
     for (const DragIconRecord &row : ObjectsPalette::rows()) {
         // Tiles are made for the rows shown only: the others would never be
         // seen.
-        if (!ObjectsPalette::isShown(row, gPaletteEditionType, pageFileExtension) || ObjectsPalette::isWithheld(row))
+        if (!ObjectsPalette::isShown(row, gPaletteEditionType, pageFileExtension))
             continue;
         auto *tile = new DragIconView(row, documentView);
         tile->setGeometry(0, HeaderHeight + TileHeight * shown, width, TileHeight);

@@ -111,6 +111,9 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
     const QStringList lockAndCentre{"lockObjects", "centerGroup", "centerOnCanvas", "centerWithinGroup"};
     const QStringList placing = lockAndCentre + QStringList{"positionSettingActions", "scrollLockObjects"};
     const QStringList rulers{"showOrHideRulers"};
+    const QStringList pictureCommands{"launchReplaceImage",     "launchCropImagePanel",   "showClickToEnlargeOptions",
+                                      "setClickToEnlargeLight", "setClickToEnlargeDark",  "setClickToEnlargeClear",
+                                      "disableClickToEnlarge"};
     const QStringList clipboard{"cut", "copy", "paste", "duplicate", "delete", "undo", "redo", "addTable"};
     // A text's style can be copied.
     const QStringList textClipboard{"cut",  "copy", "paste",   "duplicate", "delete", "grabCopyStyle",
@@ -119,7 +122,8 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
     const QStringList layerIndex{"applyLayerIndex"};
     const Case cases[] = {
         {"a picture", image, {50, 50},
-         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + layerIndex + arrange + align + placing + rulers},
+         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + pictureCommands + layerIndex + arrange + align
+             + placing + rulers},
         {"a gallery's picture", gallery, {350, 50},
          QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
                      "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}

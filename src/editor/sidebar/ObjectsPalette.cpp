@@ -526,9 +526,3 @@ bool ObjectsPalette::isShown(const DragIconRecord &row, const QString &editionTy
         return false;
     return row.typeArray && (row.typeArray->contains(editionType) || row.typeArray->contains(AllEditions));
 }
-
-bool ObjectsPalette::isWithheld(const DragIconRecord &row)
-{
-    static const QStringList toCome{C::Photo, C::Pdf, C::BackgroundPattern, C::BackgroundPatternVideo};
-    return toCome.contains(row.dragAndDropCodeName);
-}

@@ -29,7 +29,4 @@ public:
     // edition of that code: never the form fields on a plain page, else the
     // rows whose list holds the code or "All".
     static bool isShown(const DragIconRecord &row, const QString &editionType, const QString &pageFileExtension);
-    // Whether the row's element cannot be added yet: its tile is not
-    // offered, rather than dropping to nothing.
-    static bool isWithheld(const DragIconRecord &row);
 };

@@ -100,17 +100,5 @@ TEST(ObjectsPaletteTest, TheDropRouterKnowsEveryPaletteCode)
     }
 }
 
-// The rows whose element cannot be added yet are held back, every other row
-// is offered as its editions say.
-TEST(ObjectsPaletteTest, RowsOfElementsStillToComeAreWithheld)
-{
-    QStringList withheld;
-    for (const DragIconRecord &row : ObjectsPalette::rows())
-        if (ObjectsPalette::isWithheld(row))
-            withheld << row.dragAndDropCodeName;
-    EXPECT_EQ(withheld, (QStringList{ElementCodes::Photo, ElementCodes::Pdf, ElementCodes::BackgroundPattern,
-                                     ElementCodes::BackgroundPatternVideo}));
-}
-
 } // namespace
 

@@ -64,12 +64,11 @@ TEST_F(SideBarTest, OpensOnTheObjectsPaletteWithTheShownTilesStacked)
     const int width = sideBar(window).inspectorView()->width();
     ASSERT_GT(width, 0);
     const QList<DragIconView *> tiles = sideBar(window).gObjectPaletteIcons();
-    // The photo and background tiles are held back until they add anything.
-    ASSERT_EQ(tiles.size(), 21);
+    ASSERT_EQ(tiles.size(), 23);
     for (int n = 0; n < tiles.size(); ++n)
         EXPECT_EQ(tiles[n]->geometry(), QRect(0, 30 + 75 * n, width, 75)) << n;
     FlippedNSView *documentView = window.dragObjectsClipView();
-    EXPECT_EQ(documentView->height(), 75 * 21 + 60);
+    EXPECT_EQ(documentView->height(), 75 * 23 + 60);
     const auto *header = documentView->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->text(), "Drag and drop to add");
