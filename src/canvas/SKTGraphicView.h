@@ -46,6 +46,7 @@ class QAction;
 class CanvasDrag;
 class CanvasDropFactories;
 class DropTarget;
+class GridSettingsWindows;
 class PictureCommands;
 class PropertyPopovers;
 class QScrollArea;
@@ -414,6 +415,8 @@ public:
     static constexpr const char *HiddenForGoodProperty = "hiddenForGood";
     // The code editor, once it was asked for.
     CodeEditorWindowController *codeEditorWindowController() const { return _codeEditorWindowController; }
+    // The table and gallery grid windows, made on first use.
+    GridSettingsWindows &gridSettingsWindows();
     // The last picture file made into an element.
     QString tempImagePath() const { return _tempImagePath; }
     void setTempImagePath(const QString &path) { _tempImagePath = path; }
@@ -546,6 +549,26 @@ public slots:
     void refreshTable();
     void refreshAllTable();
     void refreshTableOfContents();
+    // The selected table's structure (TableStructure) at the cell under the
+    // last touch point, each one undo step: its column moves left or right,
+    // its row up or down, a row or column is inserted there or it is
+    // deleted, the table is transposed. The joins append the front one of
+    // the two selected tables to the other.
+    void moveTableRowLeft();
+    void moveTableRowRight();
+    void moveTableRowUp();
+    void moveTableRowDown();
+    void insertTableRow();
+    void insertTableColumn();
+    void deleteTableRow();
+    void deleteTableColumn();
+    void transformTable();
+    void joinTablesVertically();
+    void joinTablesHorizontally();
+    // The grid windows (GridSettingsWindows) on the selected table and
+    // gallery.
+    void configureTableGrid();
+    void configureGalleryGrid();
     // A gallery or a slideshow where menu commands insert.
     void addImageGallery();
     void addSlideshow();
@@ -697,6 +720,7 @@ private:
     std::unique_ptr<DropTarget> _dropTarget;
     std::unique_ptr<PictureCommands> _pictureCommands;
     std::unique_ptr<PropertyPopovers> _propertyPopovers;
+    std::unique_ptr<GridSettingsWindows> _gridSettingsWindows;
     // Holds the cascade state of pastes, which lives as long as the canvas.
     CanvasClipboard _clipboard{*this};
 };

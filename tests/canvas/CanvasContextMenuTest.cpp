@@ -102,6 +102,8 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
     field->setFormOptionTag(-11);
     SKTLine *line = append(std::make_shared<SKTLine>(), {600, 100, 200, 1});
     SKTText *code = snippet("<b>hi</b>", {600, 200, 200, 100});
+    auto *grid = append(std::make_shared<SKTTable>(), {900, 0, 200, 100});
+    grid->setGridType(QStringLiteral("table"));
 
     struct Case {
         const char *what;
@@ -124,11 +126,11 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
         {"a picture", image, {50, 50},
          clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + arrange + align + placing + rulers},
         {"a gallery's picture", gallery, {350, 50},
-         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
+         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "configureGalleryGrid", "replaceGalleryImage", "deleteGalleryImage",
                      "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}
              + arrange + align + placing + rulers},
         {"a gallery's empty spot", gallery, {450, 150},
-         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"} + arrange + align + placing
+         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "configureGalleryGrid", "addTable"} + arrange + align + placing
              + rulers},
         {"a slideshow", slideshow, {100, 400},
          QStringList{"deleteSlide", "replaceSlide", "linkSlide", "automateSlideShow", "addSlideshowImage", "paste",
@@ -141,6 +143,13 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
          clipboard + arrange + align + lockAndCentre + QStringList{"showArrowOptions", "drawStartArrow", "drawEndArrow"}
              + rulers},
         {"a snippet", code, {610, 210}, clipboard + arrange + align + placing + QStringList{"showCodeEditor"} + rulers},
+        {"a table", grid, {950, 50},
+         clipboard
+             + QStringList{"tableEditMenu", "moveTableRowLeft", "moveTableRowRight", "moveTableRowUp",
+                           "moveTableRowDown", "insertTableRow", "insertTableColumn", "deleteTableRow",
+                           "deleteTableColumn", "transformTable", "joinTablesVertically", "joinTablesHorizontally",
+                           "configureTableGrid", "applyLinkPopOver", "applyTooltip"}
+             + arrange + align + placing + rulers},
         {"nothing selected", nullptr, {1000, 900}, {"paste", "undo", "redo", "addTable", "showOrHideRulers"}},
     };
     for (const Case &c : cases) {
