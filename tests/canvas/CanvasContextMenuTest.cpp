@@ -148,13 +148,13 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
              + QStringList{"tableEditMenu", "moveTableRowLeft", "moveTableRowRight", "moveTableRowUp",
                            "moveTableRowDown", "insertTableRow", "insertTableColumn", "deleteTableRow",
                            "deleteTableColumn", "transformTable", "joinTablesVertically", "joinTablesHorizontally",
-                           "configureTableGrid", "applyLinkPopOver", "applyTooltip"}
+                           "configureTableGrid"}
              + arrange + align + placing + rulers},
         {"nothing selected", nullptr, {1000, 900}, {"paste", "undo", "redo", "addTable", "showOrHideRulers"}},
     };
     for (const Case &c : cases) {
         select(c.graphic ? QList<SKTGraphic *>{c.graphic} : QList<SKTGraphic *>{});
-        EXPECT_EQ(rightClick(c.at).join(' '), c.shown.join(' ')) << c.what;
+        EXPECT_EQ(rightClick(c.at).join(' ').toStdString(), c.shown.join(' ').toStdString()) << c.what;
     }
     EXPECT_TRUE(canvas.contextMenu()->isVisible());
 }

@@ -67,6 +67,7 @@ protected:
         table->setImageArray(records);
         canvas.table = table;
         TableRefresh(canvas).refreshTable();
+        canvas.page.undoManager().removeAllActions();
         return table;
     }
     // The last touch point in the middle of the cell.
@@ -120,6 +121,11 @@ protected:
             .arg(frame.y())
             .arg(frame.width())
             .arg(frame.height());
+    }
+    void clearPage()
+    {
+        while (canvas.page.graphicsCount() > 0)
+            canvas.page.removeGraphicsAtIndexes({0});
     }
     // The command as the canvas runs it: one undo group.
     void run(const std::function<void(TableStructure &)> &command)
@@ -187,7 +193,7 @@ TEST_F(TableStructureTest, EachCommandReshapesTheGridAtTheCurrentCell)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        canvas.page.removeGraphicsAtIndexes({0});
+        clearPage();
         gTableCellImages = c.cellImages;
         SKTTable *table = grid(c.rows, c.columns, 'a', 20, c.pictures);
         const QRectF frame = table->bounds();
@@ -225,8 +231,7 @@ TEST_F(TableStructureTest, UndoBringsTheTableBackWholeInOneStep)
     gTableCellImages = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        canvas.page.removeGraphicsAtIndexes({0});
-        canvas.page.undoManager().removeAllActions();
+        clearPage();
         SKTTable *table = grid(3, 2, 'a', 20, {{"p", 0, 0}, {"q", 2, 1}});
         const QString before = shape(*table);
         touch(*table, 0, 0);
