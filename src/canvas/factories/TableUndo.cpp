@@ -7,31 +7,17 @@
 
 namespace {
 
-template <typename Record>
-std::vector<Record> valuesOf(const QList<std::shared_ptr<Record>> &records)
-{
-    std::vector<Record> values;
-    values.reserve(size_t(records.size()));
-    for (const auto &record : records)
-        values.push_back(record ? *record : Record());
-    return values;
-}
+using StatePointer = std::shared_ptr<const TableUndo::State>;
 
-template <typename Record>
-void putBack(const QList<std::shared_ptr<Record>> &records, const std::vector<Record> &values)
+// The state is shared by the undo and what it registers, never copied:
+// a large table holds thousands of records.
+void registerState(UndoManager &undo, const QPointer<SKTTable> &table, StatePointer state)
 {
-    for (qsizetype i = 0; i < records.size(); ++i)
-        if (records[i])
-            *records[i] = values[size_t(i)];
-}
-
-void registerState(UndoManager &undo, const QPointer<SKTTable> &table, const TableUndo::State &state)
-{
-    undo.registerUndo([&undo, table, state] {
+    undo.registerUndo([&undo, table, state = std::move(state)] {
         if (!table)
             return;
-        registerState(undo, table, TableUndo::stateOf(*table));
-        TableUndo::restore(*table, state);
+        registerState(undo, table, std::make_shared<const TableUndo::State>(TableUndo::stateOf(*table)));
+        TableUndo::restore(*table, *state);
     });
 }
 
@@ -41,9 +27,15 @@ TableUndo::State TableUndo::stateOf(const SKTTable &table)
 {
     State state;
     state.cells = table.cellHelperArray();
-    state.cellValues = valuesOf(state.cells);
+    state.cellPlaces.reserve(size_t(state.cells.size()));
+    for (const myTextViewPointer &cell : std::as_const(state.cells))
+        state.cellPlaces.push_back(cell ? CellPlace{cell->rowSpot(), cell->columnSpot(), cell->width(),
+                                                    cell->height(), cell->fixedWidthFlag(), cell->fixedHeightFlag()}
+                                        : CellPlace());
     state.pictures = table.imageArray();
-    state.pictureValues = valuesOf(state.pictures);
+    state.picturePlaces.reserve(size_t(state.pictures.size()));
+    for (const TransformViewPointer &picture : std::as_const(state.pictures))
+        state.picturePlaces.push_back(picture ? QPoint(picture->rowSpot(), picture->columnSpot()) : QPoint());
     state.numOfRows = table.numOfRows();
     state.numOfColumns = table.numOfColumns();
     state.padding = table.padding();
@@ -55,8 +47,24 @@ TableUndo::State TableUndo::stateOf(const SKTTable &table)
 
 void TableUndo::restore(SKTTable &table, const State &state)
 {
-    putBack(state.cells, state.cellValues);
-    putBack(state.pictures, state.pictureValues);
+    for (qsizetype i = 0; i < state.cells.size(); ++i) {
+        myTextView *cell = state.cells[i].get();
+        if (!cell)
+            continue;
+        const CellPlace &place = state.cellPlaces[size_t(i)];
+        cell->setRowSpot(place.row);
+        cell->setColumnSpot(place.column);
+        cell->setWidth(place.width);
+        cell->setHeight(place.height);
+        cell->setFixedWidthFlag(place.fixedWidth);
+        cell->setFixedHeightFlag(place.fixedHeight);
+    }
+    for (qsizetype i = 0; i < state.pictures.size(); ++i) {
+        if (TransformView *picture = state.pictures[i].get()) {
+            picture->setRowSpot(state.picturePlaces[size_t(i)].x());
+            picture->setColumnSpot(state.picturePlaces[size_t(i)].y());
+        }
+    }
     table.setCellHelperArray(state.cells);
     table.setImageArray(state.pictures);
     table.setNumOfRows(state.numOfRows);
@@ -72,5 +80,5 @@ void TableUndo::restore(SKTTable &table, const State &state)
 
 void TableUndo::registerRestore(UndoManager &undo, SKTTable &table)
 {
-    registerState(undo, QPointer<SKTTable>(&table), stateOf(table));
+    registerState(undo, QPointer<SKTTable>(&table), std::make_shared<const State>(stateOf(table)));
 }
