@@ -45,12 +45,10 @@ void showInFront(QWidget &window)
     window.activateWindow();
 }
 
-void whiteFixedTitle(CheckBoxControl &checkmark)
+// White on the window's dark ground, as the window titles its marks.
+void titleFixed(CheckBoxControl &checkmark)
 {
     checkmark.setText(QCoreApplication::translate("TableGridWindowController", "Fixed"));
-    QPalette palette = checkmark.palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    checkmark.setPalette(palette);
 }
 
 template <typename Control, typename Answer>
@@ -156,12 +154,12 @@ void GridSettingsWindows::configureTableGrid()
     for (int column = 1; column <= target->numOfColumns(); ++column)
         w.columnWidthPopUpButton()->addItemWithTitle(
             QCoreApplication::translate("TableGridWindowController", "Column %1").arg(column));
-    whiteFixedTitle(*w.fixedWidthCheckmark());
+    titleFixed(*w.fixedWidthCheckmark());
     w.rowHeightPopUpButton()->clear();
     for (int row = 1; row <= target->numOfRows(); ++row)
         w.rowHeightPopUpButton()->addItemWithTitle(
             QCoreApplication::translate("TableGridWindowController", "Row %1").arg(row));
-    whiteFixedTitle(*w.fixedHeightCheckmark());
+    titleFixed(*w.fixedHeightCheckmark());
     w.columnWidthPopUpButton()->selectItemAtIndex(0);
     w.rowHeightPopUpButton()->selectItemAtIndex(0);
     w.widthTextField()->setFormat(NumberField::Format::Integer);

@@ -7,6 +7,7 @@
 #include "editor/controls/Stepper.h"
 #include "editor/controls/ValueSlider.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,14 +17,24 @@
 
 namespace {
 
-// The window is dark, so its own texts are white.
+// The window is dark, so its labels and marks are titled in white; the
+// fields and buttons keep their own colours.
 void darken(QWidget &window)
 {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0x3a, 0x3a, 0x3c));
-    palette.setColor(QPalette::WindowText, Qt::white);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+    QList<QWidget *> titled;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        titled << label;
+    for (QCheckBox *checkmark : window.findChildren<QCheckBox *>())
+        titled << checkmark;
+    for (QWidget *widget : std::as_const(titled)) {
+        QPalette white = widget->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        widget->setPalette(white);
+    }
 }
 
 template <typename Control>
@@ -66,7 +77,6 @@ TableGridWindowController::TableGridWindowController(QWidget *parent)
 {
     setObjectName(QStringLiteral("TableGridWindowController"));
     setWindowTitle(QCoreApplication::translate("TableGridWindowController", WindowTitle));
-    darken(*this);
 
     auto *counts = new QFormLayout;
     counts->addRow(tr("Columns:"), row({numOfColumnsTextField_, columnStepper_}));
@@ -83,6 +93,7 @@ TableGridWindowController::TableGridWindowController(QWidget *parent)
     layout->addWidget(sameWidthForAllColumnsCheckmark_);
     layout->addWidget(sameHeightForAllRowsCheckmark_);
     layout->addWidget(saveButton_, 0, Qt::AlignRight);
+    darken(*this);
     windowDidLoad();
 }
 
