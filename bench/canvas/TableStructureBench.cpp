@@ -1,8 +1,5 @@
 #include "CanvasBenchPage.h"
 
-#include "canvas/factories/TableBuilder.h"
-#include "canvas/factories/TableCells.h"
-
 #include "model/kinds/SKTTable.h"
 #include "platform/UndoManager.h"
 
@@ -26,20 +23,7 @@ void runOnTable(benchmark::State &state, Command command)
     canvas.bindGraphics(&document);
     canvas.bindSelectionIndexes(&selection);
     const int side = int(state.range(0));
-    TableKeys keys;
-    keys.columns = side;
-    keys.rows = side;
-    keys.padding = 5;
-    keys.bounds = QRectF(10, 10, 0, 0);
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            myTextViewPointer cell = TableCells::createNewTableCell();
-            TableCells::setSpot(*cell, row, column);
-            cell->setWidth(60);
-            cell->setHeight(30);
-            keys.cells.append(cell);
-        }
-    }
+    const TableKeys keys = squareTableKeys(side, QRectF(10, 10, 0, 0));
     SKTTable *table = TableBuilder(canvas).insertOnTop(keys, TableBuilder::Stamp::None);
     canvas.assignNewSelectedTable(table, {});
     canvas.refreshTable();

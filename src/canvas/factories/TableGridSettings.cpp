@@ -8,6 +8,7 @@
 #include "model/kinds/SKTTable.h"
 
 #include <algorithm>
+#include <functional>
 
 SKTTable *TableGridSettings::tableOnPage() const
 {
@@ -37,88 +38,90 @@ void TableGridSettings::setRowHeightOf(SKTTable &table, int row, int height)
             cell->setHeight(height);
 }
 
-void TableGridSettings::setColumnWidth(int column, int width)
+void TableGridSettings::change(const std::function<void(SKTTable &)> &work)
 {
     SKTTable *table = tableOnPage();
     if (!table)
         return;
     TableUndo::registerRestore(canvas_.document().undoManager(), *table);
-    setColumnWidthOf(*table, column, width);
-    table->refreshLayout();
+    work(*table);
+}
+
+void TableGridSettings::setColumnWidth(int column, int width)
+{
+    change([column, width](SKTTable &table) {
+        setColumnWidthOf(table, column, width);
+        table.refreshLayout();
+    });
 }
 
 void TableGridSettings::setRowHeight(int row, int height)
 {
-    SKTTable *table = tableOnPage();
-    if (!table)
-        return;
-    TableUndo::registerRestore(canvas_.document().undoManager(), *table);
-    setRowHeightOf(*table, row, height);
-    table->refreshLayout();
+    change([row, height](SKTTable &table) {
+        setRowHeightOf(table, row, height);
+        table.refreshLayout();
+    });
 }
 
 void TableGridSettings::setColumnFixed(int column, bool fixed)
 {
-    SKTTable *table = tableOnPage();
-    if (!table)
-        return;
-    TableUndo::registerRestore(canvas_.document().undoManager(), *table);
-    for (const myTextViewPointer &cell : table->cellHelperArray())
-        if (cell && cell->columnSpot() == column)
-            cell->setFixedWidthFlag(fixed ? 1 : 0);
-    table->alignCells();
-    table->refreshLayout();
+    change([column, fixed](SKTTable &table) {
+        for (const myTextViewPointer &cell : table.cellHelperArray())
+            if (cell && cell->columnSpot() == column)
+                cell->setFixedWidthFlag(fixed ? 1 : 0);
+        table.alignCells();
+        table.refreshLayout();
+    });
 }
 
 void TableGridSettings::setRowFixed(int row, bool fixed)
 {
-    SKTTable *table = tableOnPage();
-    if (!table)
-        return;
-    TableUndo::registerRestore(canvas_.document().undoManager(), *table);
-    for (const myTextViewPointer &cell : table->cellHelperArray())
-        if (cell && cell->rowSpot() == row)
-            cell->setFixedHeightFlag(fixed ? 1 : 0);
-    table->alignCells();
-    table->refreshLayout();
+    change([row, fixed](SKTTable &table) {
+        for (const myTextViewPointer &cell : table.cellHelperArray())
+            if (cell && cell->rowSpot() == row)
+                cell->setFixedHeightFlag(fixed ? 1 : 0);
+        table.alignCells();
+        table.refreshLayout();
+    });
 }
 
 void TableGridSettings::save(const Saved &saved)
 {
-    SKTTable *table = tableOnPage();
-    if (!table)
-        return;
-    TableUndo::registerRestore(canvas_.document().undoManager(), *table);
-    table->setSameHeightForAllRowsFlag(saved.sameHeightForAllRows ? 1 : 0);
-    table->setSameWidthForAllColumnsFlag(saved.sameWidthForAllColumns ? 1 : 0);
-    const QRectF frame = table->bounds();
-    const int border = table->borderWidth();
-    const int spacing = table->padding();
+    change([this, &saved](SKTTable &table) { saveInto(table, saved); });
+}
+
+void TableGridSettings::saveInto(SKTTable &table, const Saved &saved)
+{
+    table.setSameHeightForAllRowsFlag(saved.sameHeightForAllRows ? 1 : 0);
+    table.setSameWidthForAllColumnsFlag(saved.sameWidthForAllColumns ? 1 : 0);
+    const QRectF frame = table.bounds();
+    const int border = table.borderWidth();
+    const int spacing = table.padding();
     if (saved.sameHeightForAllRows) {
-        const int height = sharedExtent(frame.height(), border, spacing, table->numOfRows());
-        for (const myTextViewPointer &cell : table->cellHelperArray())
+        const int height = sharedExtent(frame.height(), border, spacing, table.numOfRows());
+        for (const myTextViewPointer &cell : table.cellHelperArray())
             if (cell)
                 cell->setHeight(height);
-        table->refreshLayout();
+        table.refreshLayout();
     }
     if (saved.sameWidthForAllColumns) {
-        const int width = sharedExtent(frame.width(), border, spacing, table->numOfColumns());
-        for (const myTextViewPointer &cell : table->cellHelperArray())
+        const int width = sharedExtent(frame.width(), border, spacing, table.numOfColumns());
+        for (const myTextViewPointer &cell : table.cellHelperArray())
             if (cell)
                 cell->setWidth(width);
-        table->refreshLayout();
+        table.refreshLayout();
     }
     if (!saved.sameWidthForAllColumns && saved.columnWidth) {
-        setColumnWidthOf(*table, saved.chosenColumn, *saved.columnWidth);
-        table->refreshLayout();
+        setColumnWidthOf(table, saved.chosenColumn, *saved.columnWidth);
+        table.refreshLayout();
     }
     if (!saved.sameHeightForAllRows && saved.rowHeight) {
-        setRowHeightOf(*table, saved.chosenRow, *saved.rowHeight);
-        table->refreshLayout();
+        setRowHeightOf(table, saved.chosenRow, *saved.rowHeight);
+        table.refreshLayout();
     }
     if (saved.spacing)
-        table->setPadding(*saved.spacing);
-    table->setNumOfColumns(std::clamp(saved.columns, 1, SKTTable::MaxGridCount));
-    table->setNumOfRows(std::clamp(saved.rows, 1, SKTTable::MaxGridCount));
+        table.setPadding(*saved.spacing);
+    table.setNumOfColumns(std::clamp(saved.columns, 1, SKTTable::MaxGridCount));
+    table.setNumOfRows(std::clamp(saved.rows, 1, SKTTable::MaxGridCount));
     TableRefresh(canvas_).refreshTable();
 }

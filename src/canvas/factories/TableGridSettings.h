@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 class FactoryCanvas;
@@ -49,8 +50,11 @@ public:
 
 private:
     SKTTable *tableOnPage() const;
-    void setColumnWidthOf(SKTTable &table, int column, int width);
-    void setRowHeightOf(SKTTable &table, int row, int height);
+    // The work on the selected table, after the undo that brings it back.
+    void change(const std::function<void(SKTTable &)> &work);
+    void saveInto(SKTTable &table, const Saved &saved);
+    static void setColumnWidthOf(SKTTable &table, int column, int width);
+    static void setRowHeightOf(SKTTable &table, int row, int height);
 
     FactoryCanvas &canvas_;
 };
