@@ -2,6 +2,8 @@
 
 #include "canvas/GraphicSelection.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/factories/TableBuilder.h"
+#include "canvas/factories/TableCells.h"
 
 #include "document/SKTDocument.h"
 #include "model/kinds/SKTCircle.h"
@@ -108,3 +110,24 @@ struct CanvasPage {
     GraphicSelection selection;
     SKTGraphicView canvas;
 };
+
+// The keys of a side x side table of default cells 60 x 30 in the bounds,
+// spacing 5.
+inline TableKeys squareTableKeys(int side, const QRectF &bounds)
+{
+    TableKeys keys;
+    keys.columns = side;
+    keys.rows = side;
+    keys.padding = 5;
+    keys.bounds = bounds;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            myTextViewPointer cell = TableCells::createNewTableCell();
+            TableCells::setSpot(*cell, row, column);
+            cell->setWidth(60);
+            cell->setHeight(30);
+            keys.cells.append(cell);
+        }
+    }
+    return keys;
+}

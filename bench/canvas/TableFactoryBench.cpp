@@ -48,20 +48,7 @@ void BM_RefreshTableAfterRowAndColumn(benchmark::State &state)
 {
     CanvasPage page;
     const int side = int(state.range(0));
-    TableKeys keys;
-    keys.columns = side;
-    keys.rows = side;
-    keys.padding = 5;
-    keys.bounds = QRectF(10, 10, 100, 100);
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            myTextViewPointer cell = TableCells::createNewTableCell();
-            TableCells::setSpot(*cell, row, column);
-            cell->setWidth(60);
-            cell->setHeight(30);
-            keys.cells.append(cell);
-        }
-    }
+    const TableKeys keys = squareTableKeys(side, QRectF(10, 10, 100, 100));
     SKTTable *table = TableBuilder(page.canvas).insertOnTop(keys, TableBuilder::Stamp::None);
     page.canvas.assignNewSelectedTable(table, {});
     UndoManager &undo = page.document.undoManager();

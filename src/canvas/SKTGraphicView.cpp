@@ -7,6 +7,7 @@
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
 #include "ImageImportCommands.h"
+#include "GridSettingsWindows.h"
 #include "InPlaceTextEditor.h"
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
@@ -40,6 +41,7 @@
 #include "canvas/factories/SnippetFactory.h"
 #include "canvas/factories/TableFactory.h"
 #include "canvas/factories/TableRefresh.h"
+#include "canvas/factories/TableStructure.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "canvas/factories/TextRecordFactory.h"
 #include "canvas/factories/ZoomBubbleFactory.h"
@@ -1883,6 +1885,55 @@ void SKTGraphicView::refreshTableOfContents()
 {
     runCommand([this] { TableRefresh(*this).refreshTableOfContents(); });
 }
+
+namespace {
+
+using TableAxis = TableStructure::Axis;
+
+// The front one of exactly two selected tables joins the other.
+void joinSelectedTables(SKTGraphicView &canvas, TableStructure::Join direction)
+{
+    const QList<SKTGraphic *> selected = canvas.selectedGraphics();
+    if (gResponsiveLayoutMode || selected.size() != 2)
+        return;
+    auto *giver = qobject_cast<SKTTable *>(selected[0]);
+    auto *receiver = qobject_cast<SKTTable *>(selected[1]);
+    if (giver && receiver)
+        TableStructure(canvas).join(*giver, *receiver, direction);
+}
+
+} // namespace
+
+void SKTGraphicView::moveTableRowLeft() { runCommand([this] { TableStructure(*this).move(TableAxis::Columns, -1); }); }
+void SKTGraphicView::moveTableRowRight() { runCommand([this] { TableStructure(*this).move(TableAxis::Columns, 1); }); }
+void SKTGraphicView::moveTableRowUp() { runCommand([this] { TableStructure(*this).move(TableAxis::Rows, -1); }); }
+void SKTGraphicView::moveTableRowDown() { runCommand([this] { TableStructure(*this).move(TableAxis::Rows, 1); }); }
+void SKTGraphicView::insertTableRow() { runCommand([this] { TableStructure(*this).insert(TableAxis::Rows); }); }
+void SKTGraphicView::insertTableColumn() { runCommand([this] { TableStructure(*this).insert(TableAxis::Columns); }); }
+void SKTGraphicView::deleteTableRow() { runCommand([this] { TableStructure(*this).remove(TableAxis::Rows); }); }
+void SKTGraphicView::deleteTableColumn() { runCommand([this] { TableStructure(*this).remove(TableAxis::Columns); }); }
+void SKTGraphicView::transformTable() { runCommand([this] { TableStructure(*this).transpose(); }); }
+
+void SKTGraphicView::joinTablesVertically()
+{
+    runCommand([this] { joinSelectedTables(*this, TableStructure::Join::Vertically); });
+}
+
+void SKTGraphicView::joinTablesHorizontally()
+{
+    runCommand([this] { joinSelectedTables(*this, TableStructure::Join::Horizontally); });
+}
+
+GridSettingsWindows &SKTGraphicView::gridSettingsWindows()
+{
+    if (!_gridSettingsWindows)
+        _gridSettingsWindows = std::make_unique<GridSettingsWindows>(*this);
+    return *_gridSettingsWindows;
+}
+
+void SKTGraphicView::configureTableGrid() { gridSettingsWindows().configureTableGrid(); }
+
+void SKTGraphicView::configureGalleryGrid() { gridSettingsWindows().configureGalleryGrid(); }
 
 // --- Galleries, slideshows and panels ---------------------------------------------------------
 

@@ -50,6 +50,7 @@ class MultipleShapesPopover;
 class SavedTextCommands;
 class DropTarget;
 class ImageImportCommands;
+class GridSettingsWindows;
 class PictureCommands;
 class PropertyPopovers;
 class QScrollArea;
@@ -452,6 +453,8 @@ public:
     static constexpr const char *HiddenForGoodProperty = "hiddenForGood";
     // The code editor, once it was asked for.
     CodeEditorWindowController *codeEditorWindowController() const { return _codeEditorWindowController; }
+    // The table and gallery grid windows, made on first use.
+    GridSettingsWindows &gridSettingsWindows();
     // The last picture file made into an element.
     QString tempImagePath() const { return _tempImagePath; }
     void setTempImagePath(const QString &path) { _tempImagePath = path; }
@@ -598,6 +601,26 @@ public slots:
     void refreshTable();
     void refreshAllTable();
     void refreshTableOfContents();
+    // The selected table's structure (TableStructure) at the cell under the
+    // last touch point, each one undo step: its column moves left or right,
+    // its row up or down, a row or column is inserted there or it is
+    // deleted, the table is transposed. The joins append the front one of
+    // the two selected tables to the other.
+    void moveTableRowLeft();
+    void moveTableRowRight();
+    void moveTableRowUp();
+    void moveTableRowDown();
+    void insertTableRow();
+    void insertTableColumn();
+    void deleteTableRow();
+    void deleteTableColumn();
+    void transformTable();
+    void joinTablesVertically();
+    void joinTablesHorizontally();
+    // The grid windows (GridSettingsWindows) on the selected table and
+    // gallery.
+    void configureTableGrid();
+    void configureGalleryGrid();
     // A gallery or a slideshow where menu commands insert.
     void addImageGallery();
     void addSlideshow();
@@ -784,6 +807,7 @@ private:
     std::unique_ptr<PropertyPopovers> _propertyPopovers;
     std::unique_ptr<MultipleShapesPopover> _multipleShapes;
     std::unique_ptr<SavedTextCommands> _savedTexts;
+    std::unique_ptr<GridSettingsWindows> _gridSettingsWindows;
     // Holds the cascade state of pastes, which lives as long as the canvas.
     CanvasClipboard _clipboard{*this};
 };

@@ -94,6 +94,8 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
     field->setFormOptionTag(-11);
     SKTLine *line = append(std::make_shared<SKTLine>(), {600, 100, 200, 1});
     SKTText *code = snippet("<b>hi</b>", {600, 200, 200, 100});
+    auto *grid = append(std::make_shared<SKTTable>(), {900, 0, 200, 100});
+    grid->setGridType(QStringLiteral("table"));
 
     struct Case {
         const char *what;
@@ -125,12 +127,12 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
          clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + pictureCommands + layerIndex + arrange + align
              + placing + rulers},
         {"a gallery's picture", gallery, {350, 50},
-         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "replaceGalleryImage", "deleteGalleryImage",
-                     "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}
+         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "configureGalleryGrid", "replaceGalleryImage",
+                     "deleteGalleryImage", "configureGalleryImageCaption", "moveImageDown", "moveImageLeft", "moveImageRight", "addTable"}
              + layerIndex + arrange + align + placing + rulers},
         {"a gallery's empty spot", gallery, {450, 150},
-         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "addTable"} + layerIndex + arrange + align
-             + placing + rulers},
+         QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "configureGalleryGrid", "addTable"}
+             + layerIndex + arrange + align + placing + rulers},
         {"a slideshow", slideshow, {100, 400},
          QStringList{"deleteSlide", "replaceSlide", "linkSlide", "automateSlideShow", "addSlideshowImage", "paste",
                      "delete", "undo", "redo", "addTable"}
@@ -146,6 +148,13 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
              + QStringList{"showCodeEditor", "autoAdjustSnippetSize", "savedTextOptions", "launchSavedTextWindow",
                            "addToSavedTextWindow", "pullFromSavedText"}
              + rulers},
+        {"a table", grid, {950, 50},
+         textClipboard
+             + QStringList{"tableEditMenu", "moveTableRowLeft", "moveTableRowRight", "moveTableRowUp",
+                           "moveTableRowDown", "insertTableRow", "insertTableColumn", "deleteTableRow",
+                           "deleteTableColumn", "transformTable", "joinTablesVertically", "joinTablesHorizontally",
+                           "configureTableGrid"}
+             + layerIndex + arrange + align + placing + rulers},
         {"nothing selected", nullptr, {1000, 900}, {"paste", "undo", "redo", "addTable", "showOrHideRulers"}},
     };
     for (const Case &c : cases) {
