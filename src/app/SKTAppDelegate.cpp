@@ -328,6 +328,8 @@ bool SKTAppDelegate::confirmReplacingFolder(const QString &path)
 
 void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages)
 {
+    if (!documentController_->closeDocumentsInFolder(siteFolderPath))
+        return;
     UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, siteFolderPath);
     const QString workFolder = SiteOpening::makeSiteWorkFolder(siteFolderPath);
     // The pages are unpacked into the work folder; without one they would
