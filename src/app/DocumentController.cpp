@@ -60,10 +60,8 @@ SKTDocument *DocumentController::openUntitledDocument() { return addDocument(std
 
 SKTDocument *DocumentController::openDocumentWithContentsOfURL(const QString &path)
 {
-    if (SKTDocument *open = documentShowing(path)) {
-        showWindow(shownWindow(open));
-        return open;
-    }
+    if (showWindowOfPackage(path, nullptr))
+        return documentShowing(path);
     auto document = std::make_unique<SKTDocument>();
     document->setFileURL(path);
     if (const OperationResult read = document->refreshDocument(); !read) {
@@ -87,10 +85,8 @@ void DocumentController::openDocument()
         const std::optional<QString> path = askForPackage();
         if (!path || !shown)
             return;
-        if (SKTDocument *open = documentShowing(*path); open && open != shown) {
-            showWindow(shownWindow(open));
+        if (showWindowOfPackage(*path, shown))
             return;
-        }
         shown->setFileURL(*path);
         if (const OperationResult read = shown->refreshDocument(); !read)
             reportOpeningFailure(read.errorText());
@@ -108,6 +104,15 @@ SKTDocument *DocumentController::documentShowing(const QString &packagePath) con
             return entry.document.get();
     }
     return nullptr;
+}
+
+bool DocumentController::showWindowOfPackage(const QString &packagePath, const SKTDocument *except)
+{
+    SKTDocument *open = documentShowing(packagePath);
+    if (!open || open == except)
+        return false;
+    showWindow(shownWindow(open));
+    return true;
 }
 
 bool DocumentController::closeDocumentsInFolder(const QString &folderPath)

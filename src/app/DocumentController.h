@@ -47,6 +47,7 @@ public:
     // The open document whose package is that one, shown in a window; null
     // when no window shows it.
     SKTDocument *documentShowing(const QString &packagePath) const;
+    bool showWindowOfPackage(const QString &packagePath, const SKTDocument *except) override;
     // Closes the windows of the pages read from packages in the folder,
     // each after the question about its unsaved changes (a page saved on
     // that question closes too); false, with the rest left open, when the

@@ -285,6 +285,18 @@ TEST_F(SiteOpeningTest, APageIsNeverOpenInTwoWindows)
     delegate->openFiles({pageA});
     EXPECT_EQ(controller.documents().size(), 1);
     EXPECT_EQ(controller.mainWindowController(), siteWindow);
+
+    // Another page of the site opened alone, then chosen in the site's list:
+    // its lone window again, and the site window keeps its page.
+    SKTDocument *pageB = controller.openDocumentWithContentsOfURL(QDir(path).filePath("b.vorezevu"));
+    ASSERT_NE(pageB, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([siteWindow] { return siteWindow->grabQuibButtonWithPageName("b.vorezevu"); }));
+    siteWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.mainWindowController() == siteWindow; }));
+    siteWindow->switchToPage(siteWindow->grabQuibButtonWithPageName("b.vorezevu"));
+    EXPECT_EQ(controller.mainWindowController(), windowOf(pageB));
+    EXPECT_EQ(siteWindow->document()->fileURL(), pageA);
+    EXPECT_EQ(controller.documents().size(), 2);
 }
 
 // A new site holds the chosen template as the edition's page, or else the
