@@ -80,7 +80,7 @@ void BM_DesignForm(benchmark::State &state)
     ensureApplication();
     SKTDocument document;
     fillPage(document, int(state.range(0)));
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     for (auto _ : state) {
         generator.generateSourceCode(&document, QStringLiteral("index"), false, false);
         benchmark::DoNotOptimize(gGeneratedSourceCode.size());

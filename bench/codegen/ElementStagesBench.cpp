@@ -267,7 +267,7 @@ void designForm(benchmark::State &state, const std::function<void(SKTDocument &,
     ensureApplication();
     SKTDocument document;
     fill(document, int(state.range(0)));
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     for (auto _ : state) {
         generator.generateSourceCode(&document, QStringLiteral("index"), false, false);
         benchmark::DoNotOptimize(gGeneratedSourceCode.size());
@@ -292,7 +292,7 @@ void responsive(benchmark::State &state, const std::function<void(SKTDocument &,
     gResponsiveLayoutMode = true;
     SKTDocument document;
     fill(document, int(state.range(0)));
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     const bool publish = state.range(1) != 0;
     for (auto _ : state) {
         generator.generateSourceCode(&document, QStringLiteral("index"), publish, false);
@@ -362,7 +362,7 @@ void BM_PhotoFiles(benchmark::State &state)
         photos.push_back(image);
     }
     insertAll(document, photos);
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     if (originalsPresent)
         generator.generateSourceCode(&document, QStringLiteral("index"), false, true);
     for (auto _ : state) {

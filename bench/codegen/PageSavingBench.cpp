@@ -55,7 +55,7 @@ public:
 
 private:
     QTemporaryDir root_;
-    PageGenerator generator_{[] { return true; }};
+    PageGenerator generator_;
     ScopedSeam<CodeGenerationServices> generatorSeam_{&generator_};
 };
 

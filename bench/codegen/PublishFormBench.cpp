@@ -118,7 +118,7 @@ void BM_PublishForm(benchmark::State &state)
     ensureApplication();
     SKTDocument document;
     fillSections(document, int(state.range(0)), int(state.range(1)));
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     for (auto _ : state) {
         generator.generateSourceCode(&document, QStringLiteral("index"), true, false);
         benchmark::DoNotOptimize(gGeneratedSourceCode.size());
@@ -143,7 +143,7 @@ void BM_PublishFormPage(benchmark::State &state)
     ensureApplication();
     SKTDocument document;
     fillSections(document, int(state.range(0)), int(state.range(1)), true);
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     for (auto _ : state) {
         generator.generateSourceCode(&document, QStringLiteral("index"), true, false);
         benchmark::DoNotOptimize(gGeneratedSourceCode.size());

@@ -12,7 +12,9 @@
 #include "publish/SharingWindowServices.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +35,14 @@ void uninstallIfInstalled(Services *services)
         Services::uninstall();
 }
 
+// A package's path in one spelling, links resolved where the file exists.
+QString samePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 } // namespace
 
 DocumentController::DocumentController(QObject *parent) : QObject(parent) {}
@@ -50,6 +60,8 @@ SKTDocument *DocumentController::openUntitledDocument() { return addDocument(std
 
 SKTDocument *DocumentController::openDocumentWithContentsOfURL(const QString &path)
 {
+    if (showWindowOfPackage(path, nullptr))
+        return documentShowing(path);
     auto document = std::make_unique<SKTDocument>();
     document->setFileURL(path);
     if (const OperationResult read = document->refreshDocument(); !read) {
@@ -67,16 +79,67 @@ void DocumentController::openDocument()
             openDocumentWithContentsOfURL(*path);
         return;
     }
-    shown->canCloseDocument([shown](bool shouldClose) {
+    shown->canCloseDocument([this, shown](bool shouldClose) {
         if (!shouldClose || !shown)
             return;
         const std::optional<QString> path = askForPackage();
         if (!path || !shown)
             return;
+        if (showWindowOfPackage(*path, shown))
+            return;
         shown->setFileURL(*path);
         if (const OperationResult read = shown->refreshDocument(); !read)
             reportOpeningFailure(read.errorText());
     });
+}
+
+SKTDocument *DocumentController::documentShowing(const QString &packagePath) const
+{
+    if (packagePath.isEmpty())
+        return nullptr;
+    const QString wanted = samePath(packagePath);
+    for (const OpenDocument &entry : documents_) {
+        const QString file = entry.document->fileURL();
+        if (!file.isEmpty() && shownWindow(entry.document.get()) && samePath(file) == wanted)
+            return entry.document.get();
+    }
+    return nullptr;
+}
+
+bool DocumentController::showWindowOfPackage(const QString &packagePath, const SKTDocument *except)
+{
+    SKTDocument *open = documentShowing(packagePath);
+    if (!open || open == except)
+        return false;
+    showWindow(shownWindow(open));
+    return true;
+}
+
+bool DocumentController::closeDocumentsInFolder(const QString &folderPath)
+{
+    const QString folder = samePath(folderPath);
+    for (SKTDocument *document : documents()) {
+        const QString file = document->fileURL();
+        if (file.isEmpty() || !shownWindow(document) || samePath(QFileInfo(file).absolutePath()) != folder)
+            continue;
+        bool closes = false;
+        document->canCloseDocument([&closes](bool shouldClose) { closes = shouldClose; });
+        if (!closes && document->isDocumentEdited())
+            return false;
+        // Saved or given up on the question: closing does not ask again.
+        document->setDocumentEdited(false);
+        for (SKTWindowController *window : windowControllers(document))
+            window->close();
+    }
+    return true;
+}
+
+SKTWindowController *DocumentController::shownWindow(const SKTDocument *document) const
+{
+    for (SKTWindowController *window : windowControllers(document))
+        if (window->isVisible())
+            return window;
+    return nullptr;
 }
 
 std::optional<QString> DocumentController::askForPackage()

@@ -33,14 +33,26 @@ public:
     // A new empty page of the running edition, in its window, shown.
     SKTDocument *openUntitledDocument();
     // The page document of the package, read and shown in a window of its
-    // own; null when it cannot be read, after telling the user why.
+    // own; null when it cannot be read, after telling the user why. A page
+    // is edited in one window only: when a window shows the package
+    // already, that window comes forward with its document.
     SKTDocument *openDocumentWithContentsOfURL(const QString &path) override;
     // The Open command: a package of the edition's kind or a form page
     // chosen in the open panel replaces the page of the main window, once
     // the question about its unsaved changes allows it (a page that cannot
     // be read is reported and the window keeps its page); with no editor
-    // window the package opens in a new one.
+    // window the package opens in a new one. A package another window
+    // shows brings that window forward instead.
     void openDocument();
+    // The open document whose package is that one, shown in a window; null
+    // when no window shows it.
+    SKTDocument *documentShowing(const QString &packagePath) const;
+    bool showWindowOfPackage(const QString &packagePath, const SKTDocument *except) override;
+    // Closes the windows of the pages read from packages in the folder,
+    // each after the question about its unsaved changes (a page saved on
+    // that question closes too); false, with the rest left open, when the
+    // user keeps one.
+    bool closeDocumentsInFolder(const QString &folderPath);
     // Takes the document in and shows it in its window.
     SKTDocument *addDocument(std::unique_ptr<SKTDocument> document);
     // Makes the document's window, unless it has one already.
@@ -70,6 +82,7 @@ signals:
 private:
     static std::optional<QString> askForPackage();
     static void reportOpeningFailure(const QString &errorText);
+    SKTWindowController *shownWindow(const SKTDocument *document) const;
     SKTWindowController *addWindowController(SKTDocument *document);
     void showWindow(SKTWindowController *window);
     void makeMain(SKTWindowController *window);

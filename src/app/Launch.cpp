@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "ApplicationNames.h"
 #include "DocumentController.h"
 #include "PageScriptingBus.h"
 #include "ProgressWindowPresenter.h"
@@ -75,8 +76,8 @@ int Launch::run(QApplication &app)
     if (parser.isSet(editionOption))
         bundle.displayName = parser.value(editionOption);
 
-    // The user defaults and the working folders live under this name.
-    QApplication::setApplicationName(QStringLiteral("quib"));
+    // The user defaults and the working folders live under these names.
+    ApplicationNames::apply();
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);

@@ -426,6 +426,8 @@ bool SKTAppDelegate::confirmReplacingFolder(const QString &path)
 
 void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages)
 {
+    if (!documentController_->closeDocumentsInFolder(siteFolderPath))
+        return;
     UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, siteFolderPath);
     templateChooser_->forgetIcons();
     const QString workFolder = SiteOpening::makeSiteWorkFolder(siteFolderPath);

@@ -114,7 +114,9 @@ public:
     Q_INVOKABLE void saveNewWebsite(QObject *sender = nullptr) { addNewWebsite(sender); }
     // Opens the site folder: a new work folder holding every page unpacked,
     // the first page by name in an editor window on the site. A folder
-    // without pages is reported, with a way to choose another.
+    // without pages is reported, with a way to choose another. Pages of the
+    // site open in windows of their own are saved or given up and closed
+    // first; kept open, the site does not open.
     void launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages);
     // The folder panel, then the site chosen there.
     Q_INVOKABLE void openWebsite(QObject *sender = nullptr);

@@ -9,7 +9,7 @@
 // sheet and script), html5shiv and respond. Each comes from a CDN that serves
 // the npm packages byte for byte, with the SHA-384 of the file as its
 // integrity; the application's resources hold the same files, of which a
-// preview without a network uses the first three next to the page.
+// preview uses the first three next to the page.
 class FrameworkLinks {
 public:
     FrameworkLinks() = delete;
@@ -24,7 +24,7 @@ public:
         Kind kind;
         // The link names the character set.
         bool utf8Charset;
-        // A preview without a network links the copy next to the page.
+        // A preview links the copy next to the page.
         bool localCopyForPreview;
     };
 

@@ -85,13 +85,6 @@ constexpr Stage elementStages[] = {
 
 } // namespace
 
-PageGenerator::PageGenerator() : PageGenerator(&DataCentre::isInternetConnection) {}
-
-PageGenerator::PageGenerator(Reachability isInternetConnection)
-    : isInternetConnection_(std::move(isInternetConnection))
-{
-}
-
 void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pageName, bool publish,
                                        bool imagesChanged)
 {
@@ -118,7 +111,9 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
         ResponsivePasses::arrangeSections(run);
     run.parts.formCode = FormMailer::generateFormCode(run);
 
-    const bool localFrameworks = gPreviewGenerationPass && !isInternetConnection_();
+    // A route alone does not prove the CDN reachable; the preview links the
+    // copies it writes beside the page.
+    const bool localFrameworks = gPreviewGenerationPass;
     const DesignHeadPieces pieces = DesignForm::headPieces(run, localFrameworks);
     FrameworkLinks::transferJquery(document->location().tempSavePathLocal);
     if (gSeparateCssFile) {

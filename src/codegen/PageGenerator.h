@@ -2,8 +2,6 @@
 
 #include "document/CodeGenerationServices.h"
 
-#include <functional>
-
 struct PageGenerationRun;
 
 // The page generator: turns a page document's elements and settings into
@@ -19,13 +17,6 @@ struct PageGenerationRun;
 // document's own.
 class PageGenerator : public CodeGenerationServices {
 public:
-    // Whether the network can be reached; asked only while a preview
-    // generates, which links local framework copies without a network.
-    using Reachability = std::function<bool()>;
-
-    PageGenerator();
-    explicit PageGenerator(Reachability isInternetConnection);
-
     void generateSourceCode(SKTDocument *document, const QString &pageName, bool publish,
                             bool imagesChanged) override;
     // Galleries and tables are numbered from the back: the back-most is 0.
@@ -41,6 +32,4 @@ private:
     static void settlePageWidth(PageGenerationRun &run);
     static void settlePageColor(PageGenerationRun &run);
     static void renameProfilePage(SKTDocument &document);
-
-    Reachability isInternetConnection_;
 };

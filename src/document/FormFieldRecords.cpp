@@ -38,6 +38,10 @@ myTextViewPointer fieldRecord(const QRectF &frame, const std::optional<QString> 
     record->textView().setBackgroundColor(background);
     record->textView().setTextColor(kDarkGrey);
     record->textView().setBorderLine(border);
+    // A drawn border is at least 1 wide; the field has that width before it
+    // is first drawn, so what is saved does not depend on the canvas.
+    if (border == kSolidBorder)
+        record->textView().setBorderWidth(1);
     record->setTextColorString(colorHex);
     record->setBorderHexColorString(colorHex);
     record->setColorString(fill);

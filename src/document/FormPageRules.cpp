@@ -172,6 +172,8 @@ myTextViewPointer optionButton(const M &read, bool radio, const SKTDocument &doc
     field->setFormType(read.formType());
     field->setFormTag(read.formTag());
     field->setFormOptionTag(read.formOptionTag());
+    // Their rule names no family: the default, as a new button has.
+    field->setFamilyName(read.familyName());
     copyPlacement(read, *field);
     return field;
 }

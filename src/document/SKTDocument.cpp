@@ -227,7 +227,8 @@ void SKTDocument::resetTemplateName(const QString &name)
 
 QString SKTDocument::windowTitle() const
 {
-    const QString &pageTitle = pageSettings_.pageOfficialName;
+    const QString pageTitle =
+        pageSettings_.pageOfficialName.trimmed().isEmpty() ? QString() : pageSettings_.pageOfficialName;
     if (fileURL_.isEmpty())
         return pageTitle;
     const QString fileName = QFileInfo(fileURL_).fileName();

@@ -138,7 +138,8 @@ public:
     void resetTemplateName(const QString &name);
     // The title of the page's windows: the page title, followed by the
     // package's file name in parentheses unless the edition names files
-    // after titles; the file name alone for a page without a title.
+    // after titles; the file name alone for a page without a title (a
+    // title of blanks, as a profile without names gets, counts as none).
     QString windowTitle() const;
     // Announces windowTitle() when it is not empty.
     void updateWindowTitle();

@@ -18,4 +18,7 @@ public:
     // The page document of the package, read and shown in a window of its
     // own; null when it cannot be read (the user is told why).
     virtual SKTDocument *openDocumentWithContentsOfURL(const QString &) { return nullptr; }
+    // Brings forward the window of another document read from the package;
+    // false when no other window shows it.
+    virtual bool showWindowOfPackage(const QString &, const SKTDocument *) { return false; }
 };

@@ -217,7 +217,11 @@ void PageList::refreshPageIcons(const QString &searchText)
 
     const int columnCount = columns();
     const qsizetype rows = (shown_.size() + columnCount - 1) / columnCount;
-    const int listWidth = layout_.pageListingView()->width();
+    QScrollArea *scrollView = layout_.pageListingView();
+    // The tiles share what the list's own scroll bar leaves; the top bar
+    // above it spans the side bar.
+    const int sideBarWidth = scrollView->width();
+    const int listWidth = scrollView->maximumViewportSize().width();
     const int tileWidth = std::max(listWidth, MinimumListWidth) / columnCount;
     const int imageSide = int(ImageShare * tileWidth);
     const bool greetingCards = gAppDisplayName == QLatin1String(kGreetingCardEdition);
@@ -260,11 +264,10 @@ void PageList::refreshPageIcons(const QString &searchText)
             buttonTiles_.at(i)->hide();
     }
 
-    QScrollArea *scrollView = layout_.pageListingView();
     clipView_->setGeometry(0, scrollView->y(), listWidth, listHeight);
     searchField_->setGeometry(searchField_->x(), kSearchFieldY,
-                              listWidth - menuButton_->width() - 2 * menuButton_->x(), kTopBarItemHeight);
-    summaryLabel_->setGeometry(summaryLabel_->x(), kSummaryY, listWidth, summaryLabel_->height());
+                              sideBarWidth - menuButton_->width() - 2 * menuButton_->x(), kTopBarItemHeight);
+    summaryLabel_->setGeometry(summaryLabel_->x(), kSummaryY, sideBarWidth, summaryLabel_->height());
 }
 
 QString PageList::publishName(const SitePage &page)

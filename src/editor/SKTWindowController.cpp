@@ -464,6 +464,11 @@ SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *
 {
     if (!document_ || !button)
         return PageSwitch::NotRead;
+    // A page is edited in one window: the window showing it alone comes
+    // forward instead.
+    if (DocumentControllerServices::current().showWindowOfPackage(
+            QDir(openWebsiteFolderPath()).filePath(button->pageName()), document_))
+        return PageSwitch::NotRead;
     searchField_->clearFocus();
     graphicView_->setFocus();
     QuibNSButton *shownButton = grabQuibButtonWithPageName(QFileInfo(document_->fileURL()).fileName());

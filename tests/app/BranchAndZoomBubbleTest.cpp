@@ -47,7 +47,7 @@ protected:
         canvas->changeSelectionIndexes({canvas->boundDocument()->indexOfGraphic(graphic)});
     }
 
-    PageGenerator generator{[] { return true; }};
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam{&dialogs};

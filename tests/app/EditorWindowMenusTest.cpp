@@ -93,7 +93,7 @@ protected:
         std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
         MemorySecretStore secrets;
         ScopedSeam<SecretStore> secretSeam{&secrets};
-        PageGenerator generator{[] { return true; }};
+        PageGenerator generator;
         ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
         ScriptedDialogService dialogs;
         ScopedSeam<DialogService> dialogSeam{&dialogs};
@@ -376,7 +376,7 @@ TEST_F(EditorWindowMenusTest, ThePublishMenuAndTheFtpButtonOpenTheConnectionShee
 // published page, which is the same text in an absolute-layout edition.
 TEST_F(EditorWindowMenusTest, SourceCodeShowsThePagesDesignForm)
 {
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     launch("Kestrane Label Maker");
     gCurrentLabelSheetName = QStringLiteral("Address Labels");
@@ -947,7 +947,7 @@ TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
 {
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     launch("HTML Quib Pro");
     QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));
@@ -1009,7 +1009,7 @@ TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
 {
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     launch("HTML Quib Pro");
     QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -75,6 +77,48 @@ TEST(Launch, EveryEditionStartsToItsFirstWindow)
                 EXPECT_TRUE(kAllowedNotice.match(line).hasMatch()) << line.toStdString();
         }
     }
+}
+
+// The defaults and data an earlier version kept without an organisation
+// name are where the application looks for them after its first start;
+// defaults already under the names are not replaced.
+TEST(Launch, EarlierDefaultsAndDataAreCarriedOver)
+{
+    QTemporaryDir home;
+    const QDir config(home.filePath("config"));
+    const QDir data(home.filePath("data"));
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("XDG_DATA_HOME", data.path());
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    const auto start = [&environment] {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program(), {"--edition", "HTML Quib Pro", "--quit-after-launch"});
+        return process.waitForFinished(60000) && process.exitCode() == 0;
+    };
+
+    ASSERT_TRUE(write(config.filePath("Unknown Organization/quib.conf"), "[General]\ncarried=earlier\n"));
+    ASSERT_TRUE(write(data.filePath("quib/shop/products.plist"), "kept"));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(read(config.filePath("Quib/quib.conf")).contains("carried=earlier"));
+    EXPECT_EQ(read(data.filePath("Quib/quib/shop/products.plist")), "kept");
+    EXPECT_FALSE(QFileInfo::exists(data.filePath("quib")));
+
+    ASSERT_TRUE(write(config.filePath("Unknown Organization/quib.conf"), "[General]\ncarried=again\n"));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(read(config.filePath("Quib/quib.conf")).contains("carried=earlier"));
 }
 
 } // namespace

@@ -23,8 +23,10 @@
 // tear-down calls closeApplication() before forgetting its own settings.
 class LaunchedAppTest : public AppTest {
 protected:
+    // Each launch starts from no edition's settings, as a new process does.
     void launch(const QString &displayName)
     {
+        resetEditionSettings();
         const BundleInfo bundle = testBundle(displayName);
         delegate->applicationWillFinishLaunching(bundle);
         delegate->applicationDidFinishLaunching();

@@ -72,7 +72,7 @@ protected:
         return texts;
     }
 
-    PageGenerator generator{[] { return true; }};
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam{&dialogs};

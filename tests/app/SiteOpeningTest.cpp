@@ -4,6 +4,7 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/SiteOpening.h"
+#include "codegen/PageGenerator.h"
 #include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionTable.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,6 +222,81 @@ TEST_F(SiteOpeningTest, OpenSinglePageOpensAPageOfNoSite)
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "The page could not be opened");
     EXPECT_EQ(delegate->documentController().documents().size(), 1);
+}
+
+// A page is edited in one window: opening it again, alone or through the
+// open panel of another window, brings its window forward; opening its
+// site first saves or gives up and closes the lone window, and the answer
+// Cancel keeps the lone window and leaves the site closed.
+TEST_F(SiteOpeningTest, APageIsNeverOpenInTwoWindows)
+{
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    launch("HTML Quib Pro");
+    const QString path = site("Site", {{"a.vorezevu", 1}, {"b.vorezevu", 2}});
+    const QString pageA = QDir(path).filePath("a.vorezevu");
+    DocumentController &controller = delegate->documentController();
+    const auto windowOf = [&controller](SKTDocument *document) {
+        return document ? controller.windowControllers(document).value(0) : nullptr;
+    };
+    SKTDocument *alone = controller.openDocumentWithContentsOfURL(pageA);
+    ASSERT_NE(alone, nullptr);
+    const QPointer<SKTWindowController> aloneWindow = windowOf(alone);
+    SKTDocument *other = controller.openDocumentWithContentsOfURL(QDir(path).filePath("b.vorezevu"));
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(controller.mainWindowController(), windowOf(other));
+
+    delegate->openFiles({QDir(path).filePath("./a.vorezevu")});
+    EXPECT_EQ(controller.documents().size(), 2);
+    EXPECT_EQ(controller.mainWindowController(), aloneWindow.data()) << "the window holding it comes forward";
+
+    // File > Open in the other window, choosing the page: its window again.
+    windowOf(other)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.mainWindowController() == windowOf(other); }));
+    dialogs.openAnswers = {QStringList{pageA}};
+    controller.openDocument();
+    ASSERT_EQ(dialogs.openPanels.size(), 1);
+    EXPECT_EQ(controller.mainWindowController(), aloneWindow.data());
+    EXPECT_EQ(other->fileURL(), QDir(path).filePath("b.vorezevu")) << "the other window keeps its page";
+    windowOf(other)->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.documents().size() == 1; }));
+
+    // Its site: Cancel on the question about the lone window's changes,
+    // then No.
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+    alone->setDocumentEdited(true);
+    dialogs.alertAnswers = {2};
+    delegate->launchSelectedWebsite(path, false);
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "This file has changed");
+    EXPECT_EQ(controller.documents(), QList<SKTDocument *>{alone});
+    EXPECT_TRUE(aloneWindow && aloneWindow->isVisible());
+
+    dialogs.alertAnswers = {1};
+    delegate->launchSelectedWebsite(path, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aloneWindow.isNull(); }));
+    ASSERT_EQ(controller.documents().size(), 1);
+    SKTWindowController *siteWindow = controller.mainWindowController();
+    ASSERT_NE(siteWindow, nullptr);
+    EXPECT_EQ(siteWindow->openWebsiteFolderPath(), path);
+    EXPECT_EQ(openedPage(), pageA);
+
+    // The page the site shows, opened alone: the site's window.
+    delegate->openFiles({pageA});
+    EXPECT_EQ(controller.documents().size(), 1);
+    EXPECT_EQ(controller.mainWindowController(), siteWindow);
+
+    // Another page of the site opened alone, then chosen in the site's list:
+    // its lone window again, and the site window keeps its page.
+    SKTDocument *pageB = controller.openDocumentWithContentsOfURL(QDir(path).filePath("b.vorezevu"));
+    ASSERT_NE(pageB, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([siteWindow] { return siteWindow->grabQuibButtonWithPageName("b.vorezevu"); }));
+    siteWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.mainWindowController() == siteWindow; }));
+    siteWindow->switchToPage(siteWindow->grabQuibButtonWithPageName("b.vorezevu"));
+    EXPECT_EQ(controller.mainWindowController(), windowOf(pageB));
+    EXPECT_EQ(siteWindow->document()->fileURL(), pageA);
+    EXPECT_EQ(controller.documents().size(), 2);
 }
 
 // A new site holds the chosen template as the edition's page, or else the

@@ -62,7 +62,7 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
     image->set_contents(picture);
     page.insertGraphics({text, image}, {0, 1});
 
-    PageGenerator([] { return false; }).generateSourceCode(&page, location.pageName, false, true);
+    PageGenerator().generateSourceCode(&page, location.pageName, false, true);
     ASSERT_TRUE(gGeneratedSourceCode.contains("padding:5px;border-style:solid;border-width:2px;"));
     const QString pagePath = work.filePath(QStringLiteral("index.html"));
     ASSERT_TRUE(PageTextCodec::writeFile(pagePath, gGeneratedSourceCode));
@@ -158,7 +158,7 @@ TEST(PageGeometry, SectionColumnsStackOnNarrowWindowsAndKeepTheirGaps)
                          sectionText("{{510, 20}, {200, 40}}", "Roboto"), section},
                         {0, 1, 2, 3});
 
-    PageGenerator([] { return false; }).generateSourceCode(&page, location.pageName, true, false);
+    PageGenerator().generateSourceCode(&page, location.pageName, true, false);
     ASSERT_TRUE(gGeneratedSourceCode.contains("<div class=\"row index_section1\">"));
     const QString pagePath = work.filePath(QStringLiteral("index.html"));
     ASSERT_TRUE(PageTextCodec::writeFile(pagePath, gGeneratedSourceCode));

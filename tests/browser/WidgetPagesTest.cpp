@@ -78,7 +78,7 @@ protected:
     // Generates the page offline and writes it beside its framework copies.
     QString writePage(bool publish)
     {
-        PageGenerator([] { return false; }).generateSourceCode(&page, page.location().pageName, publish, false);
+        PageGenerator().generateSourceCode(&page, page.location().pageName, publish, false);
         const QString path = work.filePath(QStringLiteral("index.html"));
         EXPECT_TRUE(PageTextCodec::writeFile(path, gGeneratedSourceCode));
         return path;

@@ -96,9 +96,9 @@ inline void makePlainPage(SKTDocument &document)
 }
 
 // Generates the page's design form twice; the two texts must be the same.
-inline QString generateTwice(SKTDocument &document, bool isInternetConnection = true)
+inline QString generateTwice(SKTDocument &document)
 {
-    PageGenerator generator([isInternetConnection] { return isInternetConnection; });
+    PageGenerator generator;
     generator.generateSourceCode(&document, document.location().pageName, false, false);
     const QString first = gGeneratedSourceCode;
     generator.generateSourceCode(&document, document.location().pageName, false, false);

@@ -287,7 +287,7 @@ TEST(DesignFormReadBack, PicturesLinesAndFieldsWriteTheSameTextAfterBeingReadBac
     line->setTemplateName(QStringLiteral("index"));
     line->setDrawEndArrow(true);
     page.insertGraphic(line, 0);
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     generator.generateSourceCode(&page, QStringLiteral("index"), false, true);
     const QString written = gGeneratedSourceCode;
 

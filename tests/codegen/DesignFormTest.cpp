@@ -273,7 +273,7 @@ TEST(DesignForm, ProfileBlocksFollowThePageAndNameIt)
         {"Owner First Name", "Anna"}, {"Owner Last Name", "Berg"}, {"Pet Chart Number", "17"}};
     // The head keeps the title the run began with; the title marker has the
     // new one, which later runs take.
-    PageGenerator(([] { return true; })).generateSourceCode(&document, "index", false, false);
+    PageGenerator().generateSourceCode(&document, "index", false, false);
     EXPECT_TRUE(gGeneratedSourceCode.contains("<title>Home</title>"));
     const QString page = generateTwice(document);
     EXPECT_TRUE(page.contains("<title>Anna Berg 17</title>"));
@@ -429,7 +429,7 @@ TEST(DesignForm, TypedEntitiesAndBracketsComeBackAndShowAsTyped)
         const QString design = generateTwice(document);
         EXPECT_EQ(textReadBack(design).toStdString(), text.toStdString());
         EXPECT_EQ(shownText(design, "text0").toStdString(), text.toStdString());
-        PageGenerator(([] { return true; })).generateSourceCode(&document, "index", true, false);
+        PageGenerator().generateSourceCode(&document, "index", true, false);
         EXPECT_EQ(shownText(gGeneratedSourceCode, "text0").toStdString(), text.toStdString());
     }
 }

@@ -256,7 +256,7 @@ TEST(FormMailer, HostileSettingsAndLabelsGiveValidPhpThatKeepsThemAsText)
         }
         page.insertGraphic(formField("textLabel", 9, -99, hostile, 500), 0);
         page.insertGraphic(formField("text", 9, -99, QString(), 530), 0);
-        PageGenerator generator([] { return true; });
+        PageGenerator generator;
         generator.generateSourceCode(&page, page.location().pageName, c.responsive, false);
         const QString written = gGeneratedSourceCode;
         expectValidPhp(written, c.name);
@@ -339,7 +339,7 @@ protected:
 
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> installed{&secrets};
-    PageGenerator generator{[] { return true; }};
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     SKTDocument page;
 };

@@ -61,7 +61,7 @@ inline void makeContactForm(SKTDocument &page, bool withSubmitButton = true)
 // The page's design form, generated once.
 inline QString generateOnce(SKTDocument &page)
 {
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     generator.generateSourceCode(&page, page.location().pageName, false, false);
     return gGeneratedSourceCode;
 }

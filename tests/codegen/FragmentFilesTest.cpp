@@ -81,7 +81,7 @@ void makeSectionPage(SKTDocument &document)
 
 void publish(SKTDocument &document)
 {
-    PageGenerator([] { return true; }).generateSourceCode(&document, document.location().pageName, true, false);
+    PageGenerator().generateSourceCode(&document, document.location().pageName, true, false);
 }
 
 TEST(FragmentFiles, APublishedPageKeepsItsPartsAndRewritesOnlyThoseThatChanged)

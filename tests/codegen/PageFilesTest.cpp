@@ -82,7 +82,7 @@ TEST_F(PageFilesTest, BackgroundPictureIsSavedWhenThePageShowsItsOwn)
         settings.useBaseTemplateFlag = c.useBaseTemplateFlag;
         settings.backgroundImageFlag = 1;
         settings.backgroundImage = picture();
-        PageGenerator([] { return true; }).generateSourceCode(&document, document.location().pageName, false, false);
+        PageGenerator().generateSourceCode(&document, document.location().pageName, false, false);
         const QString folder = work + u'/' + c.pageName;
         EXPECT_EQ(QFile::exists(folder + QStringLiteral("/background.PNG")), c.saved);
         EXPECT_EQ(QFile::exists(folder + QStringLiteral("/backgroundo.PNG")), c.saved);
@@ -196,22 +196,22 @@ TEST(FrameworkLinks, EachIntegrityIsTheHashOfItsCopy)
     }
 }
 
-TEST(FrameworkLinks, APreviewWithoutNetworkLinksTheLocalCopies)
+// A preview links the copies it writes beside the page, whether or not the
+// network seems reachable; the page as saved and published links the CDN.
+TEST(FrameworkLinks, APreviewLinksTheLocalCopies)
 {
     const struct {
         bool previewPass;
-        bool online;
         const char *links;
     } cases[] = {
-        {false, false, "framework-links.txt"},
-        {true, true, "framework-links.txt"},
-        {true, false, "framework-links-local.txt"},
+        {false, "framework-links.txt"},
+        {true, "framework-links-local.txt"},
     };
     for (const auto &c : cases) {
         gPreviewGenerationPass = c.previewPass;
         SKTDocument document;
         makePlainPage(document);
-        const QString page = generateTwice(document, c.online);
+        const QString page = generateTwice(document);
         EXPECT_TRUE(page.contains("content=\"IE=edge\"/>\n\n" + readDataFile(QString::fromLatin1(c.links)) + "\n"))
             << c.links;
     }

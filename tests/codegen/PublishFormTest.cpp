@@ -42,9 +42,9 @@ void makeResponsivePage(SKTDocument &document)
     gResponsiveLayoutMode = true;
 }
 
-QString publishedPage(SKTDocument &document, bool isInternetConnection = true)
+QString publishedPage(SKTDocument &document)
 {
-    PageGenerator generator([isInternetConnection] { return isInternetConnection; });
+    PageGenerator generator;
     generator.generateSourceCode(&document, document.location().pageName, true, false);
     return gGeneratedSourceCode;
 }
@@ -123,13 +123,13 @@ TEST(PublishForm, GoldenPages)
         const char *name;
         const char *golden;
         std::function<void(SKTDocument &)> setUp;
-        bool isInternetConnection;
+        bool preview;
         // Written by hand as a change of the golden page.
         QString from;
         QString to;
     } cases[] = {
-        {"normal", "publish-normal.html", addTextSection, true, {}, {}},
-        {"preview without a network", "publish-normal.html", addTextSection, false, "@@FRAMEWORK_LINKS@@\n",
+        {"normal", "publish-normal.html", addTextSection, false, {}, {}},
+        {"preview", "publish-normal.html", addTextSection, true, "@@FRAMEWORK_LINKS@@\n",
          "@@LOCAL_FRAMEWORK_LINKS@@\n"},
         {"form", "publish-form.html",
          [](SKTDocument &document) {
@@ -139,7 +139,7 @@ TEST(PublishForm, GoldenPages)
              document.pageSettings().customHeaderCode = QStringLiteral("  <script>go()</script>");
              document.insertGraphic(section(), 0);
          },
-         true, {}, {}},
+         false, {}, {}},
         {"mail", "publish-mail.html",
          [](SKTDocument &document) {
              gAppDisplayName = QStringLiteral("Brask Responsive Email Zezuvavi");
@@ -150,7 +150,7 @@ TEST(PublishForm, GoldenPages)
              document.insertGraphic(band, 0);
              document.insertGraphic(imageElement({{key("bounds"), key("{{10, 60}, {200, 100}}")}}), 0);
          },
-         true, {}, {}},
+         false, {}, {}},
         {"background picture", "publish-background.html",
          [](SKTDocument &document) {
              PageSettings &settings = document.pageSettings();
@@ -159,7 +159,7 @@ TEST(PublishForm, GoldenPages)
              settings.backgroundImageType = QStringLiteral("JPG");
              settings.centreFlag = 1;
          },
-         true, {}, {}},
+         false, {}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,10 +167,10 @@ TEST(PublishForm, GoldenPages)
         resetRuntimeState();
         SKTDocument document;
         makeResponsivePage(document);
-        gPreviewGenerationPass = !c.isInternetConnection;
+        gPreviewGenerationPass = c.preview;
         c.setUp(document);
         const QString expected = publishedGolden(c.golden, c.from, c.to);
-        const QString page = publishedPage(document, c.isInternetConnection);
+        const QString page = publishedPage(document);
         EXPECT_EQ(page.toStdString(), expected.toStdString());
         EXPECT_EQ(divProblems(page), QStringList());
     }

@@ -147,7 +147,7 @@ protected:
     int made = 0;
     SteppingClock clock;
     ScopedSeam<Clock> clockSeam{&clock};
-    PageGenerator generator{[] { return true; }};
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam{&dialogs};

@@ -321,7 +321,7 @@ TEST(TablePages, PagesOfTablesAndSnippetsAreStableAndPublished)
         EXPECT_TRUE(page.contains(QLatin1String("Sails &lt;b&gt;new&lt;/b&gt;"))) << "a cell's text is escaped";
         if (!responsive)
             continue;
-        PageGenerator([] { return true; }).generateSourceCode(&document, QStringLiteral("index"), true, false);
+        PageGenerator().generateSourceCode(&document, QStringLiteral("index"), true, false);
         EXPECT_TRUE(gGeneratedSourceCode.contains(QLatin1String("<div class=index_tableGrid2>")))
             << gGeneratedSourceCode.toStdString();
         EXPECT_TRUE(gGeneratedSourceCode.contains(QLatin1String("<iframe src=x></iframe>")));

@@ -59,10 +59,14 @@ protected:
         return pages;
     }
 
+    // The list's scroll area made so wide that the list inside its frame
+    // and beside its scroll bar is listWidth.
     void show(const QList<SitePage> &pages, int listWidth, int columns)
     {
         UserDefaults::standard().setObject(PageList::kColumnsKey, columns);
-        layout.pageListingView()->resize(listWidth, 600);
+        QScrollArea *scrollView = layout.pageListingView();
+        scrollView->resize(600, 600);
+        scrollView->resize(listWidth + 600 - scrollView->maximumViewportSize().width(), 600);
         list.refreshPageListingDisplay(pages, "/sites/My Site");
     }
 
@@ -139,6 +143,22 @@ TEST_F(PageListTest, TilesShareTheListsWidthAndThumbnailsFillFourFifthsOfATile)
         EXPECT_EQ(button->pageNameLabel()->y(), c.button.bottom() + 1 + 18);
         EXPECT_EQ(button->fileTimeLabel()->y(), c.button.bottom() + 1 + 36);
         EXPECT_EQ(tile->height(), c.button.bottom() + 1 + 54);
+    }
+}
+
+// In a side bar as narrow as the gallery and profile editions' the
+// thumbnails and labels stay clear of the list's scroll bar.
+TEST_F(PageListTest, TilesStayBesideTheScrollBar)
+{
+    UserDefaults::standard().setObject(PageList::kColumnsKey, 1);
+    QScrollArea *scrollView = layout.pageListingView();
+    scrollView->resize(120, 600);
+    list.refreshPageListingDisplay(numberedPages(2), "/sites/My Site");
+    const int visible = scrollView->maximumViewportSize().width();
+    ASSERT_LT(visible, 120);
+    for (const ListingIconView *tile : list.pageIconButtons()) {
+        EXPECT_LE(tile->geometry().right(), visible - 1);
+        EXPECT_LE(tile->x() + tile->quibButton()->geometry().right(), visible - 1);
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(ResponsiveSiteWindowTest, PublishAllPagesSendsEveryPageWithTheSavedFooter
     UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> secretSeam(&secrets);
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(server);

@@ -87,7 +87,7 @@ protected:
 
     QDir trustFolder{QFileInfo(PeerTrustStore().knownHostsPath()).path()};
     std::unique_ptr<TestServer> server;
-    PageGenerator generator{[] { return true; }};
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> secretSeam{&secrets};

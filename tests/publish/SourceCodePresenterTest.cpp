@@ -110,7 +110,7 @@ TEST(SourceCodeOfResponsivePages, TheHtmlButtonShowsTheBootstrapPage)
 {
     gAppDisplayName = QStringLiteral("Tarnel");
     gResponsiveLayoutMode = true;
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     SKTDocument document;
     document.location().pageName = QStringLiteral("index");
@@ -148,7 +148,7 @@ TEST(SourceCodeOfResponsivePages, TablesAndSnippetsAreInBothForms)
         SCOPED_TRACE(std::string(c.edition) + (c.publish ? " published" : " design"));
         gAppDisplayName = QString::fromLatin1(c.edition);
         gResponsiveLayoutMode = c.responsive;
-        PageGenerator generator([] { return true; });
+        PageGenerator generator;
         ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
         SKTDocument document;
         document.location().pageName = QStringLiteral("index");

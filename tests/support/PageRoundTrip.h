@@ -43,7 +43,7 @@ inline QString generate(const QString &pageText, std::uint8_t switches, const QS
     document.location().pageFileExtension = switches & 1 ? QStringLiteral("php") : QStringLiteral("html");
     PageOpening::insertInFront(document, PageOpening::readElements(document, pageText, QStringLiteral("index"),
                                                                    QString(), picturesFolder, QStringLiteral("index")));
-    PageGenerator generator([] { return true; });
+    PageGenerator generator;
     generator.generateSourceCode(&document, QStringLiteral("index"), switches & 8, false);
     return gGeneratedSourceCode;
 }
