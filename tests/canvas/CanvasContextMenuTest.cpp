@@ -124,7 +124,7 @@ TEST_F(CanvasContextMenuTest, ARightClickShowsOnlyWhatFitsTheElement)
     const QStringList layerIndex{"applyLayerIndex"};
     const Case cases[] = {
         {"a picture", image, {50, 50},
-         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + pictureCommands + layerIndex + arrange + align
+         clipboard + QStringList{"applyLinkPopOver", "applyTooltip"} + layerIndex + pictureCommands + arrange + align
              + placing + rulers},
         {"a gallery's picture", gallery, {350, 50},
          QStringList{"paste", "delete", "undo", "redo", "addGalleryImage", "configureGalleryGrid", "replaceGalleryImage",
