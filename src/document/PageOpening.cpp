@@ -305,7 +305,7 @@ void PageOpening::readPageFlags(const Page &page)
     settings.inheritCustomHeaderCodeFlag = baseTemplatePage ? 0 : DataCentre::grabInheritCustomHeadercodeFlag(page.pagePath);
     settings.inheritMetadataFlag = baseTemplatePage ? 0 : DataCentre::grabInheritMetadataFlag(page.pagePath);
     settings.useBaseTemplateFlag = baseTemplatePage ? 0 : DataCentre::grabBaseTemplateStatusFlag(page.pagePath);
-    gCanvasRotation = DataCentre::grabRotateCanvas90Flag(page.pagePath) == 1 ? kRotatedCanvas : 0;
+    settings.canvasRotation = DataCentre::grabRotateCanvas90Flag(page.pagePath) == 1 ? kRotatedCanvas : 0;
     settings.publishExt = DataCentre::grabPublishExt(page.pagePath);
     settings.inheritMetaDescriptionFlag = settings.inheritMetadataFlag == 1 ? 1 : 0;
     settings.inheritMetaKeywordsFlag = settings.inheritMetadataFlag == 1 ? 1 : 0;

@@ -250,7 +250,7 @@ QSizeF SKTDocument::canvasSize() const
 {
     if (pageSettings_.docSpecificFixedCanvasFlag == 1)
         return QSizeF(pageSettings_.docSpecificPageWidth, pageSettings_.docSpecificPageHeight);
-    return QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight);
+    return QSizeF(pageSettings_.defaultCanvasWidth(), gCanvasDefaultHeight);
 }
 
 int SKTDocument::findNextGroupNumber() const

@@ -145,7 +145,8 @@ public:
 
     // --- Page queries --------------------------------------------------------
     // The page's own size when docSpecificFixedCanvasFlag is 1, else the
-    // edition's default canvas size.
+    // default canvas size: the e-mail page's width or the edition's, and the
+    // edition's height.
     QSizeF canvasSize() const;
     // Announces a change of canvasSize() after a change of the values above.
     void canvasSizeDidChange() { emit canvasSizeChanged(); }

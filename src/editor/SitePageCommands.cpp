@@ -302,7 +302,8 @@ bool SitePageCommands::openSitePage(const QString &documentName)
     if (gPagesCarryLabelTemplate) {
         document->pageSettings().labelTemplateHelper = kept;
         if (const LabelHelper *sheet = PrintServices::current().grabLabelHelper(kept.templateDescription))
-            PrintServices::current().resetPrintCanvas(*sheet);
+            document->pageSettings().canvasRotation =
+                PrintServices::current().resetPrintCanvas(*sheet, document->pageSettings().canvasRotation);
     }
     return true;
 }

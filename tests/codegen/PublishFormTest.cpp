@@ -7,6 +7,7 @@
 #include "codegen/responsive/ResponsivePasses.h"
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
+#include "support/GeneratedPages.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -45,8 +46,10 @@ void makeResponsivePage(SKTDocument &document)
 QString publishedPage(SKTDocument &document, bool isInternetConnection = true)
 {
     PageGenerator generator([isInternetConnection] { return isInternetConnection; });
-    generator.generateSourceCode(&document, document.location().pageName, true, false);
-    return gGeneratedSourceCode;
+    // Offline, a preview links the local framework copies.
+    const auto purpose =
+        isInternetConnection ? GenerationOptions::Purpose::Publish : GenerationOptions::Purpose::Preview;
+    return generatePage(generator, document, {document.location().pageName, purpose});
 }
 
 // A published page written by hand, with a change written by hand;
@@ -167,7 +170,6 @@ TEST(PublishForm, GoldenPages)
         resetRuntimeState();
         SKTDocument document;
         makeResponsivePage(document);
-        gPreviewGenerationPass = !c.isInternetConnection;
         c.setUp(document);
         const QString expected = publishedGolden(c.golden, c.from, c.to);
         const QString page = publishedPage(document, c.isInternetConnection);

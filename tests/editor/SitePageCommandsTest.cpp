@@ -20,6 +20,7 @@
 
 #include "support/EditionLaunch.h"
 #include "support/PagePackage.h"
+#include "support/GeneratedPages.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -336,7 +337,11 @@ public:
     {
         return description == sheet.printDescription ? &sheet : nullptr;
     }
-    void resetPrintCanvas(const LabelHelper &helper) override { resets << helper.printDescription; }
+    int resetPrintCanvas(const LabelHelper &helper, int canvasRotation) override
+    {
+        resets << helper.printDescription;
+        return canvasRotation;
+    }
 
     LabelHelper sheet = [] {
         LabelHelper helper;
@@ -351,8 +356,8 @@ TEST_F(SitePageCommandsTest, ALabelPageKeepsItsSheetAndAnEmptyOneGetsTheAddressP
     SKTDocument empty;
     empty.location().pageName = "Blank";
     empty.location().pageFileExtension = "html";
-    PageGenerator().generateSourceCode(&empty, "Blank", false, false);
-    makeTemplate("blank", "Blank.vorezevu", gGeneratedSourceCode);
+    PageGenerator generator;
+    makeTemplate("blank", "Blank.vorezevu", generatePage(generator, empty, "Blank"));
     addPage("a", "Alpha", 10);
     openSite("a.vorezevu");
     gAppDisplayName = QStringLiteral("Kestrane Label Maker");

@@ -282,7 +282,7 @@ private:
             return CodeFormat::format(T::checkboxInput, {number, type, HtmlEscape::escapeAttribute(plainText),
                                                          CodeFormat::format(F::checkboxFieldName, {tag})});
         if (type == Form::SubmitType) {
-            run_.document.formSettings().formSubmitButtonValue = body;
+            run_.submitButtonValue = body;
             const QString value = HtmlEscape::escapeAttribute(TextBody::bodyText(plainText, false));
             return CodeFormat::format(T::valueInput, {number, type, value, tag});
         }

@@ -269,7 +269,7 @@ private:
             block.formResponseBody = CodeFormat::format(F::checkboxCapture, {tag, tag});
             block.formMessageBody = fieldMessage(groupLabelText(source));
         } else if (type == Form::SubmitType) {
-            run_.document.formSettings().formSubmitButtonValue = body;
+            run_.submitButtonValue = body;
             const QString input = CodeFormat::format(V::submitInput, {pageName_, s_.number, type, value, tag});
             const int alignment = source.responsiveAlignment();
             block.bodyString = alignment == centredAlignment ? CodeFormat::format(V::centredParagraph, {input})
