@@ -105,29 +105,33 @@ struct ChangeCount {
 } // namespace
 
 // Once prepared, a page is only read: its text is the same each time, no
-// element announces a change and its folder keeps every file as it was.
+// element announces a change and only saving writes files.
 TEST(PageGenerator, GeneratingAPreparedPageChangesNothing)
 {
-    QTemporaryDir work;
-    SKTDocument document;
-    fillPage(document, work.path());
-    PageGenerator generator([] { return true; });
     for (const auto purpose : {GenerationOptions::Purpose::Design, GenerationOptions::Purpose::Publish}) {
         SCOPED_TRACE(int(purpose));
+        QTemporaryDir work;
+        SKTDocument document;
+        fillPage(document, work.path());
+        PageGenerator generator([] { return true; });
         const GenerationOptions options{QStringLiteral("index"), purpose, true};
-        generatePage(generator, document, options);
-        const Files before = snapshot(work.path());
-        ASSERT_TRUE(before.contains(QStringLiteral("index/image3@2x.PNG")));
-        ASSERT_TRUE(before.contains(QStringLiteral("index/image3_mask.png")));
+        generator.prepare(document, options);
 
         const ChangeCount count(document);
+        const Files before = snapshot(work.path());
         const GeneratedPage first = generator.generate(document, options);
+        EXPECT_EQ(snapshot(work.path()), before) << "generating writes nothing";
+        generator.writeFiles(document, first);
+        const Files written = snapshot(work.path());
+        ASSERT_TRUE(written.contains(QStringLiteral("index/image3@2x.PNG")));
+        ASSERT_TRUE(written.contains(QStringLiteral("index/image3_mask.png")));
+
         const GeneratedPage second = generator.generate(document, options);
         EXPECT_FALSE(first.pageText.isEmpty());
-        EXPECT_EQ(second.pageText, first.pageText);
+        EXPECT_EQ(second.pageText.toStdString(), first.pageText.toStdString());
         EXPECT_EQ(second.mediaInUse.size(), first.mediaInUse.size());
         EXPECT_EQ(count.changes, 0);
-        EXPECT_EQ(snapshot(work.path()), before);
+        EXPECT_EQ(snapshot(work.path()), written);
     }
 }
 
