@@ -48,11 +48,11 @@ DocumentController::~DocumentController()
 
 SKTDocument *DocumentController::openUntitledDocument() { return addDocument(std::make_unique<SKTDocument>()); }
 
-SKTDocument *DocumentController::openDocumentWithContentsOfURL(const QString &path)
+SKTDocument *DocumentController::openDocumentWithContentsOfURL(const QString &path, const QString &siteFolder)
 {
     auto document = std::make_unique<SKTDocument>();
     document->setFileURL(path);
-    if (const OperationResult read = document->refreshDocument(); !read) {
+    if (const OperationResult read = document->refreshDocument(siteFolder); !read) {
         reportOpeningFailure(read.errorText());
         return nullptr;
     }

@@ -34,7 +34,7 @@ public:
     SKTDocument *openUntitledDocument();
     // The page document of the package, read and shown in a window of its
     // own; null when it cannot be read, after telling the user why.
-    SKTDocument *openDocumentWithContentsOfURL(const QString &path) override;
+    SKTDocument *openDocumentWithContentsOfURL(const QString &path, const QString &siteFolder = {}) override;
     // The Open command: a package of the edition's kind or a form page
     // chosen in the open panel replaces the page of the main window, once
     // the question about its unsaved changes allows it (a page that cannot

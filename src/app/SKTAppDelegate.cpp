@@ -356,10 +356,7 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
         openBlankStarterPage(siteFolderPath);
         return;
     }
-    gOpeningWebsitePage = true;
-    gPendingWebsiteTempPath = workFolder;
-    SKTDocument *document = documentController_->openDocumentWithContentsOfURL(*firstPage);
-    gPendingWebsiteTempPath.clear();
+    SKTDocument *document = documentController_->openDocumentWithContentsOfURL(*firstPage, workFolder);
     const QList<SKTWindowController *> windows = documentController_->windowControllers(document);
     if (windows.isEmpty())
         return;
@@ -381,7 +378,6 @@ void SKTAppDelegate::openBlankStarterPage(const QString &siteFolderPath)
     replaceCopy(QDir(SiteOpening::templatesFolderPath()).filePath(QLatin1String(kBlankFolder) + QLatin1Char('/') +
                                                                  QLatin1String(kBlankPage)),
                 copy);
-    gOpeningWebsitePage = false;
     openUntitledCopy(copy);
     if (SKTWindowController *window = documentController_->mainWindowController())
         window->setOpenWebsiteFolderPath(siteFolderPath);
@@ -416,7 +412,6 @@ void SKTAppDelegate::openNewDoc(QObject *)
     const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
     if (!chosen || chosen->isEmpty())
         return;
-    gOpeningWebsitePage = false;
     if (documentController_->openDocumentWithContentsOfURL(chosen->first()))
         dismissWelcomeWindow();
 }
@@ -429,7 +424,6 @@ void SKTAppDelegate::launchGettingStartedGuide(QObject *)
     const QString copy =
         SiteOpening::addGettingStartedPage(working.filePath(QLatin1String(kStarterFolder)), state_.selectedTemplate);
     state_.selectedTemplate.reset();
-    gOpeningWebsitePage = false;
     openUntitledCopy(copy);
 }
 
@@ -441,7 +435,6 @@ void SKTAppDelegate::launchUsingBaseTemplate(QObject *)
     replaceCopy(QDir(SiteOpening::templatesFolderPath()).filePath(QLatin1String(kBlankFolder) + QLatin1Char('/') +
                                                                  QLatin1String(kBlankPage)),
                 copy);
-    gOpeningWebsitePage = false;
     openUntitledCopy(copy);
     if (SKTDocument *current = documentController_->currentDocument())
         current->location().mainTemplateName = state_.mainTemplateName;

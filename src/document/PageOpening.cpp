@@ -77,7 +77,10 @@ void post(const char *name, const SKTDocument *document)
 
 } // namespace
 
-PageOpening::PageOpening(SKTDocument &document) : document_(document) {}
+PageOpening::PageOpening(SKTDocument &document, const QString &siteFolder)
+    : document_(document), siteFolder_(siteFolder)
+{
+}
 
 OperationResult PageOpening::run()
 {
@@ -143,15 +146,10 @@ std::optional<PageOpening::Page> PageOpening::locate(QString &error) const
     }
 
     // A later reading asks the window for its site; the first reading of a
-    // site's first page has no window yet and takes what the site opener left.
+    // site's first page has no window yet and is handed the site's folder.
     DocumentWindowServices &window = DocumentWindowServices::current();
-    if (window.hasWindow(&document_)) {
-        page.siteFolderPath = window.openWebsiteFolderTempPath(&document_);
-    } else {
-        page.siteFolderPath = gPendingWebsiteTempPath;
-        page.tookPendingSiteFolder = true;
-    }
-    if (!page.siteFolderPath.isEmpty() && gOpeningWebsitePage) {
+    page.siteFolderPath = window.hasWindow(&document_) ? window.openWebsiteFolderTempPath(&document_) : siteFolder_;
+    if (!page.siteFolderPath.isEmpty()) {
         page.pagePath = QDir(page.siteFolderPath).filePath(page.pageFileName);
         page.tempSavePathLocal = page.siteFolderPath;
         page.pageName = QFileInfo(page.pageFileName).completeBaseName();
@@ -276,10 +274,6 @@ void PageOpening::apply(const Page &page, const QString &pageText)
     location.pageName = page.pageName;
     location.tempSavePathLocal = page.tempSavePathLocal;
     location.openWebsiteFolderTempPath = page.siteFolderPath;
-    if (page.tookPendingSiteFolder)
-        gPendingWebsiteTempPath.clear();
-    if (page.siteFolderPath.isEmpty())
-        gOpeningWebsitePage = false;
 
     readPageFlags(page);
     if (page.pageFileName != kBaseTemplatePageFile && document_.pageSettings().useBaseTemplateFlag == 1)

@@ -126,7 +126,7 @@ public:
     // document stays as it was and fileURL() goes back to the package last
     // read (none for a new page), so the page is never saved over a package
     // it could not read.
-    OperationResult refreshDocument();
+    OperationResult refreshDocument(const QString &siteFolder = {});
     // Replaces the page's elements by those of the open site's base
     // template ("basetemplate.html" in the site folder), which take the
     // template name "basetemplate"; nothing happens when it is not there.

@@ -29,8 +29,6 @@ using CopiedTableList = QList<std::shared_ptr<SKTTable>>;
     X(QString, gWorkingFolderPath)           \
     X(QString, gReceivedPagesFolderName)     \
     X(QString, gTempSaveFolderPath)          \
-    X(bool, gOpeningWebsitePage)             \
-    X(QString, gPendingWebsiteTempPath)      \
     X(int, gColorPickerTarget)               \
     X(QList<QuibFileHelper>, gScannedMediaFiles) \
     X(ProgressIndicatorWindowControllerPointer, gProgressIndicatorController) \

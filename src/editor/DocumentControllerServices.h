@@ -17,5 +17,9 @@ public:
     virtual void newDocumentWindow(SKTDocument *) {}
     // The page document of the package, read and shown in a window of its
     // own; null when it cannot be read (the user is told why).
-    virtual SKTDocument *openDocumentWithContentsOfURL(const QString &) { return nullptr; }
+    // siteFolder: the work folder of the site whose first page it is.
+    virtual SKTDocument *openDocumentWithContentsOfURL(const QString & /*path*/, const QString & /*siteFolder*/ = {})
+    {
+        return nullptr;
+    }
 };

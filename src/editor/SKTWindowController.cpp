@@ -379,7 +379,7 @@ void SKTWindowController::refreshPageBackgroundColor()
     if (document_)
         updateDocumentColor(document_->pageSettings().pageColor, document_->pageSettings().pageColorHexString);
     resetZoomScrollViewSize();
-    if (!gOpeningWebsitePage)
+    if (!document_ || document_->location().openWebsiteFolderTempPath.isEmpty())
         prepSingleDocWindow();
 }
 
@@ -470,7 +470,6 @@ SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *
     resetAllButtons();
     button->setBorderFlag(true);
 
-    gOpeningWebsitePage = true;
     document_->savingState().loopThroughFlag = loopThroughFlag_;
     if (!savePageBeingLeft()) {
         // Leaving would lose the page's changes.

@@ -548,7 +548,7 @@ TEST_F(SitePageCommandsTest, WithoutASiteATemplateOpensAsANewUntitledPage)
     const QString copy = received.filePath("page11.vorezevu");
     EXPECT_EQ(documents.openedPaths, QStringList{copy});
     EXPECT_EQ(fileBytes(copy), fileBytes(resources.filePath("templates/blank/Blank.vorezevu")));
-    EXPECT_FALSE(gOpeningWebsitePage);
+    EXPECT_TRUE(opened.location().openWebsiteFolderTempPath.isEmpty()) << "a page of no site";
     EXPECT_EQ(opened.fileURL(), "") << "the page is untitled";
     EXPECT_EQ(opened.pageSettings().useBaseTemplateFlag, 0);
 

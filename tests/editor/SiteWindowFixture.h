@@ -107,10 +107,8 @@ protected:
         const QString pending = QDir(working.path()).filePath(gReceivedPagesFolderName + "/site_opening");
         ASSERT_TRUE(QDir().mkpath(pending));
         ASSERT_FALSE(SiteListing(fixture.sitePath(), pending).migratePage(first).isEmpty());
-        gOpeningWebsitePage = true;
-        gPendingWebsiteTempPath = pending;
         document.setFileURL(first);
-        const OperationResult read = document.refreshDocument();
+        const OperationResult read = document.refreshDocument(pending);
         ASSERT_TRUE(read) << read.errorText().toStdString();
 
         window = std::make_unique<SKTWindowController>(&document);

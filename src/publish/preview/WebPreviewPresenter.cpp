@@ -47,8 +47,8 @@ void WebPreviewPresenter::showPreview(QPointer<WebPreviewWindowController> &cont
     const PageLocation &location = document_->location();
     std::optional<QString> copy;
     if (written) {
-        const QString source = gOpeningWebsitePage ? location.openWebsiteFolderTempPath
-                                                   : QFileInfo(location.pagePath).absolutePath();
+        const QString source = location.openWebsiteFolderTempPath.isEmpty() ? QFileInfo(location.pagePath).absolutePath()
+                                                                             : location.openWebsiteFolderTempPath;
         copy = PreviewCopies::makeCopy(source, &error);
     }
     if (!copy) {
