@@ -81,12 +81,15 @@ void BM_DesignForm(benchmark::State &state)
     SKTDocument document;
     fillPage(document, int(state.range(0)));
     PageGenerator generator;
+    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, false};
+    generator.prepare(document, options);
+    QString text;
     for (auto _ : state) {
-        generator.generateSourceCode(&document, QStringLiteral("index"), false, false);
-        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+        text = generator.generate(document, options).pageText;
+        benchmark::DoNotOptimize(text.size());
     }
     state.SetComplexityN(state.range(0));
-    state.counters["bytes"] = double(gGeneratedSourceCode.size());
+    state.counters["bytes"] = double(text.size());
 }
 BENCHMARK(BM_DesignForm)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

@@ -268,12 +268,15 @@ void designForm(benchmark::State &state, const std::function<void(SKTDocument &,
     SKTDocument document;
     fill(document, int(state.range(0)));
     PageGenerator generator;
+    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, false};
+    generator.prepare(document, options);
+    QString text;
     for (auto _ : state) {
-        generator.generateSourceCode(&document, QStringLiteral("index"), false, false);
-        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+        text = generator.generate(document, options).pageText;
+        benchmark::DoNotOptimize(text.size());
     }
     state.SetComplexityN(state.range(0));
-    state.counters["bytes"] = double(gGeneratedSourceCode.size());
+    state.counters["bytes"] = double(text.size());
 }
 
 void BM_Texts(benchmark::State &state) { designForm(state, fillTexts); }
@@ -294,13 +297,16 @@ void responsive(benchmark::State &state, const std::function<void(SKTDocument &,
     fill(document, int(state.range(0)));
     PageGenerator generator;
     const bool publish = state.range(1) != 0;
+    const GenerationOptions options{QStringLiteral("index"), publish ? GenerationOptions::Purpose::Publish : GenerationOptions::Purpose::Design, false};
+    generator.prepare(document, options);
+    QString text;
     for (auto _ : state) {
-        generator.generateSourceCode(&document, QStringLiteral("index"), publish, false);
-        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+        text = generator.generate(document, options).pageText;
+        benchmark::DoNotOptimize(text.size());
     }
     gResponsiveLayoutMode = false;
     state.SetComplexityN(state.range(0));
-    state.counters["bytes"] = double(gGeneratedSourceCode.size());
+    state.counters["bytes"] = double(text.size());
 }
 void BM_ResponsiveTables(benchmark::State &state) { responsive(state, fillTables); }
 void BM_ResponsiveSnippets(benchmark::State &state) { responsive(state, fillSnippets); }
@@ -363,15 +369,18 @@ void BM_PhotoFiles(benchmark::State &state)
     }
     insertAll(document, photos);
     PageGenerator generator;
+    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, true};
+    generator.prepare(document, options);
+    const auto writePictures = [&] { generator.writeFiles(document, generator.generate(document, options)); };
     if (originalsPresent)
-        generator.generateSourceCode(&document, QStringLiteral("index"), false, true);
+        writePictures();
     for (auto _ : state) {
         if (!originalsPresent) {
             state.PauseTiming();
             QDir(work.filePath(QStringLiteral("index"))).removeRecursively();
             state.ResumeTiming();
         }
-        generator.generateSourceCode(&document, QStringLiteral("index"), false, true);
+        writePictures();
     }
     qint64 bytes = 0;
     for (const QFileInfo &file : QDir(work.filePath(QStringLiteral("index"))).entryInfoList(QDir::Files))

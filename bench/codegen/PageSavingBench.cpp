@@ -116,9 +116,12 @@ void BM_GenerateSavedPage(benchmark::State &state)
     addTextBoxes(document, int(state.range(0)));
     if (!saveOnce(state, document, run.package()))
         return;
+    const GenerationOptions options{document.location().pageName, GenerationOptions::Purpose::Design, false};
+    run.generator().prepare(document, options);
+    QString text;
     for (auto _ : state) {
-        run.generator().generateSourceCode(&document, document.location().pageName, false, false);
-        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+        text = run.generator().generate(document, options).pageText;
+        benchmark::DoNotOptimize(text.size());
     }
     state.SetComplexityN(state.range(0));
 }

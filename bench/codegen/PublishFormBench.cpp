@@ -119,12 +119,15 @@ void BM_PublishForm(benchmark::State &state)
     SKTDocument document;
     fillSections(document, int(state.range(0)), int(state.range(1)));
     PageGenerator generator;
+    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Publish, false};
+    generator.prepare(document, options);
+    QString text;
     for (auto _ : state) {
-        generator.generateSourceCode(&document, QStringLiteral("index"), true, false);
-        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+        text = generator.generate(document, options).pageText;
+        benchmark::DoNotOptimize(text.size());
     }
     state.SetComplexityN(state.range(0));
-    state.counters["bytes"] = double(gGeneratedSourceCode.size());
+    state.counters["bytes"] = double(text.size());
     state.counters["per_element"] =
         benchmark::Counter(double(state.iterations()) * double(state.range(0)),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -144,9 +147,12 @@ void BM_PublishFormPage(benchmark::State &state)
     SKTDocument document;
     fillSections(document, int(state.range(0)), int(state.range(1)), true);
     PageGenerator generator;
+    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Publish, false};
+    generator.prepare(document, options);
+    QString text;
     for (auto _ : state) {
-        generator.generateSourceCode(&document, QStringLiteral("index"), true, false);
-        benchmark::DoNotOptimize(gGeneratedSourceCode.size());
+        text = generator.generate(document, options).pageText;
+        benchmark::DoNotOptimize(text.size());
     }
     state.SetComplexityN(state.range(0));
     state.counters["per_element"] =

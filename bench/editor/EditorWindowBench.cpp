@@ -23,7 +23,7 @@ struct EditorPage {
         gZoomFactor = 1;
         gSidebarWidth = 200;
         gInspectorInitiallyExpanded = true;
-        gOpeningWebsitePage = true;
+        document.location().openWebsiteFolderTempPath = QStringLiteral("Site");
         std::vector<SKTDocument::GraphicPtr> graphics;
         SKTDocument::IndexSet indexes;
         for (int i = 0; i < count; ++i) {

@@ -58,13 +58,13 @@ DocumentController::~DocumentController()
 
 SKTDocument *DocumentController::openUntitledDocument() { return addDocument(std::make_unique<SKTDocument>()); }
 
-SKTDocument *DocumentController::openDocumentWithContentsOfURL(const QString &path)
+SKTDocument *DocumentController::openDocumentWithContentsOfURL(const QString &path, const QString &siteFolder)
 {
     if (showWindowOfPackage(path, nullptr))
         return documentShowing(path);
     auto document = std::make_unique<SKTDocument>();
     document->setFileURL(path);
-    if (const OperationResult read = document->refreshDocument(); !read) {
+    if (const OperationResult read = document->refreshDocument(siteFolder); !read) {
         reportOpeningFailure(read.errorText());
         return nullptr;
     }

@@ -36,7 +36,7 @@ public:
     // own; null when it cannot be read, after telling the user why. A page
     // is edited in one window only: when a window shows the package
     // already, that window comes forward with its document.
-    SKTDocument *openDocumentWithContentsOfURL(const QString &path) override;
+    SKTDocument *openDocumentWithContentsOfURL(const QString &path, const QString &siteFolder = {}) override;
     // The Open command: a package of the edition's kind or a form page
     // chosen in the open panel replaces the page of the main window, once
     // the question about its unsaved changes allows it (a page that cannot

@@ -289,7 +289,6 @@ void SKTAppDelegate::openUntitledCopyOf(const QString &packagePath)
     const QString copy = QDir(QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName))
                              .filePath(QFileInfo(packagePath).fileName());
     replaceCopy(packagePath, copy);
-    gOpeningWebsitePage = false;
     openUntitledCopy(copy);
 }
 
@@ -457,10 +456,7 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
         openBlankStarterPage(siteFolderPath);
         return;
     }
-    gOpeningWebsitePage = true;
-    gPendingWebsiteTempPath = workFolder;
-    SKTDocument *document = documentController_->openDocumentWithContentsOfURL(*firstPage);
-    gPendingWebsiteTempPath.clear();
+    SKTDocument *document = documentController_->openDocumentWithContentsOfURL(*firstPage, workFolder);
     const QList<SKTWindowController *> windows = documentController_->windowControllers(document);
     if (windows.isEmpty())
         return;
@@ -482,7 +478,6 @@ void SKTAppDelegate::openBlankStarterPage(const QString &siteFolderPath)
     replaceCopy(QDir(SiteOpening::templatesFolderPath()).filePath(QLatin1String(kBlankFolder) + QLatin1Char('/') +
                                                                  QLatin1String(kBlankPage)),
                 copy);
-    gOpeningWebsitePage = false;
     openUntitledCopy(copy);
     if (SKTWindowController *window = documentController_->mainWindowController())
         window->setOpenWebsiteFolderPath(siteFolderPath);
@@ -517,7 +512,6 @@ void SKTAppDelegate::openNewDoc(QObject *)
     const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
     if (!chosen || chosen->isEmpty())
         return;
-    gOpeningWebsitePage = false;
     if (documentController_->openDocumentWithContentsOfURL(chosen->first()))
         dismissWelcomeWindow();
 }
@@ -530,7 +524,6 @@ void SKTAppDelegate::launchGettingStartedGuide(QObject *)
     const QString copy =
         SiteOpening::addGettingStartedPage(working.filePath(QLatin1String(kStarterFolder)), state_.selectedTemplate);
     state_.selectedTemplate.reset();
-    gOpeningWebsitePage = false;
     openUntitledCopy(copy);
 }
 
@@ -542,7 +535,6 @@ void SKTAppDelegate::launchUsingBaseTemplate(QObject *)
     replaceCopy(QDir(SiteOpening::templatesFolderPath()).filePath(QLatin1String(kBlankFolder) + QLatin1Char('/') +
                                                                  QLatin1String(kBlankPage)),
                 copy);
-    gOpeningWebsitePage = false;
     openUntitledCopy(copy);
     if (SKTDocument *current = documentController_->currentDocument())
         current->location().mainTemplateName = state_.mainTemplateName;

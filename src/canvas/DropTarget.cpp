@@ -172,7 +172,8 @@ void DropTarget::concludeDragOperation(const QMimeData &data, const QPointF &poi
 
 void DropTarget::dropItems(const QStringList &items, QPointF point)
 {
-    PaletteDrop drop{point, canvas_.zoomFactor(), QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight),
+    const QSizeF canvasSize(canvas_.document().pageSettings().defaultCanvasWidth(), gCanvasDefaultHeight);
+    PaletteDrop drop{point, canvas_.zoomFactor(), canvasSize,
                      QDateTime::currentDateTime()};
     PaletteRouter router(factories_);
     // Pictures of one drop go side by side, not onto what the drop added.

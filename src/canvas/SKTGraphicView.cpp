@@ -604,8 +604,10 @@ void SKTGraphicView::centerGroup()
 
 void SKTGraphicView::centerOnCanvas()
 {
-    centre([](const QList<SKTGraphic *> &selected) {
-        GroupArrangement::centerOnCanvas(selected, gCanvasDefaultWidth);
+    const int canvasWidth =
+        _graphicsContainer ? _graphicsContainer->pageSettings().defaultCanvasWidth() : gCanvasDefaultWidth;
+    centre([canvasWidth](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::centerOnCanvas(selected, canvasWidth);
     });
 }
 

@@ -58,7 +58,7 @@ QString backgroundMarkers(const SKTDocument &document)
 {
     const float quality = PageBackground::backgroundQuality();
     const QString background = CodeFormat::format(T::backgroundMarker, {quality == 0 ? 1.0f : quality});
-    if (gCurrentLabelSheetName.isEmpty())
+    if (document.pageSettings().labelSheetName.isEmpty())
         return background;
     const LabelTemplateHelper &label = document.pageSettings().labelTemplateHelper;
     return CodeFormat::format(T::backgroundWithLabelMarkers,
@@ -80,9 +80,21 @@ QString canvasMarkers(const PageSettings &settings)
 
 } // namespace
 
-DesignHeadPieces DesignForm::headPieces(PageGenerationRun &run, bool localFrameworks)
+void DesignForm::prepare(SKTDocument &document)
 {
-    PageSettings &settings = run.document.pageSettings();
+    PageSettings &settings = document.pageSettings();
+    if (settings.inheritCustomHeaderCodeFlag == 0)
+        settings.baseTemplateCustomHeaderCode.clear();
+    // Form pages too take the trimmed code, so a second run writes the text
+    // of the first.
+    settings.customHeaderCode = trimmedBlanksAndTabs(settings.customHeaderCode);
+    if (settings.publishExt.isEmpty())
+        settings.publishExt = document.location().pageFileExtension;
+}
+
+DesignHeadPieces DesignForm::headPieces(const PageGenerationRun &run, bool localFrameworks)
+{
+    const PageSettings &settings = run.document.pageSettings();
     DesignHeadPieces pieces;
     pieces.title = HtmlEscape::escapeAttribute(settings.pageOfficialName);
     if (settings.webPageWidth > 0)
@@ -93,14 +105,9 @@ DesignHeadPieces DesignForm::headPieces(PageGenerationRun &run, bool localFramew
     pieces.metaBlock =
         CodeFormat::format(T::metaBlock, {run.metaText, contentType, FrameworkLinks::frameworkLinks(localFrameworks)});
 
-    if (settings.inheritCustomHeaderCodeFlag == 0)
-        settings.baseTemplateCustomHeaderCode.clear();
     pieces.baseTemplateHeaderCode = settings.baseTemplateCustomHeaderCode;
     pieces.baseTemplateHeaderCount = GenerationQueries::calculateNumOfLines(pieces.baseTemplateHeaderCode);
 
-    // Form pages too take the trimmed code, so a second run writes the text
-    // of the first.
-    settings.customHeaderCode = trimmedBlanksAndTabs(settings.customHeaderCode);
     pieces.customHeaderCount = GenerationQueries::calculateNumOfLines(settings.customHeaderCode);
     if (run.document.isFormPage())
         pieces.customHeaderCode =
@@ -149,19 +156,17 @@ QString DesignForm::styleFile(const PageGenerationRun &run, const DesignHeadPiec
                                parts.tableRules, parts.lineRules, u"", u""});
 }
 
-QString DesignForm::page(PageGenerationRun &run, const QString &head)
+QString DesignForm::page(const PageGenerationRun &run, const QString &head)
 {
-    SKTDocument &document = run.document;
-    PageSettings &settings = document.pageSettings();
+    const SKTDocument &document = run.document;
+    const PageSettings &settings = document.pageSettings();
     const PageLocation &location = document.location();
-    if (settings.publishExt.isEmpty())
-        settings.publishExt = location.pageFileExtension;
 
     const QString doctype = gResponsiveLayoutMode && !gEmailCodeMode ? H::html5Doctype
                                                                       : H::html401TransitionalDoctype;
     const QString bodyTag = CodeFormat::format(T::bodyTag, {run.pageColor});
     const DesignFormParts &parts = run.parts;
-    const QString rotation = marker(gCanvasRotation != 0, T::rotationMarker);
+    const QString rotation = marker(settings.canvasRotation != 0, T::rotationMarker);
     const QString baseTemplate = marker(settings.useBaseTemplateFlag == 1, T::baseTemplateMarker);
     const QString inheritHeader = marker(settings.inheritCustomHeaderCodeFlag == 1, T::inheritCustomHeaderMarker);
     const QString inheritMetadata = marker(settings.inheritMetadataFlag == 1, T::inheritMetadataMarker);
@@ -172,7 +177,7 @@ QString DesignForm::page(PageGenerationRun &run, const QString &head)
     const QString pageTitle =
         CodeFormat::format(T::pageTitleMarker, {PageMarkers::encodeCommentValue(settings.pageOfficialName)});
     const QString canvas = canvasMarkers(settings);
-    const QString canvasSize = CodeFormat::format(T::canvasSizeMarker, {gMailCanvasSizeType});
+    const QString canvasSize = CodeFormat::format(T::canvasSizeMarker, {settings.mailCanvasSizeType});
 
     if (document.isFormPage()) {
         const QString action = CodeFormat::format(T::formAction, {location.pageName, T::formActionExtension});
@@ -191,13 +196,13 @@ QString DesignForm::page(PageGenerationRun &run, const QString &head)
                                publishExtension, background, pageTitle, canvas, duplicated, canvasSize});
 }
 
-bool DesignForm::writeStyleFile(const PageGenerationRun &run, const QString &text)
+bool DesignForm::writeStyleFile(const SKTDocument &document, const QString &text)
 {
-    const PageLocation &location = run.document.location();
+    const PageLocation &location = document.location();
     if (location.tempSavePathLocal.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
         return false;
     const QDir folder(QDir(location.tempSavePathLocal).filePath(location.pageName));
-    const QString &name = run.document.savingState().mobileVersionFlag ? PageFileNames::mobileStyleFile
+    const QString &name = document.savingState().mobileVersionFlag ? PageFileNames::mobileStyleFile
                                                                        : PageFileNames::fullStyleFile;
     const QString path = folder.filePath(name);
     const bool written = folder.mkpath(QStringLiteral(".")) && PageTextCodec::writeFile(path, text);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class SKTDocument;
 struct PageGenerationRun;
 
 // The design form of a page: the absolutely positioned page whose rules
@@ -14,19 +15,19 @@ class DesignForm {
 public:
     DesignForm() = delete;
 
-    // Builds the head pieces and stores back into the document what they
-    // settle: the trimmed custom header code and the base template's header
-    // code (emptied unless inherited).
-    static DesignHeadPieces headPieces(PageGenerationRun &run, bool localFrameworks);
+    // Stores into the document what the design form settles: the trimmed
+    // custom header code, the base template's header code (emptied unless
+    // inherited) and, when empty, the publish extension (the page file's).
+    static void prepare(SKTDocument &document);
+    static DesignHeadPieces headPieces(const PageGenerationRun &run, bool localFrameworks);
     static QString head(const PageGenerationRun &run, const DesignHeadPieces &pieces);
     // The text of the separate style file.
     static QString styleFile(const PageGenerationRun &run, const DesignHeadPieces &pieces);
-    // The page with its marker lines; an empty publish extension first takes
-    // the page file's extension in the document.
-    static QString page(PageGenerationRun &run, const QString &head);
+    // The page with its marker lines.
+    static QString page(const PageGenerationRun &run, const QString &head);
     // Writes the separate style file ("mobile.css" for a mobile version, else
     // "full.css") into the page folder, atomically, as ASCII when the text
     // is ASCII, else as UTF-16 behind its byte-order mark. A failure is
     // logged and keeps the old file.
-    static bool writeStyleFile(const PageGenerationRun &run, const QString &text);
+    static bool writeStyleFile(const SKTDocument &document, const QString &text);
 };

@@ -213,12 +213,22 @@ QString FormMailer::cleanedMessage(const QString &message)
     return cleaned;
 }
 
+void FormMailer::prepare(SKTDocument &document)
+{
+    if (!document.isFormPage())
+        return;
+    FormSettings &settings = document.formSettings();
+    settings.formSubmitButtonValue = submitValueCleaned(settings.formSubmitButtonValue);
+}
+
 QString FormMailer::generateFormCode(PageGenerationRun &run)
 {
     if (!run.document.isFormPage())
         return {};
-    FormSettings &settings = run.document.formSettings();
-    settings.formSubmitButtonValue = submitValueCleaned(settings.formSubmitButtonValue);
+    // The cleaned text the preparation stored; cleaned here too, so a page
+    // not prepared writes the same.
+    FormSettings settings = run.document.formSettings();
+    settings.formSubmitButtonValue = submitValueCleaned(run.submitButtonValue.value_or(settings.formSubmitButtonValue));
     const bool smtp = usesSmtp(settings);
     const FieldChecks checks = walkFields(run);
 

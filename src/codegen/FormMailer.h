@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class SKTDocument;
 struct PageGenerationRun;
 
 // The form code of a form page: the PHP block that checks a post on the
@@ -19,8 +20,9 @@ class FormMailer {
 public:
     FormMailer() = delete;
 
+    // Stores the cleaned submit button text into a form page's settings.
+    static void prepare(SKTDocument &document);
     // The form code of the run's page ("" for a page that is no form page).
-    // Stores the cleaned submit button text back into the page's settings.
     // In the responsive layout the sections must be arranged first.
     static QString generateFormCode(PageGenerationRun &run);
 

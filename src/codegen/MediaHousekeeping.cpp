@@ -34,7 +34,8 @@ QSet<QString> keptFiles(const SKTDocument &document)
 QString MediaHousekeeping::pageFolder(const SKTDocument &document)
 {
     const PageLocation &location = document.location();
-    const QString &workFolder = gOpeningWebsitePage ? location.openWebsiteFolderTempPath : location.tempSavePathLocal;
+    const QString &workFolder = location.openWebsiteFolderTempPath.isEmpty() ? location.tempSavePathLocal
+                                                                             : location.openWebsiteFolderTempPath;
     if (workFolder.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
         return {};
     const QString canonicalWorkFolder = QFileInfo(workFolder).canonicalFilePath();

@@ -21,6 +21,7 @@
 #include "codegen/media/GalleryCode.h"
 #include "codegen/media/SlideshowCode.h"
 #include "codegen/responsive/ResponsivePasses.h"
+#include "document/PageImageWriter.h"
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
@@ -85,20 +86,53 @@ constexpr Stage elementStages[] = {
 
 } // namespace
 
-void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pageName, bool publish,
-                                       bool imagesChanged)
+void PageGenerator::prepare(SKTDocument &document, const GenerationOptions &options)
 {
-    Q_ASSERT(document);
-    populateGalleryImageDimensions(*document);
+    populateGalleryImageDimensions(document);
     populateSlideshowImageDimensions(document);
     populateTableNumbers(document);
 
+    PageSettings &settings = document.pageSettings();
+    if (!settings.webPageWidthManualFlag)
+        settings.webPageWidth = document.findMaxScreenWidth();
+    // A page without a picture has no background image.
+    if (settings.backgroundImage.isNull())
+        settings.backgroundImageFlag = 0;
+    if (gAppDisplayName == labelEdition && settings.backgroundImageFlag > 0)
+        settings.useBaseTemplateFlag = 0;
+    renameProfilePage(document);
+    DesignForm::prepare(document);
+    // Table backgrounds join the pictures a run writes.
+    document.savingState().storeImageNowFlag = true;
+    storeStageFallbacks(document, options);
+    FormMailer::prepare(document);
+}
+
+// The element stages store their fallbacks into the elements they write
+// (a clear colour written as black, a missing link target, the numbers of
+// slides and cells); one run whose text is dropped stores them all, so the
+// runs after it find them and change nothing.
+void PageGenerator::storeStageFallbacks(SKTDocument &document, const GenerationOptions &options)
+{
     DataCentre::prepCustomFont();
-    PageGenerationRun run(*document, pageName, publish, imagesChanged);
-    PageSettings &settings = document->pageSettings();
+    PageGenerationRun run(document, options.pageName, options.publishedForm(), false);
+    fillWorkingLists(run);
+    for (Stage stage : elementStages)
+        stage(run);
+    if (run.submitButtonValue)
+        document.formSettings().formSubmitButtonValue = *run.submitButtonValue;
+}
+
+GeneratedPage PageGenerator::generate(const SKTDocument &document, const GenerationOptions &options)
+{
+    DataCentre::prepCustomFont();
+    const bool publish = options.publishedForm();
+    PageGenerationRun run(document, options.pageName, publish, options.picturesChanged);
+    const PageSettings &settings = document.pageSettings();
     run.metaText = CodeFormat::format(T::metaText, {HtmlEscape::escapeAttribute(settings.metaKeywords),
                                                     HtmlEscape::escapeAttribute(settings.metaDescription)});
-    settlePageWidth(run);
+    if (settings.webPageWidthManualFlag)
+        run.metaText += T::manualViewportComment;
     if (settings.centreFlag != 0)
         run.centringRule = CodeFormat::format(T::centringRule, {settings.webPageWidth});
     fillWorkingLists(run);
@@ -107,37 +141,50 @@ void PageGenerator::generateSourceCode(SKTDocument *document, const QString &pag
     for (Stage stage : elementStages)
         stage(run);
     // The form mailer takes its fields' parts from the arranged sections.
-    if (gResponsiveLayoutMode && document->isFormPage())
+    if (gResponsiveLayoutMode && document.isFormPage())
         ResponsivePasses::arrangeSections(run);
     run.parts.formCode = FormMailer::generateFormCode(run);
 
     // A route alone does not prove the CDN reachable; the preview links the
     // copies it writes beside the page.
-    const bool localFrameworks = gPreviewGenerationPass;
+    const bool localFrameworks = options.purpose == GenerationOptions::Purpose::Preview;
     const DesignHeadPieces pieces = DesignForm::headPieces(run, localFrameworks);
-    FrameworkLinks::transferJquery(document->location().tempSavePathLocal);
-    if (gSeparateCssFile) {
-        document->savingState().fullCSSString = DesignForm::styleFile(run, pieces);
-        DesignForm::writeStyleFile(run, document->savingState().fullCSSString);
-    }
+    GeneratedPage generated;
+    generated.frameworkFolder = document.location().tempSavePathLocal;
+    if (gSeparateCssFile)
+        generated.styleSheet = DesignForm::styleFile(run, pieces);
 
     const QString head = DesignForm::head(run, pieces);
-    renameProfilePage(*document);
-    if (gAppDisplayName == labelEdition && settings.backgroundImageFlag > 0)
-        settings.useBaseTemplateFlag = 0;
     QString page = DesignForm::page(run, head);
-    if (savesBackgroundImage(*document))
-        PageBackground::saveBackgroundImage(*document);
+    generated.backgroundPicture = savesBackgroundImage(document);
     if (publish && gResponsiveLayoutMode)
         page = PublishForm::page(run, pieces, FrameworkLinks::frameworkLinks(localFrameworks));
 
-    page += FinalPasses::profileBlocks(*document);
-    gGeneratedSourceCode = HtmlEscape::replaceSpecialCharacters(page);
+    page += FinalPasses::profileBlocks(document);
+    generated.pageText = HtmlEscape::replaceSpecialCharacters(page);
 
-    QList<PageImage> runImages;
     for (const ImageEntry &image : std::as_const(run.imageViewArray))
-        runImages << std::visit([](const auto *picture) { return PageImage::of(*picture); }, image);
-    MediaHousekeeping::removeUnusedMedia(*document, runImages);
+        generated.mediaInUse << std::visit([](const auto *picture) { return PageImage::of(*picture); }, image);
+    generated.picturesToWrite = run.picturesToWrite;
+    generated.masksToWrite = run.masksToWrite;
+    return generated;
+}
+
+void PageGenerator::writeFiles(SKTDocument &document, const GeneratedPage &page)
+{
+    PageImageWriter pictures(document);
+    for (const PageImageSource &picture : page.picturesToWrite)
+        pictures.saveImage(picture);
+    for (const PageImageSource &mask : page.masksToWrite)
+        pictures.saveMaskImage(mask);
+    if (!page.mediaInUse.isEmpty() && !document.savingState().ignoreImageSaveErrorFlag)
+        pictures.checkToMakeSureOriginalImagesAreSavedProperly();
+    FrameworkLinks::transferJquery(page.frameworkFolder);
+    if (page.styleSheet)
+        DesignForm::writeStyleFile(document, *page.styleSheet);
+    if (page.backgroundPicture)
+        PageBackground::saveBackgroundImage(document);
+    MediaHousekeeping::removeUnusedMedia(document, page.mediaInUse);
 }
 
 void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)
@@ -145,6 +192,7 @@ void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)
     const QList<SKTGalleryGrid *> galleries = document.graphicsOfKind<SKTGalleryGrid>();
     for (qsizetype i = 0; i < galleries.size(); ++i) {
         const SKTGalleryGrid &gallery = *galleries.at(i);
+        gallery.layOutPictures();
         for (const TransformViewPointer &picture : gallery.imageArray()) {
             picture->setGalleryNumber(int(galleries.size() - 1 - i));
             picture->setShadowFlag(gallery.shadowFlag() != 0);
@@ -153,17 +201,17 @@ void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)
     }
 }
 
-void PageGenerator::populateSlideshowImageDimensions(SKTDocument *document)
+void PageGenerator::populateSlideshowImageDimensions(SKTDocument &document)
 {
-    for (SKTSlideshow *slideshow : document->graphicsOfKind<SKTSlideshow>()) {
+    for (SKTSlideshow *slideshow : document.graphicsOfKind<SKTSlideshow>()) {
         slideshow->grabTransformViewBounds();
         slideshow->numberSlides();
     }
 }
 
-void PageGenerator::populateTableNumbers(SKTDocument *document)
+void PageGenerator::populateTableNumbers(SKTDocument &document)
 {
-    const QList<SKTTable *> tables = document->graphicsOfKind<SKTTable>();
+    const QList<SKTTable *> tables = document.graphicsOfKind<SKTTable>();
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const SKTTable &table = *tables.at(i);
         const int number = int(tables.size() - 1 - i);
@@ -201,22 +249,11 @@ void PageGenerator::fillWorkingLists(PageGenerationRun &run)
     }
 }
 
-void PageGenerator::settlePageWidth(PageGenerationRun &run)
-{
-    PageSettings &settings = run.document.pageSettings();
-    if (settings.webPageWidthManualFlag)
-        run.metaText += T::manualViewportComment;
-    else
-        settings.webPageWidth = run.document.findMaxScreenWidth();
-}
-
-// The page's own colour and picture, which its window shows: a page without
-// a picture has no background image.
+// The page's own colour, which its window shows; white under a background
+// picture.
 void PageGenerator::settlePageColor(PageGenerationRun &run)
 {
-    PageSettings &settings = run.document.pageSettings();
-    if (settings.backgroundImage.isNull())
-        settings.backgroundImageFlag = 0;
+    const PageSettings &settings = run.document.pageSettings();
     const QString &hex = settings.pageColorHexString;
     if (settings.backgroundImageFlag != 0 || hex.isEmpty() || (hex == clearColour && !gTransparentPageColor))
         run.pageColor = white;

@@ -1,20 +1,25 @@
 #pragma once
 
-#include "platform/Seam.h"
+#include "GeneratedPage.h"
+#include "GenerationOptions.h"
 
-#include <QString>
+#include "platform/Seam.h"
 
 class SKTDocument;
 
 // The page generator as the document uses it. The null implementation
-// generates nothing and leaves gGeneratedSourceCode as it is.
+// prepares nothing, generates an empty page and writes no file.
 class CodeGenerationServices : public Seam<CodeGenerationServices> {
 public:
-    // Generates the design form (publish false) or the publish form of the
-    // document's page into gGeneratedSourceCode; writes image files while the
-    // document asks for them and the images flag is set.
-    virtual void generateSourceCode(SKTDocument *, const QString & /*pageName*/, bool /*publish*/,
-                                    bool /*imagesChanged*/) {}
-    virtual void populateSlideshowImageDimensions(SKTDocument *) {}
-    virtual void populateTableNumbers(SKTDocument *) {}
+    // Settles in the document what generation reads and would otherwise
+    // change while it writes: numbers, fallbacks, derived settings.
+    virtual void prepare(SKTDocument &, const GenerationOptions &) {}
+    // The design form or the published form of a prepared page; changes
+    // neither the document nor its elements and writes no file of its own
+    // (the published page of a site updates its fragment files).
+    virtual GeneratedPage generate(const SKTDocument &, const GenerationOptions &) { return {}; }
+    // Writes the files the generated page wants beside it and removes the
+    // media it no longer uses; a picture that could not be written is
+    // reported and may count the page as changed.
+    virtual void writeFiles(SKTDocument &, const GeneratedPage &) {}
 };

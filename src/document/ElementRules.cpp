@@ -109,14 +109,9 @@ const std::vector<RuleDeclaration<L>> &lineDeclarations()
     return rows;
 }
 
-int intOf(const FlattenedRule &rule, QStringView name)
-{
-    return TextForms::intValue(rule.value(name).value_or(QStringView()));
-}
-
 QRectF frameOf(const FlattenedRule &rule)
 {
-    return QRectF(intOf(rule, kLeft), intOf(rule, kTop), intOf(rule, kWidth), intOf(rule, kHeight));
+    return QRectF(rule.intValue(kLeft), rule.intValue(kTop), rule.intValue(kWidth), rule.intValue(kHeight));
 }
 
 // The owner's own number, or the count of its kind read before it.
@@ -132,7 +127,7 @@ OuterSlideShowPointer ElementRules::generateASlideshowView(const FlattenedRule &
 {
     auto record = std::make_shared<OuterSlideShow>(frameOf(rule));
     RuleDeclaration<S>::readAll(rule, slideshowDeclarations(), *record);
-    record->setSlideShowNumber(rule.value(kSlideShowNumber) ? intOf(rule, kSlideShowNumber) : readBefore);
+    record->setSlideShowNumber(rule.value(kSlideShowNumber) ? rule.intValue(kSlideShowNumber) : readBefore);
     record->setTextType(QString(kSlideshowTextType));
     return record;
 }
@@ -157,7 +152,7 @@ LineViewPointer ElementRules::generateALineView(const FlattenedRule &rule)
 {
     auto record = std::make_shared<LineView>();
     RuleDeclaration<L>::readAll(rule, lineDeclarations(), *record);
-    record->setBeginPoint(QPointF(intOf(rule, kLineOriginX), intOf(rule, kLineOriginY)));
-    record->setEndPoint(QPointF(intOf(rule, kLineEndX), intOf(rule, kLineEndY)));
+    record->setBeginPoint(QPointF(rule.intValue(kLineOriginX), rule.intValue(kLineOriginY)));
+    record->setEndPoint(QPointF(rule.intValue(kLineEndX), rule.intValue(kLineEndY)));
     return record;
 }

@@ -1,5 +1,7 @@
 #include "FlattenedRule.h"
 
+#include "platform/TextForms.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -108,4 +110,16 @@ std::optional<QStringView> FlattenedRule::value(QStringView name) const
     if (!index || *index + 1 >= components_.size())
         return std::nullopt;
     return components_.at(*index + 1);
+}
+
+int FlattenedRule::intValue(QStringView name, int absent) const
+{
+    const std::optional<QStringView> found = value(name);
+    return found ? TextForms::intValue(*found) : absent;
+}
+
+QString FlattenedRule::textValue(QStringView name, const QString &absent) const
+{
+    const std::optional<QStringView> found = value(name);
+    return found ? found->toString() : absent;
 }

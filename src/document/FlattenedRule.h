@@ -31,6 +31,10 @@ public:
     bool hasComponent(QStringView name) const { return firstIndex(name).has_value(); }
     // The value of a declaration; none when it has none.
     std::optional<QStringView> value(QStringView name) const;
+    // The value read as a whole number (leading digits, as TextForms reads
+    // them), or the text; the absent value when there is none.
+    int intValue(QStringView name, int absent = 0) const;
+    QString textValue(QStringView name, const QString &absent = {}) const;
 
 private:
     std::optional<qsizetype> firstIndex(QStringView name) const;

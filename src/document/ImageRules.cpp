@@ -69,18 +69,6 @@ const std::vector<RuleDeclaration<T>> &imageDeclarations()
     return rows;
 }
 
-int intOf(const FlattenedRule &rule, QStringView name, int absent)
-{
-    const std::optional<QStringView> value = rule.value(name);
-    return value ? TextForms::intValue(*value) : absent;
-}
-
-QString textOf(const FlattenedRule &rule, QStringView name, QLatin1String absent)
-{
-    const std::optional<QStringView> value = rule.value(name);
-    return value ? value->toString() : QString(absent);
-}
-
 // The part of the frame the reflection takes: none below 0 or for what is
 // no number, at most the whole frame again.
 double reflectionFraction(const FlattenedRule &rule)
@@ -96,17 +84,17 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     auto record = std::make_shared<TransformView>();
     RuleDeclaration<T>::readAll(rule, imageDeclarations(), *record);
 
-    const int writtenBorderWidth = intOf(rule, kBorderWidth, 0);
-    const QString borderStyle = textOf(rule, kBorderStyle, kNoBorder);
+    const int writtenBorderWidth = rule.intValue(kBorderWidth, 0);
+    const QString borderStyle = rule.textValue(kBorderStyle, kNoBorder);
     const bool bordered = std::find(std::begin(kBordersKept), std::end(kBordersKept), borderStyle) != std::end(kBordersKept);
     record->setBorderWidth(bordered ? writtenBorderWidth : 0);
     record->setBorderStyle(borderStyle);
 
     // A bordered picture's height was written with the border's share; its
     // own height is kept beside it.
-    const int width = intOf(rule, kWidth, 0);
-    int height = intOf(rule, kHeight, 0);
-    const int originalHeight = intOf(rule, kOriginalHeight, 0);
+    const int width = rule.intValue(kWidth, 0);
+    int height = rule.intValue(kHeight, 0);
+    const int originalHeight = rule.intValue(kOriginalHeight, 0);
     if (writtenBorderWidth > 0 && originalHeight >= 1)
         height = originalHeight;
     record->setOriginalWidth(width);
@@ -114,15 +102,15 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
 
     const double fraction = reflectionFraction(rule);
     record->setReflection(float(fraction));
-    record->setFrame(QRectF(intOf(rule, kLeft, 0), intOf(rule, kTop, 0), width, std::trunc(height / (1 + fraction))));
+    record->setFrame(QRectF(rule.intValue(kLeft, 0), rule.intValue(kTop, 0), width, std::trunc(height / (1 + fraction))));
 
-    const QString name = textOf(rule, kImageName, QLatin1String());
-    const QString type = textOf(rule, kImageType, QLatin1String());
+    const QString name = rule.textValue(kImageName, QLatin1String());
+    const QString type = rule.textValue(kImageType, QLatin1String());
     record->setImageName(name);
     record->setImageType(type);
     if (std::optional<QImage> picture = files.retrieveImageFile(name, type))
         record->setImage(*picture);
-    if (intOf(rule, kImageMaskFlag, 0) == 1) {
+    if (rule.intValue(kImageMaskFlag, 0) == 1) {
         if (std::optional<QImage> mask = files.retrieveMaskImage(name, type))
             record->setMaskImage(*mask);
     }

@@ -246,19 +246,17 @@ void PageFileReader::readCanvasMarkers(const QString &text)
     settings().docSpecificPageWidth = TextForms::intValue(DataCentre::grabMiddleString(kCanvasWidthStart, kCanvasWidthEnd, text));
     settings().docSpecificPageHeight =
         TextForms::intValue(DataCentre::grabMiddleString(kCanvasHeightStart, kCanvasHeightEnd, text));
-    gMailCanvasSizeType = DataCentre::grabMiddleString(kCanvasSizeTypeStart, kCanvasSizeTypeEnd, text);
+    settings().mailCanvasSizeType = DataCentre::grabMiddleString(kCanvasSizeTypeStart, kCanvasSizeTypeEnd, text);
+    const bool mail = EditionTable::isMailEdition(gAppDisplayName);
+    settings().mailCanvasWidth = !mail ? 0
+                                 : settings().mailCanvasSizeType == kStandardCanvasSizeType ? kStandardMailCanvasWidth
+                                                                                            : kWideMailCanvasWidth;
     DocumentWindowServices &window = DocumentWindowServices::current();
-    if (settings().docSpecificFixedCanvasFlag == 1)
-        window.setConfirmedCanvasSize(&document_, settings().docSpecificPageWidth, settings().docSpecificPageHeight);
-    else
-        window.setConfirmedCanvasSize(&document_, gCanvasDefaultWidth, gCanvasDefaultHeight);
+    const QSizeF size = document_.canvasSize();
+    window.setConfirmedCanvasSize(&document_, int(size.width()), int(size.height()));
     document_.canvasSizeDidChange();
-
-    if (EditionTable::isMailEdition(gAppDisplayName)) {
+    if (mail)
         window.adjustCanvasSizeType(&document_);
-        gCanvasDefaultWidth = gMailCanvasSizeType == kStandardCanvasSizeType ? kStandardMailCanvasWidth
-                                                                             : kWideMailCanvasWidth;
-    }
 }
 
 void PageFileReader::readPrintTemplate(const QString &text)
@@ -270,14 +268,14 @@ void PageFileReader::readPrintTemplate(const QString &text)
     helper.templateNumber = DataCentre::grabMiddleString(kLabelNumberStart, kLabelNumberEnd, text);
     helper.templateDescription = DataCentre::grabMiddleString(kLabelDescriptionStart, kLabelDescriptionEnd, text);
     settings().labelTemplateHelper = helper.templateDescription.isEmpty() ? gDefaultLabelTemplateHelper : helper;
-    gCurrentLabelSheetName = settings().labelTemplateHelper.templateDescription;
-    if (gCurrentLabelSheetName.isEmpty())
+    settings().labelSheetName = settings().labelTemplateHelper.templateDescription;
+    if (settings().labelSheetName.isEmpty())
         return;
     PrintServices &print = PrintServices::current();
     // A sheet the catalogue lacks leaves the print settings as they are.
-    if (const LabelHelper *sheet = print.grabLabelHelper(gCurrentLabelSheetName)) {
+    if (const LabelHelper *sheet = print.grabLabelHelper(settings().labelSheetName)) {
         settings().labelTemplateHelper.paperSize = sheet->paperSize;
-        print.resetPrintCanvas(*sheet);
+        settings().canvasRotation = print.resetPrintCanvas(*sheet, settings().canvasRotation);
         DocumentWindowServices::current().setCurrentTemplateSelectionValue(&document_);
     }
 }

@@ -77,7 +77,10 @@ void post(const char *name, const SKTDocument *document)
 
 } // namespace
 
-PageOpening::PageOpening(SKTDocument &document) : document_(document) {}
+PageOpening::PageOpening(SKTDocument &document, const QString &siteFolder)
+    : document_(document), siteFolder_(siteFolder)
+{
+}
 
 OperationResult PageOpening::run()
 {
@@ -143,15 +146,10 @@ std::optional<PageOpening::Page> PageOpening::locate(QString &error) const
     }
 
     // A later reading asks the window for its site; the first reading of a
-    // site's first page has no window yet and takes what the site opener left.
+    // site's first page has no window yet and is handed the site's folder.
     DocumentWindowServices &window = DocumentWindowServices::current();
-    if (window.hasWindow(&document_)) {
-        page.siteFolderPath = window.openWebsiteFolderTempPath(&document_);
-    } else {
-        page.siteFolderPath = gPendingWebsiteTempPath;
-        page.tookPendingSiteFolder = true;
-    }
-    if (!page.siteFolderPath.isEmpty() && gOpeningWebsitePage) {
+    page.siteFolderPath = window.hasWindow(&document_) ? window.openWebsiteFolderTempPath(&document_) : siteFolder_;
+    if (!page.siteFolderPath.isEmpty()) {
         page.pagePath = QDir(page.siteFolderPath).filePath(page.pageFileName);
         page.tempSavePathLocal = page.siteFolderPath;
         page.pageName = QFileInfo(page.pageFileName).completeBaseName();
@@ -276,10 +274,6 @@ void PageOpening::apply(const Page &page, const QString &pageText)
     location.pageName = page.pageName;
     location.tempSavePathLocal = page.tempSavePathLocal;
     location.openWebsiteFolderTempPath = page.siteFolderPath;
-    if (page.tookPendingSiteFolder)
-        gPendingWebsiteTempPath.clear();
-    if (page.siteFolderPath.isEmpty())
-        gOpeningWebsitePage = false;
 
     readPageFlags(page);
     if (page.pageFileName != kBaseTemplatePageFile && document_.pageSettings().useBaseTemplateFlag == 1)
@@ -305,7 +299,7 @@ void PageOpening::readPageFlags(const Page &page)
     settings.inheritCustomHeaderCodeFlag = baseTemplatePage ? 0 : DataCentre::grabInheritCustomHeadercodeFlag(page.pagePath);
     settings.inheritMetadataFlag = baseTemplatePage ? 0 : DataCentre::grabInheritMetadataFlag(page.pagePath);
     settings.useBaseTemplateFlag = baseTemplatePage ? 0 : DataCentre::grabBaseTemplateStatusFlag(page.pagePath);
-    gCanvasRotation = DataCentre::grabRotateCanvas90Flag(page.pagePath) == 1 ? kRotatedCanvas : 0;
+    settings.canvasRotation = DataCentre::grabRotateCanvas90Flag(page.pagePath) == 1 ? kRotatedCanvas : 0;
     settings.publishExt = DataCentre::grabPublishExt(page.pagePath);
     settings.inheritMetaDescriptionFlag = settings.inheritMetadataFlag == 1 ? 1 : 0;
     settings.inheritMetaKeywordsFlag = settings.inheritMetadataFlag == 1 ? 1 : 0;

@@ -17,7 +17,9 @@
 // document as it was.
 class PageOpening {
 public:
-    explicit PageOpening(SKTDocument &document);
+    // siteFolder: the work folder of the site whose first page this is, for
+    // a page that has no window yet; a page in a window takes its window's.
+    explicit PageOpening(SKTDocument &document, const QString &siteFolder = {});
 
     OperationResult run();
 
@@ -56,7 +58,6 @@ private:
         // The folder a page opened by itself was placed in; removed again
         // when the opening fails after placing it.
         QString placedFolder;
-        bool tookPendingSiteFolder = false;
     };
 
     std::optional<Page> locate(QString &error) const;
@@ -68,4 +69,5 @@ private:
     void announce();
 
     SKTDocument &document_;
+    const QString siteFolder_;
 };

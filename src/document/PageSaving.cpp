@@ -63,22 +63,33 @@ OperationResult copyFiles(const QString &from, const QString &to)
 
 PageSaving::PageSaving(SKTDocument &document) : document_(document) {}
 
-// A text left from another page is never taken for this one's.
-void PageSaving::generate(bool publish, bool imagesChanged)
+GenerationOptions::Purpose PageSaving::purposeOf(bool publish)
 {
-    gGeneratedSourceCode.clear();
-    CodeGenerationServices::current().generateSourceCode(&document_, document_.location().pageName, publish,
-                                                         imagesChanged);
+    return publish ? GenerationOptions::Purpose::Publish : GenerationOptions::Purpose::Design;
 }
 
-bool PageSaving::compareSource(bool publish)
+void PageSaving::generate(GenerationOptions::Purpose purpose, bool imagesChanged)
 {
-    generate(publish, document_.savingState().documentChangedCounter > 0);
+    const GenerationOptions options{document_.location().pageName, purpose, imagesChanged};
+    CodeGenerationServices &generator = CodeGenerationServices::current();
+    generator.prepare(document_, options);
+    generated_ = generator.generate(document_, options);
+    if (generated_.styleSheet)
+        document_.savingState().fullCSSString = *generated_.styleSheet;
+    generator.writeFiles(document_, generated_);
+}
+
+bool PageSaving::compareSource(bool publish) { return compareSource(purposeOf(publish)); }
+
+bool PageSaving::compareSource(GenerationOptions::Purpose purpose)
+{
+    generate(purpose, document_.savingState().documentChangedCounter > 0);
     const PageLocation &location = document_.location();
-    const QString stored = publish ? location.pagePath : PageFiles(location).storedDesignForm();
-    if (!stored.isEmpty() && areFileContentsTheSame(gGeneratedSourceCode, stored))
+    const QString stored =
+        purpose != GenerationOptions::Purpose::Design ? location.pagePath : PageFiles(location).storedDesignForm();
+    if (!stored.isEmpty() && areFileContentsTheSame(generated_.pageText, stored))
         return true;
-    generate(publish, true);
+    generate(purpose, true);
     return false;
 }
 
@@ -214,12 +225,15 @@ OperationResult PageSaving::savePagePreparation()
     return saveCSSFile();
 }
 
-OperationResult PageSaving::savePageFile(bool publish)
+OperationResult PageSaving::savePageFile(bool publish) { return savePageFile(purposeOf(publish), Encoding::Package); }
+
+OperationResult PageSaving::savePageFile(GenerationOptions::Purpose purpose, Encoding encoding)
 {
-    const bool same = compareSource(publish);
+    const bool publish = purpose != GenerationOptions::Purpose::Design;
+    const bool same = compareSource(purpose);
     OperationResult written = OperationResult::success();
     if (!same && (publish || !gResponsiveLayoutMode))
-        written = directlySavePageFile();
+        written = directlySavePageFile(generated_.pageText, encoding);
     if (written && gResponsiveLayoutMode) {
         // A design form written here that differs from the stored one counts
         // as a change, so the next save packs it.
@@ -229,30 +243,29 @@ OperationResult PageSaving::savePageFile(bool publish)
             written = PageFiles::prepareAssetFolder(document_);
         if (written)
             written = AtomicFile::write(PageFiles(document_.location()).designForm(),
-                                        PageTextCodec::encode(gGeneratedSourceCode));
+                                        PageTextCodec::encode(generated_.pageText));
         if (written && !designSame)
             ++document_.savingState().documentChangedCounter;
     }
-    document_.publishingState().FTPUploadFlag = 0;
     return written;
 }
 
 OperationResult PageSaving::generatedText() const
 {
-    if (gGeneratedSourceCode.isEmpty())
+    if (generated_.pageText.isEmpty())
         return OperationResult::failure(text(kNotGenerated).arg(document_.location().pageName));
     return OperationResult::success();
 }
 
-OperationResult PageSaving::directlySavePageFile()
+OperationResult PageSaving::directlySavePageFile(const QString &pageText, Encoding encoding)
 {
-    if (OperationResult generated = generatedText(); !generated)
-        return generated;
+    if (pageText.isEmpty())
+        return OperationResult::failure(text(kNotGenerated).arg(document_.location().pageName));
     if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
         return ready;
-    const QByteArray bytes = document_.publishingState().FTPUploadFlag == UploadFlag
-                                 ? UploadTextEncoder::encode(gGeneratedSourceCode, document_.pageSettings().encodingType)
-                                 : PageTextCodec::encode(gGeneratedSourceCode);
+    const QByteArray bytes = encoding == Encoding::Upload
+                                 ? UploadTextEncoder::encode(pageText, document_.pageSettings().encodingType)
+                                 : PageTextCodec::encode(pageText);
     if (OperationResult written = AtomicFile::write(PageFiles(document_.location()).pageFile(), bytes); !written)
         return written;
     ++document_.savingState().documentChangedCounter;
@@ -283,15 +296,25 @@ OperationResult PageSaving::clearTempFolder()
 
 OperationResult PageSaving::prepForPresentation(bool publish)
 {
+    return prepForPresentation(purposeOf(publish), Encoding::Package);
+}
+
+OperationResult PageSaving::prepForUpload(GenerationOptions::Purpose purpose)
+{
+    return prepForPresentation(purpose, Encoding::Upload);
+}
+
+OperationResult PageSaving::prepForPresentation(GenerationOptions::Purpose purpose, Encoding encoding)
+{
     if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
         return ready;
     document_.savingState().storeImageNowFlag = true;
-    return savePageFile(publish);
+    return savePageFile(purpose, encoding);
 }
 
 OperationResult PageSaving::exportPublishVersion(const QString &path)
 {
-    generate(true, false);
+    generate(GenerationOptions::Purpose::Publish, false);
     if (OperationResult generated = generatedText(); !generated)
         return generated;
     // The copy that leaves the machine is the only one with the form
@@ -301,7 +324,7 @@ OperationResult PageSaving::exportPublishVersion(const QString &path)
         !fits)
         return fits;
     const QString page =
-        FormMailPassword::insertPassword(gGeneratedSourceCode, document_.formSettings(), SecretStore::current());
+        FormMailPassword::insertPassword(generated_.pageText, document_.formSettings(), SecretStore::current());
     return AtomicFile::write(path, UploadTextEncoder::encode(page, encoding));
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "GeneratedPage.h"
+#include "GenerationOptions.h"
+
 #include "platform/OperationResult.h"
 
 #include <QString>
 
 class SKTDocument;
 
-// Saving a page. Its design form is generated (CodeGenerationServices) and
+// Saving a page. Its design form is generated (CodeGenerationServices:
+// prepared, generated, then the files the page wants written) and
 // compared with the page file on disk; the page is written only when the
 // text differs, the package is another one, or changes are counted
 // (documentChangedCounter): thumbnails, page file, style file, then the
@@ -22,7 +26,10 @@ class SKTDocument;
 // not at all.
 class PageSaving {
 public:
-    static constexpr int UploadFlag = 999;
+    // A page file kept in the package is ASCII when it can be, else UTF-16;
+    // a copy that leaves the machine (an upload, a preview) is in the page's
+    // upload encoding.
+    enum class Encoding { Package, Upload };
 
     explicit PageSaving(SKTDocument &document);
 
@@ -35,15 +42,16 @@ public:
     // for the published form); when it does not, generates
     // again writing the images. An unreadable page file differs.
     bool compareSource(bool publish);
+    bool compareSource(GenerationOptions::Purpose purpose);
 
     // The writing steps, also used on their own by previews, publishing and
     // the settings windows.
     OperationResult savePagePreparation();
     OperationResult savePageFile(bool publish);
-    // Writes gGeneratedSourceCode as the page file: in the page's upload
-    // encoding while an upload prepares it (FTPUploadFlag 999), else ASCII
-    // when it can be, else UTF-16. Counts one change.
-    OperationResult directlySavePageFile();
+    OperationResult savePageFile(GenerationOptions::Purpose purpose, Encoding encoding);
+    // Writes the generated text as the page file in the encoding. Counts one
+    // change; an empty text fails.
+    OperationResult directlySavePageFile(const QString &pageText, Encoding encoding);
     // The separate style file of the editions that have one.
     OperationResult saveCSSFile();
     // Empties the run's save folder (gTempSaveFolderPath), which lies inside
@@ -52,6 +60,9 @@ public:
     // Names the page, makes its asset folder, lets the images be written
     // and writes the page file of the form asked for.
     OperationResult prepForPresentation(bool publish);
+    // The same for the published form that leaves the machine: for
+    // publishing, or a preview (which may link local framework copies).
+    OperationResult prepForUpload(GenerationOptions::Purpose purpose);
 
     // The published form of the page, in its upload encoding, at the path.
     OperationResult exportPublishVersion(const QString &path);
@@ -69,9 +80,12 @@ private:
     OperationResult writePageFiles();
     OperationResult renameToPackage(const QString &packagePath);
     OperationResult pack(const QString &packagePath);
-    void generate(bool publish, bool imagesChanged);
+    static GenerationOptions::Purpose purposeOf(bool publish);
+    OperationResult prepForPresentation(GenerationOptions::Purpose purpose, Encoding encoding);
+    void generate(GenerationOptions::Purpose purpose, bool imagesChanged);
     // Fails when the last generation left no text.
     OperationResult generatedText() const;
 
     SKTDocument &document_;
+    GeneratedPage generated_;
 };

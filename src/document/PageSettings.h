@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/EditionSettings.h"
 #include "editions/LabelTemplateHelper.h"
 
 #include <QColor>
@@ -36,6 +37,16 @@ struct PageSettings {
     int docSpecificPageHeight = 0;
     bool usingBootStrapFlag = false;
     LabelTemplateHelper labelTemplateHelper;
+    // The label sheet in use: the page's own, else the edition's.
+    QString labelSheetName = gDefaultLabelSheetName;
+    // The canvas turned a quarter (90 degrees) or not (0).
+    int canvasRotation = 0;
+    // The e-mail width type ("Standard", "Extra Wide", "Flex") and the
+    // canvas width it gives; 0: the edition's default width.
+    QString mailCanvasSizeType;
+    int mailCanvasWidth = 0;
+
+    int defaultCanvasWidth() const { return mailCanvasWidth > 0 ? mailCanvasWidth : gCanvasDefaultWidth; }
     QSet<QString> notSupportedFontSet;
     QMap<QString, QString> profileDictionary;
 };

@@ -23,21 +23,14 @@ constexpr QLatin1String kLineBreak{"<br>"};
 constexpr QLatin1String kTextType{"Text"};
 constexpr QStringView kBackgroundColor = u"background-color";
 
-int intOf(const FlattenedRule &rule, QStringView name)
-{
-    return TextForms::intValue(rule.value(name).value_or(QStringView()));
-}
-
-QString textOf(const FlattenedRule &rule, QStringView name) { return rule.value(name).value_or(QStringView()).toString(); }
-
 TableGridViewPointer profileTable(const FlattenedRule &rule)
 {
     auto table = std::make_shared<TableGridView>(
-        QRectF(intOf(rule, u"left"), intOf(rule, u"top"), intOf(rule, u"width"), intOf(rule, u"height")));
-    table->setTag(intOf(rule, u"z-index"));
-    table->setNumOfRows(std::min(intOf(rule, u"numOfRows"), ElementRules::MaxCount));
-    table->setNumOfColumns(std::min(intOf(rule, u"numOfColumns"), ElementRules::MaxCount));
-    table->setTableNumber(intOf(rule, u"tableNumber"));
+        QRectF(rule.intValue(u"left"), rule.intValue(u"top"), rule.intValue(u"width"), rule.intValue(u"height")));
+    table->setTag(rule.intValue(u"z-index"));
+    table->setNumOfRows(std::min(rule.intValue(u"numOfRows"), ElementRules::MaxCount));
+    table->setNumOfColumns(std::min(rule.intValue(u"numOfColumns"), ElementRules::MaxCount));
+    table->setTableNumber(rule.intValue(u"tableNumber"));
     const double fixed = RuleValue::read(RuleValue::Kind::Float, rule.value(u"fixed").value_or(QStringView())).number;
     table->setMoveLock(fixed == 1 ? 1 : 0);
     return table;
@@ -49,22 +42,22 @@ myTextViewPointer profileCell(const FlattenedRule &rule)
     cell->setPartOfTableFlag(true);
     cell->setBackgroundColor(Qt::transparent);
     if (rule.hasComponent(kBackgroundColor)) {
-        const QString hex = textOf(rule, kBackgroundColor);
+        const QString hex = rule.textValue(kBackgroundColor);
         cell->textView().setBackgroundColor(DataCentre::colorWithHexString(hex));
         cell->setColorString(hex);
     } else {
         cell->textView().setBackgroundColor(Qt::transparent);
     }
-    cell->setTableNumber(intOf(rule, u"tableNumber"));
-    cell->setRowSpot(intOf(rule, u"rowNumber"));
-    cell->setColumnSpot(intOf(rule, u"columnNumber"));
-    cell->textView().setFontName(textOf(rule, u"font-family"));
-    cell->textView().setFontSize(intOf(rule, u"font-size"));
-    const QString color = textOf(rule, u"color");
+    cell->setTableNumber(rule.intValue(u"tableNumber"));
+    cell->setRowSpot(rule.intValue(u"rowNumber"));
+    cell->setColumnSpot(rule.intValue(u"columnNumber"));
+    cell->textView().setFontName(rule.textValue(u"font-family"));
+    cell->textView().setFontSize(rule.intValue(u"font-size"));
+    const QString color = rule.textValue(u"color");
     cell->textView().setTextColor(DataCentre::colorWithHexString(color));
     cell->setTextColorString(color);
     cell->setTextType(QString(kTextType));
-    cell->textView().setBorderLine(textOf(rule, u"border-style"));
+    cell->textView().setBorderLine(rule.textValue(u"border-style"));
     return cell;
 }
 

@@ -4,7 +4,6 @@
 
 // The page's part in the publishing run under way.
 struct PublishingState {
-    int FTPUploadFlag = 0;
     int uploadCounter = 0;
     bool uploadImageFlag = false;
     bool uploadDocumentsFlag = false;

@@ -173,9 +173,9 @@ QList<SKTTable *> SKTDocument::tables() const { return graphicsOfKind<SKTTable>(
 
 // --- Reading the page ----------------------------------------------------------
 
-OperationResult SKTDocument::refreshDocument()
+OperationResult SKTDocument::refreshDocument(const QString &siteFolder)
 {
-    const OperationResult read = PageOpening(*this).run();
+    const OperationResult read = PageOpening(*this, siteFolder).run();
     if (read)
         readFileURL_ = fileURL_;
     else
@@ -251,7 +251,7 @@ QSizeF SKTDocument::canvasSize() const
 {
     if (pageSettings_.docSpecificFixedCanvasFlag == 1)
         return QSizeF(pageSettings_.docSpecificPageWidth, pageSettings_.docSpecificPageHeight);
-    return QSizeF(gCanvasDefaultWidth, gCanvasDefaultHeight);
+    return QSizeF(pageSettings_.defaultCanvasWidth(), gCanvasDefaultHeight);
 }
 
 int SKTDocument::findNextGroupNumber() const

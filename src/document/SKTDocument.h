@@ -126,7 +126,7 @@ public:
     // document stays as it was and fileURL() goes back to the package last
     // read (none for a new page), so the page is never saved over a package
     // it could not read.
-    OperationResult refreshDocument();
+    OperationResult refreshDocument(const QString &siteFolder = {});
     // Replaces the page's elements by those of the open site's base
     // template ("basetemplate.html" in the site folder), which take the
     // template name "basetemplate"; nothing happens when it is not there.
@@ -146,7 +146,8 @@ public:
 
     // --- Page queries --------------------------------------------------------
     // The page's own size when docSpecificFixedCanvasFlag is 1, else the
-    // edition's default canvas size.
+    // default canvas size: the e-mail page's width or the edition's, and the
+    // edition's height.
     QSizeF canvasSize() const;
     // Announces a change of canvasSize() after a change of the values above.
     void canvasSizeDidChange() { emit canvasSizeChanged(); }

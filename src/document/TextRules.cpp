@@ -230,18 +230,6 @@ const std::vector<TextDeclaration> &snippetDeclarations()
     return rows;
 }
 
-int intOf(const FlattenedRule &rule, QStringView name, int absent)
-{
-    const std::optional<QStringView> value = rule.value(name);
-    return value ? TextForms::intValue(*value) : absent;
-}
-
-QString textOf(const FlattenedRule &rule, QStringView name, QLatin1String absent)
-{
-    const std::optional<QStringView> value = rule.value(name);
-    return value ? value->toString() : QString(absent);
-}
-
 int saturated(qint64 value)
 {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -265,8 +253,8 @@ void readBorderAndGeometry(const FlattenedRule &rule, const TextRules::Context &
 
 void readFont(const FlattenedRule &rule, const TextRules::Context &context, myTextView &record)
 {
-    const QString family = textOf(rule, kFontFamily, SKTText::DefaultFontFamily);
-    const int size = intOf(rule, kFontSize, 0);
+    const QString family = rule.textValue(kFontFamily, SKTText::DefaultFontFamily);
+    const int size = rule.intValue(kFontSize, 0);
     TextRules::noteFamily(family, context);
     record.setFontSize(size);
     record.setFamilyName(family);
@@ -394,9 +382,9 @@ std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView 
 TextRules::Box TextRules::readBox(const FlattenedRule &rule, const Context &context)
 {
     Box box;
-    int padding = intOf(rule, kPadding, 0);
-    box.borderWidth = intOf(rule, kBorderWidth, 0);
-    box.borderStyle = textOf(rule, kBorderStyle, kNoBorder);
+    int padding = rule.intValue(kPadding, 0);
+    box.borderWidth = rule.intValue(kBorderWidth, 0);
+    box.borderStyle = rule.textValue(kBorderStyle, kNoBorder);
     if (std::find(std::begin(kBordersKept), std::end(kBordersKept), box.borderStyle) == std::end(kBordersKept))
         box.borderWidth = 0;
     if (box.borderStyle == kCapitalSolidBorder) {
@@ -417,9 +405,9 @@ TextRules::Box TextRules::readBox(const FlattenedRule &rule, const Context &cont
     qint64 height = 0;
     if (const std::optional<QStringView> value = rule.value(kHeight))
         height = TextForms::intValue(*value) + boxGrowth;
-    width -= intOf(rule, kWidthBuffer, 0);
-    height -= intOf(rule, kHeightBuffer, 0);
-    box.frame = QRectF(intOf(rule, kLeft, 0), intOf(rule, kTop, 0), saturated(width), saturated(height));
+    width -= rule.intValue(kWidthBuffer, 0);
+    height -= rule.intValue(kHeightBuffer, 0);
+    box.frame = QRectF(rule.intValue(kLeft, 0), rule.intValue(kTop, 0), saturated(width), saturated(height));
     return box;
 }
 
@@ -439,7 +427,7 @@ myTextViewPointer TextRules::generateATextView(const FlattenedRule &rule, const 
     readBackground(rule, *record);
     readAlignment(rule, *record);
     if (record->nlines() > 0)
-        record->setLinkOption(textOf(rule, kLinkTarget, QLatin1String("_self")));
+        record->setLinkOption(rule.textValue(kLinkTarget, QLatin1String("_self")));
     if (record->templateName() == SKTGraphic::BaseTemplateName && context.pageName != SKTGraphic::BaseTemplateName)
         record->setMoveLock(true);
     record->setTextType(QString(kTextType));
@@ -449,14 +437,14 @@ myTextViewPointer TextRules::generateATextView(const FlattenedRule &rule, const 
 
 myTextViewPointer TextRules::generateASnippetView(const FlattenedRule &rule, const Context &context)
 {
-    if (intOf(rule, kSnippetFormattingFlag, 0) == 1) {
+    if (rule.intValue(kSnippetFormattingFlag, 0) == 1) {
         myTextViewPointer record = generateATextView(rule, context);
         record->setTextType(QString(kSnippetTextType));
         record->setSnippetFormatFlag(true);
-        record->setContainsLinkFlag(intOf(rule, kContainsLinkFlag, 0));
+        record->setContainsLinkFlag(rule.intValue(kContainsLinkFlag, 0));
         return record;
     }
-    const QRectF frame(intOf(rule, kLeft, 0), intOf(rule, kTop, 0), intOf(rule, kWidth, 0), intOf(rule, kHeight, 0));
+    const QRectF frame(rule.intValue(kLeft, 0), rule.intValue(kTop, 0), rule.intValue(kWidth, 0), rule.intValue(kHeight, 0));
     auto record = std::make_shared<myTextView>(frame);
     TextDeclaration::readAll(rule, snippetDeclarations(), *record);
     record->setSnippetFormatFlag(false);

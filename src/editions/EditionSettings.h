@@ -137,6 +137,7 @@
     X(bool, gProfilePopover)                     \
     X(bool, gPagesCarryLabelTemplate)            \
     X(LabelTemplateHelper, gDefaultLabelTemplateHelper) \
+    X(QString, gDefaultLabelSheetName)           \
     X(bool, gEmailCodeMode)                      \
     X(bool, gHtmlPageTitles)                     \
     X(bool, gNoSeparateImageFiles)               \

@@ -137,10 +137,10 @@ void applyDefaultLabelSheet(const EditionRow &row)
 {
     if (!row.defaultLabelSheet)
         return;
-    gCurrentLabelSheetName = text(row.defaultLabelSheet);
+    gDefaultLabelSheetName = text(row.defaultLabelSheet);
     PrintServices &print = PrintServices::current();
-    if (const LabelHelper *sheet = print.grabLabelHelper(gCurrentLabelSheetName))
-        print.resetPrintCanvas(*sheet);
+    if (const LabelHelper *sheet = print.grabLabelHelper(gDefaultLabelSheetName))
+        print.resetPrintCanvas(*sheet, 0);
 }
 
 } // namespace

@@ -29,13 +29,6 @@ using CopiedTableList = QList<std::shared_ptr<SKTTable>>;
     X(QString, gWorkingFolderPath)           \
     X(QString, gReceivedPagesFolderName)     \
     X(QString, gTempSaveFolderPath)          \
-    X(bool, gOpeningWebsitePage)             \
-    X(QString, gPendingWebsiteTempPath)      \
-    X(QString, gGeneratedSourceCode)         \
-    X(bool, gPreviewGenerationPass)          \
-    X(int, gCanvasRotation)                  \
-    X(QString, gMailCanvasSizeType)          \
-    X(QString, gCurrentLabelSheetName)       \
     X(int, gColorPickerTarget)               \
     X(QList<QuibFileHelper>, gScannedMediaFiles) \
     X(ProgressIndicatorWindowControllerPointer, gProgressIndicatorController) \

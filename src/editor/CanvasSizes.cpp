@@ -3,7 +3,6 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
-#include "editions/RuntimeState.h"
 
 namespace {
 
@@ -42,20 +41,20 @@ const CanvasSizes::Preset *CanvasSizes::mailPreset(int segment)
     return segment >= 0 && segment < kMailPresets ? &kPresets.at(kToolbarPresets + segment) : nullptr;
 }
 
-QSize CanvasSizes::apply(const Preset &preset)
+QSize CanvasSizes::apply(const Preset &preset, PageSettings &settings)
 {
     if (preset.mailType) {
-        gCanvasDefaultWidth = preset.width;
-        gMailCanvasSizeType = QString::fromLatin1(preset.mailType);
+        settings.mailCanvasWidth = preset.width;
+        settings.mailCanvasSizeType = QString::fromLatin1(preset.mailType);
     }
     return {preset.width, preset.height > 0 ? preset.height : gCanvasDefaultHeight};
 }
 
-QSize CanvasSizes::adjustCanvasSizeType()
+QSize CanvasSizes::adjustCanvasSizeType(PageSettings &settings)
 {
-    const Preset &mail = kPresets.at(gMailCanvasSizeType == StandardMailType ? kStandardMail : kWideMail);
-    gCanvasDefaultWidth = mail.width;
-    return {gCanvasDefaultWidth, gCanvasDefaultHeight};
+    const Preset &mail = kPresets.at(settings.mailCanvasSizeType == StandardMailType ? kStandardMail : kWideMail);
+    settings.mailCanvasWidth = mail.width;
+    return {mail.width, gCanvasDefaultHeight};
 }
 
 QSize CanvasSizes::pageCanvasSize(const PageSettings &settings)
@@ -63,7 +62,7 @@ QSize CanvasSizes::pageCanvasSize(const PageSettings &settings)
     if (settings.docSpecificFixedCanvasFlag == 1 && settings.docSpecificPageWidth > 0 &&
         settings.docSpecificPageHeight > 0)
         return {settings.docSpecificPageWidth, settings.docSpecificPageHeight};
-    return {gCanvasDefaultWidth, gCanvasDefaultHeight};
+    return {settings.defaultCanvasWidth(), gCanvasDefaultHeight};
 }
 
 CanvasSizes::SheetValues CanvasSizes::sheetValues(const SKTDocument &page)
@@ -82,11 +81,11 @@ std::optional<int> CanvasSizes::typedSide(const QString &text)
     return whole && side >= 1 && side <= MaximumSide ? std::optional<int>(side) : std::nullopt;
 }
 
-const LabelHelper *CanvasSizes::pageSizeSheet(int paperSegment, int cardsSegment)
+const LabelHelper *CanvasSizes::pageSizeSheet(const PageSettings &settings, int paperSegment, int cardsSegment)
 {
     PrintServices &print = PrintServices::current();
     if (!gCardSheetBySegments)
-        return print.grabLabelHelper(gCurrentLabelSheetName);
+        return print.grabLabelHelper(settings.labelSheetName);
     const QString paper = paperSegment == 1 ? QString(A4Paper) : QString(LetterPaper);
     return print.grabLabelHelperBasedOnSelection(cardsSegment == 1 ? EightCards : TenCards, paper);
 }

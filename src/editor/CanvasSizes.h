@@ -49,13 +49,13 @@ public:
     // for any other.
     static const Preset *mailPreset(int segment);
     // The canvas size of the preset; an e-mail preset first stores its
-    // width as the default width, and its type.
-    static QSize apply(const Preset &preset);
-    // The e-mail width of the stored type (standard, else the wider one for
-    // any other type or none), stored as the default width; the canvas size.
-    static QSize adjustCanvasSizeType();
+    // width and type in the page's settings.
+    static QSize apply(const Preset &preset, PageSettings &settings);
+    // The e-mail width of the page's type (standard, else the wider one for
+    // any other type or none), stored as the page's width; the canvas size.
+    static QSize adjustCanvasSizeType(PageSettings &settings);
     // The page's own size when it has a usable one (fixed, both sides above
-    // 0), else the default size.
+    // 0), else its default size.
     static QSize pageCanvasSize(const PageSettings &settings);
 
     // What the page-size sheet opens with: the page's own size when fixed,
@@ -71,7 +71,7 @@ public:
 
     // The label sheet the print page size comes from: with sheets chosen by
     // segments, the catalogue's sheet of the paper (segment 1 A4, else
-    // Letter) and cards (segment 1 eight, else ten); otherwise the sheet in
-    // use. None when the catalogue has none.
-    static const LabelHelper *pageSizeSheet(int paperSegment, int cardsSegment);
+    // Letter) and cards (segment 1 eight, else ten); otherwise the page's
+    // sheet. None when the catalogue has none.
+    static const LabelHelper *pageSizeSheet(const PageSettings &settings, int paperSegment, int cardsSegment);
 };

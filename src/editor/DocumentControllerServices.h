@@ -17,7 +17,11 @@ public:
     virtual void newDocumentWindow(SKTDocument *) {}
     // The page document of the package, read and shown in a window of its
     // own; null when it cannot be read (the user is told why).
-    virtual SKTDocument *openDocumentWithContentsOfURL(const QString &) { return nullptr; }
+    // siteFolder: the work folder of the site whose first page it is.
+    virtual SKTDocument *openDocumentWithContentsOfURL(const QString & /*path*/, const QString & /*siteFolder*/ = {})
+    {
+        return nullptr;
+    }
     // Brings forward the window of another document read from the package;
     // false when no other window shows it.
     virtual bool showWindowOfPackage(const QString &, const SKTDocument *) { return false; }

@@ -379,7 +379,7 @@ void SKTWindowController::refreshPageBackgroundColor()
     if (document_)
         updateDocumentColor(document_->pageSettings().pageColor, document_->pageSettings().pageColorHexString);
     resetZoomScrollViewSize();
-    if (!gOpeningWebsitePage)
+    if (!document_ || document_->location().openWebsiteFolderTempPath.isEmpty())
         prepSingleDocWindow();
 }
 
@@ -475,7 +475,6 @@ SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *
     resetAllButtons();
     button->setBorderFlag(true);
 
-    gOpeningWebsitePage = true;
     document_->savingState().loopThroughFlag = loopThroughFlag_;
     if (!savePageBeingLeft()) {
         // Leaving would lose the page's changes.
@@ -1096,10 +1095,11 @@ void SKTWindowController::setConfirmedCanvasSize(int width, int height)
 
 void SKTWindowController::applyCanvasPreset(const char *action)
 {
-    if (const CanvasSizes::Preset *preset = CanvasSizes::presetForAction(QString::fromLatin1(action))) {
-        const QSize size = CanvasSizes::apply(*preset);
-        setConfirmedCanvasSize(size.width(), size.height());
-    }
+    const CanvasSizes::Preset *preset = CanvasSizes::presetForAction(QString::fromLatin1(action));
+    if (!preset || !document_)
+        return;
+    const QSize size = CanvasSizes::apply(*preset, document_->pageSettings());
+    setConfirmedCanvasSize(size.width(), size.height());
 }
 
 void SKTWindowController::setCanvasSize()
@@ -1118,7 +1118,9 @@ void SKTWindowController::setMailCanvasSize(QObject *sender)
 
 void SKTWindowController::adjustCanvasSizeType()
 {
-    const QSize size = CanvasSizes::adjustCanvasSizeType();
+    if (!document_)
+        return;
+    const QSize size = CanvasSizes::adjustCanvasSizeType(document_->pageSettings());
     setConfirmedCanvasSize(size.width(), size.height());
 }
 
@@ -1178,7 +1180,7 @@ void SKTWindowController::saveAdjustCanvasWindowControllerSheet()
     if (fixed)
         setConfirmedCanvasSize(*width, *height);
     else
-        setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+        setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
 }
 
 void SKTWindowController::cancelAdjustCanvasWindowControllerSheet()
@@ -1196,19 +1198,25 @@ void SKTWindowController::resetCanvasSize()
 
 void SKTWindowController::adjustPageSize()
 {
-    if (const LabelHelper *sheet = CanvasSizes::pageSizeSheet(paperSizeSegmentedControl_->selectedSegment(),
+    if (!document_)
+        return;
+    PageSettings &settings = document_->pageSettings();
+    if (const LabelHelper *sheet = CanvasSizes::pageSizeSheet(settings, paperSizeSegmentedControl_->selectedSegment(),
                                                              numOfCardsPerSheetSegmentedControl_->selectedSegment()))
-        PrintServices::current().resetPrintCanvas(*sheet);
-    setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+        settings.canvasRotation = PrintServices::current().resetPrintCanvas(*sheet, settings.canvasRotation);
+    setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
 }
 
 void SKTWindowController::rotateCanvas(int degrees)
 {
-    gCanvasRotation = degrees;
+    if (!document_)
+        return;
+    PageSettings &settings = document_->pageSettings();
+    settings.canvasRotation = degrees;
     PrintServices &print = PrintServices::current();
-    if (const LabelHelper *sheet = print.grabLabelHelper(gCurrentLabelSheetName))
-        print.resetPrintCanvas(*sheet);
-    setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+    if (const LabelHelper *sheet = print.grabLabelHelper(settings.labelSheetName))
+        settings.canvasRotation = print.resetPrintCanvas(*sheet, settings.canvasRotation);
+    setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
 }
 
 // --- Image masks -----------------------------------------------------------------------

@@ -290,7 +290,6 @@ bool SitePageCommands::openSitePage(const QString &documentName)
     // The print template of the page left, before listing the site reads
     // that page again.
     const LabelTemplateHelper kept = document->pageSettings().labelTemplateHelper;
-    gOpeningWebsitePage = true;
     window_.refreshWebsite();
     QuibNSButton *button = window_.grabQuibButtonWithPageName(documentName);
     if (!button) {
@@ -302,7 +301,8 @@ bool SitePageCommands::openSitePage(const QString &documentName)
     if (gPagesCarryLabelTemplate) {
         document->pageSettings().labelTemplateHelper = kept;
         if (const LabelHelper *sheet = PrintServices::current().grabLabelHelper(kept.templateDescription))
-            PrintServices::current().resetPrintCanvas(*sheet);
+            document->pageSettings().canvasRotation =
+                PrintServices::current().resetPrintCanvas(*sheet, document->pageSettings().canvasRotation);
     }
     return true;
 }
@@ -318,7 +318,6 @@ void SitePageCommands::addPageInSingleDocumentMode(AddNewPageViewController *con
         reportUnmadePage(fileName, QString());
         return;
     }
-    gOpeningWebsitePage = false;
     SKTDocument *opened = DocumentControllerServices::current().openDocumentWithContentsOfURL(target);
     if (!opened)
         return;

@@ -51,11 +51,11 @@ QSize PageImageExport::imageSize(const SKTDocument &document)
 {
     const PageSettings &settings = document.pageSettings();
     if (gFixedCanvasSize)
-        return {gCanvasDefaultWidth, gCanvasDefaultHeight};
+        return {settings.defaultCanvasWidth(), gCanvasDefaultHeight};
     if (settings.docSpecificFixedCanvasFlag == 1)
         return {settings.docSpecificPageWidth, settings.docSpecificPageHeight};
     if (EditionTable::isMailEdition(gAppDisplayName))
-        return {gMailCanvasSizeType == FlexMail ? document.findMaxScreenWidth() : gCanvasDefaultWidth,
+        return {settings.mailCanvasSizeType == FlexMail ? document.findMaxScreenWidth() : settings.defaultCanvasWidth(),
                 document.findMaxScreenHeight()};
     const int margin = gNoExportMargin ? 0 : Margin;
     return {document.findMaxScreenWidth() + margin, document.findMaxScreenHeight() + margin};

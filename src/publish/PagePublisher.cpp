@@ -58,11 +58,11 @@ bool PagePublisher::prepforUpload(bool withImages)
     state.uploadAllPagesFlag = false;
     if (!confirmed())
         return false;
-    state.FTPUploadFlag = PageSaving::UploadFlag;
     PageLocation &location = document_.location();
     if (location.pageName.isEmpty())
         location.pageName = GenerationQueries::createFileName(document_);
-    const OperationResult saved = PageSaving(document_).savePageFile(true);
+    const OperationResult saved =
+        PageSaving(document_).savePageFile(GenerationOptions::Purpose::Publish, PageSaving::Encoding::Upload);
     if (!saved) {
         PagePublishJob::refuse(saved.errorText());
         return false;

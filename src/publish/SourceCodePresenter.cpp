@@ -5,7 +5,6 @@
 #include "codegen/core/GenerationQueries.h"
 #include "document/CodeGenerationServices.h"
 #include "document/SKTDocument.h"
-#include "editions/RuntimeState.h"
 #include "platform/DialogService.h"
 
 #include <QApplication>
@@ -20,8 +19,6 @@ const QString mailCodeTitle = QStringLiteral("HTML Code");
 const QString emptyCodeText = QStringLiteral("Oops, no source code generated, please request again");
 const QString copiedMessage = QStringLiteral("Copied to Clipboard");
 const QString okButton = QStringLiteral("OK");
-// Marks the page text as an export copy while the view generates it.
-constexpr int sourceViewUploadFlag = 999;
 
 } // namespace
 
@@ -40,13 +37,19 @@ void SourceCodePresenter::showOrHideSourceCodeStatic() { showSourceCode(0); }
 
 void SourceCodePresenter::showSourceCode(int flag)
 {
-    document_->publishingState().FTPUploadFlag = sourceViewUploadFlag;
     PageLocation &location = document_->location();
     if (location.pageName.isEmpty())
         location.pageName = GenerationQueries::createFileName(*document_);
-    CodeGenerationServices::current().generateSourceCode(document_, location.pageName, (flag & 0xFF) != 0, false);
-    present(sourceCodeTitle, gGeneratedSourceCode);
-    document_->publishingState().FTPUploadFlag = 0;
+    present(sourceCodeTitle, generatedText((flag & 0xFF) != 0 ? GenerationOptions::Purpose::Publish
+                                                               : GenerationOptions::Purpose::Design));
+}
+
+QString SourceCodePresenter::generatedText(GenerationOptions::Purpose purpose)
+{
+    const GenerationOptions options{document_->location().pageName, purpose, false};
+    CodeGenerationServices &generator = CodeGenerationServices::current();
+    generator.prepare(*document_, options);
+    return generator.generate(*document_, options).pageText;
 }
 
 void SourceCodePresenter::showMailSourceCode()
@@ -58,8 +61,7 @@ void SourceCodePresenter::showMailSourceCode()
 void SourceCodePresenter::presentGeneratedSourceCode()
 {
     document_->mailSettings().showCodeOnlyFlag = false;
-    CodeGenerationServices::current().generateSourceCode(document_, document_->location().pageName, true, false);
-    present(mailCodeTitle, gGeneratedSourceCode);
+    present(mailCodeTitle, generatedText(GenerationOptions::Purpose::Publish));
 }
 
 void SourceCodePresenter::grabSourceCode()

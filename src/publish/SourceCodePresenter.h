@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/GenerationOptions.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -34,6 +36,8 @@ public:
     SourceCodeWindowController *sourceCodeController() const;
 
 private:
+    // The page prepared and generated; the view writes no file.
+    QString generatedText(GenerationOptions::Purpose purpose);
     void present(const QString &title, const QString &code);
 
     SKTDocument *document_;

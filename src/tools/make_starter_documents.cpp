@@ -165,13 +165,16 @@ bool writePage(const QString &target, const QDir &scratch, const std::optional<D
         design(document, *look);
     if (form)
         document.location().pageFileType = QString::fromLatin1(PackageArchive::formPageExtension);
-    PageGenerator().generateSourceCode(&document, name, false, false);
+    PageGenerator generator;
+    const GenerationOptions options{name};
+    generator.prepare(document, options);
+    const QString page = generator.generate(document, options).pageText;
     const QString base = scratch.filePath(name);
     QDir(base).removeRecursively();
     scratch.mkpath(name);
     const QImage thumbnail = PageSnapshot::render(document, QSize(200, 150));
     const bool written = writeFile(base + (form ? QStringLiteral(".php") : QStringLiteral(".html")),
-                                   PageTextCodec::encode(gGeneratedSourceCode)) &&
+                                   PageTextCodec::encode(page)) &&
                          thumbnail.save(base + QStringLiteral(".png")) &&
                          thumbnail.save(base + QStringLiteral("@2x.png"));
     if (!written || !QDir().mkpath(info.path()))

@@ -379,8 +379,8 @@ TEST_F(EditorWindowMenusTest, SourceCodeShowsThePagesDesignForm)
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     launch("Kestrane Label Maker");
-    gCurrentLabelSheetName = QStringLiteral("Address Labels");
     SKTWindowController *window = openNewPage();
+    window->document()->pageSettings().labelSheetName = QStringLiteral("Address Labels");
     window->document()->pageSettings().labelTemplateHelper = {"Avery", "5160", "Address Labels", "Letter"};
 
     // The label editions hide the item; it still answers.

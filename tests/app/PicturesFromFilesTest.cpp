@@ -10,6 +10,7 @@
 #include "editor/EditorToolbar.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
+#include "support/GeneratedPages.h"
 
 #include <QAction>
 #include <QFile>
@@ -149,8 +150,7 @@ TEST_F(PicturesFromFilesTest, SectionBackgroundsAndVideosSurviveSaveAndReopen)
     EXPECT_EQ(backgrounds, 2);
 
     SKTDocument *page = opened->document();
-    generator.generateSourceCode(page, page->location().pageName, true, false);
-    const QString code = gGeneratedSourceCode;
+    const QString code = generatePage(generator, *page, page->location().pageName, true);
     const QString folder = page->location().pageName + QLatin1Char('/');
     EXPECT_TRUE(code.contains(QStringLiteral("src=\"%1%2\"").arg(folder, video))) << code.toStdString();
     EXPECT_TRUE(code.contains(QStringLiteral("url(%1%2o.PNG)").arg(folder, pattern))) << code.toStdString();

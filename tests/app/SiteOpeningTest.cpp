@@ -135,7 +135,7 @@ TEST_F(SiteOpeningTest, OpeningASiteOpensItsFirstPageByName)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->openWebsiteFolderPath(), path);
     EXPECT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 3; }));
-    EXPECT_TRUE(gPendingWebsiteTempPath.isEmpty()) << "consumed by the first page";
+    EXPECT_FALSE(window->document()->location().openWebsiteFolderTempPath.isEmpty()) << "the first page is the site's";
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "model/records/myTextView.h"
 
 #include "LoadedPage.h"
+#include "support/GeneratedPages.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,7 +33,6 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
 {
     QTemporaryDir work;
     gAppDisplayName = QStringLiteral("HTML Quib Pro");
-    gPreviewGenerationPass = true;
     SKTDocument page;
     PageLocation &location = page.location();
     location.pageName = QStringLiteral("index");
@@ -62,10 +62,12 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
     image->set_contents(picture);
     page.insertGraphics({text, image}, {0, 1});
 
-    PageGenerator().generateSourceCode(&page, location.pageName, false, true);
-    ASSERT_TRUE(gGeneratedSourceCode.contains("padding:5px;border-style:solid;border-width:2px;"));
+    PageGenerator generator;
+    const QString written =
+        generatePage(generator, page, {location.pageName, GenerationOptions::Purpose::Preview, true});
+    ASSERT_TRUE(written.contains("padding:5px;border-style:solid;border-width:2px;"));
     const QString pagePath = work.filePath(QStringLiteral("index.html"));
-    ASSERT_TRUE(PageTextCodec::writeFile(pagePath, gGeneratedSourceCode));
+    ASSERT_TRUE(PageTextCodec::writeFile(pagePath, written));
 
     FilesOnly interceptor;
     QWebEngineProfile profile;
@@ -141,7 +143,6 @@ TEST(PageGeometry, SectionColumnsStackOnNarrowWindowsAndKeepTheirGaps)
     QTemporaryDir work;
     gAppDisplayName = QStringLiteral("Tarnel");
     gResponsiveLayoutMode = true;
-    gPreviewGenerationPass = true;
     SKTDocument page;
     PageLocation &location = page.location();
     location.pageName = QStringLiteral("index");
@@ -158,10 +159,11 @@ TEST(PageGeometry, SectionColumnsStackOnNarrowWindowsAndKeepTheirGaps)
                          sectionText("{{510, 20}, {200, 40}}", "Roboto"), section},
                         {0, 1, 2, 3});
 
-    PageGenerator().generateSourceCode(&page, location.pageName, true, false);
-    ASSERT_TRUE(gGeneratedSourceCode.contains("<div class=\"row index_section1\">"));
+    PageGenerator generator;
+    const QString written = generatePage(generator, page, {location.pageName, GenerationOptions::Purpose::Preview});
+    ASSERT_TRUE(written.contains("<div class=\"row index_section1\">"));
     const QString pagePath = work.filePath(QStringLiteral("index.html"));
-    ASSERT_TRUE(PageTextCodec::writeFile(pagePath, gGeneratedSourceCode));
+    ASSERT_TRUE(PageTextCodec::writeFile(pagePath, written));
 
     LoadedPage browser(pagePath, QSize(1200, 800));
     const struct {

@@ -91,25 +91,22 @@ TEST(WebPreviewTest, FormPagesWarnAndShowTheirText)
 
 } // namespace
 
-// Notes the flags each generation saw.
+// Notes the purpose of each generation.
 class PreviewGenerator : public CodeGenerationServices {
 public:
-    void generateSourceCode(SKTDocument *document, const QString &, bool publish, bool) override
+    GeneratedPage generate(const SKTDocument &, const GenerationOptions &options) override
     {
-        runs << Run{publish, gPreviewGenerationPass, document->publishingState().FTPUploadFlag};
-        gGeneratedSourceCode = QStringLiteral("<html><body><p id=\"t\">preview %1</p></body></html>").arg(runs.size());
+        runs << options.purpose;
+        GeneratedPage page;
+        page.pageText = QStringLiteral("<html><body><p id=\"t\">preview %1</p></body></html>").arg(runs.size());
+        return page;
     }
 
-    struct Run {
-        bool publish;
-        bool previewPass;
-        int uploadFlag;
-    };
-    QList<Run> runs;
+    QList<GenerationOptions::Purpose> runs;
 };
 
-// Each preview writes the page in its published form, in the preview pass
-// and the page's encoding, and shows a fresh copy of its folder in a new
+// Each preview writes the page in its published form for a preview, in the
+// page's encoding, and shows a fresh copy of its folder in a new
 // window of its kind.
 TEST(WebPreviewTest, PreviewsAFreshCopyOfThePageJustWritten)
 {
@@ -146,11 +143,7 @@ TEST(WebPreviewTest, PreviewsAFreshCopyOfThePageJustWritten)
             60000));
     }
     ASSERT_FALSE(generator.runs.isEmpty());
-    EXPECT_TRUE(generator.runs.last().publish);
-    EXPECT_TRUE(generator.runs.last().previewPass);
-    EXPECT_EQ(generator.runs.last().uploadFlag, PageSaving::UploadFlag);
-    EXPECT_FALSE(gPreviewGenerationPass);
-    EXPECT_EQ(document.publishingState().FTPUploadFlag, 0);
+    EXPECT_EQ(generator.runs.last(), GenerationOptions::Purpose::Preview);
 
     previews.showMobileWebPreview();
     ASSERT_NE(previews.mobileWebPreviewWindowController(), nullptr);

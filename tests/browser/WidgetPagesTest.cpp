@@ -8,6 +8,7 @@
 #include "model/datacentre/PageTextCodec.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
+#include "support/GeneratedPages.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,7 +64,6 @@ protected:
     void SetUp() override
     {
         gAppDisplayName = QStringLiteral("Tarnel");
-        gPreviewGenerationPass = true;
         PageLocation &location = page.location();
         location.pageName = QStringLiteral("index");
         location.pageFileExtension = QStringLiteral("html");
@@ -72,20 +72,22 @@ protected:
     void TearDown() override
     {
         gResponsiveLayoutMode = false;
-        gPreviewGenerationPass = false;
     }
 
-    // Generates the page offline and writes it beside its framework copies.
-    QString writePage(bool publish)
+    // Generates the page for an offline preview and writes it beside its
+    // framework copies.
+    QString writePage()
     {
-        PageGenerator().generateSourceCode(&page, page.location().pageName, publish, false);
+        PageGenerator generator;
+        written = generatePage(generator, page, {page.location().pageName, GenerationOptions::Purpose::Preview});
         const QString path = work.filePath(QStringLiteral("index.html"));
-        EXPECT_TRUE(PageTextCodec::writeFile(path, gGeneratedSourceCode));
+        EXPECT_TRUE(PageTextCodec::writeFile(path, written));
         return path;
     }
 
     QTemporaryDir work;
     SKTDocument page;
+    QString written;
 };
 
 // The published page of every widget, two carousels and two bars runs its
@@ -124,12 +126,12 @@ TEST_F(WidgetPagesTest, APublishedPageOfEveryWidgetRunsAndEachMenuButtonOpensIts
                          slideshow({10, 1140, 400, 200}, QStringLiteral("image5"), QStringLiteral("image6")), gallery,
                          section},
                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    const QString path = writePage(true);
+    const QString path = writePage();
     for (const char *part : {"panel-group", "panel-image-toggle", "quote-carousel", "index_caption", "_carousel",
                              "_galleryGrid", "dropdown-menu"})
-        ASSERT_TRUE(gGeneratedSourceCode.contains(QLatin1String(part))) << part;
+        ASSERT_TRUE(written.contains(QLatin1String(part))) << part;
     const QLatin1String carouselOpening("class=\"carousel slide\" data-ride=\"carousel\" data-interval");
-    ASSERT_EQ(gGeneratedSourceCode.count(carouselOpening), 2);
+    ASSERT_EQ(written.count(carouselOpening), 2);
 
     LoadedPage browser(path, QSize(1200, 800));
     EXPECT_EQ(browser.evaluate(QStringLiteral("typeof jQuery.fn.carousel")).toString(), QStringLiteral("function"))
@@ -159,8 +161,8 @@ TEST_F(WidgetPagesTest, EachAutomaticSlideshowOfTheDesignFormKeepsItsOwnTimer)
     page.insertGraphics({slideshow({10, 10, 300, 200}, QStringLiteral("image1"), QStringLiteral("image2")),
                          slideshow({10, 300, 300, 200}, QStringLiteral("image3"), QStringLiteral("image4"))},
                         {0, 1});
-    const QString path = writePage(false);
-    ASSERT_TRUE(gGeneratedSourceCode.contains(QLatin1String("var autoStart1 = setInterval(showNextSlide1, 5000);")));
+    const QString path = writePage();
+    ASSERT_TRUE(written.contains(QLatin1String("var autoStart1 = setInterval(showNextSlide1, 5000);")));
 
     LoadedPage browser(path, QSize(800, 600));
     browser.evaluate(QStringLiteral("showNextSlide0(); $('#previousButton0').click();"));

@@ -21,6 +21,7 @@
 
 #include "model/TableSamples.h"
 #include "support/QtPrinters.h"
+#include "support/GeneratedPages.h"
 
 #include <gtest/gtest.h>
 
@@ -96,13 +97,13 @@ inline void makePlainPage(SKTDocument &document)
 }
 
 // Generates the page's design form twice; the two texts must be the same.
-inline QString generateTwice(SKTDocument &document)
+inline QString generateTwice(SKTDocument &document,
+                             GenerationOptions::Purpose purpose = GenerationOptions::Purpose::Design)
 {
     PageGenerator generator;
-    generator.generateSourceCode(&document, document.location().pageName, false, false);
-    const QString first = gGeneratedSourceCode;
-    generator.generateSourceCode(&document, document.location().pageName, false, false);
-    EXPECT_EQ(gGeneratedSourceCode, first) << "a second run wrote another text";
+    const GenerationOptions options{document.location().pageName, purpose};
+    const QString first = generatePage(generator, document, options);
+    EXPECT_EQ(generatePage(generator, document, options), first) << "a second run wrote another text";
     return first;
 }
 

@@ -5,6 +5,7 @@
 #include "model/datacentre/PageTextCodec.h"
 #include "model/TableSamples.h"
 #include "model/kinds/SKTLine.h"
+#include "support/GeneratedPages.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -21,11 +22,12 @@ using namespace codegen_test;
 TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
 {
     gPagesCarryLabelTemplate = true;
-    gCurrentLabelSheetName = QStringLiteral("Address Labels");
-    gMailCanvasSizeType = QStringLiteral("Extra Wide");
     SKTDocument page;
     makePlainPage(page);
     PageSettings &written = page.pageSettings();
+    written.labelSheetName = QStringLiteral("Address Labels");
+    written.mailCanvasSizeType = QStringLiteral("Extra Wide");
+    written.canvasRotation = 90;
     written.metaKeywords = QString::fromUtf8("boats & sails, \"fast\" <new> \u20AC");
     written.metaDescription = QString::fromUtf8("Anna's boats \u00A9 2024");
     written.encodingType = QStringLiteral("Win-1251");
@@ -46,8 +48,6 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
 
     QTemporaryDir site;
     ASSERT_TRUE(PageTextCodec::writeFile(site.filePath("index.html"), text));
-    gMailCanvasSizeType.clear();
-    gCurrentLabelSheetName.clear();
     SKTDocument reopened;
     reopened.location().pageName = QStringLiteral("index");
     PageFileReader(reopened).presentObjects(text, "index", site.path(), "index", site.filePath("index.html"));
@@ -65,8 +65,8 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
     EXPECT_EQ(read.docSpecificPageHeight, 792);
     EXPECT_EQ(read.labelTemplateHelper.brand, "Avery");
     EXPECT_EQ(read.labelTemplateHelper.templateNumber, "5160");
-    EXPECT_EQ(gCurrentLabelSheetName, "Address Labels");
-    EXPECT_EQ(gMailCanvasSizeType, "Extra Wide");
+    EXPECT_EQ(read.labelSheetName, "Address Labels");
+    EXPECT_EQ(read.mailCanvasSizeType, "Extra Wide");
     // Every design form links Bootstrap's style sheet, so boxes keep their
     // size.
     EXPECT_TRUE(read.usingBootStrapFlag);
@@ -288,16 +288,14 @@ TEST(DesignFormReadBack, PicturesLinesAndFieldsWriteTheSameTextAfterBeingReadBac
     line->setDrawEndArrow(true);
     page.insertGraphic(line, 0);
     PageGenerator generator;
-    generator.generateSourceCode(&page, QStringLiteral("index"), false, true);
-    const QString written = gGeneratedSourceCode;
+    const QString written = generatePage(generator, page, QStringLiteral("index"), false, true);
 
     SKTDocument reopened;
     reopened.location().tempSavePathLocal = work.path();
     readBack(written, reopened, work.path());
     ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
     makePlainPage(reopened);
-    generator.generateSourceCode(&reopened, QStringLiteral("index"), false, false);
-    EXPECT_EQ(gGeneratedSourceCode.toStdString(), written.toStdString());
+    EXPECT_EQ(generatePage(generator, reopened, QStringLiteral("index")).toStdString(), written.toStdString());
 }
 
 } // namespace

@@ -37,8 +37,8 @@ TEST(DesignForm, GoldenPages)
              gResponsiveLayoutMode = true;
              gTransparentPageColor = true;
              gAppDisplayName = QStringLiteral("Tarnel");
-             gMailCanvasSizeType = QStringLiteral("Flex");
              PageSettings &settings = document.pageSettings();
+             settings.mailCanvasSizeType = QStringLiteral("Flex");
              settings.pageOfficialName = QStringLiteral("Start");
              settings.metaKeywords.clear();
              settings.metaDescription.clear();
@@ -108,7 +108,7 @@ TEST(DesignForm, MarkerLinesKeepTheirPlaces)
         QString from;
         QString to;
     } cases[] = {
-        {"rotation", [](SKTDocument &) { gCanvasRotation = 90; }, "\n\n\n\n<!--PUBLISH",
+        {"rotation", [](SKTDocument &document) { document.pageSettings().canvasRotation = 90; }, "\n\n\n\n<!--PUBLISH",
          "<!--ROTATE CANVAS:90-->\n\n\n\n<!--PUBLISH"},
         {"flags",
          [](SKTDocument &document) {
@@ -124,7 +124,7 @@ TEST(DesignForm, MarkerLinesKeepTheirPlaces)
          "==html==", "==shtml=="},
         {"label sheet",
          [](SKTDocument &document) {
-             gCurrentLabelSheetName = QStringLiteral("Address Labels");
+             document.pageSettings().labelSheetName = QStringLiteral("Address Labels");
              document.pageSettings().labelTemplateHelper = {"Avery", "5160", "Address Labels", "Letter"};
          },
          "BACKGROUNDIMAGEEND-->\n",
@@ -140,7 +140,9 @@ TEST(DesignForm, MarkerLinesKeepTheirPlaces)
          "<!--FIXEDCANVASSTART==0==FIXEDCANVASEND-->",
          "<!--FIXEDCANVASSTART==1==FIXEDCANVASEND-->\n<!--DOCSPECIFIC_WIDTH==612==DOCSPECIFIC_WIDTH_END-->\n"
          "<!--DOCSPECIFIC_HEIGHT==792==DOCSPECIFIC_HEIGHT_END-->"},
-        {"canvas size", [](SKTDocument &) { gMailCanvasSizeType = QStringLiteral("Extra Wide"); }, "TYPE====",
+        {"canvas size",
+         [](SKTDocument &document) { document.pageSettings().mailCanvasSizeType = QStringLiteral("Extra Wide"); },
+         "TYPE====",
          "TYPE==Extra Wide=="},
         {"background quality",
          [](SKTDocument &) { UserDefaults::standard().setObject(QStringLiteral("backgroundQualityPercentage"), 0.756); },
@@ -271,10 +273,8 @@ TEST(DesignForm, ProfileBlocksFollowThePageAndNameIt)
     gAppDisplayName = QStringLiteral("Wenlock");
     document.pageSettings().profileDictionary = {
         {"Owner First Name", "Anna"}, {"Owner Last Name", "Berg"}, {"Pet Chart Number", "17"}};
-    // The head keeps the title the run began with; the title marker has the
-    // new one, which later runs take.
-    PageGenerator().generateSourceCode(&document, "index", false, false);
-    EXPECT_TRUE(gGeneratedSourceCode.contains("<title>Home</title>"));
+    // The page is renamed before it is written: the first run's head has the
+    // new title too.
     const QString page = generateTwice(document);
     EXPECT_TRUE(page.contains("<title>Anna Berg 17</title>"));
     EXPECT_TRUE(page.endsWith("<!--PAGETITLESTART==Anna Berg 17==PAGETITLEEND-->\n"
@@ -429,8 +429,9 @@ TEST(DesignForm, TypedEntitiesAndBracketsComeBackAndShowAsTyped)
         const QString design = generateTwice(document);
         EXPECT_EQ(textReadBack(design).toStdString(), text.toStdString());
         EXPECT_EQ(shownText(design, "text0").toStdString(), text.toStdString());
-        PageGenerator().generateSourceCode(&document, "index", true, false);
-        EXPECT_EQ(shownText(gGeneratedSourceCode, "text0").toStdString(), text.toStdString());
+        PageGenerator generator;
+        EXPECT_EQ(shownText(generatePage(generator, document, "index", true), "text0").toStdString(),
+                  text.toStdString());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/datacentre/PageMarkers.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/PhpLiteral.h"
+#include "support/GeneratedPages.h"
 
 #include <QDir>
 #include <QProcess>
@@ -257,8 +258,7 @@ TEST(FormMailer, HostileSettingsAndLabelsGiveValidPhpThatKeepsThemAsText)
         page.insertGraphic(formField("textLabel", 9, -99, hostile, 500), 0);
         page.insertGraphic(formField("text", 9, -99, QString(), 530), 0);
         PageGenerator generator;
-        generator.generateSourceCode(&page, page.location().pageName, c.responsive, false);
-        const QString written = gGeneratedSourceCode;
+        const QString written = generatePage(generator, page, page.location().pageName, c.responsive);
         expectValidPhp(written, c.name);
         const QString php = between(written, "<?php\n", "\n?>\n");
         if (c.smtp)
@@ -365,7 +365,8 @@ TEST_F(FormMailerPassword, ThePasswordIsOnlyInTheCopyThatLeaves)
     const QString filled = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(filled.contains("$password = \"pa\\$\\$ \\\"w\\\\ord'\\${x}\";"));
     EXPECT_FALSE(filled.contains("FORM-MAIL-PASSWORD"));
-    EXPECT_FALSE(gGeneratedSourceCode.contains("pa$$")) << "nor does the text the source view shows";
+    EXPECT_FALSE(generatePage(generator, page, page.location().pageName, true).contains("pa$$"))
+        << "nor does the text the source view shows";
     expectValidPhp(filled, "filled");
 
     form.formEmailUsername = QStringLiteral("other");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodegenTestSupport.h"
+#include "support/GeneratedPages.h"
 
 #include <QList>
 
@@ -62,8 +63,7 @@ inline void makeContactForm(SKTDocument &page, bool withSubmitButton = true)
 inline QString generateOnce(SKTDocument &page)
 {
     PageGenerator generator;
-    generator.generateSourceCode(&page, page.location().pageName, false, false);
-    return gGeneratedSourceCode;
+    return generatePage(generator, page, page.location().pageName);
 }
 
 } // namespace codegen_test

@@ -3,6 +3,7 @@
 #include "codegen/responsive/FragmentFiles.h"
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
+#include "support/GeneratedPages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -79,9 +80,10 @@ void makeSectionPage(SKTDocument &document)
     document.insertGraphic(textElement(), 0);
 }
 
-void publish(SKTDocument &document)
+QString publish(SKTDocument &document)
 {
-    PageGenerator().generateSourceCode(&document, document.location().pageName, true, false);
+    PageGenerator generator;
+    return generatePage(generator, document, document.location().pageName, true);
 }
 
 TEST(FragmentFiles, APublishedPageKeepsItsPartsAndRewritesOnlyThoseThatChanged)
@@ -91,8 +93,7 @@ TEST(FragmentFiles, APublishedPageKeepsItsPartsAndRewritesOnlyThoseThatChanged)
     makeSectionPage(document);
     document.pageSettings().customHeaderCode = QStringLiteral("<meta name=a content=b>");
     site.place(document, QStringLiteral("index"));
-    publish(document);
-    const QString page = gGeneratedSourceCode;
+    const QString page = publish(document);
 
     const QString body = QString::fromLatin1(bytesOf(site.fragment("index", "body")));
     EXPECT_TRUE(body.startsWith("\n<div class=\"container-fluid\">\n<div class=\"row index_section1\">"));
@@ -123,8 +124,7 @@ TEST(FragmentFiles, APublishedPageKeepsItsPartsAndRewritesOnlyThoseThatChanged)
         return words;
     };
     dateBack();
-    publish(document);
-    EXPECT_EQ(gGeneratedSourceCode, page);
+    EXPECT_EQ(publish(document), page);
     EXPECT_EQ(rewritten(), QStringList()) << "an unchanged page writes no fragment file";
 
     document.pageSettings().customHeaderCode = QStringLiteral("<meta name=a content=c>");
@@ -261,10 +261,10 @@ TEST(FragmentFiles, ASharedHeaderReachesThePagesPublishedAfterIt)
     SKTDocument page;
     makeSectionPage(page);
     site.place(page, QStringLiteral("index"));
-    publish(page);
+    const QString published = publish(page);
     const QString ownBody = QString::fromLatin1(bytesOf(site.fragment("index", "body")));
     EXPECT_FALSE(ownBody.contains("website_shared_header")) << "the page's file keeps its own part only";
-    EXPECT_TRUE(gGeneratedSourceCode.contains("<body>\n" + sharedBody + "\n" + ownBody + "\n</body>"));
+    EXPECT_TRUE(published.contains("<body>\n" + sharedBody + "\n" + ownBody + "\n</body>"));
 }
 
 } // namespace

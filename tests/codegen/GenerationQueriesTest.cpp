@@ -79,7 +79,7 @@ TEST(GenerationQueries, GalleriesAndTablesAreNumberedFromTheBack)
     document.insertGraphics({galleries[0], front, galleries[1], back}, {0, 1, 2, 3});
 
     PageGenerator::populateGalleryImageDimensions(document);
-    PageGenerator().populateTableNumbers(&document);
+    PageGenerator::populateTableNumbers(document);
     EXPECT_EQ(galleryPictures[0]->galleryNumber(), 1);
     EXPECT_EQ(galleryPictures[1]->galleryNumber(), 0);
     EXPECT_EQ(galleryPictures[1]->shadowFlag(), true);

@@ -256,10 +256,11 @@ TEST(ImageCode, DoubleResolutionRulesOnlyInTheSeparateStyleFile)
     EXPECT_TRUE(page.contains(plainMarkup));
 
     gSeparateCssFile = true;
-    generateTwice(document);
-    const QString styleFile = document.savingState().fullCSSString;
+    const QString separate = generateTwice(document);
+    const GeneratedPage generated = PageGenerator().generate(document, {QStringLiteral("index")});
+    const QString styleFile = generated.styleSheet.value_or(QString());
     EXPECT_TRUE(styleFile.contains("@media(-webkit-min-device-pixel-ratio: 2) {" + retinaRule + "}")) << styleFile.toStdString();
-    EXPECT_FALSE(gGeneratedSourceCode.contains("@media"));
+    EXPECT_FALSE(separate.contains("@media"));
 }
 
 TEST(ImageCode, EnlargingAndPublishedPicturesInTheResponsiveLayout)
@@ -314,8 +315,20 @@ protected:
         PageGenerationRun run(document, QStringLiteral("index"), false, imagesChanged);
         for (SKTImage *picture : document.images())
             run.imageViewArray << picture;
-        ImageCode::generateImageCode(run);
+        runStage(run);
         return QDir(work.filePath(QStringLiteral("index"))).entryList(QDir::Files, QDir::Name);
+    }
+
+    // The stage, then the files it asks for written as saving writes them.
+    void runStage(PageGenerationRun &run)
+    {
+        ImageCode::generateImageCode(run);
+        GeneratedPage page;
+        page.picturesToWrite = run.picturesToWrite;
+        page.masksToWrite = run.masksToWrite;
+        for (SKTImage *picture : document.images())
+            page.mediaInUse << PageImage::of(*picture);
+        PageGenerator().writeFiles(document, page);
     }
 
     QTemporaryDir work;
@@ -346,7 +359,6 @@ TEST_F(ImageFiles, PictureFilesOnlyWhenThePicturesChangedMasksAlways)
         document.savingState().loopThroughFlag = c.loopingThroughSite;
         image->setSelectable(c.selectable);
         EXPECT_EQ(writeFiles(c.imagesChanged), c.files) << c.name;
-        EXPECT_TRUE(document.savingState().storeImageNowFlag) << c.name;
         EXPECT_TRUE(dialogs.alerts.isEmpty()) << c.name;
     }
 }
@@ -368,7 +380,7 @@ TEST_F(ImageFiles, APageWithoutNameIsGivenOneFirst)
     document.location().pagePath = work.filePath(QStringLiteral("boats.html"));
     PageGenerationRun run(document, QStringLiteral("boats"), false, true);
     run.imageViewArray << image.get();
-    ImageCode::generateImageCode(run);
+    runStage(run);
     EXPECT_EQ(document.location().pageName, "boats");
     EXPECT_TRUE(QFileInfo::exists(work.filePath(QStringLiteral("boats/image3o.PNG"))));
 }

@@ -154,7 +154,6 @@ TEST_F(MediaHousekeepingTest, RemovesNothingOutsideAPlainPageFolder)
 
 TEST_F(MediaHousekeepingTest, ASitePageIsCleanedInTheSitesFolder)
 {
-    gOpeningWebsitePage = true;
     const QString siteFolder = root.filePath(QStringLiteral("site"));
     ASSERT_TRUE(QDir().mkpath(siteFolder + QStringLiteral("/index")));
     touch(siteFolder + QStringLiteral("/index/temp.jpg"));

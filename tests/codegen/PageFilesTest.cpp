@@ -82,13 +82,14 @@ TEST_F(PageFilesTest, BackgroundPictureIsSavedWhenThePageShowsItsOwn)
         settings.useBaseTemplateFlag = c.useBaseTemplateFlag;
         settings.backgroundImageFlag = 1;
         settings.backgroundImage = picture();
-        PageGenerator().generateSourceCode(&document, document.location().pageName, false, false);
+        PageGenerator generator;
+        const QString page = generatePage(generator, document, document.location().pageName);
         const QString folder = work + u'/' + c.pageName;
         EXPECT_EQ(QFile::exists(folder + QStringLiteral("/background.PNG")), c.saved);
         EXPECT_EQ(QFile::exists(folder + QStringLiteral("/backgroundo.PNG")), c.saved);
         if (gAppDisplayName == QStringLiteral("Kestrane Label Maker")) {
             EXPECT_EQ(settings.useBaseTemplateFlag, 0);
-            EXPECT_FALSE(gGeneratedSourceCode.contains("<!--USE BASE TEMPLATE-->"));
+            EXPECT_FALSE(page.contains("<!--USE BASE TEMPLATE-->"));
         }
     }
 }
@@ -134,21 +135,21 @@ TEST_F(PageFilesTest, SeparateStyleFile)
         "table, td, th{border:0px solid black; padding:0px;text-align:left;vertical-align:top;}\n\n\n\n"
         "@media(-webkit-min-device-pixel-ratio: 2) {}\n\n\n\n\n\n</style>\n");
     generateTwice(document);
-    EXPECT_EQ(document.savingState().fullCSSString, expected);
+    EXPECT_EQ(PageGenerator().generate(document, {QStringLiteral("index")}).styleSheet, expected);
     EXPECT_EQ(contents(work + QStringLiteral("/index/full.css")), expected.toLatin1());
 
     // A mobile version writes "mobile.css", which the run's last step removes.
     document.savingState().mobileVersionFlag = true;
     PageGenerationRun run(document, QStringLiteral("index"), false, false);
-    ASSERT_TRUE(DesignForm::writeStyleFile(run, expected));
+    ASSERT_TRUE(DesignForm::writeStyleFile(run.document, expected));
     EXPECT_TRUE(QFile::exists(work + QStringLiteral("/index/mobile.css")));
     generateTwice(document);
     EXPECT_FALSE(QFile::exists(work + QStringLiteral("/index/mobile.css")));
-    EXPECT_EQ(document.savingState().fullCSSString, expected);
+    EXPECT_EQ(PageGenerator().generate(document, {QStringLiteral("index")}).styleSheet, expected);
 
     // Text beyond ASCII is stored as UTF-16 behind its mark.
     const QString accented = QStringLiteral("caf\u00E9 {}");
-    ASSERT_TRUE(DesignForm::writeStyleFile(run, accented));
+    ASSERT_TRUE(DesignForm::writeStyleFile(run.document, accented));
     const QByteArray bytes = contents(work + QStringLiteral("/index/mobile.css"));
     EXPECT_TRUE(bytes.startsWith("\xFF\xFE"));
     EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2),
@@ -158,7 +159,7 @@ TEST_F(PageFilesTest, SeparateStyleFile)
     document.location().pageName = QStringLiteral("blocked");
     write(work + QStringLiteral("/blocked"), "a file where the folder would be");
     PageGenerationRun blocked(document, QStringLiteral("blocked"), false, false);
-    EXPECT_FALSE(DesignForm::writeStyleFile(blocked, expected));
+    EXPECT_FALSE(DesignForm::writeStyleFile(blocked.document, expected));
     EXPECT_EQ(contents(work + QStringLiteral("/blocked")), "a file where the folder would be");
 }
 
@@ -208,10 +209,10 @@ TEST(FrameworkLinks, APreviewLinksTheLocalCopies)
         {true, "framework-links-local.txt"},
     };
     for (const auto &c : cases) {
-        gPreviewGenerationPass = c.previewPass;
         SKTDocument document;
         makePlainPage(document);
-        const QString page = generateTwice(document);
+        const QString page = generateTwice(
+            document, c.previewPass ? GenerationOptions::Purpose::Preview : GenerationOptions::Purpose::Design);
         EXPECT_TRUE(page.contains("content=\"IE=edge\"/>\n\n" + readDataFile(QString::fromLatin1(c.links)) + "\n"))
             << c.links;
     }

@@ -7,6 +7,7 @@
 #include "codegen/responsive/ResponsivePasses.h"
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
+#include "support/GeneratedPages.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -42,11 +43,11 @@ void makeResponsivePage(SKTDocument &document)
     gResponsiveLayoutMode = true;
 }
 
-QString publishedPage(SKTDocument &document)
+QString publishedPage(SKTDocument &document, bool preview = false)
 {
     PageGenerator generator;
-    generator.generateSourceCode(&document, document.location().pageName, true, false);
-    return gGeneratedSourceCode;
+    const auto purpose = preview ? GenerationOptions::Purpose::Preview : GenerationOptions::Purpose::Publish;
+    return generatePage(generator, document, {document.location().pageName, purpose});
 }
 
 // A published page written by hand, with a change written by hand;
@@ -167,10 +168,9 @@ TEST(PublishForm, GoldenPages)
         resetRuntimeState();
         SKTDocument document;
         makeResponsivePage(document);
-        gPreviewGenerationPass = c.preview;
         c.setUp(document);
         const QString expected = publishedGolden(c.golden, c.from, c.to);
-        const QString page = publishedPage(document);
+        const QString page = publishedPage(document, c.preview);
         EXPECT_EQ(page.toStdString(), expected.toStdString());
         EXPECT_EQ(divProblems(page), QStringList());
     }

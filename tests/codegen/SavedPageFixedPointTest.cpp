@@ -13,6 +13,7 @@
 #include "support/PagePackage.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WorkFolderFakes.h"
+#include "support/GeneratedPages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -186,15 +187,13 @@ TEST_P(SavedPagesOfEachLayout, GeneratingWhatWasReadGivesTheSameText)
         const QString name = QFileInfo(fixture).completeBaseName();
         const QByteArray bytes = fixtureBytes(fixture, layout());
         const std::unique_ptr<SKTDocument> first = open(package(name, bytes));
-        generator.generateSourceCode(first.get(), name, false, false);
-        const QString generated = gGeneratedSourceCode;
+        const QString generated = generatePage(generator, *first, name);
         if (GetParam().asWritten) {
             EXPECT_EQ(generated.toStdString(), PageTextCodec::decode(bytes).toStdString());
         }
 
         const std::unique_ptr<SKTDocument> second = open(package(name, PageTextCodec::encode(generated)));
-        generator.generateSourceCode(second.get(), name, false, false);
-        EXPECT_EQ(gGeneratedSourceCode, generated);
+        EXPECT_EQ(generatePage(generator, *second, name), generated);
         EXPECT_EQ(dictionaries(*second), dictionaries(*first));
         EXPECT_FALSE(first->graphics().empty() && name != "page-settings") << "the fixture has elements";
     }

@@ -3,6 +3,7 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/grids/TableCode.h"
 #include "model/TableSamples.h"
+#include "support/GeneratedPages.h"
 
 namespace {
 
@@ -321,10 +322,10 @@ TEST(TablePages, PagesOfTablesAndSnippetsAreStableAndPublished)
         EXPECT_TRUE(page.contains(QLatin1String("Sails &lt;b&gt;new&lt;/b&gt;"))) << "a cell's text is escaped";
         if (!responsive)
             continue;
-        PageGenerator().generateSourceCode(&document, QStringLiteral("index"), true, false);
-        EXPECT_TRUE(gGeneratedSourceCode.contains(QLatin1String("<div class=index_tableGrid2>")))
-            << gGeneratedSourceCode.toStdString();
-        EXPECT_TRUE(gGeneratedSourceCode.contains(QLatin1String("<iframe src=x></iframe>")));
+        PageGenerator generator;
+        const QString published = generatePage(generator, document, QStringLiteral("index"), true);
+        EXPECT_TRUE(published.contains(QLatin1String("<div class=index_tableGrid2>"))) << published.toStdString();
+        EXPECT_TRUE(published.contains(QLatin1String("<iframe src=x></iframe>")));
     }
     gResponsiveLayoutMode = false;
 }

@@ -20,6 +20,7 @@ struct TextsWritten {
     QString captureLines;
     QList<FormSortHelper> entries;
     QList<CodeWidgetHelper> blocks;
+    std::optional<QString> submitButtonValue;
 };
 
 // Runs the texts stage over the page's texts (front-most first), then over
@@ -34,7 +35,8 @@ TextsWritten writeTexts(SKTDocument &document, const QList<myTextView *> &cells 
     for (myTextView *cell : cells)
         run.textViewArray << cell;
     TextCode::generateTextCode(run);
-    return {run.parts.textRules, run.parts.textMarkup, run.captureLines, run.formEntries, run.sourceCodeArray};
+    return {run.parts.textRules, run.parts.textMarkup, run.captureLines, run.formEntries, run.sourceCodeArray,
+            run.submitButtonValue};
 }
 
 TextsWritten writeText(const std::shared_ptr<SKTText> &text)
@@ -427,7 +429,7 @@ TEST(TextCode, TheSubmitButtonsTextIsEscapedInItsInputAndKeptAsTyped)
         for (const CodeWidgetHelper &block : written.blocks)
             all += block.bodyString;
         EXPECT_TRUE(all.contains(c.input)) << c.name << ": " << all.toStdString();
-        EXPECT_EQ(document.formSettings().formSubmitButtonValue, typed) << c.name;
+        EXPECT_EQ(written.submitButtonValue.value_or(QString()), typed) << c.name;
     }
 }
 
@@ -447,7 +449,7 @@ TEST(TextCode, FormFieldsWriteTheirInputsAndGiveTheMailerOneLinePerField)
     EXPECT_TRUE(markup.contains("<input class=text18 type=\"text\" name=form6>"));
     EXPECT_TRUE(markup.contains("<div class=text19><?php echo $questionString;?></div>"));
     EXPECT_TRUE(markup.contains("<input class=text21 type=\"submit\" value=\"Send\" name=form8>"));
-    EXPECT_EQ(document.formSettings().formSubmitButtonValue, "Send");
+    EXPECT_EQ(written.submitButtonValue, "Send");
     EXPECT_EQ(written.markup.count("type=\"radio\""), 4);
 
     EXPECT_TRUE(written.rules.contains(

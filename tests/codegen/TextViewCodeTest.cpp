@@ -17,7 +17,7 @@ QString key(const char *text) { return QString::fromLatin1(text); }
 
 // The published block of every text of a responsive page, front-most
 // first, as the texts stage makes them.
-QList<CodeWidgetHelper> publishedBlocks(SKTDocument &document)
+QList<CodeWidgetHelper> publishedBlocks(SKTDocument &document, std::optional<QString> *submitButtonValue = nullptr)
 {
     gResponsiveLayoutMode = true;
     document.location().pageName = QStringLiteral("index");
@@ -25,6 +25,8 @@ QList<CodeWidgetHelper> publishedBlocks(SKTDocument &document)
     for (SKTText *text : document.textAreas())
         run.textViewArray << text;
     TextCode::generateTextCode(run);
+    if (submitButtonValue)
+        *submitButtonValue = run.submitButtonValue;
     QList<CodeWidgetHelper> blocks = run.sourceCodeArray;
     std::reverse(blocks.begin(), blocks.end());
     return blocks;
@@ -188,7 +190,8 @@ TEST(TextViewCode, FormFieldsBecomeFormControlsWithTheirLabels)
     for (const std::shared_ptr<SKTText> &text : form)
         document.insertGraphic(text, 0);
     form.last()->setResponsiveAlignment(2);
-    QList<CodeWidgetHelper> blocks = publishedBlocks(document);
+    std::optional<QString> submitButtonValue;
+    QList<CodeWidgetHelper> blocks = publishedBlocks(document, &submitButtonValue);
     std::reverse(blocks.begin(), blocks.end());
     ASSERT_EQ(blocks.size(), 12);
 
@@ -227,7 +230,7 @@ TEST(TextViewCode, FormFieldsBecomeFormControlsWithTheirLabels)
               "<p align=center><input class=index_text12 type=\"submit\" value=\"Send\" name=form8>\n</p>\n");
     EXPECT_TRUE(blocks[11].formResponseBody.isEmpty());
     EXPECT_FALSE(blocks[11].noMarginAddOnFlag);
-    EXPECT_EQ(document.formSettings().formSubmitButtonValue, "Send");
+    EXPECT_EQ(submitButtonValue, "Send");
 }
 
 // The mail names each line field and paragraph by its label, the e-mail

@@ -40,7 +40,11 @@ public:
     {
         return description == sheet.printDescription ? &sheet : nullptr;
     }
-    void resetPrintCanvas(const LabelHelper &helper) override { resets << helper.printDescription; }
+    int resetPrintCanvas(const LabelHelper &helper, int canvasRotation) override
+    {
+        resets << helper.printDescription;
+        return canvasRotation;
+    }
 };
 
 // A small design-form page: the head lines, the body lines after the body
@@ -274,7 +278,7 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
              EXPECT_EQ(d.pageSettings().docSpecificFixedCanvasFlag, 0);
              EXPECT_EQ(d.pageSettings().docSpecificPageWidth, 0);
              EXPECT_EQ(d.pageSettings().docSpecificPageHeight, 0);
-             EXPECT_EQ(gMailCanvasSizeType, QString());
+             EXPECT_EQ(d.pageSettings().mailCanvasSizeType, QString());
              EXPECT_EQ(d.pageSettings().customHeaderCode, QString());
              EXPECT_EQ(d.pageSettings().encodingType, QStringLiteral("UTF-8"));
              EXPECT_EQ(d.pageSettings().pageColorHexString, QString());
@@ -490,7 +494,8 @@ TEST_F(PageFileReaderTest, MailEditionsSizeTheCanvasByTheCanvasSizeType)
         gCanvasDefaultWidth = 800;
         window.canvasSizeTypeAdjustments = 0;
         read(page({}, {}, c.markers));
-        EXPECT_EQ(gCanvasDefaultWidth, c.width);
+        EXPECT_EQ(document.pageSettings().defaultCanvasWidth(), c.width);
+        EXPECT_EQ(gCanvasDefaultWidth, 800) << "the edition's width stays";
         EXPECT_EQ(window.canvasSizeTypeAdjustments, c.adjustments);
     }
 }
@@ -507,13 +512,13 @@ TEST_F(PageFileReaderTest, PrintEditionsTakeThePrintTemplateFromThePage)
     read(page({}, {}, labels));
     EXPECT_EQ(document.pageSettings().labelTemplateHelper,
               (LabelTemplateHelper{"Avery", "5160", "Avery 5160", "Letter"}));
-    EXPECT_EQ(gCurrentLabelSheetName, QStringLiteral("Avery 5160"));
+    EXPECT_EQ(document.pageSettings().labelSheetName, QStringLiteral("Avery 5160"));
     EXPECT_EQ(print.resets, QStringList{QStringLiteral("Avery 5160")});
     EXPECT_EQ(window.templateSelections, 1);
 
     read(page({}));
     EXPECT_EQ(document.pageSettings().labelTemplateHelper, gDefaultLabelTemplateHelper);
-    EXPECT_EQ(gCurrentLabelSheetName, QStringLiteral("Default sheet"));
+    EXPECT_EQ(document.pageSettings().labelSheetName, QStringLiteral("Default sheet"));
     EXPECT_EQ(print.resets.size(), 1);
 }
 

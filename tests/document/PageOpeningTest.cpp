@@ -110,10 +110,10 @@ protected:
         return PagePackage::make(sources.path(), packageName, n, files, responsive);
     }
 
-    OperationResult open(const QString &packagePath)
+    OperationResult open(const QString &packagePath, const QString &siteFolder = {})
     {
         document.setFileURL(packagePath);
-        return document.refreshDocument();
+        return document.refreshDocument(siteFolder);
     }
 
     QString received(const QString &path = {}) const
@@ -221,9 +221,7 @@ TEST_F(PageOpeningTest, SitePagesMergeTheBaseTemplateBehindTheirOwnElements)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.package.toStdString());
-        gOpeningWebsitePage = true;
-        gPendingWebsiteTempPath = site.path();
-        ASSERT_TRUE(open(site.filePath(c.package)));
+        ASSERT_TRUE(open(site.filePath(c.package), site.path()));
         EXPECT_EQ(templateNames(document), c.templateNames);
         EXPECT_EQ(document.location().openWebsiteFolderTempPath, site.path());
         EXPECT_EQ(document.location().tempSavePathLocal, site.path());
@@ -232,8 +230,6 @@ TEST_F(PageOpeningTest, SitePagesMergeTheBaseTemplateBehindTheirOwnElements)
         EXPECT_EQ(document.pageSettings().inheritMetadataFlag, c.inherits);
         EXPECT_EQ(document.pageSettings().inheritMetaKeywordsFlag, c.inherits);
         EXPECT_EQ(document.pageSettings().inheritCustomHeaderCodeFlag, c.inherits);
-        EXPECT_EQ(gPendingWebsiteTempPath, QString()) << "taken by the first reading";
-        EXPECT_TRUE(gOpeningWebsitePage);
         EXPECT_FALSE(document.undoManager().canUndo());
     }
 
@@ -257,9 +253,7 @@ TEST_F(PageOpeningTest, AnOldProfilePageIsConvertedOnce)
     const QByteArray oldPage = "<!--\nRex\nSmith\nC-12\n-->\n" + onePage("Rex.html");
     FileTree::write(site.path(), {{"Rex.html", oldPage}});
     const auto openRex = [&] {
-        gOpeningWebsitePage = true;
-        gPendingWebsiteTempPath = site.path();
-        ASSERT_TRUE(open(site.filePath("Rex.vrelprofile")));
+        ASSERT_TRUE(open(site.filePath("Rex.vrelprofile"), site.path()));
     };
 
     openRex();
@@ -371,15 +365,11 @@ TEST_F(PageOpeningTest, APackageThatCannotBeReadLeavesTheDocumentAsItWas)
         SCOPED_TRACE(c.label);
         const DocumentState before(document);
         const QString packagePath = c.make();
-        gOpeningWebsitePage = c.sitePage;
-        gPendingWebsiteTempPath = c.sitePage ? site.path() : QString();
-
-        const OperationResult opened = open(packagePath);
+        const OperationResult opened = open(packagePath, c.sitePage ? site.path() : QString());
         EXPECT_FALSE(opened);
         EXPECT_FALSE(opened.errorText().isEmpty());
         EXPECT_TRUE(DocumentState(document) == before);
         EXPECT_EQ(document.fileURL(), good);
-        EXPECT_EQ(gPendingWebsiteTempPath, c.sitePage ? site.path() : QString()) << "left for the reading that works";
         EXPECT_FALSE(QFileInfo::exists(working.filePath("evil.txt")));
         EXPECT_FALSE(QFileInfo::exists(working.filePath(DataCentre::kReceivedPagesFolderName + "/evil.txt")));
     }

@@ -37,11 +37,13 @@ public:
         bool operator==(const Run &) const = default;
     };
 
-    void generateSourceCode(SKTDocument *document, const QString &, bool publish, bool imagesChanged) override
+    GeneratedPage generate(const SKTDocument &, const GenerationOptions &options) override
     {
-        runs << Run{publish, imagesChanged};
-        gGeneratedSourceCode = publish ? publishedText : designText;
-        document->savingState().fullCSSString = styleText;
+        runs << Run{options.publishedForm(), options.picturesChanged};
+        GeneratedPage page;
+        page.pageText = options.publishedForm() ? publishedText : designText;
+        page.styleSheet = styleText;
+        return page;
     }
 
     QString designText = QStringLiteral("<html>design</html>\n");
@@ -245,18 +247,17 @@ TEST_F(PageSavingTest, UploadPagesAndExportsTakeThePagesEncoding)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.encoding);
         document.pageSettings().encodingType = QString::fromLatin1(c.encoding);
-        document.publishingState().FTPUploadFlag = PageSaving::UploadFlag;
-        gGeneratedSourceCode = text;
-        ASSERT_TRUE(PageSaving(document).directlySavePageFile());
+        ASSERT_TRUE(PageSaving(document).directlySavePageFile(text, PageSaving::Encoding::Upload));
         EXPECT_EQ(bytesOf(workFolder("index.html")), c.bytes);
 
         ASSERT_TRUE(document.exportPublishVersion(work.filePath("export.html")));
         EXPECT_EQ(bytesOf(work.filePath("export.html")), c.bytes);
     }
-    ASSERT_TRUE(PageSaving(document).savePageFile(false));
-    EXPECT_EQ(document.publishingState().FTPUploadFlag, 0) << "written once for the upload";
     ASSERT_TRUE(document.generatePublishVersion());
     EXPECT_EQ(bytesOf(working.filePath("tempFiles/index.html")), utf16);
+    document.pageSettings().encodingType = QStringLiteral("UTF-8");
+    ASSERT_TRUE(PageSaving(document).directlySavePageFile(text, PageSaving::Encoding::Package));
+    EXPECT_EQ(bytesOf(workFolder("index.html")), utf16) << "the page file kept in the package";
 }
 
 // The separate style file goes to "mobile.css" for the mobile view, else to

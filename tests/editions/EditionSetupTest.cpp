@@ -122,7 +122,7 @@ TEST_F(EditionSetupTest, RowsGiveTheFieldsOfTheTable)
         EXPECT_EQ(gPersonalizationTags.size(), expected.personalizationTags);
         EXPECT_EQ(gSectionWidth, expected.sectionWidth);
         EXPECT_EQ(gSectionHeight, expected.sectionWidth ? 300 : 0);
-        EXPECT_EQ(gCurrentLabelSheetName, QString::fromUtf8(expected.labelSheet));
+        EXPECT_EQ(gDefaultLabelSheetName, QString::fromUtf8(expected.labelSheet));
         EXPECT_TRUE(gPrintTemplateList.isEmpty());
         EXPECT_EQ(gProductWebsiteUrl.isEmpty(), expected.row == EditionTable::kDefaultRow);
         EXPECT_FALSE(gSupportEmailAddress.isEmpty());
@@ -171,7 +171,7 @@ public:
         calls << QStringLiteral("grab ") + description;
         return description == sheet.printDescription ? &sheet : nullptr;
     }
-    void resetPrintCanvas(const LabelHelper &from) override
+    int resetPrintCanvas(const LabelHelper &from, int canvasRotation) override
     {
         calls << QStringLiteral("reset ") + from.printDescription;
         gCanvasDefaultWidth = from.canvasWidth;
@@ -179,6 +179,7 @@ public:
         gSnapshotAreaWidth = from.canvasWidth;
         gSnapshotAreaHeight = from.canvasHeight;
         gZoomFactor = 0.5f;
+        return canvasRotation;
     }
 };
 
@@ -211,14 +212,14 @@ TEST_F(EditionSetupTest, SheetMissingFromTheCatalogueKeepsTheProfilesSizesAndThe
 
     launchRow(15);
     EXPECT_EQ(print.calls, (QStringList{"load by ''", "grab Label - 30 Per Letter Sheet"}));
-    EXPECT_EQ(gCurrentLabelSheetName, QStringLiteral("Label - 30 Per Letter Sheet"));
+    EXPECT_EQ(gDefaultLabelSheetName, QStringLiteral("Label - 30 Per Letter Sheet"));
     EXPECT_EQ(gCanvasDefaultWidth, 0);
     EXPECT_EQ(gScreenshotWidth, 200);
 
     print.calls.clear();
     relaunchRow(1);
     EXPECT_EQ(print.calls, QStringList{"load by ''"});
-    EXPECT_TRUE(gCurrentLabelSheetName.isEmpty());
+    EXPECT_TRUE(gDefaultLabelSheetName.isEmpty());
 }
 
 // Captures every edition setting, to compare two launches.
@@ -226,7 +227,6 @@ struct EditionRecord {
 #define QUIB_RECORD_FIELD(type, name) type name = ::name;
     QUIB_EDITION_SETTINGS(QUIB_RECORD_FIELD)
 #undef QUIB_RECORD_FIELD
-    QString currentLabelSheetName = gCurrentLabelSheetName;
 };
 
 TEST_F(EditionSetupTest, LaunchingTwiceGivesIdenticalSettings)
@@ -239,7 +239,6 @@ TEST_F(EditionSetupTest, LaunchingTwiceGivesIdenticalSettings)
 #define QUIB_COMPARE_FIELD(type, name) EXPECT_TRUE(first.name == second.name) << #name << " in row " << row;
         QUIB_EDITION_SETTINGS(QUIB_COMPARE_FIELD)
 #undef QUIB_COMPARE_FIELD
-        EXPECT_EQ(first.currentLabelSheetName, second.currentLabelSheetName) << "row " << row;
     }
 }
 

@@ -32,14 +32,13 @@ public:
         asked << QStringLiteral("%1 on %2").arg(count).arg(paper);
         return &sheet;
     }
-    void resetPrintCanvas(const LabelHelper &helper) override
+    int resetPrintCanvas(const LabelHelper &helper, int canvasRotation) override
     {
         reset << helper.printDescription;
-        const bool turned = gCanvasRotation == 90 || helper.rotateDegree == 90;
-        if (turned)
-            gCanvasRotation = 90;
+        const bool turned = canvasRotation == 90 || helper.rotateDegree == 90;
         gCanvasDefaultWidth = turned ? helper.canvasHeight : helper.canvasWidth;
         gCanvasDefaultHeight = turned ? helper.canvasWidth : helper.canvasHeight;
+        return turned ? 90 : 0;
     }
 
     LabelHelper sheet = [] {
@@ -97,11 +96,12 @@ TEST_F(CanvasSizesTest, EveryPresetGivesItsCanvas)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.canvas.width());
         gCanvasDefaultWidth = 1500;
-        gMailCanvasSizeType.clear();
+        document.pageSettings().mailCanvasSizeType.clear();
+        document.pageSettings().mailCanvasWidth = 0;
         (window.get()->*c.command)();
         EXPECT_EQ(canvas(), c.canvas);
-        EXPECT_EQ(gCanvasDefaultWidth, c.defaultWidth);
-        EXPECT_EQ(gMailCanvasSizeType, c.mailType);
+        EXPECT_EQ(document.pageSettings().defaultCanvasWidth(), c.defaultWidth);
+        EXPECT_EQ(document.pageSettings().mailCanvasSizeType, c.mailType);
         EXPECT_EQ(document.pageSettings().docSpecificFixedCanvasFlag, 0);
     }
     EXPECT_EQ(CanvasSizes::presets().size(), 6);
@@ -137,20 +137,20 @@ TEST_F(CanvasSizesTest, SegmentsChooseThePresets)
         mail.setSelectedSegment(c.segment);
         window->setMailCanvasSize(&mail);
         EXPECT_EQ(canvas(), c.canvas) << c.segment;
-        EXPECT_EQ(gMailCanvasSizeType, c.type) << c.segment;
+        EXPECT_EQ(document.pageSettings().mailCanvasSizeType, c.type) << c.segment;
     }
-    gMailCanvasSizeType = QStringLiteral("Standard");
+    document.pageSettings().mailCanvasSizeType = QStringLiteral("Standard");
     window->setCanvasSize();
     window->setMailCanvasSize(window.get());
-    EXPECT_EQ(gMailCanvasSizeType, "Standard");
+    EXPECT_EQ(document.pageSettings().mailCanvasSizeType, "Standard");
 
     // The page reader's call: the stored type's width.
     const std::pair<QString, int> types[] = {{"Standard", 700}, {"Extra Wide", 900}, {"Flex", 900}, {"", 900}};
     for (const auto &[type, width] : types) {
-        gMailCanvasSizeType = type;
+        document.pageSettings().mailCanvasSizeType = type;
         window->adjustCanvasSizeType(&document);
         EXPECT_EQ(canvas(), QSizeF(width, 3000)) << type.toStdString();
-        EXPECT_EQ(gCanvasDefaultWidth, width);
+        EXPECT_EQ(document.pageSettings().defaultCanvasWidth(), width);
     }
 }
 
@@ -275,7 +275,7 @@ TEST_F(CanvasSizesTest, ResettingIgnoresAnUnusableOwnSize)
 // sheet in use; a sheet the catalogue lacks leaves the default size.
 TEST_F(CanvasSizesTest, ThePrintPageSizeAsksTheCatalogue)
 {
-    gCurrentLabelSheetName = QStringLiteral("Business Cards");
+    document.pageSettings().labelSheetName = QStringLiteral("Business Cards");
     gCardSheetBySegments = true;
     window->paperSizeSegmentedControl()->setSelectedSegment(1);
     window->numOfCardsPerSheetSegmentedControl()->setSelectedSegment(1);
@@ -289,7 +289,7 @@ TEST_F(CanvasSizesTest, ThePrintPageSizeAsksTheCatalogue)
 
     print.asked.clear();
     gCardSheetBySegments = false;
-    gCurrentLabelSheetName = QStringLiteral("Unknown Sheet");
+    document.pageSettings().labelSheetName = QStringLiteral("Unknown Sheet");
     gCanvasDefaultWidth = 1000;
     gCanvasDefaultHeight = 800;
     window->adjustPageSize();
@@ -302,17 +302,17 @@ TEST_F(CanvasSizesTest, ThePrintPageSizeAsksTheCatalogue)
 // restores it; a sheet turned of its own stays turned.
 TEST_F(CanvasSizesTest, RotationSwapsTheCanvasAndRestoresIt)
 {
-    gCurrentLabelSheetName = QStringLiteral("Business Cards");
+    document.pageSettings().labelSheetName = QStringLiteral("Business Cards");
     window->rotateCanvas90Right();
-    EXPECT_EQ(gCanvasRotation, 90);
+    EXPECT_EQ(document.pageSettings().canvasRotation, 90);
     EXPECT_EQ(canvas(), QSizeF(144, 252));
     window->rotateCanvas0();
-    EXPECT_EQ(gCanvasRotation, 0);
+    EXPECT_EQ(document.pageSettings().canvasRotation, 0);
     EXPECT_EQ(canvas(), QSizeF(252, 144));
     EXPECT_EQ(print.asked, QStringList({"Business Cards", "Business Cards"}));
 
     print.sheet.rotateDegree = 90;
     window->rotateCanvas0();
-    EXPECT_EQ(gCanvasRotation, 90);
+    EXPECT_EQ(document.pageSettings().canvasRotation, 90);
     EXPECT_EQ(canvas(), QSizeF(144, 252));
 }

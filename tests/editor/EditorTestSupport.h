@@ -51,7 +51,7 @@ class FakeDocumentController : public DocumentControllerServices {
 public:
     SKTDocument *currentDocument() const override { return current; }
     void newDocumentWindow(SKTDocument *document) override { newWindowsFor << document; }
-    SKTDocument *openDocumentWithContentsOfURL(const QString &path) override
+    SKTDocument *openDocumentWithContentsOfURL(const QString &path, const QString & = {}) override
     {
         openedPaths << path;
         return opened;

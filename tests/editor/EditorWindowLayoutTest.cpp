@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         EditorWindowTest::SetUp();
-        gOpeningWebsitePage = true;
+        document.location().openWebsiteFolderTempPath = QStringLiteral("Site");
     }
 
     std::unique_ptr<SKTWindowController> openSiteWindow()
@@ -87,7 +87,6 @@ TEST_F(EditorWindowLayoutTest, ResizingGrowsOnlyTheCanvasArea)
     EXPECT_EQ(window->windowLayout()->inspectorView()->width(), 300);
     EXPECT_EQ(canvasAreaWidth(*window), 900);
 
-    gOpeningWebsitePage = false;
     SKTDocument page;
     SKTWindowController single(&page);
     single.show();

@@ -119,7 +119,7 @@ TEST_F(PageSwitchingTest, ASiteOpensWithItsTilesAndClicksSwitchPagesKeepingEvery
     EXPECT_EQ(shownPage(), "b.vorezevu");
     EXPECT_EQ(lineX(), 20);
     EXPECT_EQ(framedPages(), QStringList{"b.vorezevu"});
-    EXPECT_TRUE(gOpeningWebsitePage);
+    EXPECT_FALSE(document.location().openWebsiteFolderTempPath.isEmpty()) << "still a page of the site";
 
     click("a.vorezevu");
     EXPECT_EQ(shownPage(), "a.vorezevu");

@@ -20,6 +20,7 @@
 
 #include "support/EditionLaunch.h"
 #include "support/PagePackage.h"
+#include "support/GeneratedPages.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -336,7 +337,11 @@ public:
     {
         return description == sheet.printDescription ? &sheet : nullptr;
     }
-    void resetPrintCanvas(const LabelHelper &helper) override { resets << helper.printDescription; }
+    int resetPrintCanvas(const LabelHelper &helper, int canvasRotation) override
+    {
+        resets << helper.printDescription;
+        return canvasRotation;
+    }
 
     LabelHelper sheet = [] {
         LabelHelper helper;
@@ -351,8 +356,8 @@ TEST_F(SitePageCommandsTest, ALabelPageKeepsItsSheetAndAnEmptyOneGetsTheAddressP
     SKTDocument empty;
     empty.location().pageName = "Blank";
     empty.location().pageFileExtension = "html";
-    PageGenerator().generateSourceCode(&empty, "Blank", false, false);
-    makeTemplate("blank", "Blank.vorezevu", gGeneratedSourceCode);
+    PageGenerator generator;
+    makeTemplate("blank", "Blank.vorezevu", generatePage(generator, empty, "Blank"));
     addPage("a", "Alpha", 10);
     openSite("a.vorezevu");
     gAppDisplayName = QStringLiteral("Kestrane Label Maker");
@@ -543,7 +548,7 @@ TEST_F(SitePageCommandsTest, WithoutASiteATemplateOpensAsANewUntitledPage)
     const QString copy = received.filePath("page11.vorezevu");
     EXPECT_EQ(documents.openedPaths, QStringList{copy});
     EXPECT_EQ(fileBytes(copy), fileBytes(resources.filePath("templates/blank/Blank.vorezevu")));
-    EXPECT_FALSE(gOpeningWebsitePage);
+    EXPECT_TRUE(opened.location().openWebsiteFolderTempPath.isEmpty()) << "a page of no site";
     EXPECT_EQ(opened.fileURL(), "") << "the page is untitled";
     EXPECT_EQ(opened.pageSettings().useBaseTemplateFlag, 0);
 

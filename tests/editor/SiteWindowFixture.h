@@ -16,6 +16,7 @@
 
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
+#include "support/GeneratedPages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,8 +44,8 @@ public:
             completion(false);
             return;
         }
-        PageGenerator().generateSourceCode(this, location().pageName, false, false);
-        const bool written = PageTextCodec::writeFile(location().pagePath, gGeneratedSourceCode)
+        PageGenerator generator;
+        const bool written = PageTextCodec::writeFile(location().pagePath, generatePage(generator, *this, location().pageName))
                              && DataCentre::zipDoc(fileURL(), location().pagePath);
         if (written)
             setDocumentEdited(false);
@@ -96,8 +97,8 @@ protected:
         line->setBeginPoint(QPointF(x, 10));
         line->setEndPoint(QPointF(x + 100, 10));
         page.insertGraphic(line, 0);
-        PageGenerator().generateSourceCode(&page, name, false, false);
-        fixture.addPage(name + "." + extension, gGeneratedSourceCode + markers);
+        PageGenerator generator;
+        fixture.addPage(name + "." + extension, generatePage(generator, page, name) + markers);
     }
 
     void openSite(const QString &firstPage)
@@ -106,10 +107,8 @@ protected:
         const QString pending = QDir(working.path()).filePath(gReceivedPagesFolderName + "/site_opening");
         ASSERT_TRUE(QDir().mkpath(pending));
         ASSERT_FALSE(SiteListing(fixture.sitePath(), pending).migratePage(first).isEmpty());
-        gOpeningWebsitePage = true;
-        gPendingWebsiteTempPath = pending;
         document.setFileURL(first);
-        const OperationResult read = document.refreshDocument();
+        const OperationResult read = document.refreshDocument(pending);
         ASSERT_TRUE(read) << read.errorText().toStdString();
 
         window = std::make_unique<SKTWindowController>(&document);

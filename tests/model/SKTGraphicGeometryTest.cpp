@@ -178,13 +178,13 @@ TEST_F(GeometryTest, ARectangleIsContainedOnlyWhenItSticksOutOfTheSectionNowhere
         {{0, 99, 10, 10}, true},     {{0, 291, 10, 10}, true},  {{290, 290, 10, 10}, false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SKTGraphic::isGraphicContainedWithinSection(g, c.rect), c.sticksOut)
+        EXPECT_EQ(SKTGraphic::rectSticksOutOfSection(g, c.rect), c.sticksOut)
             << c.rect.x() << "," << c.rect.y();
 
     g->setSectionNumber(3);
-    EXPECT_TRUE(SKTGraphic::isGraphicContainedWithinSection(g, {5, 5, 1, 0}));
-    EXPECT_TRUE(SKTGraphic::isGraphicContainedWithinSection(g, {0, 0, 0, 1}));
-    EXPECT_FALSE(SKTGraphic::isGraphicContainedWithinSection(g, {0, 0, 0, 0}));
+    EXPECT_TRUE(SKTGraphic::rectSticksOutOfSection(g, {5, 5, 1, 0}));
+    EXPECT_TRUE(SKTGraphic::rectSticksOutOfSection(g, {0, 0, 0, 1}));
+    EXPECT_FALSE(SKTGraphic::rectSticksOutOfSection(g, {0, 0, 0, 0}));
 }
 
 TEST_F(GeometryTest, ASectionCarriesItsUnselectedMembersAndSelectedOnesMoveOnce)

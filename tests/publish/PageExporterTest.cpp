@@ -35,7 +35,12 @@ using Files = QMap<QString, QByteArray>;
 
 class FixedPageGenerator : public CodeGenerationServices {
 public:
-    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override { gGeneratedSourceCode = source; }
+    GeneratedPage generate(const SKTDocument &, const GenerationOptions &) override
+    {
+        GeneratedPage page;
+        page.pageText = source;
+        return page;
+    }
 
     QString source = QStringLiteral("<html>page</html>\n");
 };
@@ -242,7 +247,7 @@ TEST_F(PageExporterTest, PageImagesTakeTheSizeOfTheTable)
         gFixedCanvasSize = c.fixedCanvas;
         settings.docSpecificFixedCanvasFlag = c.ownCanvas ? 1 : 0;
         gNoExportMargin = c.noMargin;
-        gMailCanvasSizeType = QString::fromLatin1(c.mailType);
+        settings.mailCanvasSizeType = QString::fromLatin1(c.mailType);
         const QImage image = PageImageExport::generatePNG(document, false);
         EXPECT_EQ(image.size(), c.size);
         EXPECT_EQ(document.mailSettings().mailImage.size(), c.size);

@@ -29,9 +29,11 @@ constexpr int jobMs = 20000;
 
 class FixedPageGenerator : public CodeGenerationServices {
 public:
-    void generateSourceCode(SKTDocument *, const QString &, bool, bool) override
+    GeneratedPage generate(const SKTDocument &, const GenerationOptions &) override
     {
-        gGeneratedSourceCode = QStringLiteral("<html>published</html>\n");
+        GeneratedPage page;
+        page.pageText = QStringLiteral("<html>published</html>\n");
+        return page;
     }
 };
 
@@ -144,7 +146,6 @@ TEST_F(PagePublisherTest, APageThatCannotGoOrIsNotConfirmedStartsNothing)
         EXPECT_FALSE(publisher.prepforUpload(true)) << c.name;
         EXPECT_EQ(alertMessages(), QStringList{c.message}) << c.name;
         EXPECT_FALSE(publisher.isPublishing()) << c.name;
-        EXPECT_EQ(document.publishingState().FTPUploadFlag, 0) << c.name;
         EXPECT_FALSE(QFileInfo::exists(document.location().pagePath)) << c.name;
     }
 }

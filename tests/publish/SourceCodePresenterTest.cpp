@@ -27,16 +27,19 @@ public:
     struct Run {
         QString pageName;
         bool publish;
-        int uploadFlag;
     };
     QString text = QStringLiteral("<html>page</html>\n<!--PAGETITLESTART==Home==PAGETITLEEND-->");
     QList<Run> runs;
+    int fileWrites = 0;
 
-    void generateSourceCode(SKTDocument *document, const QString &pageName, bool publish, bool) override
+    GeneratedPage generate(const SKTDocument &, const GenerationOptions &options) override
     {
-        runs << Run{pageName, publish, document->publishingState().FTPUploadFlag};
-        gGeneratedSourceCode = text;
+        runs << Run{options.pageName, options.publishedForm()};
+        GeneratedPage page;
+        page.pageText = text;
+        return page;
     }
+    void writeFiles(SKTDocument &, const GeneratedPage &) override { ++fileWrites; }
 };
 
 class SourceCodePresenterTest : public ::testing::Test {
@@ -63,14 +66,12 @@ TEST_F(SourceCodePresenterTest, ShowsEachFormInOneReusedWindow)
     EXPECT_EQ(presenter.sourceCodeController(), window);
     EXPECT_EQ(window->textView()->toPlainText(), generator.text);
 
-    // A page never saved is named first; the generation is marked as an
-    // export copy while it runs.
+    // A page never saved is named first; showing its code writes no file.
     ASSERT_EQ(generator.runs.size(), 2);
     EXPECT_EQ(generator.runs[0].pageName, "untitled");
     EXPECT_FALSE(generator.runs[0].publish);
     EXPECT_TRUE(generator.runs[1].publish);
-    EXPECT_EQ(generator.runs[0].uploadFlag, 999);
-    EXPECT_EQ(document.publishingState().FTPUploadFlag, 0);
+    EXPECT_EQ(generator.fileWrites, 0);
     EXPECT_EQ(document.location().pageName, "untitled");
 }
 

@@ -7,6 +7,7 @@
 #include "editions/EditionSetup.h"
 #include "editions/RuntimeState.h"
 #include "platform/BundleInfo.h"
+#include "support/GeneratedPages.h"
 
 #include <QString>
 
@@ -44,8 +45,7 @@ inline QString generate(const QString &pageText, std::uint8_t switches, const QS
     PageOpening::insertInFront(document, PageOpening::readElements(document, pageText, QStringLiteral("index"),
                                                                    QString(), picturesFolder, QStringLiteral("index")));
     PageGenerator generator;
-    generator.generateSourceCode(&document, QStringLiteral("index"), switches & 8, false);
-    return gGeneratedSourceCode;
+    return generatePage(generator, document, QStringLiteral("index"), switches & 8);
 }
 
 // The whole trip; answers the second generated text. Leaves the edition

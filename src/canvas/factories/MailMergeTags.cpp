@@ -64,10 +64,11 @@ SKTText *MailMergeTags::addFullAddress_drag(const QPointF &point)
 {
     TextBoxArguments box;
     box.text = FullAddress;
-    box.frame = QRectF(point, QSizeF(TextForms::truncateToInt(0.75 * gCanvasDefaultWidth),
+    const int canvasWidth = canvas_.document().pageSettings().defaultCanvasWidth();
+    box.frame = QRectF(point, QSizeF(TextForms::truncateToInt(0.75 * canvasWidth),
                                      TextForms::truncateToInt(0.6 * gCanvasDefaultHeight)));
     box.fontFamily = P::HelveticaNeue;
-    box.fontSize = TextForms::truncateToInt(float(gCanvasDefaultWidth) / kCanvasWidthStep * kDroppedAddressFontSteps);
+    box.fontSize = TextForms::truncateToInt(float(canvasWidth) / kCanvasWidthStep * kDroppedAddressFontSteps);
     box.textColor = P::BlackHex;
     return TextBoxFactory(canvas_).addTextBox(box);
 }

@@ -5,7 +5,7 @@
 #include "InsertionPoints.h"
 #include "LineArguments.h"
 #include "PaletteFactory.h"
-#include "SnippetCode.h"
+#include "SnippetSamples.h"
 #include "TextBoxArguments.h"
 
 #include "editions/EditionSettings.h"
@@ -63,10 +63,10 @@ QString PaletteRouter::text(RouteText source, QStringView written, const QDateTi
         if (!gDateStampNewText)
             return written.toString();
         return QLocale().toString(now, PaletteFactory::DateStampFormat) + QLatin1Char('\n') + written.toString();
-    case RouteText::RichTextSample: return SnippetCode::richTextSample();
-    case RouteText::VideoEmbed4by3: return SnippetCode::videoEmbed(SnippetCode::VideoAspect::FourByThree);
-    case RouteText::VideoEmbed16by9: return SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine);
-    case RouteText::BuyButtonForm: return SnippetCode::buyButtonForm();
+    case RouteText::RichTextSample: return SnippetSamples::richTextSample();
+    case RouteText::VideoEmbed4by3: return SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::FourByThree);
+    case RouteText::VideoEmbed16by9: return SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::SixteenByNine);
+    case RouteText::BuyButtonForm: return SnippetSamples::buyButtonForm();
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "PaletteRoutes.h"
 
 #include "ElementCodes.h"
-#include "SnippetCode.h"
+#include "SnippetSamples.h"
 #include "SnippetFactory.h"
 
 namespace {
@@ -281,7 +281,7 @@ QHash<QString, PaletteRoute> buildTable()
         t.insert(code, PaletteLineRoute{code});
 
     // HTML snippets.
-    t.insert(C::HtmlSnippet, SnippetRoute{SnippetCode::BlankSnippet, RouteText::AsWritten,
+    t.insert(C::HtmlSnippet, SnippetRoute{SnippetSamples::BlankSnippet, RouteText::AsWritten,
                                               SnippetFactory::BlankSnippetSize});
     t.insert(C::Video, SnippetRoute{{}, RouteText::VideoEmbed4by3, SnippetFactory::VideoSnippetSize});
     t.insert(C::BuyNowButton,

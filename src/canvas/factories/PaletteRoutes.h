@@ -52,7 +52,7 @@ enum class RouteText {
     // The body placeholder, after the date and time in editions that date
     // new texts.
     DatedBody,
-    // The ready-made HTML fragments (SnippetCode).
+    // The ready-made HTML fragments (SnippetSamples).
     RichTextSample,
     VideoEmbed4by3,
     VideoEmbed16by9,

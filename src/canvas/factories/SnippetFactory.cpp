@@ -3,7 +3,7 @@
 #include "FactoryCanvas.h"
 #include "FactoryProperties.h"
 #include "InsertionPoints.h"
-#include "SnippetCode.h"
+#include "SnippetSamples.h"
 
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
@@ -70,19 +70,19 @@ SKTText *SnippetFactory::addAtInsertionPoint(const QString &code, const QSizeF &
 
 SKTText *SnippetFactory::addYouTubeHTMLSnippet()
 {
-    return addAtInsertionPoint(SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine), VideoSnippetSize);
+    return addAtInsertionPoint(SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::SixteenByNine), VideoSnippetSize);
 }
 
 SKTText *SnippetFactory::addPaypalSnippet()
 {
-    SKTText *snippet = addAtInsertionPoint(SnippetCode::buyButtonForm(), BuyButtonSnippetSize);
+    SKTText *snippet = addAtInsertionPoint(SnippetSamples::buyButtonForm(), BuyButtonSnippetSize);
     alertMoreBuyButtonStyles(canvas_.dialogs());
     return snippet;
 }
 
 SKTText *SnippetFactory::addNewHTMLSnippet()
 {
-    return addAtInsertionPoint(SnippetCode::BlankSnippet, BlankSnippetSize);
+    return addAtInsertionPoint(SnippetSamples::BlankSnippet, BlankSnippetSize);
 }
 
 void SnippetFactory::alertMoreBuyButtonStyles(DialogService &dialogs)

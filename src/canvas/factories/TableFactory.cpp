@@ -69,7 +69,7 @@ QRectF wholeRect(const QPointF &point, const QSizeF &size) { return {InsertionPo
 int TableFactory::availableWidth(const SKTDocument &page)
 {
     const int own = page.pageSettings().docSpecificPageWidth;
-    return std::min(own > 0 ? own : gCanvasDefaultWidth, MaxProportionalWidth);
+    return std::min(own > 0 ? own : page.pageSettings().defaultCanvasWidth(), MaxProportionalWidth);
 }
 
 SKTTable *TableFactory::addTable_drag(const QPointF &point)

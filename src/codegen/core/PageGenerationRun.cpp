@@ -2,7 +2,7 @@
 
 #include "document/SKTDocument.h"
 
-PageGenerationRun::PageGenerationRun(SKTDocument &document, const QString &pageName, bool publish,
+PageGenerationRun::PageGenerationRun(const SKTDocument &document, const QString &pageName, bool publish,
                                      bool imagesChanged)
     : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged), stacking(document)
 {

@@ -5,6 +5,8 @@
 #include "FormSortHelper.h"
 #include "StackingOrder.h"
 
+#include "document/PageImageSource.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,11 +33,12 @@ using ImageEntry = std::variant<SKTImage *, TransformView *>;
 // The state of one generation run: its arguments, the page's elements sorted
 // into working lists (each in the page's order, front-most first), the
 // stacking numbers and what the stages wrote. Nothing of it outlives the
-// run; a later run starts from empty lists.
+// run; a later run starts from empty lists. The run reads the document; what
+// it would store back is stored by the preparation before it.
 struct PageGenerationRun {
-    PageGenerationRun(SKTDocument &document, const QString &pageName, bool publish, bool imagesChanged);
+    PageGenerationRun(const SKTDocument &document, const QString &pageName, bool publish, bool imagesChanged);
 
-    SKTDocument &document;
+    const SKTDocument &document;
     const QString pageName;
     const bool publish;
     const bool imagesChanged;
@@ -77,4 +80,11 @@ struct PageGenerationRun {
     // the mail's entries, both in the order the texts stage walks.
     QString captureLines;
     QList<FormSortHelper> formEntries;
+    // The text of the form's submit button, which the texts stage finds and
+    // the form mailer takes; the preparation stores it in the page. Noted
+    // also by the published blocks, which are written from a const run.
+    mutable std::optional<QString> submitButtonValue;
+    // The picture files and masks the page wants written; saving writes them.
+    QList<PageImageSource> picturesToWrite;
+    QList<PageImageSource> masksToWrite;
 };

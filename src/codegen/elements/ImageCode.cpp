@@ -12,7 +12,6 @@
 #include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
 #include "document/PageImageSource.h"
-#include "document/PageImageWriter.h"
 #include "document/PageImagePool.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -57,7 +56,7 @@ GridPlace gridPlaceOf(const TransformView &record)
 
 class ImageStage {
 public:
-    explicit ImageStage(PageGenerationRun &run) : run_(run), writer_(run.document) {}
+    explicit ImageStage(PageGenerationRun &run) : run_(run) {}
 
     void write()
     {
@@ -72,8 +71,6 @@ public:
         });
         for (const ImageCounterHelp &item : std::as_const(order))
             std::visit([this, &item](auto *picture) { writePicture(*picture, item.sktImage); }, item.sktImage);
-        if (!order.isEmpty() && !run_.document.savingState().ignoreImageSaveErrorFlag)
-            writer_.checkToMakeSureOriginalImagesAreSavedProperly();
     }
 
 private:
@@ -89,19 +86,11 @@ private:
     template <typename Picture>
     void storeFiles(const Picture &picture)
     {
-        SKTDocument &document = run_.document;
-        SavingState &saving = document.savingState();
-        saving.storeImageNowFlag = true;
-        const bool savesPicture = picture.selectable() && run_.imagesChanged && !saving.loopThroughFlag;
-        const bool hasMask = !picture.maskImage().isNull();
-        if (!savesPicture && !hasMask)
-            return;
-        if (document.location().pageName.isEmpty())
-            document.location().pageName = document.createFileName();
-        if (savesPicture)
-            writer_.saveImage(picture);
-        if (hasMask)
-            writer_.saveMaskImage(picture);
+        const SavingState &saving = run_.document.savingState();
+        if (picture.selectable() && run_.imagesChanged && !saving.loopThroughFlag)
+            run_.picturesToWrite << PageImageSource(picture);
+        if (!picture.maskImage().isNull())
+            run_.masksToWrite << PageImageSource(picture);
     }
 
     template <typename Picture>
@@ -244,7 +233,6 @@ private:
     }
 
     PageGenerationRun &run_;
-    PageImageWriter writer_;
 };
 
 } // namespace

@@ -283,7 +283,7 @@ private:
                                                          CodeFormat::format(F::checkboxFieldName, {tag})});
         if (type == Form::SubmitType) {
             // Kept as typed: the form settings show it and seed new buttons.
-            run_.document.formSettings().formSubmitButtonValue = plainText;
+            run_.submitButtonValue = plainText;
             const QString value = HtmlEscape::escapeAttribute(TextBody::bodyText(plainText, false));
             return CodeFormat::format(T::valueInput, {number, type, value, tag});
         }

@@ -270,7 +270,7 @@ private:
             block.formMessageBody = fieldMessage(groupLabelText(source));
         } else if (type == Form::SubmitType) {
             // Kept as typed: the form settings show it and seed new buttons.
-            run_.document.formSettings().formSubmitButtonValue = s_.plainText;
+            run_.submitButtonValue = s_.plainText;
             const QString input = CodeFormat::format(V::submitInput, {pageName_, s_.number, type, value, tag});
             const int alignment = source.responsiveAlignment();
             block.bodyString = alignment == centredAlignment ? CodeFormat::format(V::centredParagraph, {input})

@@ -192,5 +192,5 @@ bool GraphicResize::isOverlapRefused() const
 {
     const QRectF rect(x_, y_, w_, h_);
     return WindowControllerServices::current().isThereGraphicAtNewLocation(&graphic_, rect) ||
-           SKTGraphic::isGraphicContainedWithinSection(&graphic_, rect);
+           SKTGraphic::rectSticksOutOfSection(&graphic_, rect);
 }

@@ -904,7 +904,7 @@ bool SKTGraphic::isGraphicOutsideOfSection(SKTGraphic *graphic, int dy)
     return content.y() > b.y() + dy || b.y() + b.height() + dy > content.y() + content.height();
 }
 
-bool SKTGraphic::isGraphicContainedWithinSection(SKTGraphic *graphic, const QRectF &rect)
+bool SKTGraphic::rectSticksOutOfSection(SKTGraphic *graphic, const QRectF &rect)
 {
     const SKTGraphic *section = WindowControllerServices::current().grabMySection(graphic->sectionNumber());
     const QRectF content = section ? section->contentRect() : QRectF();

@@ -463,9 +463,8 @@ public:
     // bottom below the content of its section ("section" grid only).
     static bool isGraphicOutsideOfSection(SKTGraphic *graphic, int dy);
     // Whether the rectangle sticks out of the content of the element's
-    // section on any side (true = NOT contained; without a section any
-    // rectangle with area sticks out).
-    static bool isGraphicContainedWithinSection(SKTGraphic *graphic, const QRectF &rect);
+    // section on any side (without a section any rectangle with area does).
+    static bool rectSticksOutOfSection(SKTGraphic *graphic, const QRectF &rect);
     // The overlap check after a move: an element lying on another returns to
     // its last position free of overlap (a section with its members), and in
     // the responsive layout it is settled into the section cell under the

@@ -22,7 +22,6 @@ public:
     // Canvas
     virtual QPointF grabLastTouchPoint() const { return {}; }
     virtual void deSelectAllObjects() {}
-    virtual void adjustMaskFilter() {}
 
     // Pages and images
     virtual QString getDocumentPageName() const { return {}; }

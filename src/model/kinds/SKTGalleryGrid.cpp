@@ -253,11 +253,11 @@ std::optional<QRect> SKTGalleryGrid::fittedPictureRect(const TransformView &pict
 
 // Pictures are drawn cell by cell in reading order and, within a cell, in
 // the order of the list.
-void SKTGalleryGrid::drawPictures(QPainter &painter)
+TransformViewList SKTGalleryGrid::layOutPictures() const
 {
     const GalleryCellGeometry cells = cellGeometry();
     if (!cells.hasCells() || imageArray().isEmpty())
-        return;
+        return {};
     TransformViewList inCells;
     for (const TransformViewPointer &picture : imageArray()) {
         handDownTo(*picture);
@@ -268,19 +268,27 @@ void SKTGalleryGrid::drawPictures(QPainter &painter)
     std::stable_sort(inCells.begin(), inCells.end(), [](const TransformViewPointer &a, const TransformViewPointer &b) {
         return std::pair(a->rowSpot(), a->columnSpot()) < std::pair(b->rowSpot(), b->columnSpot());
     });
-
-    // Each picture casts its own shadow.
-    const std::optional<Shadow> pictureShadow =
-        shadowFlag() == 1 ? std::optional(RecordPictures::pictureShadow()) : std::nullopt;
     for (const TransformViewPointer &picture : inCells) {
         const std::optional<QRect> rect = fittedPictureRect(*picture, cells, picture->rowSpot(), picture->columnSpot());
         const QRectF placed = rect ? QRectF(*rect) : QRectF();
-        if (rect)
-            RecordPictures::paintWithShadow(painter, pictureShadow, placed.adjusted(-1, -1, 1, 1), [&](QPainter &p) {
-                RecordPictures::draw(p, picture->image(), placed);
-            });
         picture->setGalleryDimension(placed);
         picture->setFrame(placed);
+    }
+    return inCells;
+}
+
+void SKTGalleryGrid::drawPictures(QPainter &painter)
+{
+    // Each picture casts its own shadow.
+    const std::optional<Shadow> pictureShadow =
+        shadowFlag() == 1 ? std::optional(RecordPictures::pictureShadow()) : std::nullopt;
+    for (const TransformViewPointer &picture : layOutPictures()) {
+        const QRectF placed = picture->frame();
+        if (placed.isNull())
+            continue;
+        RecordPictures::paintWithShadow(painter, pictureShadow, placed.adjusted(-1, -1, 1, 1), [&](QPainter &p) {
+            RecordPictures::draw(p, picture->image(), placed);
+        });
     }
 }
 

@@ -86,6 +86,13 @@ public:
     void setValueForKey(const QString &key, const QVariant &value) override;
     QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
 
+    // Hands the gallery's selectability, section, layer and template down to
+    // its pictures and places those in a cell (galleryDimension and frame,
+    // empty where a picture does not fit), as drawing does, since a page
+    // written before it was drawn needs them too. Answers the placed
+    // pictures in reading order.
+    TransformViewList layOutPictures() const;
+
 protected:
     void readProperties(const QVariantMap &properties) override;
 

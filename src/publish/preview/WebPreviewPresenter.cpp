@@ -20,15 +20,6 @@ constexpr char kOk[] = QT_TRANSLATE_NOOP("WebPreviewPresenter", "OK");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
-// The preview pass lasts exactly as long as the page is written.
-class PreviewGenerationPass {
-public:
-    PreviewGenerationPass() { gPreviewGenerationPass = true; }
-    ~PreviewGenerationPass() { gPreviewGenerationPass = false; }
-    PreviewGenerationPass(const PreviewGenerationPass &) = delete;
-    PreviewGenerationPass &operator=(const PreviewGenerationPass &) = delete;
-};
-
 } // namespace
 
 WebPreviewPresenter::WebPreviewPresenter(SKTDocument *document, QObject *parent)
@@ -51,18 +42,13 @@ void WebPreviewPresenter::showMobileWebPreview()
 
 void WebPreviewPresenter::showPreview(QPointer<WebPreviewWindowController> &controller, int kind)
 {
-    document_->publishingState().FTPUploadFlag = PageSaving::UploadFlag;
-    OperationResult written = OperationResult::success();
-    {
-        const PreviewGenerationPass pass;
-        written = document_->prepForPresentation(true);
-    }
+    const OperationResult written = PageSaving(*document_).prepForUpload(GenerationOptions::Purpose::Preview);
     QString error = written.errorText();
     const PageLocation &location = document_->location();
     std::optional<QString> copy;
     if (written) {
-        const QString source = gOpeningWebsitePage ? location.openWebsiteFolderTempPath
-                                                   : QFileInfo(location.pagePath).absolutePath();
+        const QString source = location.openWebsiteFolderTempPath.isEmpty() ? QFileInfo(location.pagePath).absolutePath()
+                                                                             : location.openWebsiteFolderTempPath;
         copy = PreviewCopies::makeCopy(source, &error);
     }
     if (!copy) {

@@ -2,7 +2,7 @@
 
 #include "canvas/factories/PaletteRouter.h"
 #include "canvas/factories/PaletteRoutes.h"
-#include "canvas/factories/SnippetCode.h"
+#include "canvas/factories/SnippetSamples.h"
 #include "editions/EditionSettings.h"
 
 #include <QLocale>
@@ -281,10 +281,10 @@ TEST_F(PaletteRouterTest, TextsOfRowsAreTheirPlaceholdersAndReadyMadeFragments)
         {"quib_square", " "},
         {"quib_numberedlist_html", "<ol>\n<li>First item\n<li>Second item\n<li>Third item\n<li>Fourth "
                                    "item\n<li>More...\n</ol>"},
-        {"quib_video_responsive", SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine)},
-        {"quib_buynowbutton_responsive", SnippetCode::buyButtonForm()},
-        {"quib_textbox_body_kestrane_rich", SnippetCode::richTextSample()},
-        {"quib_video", SnippetCode::videoEmbed(SnippetCode::VideoAspect::FourByThree)},
+        {"quib_video_responsive", SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::SixteenByNine)},
+        {"quib_buynowbutton_responsive", SnippetSamples::buyButtonForm()},
+        {"quib_textbox_body_kestrane_rich", SnippetSamples::richTextSample()},
+        {"quib_video", SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::FourByThree)},
         {"quib_htmlsnippet", "<b>Enter HTML code here</b>"},
     };
     for (const auto &[code, text] : cases) {

@@ -1,7 +1,7 @@
 #include "FactoryCanvasFake.h"
 #include "ReadBack.h"
 
-#include "canvas/factories/SnippetCode.h"
+#include "canvas/factories/SnippetSamples.h"
 #include "canvas/factories/SnippetFactory.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTText.h"
@@ -16,7 +16,7 @@ class SnippetFactoryTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        for (const QString &key : SnippetCode::registeredDefaults().keys())
+        for (const QString &key : SnippetSamples::registeredDefaults().keys())
             UserDefaults::standard().removeObjectForKey(key);
     }
     SKTText *topText() const { return qobject_cast<SKTText *>(canvas.topmost()); }
@@ -72,8 +72,8 @@ TEST_F(SnippetFactoryTest, MenuCommandsAddTheReadyMadeSnippets)
     const Case cases[] = {
         {"blank", &SnippetFactory::addNewHTMLSnippet, "<b>Enter HTML code here</b>", {250, 100}},
         {"video", &SnippetFactory::addYouTubeHTMLSnippet,
-         SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine), {640, 480}},
-        {"buy button", &SnippetFactory::addPaypalSnippet, SnippetCode::buyButtonForm(), {700, 200}},
+         SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::SixteenByNine), {640, 480}},
+        {"buy button", &SnippetFactory::addPaypalSnippet, SnippetSamples::buyButtonForm(), {700, 200}},
     };
     for (const Case &c : cases) {
         SKTText *snippet = (snippets.*c.command)();
@@ -92,12 +92,12 @@ TEST_F(SnippetFactoryTest, MenuCommandsAddTheReadyMadeSnippets)
 
 TEST_F(SnippetFactoryTest, ReadyMadeSnippetsHoldTheirAddressesFromTheSettings)
 {
-    EXPECT_EQ(SnippetCode::videoEmbed(SnippetCode::VideoAspect::FourByThree),
+    EXPECT_EQ(SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::FourByThree),
               "<!---Please replace video URL with your own--->\n"
               "<div class=\"embed-responsive embed-responsive-4by3\">\n"
               "<iframe class=\"embed-responsive-item\" src=\"https://www.youtube.com/embed/aqz-KE-bpKQ\"></iframe>\n"
               "</div>");
-    EXPECT_EQ(SnippetCode::buyButtonForm(),
+    EXPECT_EQ(SnippetSamples::buyButtonForm(),
               "<form name=\"_xclick\" action=\"https://www.paypal.com/cgi-bin/webscr\" method=\"post\">\n"
               "<input type=\"hidden\" name=\"cmd\" value=\"_xclick\">\n"
               "<input type=\"hidden\" name=\"business\" value=\"seller@example.com\">\n"
@@ -107,12 +107,12 @@ TEST_F(SnippetFactoryTest, ReadyMadeSnippetsHoldTheirAddressesFromTheSettings)
               "<input type=\"image\" src=\"https://www.paypalobjects.com/en_US/i/btn/btn_buynow_LG.gif\" "
               "border=\"0\" name=\"submit\">\n"
               "</form>");
-    EXPECT_EQ(SnippetCode::richTextSample(),
+    EXPECT_EQ(SnippetSamples::richTextSample(),
               "This text box supports simple HTML markups such as <i>italics</i>, <b>bold</b> and "
               "<u>underline</u>.  And of course, you can create hyper links.  Example:  this is a link to "
               "<a href=https://www.wikipedia.org>www.wikipedia.org</a>.");
-    for (const auto &[key, value] : SnippetCode::registeredDefaults().asKeyValueRange())
-        EXPECT_TRUE(value.toString().startsWith("https://") || key == SnippetCode::SellerAddressKey)
+    for (const auto &[key, value] : SnippetSamples::registeredDefaults().asKeyValueRange())
+        EXPECT_TRUE(value.toString().startsWith("https://") || key == SnippetSamples::SellerAddressKey)
             << key.toStdString();
 }
 
@@ -120,13 +120,13 @@ TEST_F(SnippetFactoryTest, ReadyMadeSnippetsHoldTheirAddressesFromTheSettings)
 TEST_F(SnippetFactoryTest, AddressesAreEscapedForTheirAttributes)
 {
     UserDefaults &defaults = UserDefaults::standard();
-    defaults.setObject(SnippetCode::VideoEmbedAddressKey, "https://v.example/x\"><script>alert(1)</script>");
-    defaults.setObject(SnippetCode::SellerAddressKey, "o'neil&co@example.com");
-    defaults.setObject(SnippetCode::CheckoutAddressKey, QString::fromUtf8("https://pay.example/\u201Cgo\u201D"));
+    defaults.setObject(SnippetSamples::VideoEmbedAddressKey, "https://v.example/x\"><script>alert(1)</script>");
+    defaults.setObject(SnippetSamples::SellerAddressKey, "o'neil&co@example.com");
+    defaults.setObject(SnippetSamples::CheckoutAddressKey, QString::fromUtf8("https://pay.example/\u201Cgo\u201D"));
 
-    EXPECT_TRUE(SnippetCode::videoEmbed(SnippetCode::VideoAspect::SixteenByNine)
+    EXPECT_TRUE(SnippetSamples::videoEmbed(SnippetSamples::VideoAspect::SixteenByNine)
                     .contains("src=\"https://v.example/x&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\""));
-    const QString form = SnippetCode::buyButtonForm();
+    const QString form = SnippetSamples::buyButtonForm();
     EXPECT_TRUE(form.contains("value=\"o'neil&amp;co@example.com\""));
     EXPECT_TRUE(form.contains("action=\"https://pay.example/&quot;go&quot;\""));
 
@@ -138,8 +138,8 @@ TEST_F(SnippetFactoryTest, AddressesAreEscapedForTheirAttributes)
         {"https://example.org/plain", "<a href=https://example.org/plain>example.org</a>"},
     };
     for (const auto &[address, link] : links) {
-        defaults.setObject(SnippetCode::SampleLinkAddressKey, address);
-        EXPECT_TRUE(SnippetCode::richTextSample().endsWith(link + ".")) << address.toStdString();
+        defaults.setObject(SnippetSamples::SampleLinkAddressKey, address);
+        EXPECT_TRUE(SnippetSamples::richTextSample().endsWith(link + ".")) << address.toStdString();
     }
 }
 

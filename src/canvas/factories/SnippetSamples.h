@@ -9,9 +9,9 @@
 // addresses in them, which are the user's settings (user defaults with
 // registered https values) and are escaped for their attribute as each
 // fragment is built.
-class SnippetCode {
+class SnippetSamples {
 public:
-    SnippetCode() = delete;
+    SnippetSamples() = delete;
 
     static constexpr QLatin1String BlankSnippet{"<b>Enter HTML code here</b>"};
 

@@ -1,4 +1,4 @@
-#include "SnippetCode.h"
+#include "SnippetSamples.h"
 
 #include "platform/HtmlEscape.h"
 #include "platform/UserDefaults.h"
@@ -29,7 +29,7 @@ constexpr QLatin1String kSampleText{
 QString setting(QLatin1String key)
 {
     UserDefaults &defaults = UserDefaults::standard();
-    defaults.registerDefaults(SnippetCode::registeredDefaults());
+    defaults.registerDefaults(SnippetSamples::registeredDefaults());
     return defaults.stringForKey(key);
 }
 
@@ -49,7 +49,7 @@ QString escapeText(const QString &text) { return text.toHtmlEscaped(); }
 
 } // namespace
 
-QVariantMap SnippetCode::registeredDefaults()
+QVariantMap SnippetSamples::registeredDefaults()
 {
     return {
         {VideoEmbedAddressKey, QStringLiteral("https://www.youtube.com/embed/aqz-KE-bpKQ")},
@@ -60,7 +60,7 @@ QVariantMap SnippetCode::registeredDefaults()
     };
 }
 
-QString SnippetCode::videoEmbed(VideoAspect aspect)
+QString SnippetSamples::videoEmbed(VideoAspect aspect)
 {
     const QLatin1String frame = aspect == VideoAspect::FourByThree ? kFourByThree : kSixteenByNine;
     return QStringList{kVideoComment, QString(kVideoFrame).arg(frame),
@@ -68,7 +68,7 @@ QString SnippetCode::videoEmbed(VideoAspect aspect)
         .join(QLatin1Char('\n'));
 }
 
-QString SnippetCode::buyButtonForm()
+QString SnippetSamples::buyButtonForm()
 {
     const auto hidden = [](const QString &name, const QString &value) {
         return QString(kHiddenInput).arg(name, HtmlEscape::escapeAttribute(value));
@@ -86,7 +86,7 @@ QString SnippetCode::buyButtonForm()
         .join(QLatin1Char('\n'));
 }
 
-QString SnippetCode::richTextSample()
+QString SnippetSamples::richTextSample()
 {
     const QString address = setting(SampleLinkAddressKey);
     const QString host = QUrl(address).host();

@@ -1,0 +1,162 @@
+#include "CodegenTestSupport.h"
+
+#include "document/PageSnapshot.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/records/TransformView.h"
+#include "support/GeneratedPages.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace codegen_test;
+
+using Files = QMap<QString, QByteArray>;
+
+// Every file under the folder, by relative path, with a digest of its bytes.
+Files snapshot(const QString &folder)
+{
+    Files files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files.insert(QDir(folder).relativeFilePath(path),
+                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+TransformViewPointer picture(const QString &name, int row, int column)
+{
+    auto record = std::make_shared<TransformView>();
+    record->setImageName(name);
+    record->setImageType(QStringLiteral("PNG"));
+    record->setRowSpot(row);
+    record->setColumnSpot(column);
+    record->setOriginalWidth(40);
+    record->setOriginalHeight(20);
+    // As read from a page file: owned by another template, not selectable
+    // until the owner hands its own values down.
+    record->setTemplateName(QStringLiteral("basetemplate"));
+    record->setImage(redPicture(QSize(40, 20)));
+    return record;
+}
+
+QVariantList listOf(const QList<TransformViewPointer> &pictures)
+{
+    QVariantList list;
+    for (const TransformViewPointer &record : pictures)
+        list << QVariant::fromValue(record);
+    return list;
+}
+
+// A page of a text, a picture with a mask, a gallery of two pictures and a
+// slideshow of two slides, its work folder at the path.
+void fillPage(SKTDocument &document, const QString &workFolder)
+{
+    makePlainPage(document);
+    document.location().tempSavePathLocal = workFolder;
+    QDir(workFolder).mkpath(QStringLiteral("index"));
+    std::shared_ptr<SKTImage> image = imageElement({{QStringLiteral("borderHexColorString"), QStringLiteral("CLEAR0")}});
+    image->set_contents(redPicture(QSize(40, 20)));
+    QImage mask(40, 20, QImage::Format_ARGB32);
+    mask.fill(Qt::black);
+    image->setMaskImage(mask);
+
+    std::shared_ptr<SKTGalleryGrid> gallery(SKTGalleryGrid::initWithProperties(
+        {{QStringLiteral("numOfGalleryRows"), QStringLiteral("1")},
+         {QStringLiteral("numOfGalleryColumns"), QStringLiteral("2")},
+         {QStringLiteral("padding"), QStringLiteral("5")},
+         {QStringLiteral("templateName"), QStringLiteral("index")},
+         {QStringLiteral("imageArray"), listOf({picture(QStringLiteral("image5"), 0, 0),
+                                                picture(QStringLiteral("image6"), 0, 1)})}}));
+    gallery->setBounds(QRectF(10, 200, 300, 150));
+    std::shared_ptr<SKTSlideshow> slideshow(SKTSlideshow::initWithProperties(
+        {{QStringLiteral("templateName"), QStringLiteral("index")},
+         {QStringLiteral("imageArray"), listOf({picture(QStringLiteral("image7"), -99, -99),
+                                                picture(QStringLiteral("image8"), -99, -99)})}}));
+    slideshow->setBounds(QRectF(350, 200, 200, 100));
+    document.insertGraphics({textElement({{QStringLiteral("textHexColorString"), QStringLiteral("CLEAR0")}}), image,
+                             gallery, slideshow},
+                            {0, 1, 2, 3});
+}
+
+// Counts every change an element announces.
+struct ChangeCount {
+    explicit ChangeCount(const SKTDocument &document)
+    {
+        for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
+            const auto count = [this] { ++changes; };
+            QObject::connect(graphic.get(), &SKTGraphic::valueChanged, &context, count);
+            QObject::connect(graphic.get(), &SKTGraphic::drawingBoundsChanged, &context, count);
+            QObject::connect(graphic.get(), &SKTGraphic::drawingContentsChanged, &context, count);
+        }
+    }
+    QObject context;
+    int changes = 0;
+};
+
+} // namespace
+
+// Once prepared, a page is only read: its text is the same each time, no
+// element announces a change and only saving writes files.
+TEST(PageGenerator, GeneratingAPreparedPageChangesNothing)
+{
+    for (const auto purpose : {GenerationOptions::Purpose::Design, GenerationOptions::Purpose::Publish}) {
+        SCOPED_TRACE(int(purpose));
+        QTemporaryDir work;
+        SKTDocument document;
+        fillPage(document, work.path());
+        PageGenerator generator;
+        const GenerationOptions options{QStringLiteral("index"), purpose, true};
+        generator.prepare(document, options);
+
+        const ChangeCount count(document);
+        const Files before = snapshot(work.path());
+        const GeneratedPage first = generator.generate(document, options);
+        EXPECT_EQ(snapshot(work.path()), before) << "generating writes nothing";
+        generator.writeFiles(document, first);
+        const Files written = snapshot(work.path());
+        ASSERT_TRUE(written.contains(QStringLiteral("index/image3@2x.PNG")));
+        ASSERT_TRUE(written.contains(QStringLiteral("index/image3_mask.png")));
+
+        const GeneratedPage second = generator.generate(document, options);
+        EXPECT_FALSE(first.pageText.isEmpty());
+        EXPECT_EQ(second.pageText.toStdString(), first.pageText.toStdString());
+        EXPECT_EQ(second.mediaInUse.size(), first.mediaInUse.size());
+        EXPECT_EQ(count.changes, 0);
+        EXPECT_EQ(snapshot(work.path()), written);
+    }
+}
+
+// Drawing hands a gallery's and a slideshow's values down to their pictures;
+// preparation does so too, so a page never drawn writes the same text and
+// the same files.
+TEST(PageGenerator, APageNeverDrawnIsWrittenAsADrawnOne)
+{
+    const auto written = [](bool drawn) {
+        QTemporaryDir work;
+        SKTDocument document;
+        fillPage(document, work.path());
+        if (drawn) {
+            EXPECT_FALSE(PageSnapshot::render(document, QSize(600, 400)).isNull());
+        }
+        PageGenerator generator;
+        const QString text = generatePage(generator, document, {QStringLiteral("index"),
+                                                                GenerationOptions::Purpose::Design, true});
+        return std::pair(text, snapshot(work.path()));
+    };
+    const auto [neverDrawn, neverDrawnFiles] = written(false);
+    const auto [drawn, drawnFiles] = written(true);
+    EXPECT_EQ(neverDrawn.toStdString(), drawn.toStdString());
+    EXPECT_EQ(neverDrawnFiles.keys(), drawnFiles.keys());
+    EXPECT_EQ(neverDrawnFiles, drawnFiles);
+    for (const char *file : {"index/image5@2x.PNG", "index/image6@2x.PNG", "index/image7@2x.PNG"})
+        EXPECT_TRUE(neverDrawnFiles.contains(QLatin1String(file))) << file;
+}
