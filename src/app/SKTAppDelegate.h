@@ -14,6 +14,7 @@ class ApplicationMenus;
 class BundleInfo;
 class CloudStorageSession;
 class DocumentController;
+class PageImportController;
 class QMenu;
 class QMenuBar;
 class ShopWindows;
@@ -128,6 +129,14 @@ public:
     // template as an untitled page, the welcome window gone.
     Q_INVOKABLE void launchSingleDocTemplate(QObject *sender = nullptr);
 
+    // --- Page import -----------------------------------------------------------
+    // The import window; its Import brings a published page back from its
+    // web address into the open site, else as an untitled page.
+    Q_INVOKABLE void showPageImport(QObject *sender = nullptr);
+    Q_INVOKABLE void syncPage(QObject *sender = nullptr);
+    Q_INVOKABLE void cancelImportView(QObject *sender = nullptr);
+    PageImportController &pageImport() const { return *pageImport_; }
+
     // --- Menus ---------------------------------------------------------------
     // Ticks the two placement items by "InsertNewAtEndFlag"; every item
     // stays enabled.
@@ -176,6 +185,7 @@ private:
     std::unique_ptr<CloudStorageSession> cloudSession_;
     std::unique_ptr<ShopWindows> shopWindows_;
     std::unique_ptr<TemplateChooser> templateChooser_;
+    std::unique_ptr<PageImportController> pageImport_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;
