@@ -116,13 +116,15 @@ protected:
     }
 
     // The "news" page with its pictures: "a" has a "@2x" picture, "b" only
-    // its normal JPEG, "c" a 1 x 1 picture; "../x" and an "exe" are served
-    // for rules that must not fetch them.
+    // its normal JPEG, "c" a 1 x 1 picture, "f g" a name to be encoded in
+    // its address; "../x", an "exe" and a picture wider than the largest
+    // image size are served for rules that must not fetch them.
     void serveNewsPage(const QString &path = QStringLiteral("news.html"), const QString &mark = kQuibMark)
     {
         const QStringList rules{imageRule("a", "PNG", 40, 30), imageRule("b", "JPG", 20, 10),
                                 imageRule("c", "PNG", 5, 5), imageRule("../x", "PNG", 5, 5),
-                                imageRule("d", "exe", 5, 5), imageRule("e", "PNG", 6000, 5)};
+                                imageRule("d", "exe", 5, 5), imageRule("e", "PNG", 6000, 5),
+                                imageRule("f g", "PNG", 3, 3)};
         serve(path, publishedPage("News", mark, rules, true).toUtf8());
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('.'))) + QLatin1Char('/');
         serve(folder + "a.PNG", pictureBytes({8, 6}, Qt::red));
@@ -132,6 +134,7 @@ protected:
         serve("x.PNG", pictureBytes({8, 8}, Qt::red));
         serve(folder + "d.exe", "MZ");
         serve(folder + "e.PNG", pictureBytes({8, 8}, Qt::red));
+        serve(folder + "f g.PNG", pictureBytes({2, 2}, Qt::red));
         serve(folder + "background.PNG", pictureBytes({30, 20}, Qt::yellow));
     }
 
@@ -219,7 +222,7 @@ TEST_F(PageImportTest, APageComesIntoTheOpenSiteWithItsPictures)
     EXPECT_EQ(window->urlTextField()->text(), address("news.html")) << "the field shows the scheme put in front";
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString() << dialogs.alerts.value(0).informativeText.toStdString();
     const QString package = QDir(site).filePath("news.vorezevu");
-    EXPECT_EQ(unpacked(package), (QStringList{"ao.PNG", "background.PNG", "bo.JPG", "news.html"}));
+    EXPECT_EQ(unpacked(package), (QStringList{"ao.PNG", "background.PNG", "bo.JPG", "f go.PNG", "news.html"}));
     EXPECT_EQ(unpackedPicture(package, "ao.PNG").size(), QSize(40, 30));
     EXPECT_EQ(unpackedPicture(package, "ao.PNG").pixelColor(20, 15), QColor(Qt::blue)) << "the @2x picture wins";
     EXPECT_EQ(unpackedPicture(package, "bo.JPG").size(), QSize(20, 10));
@@ -266,7 +269,7 @@ TEST_F(PageImportTest, WithoutASiteThePageOpensUntitled)
 
         EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString() << dialogs.alerts.value(0).informativeText.toStdString();
         const QString package = QDir(receivedFolder()).filePath(c.package);
-        EXPECT_EQ(unpacked(package), (QStringList{"ao.PNG", "background.PNG", "bo.JPG", c.pageFile}));
+        EXPECT_EQ(unpacked(package), (QStringList{"ao.PNG", "background.PNG", "bo.JPG", "f go.PNG", c.pageFile}));
         SKTWindowController *front = frontWindow();
         ASSERT_NE(front, nullptr);
         EXPECT_TRUE(front->document()->fileURL().isEmpty()) << "untitled";
@@ -352,7 +355,7 @@ TEST_F(PageImportTest, ReplacingAPageOfTheSiteIsAsked)
     dialogs.alertAnswers = {0};
     importPage(address("news.html"));
     ASSERT_EQ(dialogs.alerts.size(), 1);
-    EXPECT_EQ(unpacked(page), (QStringList{"ao.PNG", "background.PNG", "bo.JPG", "news.html"}));
+    EXPECT_EQ(unpacked(page), (QStringList{"ao.PNG", "background.PNG", "bo.JPG", "f go.PNG", "news.html"}));
     EXPECT_EQ(frontWindow()->document()->fileURL(), page);
 }
 
