@@ -8,7 +8,7 @@ const QStringList &ActionsToCome::actions()
         // The application
         "orderFrontStandardAboutPanel", "showAppPreferences", "launchFeedbackModalSheet",
         "launchVideoTutorials", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
-        "showImportPageWindow", "importMultiplePages",
+        "importMultiplePages",
         // Settings
         "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
         "showMailSettings", "launchImageSettingsModalSheet",

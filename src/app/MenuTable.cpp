@@ -51,7 +51,7 @@ const QList<Row> &rows()
         {"openPageMenuItem", "fileMenu", "Open Page...", "openNewDoc", {}, false},
         {"openFormMenuItem", "fileMenu", "Open Form...", "openNewDoc", {}, false},
         {"openMenuItem", "fileMenu", "Open...", "openDocument", QKeySequence::Open, false},
-        {"importPageMenuItem", "fileMenu", "Import Page From Address...", "showImportPageWindow", {}, false},
+        {"importPageMenuItem", "fileMenu", "Import Page From Address...", "showPageImport", {}, false},
         {"importMultiplePagesMenuItem", "fileMenu", "Import Pages...", "importMultiplePages", {}, false},
         {nullptr, "fileMenu", nullptr, nullptr, {}, false},
         {"saveMenuItem", "fileMenu", "Save", "saveDocument", QKeySequence::Save, false},

@@ -4,6 +4,7 @@
 #include "AdHocViewController.h"
 #include "ApplicationMenus.h"
 #include "DocumentController.h"
+#include "PageImportController.h"
 #include "TemplateChooser.h"
 #include "WelcomeWindowController.h"
 
@@ -99,7 +100,9 @@ SKTAppDelegate::SKTAppDelegate()
     : router_(std::make_unique<ActionRouter>(this)),
       documentController_(std::make_unique<DocumentController>()),
       menus_(std::make_unique<ApplicationMenus>(*router_)), shopWindows_(std::make_unique<ShopWindows>()),
-      templateChooser_(std::make_unique<TemplateChooser>(*this, state_))
+      templateChooser_(std::make_unique<TemplateChooser>(*this, state_)),
+      pageImport_(std::make_unique<PageImportController>(*documentController_, this,
+                                                         [this](const QString &path) { openUntitledCopy(path); }))
 {
     connect(templateChooser_.get(), &TemplateChooser::siteTemplateChosen, this,
             &SKTAppDelegate::launchSelectedTemplateWebsite);
@@ -127,6 +130,7 @@ SKTAppDelegate::SKTAppDelegate()
 
 SKTAppDelegate::~SKTAppDelegate()
 {
+    pageImport_.reset();
     // Editor windows close while the menus and the router they use still live.
     uninstallIfInstalled<DocumentControllerServices>(documentController_.get());
     documentController_.reset();
@@ -491,6 +495,12 @@ void SKTAppDelegate::openUntitledCopy(const QString &path)
     document->setFileURL(QString());
     dismissWelcomeWindow();
 }
+
+void SKTAppDelegate::showPageImport(QObject *) { pageImport_->showPageImport(); }
+
+void SKTAppDelegate::syncPage(QObject *) { pageImport_->syncPage(); }
+
+void SKTAppDelegate::cancelImportView(QObject *) { pageImport_->cancelImportView(); }
 
 void SKTAppDelegate::openWebsite(QObject *) { launchOpenPanelForLastSavedWebsite(); }
 

@@ -15,6 +15,7 @@ class ApplicationMenus;
 class BundleInfo;
 class CloudStorageSession;
 class DocumentController;
+class PageImportController;
 class QMenu;
 class QMenuBar;
 class ShopWindows;
@@ -131,6 +132,14 @@ public:
     // template as an untitled page, the welcome window gone.
     Q_INVOKABLE void launchSingleDocTemplate(QObject *sender = nullptr);
 
+    // --- Page import -----------------------------------------------------------
+    // The import window; its Import brings a published page back from its
+    // web address into the open site, else as an untitled page.
+    Q_INVOKABLE void showPageImport(QObject *sender = nullptr);
+    Q_INVOKABLE void syncPage(QObject *sender = nullptr);
+    Q_INVOKABLE void cancelImportView(QObject *sender = nullptr);
+    PageImportController &pageImport() const { return *pageImport_; }
+
     // --- Menus ---------------------------------------------------------------
     // Ticks the two placement items by "InsertNewAtEndFlag"; every item
     // stays enabled.
@@ -186,6 +195,7 @@ private:
     std::unique_ptr<ShopWindows> shopWindows_;
     std::unique_ptr<TemplateChooser> templateChooser_;
     std::unique_ptr<QColorDialog> colorPanel_;
+    std::unique_ptr<PageImportController> pageImport_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;

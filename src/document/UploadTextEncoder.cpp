@@ -140,3 +140,12 @@ QString UploadTextEncoder::fromWindows1251(const QByteArray &bytes)
         });
     return utf8 ? QString::fromUtf8(*utf8) : QString::fromLatin1(bytes);
 }
+
+std::optional<QString> UploadTextEncoder::decodeStrictly(const char *encoding, const QByteArray &bytes)
+{
+    const std::optional<QByteArray> utf8 =
+        convert(kUtf8, encoding, bytes, 4, [](const char *, size_t, QByteArray &) { return std::optional<size_t>(); });
+    if (!utf8)
+        return std::nullopt;
+    return QString::fromUtf8(*utf8);
+}

@@ -30,4 +30,7 @@ public:
     // The text of code page 1251 bytes; the one byte the code page leaves
     // undefined reads as U+FFFD.
     static QString fromWindows1251(const QByteArray &bytes);
+    // The text of bytes in the system converter's encoding ("CP1251",
+    // "GB18030"); none when a byte sequence is not valid in it.
+    static std::optional<QString> decodeStrictly(const char *encoding, const QByteArray &bytes);
 };

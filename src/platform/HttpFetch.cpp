@@ -8,7 +8,7 @@ constexpr long redirectLimit = 5;
 
 } // namespace
 
-HttpFetch::Response HttpFetch::get(const QString &url)
+HttpFetch::Response HttpFetch::get(const QString &url, long timeout, qsizetype limit)
 {
     Response response;
     const CurlHandles::Easy easy = CurlHandles::easy();
@@ -26,11 +26,11 @@ HttpFetch::Response HttpFetch::get(const QString &url)
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, redirectLimit);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, timeout);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    CurlHandles::Received body{{}, bodyLimit};
+    CurlHandles::Received body{{}, limit};
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlHandles::receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
 

@@ -19,6 +19,7 @@ public:
         bool succeeded() const { return transferred && status >= 200 && status < 300; }
     };
 
-    // http and https only, also when redirected.
-    static Response get(const QString &url);
+    // http and https only, also when redirected. A body past the limit ends
+    // the transfer as it arrives.
+    static Response get(const QString &url, long timeout = timeoutSeconds, qsizetype limit = bodyLimit);
 };

@@ -145,6 +145,13 @@ bool TestServer::launch()
         break;
     }
     case Kind::Http:
+        if (!options_.redirectPath.isEmpty()) {
+            arguments = {script(QStringLiteral("http_server.py")), QStringLiteral("--root"),
+                         options_.servedFolder.isEmpty() ? root() : options_.servedFolder,
+                         QStringLiteral("--redirect-path"), options_.redirectPath, QStringLiteral("--redirect-to"),
+                         options_.redirectTo};
+            break;
+        }
         arguments = {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
                      QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0"),
                      QStringLiteral("--directory"), options_.servedFolder.isEmpty() ? root() : options_.servedFolder};

@@ -14,7 +14,8 @@
 //   Ftp, Ftps      pyftpdlib (FTPS: explicit TLS with a certificate made now)
 //   SftpPassword   a small paramiko server with password login
 //   Sshd           OpenSSH's sshd, key login with a key made now
-//   Http           python's http.server over a folder
+//   Http           python's http.server over a folder (with a redirect: a
+//                  small handler of our own)
 //   Php            PHP's built-in server over a folder
 //   Smtp           an aiosmtpd sink that takes mail only after AUTH PLAIN or
 //                  LOGIN (no TLS) as the one user; messages land in root()
@@ -35,6 +36,8 @@ public:
         QString refusedReplacement;         // SftpPassword: a file name no upload may take the place of
         QString servedFolder;               // Http, Php: the folder to serve (else its own)
         QStringList phpSettings;            // Php: "name=value" settings for php -d
+        QString redirectPath;               // Http: a path ("/moved.html") answered with a redirect
+        QString redirectTo;                 //   to this address, of any scheme
     };
 
     // Null, with a test failure recorded, when the server does not come up.

@@ -1,0 +1,154 @@
+#include "PageImportController.h"
+
+#include "DocumentController.h"
+#include "ImportPageWindowController.h"
+
+#include "app/pageimport/PageImport.h"
+#include "canvas/factories/SlideshowImages.h"
+#include "editions/RuntimeState.h"
+#include "editor/SKTWindowController.h"
+#include "editor/controls/SegmentedControl.h"
+#include "editor/QuibNSButton.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/WorkFolders.h"
+#include "platform/BackgroundJob.h"
+#include "platform/DialogService.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr char kContext[] = "PageImportController";
+constexpr char kNotAbleToImport[] = "Not able to import";
+constexpr char kNotAbleExplained[] = "Please check to make sure:\n\n1.This page is compatible with HTML Quib\n2.You have "
+                                     "internet connection and are able to access this URL\n3.URL is complete with "
+                                     "file name and extension\n";
+constexpr char kExampleAddress[] = "http://www.example.com/index.html";
+constexpr char kPageExists[] = "A page named \"%1\" is already in this site.";
+constexpr char kReplaceExplained[] = "Replacing it with the imported page cannot be undone.";
+constexpr char kOk[] = "OK";
+constexpr char kReplace[] = "Replace";
+constexpr char kCancel[] = "Cancel";
+
+QString text(const char *source) { return QCoreApplication::translate(kContext, source); }
+
+} // namespace
+
+PageImportController::PageImportController(DocumentController &documents, QObject *poster, OpenUntitled openUntitled)
+    : documents_(documents), poster_(poster), openUntitled_(std::move(openUntitled))
+{
+}
+
+PageImportController::~PageImportController()
+{
+    // The worker writes into this run's folders; it ends before they go.
+    if (job_)
+        job_->wait();
+    delete window_;
+}
+
+ImportPageWindowController *PageImportController::window() const { return window_; }
+
+void PageImportController::showPageImport()
+{
+    if (!window_) {
+        window_ = new ImportPageWindowController;
+        connect(window_->importButton(), &QPushButton::clicked, this, &PageImportController::syncPage);
+    }
+    window_->setWindowTitle(ImportPageWindowController::kTitle);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void PageImportController::syncPage()
+{
+    if (job_ || !window_)
+        return;
+    const QString address = PageImport::addressWithScheme(window_->urlTextField()->text().trimmed());
+    window_->urlTextField()->setText(address);
+    const std::optional<QString> received = WorkFolders::path(gReceivedPagesFolderName);
+    if (!received) {
+        DialogService::current().runAlert({WorkFolders::noWorkingFolderText(), {}, {text(kOk)}, AlertRequest::Style::Warning});
+        return;
+    }
+    // A window without a site is no place for the page: its package would
+    // lie in this run's work folder, which the next start removes.
+    SKTWindowController *editor = documents_.mainWindowController();
+    const QString site = editor ? editor->openWebsiteFolderPath() : QString();
+    const std::optional<QString> documentPath = PageImport::documentPath(address, site.isEmpty() ? *received : site);
+    if (!documentPath) {
+        showNotAbleToSyncAlert();
+        return;
+    }
+    if (!site.isEmpty()) {
+        if (QFileInfo::exists(*documentPath) && !confirmReplacingPage(*documentPath))
+            return;
+        // The page being edited is kept before the site's pages are read again.
+        if (!editor->saveCurrentPage())
+            return;
+    }
+    intoSite_ = !site.isEmpty();
+    receiver_ = intoSite_ ? editor : nullptr;
+    const PageImportRequest request{address, window_->encodingControl()->selectedSegment(), *received, *documentPath,
+                                    SlideshowImages::maxImageSize()};
+    window_->importButton()->setEnabled(false);
+    DataCentre::showProgressIndicator();
+    const QPointer<PageImportController> self(this);
+    const QString path = *documentPath;
+    job_ = BackgroundJob::run<bool>([request] { return PageImport::syncPageAction(request); },
+                                    [self, path](const bool &imported) {
+                                        if (self)
+                                            self->finishImport(imported, path);
+                                    });
+}
+
+void PageImportController::cancelImportView()
+{
+    if (window_)
+        window_->hide();
+    DataCentre::dismissProgressIndicator();
+}
+
+void PageImportController::finishImport(bool imported, const QString &documentPath)
+{
+    job_.clear();
+    if (window_)
+        window_->importButton()->setEnabled(true);
+    if (!imported) {
+        DataCentre::dismissProgressIndicator();
+        showNotAbleToSyncAlert();
+        emit importEnded(false);
+        return;
+    }
+    cancelImportView();
+    if (!intoSite_) {
+        gOpeningWebsitePage = false;
+        openUntitled_(documentPath);
+    } else {
+        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), poster_.data());
+        // The window may have closed meanwhile; the page stays in its site.
+        if (receiver_)
+            if (QuibNSButton *button = receiver_->grabQuibButtonWithPageName(QFileInfo(documentPath).fileName()))
+                receiver_->switchToPage(button);
+    }
+    emit importEnded(true);
+}
+
+void PageImportController::showNotAbleToSyncAlert()
+{
+    DialogService::current().runAlert({text(kNotAbleToImport), text(kNotAbleExplained) + QLatin1String(kExampleAddress),
+                                       {text(kOk)}, AlertRequest::Style::Warning});
+}
+
+bool PageImportController::confirmReplacingPage(const QString &documentPath)
+{
+    const AlertRequest alert{text(kPageExists).arg(QFileInfo(documentPath).fileName()), text(kReplaceExplained),
+                             {text(kReplace), text(kCancel)}, AlertRequest::Style::Warning};
+    return DialogService::current().runAlert(alert) == 0;
+}

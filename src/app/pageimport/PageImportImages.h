@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Fetches a published page's pictures back into its media folder: for each
+// image element's style rule in the page's head, <name>.<type> and then
+// <name>@2x.<type> from the page's image folder, the later one winning,
+// sized as the rule says and written as the element's original
+// <name>o.<type>; and the page background as background.PNG. Pictures of
+// 1 x 1 or smaller and those that fail are skipped without a word, and so
+// are rules whose name is unsafe, whose type is not JPG or PNG, or whose
+// size is not positive or exceeds the largest image size.
+class PageImportImages {
+public:
+    PageImportImages() = delete;
+
+    static constexpr long PictureTimeoutSeconds = 10;
+    static constexpr qsizetype PictureLimit = qsizetype(20) << 20;
+
+    // The image rule of a style line, as page generation writes it.
+    struct ImageRule {
+        QString name;
+        QString type;
+        int width = 0;
+        int height = 0;
+    };
+
+    static void grabImages(const QString &pageText, const QString &imageFolderAddress, const QString &mediaFolder,
+                           int maxImageSize);
+};
