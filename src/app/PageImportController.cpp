@@ -128,7 +128,6 @@ void PageImportController::finishImport(bool imported, const QString &documentPa
     }
     cancelImportView();
     if (!intoSite_) {
-        gOpeningWebsitePage = false;
         openUntitled_(documentPath);
     } else {
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), poster_.data());

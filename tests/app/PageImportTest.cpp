@@ -186,7 +186,7 @@ protected:
 
     SKTWindowController *frontWindow() const { return delegate->documentController().mainWindowController(); }
 
-    PageGenerator generator{[] { return true; }};
+    PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam{&dialogs};
