@@ -17,6 +17,7 @@
 #include "platform/NotificationNames.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr char kContext[] = "PageImportController";
+constexpr char kImportsFolder[] = "importedPages";
 constexpr char kNotAbleToImport[] = "Not able to import";
 constexpr char kNotAbleExplained[] = "Please check to make sure:\n\n1.This page is compatible with HTML Quib\n2.You have "
                                      "internet connection and are able to access this URL\n3.URL is complete with "
@@ -72,8 +74,12 @@ void PageImportController::syncPage()
         return;
     const QString address = PageImport::addressWithScheme(window_->urlTextField()->text().trimmed());
     window_->urlTextField()->setText(address);
-    const std::optional<QString> received = WorkFolders::path(gReceivedPagesFolderName);
-    if (!received) {
+    // Imports keep to a folder of their own: a page named like another
+    // scratch folder of the received pages must not empty it.
+    const std::optional<QString> pages = WorkFolders::path(gReceivedPagesFolderName);
+    const std::optional<QString> received =
+        pages ? std::optional(QDir(*pages).filePath(QLatin1String(kImportsFolder))) : std::nullopt;
+    if (!received || !WorkFolders::makePrivateFolder(*received)) {
         DialogService::current().runAlert({WorkFolders::noWorkingFolderText(), {}, {text(kOk)}, AlertRequest::Style::Warning});
         return;
     }

@@ -170,7 +170,8 @@ protected:
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    QString receivedFolder() const { return QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName); }
+    QString receivedPagesFolder() const { return QDir(gWorkingFolderPath).filePath(gReceivedPagesFolderName); }
+    QString receivedFolder() const { return QDir(receivedPagesFolder()).filePath("importedPages"); }
 
     QStringList unpacked(const QString &package)
     {
@@ -236,7 +237,8 @@ TEST_F(PageImportTest, APageComesIntoTheOpenSiteWithItsPictures)
 // Without a site the page opens untitled, also over a window of a single
 // page, which keeps its own page; a ".php" form page becomes a form page
 // document whichever of the family's generators marked it. Media of an
-// earlier import of the same name are not packed again.
+// earlier import of the same name are not packed again, and a page named
+// like another scratch folder of the received pages leaves that folder be.
 TEST_F(PageImportTest, WithoutASiteThePageOpensUntitled)
 {
     struct Case {
@@ -252,7 +254,12 @@ TEST_F(PageImportTest, WithoutASiteThePageOpensUntitled)
         {"single-page window", "news.html", kQuibMark, true, "news.vorezevu", "news.html"},
         {"form page", "forms/order.php", kCalventMark, false, "order.calvent", "order.php"},
         {"form page, designer's mark", "forms/order.php", kQuibMark, false, "order.calvent", "order.php"},
+        {"named like the templates scratch", "tempTemplates.html", kQuibMark, false, "tempTemplates.vorezevu",
+         "tempTemplates.html"},
     };
+    const QString scratchFile = QDir(receivedPagesFolder()).filePath("tempTemplates/kept.txt");
+    QDir().mkpath(QFileInfo(scratchFile).path());
+    QFile(scratchFile).open(QIODevice::WriteOnly);
     const QString single = SiteFixture(folders.filePath("single")).addPage("single.vorezevu", SiteFixture::pageText("One"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -280,6 +287,7 @@ TEST_F(PageImportTest, WithoutASiteThePageOpensUntitled)
         }
         EXPECT_EQ(delegate->documentController().documents().size(), own ? 2 : 1);
     }
+    EXPECT_TRUE(QFile::exists(scratchFile));
 }
 
 // Pages that cannot be imported are reported with the one alert, and
