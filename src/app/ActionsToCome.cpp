@@ -6,13 +6,12 @@ const QStringList &ActionsToCome::actions()
 {
     static const QStringList list{
         // The application
-        "orderFrontStandardAboutPanel", "showAppPreferences", "launchFeedbackModalSheet",
-        "launchVideoTutorials", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
+        "orderFrontStandardAboutPanel", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
         "showImportPageWindow", "importMultiplePages",
         // Settings
         "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
         "showMailSettings", "launchImageSettingsModalSheet",
-        "showCustomizeCategoriesWindowController", "showProfileSettings",
+        "showProfileSettings",
         // Elements and arrangement
         "addImage", "addNewImage",
         // Export and mail

@@ -2,8 +2,12 @@
 
 #include "ActionRouter.h"
 #include "AdHocViewController.h"
+#include "AppPreferencesWindowController.h"
 #include "ApplicationMenus.h"
+#include "CustomizeCategoriesWindowController.h"
 #include "DocumentController.h"
+#include "HelpDesk.h"
+#include "SiblingHandOff.h"
 #include "TemplateChooser.h"
 #include "WelcomeWindowController.h"
 
@@ -98,7 +102,8 @@ SKTAppDelegate::SKTAppDelegate()
     : router_(std::make_unique<ActionRouter>(this)),
       documentController_(std::make_unique<DocumentController>()),
       menus_(std::make_unique<ApplicationMenus>(*router_)), shopWindows_(std::make_unique<ShopWindows>()),
-      templateChooser_(std::make_unique<TemplateChooser>(*this, state_))
+      templateChooser_(std::make_unique<TemplateChooser>(*this, state_)),
+      helpDesk_(std::make_unique<HelpDesk>(*router_))
 {
     connect(templateChooser_.get(), &TemplateChooser::siteTemplateChosen, this,
             &SKTAppDelegate::launchSelectedTemplateWebsite);
@@ -131,6 +136,7 @@ SKTAppDelegate::~SKTAppDelegate()
     documentController_.reset();
     uninstallIfInstalled<ActionBinding>(router_.get());
     delete welcomeWindowController_;
+    delete customizeCategoriesWindowController_;
     uninstallIfInstalled<CloudStorageSession>(cloudSession_.get());
 }
 
@@ -320,6 +326,67 @@ void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
     if (answer == 0)
         ActionRouter::sendActionTo(documentController_->mainWindowController(), QStringLiteral("showPreferencesPanel"),
                                    this);
+}
+
+// --- Help and preferences ----------------------------------------------------------
+
+void SKTAppDelegate::launchUserGuide(QObject *) { helpDesk_->launchUserGuide(); }
+
+void SKTAppDelegate::launchVideoTutorials(QObject *) { helpDesk_->launchVideoTutorials(); }
+
+void SKTAppDelegate::showHelpAlert(QObject *) { helpDesk_->showHelpAlert(); }
+
+void SKTAppDelegate::suggestFeature(QObject *) { qInfo("suggest feature"); }
+
+void SKTAppDelegate::launchFeedbackModalSheet(QObject *)
+{
+    helpDesk_->launchFeedbackModalSheet(documentController_->mainWindowController());
+}
+
+void SKTAppDelegate::cancelFeedbackModalSheet(QObject *) { helpDesk_->cancelFeedbackModalSheet(); }
+
+void SKTAppDelegate::sendFeedback() { helpDesk_->sendFeedback(); }
+
+void SKTAppDelegate::showAppPreferencesWindow(QObject *)
+{
+    auto *window = new AppPreferencesWindowController;
+    window->show();
+    window->raise();
+}
+
+void SKTAppDelegate::showCustomizeCategoriesWindowController(QObject *)
+{
+    if (!customizeCategoriesWindowController_)
+        customizeCategoriesWindowController_ = new CustomizeCategoriesWindowController;
+    customizeCategoriesWindowController_->show();
+    customizeCategoriesWindowController_->raise();
+}
+
+CustomizeCategoriesWindowController *SKTAppDelegate::customizeCategoriesWindowController() const
+{
+    return customizeCategoriesWindowController_;
+}
+
+void SKTAppDelegate::saveCategories(QObject *)
+{
+    if (customizeCategoriesWindowController_)
+        customizeCategoriesWindowController_->saveCategories();
+}
+
+void SKTAppDelegate::resetCategories(QObject *)
+{
+    if (customizeCategoriesWindowController_)
+        customizeCategoriesWindowController_->resetCategories();
+}
+
+void SKTAppDelegate::checkIfBraskREDIsIntalled(QObject *)
+{
+    SiblingHandOff::offer(SiblingHandOff::Sibling::BraskRED, *router_);
+}
+
+void SKTAppDelegate::checkIfTarnelIsIntalled(QObject *)
+{
+    SiblingHandOff::offer(SiblingHandOff::Sibling::Tarnel, *router_);
 }
 
 void SKTAppDelegate::showShopProfile(QObject *) { shopWindows_->showShopProfile(); }

@@ -36,7 +36,8 @@ const QSet<QString> kDesignerHidden{
     "exportDifferentLabelMenuItem", "exportToPNGMenuItem",             "exportToJPGMenuItem",
     "importMultiplePagesMenuItem",  "exportAllToPDFMenuItem",          "imageSettingsMenuItem",
     "senderSMTPSettingsMenuItem",   "shareMenuItem",                   "addNewDirectlyFromTemplateMenuItem",
-    "publishMailMenuItem",          "configureSectionGridMenuItem"};
+    "publishMailMenuItem",          "configureSectionGridMenuItem",    "editInBraskREDMenuItem",
+    "editInTarnelMenuItem"};
 
 // Every outlet of the table and the bar items of the shared menus.
 QStringList allOutlets()
@@ -180,7 +181,7 @@ TEST_F(ApplicationMenusTest, ItemsOfNoTableGoWithTheirNeighbours)
     EXPECT_TRUE(hiddenItems(*menusFor("HTML Quib Pro")).intersect({"mobileWebPreviewMenuItem", "imageMaskMenuItem"}).isEmpty());
 }
 
-// The web-site designer hides exactly its 31 items and names its three open
+// The web-site designer hides exactly its 33 items and names its three open
 // items; the lower-case name, like a name of no body, hides only the
 // tutorials without an address.
 TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
@@ -195,7 +196,7 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro")), QSet<QString>{});
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")), QSet<QString>{"videoTutorialMenuItem"});
     EXPECT_FALSE(menusFor("Tarnel", "")->item("videoTutorialMenuItem")->isVisible());
-    EXPECT_EQ(kDesignerHidden.size(), 32);
+    EXPECT_EQ(kDesignerHidden.size(), 34);
 }
 
 // A body points items at other actions along the responder chain.
