@@ -340,7 +340,8 @@ void SKTAppDelegate::suggestFeature(QObject *) { qInfo("suggest feature"); }
 
 void SKTAppDelegate::launchFeedbackModalSheet(QObject *)
 {
-    helpDesk_->launchFeedbackModalSheet(documentController_->mainWindowController());
+    QWidget *window = documentController_->mainWindowController();
+    helpDesk_->launchFeedbackModalSheet(window ? window : QApplication::activeWindow());
 }
 
 void SKTAppDelegate::cancelFeedbackModalSheet(QObject *) { helpDesk_->cancelFeedbackModalSheet(); }

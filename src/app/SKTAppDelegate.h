@@ -148,7 +148,7 @@ public:
     Q_INVOKABLE void launchVideoTutorials(QObject *sender = nullptr);
     Q_INVOKABLE void showHelpAlert(QObject *sender = nullptr);
     Q_INVOKABLE void suggestFeature(QObject *sender = nullptr);
-    // The feedback sheet on the main window (or on its own without one).
+    // The feedback sheet on the main window, else on the active one.
     Q_INVOKABLE void launchFeedbackModalSheet(QObject *sender = nullptr);
     Q_INVOKABLE void cancelFeedbackModalSheet(QObject *sender = nullptr);
     Q_INVOKABLE void sendFeedback();
