@@ -15,7 +15,7 @@ const QStringList &ActionsToCome::actions()
         // Elements and arrangement
         "addImage", "addNewImage",
         // Export and mail
-        "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",
+        "exportAllToPDF", "exportTemplate", "exportWebTemplate",
         "sendHTMLEmail", "showSendMailWindow",
         // Printing and labels
         "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",
