@@ -6,15 +6,14 @@ const QStringList &ActionsToCome::actions()
 {
     static const QStringList list{
         // The application
-        "orderFrontStandardAboutPanel", "showAppPreferences", "launchFeedbackModalSheet",
-        "launchVideoTutorials", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
+        "orderFrontStandardAboutPanel", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
         "importMultiplePages",
         // Settings
         "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
         "showMailSettings", "launchImageSettingsModalSheet",
-        "showCustomizeCategoriesWindowController", "showProfileSettings",
+        "showProfileSettings",
         // Export and mail
-        "exportAllToPDF", "exportTemplate", "exportWebTemplate", "showiPhoneAlert",
+        "exportAllToPDF", "exportTemplate", "exportWebTemplate",
         "sendHTMLEmail", "showSendMailWindow",
         // Printing and labels
         "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -103,10 +104,15 @@ void ApplicationMenus::runAppSpecificMenuSetups(const QString &displayName, cons
             repointed->setProperty(ActionBinding::ActionProperty, action.value());
             router_.validate(repointed);
         }
-    if (videoTutorialsUrl.isEmpty()) {
-        QAction *tutorials = item(QStringLiteral("videoTutorialMenuItem"));
-        tutorials->setVisible(false);
-        tutorials->setProperty(ActionBinding::HiddenForGoodProperty, true);
+    // The mobile-edition notice names another platform's store: hidden in
+    // every edition, as the welcome window hides the mobile promotions.
+    QStringList hiddenEverywhere{QStringLiteral("iOSEditionMenuItem")};
+    if (videoTutorialsUrl.isEmpty())
+        hiddenEverywhere.append(QStringLiteral("videoTutorialMenuItem"));
+    for (const QString &outlet : hiddenEverywhere) {
+        QAction *hidden = item(outlet);
+        hidden->setVisible(false);
+        hidden->setProperty(ActionBinding::HiddenForGoodProperty, true);
     }
     hideEmptyMenus();
     prepareToLocalizeMenuItems(displayName);

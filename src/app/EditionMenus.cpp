@@ -87,6 +87,8 @@ const QList<Hidden> &hiddenTable()
         {"createNewParentMenuItem", "31, 36"},
         {"customizeCategoriesMenuItem", "all but 25-31, 36"},
         {"displayColumnOptionMenuItem", "12-23, 32-35"},
+        {"editInBraskREDMenuItem", "all but 17"},
+        {"editInTarnelMenuItem", "all but 18"},
         {"exportAllToPDFMenuItem", "all"},
         {"exportAllToRawFilesMenuItem", "all but 1-4, 6, 10, 31"},
         {"exportDifferentLabelMenuItem", "all but 12, 13, 15-19"},

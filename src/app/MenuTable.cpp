@@ -28,7 +28,7 @@ const QList<Row> &rows()
     const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
     static const QList<Row> table{
         {"aboutMenuItem", kMainAppMenu, "About", "orderFrontStandardAboutPanel", {}, false},
-        {"preferencesMenuItem", kMainAppMenu, "Preferences...", "showAppPreferences", QKeySequence::Preferences, false},
+        {"preferencesMenuItem", kMainAppMenu, "Preferences...", "showAppPreferencesWindow", QKeySequence::Preferences, false},
         {nullptr, kMainAppMenu, nullptr, nullptr, {}, false},
         {"welcomeWindowMenuItem", kMainAppMenu, "Welcome Window", "showWelcomeWindow", {}, false},
         {nullptr, kMainAppMenu, nullptr, nullptr, {}, false},
@@ -56,6 +56,8 @@ const QList<Row> &rows()
         {nullptr, "fileMenu", nullptr, nullptr, {}, false},
         {"saveMenuItem", "fileMenu", "Save", "saveDocument", QKeySequence::Save, false},
         {"saveAsMenuItem", "fileMenu", "Save As...", "saveDocumentAs", ctrlShift(Qt::Key_S), false},
+        {"editInBraskREDMenuItem", "fileMenu", "Edit in Brask RED...", "checkIfBraskREDIsIntalled", {}, false},
+        {"editInTarnelMenuItem", "fileMenu", "Edit in Tarnel...", "checkIfTarnelIsIntalled", {}, false},
 
         // Answered by the canvas, or by a text field or an in-place editor
         // with the focus, which keep their own text commands.
@@ -214,6 +216,7 @@ const QList<Row> &rows()
         {"gettingStartedMenuItem", "helpMenu", "Getting Started Guide", "launchGettingStartedGuide", {}, false},
         {"videoTutorialMenuItem", "helpMenu", "Video Tutorials", "launchVideoTutorials", {}, false},
         {"feedbackMenuItem", "helpMenu", "Send Feedback...", "launchFeedbackModalSheet", {}, false},
+        {"helpAlertMenuItem", "helpMenu", "Contact Support...", "showHelpAlert", {}, false},
     };
     return table;
 }

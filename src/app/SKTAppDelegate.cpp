@@ -2,9 +2,13 @@
 
 #include "ActionRouter.h"
 #include "AdHocViewController.h"
+#include "AppPreferencesWindowController.h"
 #include "ApplicationMenus.h"
+#include "CustomizeCategoriesWindowController.h"
 #include "DocumentController.h"
+#include "HelpDesk.h"
 #include "PageImportController.h"
+#include "SiblingHandOff.h"
 #include "TemplateChooser.h"
 #include "WelcomeWindowController.h"
 
@@ -102,7 +106,8 @@ SKTAppDelegate::SKTAppDelegate()
       menus_(std::make_unique<ApplicationMenus>(*router_)), shopWindows_(std::make_unique<ShopWindows>()),
       templateChooser_(std::make_unique<TemplateChooser>(*this, state_)),
       pageImport_(std::make_unique<PageImportController>(*documentController_, this,
-                                                         [this](const QString &path) { openUntitledCopy(path); }))
+                                                         [this](const QString &path) { openUntitledCopy(path); })),
+      helpDesk_(std::make_unique<HelpDesk>(*router_))
 {
     connect(templateChooser_.get(), &TemplateChooser::siteTemplateChosen, this,
             &SKTAppDelegate::launchSelectedTemplateWebsite);
@@ -136,6 +141,7 @@ SKTAppDelegate::~SKTAppDelegate()
     documentController_.reset();
     uninstallIfInstalled<ActionBinding>(router_.get());
     delete welcomeWindowController_;
+    delete customizeCategoriesWindowController_;
     uninstallIfInstalled<CloudStorageSession>(cloudSession_.get());
 }
 
@@ -342,6 +348,68 @@ void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
     if (answer == 0)
         ActionRouter::sendActionTo(documentController_->mainWindowController(), QStringLiteral("showPreferencesPanel"),
                                    this);
+}
+
+// --- Help and preferences ----------------------------------------------------------
+
+void SKTAppDelegate::launchUserGuide(QObject *) { helpDesk_->launchUserGuide(); }
+
+void SKTAppDelegate::launchVideoTutorials(QObject *) { helpDesk_->launchVideoTutorials(); }
+
+void SKTAppDelegate::showHelpAlert(QObject *) { helpDesk_->showHelpAlert(); }
+
+void SKTAppDelegate::suggestFeature(QObject *) { qInfo("suggest feature"); }
+
+void SKTAppDelegate::launchFeedbackModalSheet(QObject *)
+{
+    QWidget *window = documentController_->mainWindowController();
+    helpDesk_->launchFeedbackModalSheet(window ? window : QApplication::activeWindow());
+}
+
+void SKTAppDelegate::cancelFeedbackModalSheet(QObject *) { helpDesk_->cancelFeedbackModalSheet(); }
+
+void SKTAppDelegate::sendFeedback() { helpDesk_->sendFeedback(); }
+
+void SKTAppDelegate::showAppPreferencesWindow(QObject *)
+{
+    auto *window = new AppPreferencesWindowController;
+    window->show();
+    window->raise();
+}
+
+void SKTAppDelegate::showCustomizeCategoriesWindowController(QObject *)
+{
+    if (!customizeCategoriesWindowController_)
+        customizeCategoriesWindowController_ = new CustomizeCategoriesWindowController;
+    customizeCategoriesWindowController_->show();
+    customizeCategoriesWindowController_->raise();
+}
+
+CustomizeCategoriesWindowController *SKTAppDelegate::customizeCategoriesWindowController() const
+{
+    return customizeCategoriesWindowController_;
+}
+
+void SKTAppDelegate::saveCategories(QObject *)
+{
+    if (customizeCategoriesWindowController_)
+        customizeCategoriesWindowController_->saveCategories();
+}
+
+void SKTAppDelegate::resetCategories(QObject *)
+{
+    if (customizeCategoriesWindowController_)
+        customizeCategoriesWindowController_->resetCategories();
+}
+
+void SKTAppDelegate::checkIfBraskREDIsIntalled(QObject *)
+{
+    SiblingHandOff::offer(SiblingHandOff::Sibling::BraskRED, *router_);
+}
+
+void SKTAppDelegate::checkIfTarnelIsIntalled(QObject *)
+{
+    SiblingHandOff::offer(SiblingHandOff::Sibling::Tarnel, *router_);
 }
 
 void SKTAppDelegate::showShopProfile(QObject *) { shopWindows_->showShopProfile(); }

@@ -14,6 +14,8 @@ class QColorDialog;
 class ApplicationMenus;
 class BundleInfo;
 class CloudStorageSession;
+class CustomizeCategoriesWindowController;
+class HelpDesk;
 class DocumentController;
 class PageImportController;
 class QMenu;
@@ -153,6 +155,28 @@ public:
     Q_INVOKABLE void selectedImageStorageFTPOption(QObject *sender = nullptr);
     Q_INVOKABLE void quit(QObject *sender = nullptr);
 
+    // --- Help and preferences ------------------------------------------------
+    Q_INVOKABLE void launchUserGuide(QObject *sender = nullptr);
+    Q_INVOKABLE void launchVideoTutorials(QObject *sender = nullptr);
+    Q_INVOKABLE void showHelpAlert(QObject *sender = nullptr);
+    Q_INVOKABLE void suggestFeature(QObject *sender = nullptr);
+    // The feedback sheet on the main window, else on the active one.
+    Q_INVOKABLE void launchFeedbackModalSheet(QObject *sender = nullptr);
+    Q_INVOKABLE void cancelFeedbackModalSheet(QObject *sender = nullptr);
+    Q_INVOKABLE void sendFeedback();
+    HelpDesk &helpDesk() const { return *helpDesk_; }
+    // A new preferences window at each showing.
+    Q_INVOKABLE void showAppPreferencesWindow(QObject *sender = nullptr);
+    // The text-category window, made on first use and kept.
+    Q_INVOKABLE void showCustomizeCategoriesWindowController(QObject *sender = nullptr);
+    Q_INVOKABLE void saveCategories(QObject *sender = nullptr);
+    Q_INVOKABLE void resetCategories(QObject *sender = nullptr);
+    CustomizeCategoriesWindowController *customizeCategoriesWindowController() const;
+
+    // Hand the front page over to a sibling editor, or tell how to get it.
+    Q_INVOKABLE void checkIfBraskREDIsIntalled(QObject *sender = nullptr);
+    Q_INVOKABLE void checkIfTarnelIsIntalled(QObject *sender = nullptr);
+
     // --- Shop ----------------------------------------------------------------
     Q_INVOKABLE void showShopProfile(QObject *sender = nullptr);
     Q_INVOKABLE void showProductListings(QObject *sender = nullptr);
@@ -197,6 +221,8 @@ private:
     std::unique_ptr<QColorDialog> colorPanel_;
     std::unique_ptr<PageImportController> pageImport_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
+    std::unique_ptr<HelpDesk> helpDesk_;
+    QPointer<CustomizeCategoriesWindowController> customizeCategoriesWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;
     // Set while Quit closes the windows, so that none comes back.

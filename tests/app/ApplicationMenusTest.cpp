@@ -36,7 +36,8 @@ const QSet<QString> kDesignerHidden{
     "exportDifferentLabelMenuItem", "exportToPNGMenuItem",             "exportToJPGMenuItem",
     "importMultiplePagesMenuItem",  "exportAllToPDFMenuItem",          "imageSettingsMenuItem",
     "senderSMTPSettingsMenuItem",   "shareMenuItem",                   "addNewDirectlyFromTemplateMenuItem",
-    "publishMailMenuItem",          "configureSectionGridMenuItem"};
+    "publishMailMenuItem",          "configureSectionGridMenuItem",    "editInBraskREDMenuItem",
+    "editInTarnelMenuItem",         "iOSEditionMenuItem"};
 
 // Every outlet of the table and the bar items of the shared menus.
 QStringList allOutlets()
@@ -180,9 +181,9 @@ TEST_F(ApplicationMenusTest, ItemsOfNoTableGoWithTheirNeighbours)
     EXPECT_TRUE(hiddenItems(*menusFor("HTML Quib Pro")).intersect({"mobileWebPreviewMenuItem", "imageMaskMenuItem"}).isEmpty());
 }
 
-// The web-site designer hides exactly its 31 items and names its three open
+// The web-site designer hides exactly its 34 items and names its three open
 // items; the lower-case name, like a name of no body, hides only the
-// tutorials without an address.
+// mobile-edition notice, and the tutorials without an address.
 TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
 {
     const auto designer = menusFor("HTML Quib Pro");
@@ -192,10 +193,11 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(designer->item("openFormMenuItem")->text(), "Open Single Form");
     EXPECT_TRUE(designer->item("canvasSizeMenuItem")->isVisible());
 
-    EXPECT_EQ(hiddenItems(*menusFor("html quib pro")), QSet<QString>{});
-    EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")), QSet<QString>{"videoTutorialMenuItem"});
+    EXPECT_EQ(hiddenItems(*menusFor("html quib pro")), QSet<QString>{"iOSEditionMenuItem"});
+    EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")),
+              (QSet<QString>{"iOSEditionMenuItem", "videoTutorialMenuItem"}));
     EXPECT_FALSE(menusFor("Tarnel", "")->item("videoTutorialMenuItem")->isVisible());
-    EXPECT_EQ(kDesignerHidden.size(), 32);
+    EXPECT_EQ(kDesignerHidden.size(), 35);
 }
 
 // A body points items at other actions along the responder chain.
