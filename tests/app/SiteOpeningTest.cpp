@@ -1,4 +1,4 @@
-#include "LaunchedAppTest.h"
+#include "ResourcesAppTest.h"
 
 #include "app/ActionRouter.h"
 #include "app/DocumentController.h"
@@ -32,22 +32,8 @@ namespace {
 
 // The application launched as an edition, its dialogs scripted, with site
 // folders and a templates folder of page documents made per test.
-class SiteOpeningTest : public LaunchedAppTest {
+class SiteOpeningTest : public ResourcesAppTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        qputenv("QUIB_RESOURCES", resources.path().toUtf8());
-    }
-
-    void TearDown() override
-    {
-        closeApplication();
-        UserDefaults::standard().removeObjectForKey(WelcomeWindowController::kLastSavedWebsiteKey);
-        qunsetenv("QUIB_RESOURCES");
-        AppTest::TearDown();
-    }
-
     // A site folder of that name holding the pages, each modified at its
     // time (minutes after a fixed moment).
     QString site(const QString &name, const QList<std::pair<QString, int>> &pages)
@@ -86,11 +72,6 @@ protected:
     }
 
     static inline const QDateTime kMoment = QDateTime(QDate(2024, 5, 1), QTime(12, 0));
-
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
-    QTemporaryDir folders;
-    QTemporaryDir resources;
 };
 
 // The pages are listed newest first and unpacked into a new work folder

@@ -1,4 +1,4 @@
-#include "app/LaunchedAppTest.h"
+#include "app/ResourcesAppTest.h"
 
 #include "app/ActionRouter.h"
 #include "app/ApplicationMenus.h"
@@ -33,22 +33,8 @@ namespace {
 // The application launched as an edition over resources made per test:
 // a templates folder of page documents and site templates. Dialogs are
 // answered from a script.
-class TemplateChooserTest : public LaunchedAppTest {
+class TemplateChooserTest : public ResourcesAppTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        qputenv("QUIB_RESOURCES", resources.path().toUtf8());
-    }
-
-    void TearDown() override
-    {
-        closeApplication();
-        UserDefaults::standard().removeObjectForKey(WelcomeWindowController::kLastSavedWebsiteKey);
-        qunsetenv("QUIB_RESOURCES");
-        AppTest::TearDown();
-    }
-
     // Page documents at the paths inside the edition's templates folder,
     // each holding its own word, with thumbnails of 200 x 200 points.
     void addTemplates(const QStringList &paths, const QString &templatesFolder = gTemplatesFolderName)
@@ -100,12 +86,8 @@ protected:
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
-    QTemporaryDir folders;
-    QTemporaryDir resources;
 };
 
 // The web-site designer's chooser: nine categories, every template under
