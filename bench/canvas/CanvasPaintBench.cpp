@@ -15,7 +15,6 @@ void BM_PaintPage(benchmark::State &state)
 {
     CanvasPage page(int(state.range(0)));
     const double zoom = state.range(1) / 100.0;
-    gZoomFactor = float(zoom);
     page.canvas.setViewScale(zoom);
     QImage image(QSize(int(pageSide * zoom), int(pageSide * zoom)), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -36,7 +35,6 @@ BENCHMARK(BM_PaintPage)
 void BM_RepaintAfterMove(benchmark::State &state)
 {
     CanvasPage page(int(state.range(0)));
-    gZoomFactor = 1;
     SKTGraphic *moved = page.document.graphicAt(int(state.range(0)) / 2);
     QImage image(QSize{int(pageSide), int(pageSide)}, QImage::Format_ARGB32_Premultiplied);
     double step = 3;
@@ -60,7 +58,6 @@ namespace {
 void BM_HitTest(benchmark::State &state)
 {
     CanvasPage page(int(state.range(0)));
-    gZoomFactor = 1;
     std::vector<QPointF> points;
     for (int i = 0; i < 97; ++i)
         points.emplace_back((i * 331) % int(pageSide), (i * 557) % int(pageSide));

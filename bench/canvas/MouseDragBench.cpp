@@ -29,7 +29,6 @@ void BM_DragSelection(benchmark::State &state)
     ManualScheduler clock;
     const ScopedSeam<Scheduler> clockSeam(&clock);
     CanvasPage page(int(state.range(0)));
-    gZoomFactor = 1;
     const int selectedCount = int(state.range(1));
     const bool repaints = state.range(2) != 0;
     SKTDocument::IndexSet selection;

@@ -20,7 +20,7 @@ struct EditorPage {
         gAppDisplayName = QStringLiteral("HTML Quib Pro");
         gCanvasDefaultWidth = int(pageSide);
         gCanvasDefaultHeight = int(pageSide);
-        gZoomFactor = 1;
+        gDefaultZoomFactor = 1;
         gSidebarWidth = 200;
         gInspectorInitiallyExpanded = true;
         document.location().openWebsiteFolderTempPath = QStringLiteral("Site");

@@ -83,7 +83,6 @@ BENCHMARK(BM_TranslateGraphicsNoOverlap)->Args({1000, 10000})->Args({10000, 1000
 // a full repaint or a picture of the page asks for them.
 void BM_DrawingBoundsOfGraphics(benchmark::State &state)
 {
-    gZoomFactor = 1;
     ObservedPage page(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(SKTGraphic::drawingBoundsOfGraphics(page.list));
@@ -96,7 +95,6 @@ BENCHMARK(BM_DrawingBoundsOfGraphics)->Arg(1000)->Arg(10000);
 // at the back: drawing bounds first, then the contents test.
 void BM_HitTestPoint(benchmark::State &state)
 {
-    gZoomFactor = 1;
     ObservedPage page(int(state.range(0)));
     SKTGraphic *back = page.list.last();
     back->setRotationAngle(0);

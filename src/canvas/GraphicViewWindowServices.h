@@ -17,8 +17,6 @@ public:
     virtual void updateLineSpacing() {}
     // The side bar's layer list follows a delete.
     virtual void refreshLayerListing() {}
-    // The window's zoom factor, which the zooming scroll view keeps current.
-    virtual void set_zoomFactor(double) {}
     // The pages of the window's site, in page-list order.
     virtual QList<SitePage> siteIconArray() const { return {}; }
 };

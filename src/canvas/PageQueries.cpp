@@ -43,8 +43,11 @@ bool isHandleBar(const SKTGraphic &graphic)
 
 const std::vector<SKTDocument::GraphicPtr> PageQueries::noGraphics;
 
-PageQueries::PageQueries(const SKTDocument *document, IndexSet selection, DrawingBoundsIndex *index)
-    : graphics_(document ? document->graphics() : noGraphics), selection_(std::move(selection)), index_(index)
+PageQueries::PageQueries(const SKTDocument *document, IndexSet selection, DrawingBoundsIndex *index, double zoom)
+    : graphics_(document ? document->graphics() : noGraphics),
+      selection_(std::move(selection)),
+      index_(index),
+      zoom_(zoom)
 {
     std::sort(selection_.begin(), selection_.end());
 }
@@ -82,13 +85,14 @@ std::optional<PageQueries::Hit> PageQueries::graphicUnderPoint(const QPointF &po
         const QRectF drawingBounds = graphic->drawingBounds();
         const bool inside = graphic->rotationAngle() > 0 ? graphic->rotatedBoundingPath().contains(point)
                                                          : drawingBounds.contains(point);
-        if (!inside)
-            continue;
         const bool selected = isSelected(int(index));
+        // Below 100 % a handle reaches beyond the drawing bounds.
         if (selected) {
-            if (const int handle = graphic->handleUnderPoint(point))
+            if (const int handle = graphic->handleUnderPoint(point, zoom_))
                 return Hit{graphic, int(index), true, handle};
         }
+        if (!inside)
+            continue;
         if (graphic->isContentsUnderPoint(point))
             return Hit{graphic, int(index), selected, 0};
     }

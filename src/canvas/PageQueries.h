@@ -37,10 +37,12 @@ public:
         int handle = 0;
     };
 
-    PageQueries(const SKTDocument *document, IndexSet selection, DrawingBoundsIndex *index = nullptr);
+    // zoom is the asking canvas's: it sizes the handles hit tests find.
+    PageQueries(const SKTDocument *document, IndexSet selection, DrawingBoundsIndex *index = nullptr,
+                double zoom = 1.0);
 
     // The topmost element that claims the point: a handle of a selected
-    // element, or else the element's contents, each tested only inside the
+    // element, or else the element's contents tested only inside the
     // element's drawing bounds (its turned outline when rotated). A point in
     // an element's drawing bounds that is not on its contents goes on to the
     // elements below. None when nothing claims the point.
@@ -161,4 +163,5 @@ private:
     const std::vector<SKTDocument::GraphicPtr> &graphics_;
     IndexSet selection_;
     DrawingBoundsIndex *index_;
+    double zoom_;
 };

@@ -58,6 +58,7 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/drawing/SelectionHandles.h"
 #include "model/text/TextEditingSession.h"
 #include "platform/DialogService.h"
 #include "platform/PainterStateGuard.h"
@@ -109,7 +110,7 @@ bool intersectsAny(const QRectF &rect, const QList<QRectF> &rects)
 
 SKTGraphicView::SKTGraphicView(QWidget *parent)
     : QWidget(parent),
-      _drawingBoundsIndex([](SKTGraphic &graphic) { return graphic.drawingBounds(); }),
+      _drawingBoundsIndex([this](SKTGraphic &graphic) { return drawingBoundsOf(graphic); }),
       _sections([this](SKTTable *section) { assignNewSelectedTable(section, QStringLiteral("sectionCell")); }),
       _dropFactories(std::make_unique<CanvasDropFactories>(*this)),
       _dropTarget(std::make_unique<DropTarget>(*this, *_dropFactories)),
@@ -223,7 +224,7 @@ void SKTGraphicView::startObservingGraphics(const QList<SKTGraphic *> &graphics)
         // A rotation moves the drawing bounds without announcing them.
         connect(graphic, &SKTGraphic::valueChanged, this, [this, graphic](const QString &key) {
             if (key == SKTGraphic::attributeInfo(SKTGraphic::Attribute::RotationAngle).key && _drawingBoundsIndexZoom)
-                _drawingBoundsIndex.setDrawingBounds(graphic, graphic->drawingBounds());
+                _drawingBoundsIndex.setDrawingBounds(graphic, drawingBoundsOf(*graphic));
         });
     }
 }
@@ -244,7 +245,7 @@ void SKTGraphicView::graphicsInserted(const IndexSet &indexes)
     if (_drawingBoundsIndexZoom)
         _drawingBoundsIndex.graphicsInserted(graphics(), indexes);
     for (SKTGraphic *graphic : std::as_const(inserted))
-        setNeedsDisplayInRect(graphic->drawingBounds());
+        setNeedsDisplayInRect(drawingBoundsOf(*graphic));
     noteChangeForUndoSelection(indexes);
 }
 
@@ -255,14 +256,16 @@ void SKTGraphicView::graphicsRemoved(const QList<SKTGraphic *> &removed)
     if (_drawingBoundsIndexZoom)
         _drawingBoundsIndex.graphicsRemoved(graphics(), removed);
     for (SKTGraphic *graphic : removed)
-        setNeedsDisplayInRect(graphic->drawingBounds());
+        setNeedsDisplayInRect(drawingBoundsOf(*graphic));
     if (_editingGraphic && removed.contains(_editingGraphic))
         stopEditing();
 }
 
-void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRectF &oldBounds,
-                                                 const QRectF &newBounds)
+void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRectF &oldAtFullSize,
+                                                 const QRectF &newAtFullSize)
 {
+    const QRectF oldBounds = withHandleReach(oldAtFullSize);
+    const QRectF newBounds = withHandleReach(newAtFullSize);
     redrawAllOnGraphicChange();
     if (_drawingBoundsIndexZoom)
         _drawingBoundsIndex.setDrawingBounds(graphic, newBounds);
@@ -282,7 +285,7 @@ void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRec
 void SKTGraphicView::graphicDrawingContentsChanged(SKTGraphic *graphic)
 {
     redrawAllOnGraphicChange();
-    setNeedsDisplayInRect(graphic->drawingBounds());
+    setNeedsDisplayInRect(drawingBoundsOf(*graphic));
     if (_undoSelectionIndexes && _graphicsContainer)
         noteChangeForUndoSelection({_graphicsContainer->indexOfGraphic(graphic)});
 }
@@ -316,7 +319,7 @@ void SKTGraphicView::setNeedsDisplayForGraphicsAt(const IndexSet &indexes)
     const int count = _graphicsContainer ? _graphicsContainer->graphicsCount() : 0;
     for (int index : indexes)
         if (index >= 0 && index < count)
-            setNeedsDisplayInRect(_graphicsContainer->graphicAt(index)->drawingBounds());
+            setNeedsDisplayInRect(drawingBoundsOf(*_graphicsContainer->graphicAt(index)));
 }
 
 void SKTGraphicView::setNeedsDisplayInRect(const QRectF &rect)
@@ -742,14 +745,22 @@ QList<SKTTable *> SKTGraphicView::tables() const { return graphicsOfKind<SKTTabl
 
 PageQueries SKTGraphicView::queries() const
 {
-    return PageQueries(_graphicsContainer, selectionIndexes(), &drawingBoundsIndex());
+    return PageQueries(_graphicsContainer, selectionIndexes(), &drawingBoundsIndex(), _viewScale);
 }
+
+QRectF SKTGraphicView::withHandleReach(const QRectF &drawingBounds) const
+{
+    const double reach = SelectionHandles::extraReach(_viewScale);
+    return drawingBounds.adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF SKTGraphicView::drawingBoundsOf(SKTGraphic &graphic) const { return withHandleReach(graphic.drawingBounds()); }
 
 DrawingBoundsIndex &SKTGraphicView::drawingBoundsIndex() const
 {
-    if (_drawingBoundsIndexZoom != gZoomFactor) {
+    if (_drawingBoundsIndexZoom != _viewScale) {
         _drawingBoundsIndex.rebuild(graphics());
-        _drawingBoundsIndexZoom = gZoomFactor;
+        _drawingBoundsIndexZoom = _viewScale;
     }
     return _drawingBoundsIndex;
 }
@@ -778,6 +789,7 @@ void SKTGraphicView::setViewScale(double scale)
     if (!(scale > 0) || scale == _viewScale)
         return;
     _viewScale = scale;
+    _drawingView.zoom = scale;
     setFrameSize(_frameSize);
     update();
 }
@@ -851,7 +863,7 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         SKTGraphic &graphic = *all[size_t(*at)];
         // Fresh, which also brings the element's box model up to date. Bounds
         // that changed unannounced are filed again and tested again.
-        const QRectF drawingBounds = graphic.drawingBounds();
+        const QRectF drawingBounds = drawingBoundsOf(graphic);
         if (index.drawingBoundsAt(*at) != drawingBounds) {
             index.setDrawingBounds(&graphic, drawingBounds);
             if (!intersectsAny(drawingBounds, dirtyRects))
@@ -921,7 +933,7 @@ void SKTGraphicView::startEditingGraphic(SKTGraphic *graphic)
     view->setFocus();
     _editingViewFrame = pageRectForViewRect(view->geometry());
     view->installEventFilter(this);
-    setNeedsDisplayInRect(graphic->drawingBounds());
+    setNeedsDisplayInRect(drawingBoundsOf(*graphic));
 }
 
 QWidget *SKTGraphicView::editingViewFor(QObject *editor) const
@@ -954,7 +966,7 @@ void SKTGraphicView::stopEditing()
     if (graphic) {
         graphic->finalizeEditingView(editor);
         // Its handles show again.
-        setNeedsDisplayInRect(graphic->drawingBounds());
+        setNeedsDisplayInRect(drawingBoundsOf(*graphic));
     }
     view->deleteLater();
     if (editor && editor != view)

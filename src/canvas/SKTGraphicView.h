@@ -142,6 +142,10 @@ public:
     // The bound page's elements by the drawing bounds this canvas last
     // learnt; brought up to date first.
     DrawingBoundsIndex &drawingBoundsIndex() const;
+    // An element's drawing bounds at this canvas's zoom: below 100 % its
+    // handles reach further.
+    QRectF drawingBoundsOf(SKTGraphic &graphic) const;
+    QRectF withHandleReach(const QRectF &drawingBounds) const;
 
     // --- Size and scale ----------------------------------------------------
     QSizeF frameSize() const { return _frameSize; }
@@ -775,7 +779,7 @@ private:
     // Filed lazily: after binding, and anew when the zoom (which sizes the
     // handles in drawing bounds) has changed.
     mutable DrawingBoundsIndex _drawingBoundsIndex;
-    mutable std::optional<float> _drawingBoundsIndexZoom;
+    mutable std::optional<double> _drawingBoundsIndexZoom;
     FrameRepaint _dragRepaint{*this};
 
     QSizeF _frameSize;

@@ -71,8 +71,6 @@ void SKTZoomingScrollView::setFactor(double factor)
     if (!(factor > 0) || !std::isfinite(factor))
         return;
     _factor = factor;
-    GraphicViewWindowServices::current().set_zoomFactor(factor);
-    gZoomFactor = float(factor);
     selectItemForFactor(factor);
     if (SKTGraphicView *view = graphicView())
         view->setViewScale(factor);

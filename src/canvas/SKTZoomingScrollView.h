@@ -18,7 +18,7 @@ class SKTZoomingScrollView : public QScrollArea {
     Q_OBJECT
 
 public:
-    // "125%" gives 1.25, in single precision like gZoomFactor.
+    // "125%" gives 1.25, in single precision.
     static float factorForLabel(const QString &label);
 
     explicit SKTZoomingScrollView(QWidget *parent = nullptr);
@@ -29,8 +29,8 @@ public:
     SKTGraphicView *graphicView() const;
 
     double factor() const { return _factor; }
-    // Applies a factor: the window's zoom, gZoomFactor and the canvas scale
-    // follow. Factors of 0 or less are refused.
+    // Applies a factor: the window's zoom and the canvas scale (with the
+    // canvas's handles) follow. Factors of 0 or less are refused.
     void setFactor(double factor);
     // Applies the factor and selects the pop-up item titled label.
     void updateScale(const QString &label, float factor);

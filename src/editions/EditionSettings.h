@@ -112,7 +112,7 @@
     X(bool, gSectionGroups)                      \
     X(int, gSectionWidth)                        \
     X(bool, gRealignFormOptions)                 \
-    X(float, gZoomFactor)                        \
+    X(float, gDefaultZoomFactor)                 \
     X(float, gSelectionOutlineWidth)             \
     X(bool, gHideLockedTextOutline)              \
     X(QStringList, gColorPalette)                \

@@ -45,7 +45,7 @@ void assignRow(const EditionRow &row)
     gSnapshotAreaWidth = sizes.snapshotWidth;
     gSnapshotAreaHeight = sizes.snapshotHeight;
     gScreenshotWidth = sizes.screenshotWidth;
-    gZoomFactor = sizes.zoomFactor;
+    gDefaultZoomFactor = sizes.zoomFactor;
     gSelectionOutlineWidth = sizes.selectionOutlineWidth;
     gInsertedImageMaxSize = sizes.insertedImageMaxSize;
     gMaxStoredImageSize = sizes.maxStoredImageSize;

@@ -230,8 +230,7 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
       grid_(new SKTGrid(this)),
       graphicsController_(new GraphicSelection(this)),
       zoomingScrollView_(new SKTZoomingScrollView),
-      graphicView_(new SKTGraphicView),
-      zoomFactor_(gZoomFactor)
+      graphicView_(new SKTGraphicView)
 {
     resize(DefaultSize);
     zoomingScrollView_->setGraphicView(graphicView_);
@@ -254,7 +253,7 @@ void SKTWindowController::windowDidLoad()
         observeDocumentCanvasSize(document_->canvasSize());
     graphicView_->bindSelectionIndexes(graphicsController_);
     graphicView_->setGrid(grid_);
-    zoomingScrollView_->setFactor(zoomFactor_);
+    zoomingScrollView_->setFactor(gDefaultZoomFactor);
     selectedToolDidChange();
     graphicView_->setFocus();
 
@@ -351,6 +350,8 @@ void SKTWindowController::observeDocumentCanvasSize(const QSizeF &size)
     graphicView_->setFrameSize(size);
     graphicView_->update();
 }
+
+double SKTWindowController::_zoomFactor() const { return zoomingScrollView_->factor(); }
 
 void SKTWindowController::selectedToolDidChange() { zoomingScrollView_->viewport()->setCursor(Qt::ArrowCursor); }
 

@@ -105,8 +105,8 @@ public:
     // What the edition hides of the inspector and the page list.
     EditionToolbars::HiddenGroups hiddenControls() const;
 
-    double _zoomFactor() const { return zoomFactor_; }
-    void set_zoomFactor(double factor) override { zoomFactor_ = factor; }
+    // The zoom of the window's canvas.
+    double _zoomFactor() const;
 
     // --- Canvas --------------------------------------------------------------
     void observeDocumentCanvasSize(const QSizeF &size);
@@ -573,7 +573,6 @@ private:
     std::unique_ptr<SiteSourceExport> siteExport_;
     QLineEdit *searchField_ = nullptr;
     SideBarHost *sideBar_ = nullptr;
-    double zoomFactor_;
     QString pageColorHexString_;
     SitePages sitePages_;
     PageList *pageList_ = nullptr;

@@ -31,7 +31,6 @@ protected:
 
     void SetUp() override
     {
-        gZoomFactor = 1.0f;
         selection.setDocument(&document);
         canvas.setFrameSize(QSizeF(600, 400));
         canvas.bindGraphics(&document);

@@ -25,7 +25,6 @@ class RandomPage {
 public:
     explicit RandomPage(unsigned seed) : random_(seed)
     {
-        gZoomFactor = 1.0f;
         selection_.setDocument(&document_);
         canvas_.setFrameSize(QSizeF(1600, 1600));
         canvas_.bindGraphics(&document_);
@@ -226,7 +225,6 @@ TEST(DrawingBoundsIndexTest, ARegionIsPaintedBackToFront)
         }
         QList<QColor> &order_;
     };
-    gZoomFactor = 1.0f;
     QList<QColor> order;
     SKTDocument document;
     const QColor red(255, 0, 0), green(0, 160, 0), blue(0, 0, 255), grey(128, 128, 128);

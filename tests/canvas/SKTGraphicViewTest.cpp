@@ -29,7 +29,6 @@ class GraphicViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gZoomFactor = 1.0f;
         selection.setDocument(&document);
         canvas.setFrameSize(QSizeF(400, 300));
         canvas.bindGraphics(&document);
@@ -142,9 +141,30 @@ TEST_F(GraphicViewTest, UnannouncedDrawingBoundsStillCountWhenRepainting)
     box->setRotationAngle(0);
     canvas.drawRect(painter, {QRectF(0, 0, 400, 300)});
     box->draws = 0;
-    gZoomFactor = 0.5f; // handles of 20 points: drawing bounds (88, 88, 74, 74)
+    canvas.setViewScale(0.5); // handles of 20 points: drawing bounds (88, 88, 74, 74)
     canvas.drawRect(painter, {QRectF(88, 88, 2, 2)});
     EXPECT_EQ(box->draws, 1);
+}
+
+// Below 100 % the handles outgrow an element's drawing bounds; the canvas
+// makes room for them at its own zoom, and never less than at 100 %.
+TEST_F(GraphicViewTest, DrawingBoundsMakeRoomForTheHandlesAtTheCanvasZoom)
+{
+    FilledBox *box = add({10, 20, 100, 50}, red, 0);
+    const struct {
+        double zoom;
+        QRectF expected;
+    } cases[] = {
+        {1, {3, 13, 114, 64}},
+        {4, {3, 13, 114, 64}},
+        {0.5, {-2, 8, 124, 74}},
+        {0.1, {-42, -32, 204, 154}},
+    };
+    for (const auto &c : cases) {
+        canvas.setViewScale(c.zoom);
+        EXPECT_EQ(canvas.drawingBoundsOf(*box), c.expected) << c.zoom;
+        EXPECT_EQ(canvas.drawingBoundsIndex().drawingBoundsAt(0), c.expected) << c.zoom;
+    }
 }
 
 TEST_F(GraphicViewTest, PageColourAndTheTransparentPage)

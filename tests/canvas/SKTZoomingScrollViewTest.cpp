@@ -23,10 +23,8 @@ public:
     void deSelectAllObjects() override { calls << "deSelectAllObjects"; }
     void stopEditingInGraphicView() override { calls << "stopEditingInGraphicView"; }
     void graphicTouched() override { calls << "graphicTouched"; }
-    void set_zoomFactor(double factor) override { zoomFactor = factor; }
 
     QStringList calls;
-    double zoomFactor = 0;
 };
 
 // Start-up stores the labels before any window is made.
@@ -38,7 +36,6 @@ class ZoomingScrollViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gZoomFactor = 1.0f;
         canvas->setFrameSize(QSizeF(1500, 3000));
         scrollView.setGraphicView(canvas);
         scrollView.resize(600, 400);
@@ -84,18 +81,16 @@ TEST_F(ZoomingScrollViewTest, ZoomKeysStepThroughTheLabelsAndStopAtTheEnds)
     EXPECT_TRUE(pressKey(Qt::Key_Equal));
     EXPECT_EQ(scrollView.factorPopUpButton()->currentText(), "125%");
     EXPECT_EQ(scrollView.factor(), 1.25);
-    EXPECT_EQ(gZoomFactor, 1.25f);
-    EXPECT_EQ(window.zoomFactor, 1.25);
     EXPECT_EQ(canvas->viewScale(), 1.25);
 
     EXPECT_TRUE(pressKey(Qt::Key_Minus));
     EXPECT_TRUE(pressKey(Qt::Key_Minus));
     EXPECT_EQ(scrollView.factorPopUpButton()->currentText(), "90%");
-    EXPECT_EQ(gZoomFactor, 0.9f);
+    EXPECT_EQ(canvas->viewScale(), double(0.9f));
 
     scrollView.updateScale("5%", 0.05f);
     EXPECT_FALSE(pressKey(Qt::Key_Minus));
-    EXPECT_EQ(gZoomFactor, 0.05f);
+    EXPECT_EQ(scrollView.factor(), double(0.05f));
     scrollView.updateScale("600%", 6.0f);
     EXPECT_FALSE(pressKey(Qt::Key_Equal));
     EXPECT_EQ(scrollView.factor(), 6.0);
@@ -125,7 +120,7 @@ TEST_F(ZoomingScrollViewTest, ChoosingAnItemAppliesItsFactorAndTheCanvasScales)
 
 TEST_F(ZoomingScrollViewTest, AFactorFollowedFromOutsideSelectsItsItem)
 {
-    scrollView.setFactor(gZoomFactor = 0.3f);
+    scrollView.setFactor(0.3f);
     EXPECT_EQ(scrollView.factorPopUpButton()->currentText(), "30%");
     scrollView.setFactor(0);
     scrollView.setFactor(-1);

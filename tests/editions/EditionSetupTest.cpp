@@ -108,7 +108,7 @@ TEST_F(EditionSetupTest, RowsGiveTheFieldsOfTheTable)
         EXPECT_EQ(gSnapshotAreaWidth, expected.snapshotWidth);
         EXPECT_EQ(gSnapshotAreaHeight, expected.snapshotHeight);
         EXPECT_EQ(gScreenshotWidth, expected.screenshotWidth);
-        EXPECT_FLOAT_EQ(gZoomFactor, expected.zoomFactor);
+        EXPECT_FLOAT_EQ(gDefaultZoomFactor, expected.zoomFactor);
         EXPECT_FLOAT_EQ(gSelectionOutlineWidth, expected.selectionOutlineWidth);
         EXPECT_EQ(gInsertedImageMaxSize, expected.insertedImageMaxSize);
         EXPECT_EQ(gMaxStoredImageSize, -999);
@@ -178,7 +178,7 @@ public:
         gCanvasDefaultHeight = from.canvasHeight;
         gSnapshotAreaWidth = from.canvasWidth;
         gSnapshotAreaHeight = from.canvasHeight;
-        gZoomFactor = 0.5f;
+        gDefaultZoomFactor = 0.5f;
         return canvasRotation;
     }
 };
@@ -199,7 +199,7 @@ TEST_F(EditionSetupTest, DefaultLabelSheetResetsTheCanvasAfterTheProfilesSizes)
     EXPECT_EQ(gCanvasDefaultWidth, 1275);
     EXPECT_EQ(gCanvasDefaultHeight, 1650);
     EXPECT_EQ(gSnapshotAreaWidth, 1275);
-    EXPECT_FLOAT_EQ(gZoomFactor, 0.5f);
+    EXPECT_FLOAT_EQ(gDefaultZoomFactor, 0.5f);
     EXPECT_EQ(gScreenshotWidth, 200);
     EXPECT_EQ(gSidebarWidth, 300);
     EXPECT_EQ(gPageListColumns, 2);

@@ -88,7 +88,7 @@ protected:
         gZoomFactorList = DataCentre::zoomFactorLabels();
         gCanvasDefaultWidth = 1500;
         gCanvasDefaultHeight = 3000;
-        gZoomFactor = 1.0f;
+        gDefaultZoomFactor = 1.0f;
         gSidebarWidth = 200;
         gInspectorInitiallyExpanded = true;
         documents.current = &document;

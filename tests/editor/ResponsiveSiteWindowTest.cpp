@@ -23,7 +23,7 @@ protected:
         SiteWindowTest::SetUp();
         launchEditionInWorkFolder(QStringLiteral("Tarnel"), working.path());
         gZoomFactorList = DataCentre::zoomFactorLabels();
-        gZoomFactor = 1.0f;
+        gDefaultZoomFactor = 1.0f;
         gSidebarWidth = 200;
         ASSERT_TRUE(gResponsiveLayoutMode);
         addResponsivePage("about", "html", "About us", "<p>About</p>");

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         EditorWindowTest::SetUp();
-        gZoomFactor = 0.5f;
+        gDefaultZoomFactor = 0.5f;
     }
 
     static QAction *editItem(SKTWindowController &window, QKeySequence::StandardKey key)

@@ -573,7 +573,7 @@ TEST_F(SitePageCommandsTest, AResponsiveSiteGetsItsSharedHeaderAndFooterOnce)
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     gZoomFactorList = DataCentre::zoomFactorLabels();
-    gZoomFactor = 1.0f;
+    gDefaultZoomFactor = 1.0f;
     gSidebarWidth = 200;
     ASSERT_TRUE(gResponsiveLayoutMode);
     const QString folder = resources.filePath(gTemplatesFolderName + "/headerAndFooters");

@@ -70,7 +70,7 @@ protected:
         bundle.displayName = QStringLiteral("HTML Quib Pro");
         EditionSetup::runAppSpecificSetups(bundle);
         gZoomFactorList = DataCentre::zoomFactorLabels();
-        gZoomFactor = 1.0f;
+        gDefaultZoomFactor = 1.0f;
         gSidebarWidth = 200;
         gWorkingFolderPath = working.path();
         gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;

@@ -24,7 +24,6 @@ using Graphics = std::vector<std::unique_ptr<SKTGraphic>>;
 
 class ElementPasteboardTest : public ::testing::Test {
 protected:
-    void SetUp() override { gZoomFactor = 1; }
     void TearDown() override { resetEditionSettings(); }
 
     // Reads data expected to hold elements.

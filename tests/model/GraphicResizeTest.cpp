@@ -14,7 +14,6 @@ namespace {
 
 class GraphicResizeTest : public ::testing::Test {
 protected:
-    void SetUp() override { gZoomFactor = 1; }
     void TearDown() override { resetEditionSettings(); }
 
     SectionEngineFake canvas;

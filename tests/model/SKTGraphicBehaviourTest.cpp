@@ -101,32 +101,24 @@ TEST_F(BehaviourTest, BaseDefaultsOfTheOperationsKindsOverride)
 TEST_F(BehaviourTest, DrawingBoundsGrowByHalfAHandlePlusTwoAndLinesBy52)
 {
     const struct {
-        float zoom;
         bool line;
         QRectF expected;
     } cases[] = {
-        {1, false, {3, 13, 114, 64}},
-        {4, false, {5.5, 15.5, 109, 59}},   // the handle stops shrinking at 5
-        {0.5, false, {-2, 8, 124, 74}},
-        {0, false, {3, 13, 114, 64}},       // no zoom set counts as 1
-        {NAN, false, {3, 13, 114, 64}},
-        {1, true, {-42, -32, 204, 154}},
-        {4, true, {-42, -32, 204, 154}},
+        {false, {3, 13, 114, 64}},
+        {true, {-42, -32, 204, 154}},
     };
     for (const auto &c : cases) {
-        gZoomFactor = c.zoom;
         std::unique_ptr<SKTGraphic> graphic = c.line ? std::unique_ptr<SKTGraphic>(std::make_unique<SKTLine>())
                                                      : std::make_unique<SKTRectangle>();
         graphic->setBounds({10, 20, 100, 50});
         const QRectF bounds = graphic->drawingBounds();
-        expectRect(bounds, c.expected, "zoom " + std::to_string(c.zoom) + (c.line ? " line" : ""));
+        expectRect(bounds, c.expected, c.line ? "line" : "rectangle");
         expectRect(graphic->rotatedBoundingPath().boundingRect(), c.expected);
     }
 }
 
 TEST_F(BehaviourTest, ARotatedElementsDrawingBoundsAreTheBoxAroundItsTurnedOutline)
 {
-    gZoomFactor = 1;
     const double diagonal = (114 + 64) / std::sqrt(2.0);
     const struct {
         float angle;
@@ -342,7 +334,6 @@ TEST_F(BehaviourTest, TheContentsHitTestTakesTheTopAndLeftEdgesButNotTheBottomAn
         EXPECT_EQ(graphic.isContentsUnderPoint(c.point), c.hit) << c.point.x() << "," << c.point.y();
 
     // Rotated, the outline of the last drawing bounds decides.
-    gZoomFactor = 1;
     graphic.setRotationAngle(90);
     graphic.drawingBounds(); // outline (28, -12, 64, 114)
     EXPECT_TRUE(graphic.isContentsUnderPoint({30, 0}));
@@ -432,7 +423,6 @@ class ObservationTest : public BehaviourTest {
 protected:
     void SetUp() override
     {
-        gZoomFactor = 1;
         graphic.setBounds({10, 20, 100, 50});
         clearSpies();
     }

@@ -62,7 +62,6 @@ TEST_F(GeometryTest, CombinedBoundsAddOnlyRectanglesWithArea)
 
 TEST_F(GeometryTest, CombinedDrawingBoundsJoinTheElementsDrawingBounds)
 {
-    gZoomFactor = 1;
     SKTRectangle a, b;
     a.setBounds({10, 20, 100, 50});
     b.setBounds({200, 0, 10, 10});

@@ -13,7 +13,6 @@ namespace {
 
 class SKTLineTest : public ::testing::Test {
 protected:
-    void SetUp() override { gZoomFactor = 1; }
     void TearDown() override { resetEditionSettings(); }
 
     static std::unique_ptr<SKTLine> line(const QPointF &begin, const QPointF &end, int width = 1,
@@ -204,9 +203,9 @@ TEST_F(SKTLineTest, HitWithinTheToleranceOfTheLine)
 TEST_F(SKTLineTest, TwoHandlesThatMoveOnePointEachWithoutFlipping)
 {
     auto l = line({100, 100}, {200, 150});
-    EXPECT_EQ(l->handleUnderPoint({102, 98}), 1);
-    EXPECT_EQ(l->handleUnderPoint({198, 152}), 2);
-    EXPECT_EQ(l->handleUnderPoint({150, 125}), 0);
+    EXPECT_EQ(l->handleUnderPoint({102, 98}, 1), 1);
+    EXPECT_EQ(l->handleUnderPoint({198, 152}, 1), 2);
+    EXPECT_EQ(l->handleUnderPoint({150, 125}, 1), 0);
     EXPECT_EQ(l->creationSizingHandle(), 2);
     EXPECT_FALSE(l->canMakeNaturalSize());
 

@@ -33,7 +33,6 @@ private:
 
 class SKTRenderingViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { gZoomFactor = 1; }
     void TearDown() override { resetEditionSettings(); }
 };
 

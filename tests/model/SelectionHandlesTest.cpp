@@ -14,7 +14,6 @@ using H = SelectionHandles;
 
 class SelectionHandlesTest : public ::testing::Test {
 protected:
-    void SetUp() override { gZoomFactor = 1; }
     void TearDown() override { resetEditionSettings(); }
 
     SectionEngineFake canvas;
@@ -40,18 +39,20 @@ TEST_F(SelectionHandlesTest, HandlesSitOnTheBoundsRowByRowAndFlipAcrossTheirAxis
 TEST_F(SelectionHandlesTest, SizesFollowTheZoom)
 {
     const struct {
-        float zoom;
+        double zoom;
         float drawn;
         float hit;
+        double extraReach;
     } cases[] = {
-        {0.5f, 20, 20}, {1, 10, 10}, {2, 5, 5}, {4, 5, 2.5f},
-        {0, 10, 10}, // no zoom set counts as 1
+        {0.5, 20, 20, 5}, {1, 10, 10, 0}, {2, 5, 5, 0}, {4, 5, 2.5f, 0},
+        {0, 10, 10, 0}, // no zoom set counts as 1
+        {NAN, 10, 10, 0},
     };
     for (const auto &c : cases) {
-        gZoomFactor = c.zoom;
-        EXPECT_FLOAT_EQ(H::drawnSize(), c.drawn) << c.zoom;
-        EXPECT_FLOAT_EQ(H::hitSize(), c.hit) << c.zoom;
-        EXPECT_FLOAT_EQ(SKTGraphic::handleSize(), c.drawn) << c.zoom;
+        EXPECT_FLOAT_EQ(H::drawnSize(c.zoom), c.drawn) << c.zoom;
+        EXPECT_FLOAT_EQ(H::hitSize(c.zoom), c.hit) << c.zoom;
+        EXPECT_FLOAT_EQ(SKTGraphic::handleSize(c.zoom), c.drawn) << c.zoom;
+        EXPECT_DOUBLE_EQ(H::extraReach(c.zoom), c.extraReach) << c.zoom;
     }
 }
 
@@ -60,18 +61,17 @@ TEST_F(SelectionHandlesTest, HitSquareTakesItsLeftAndTopEdgesOnly)
     SKTRectangle graphic;
     graphic.setBounds({100, 100, 200, 100});
     const struct {
-        float zoom;
+        double zoom;
         QPointF point;
         int handle;
     } cases[] = {
         {1, {95, 95}, 1},         {1, {104.9, 104.9}, 1}, {1, {105, 100}, 0},   {1, {100, 105}, 0},
         {1, {200, 96}, 2},        {1, {300, 150}, 5},     {1, {299, 199}, 8},   {1, {150, 150}, 0},
-        {0.5f, {90, 90}, 1},      {0.5f, {109.9, 100}, 1}, {0.5f, {110, 110}, 0},
+        {0.5, {90, 90}, 1},       {0.5, {109.9, 100}, 1}, {0.5, {110, 110}, 0},
         {4, {98.75, 98.75}, 1},   {4, {101.2, 101.2}, 1}, {4, {101.25, 100}, 0}, {4, {97, 100}, 0},
     };
     for (const auto &c : cases) {
-        gZoomFactor = c.zoom;
-        EXPECT_EQ(graphic.handleUnderPoint(c.point), c.handle) << c.zoom << " " << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(graphic.handleUnderPoint(c.point, c.zoom), c.handle) << c.zoom << " " << c.point.x() << "," << c.point.y();
     }
 }
 
@@ -88,25 +88,25 @@ TEST_F(SelectionHandlesTest, RotatedElementsAreHitOnTheirTurnedCornersOnly)
     EXPECT_EQ(graphic.grabHandlePoint(8), QPointF(0, 100));
     EXPECT_EQ(graphic.grabHandlePoint(5), QPointF(0, 100)); // any other code: the lower right
 
-    EXPECT_EQ(graphic.handleUnderPoint({99, 1}), 1);
-    EXPECT_EQ(graphic.handleUnderPoint({99, 99}), 3);
-    EXPECT_EQ(graphic.handleUnderPoint({1, 1}), 6);
-    EXPECT_EQ(graphic.handleUnderPoint({1, 99}), 8);
-    EXPECT_EQ(graphic.handleUnderPoint({50, 0}), 0); // no middle handles
+    EXPECT_EQ(graphic.handleUnderPoint({99, 1}, 1), 1);
+    EXPECT_EQ(graphic.handleUnderPoint({99, 99}, 1), 3);
+    EXPECT_EQ(graphic.handleUnderPoint({1, 1}, 1), 6);
+    EXPECT_EQ(graphic.handleUnderPoint({1, 99}, 1), 8);
+    EXPECT_EQ(graphic.handleUnderPoint({50, 0}, 1), 0); // no middle handles
 
     // Where corners overlap, the upper right wins, then the upper left.
     graphic.setBounds({0, 0, 4, 4});
-    EXPECT_EQ(graphic.handleUnderPoint({2, 2}), 3);
+    EXPECT_EQ(graphic.handleUnderPoint({2, 2}, 1), 3);
 }
 
 TEST_F(SelectionHandlesTest, SectionsAreHitOverTheirWholeBar)
 {
     auto section = makeSection({0, 100, 1000, 200});
-    EXPECT_EQ(section->handleUnderPoint({-50, 100}), 1);
-    EXPECT_EQ(section->handleUnderPoint({449, 104}), 1);
-    EXPECT_EQ(section->handleUnderPoint({460, 96}), 2);  // the upper middle bar starts at 450
-    EXPECT_EQ(section->handleUnderPoint({-51, 100}), 0);
-    EXPECT_EQ(section->handleUnderPoint({300, 106}), 0); // below the bar
+    EXPECT_EQ(section->handleUnderPoint({-50, 100}, 1), 1);
+    EXPECT_EQ(section->handleUnderPoint({449, 104}, 1), 1);
+    EXPECT_EQ(section->handleUnderPoint({460, 96}, 1), 2);  // the upper middle bar starts at 450
+    EXPECT_EQ(section->handleUnderPoint({-51, 100}, 1), 0);
+    EXPECT_EQ(section->handleUnderPoint({300, 106}, 1), 0); // below the bar
 }
 
 TEST_F(SelectionHandlesTest, HandlesDrawnByLayoutAndKind)

@@ -7,6 +7,7 @@
 #include "WindowControllerServices.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/drawing/DrawingView.h"
 #include "model/drawing/GraphicDecoration.h"
 #include "model/drawing/SelectionHandles.h"
 #include "platform/BundleInfo.h"
@@ -613,7 +614,7 @@ QCursor SKTGraphic::creationCursor()
 
 // --- Drawing -----------------------------------------------------------------------
 
-float SKTGraphic::handleSize() { return SelectionHandles::drawnSize(); }
+float SKTGraphic::handleSize(double zoom) { return SelectionHandles::drawnSize(zoom); }
 
 QRectF SKTGraphic::drawingBounds() const
 {
@@ -767,7 +768,7 @@ void SKTGraphic::drawHandlesInView(QPainter &painter, const DrawingView *view)
         for (int handle = H::UpperLeftHandle; handle <= H::LowerRightHandle; ++handle)
             drawHandleInView(painter, view, grabHandlePoint_noRotation(handle));
     }
-    SelectionHandles::drawOutline(painter, outline);
+    SelectionHandles::drawOutline(painter, outline, view ? view->zoom : 1.0);
 }
 
 void SKTGraphic::drawHandleInView(QPainter &painter, const DrawingView *view, const QPointF &point) const
@@ -775,24 +776,24 @@ void SKTGraphic::drawHandleInView(QPainter &painter, const DrawingView *view, co
     SelectionHandles::drawHandle(painter, view, point, isSection());
 }
 
-int SKTGraphic::handleUnderPoint(const QPointF &point)
+int SKTGraphic::handleUnderPoint(const QPointF &point, double zoom)
 {
     using H = SelectionHandles;
     if (rotationAngle() > 0) {
         for (int handle : {H::UpperRightHandle, H::UpperLeftHandle, H::LowerLeftHandle, H::LowerRightHandle})
-            if (isHandleAtPoint(grabHandlePoint(handle), point))
+            if (isHandleAtPoint(grabHandlePoint(handle), point, zoom))
                 return handle;
         return H::NoHandle;
     }
     for (int handle = H::UpperLeftHandle; handle <= H::LowerRightHandle; ++handle)
-        if (isHandleAtPoint(grabHandlePoint_noRotation(handle), point))
+        if (isHandleAtPoint(grabHandlePoint_noRotation(handle), point, zoom))
             return handle;
     return H::NoHandle;
 }
 
-bool SKTGraphic::isHandleAtPoint(const QPointF &handlePoint, const QPointF &point) const
+bool SKTGraphic::isHandleAtPoint(const QPointF &handlePoint, const QPointF &point, double zoom) const
 {
-    return SelectionHandles::isHandleAtPoint(handlePoint, point, isSection());
+    return SelectionHandles::isHandleAtPoint(handlePoint, point, isSection(), zoom);
 }
 
 QPointF SKTGraphic::grabHandlePoint(int handle) const

@@ -306,18 +306,19 @@ public:
     bool isSection() const { return sectionKind() != SectionKind::None; }
 
     // --- Drawing -----------------------------------------------------------
-    // The side of a drawn selection handle at the current zoom: the larger of
-    // 10 / zoom and 5, in single precision. A zoom that is not a positive
-    // number counts as 1.
-    static float handleSize();
-    // The area the element may paint: bounds grown by drawingOutset() plus 2
+    // The side of a drawn selection handle at the zoom of the canvas it is
+    // drawn in: the larger of 10 / zoom and 5, in single precision. A zoom
+    // that is not a positive number counts as 1.
+    static float handleSize(double zoom);
+    // The area the element may paint at 100 %: bounds grown by drawingOutset() plus 2
     // on every side, and when rotated the box around that rectangle turned
     // about its centre. Also rebuilds rotatedBoundingPath and the box model,
     // which are as fresh as the last call: caches, rewritten unannounced.
     virtual QRectF drawingBounds() const;
-    // How far the element may paint beyond its bounds: half a handle here;
+    // How far the element may paint beyond its bounds: half a handle at
+    // 100 % here (a canvas at another zoom adds the difference itself);
     // lines reach further for their arrow heads.
-    virtual double drawingOutset() const { return 0.5 * handleSize(); }
+    virtual double drawingOutset() const { return 0.5 * handleSize(1.0); }
     // Recomputes the box model into the attributes (margin and padding pixel
     // sizes, drawRect ... contentRect); draws nothing.
     void drawBoxModel() const;
@@ -387,8 +388,9 @@ public:
     // none: handles 1 to 8 in order or, when rotated, the turned corners 3,
     // 1, 6 and 8. Handles that are not drawn (the middle left and right ones
     // of the responsive layout, a rotated picture's) are found all the same.
-    virtual int handleUnderPoint(const QPointF &point);
-    bool isHandleAtPoint(const QPointF &handlePoint, const QPointF &point) const;
+    // The hit squares are sized for the zoom of the canvas asking.
+    virtual int handleUnderPoint(const QPointF &point, double zoom);
+    bool isHandleAtPoint(const QPointF &handlePoint, const QPointF &point, double zoom) const;
     // A corner of bounds turned by rotationAngle (any angle, 0 too) about
     // their centre: 1 the upper left, 3 the upper right, 6 the lower left,
     // any other code the lower right.

@@ -9,4 +9,7 @@ struct DrawingView {
     // The canvas's guides (a slideshow's dashed frame, a gallery's cell
     // lines); pictures and PDFs of the page draw it as it is published.
     bool showsEditingAids = true;
+    // The canvas's zoom: handles and the selection outline keep their size
+    // on the screen.
+    double zoom = 1.0;
 };

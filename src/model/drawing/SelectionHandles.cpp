@@ -105,20 +105,27 @@ QPointF SelectionHandles::pointOnRect(const QRectF &rect, int handle)
     }
 }
 
-double SelectionHandles::zoomFactor()
+double SelectionHandles::usableZoom(double zoom)
 {
     // Guard: a zoom of 0 (an edition that sets none) would make handles, and
     // with them every drawing bounds, infinite.
-    return std::isfinite(gZoomFactor) && gZoomFactor > 0 ? double(gZoomFactor) : 1.0;
+    return std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
 }
 
-float SelectionHandles::drawnSize() { return float(std::max(10.0 / zoomFactor(), 5.0)); }
+float SelectionHandles::drawnSize(double zoom) { return float(std::max(10.0 / usableZoom(zoom), 5.0)); }
 
-float SelectionHandles::hitSize() { return float(10.0 / zoomFactor()); }
+float SelectionHandles::hitSize(double zoom) { return float(10.0 / usableZoom(zoom)); }
 
-bool SelectionHandles::isHandleAtPoint(const QPointF &handlePoint, const QPointF &point, bool withBar)
+double SelectionHandles::extraReach(double zoom)
 {
-    const QRectF square = handleRect(handlePoint, hitSize(), withBar);
+    // Half the growth of the side: the box around a turned element grown by
+    // half a handle at 100 % already holds that much around each corner.
+    return std::max(0.0, double(drawnSize(zoom)) - double(drawnSize(1.0))) / 2;
+}
+
+bool SelectionHandles::isHandleAtPoint(const QPointF &handlePoint, const QPointF &point, bool withBar, double zoom)
+{
+    const QRectF square = handleRect(handlePoint, hitSize(zoom), withBar);
     return point.x() >= square.left() && point.x() < square.right() && point.y() >= square.top() &&
            point.y() < square.bottom();
 }
@@ -127,7 +134,7 @@ void SelectionHandles::drawHandle(QPainter &painter, const DrawingView *view, co
 {
     if (!view)
         return;
-    const float side = drawnSize();
+    const float side = drawnSize(view->zoom);
     QPainterPath ring;
     ring.addEllipse(centerScanRect(painter, handleRect(handlePoint, side, false)));
     const PainterStateGuard saved(painter);
@@ -142,9 +149,9 @@ void SelectionHandles::drawHandle(QPainter &painter, const DrawingView *view, co
     }
 }
 
-void SelectionHandles::drawOutline(QPainter &painter, const QPainterPath &outline)
+void SelectionHandles::drawOutline(QPainter &painter, const QPainterPath &outline, double zoom)
 {
-    const double configured = gSelectionOutlineWidth / zoomFactor();
+    const double configured = gSelectionOutlineWidth / usableZoom(zoom);
     const float width = float(std::isfinite(configured) ? std::max(configured, 1.0) : 1.0);
     QPen pen(QColor(Qt::black), width);
     // Qt counts dashes in line widths.

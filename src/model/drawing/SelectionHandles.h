@@ -9,8 +9,8 @@ struct DrawingView;
 
 // The selection handles of a rectangle: their codes and positions, the flips
 // of a drag across the opposite edge, the squares that hit them and their
-// drawing. Sizes follow the canvas zoom (gZoomFactor), so a handle keeps its
-// size on the screen.
+// drawing. Sizes follow the zoom of the canvas they are drawn in, so a handle
+// keeps its size on the screen.
 class SelectionHandles {
 public:
     SelectionHandles() = delete;
@@ -41,22 +41,25 @@ public:
     // the lower right corner.
     static QPointF pointOnRect(const QRectF &rect, int handle);
 
-    // The canvas zoom; one that is not a positive number counts as 1.
-    static double zoomFactor();
+    // The zoom itself, or 1 when it is not a positive number.
+    static double usableZoom(double zoom);
     // The side of a drawn handle: the larger of 10 / zoom and 5.
-    static float drawnSize();
+    static float drawnSize(double zoom);
     // The side of the square that hits a handle: 10 / zoom, without a lower
     // bound (above zoom 2 it is smaller than the drawn handle).
-    static float hitSize();
+    static float hitSize(double zoom);
+    // How much further than at 100 % a drawn handle reaches at the zoom: 0
+    // from 100 % up.
+    static double extraReach(double zoom);
 
     // Whether the point hits the handle at the handle point: inside its hit
     // square, left and top edges in, right and bottom edges out. A section's
     // handle is hit over its whole bar, 50 hit squares wide.
-    static bool isHandleAtPoint(const QPointF &handlePoint, const QPointF &point, bool withBar);
-    // A white circle ringed in red centred on the point, aligned to the
-    // device's pixels; a section's handle also gets its green bar. Nothing
-    // is drawn without a view.
+    static bool isHandleAtPoint(const QPointF &handlePoint, const QPointF &point, bool withBar, double zoom);
+    // A white circle ringed in red centred on the point, sized for the
+    // view's zoom and aligned to the device's pixels; a section's handle
+    // also gets its green bar. Nothing is drawn without a view.
     static void drawHandle(QPainter &painter, const DrawingView *view, const QPointF &handlePoint, bool withBar);
-    // The dashed black outline of a selection.
-    static void drawOutline(QPainter &painter, const QPainterPath &outline);
+    // The dashed black outline of a selection at the zoom.
+    static void drawOutline(QPainter &painter, const QPainterPath &outline, double zoom);
 };

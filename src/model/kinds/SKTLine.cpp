@@ -214,11 +214,11 @@ void SKTLine::drawHandlesInView(QPainter &painter, const DrawingView *view)
     drawHandleInView(painter, view, endPoint());
 }
 
-int SKTLine::handleUnderPoint(const QPointF &point)
+int SKTLine::handleUnderPoint(const QPointF &point, double zoom)
 {
-    if (isHandleAtPoint(beginPoint(), point))
+    if (isHandleAtPoint(beginPoint(), point, zoom))
         return BeginHandle;
-    if (isHandleAtPoint(endPoint(), point))
+    if (isHandleAtPoint(endPoint(), point, zoom))
         return EndHandle;
     return 0;
 }

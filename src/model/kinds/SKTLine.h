@@ -78,7 +78,7 @@ public:
     // One handle on each end point; no outline.
     void drawHandlesInView(QPainter &painter, const DrawingView *view) override;
     // 1 on the start point's handle, else 2 on the end point's, else 0.
-    int handleUnderPoint(const QPointF &point) override;
+    int handleUnderPoint(const QPointF &point, double zoom) override;
     // Handle 1 moves the start, 2 the end, other codes nothing; answers the
     // code unchanged.
     int resizeByMovingHandle(int handle, const QPointF &point) override;
