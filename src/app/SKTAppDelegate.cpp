@@ -448,8 +448,8 @@ void SKTAppDelegate::addNewWebsite(QObject *)
         return;
     }
     if (gEditorTypeChoice && state_.editorTypeSegment)
-        gSingleDocumentMode = *state_.editorTypeSegment == 0;
-    if (gSingleDocumentMode) {
+        gChosenSingleDocumentMode = *state_.editorTypeSegment == 0;
+    if (editsSingleDocuments()) {
         launchSingleDocTemplate();
         return;
     }

@@ -149,7 +149,7 @@ void TemplateChooser::displayTemplate()
     window_->displayTemplate(table_, icons_);
     if (mode_ == Mode::Site) {
         window_->baseTemplateCheckbox()->setChecked(true);
-        openAction_ = gSingleDocumentMode ? QStringLiteral("openDocument") : QStringLiteral("openWebsite");
+        openAction_ = editsSingleDocuments() ? QStringLiteral("openDocument") : QStringLiteral("openWebsite");
     }
     window_->show();
     window_->raise();

@@ -11,7 +11,9 @@
 // The edition settings: process-wide values written once at start-up from the
 // edition's display name and read everywhere. Each is declared once in the
 // table below, which generates the variables and the reset; a value an
-// edition does not set keeps its zero value (off, 0, empty).
+// edition does not set keeps its zero value (off, 0, empty). Only editions/
+// writes them (scripts/check-editions); what changes at run time is runtime
+// state.
 //
 // X(type, name)
 #define QUIB_EDITION_SETTINGS(X)                 \

@@ -6,3 +6,5 @@ void resetRuntimeState()
 {
     QUIB_RUNTIME_STATE(QUIB_RESET_GLOBAL)
 }
+
+bool editsSingleDocuments() { return gChosenSingleDocumentMode.value_or(gSingleDocumentMode); }

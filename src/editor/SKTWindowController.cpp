@@ -1576,7 +1576,7 @@ void SKTWindowController::changeEvent(QEvent *event)
 
 void SKTWindowController::windowDidResignMain()
 {
-    if (!gSingleDocumentMode && document_)
+    if (!editsSingleDocuments() && document_)
         static_cast<void>(document_->askPageToSaveItself());
 }
 

@@ -1004,7 +1004,7 @@ TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
 
 // A window whose page another editor window takes over from saves the page;
 // its own dialogs taking the focus do not count, nor does anything in an
-// edition that keeps one document.
+// edition that keeps one document or after one was chosen for the run.
 TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
 {
     ScriptedDialogService dialogs;
@@ -1050,6 +1050,11 @@ TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
     ASSERT_TRUE(activate(about, home));
     EXPECT_EQ(packed(), beforeDialog) << "one document at a time";
     gSingleDocumentMode = false;
+    gChosenSingleDocumentMode = true;
+    ASSERT_TRUE(activate(home, about));
+    ASSERT_TRUE(activate(about, home));
+    EXPECT_EQ(packed(), beforeDialog) << "one document at a time, chosen for the run";
+    gChosenSingleDocumentMode.reset();
 
     ASSERT_TRUE(activate(home, about));
     ASSERT_TRUE(activate(about, home));

@@ -8,6 +8,7 @@
 #include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionTable.h"
+#include "editions/RuntimeState.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/NotificationCenter.h"
@@ -327,7 +328,8 @@ TEST_F(SiteOpeningTest, NewSitesGetTheirFirstPages)
 
 // An edition without starter documents asks for a template first; the
 // gallery generators say a new gallery is not available; the editor-type
-// choice's single-document segment starts a single page and stays.
+// choice's single-document segment starts a single page and stays for the
+// run, leaving the edition's setting as it was.
 TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
 {
     launch("HTML Quib Pro");
@@ -341,12 +343,13 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
     delegate = std::make_unique<SKTAppDelegate>();
     launch("Zantic Mails Pro 2");
     ASSERT_TRUE(gEditorTypeChoice);
+    const bool editionMode = gSingleDocumentMode;
     addTemplates({"blank/Blank.zanticmails"});
     dialogs.savePanels.clear();
     delegate->state().editorTypeSegment = 0;
     delegate->state().selectedTemplate = TemplateChoice{"blank", "Blank.zanticmails"};
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
-    EXPECT_TRUE(gSingleDocumentMode);
+    EXPECT_TRUE(editsSingleDocuments());
     EXPECT_TRUE(dialogs.savePanels.isEmpty());
     ASSERT_EQ(delegate->documentController().documents().size(), 1);
     EXPECT_TRUE(openedPage().isEmpty()) << "an untitled page";
@@ -354,8 +357,9 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
 
     delegate->state().editorTypeSegment = 1;
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
-    EXPECT_FALSE(gSingleDocumentMode);
+    EXPECT_FALSE(editsSingleDocuments());
     EXPECT_EQ(dialogs.savePanels.size(), 1);
+    EXPECT_EQ(gSingleDocumentMode, editionMode) << "the choice is the run's, not the edition's";
 
     delegate.reset();
     delegate = std::make_unique<SKTAppDelegate>();
