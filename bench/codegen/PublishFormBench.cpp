@@ -111,13 +111,25 @@ void fillSections(SKTDocument &document, int elements, int sections, bool form =
     document.insertGraphics(graphics, indexes);
 }
 
-// The published page of N elements in S sections (no site folder: no
-// fragment files are written).
-void BM_PublishForm(benchmark::State &state)
+// Time per element over N elements (the first argument), to see that the
+// cost stays linear.
+void countPerElement(benchmark::State &state)
 {
-    ensureApplication();
-    SKTDocument document;
-    fillSections(document, int(state.range(0)), int(state.range(1)));
+    state.SetComplexityN(state.range(0));
+    state.counters["per_element"] =
+        benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// N elements in S sections, from a hundred to ten thousand.
+void pageSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Args({100, 2})->Args({1000, 20})->Args({10000, 100});
+}
+
+// Times the page's published form; answers the last text written.
+QString timePublishing(benchmark::State &state, SKTDocument &document)
+{
     PageGenerator generator;
     const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Publish, false};
     generator.prepare(document, options);
@@ -126,16 +138,21 @@ void BM_PublishForm(benchmark::State &state)
         text = generator.generate(document, options).pageText;
         benchmark::DoNotOptimize(text.size());
     }
-    state.SetComplexityN(state.range(0));
-    state.counters["bytes"] = double(text.size());
-    state.counters["per_element"] =
-        benchmark::Counter(double(state.iterations()) * double(state.range(0)),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    countPerElement(state);
+    return text;
+}
+
+// The published page of N elements in S sections (no site folder: no
+// fragment files are written).
+void BM_PublishForm(benchmark::State &state)
+{
+    ensureApplication();
+    SKTDocument document;
+    fillSections(document, int(state.range(0)), int(state.range(1)));
+    state.counters["bytes"] = double(timePublishing(state, document).size());
 }
 BENCHMARK(BM_PublishForm)
-    ->Args({100, 2})
-    ->Args({1000, 20})
-    ->Args({10000, 100})
+    ->Apply(pageSizes)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -146,23 +163,10 @@ void BM_PublishFormPage(benchmark::State &state)
     ensureApplication();
     SKTDocument document;
     fillSections(document, int(state.range(0)), int(state.range(1)), true);
-    PageGenerator generator;
-    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Publish, false};
-    generator.prepare(document, options);
-    QString text;
-    for (auto _ : state) {
-        text = generator.generate(document, options).pageText;
-        benchmark::DoNotOptimize(text.size());
-    }
-    state.SetComplexityN(state.range(0));
-    state.counters["per_element"] =
-        benchmark::Counter(double(state.iterations()) * double(state.range(0)),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    timePublishing(state, document);
 }
 BENCHMARK(BM_PublishFormPage)
-    ->Args({100, 2})
-    ->Args({1000, 20})
-    ->Args({10000, 100})
+    ->Apply(pageSizes)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -197,15 +201,10 @@ void BM_ArrangeSections(benchmark::State &state)
         bytes = ResponsivePasses::joinBlocks(run).body.size();
         benchmark::DoNotOptimize(bytes);
     }
-    state.SetComplexityN(state.range(0));
-    state.counters["per_element"] =
-        benchmark::Counter(double(state.iterations()) * double(state.range(0)),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    countPerElement(state);
 }
 BENCHMARK(BM_ArrangeSections)
-    ->Args({100, 2})
-    ->Args({1000, 20})
-    ->Args({10000, 100})
+    ->Apply(pageSizes)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
