@@ -1,4 +1,4 @@
-#include "../factories/FactoryCanvasFake.h"
+#include "../factories/FactoryPageTest.h"
 
 #include "canvas/commands/ZoomBubbleMagnifier.h"
 #include "editions/EditionSettings.h"
@@ -43,19 +43,8 @@ QImage filled(const QColor &color)
                                          << pixel.green() << ", " << pixel.blue() << " not " << red << ", " << green;
 }
 
-class ZoomBubbleMagnifierTest : public ::testing::Test {
+class ZoomBubbleMagnifierTest : public FactoryPageTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(site.isValid());
-        canvas.page.location().pagePath = QDir(site.path()).filePath("home.html");
-        ASSERT_TRUE(QDir(site.path()).mkdir("home"));
-    }
-    void TearDown() override
-    {
-        resetEditionSettings();
-        resetRuntimeState();
-    }
     // Appended below what is there.
     template <typename Graphic>
     Graphic *add(std::shared_ptr<Graphic> graphic, const QRectF &bounds)
@@ -80,9 +69,6 @@ protected:
     {
         return ZoomBubbleMagnifier(canvas).generateZoomBubble(over, flag, "circle");
     }
-
-    QTemporaryDir site;
-    FactoryCanvasFake canvas;
 };
 
 // Three times the part under the bubble, whatever the picture's pixel

@@ -1,4 +1,4 @@
-#include "FactoryCanvasFake.h"
+#include "FactoryPageTest.h"
 #include "ReadBack.h"
 
 #include "canvas/factories/ImageFactory.h"
@@ -49,25 +49,15 @@ ImageArguments photo(const QString &type = "JPG", const QSize &size = {80, 40})
     return arguments;
 }
 
-class ImageFactoryTest : public ::testing::Test {
+class ImageFactoryTest : public FactoryPageTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(site.isValid());
-        canvas.page.location().pagePath = QDir(site.path()).filePath("home.html");
-        ASSERT_TRUE(QDir(site.path()).mkdir("home"));
-    }
     void TearDown() override
     {
-        resetEditionSettings();
-        resetRuntimeState();
+        FactoryPageTest::TearDown();
         UserDefaults::standard().removeObjectForKey(DataCentre::kRetinaFlagKey);
     }
     QString pageFolder() const { return QDir(site.path()).filePath("home"); }
     QString pageFile(const QString &name) const { return QDir(pageFolder()).filePath(name); }
-
-    QTemporaryDir site;
-    FactoryCanvasFake canvas;
 };
 
 TEST_F(ImageFactoryTest, APictureGetsTheNextNameItsStoredOriginalAndItsDictionary)
