@@ -1,6 +1,6 @@
 #include "DataCentre.h"
 
-#include "editions/RuntimeState.h"
+#include "editions/EditionSettings.h"
 #include "platform/ProgressIndicatorServices.h"
 
 #include <QCoreApplication>
@@ -22,6 +22,9 @@ bool queuedToMainThread(const std::function<void()> &call)
     return true;
 }
 
+// The progress window being shown, as the window services made it.
+ProgressIndicatorWindowController *shownProgressWindow = nullptr;
+
 } // namespace
 
 void DataCentre::showProgressIndicator()
@@ -29,7 +32,7 @@ void DataCentre::showProgressIndicator()
     if (queuedToMainThread(&DataCentre::showProgressIndicator))
         return;
     dismissProgressIndicator();
-    gProgressIndicatorController =
+    shownProgressWindow =
         ProgressIndicatorServices::current().showProgressIndicator(gAppDisplayName == QLatin1String(frontmostProgressEdition));
 }
 
@@ -37,14 +40,16 @@ void DataCentre::updateProgressBar(int done, int total, const QString &text)
 {
     if (queuedToMainThread([done, total, text] { updateProgressBar(done, total, text); }))
         return;
-    ProgressIndicatorServices::current().updateProgressBar(gProgressIndicatorController, done, total, text);
+    ProgressIndicatorServices::current().updateProgressBar(shownProgressWindow, done, total, text);
 }
 
 void DataCentre::dismissProgressIndicator()
 {
     if (queuedToMainThread(&DataCentre::dismissProgressIndicator))
         return;
-    if (gProgressIndicatorController)
-        ProgressIndicatorServices::current().dismissProgressIndicator(gProgressIndicatorController);
-    gProgressIndicatorController = nullptr;
+    if (shownProgressWindow)
+        ProgressIndicatorServices::current().dismissProgressIndicator(shownProgressWindow);
+    shownProgressWindow = nullptr;
 }
+
+ProgressIndicatorWindowController *DataCentre::progressIndicatorController() { return shownProgressWindow; }
