@@ -50,6 +50,7 @@ class ProgressTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        DataCentre::dismissProgressIndicator();
         resetRuntimeState();
         resetEditionSettings();
     }

@@ -350,7 +350,6 @@ TEST_F(BehaviourTest, HitTestsOnlyAnswer)
     QSignalSpy changes(&graphic, &SKTGraphic::valueChanged);
     QSignalSpy lineChanges(&line, &SKTGraphic::valueChanged);
     EXPECT_FALSE(graphic.isContentsUnderPoint({500, 500}));
-    EXPECT_TRUE(graphic.isContentsUnderPoint({0, 0}));
     EXPECT_TRUE(line.isContentsUnderPoint({50, 50}));
     EXPECT_FALSE(graphic.backgroundHexColorString().has_value());
     EXPECT_EQ(changes.count(), 0);

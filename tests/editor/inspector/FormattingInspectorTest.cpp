@@ -197,7 +197,8 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
 
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::blue));
     EXPECT_EQ(textBox->backgroundHexColorString(), "0000FF");
-    EXPECT_EQ(colors.selectedShapeColorButton()->text(), "0000FF");
+    // The button follows the selected element once its change is announced.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colors.selectedShapeColorButton()->text() == "0000FF"; }));
     EXPECT_EQ(colors.colorHexCodeTextField()->text(), "0000FF");
     QAction *undo = undoItem(*window);
     ASSERT_NE(undo, nullptr);
@@ -205,6 +206,7 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
     undo->trigger();
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::white));
     EXPECT_EQ(textBox->backgroundHexColorString(), "FFFFFF");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colors.selectedShapeColorButton()->text() == "FFFFFF"; }));
 }
 
 // Two windows side by side: each inspector has its own colour target, which
