@@ -50,6 +50,11 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
       tabbed_(inspectorView_, controls_, bindings_, colors_)
 {
     colors_.setInspectorView(inspectorView_);
+    // The window's canvas draws text elements for its own inspector's target.
+    QObject::connect(&colors_, &InspectorColors::targetChanged, &colors_, [this](int target) {
+        if (window_ && window_->_graphicView())
+            window_->_graphicView()->setColorTarget(target);
+    });
     QObject::connect(&bindings_, &InspectorBindings::controlEdited, &bindings_,
                      [this](BindableControl *control) { sendControlAction(control); });
     selection_.followActivationOf(&window);

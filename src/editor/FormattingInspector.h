@@ -39,14 +39,6 @@ public:
     MarginLevelControls marginLevelControls() const override;
     void markTextFields(TextMark mark) override;
 
-    void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
-    void setSelectedShapeColor(const QColor &color) override { colors_.setSelectedShapeColor(color); }
-    void setSelectedHoverColor(const QColor &color) override { colors_.setSelectedHoverColor(color); }
-    void setSelectedHoverTextColor(const QColor &color) override { colors_.setSelectedHoverTextColor(color); }
-    void setSelectedBorderColor(const QColor &color) override { colors_.setSelectedBorderColor(color); }
-    void refreshColorButtons() override { colors_.refreshColorButtons(); }
-    void refreshInspectorPanel() override { colors_.refreshInspectorPanel(); }
-
     InspectorControls &controls() { return controls_; }
     InspectorBindings &bindings() { return bindings_; }
     SelectionProxy &selection() { return selection_; }

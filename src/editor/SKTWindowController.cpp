@@ -1681,19 +1681,3 @@ void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int widt
 
 void SKTWindowController::stopEditingInGraphicView() { graphicView_->stopEditing(); }
 
-void SKTWindowController::setSelectedTextColor(const QColor &color) { inspector_->setSelectedTextColor(color); }
-
-void SKTWindowController::setSelectedShapeColor(const QColor &color) { inspector_->setSelectedShapeColor(color); }
-
-void SKTWindowController::setSelectedHoverColor(const QColor &color) { inspector_->setSelectedHoverColor(color); }
-
-void SKTWindowController::setSelectedHoverTextColor(const QColor &color)
-{
-    inspector_->setSelectedHoverTextColor(color);
-}
-
-void SKTWindowController::setSelectedBorderColor(const QColor &color) { inspector_->setSelectedBorderColor(color); }
-
-void SKTWindowController::refreshColorButtons() { inspector_->refreshColorButtons(); }
-
-void SKTWindowController::refreshInspectorPanel() { inspector_->refreshInspectorPanel(); }

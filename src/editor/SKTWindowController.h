@@ -7,7 +7,6 @@
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
 #include "editor/controls/SharedPopover.h"
-#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 #include "publish/SharingWindowServices.h"
 #include "publish/SitePublishList.h"
@@ -61,7 +60,6 @@ class SKTWindowController : public QMainWindow,
                             public WindowControllerServices,
                             public DocumentWindowServices,
                             public GraphicViewWindowServices,
-                            public InspectorServices,
                             public SharingWindowServices {
     Q_OBJECT
 
@@ -497,15 +495,6 @@ public:
     void refreshLayerListing() override;
     // The site's pages, in page-list order.
     QList<SitePage> siteIconArray() const override { return sitePages_.siteIconArray(); }
-
-    // --- What elements tell the inspector: its own answers ------------------
-    void setSelectedTextColor(const QColor &color) override;
-    void setSelectedShapeColor(const QColor &color) override;
-    void setSelectedHoverColor(const QColor &color) override;
-    void setSelectedHoverTextColor(const QColor &color) override;
-    void setSelectedBorderColor(const QColor &color) override;
-    void refreshColorButtons() override;
-    void refreshInspectorPanel() override;
 
 signals:
     // The page list lays its tiles out again for the search text.
