@@ -37,7 +37,7 @@ const QSet<QString> kDesignerHidden{
     "importMultiplePagesMenuItem",  "exportAllToPDFMenuItem",          "imageSettingsMenuItem",
     "senderSMTPSettingsMenuItem",   "shareMenuItem",                   "addNewDirectlyFromTemplateMenuItem",
     "publishMailMenuItem",          "configureSectionGridMenuItem",    "editInBraskREDMenuItem",
-    "editInTarnelMenuItem",         "iOSEditionMenuItem"};
+    "editInTarnelMenuItem",         "iOSEditionMenuItem",              "removeBackgroundPatternMenuItem"};
 
 // Every outlet of the table and the bar items of the shared menus.
 QStringList allOutlets()
