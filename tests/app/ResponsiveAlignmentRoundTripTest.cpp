@@ -24,6 +24,11 @@ protected:
                 return table;
         return nullptr;
     }
+    // The Edit menu's title for the step Undo (Redo) would take.
+    static QString stepTitle(const char *plain, const QString &step)
+    {
+        return step.isEmpty() ? QString::fromLatin1(plain) : QString::fromLatin1(plain) + u' ' + step;
+    }
     static SKTText *textOf(SKTDocument *page)
     {
         for (SKTText *text : page->graphicsOfKind<SKTText>())
@@ -65,15 +70,17 @@ TEST_F(ResponsiveAlignmentRoundTripTest, AlignmentAndGridSettingsSurviveSaveAndR
     EXPECT_NEAR(centred + 50, cell.center().x(), 1);
 
     window->manuallySelectGraphic(section);
+    const int columns = section->cellHelperArray().first()->largeGridColumns();
+    ASSERT_NE(columns, 4);
     {
         const UndoGroup group(undo);
         section->setLargeGridColumns(4);
         ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("updateSectionGridSettings")));
     }
     EXPECT_EQ(section->cellHelperArray().first()->largeGridColumns(), 4);
-    ASSERT_TRUE(choose(window, {"Edit", "Undo " + undo.undoActionName()}));
-    EXPECT_EQ(section->cellHelperArray().first()->largeGridColumns(), 0) << "Undo takes the cells back";
-    ASSERT_TRUE(choose(window, {"Edit", "Redo " + undo.redoActionName()}));
+    ASSERT_TRUE(choose(window, {"Edit", stepTitle("Undo", undo.undoActionName())}));
+    EXPECT_EQ(section->cellHelperArray().first()->largeGridColumns(), columns) << "Undo takes the cells back";
+    ASSERT_TRUE(choose(window, {"Edit", stepTitle("Redo", undo.redoActionName())}));
     EXPECT_EQ(section->cellHelperArray().first()->largeGridColumns(), 4);
 
     const QString package = saveAs(window, QStringLiteral("aligned.zvp"));
@@ -127,8 +134,7 @@ TEST_F(ResponsiveAlignmentRoundTripTest, TheFormatMenuRemovesASectionsBackground
     ASSERT_TRUE(choose(window, {"Format", "Remove Background Image"}));
     EXPECT_EQ(section->tableBackgroundImage(), nullptr);
     EXPECT_FALSE(offered());
-    const QString undoName = window->document()->undoManager().undoActionName();
-    ASSERT_TRUE(choose(window, {"Edit", "Undo " + undoName}));
+    ASSERT_TRUE(choose(window, {"Edit", stepTitle("Undo", window->document()->undoManager().undoActionName())}));
     EXPECT_NE(section->tableBackgroundImage(), nullptr);
 }
 
