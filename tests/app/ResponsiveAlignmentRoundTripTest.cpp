@@ -17,6 +17,17 @@ namespace {
 
 class ResponsiveAlignmentRoundTripTest : public SavedPageTest {
 protected:
+    // A new page of the responsive web-site edition holding a section the
+    // user dropped from the side bar.
+    void openPageWithSection(SKTWindowController *&window, SKTTable *&section)
+    {
+        launch("Tarnel");
+        window = openNewPage();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(dropTile(window, QStringLiteral("Section - Single Column"), {300, 100}));
+        section = sectionOf(window->document());
+        ASSERT_NE(section, nullptr);
+    }
     static SKTTable *sectionOf(SKTDocument *page)
     {
         for (SKTTable *table : page->graphicsOfKind<SKTTable>())
@@ -43,12 +54,9 @@ protected:
 // lays the text out centred again and generates the cell's column classes.
 TEST_F(ResponsiveAlignmentRoundTripTest, AlignmentAndGridSettingsSurviveSaveAndReopen)
 {
-    launch("Tarnel");
-    SKTWindowController *window = openNewPage();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Section - Single Column"), {300, 100}));
-    SKTTable *section = sectionOf(window->document());
-    ASSERT_NE(section, nullptr);
+    SKTWindowController *window = nullptr;
+    SKTTable *section = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openPageWithSection(window, section));
     const QPoint middle = (section->bounds().center() * window->_graphicView()->viewScale()).toPoint();
     ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), middle));
     SKTText *text = textOf(window->document());
@@ -105,12 +113,9 @@ TEST_F(ResponsiveAlignmentRoundTripTest, AlignmentAndGridSettingsSurviveSaveAndR
 // back.
 TEST_F(ResponsiveAlignmentRoundTripTest, TheFormatMenuRemovesASectionsBackgroundPicture)
 {
-    launch("Tarnel");
-    SKTWindowController *window = openNewPage();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Section - Single Column"), {300, 100}));
-    SKTTable *section = sectionOf(window->document());
-    ASSERT_NE(section, nullptr);
+    SKTWindowController *window = nullptr;
+    SKTTable *section = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openPageWithSection(window, section));
     const auto offered = [window] {
         QMenu *menu = openMenu(window, QStringLiteral("Format"));
         const QAction *item = menu ? itemTitled(menu->actions(), QStringLiteral("Remove Background Image")) : nullptr;
