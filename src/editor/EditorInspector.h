@@ -36,4 +36,6 @@ public:
     virtual void markTextFields(TextMark /*mark*/) {}
     // The Format panel's margin and padding level pop-ups.
     virtual MarginLevelControls marginLevelControls() const { return {}; }
+    // The Alignment control's selected segment (0, "Auto", without one).
+    virtual int responsiveAlignmentSegment() const { return 0; }
 };

@@ -11,6 +11,7 @@
 #include "editions/EditionSettings.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/PopUpButton.h"
+#include "editor/controls/SegmentedControl.h"
 #include "canvas/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/datacentre/DataCentre.h"
@@ -96,6 +97,11 @@ MarginLevelControls FormattingInspector::marginLevelControls() const
             .bottomPaddingLevelPopupButton = controls_.bottomPaddingLevelPopupButton,
             .rightMarginLevelPopupButton = controls_.rightMarginLevelPopupButton,
             .rightPaddingLevelPopupButton = controls_.rightPaddingLevelPopupButton};
+}
+
+int FormattingInspector::responsiveAlignmentSegment() const
+{
+    return controls_.responsiveAlignmentControl ? controls_.responsiveAlignmentControl->selectedSegment() : 0;
 }
 
 void FormattingInspector::markTextFields(TextMark mark)

@@ -37,6 +37,7 @@ public:
     void showLayers() override;
     void reclaim(QWidget &view) override { controls_.reclaim(&view); }
     MarginLevelControls marginLevelControls() const override;
+    int responsiveAlignmentSegment() const override;
     void markTextFields(TextMark mark) override;
 
     InspectorControls &controls() { return controls_; }

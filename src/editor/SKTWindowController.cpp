@@ -27,11 +27,13 @@
 #include "SitePageCommands.h"
 
 #include "canvas/GraphicSelection.h"
+#include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/RulerView.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SectionLayoutEngine.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "codegen/ResponsiveSiteAssembly.h"
 #include "document/SKTDocument.h"
@@ -1586,6 +1588,13 @@ QPointF SKTWindowController::grabLastTouchPoint() const { return graphicView_->l
 
 void SKTWindowController::manuallySelectGraphic(SKTGraphic *graphic) { graphicView_->manuallySelectGraphic(graphic); }
 
+void SKTWindowController::manuallyRemoveGraphic(SKTGraphic *graphic) { graphicView_->manuallyRemoveGraphic(graphic); }
+
+void SKTWindowController::addPlaceHolderAddress(const QPointF &point)
+{
+    MailMergeTags(*graphicView_).addFullAddress_drag(point);
+}
+
 void SKTWindowController::deSelectAllObjects() { graphicView_->deselectAll(); }
 
 QString SKTWindowController::grabNextImageName() const { return graphicView_->getNextImageName(); }
@@ -1671,6 +1680,46 @@ bool SKTWindowController::doesSelectedTableContainBackgroundPattern() const
 SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic)
 {
     return graphicView_->sections().isObjectStillInSameSectionGrid(point, graphic);
+}
+
+QRectF SKTWindowController::grabOverLappingSectionCell(const QPointF &point)
+{
+    return graphicView_->grabOverLappingSectionCell(point);
+}
+
+QRectF SKTWindowController::grabSectionRect(const QPointF &point, const QRectF &proposed)
+{
+    return graphicView_->sections().grabSectionRect(point, proposed);
+}
+
+bool SKTWindowController::isThereGraphicAtRect_includingSection(const QRectF &rect) const
+{
+    return graphicView_->sections().isThereGraphicAtRect_includingSection(rect);
+}
+
+void SKTWindowController::identifyAndPushSectionsDownward(const QRectF &band)
+{
+    graphicView_->sections().identifyAndPushSectionsDownward(band);
+}
+
+void SKTWindowController::refocusResponsiveAlignment(SKTGraphic *section)
+{
+    ResponsiveAlignmentCommands(*graphicView_).refocusResponsiveAlignment(section);
+}
+
+void SKTWindowController::updateResponsiveAlignment()
+{
+    ResponsiveAlignmentCommands(*graphicView_).updateResponsiveAlignment();
+}
+
+void SKTWindowController::updateSectionPadding()
+{
+    ResponsiveAlignmentCommands(*graphicView_).updateSectionPadding(inspector_->responsiveAlignmentSegment());
+}
+
+void SKTWindowController::updateSectionGridSettings()
+{
+    ResponsiveAlignmentCommands(*graphicView_).updateSectionGridSettings();
 }
 
 void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int width, int height)
