@@ -1,5 +1,7 @@
 #include "LabelTemplateFile.h"
 
+#include "platform/BlankTrim.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -8,19 +10,6 @@
 namespace {
 
 constexpr int kFields = 4;
-
-// Blanks and tabs only: other white space belongs to the field.
-QString trimmedOfBlanks(const QString &field)
-{
-    qsizetype first = 0;
-    qsizetype last = field.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (first < last && blank(field.at(first)))
-        ++first;
-    while (last > first && blank(field.at(last - 1)))
-        --last;
-    return field.mid(first, last - first);
-}
 
 QString paperName(const QString &written)
 {
@@ -45,8 +34,8 @@ QList<LabelTemplatePointer> LabelTemplateFile::parse(const QString &text)
             qWarning("%s line %lld has fewer than four fields; skipped", qPrintable(ResourceName), i + 1);
             continue;
         }
-        templates.append(makeLabelTemplate(trimmedOfBlanks(fields.at(0)), trimmedOfBlanks(fields.at(1)),
-                                           trimmedOfBlanks(fields.at(2)), paperName(trimmedOfBlanks(fields.at(3)))));
+        templates.append(makeLabelTemplate(BlankTrim::trimmed(fields.at(0)), BlankTrim::trimmed(fields.at(1)),
+                                           BlankTrim::trimmed(fields.at(2)), paperName(BlankTrim::trimmed(fields.at(3)))));
     }
     std::stable_sort(templates.begin(), templates.end(), [](const LabelTemplatePointer &a, const LabelTemplatePointer &b) {
         return a->templateNumber < b->templateNumber;

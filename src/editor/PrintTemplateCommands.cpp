@@ -10,6 +10,7 @@
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/BlankTrim.h"
 #include "platform/DialogService.h"
 
 #include <QComboBox>
@@ -54,26 +55,13 @@ public:
     ProgressWindowScope &operator=(const ProgressWindowScope &) = delete;
 };
 
-// Blanks and tabs at either end.
-QString trimmedOfBlanks(const QString &title)
-{
-    qsizetype first = 0;
-    qsizetype last = title.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (first < last && blank(title.at(first)))
-        ++first;
-    while (last > first && blank(title.at(last - 1)))
-        --last;
-    return title.mid(first, last - first);
-}
-
 } // namespace
 
 PrintTemplateCommands::PrintTemplateCommands(SKTWindowController &window) : window_(window) {}
 
 QString PrintTemplateCommands::chosenSheetName(Family family, const QString &title)
 {
-    const QString trimmed = trimmedOfBlanks(title);
+    const QString trimmed = BlankTrim::trimmed(title);
     if (family != Family::Label)
         return trimmed;
     const qsizetype label = trimmed.indexOf(kLabelWord);
@@ -110,6 +98,9 @@ void PrintTemplateCommands::templateSelectionUpdated(Family family)
         showZoom();
 
     const LabelTemplatePointer chosenTemplate = gPrintTemplateList.at(index);
+    // The list's own template: the sheet's paper shows in the list too.
+    if (sheet)
+        chosenTemplate->paperSize = sheet->paperSize;
     settings.labelTemplateHelper = chosenTemplate;
     selectTemplateInPopUps(chosenTemplate);
     window_.saveCurrentPage();

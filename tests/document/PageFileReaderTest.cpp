@@ -34,7 +34,8 @@ public:
 
 class PrintFake : public PrintServices {
 public:
-    LabelHelper sheet{.printDescription = QStringLiteral("Avery 5160"), .paperSize = QStringLiteral("Letter")};
+    LabelHelper sheet{
+        .printDescription = QStringLiteral("Avery 5160"), .printObjectType = {}, .paperSize = QStringLiteral("Letter")};
     QStringList resets;
     const LabelHelper *grabLabelHelper(const QString &description) override
     {

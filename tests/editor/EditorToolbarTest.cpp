@@ -135,6 +135,8 @@ TEST_F(EditorWindowTest, PrintTemplatePopUpsListTheEditionsTemplates)
     }
     QComboBox *labels = window.printTemplatePopUps().popUp(PrintTemplatePopUps::Family::Label);
     EXPECT_EQ(labels->parentWidget(), window.toolbar());
+    ASSERT_NE(window.toolbar()->item("PrintTemplate"), nullptr);
+    EXPECT_TRUE(window.toolbar()->item("PrintTemplate")->isVisible()) << "the toolbar's own pop-up shows";
     EXPECT_FALSE(window.printTemplatePopUps().popUp(PrintTemplatePopUps::Family::Flyer)->isVisibleTo(&window));
 
     labels->setCurrentIndex(1);

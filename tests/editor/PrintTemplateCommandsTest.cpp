@@ -205,6 +205,20 @@ TEST_F(PrintTemplateCommandsTest, APageThatCannotBeSavedStopsTheRunAndIsNamed)
     EXPECT_EQ(window->windowOpacity(), 1.0) << "the window shows again";
 }
 
+// The flyers' template names its paper "Tabloid-Oversize"; once applied,
+// the list holds the sheet's "Tabloid Oversize".
+TEST_F(PrintTemplateCommandsTest, AppliedTemplatesTakeTheSheetsPaperInTheList)
+{
+    gPrintTemplateList << makeLabelTemplate("", "", "Tabloid Oversize - Landscape", "Tabloid-Oversize");
+    openPages({"a"});
+    dialogs.alertAnswers = {0};
+    choose(Family::Flyer, 3);
+    EXPECT_EQ(messages(), QStringList{"Template Selection Changed"}) << "flyers ask nothing more";
+    EXPECT_EQ(gPrintTemplateList.at(3)->paperSize, "Tabloid Oversize");
+    EXPECT_EQ(document.pageSettings().labelTemplateHelper, gPrintTemplateList.at(3));
+    EXPECT_EQ(canvas(), QSizeF(2700, 1800));
+}
+
 TEST_F(PrintTemplateCommandsTest, ChosenSheetNames)
 {
     const struct {
