@@ -7,8 +7,8 @@
 #include "SKTAppDelegate.h"
 #include "WelcomeWindowController.h"
 
+#include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
-
 #include "editions/EditionSettings.h"
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/SKTWindowController.h"
@@ -78,6 +78,11 @@ int Launch::run(QApplication &app)
 
     // The user defaults and the working folders live under these names.
     ApplicationNames::apply();
+
+    // Before the edition's set-up, which loads the catalogue and applies
+    // the edition's default sheet.
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam(&print);
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);

@@ -137,6 +137,8 @@ const QList<Row> &rows()
         {"rotateCanvasMenuItem", "formatMenu", "Rotate Canvas", nullptr, {}, false},
         {"rotateRightMenuItem", "rotateCanvasMenuItem", "Rotate 90 Degrees Right", "rotateCanvas90Right", {}, false},
         {"noRotationMenuItem", "rotateCanvasMenuItem", "No Rotation", "rotateCanvas0", {}, false},
+        {"printSettingsMenuItem", "formatMenu", "Print Settings...", "launchPrintSettings", {}, false},
+        {"printLayoutMenuItem", "formatMenu", "Print Layout...", "setupPrintLayoutView", {}, false},
 
         {"showGridMenuItem", "viewMenu", "Show Grid", "toggleGridShowing", {}, true},
         {"snapToGridMenuItem", "viewMenu", "Snap to Grid", "toggleGridConstraining", {}, true},

@@ -60,7 +60,8 @@ QString backgroundMarkers(const SKTDocument &document)
     const QString background = CodeFormat::format(T::backgroundMarker, {quality == 0 ? 1.0f : quality});
     if (document.pageSettings().labelSheetName.isEmpty())
         return background;
-    const LabelTemplateHelper &label = document.pageSettings().labelTemplateHelper;
+    const LabelTemplatePointer &printTemplate = document.pageSettings().labelTemplateHelper;
+    const LabelTemplateHelper label = printTemplate ? *printTemplate : LabelTemplateHelper();
     return CodeFormat::format(T::backgroundWithLabelMarkers,
                               {background, CodeFormat::format(T::labelBrandMarker, {label.brand}),
                                CodeFormat::format(T::labelTemplateNumberMarker, {label.templateNumber}),

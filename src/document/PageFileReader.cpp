@@ -80,6 +80,19 @@ void appendKept(QList<PageRecord> &kept, const QList<Pointer> &records, bool dup
     }
 }
 
+// The edition's default template; in an edition that has none but starts on
+// a default sheet, its list's template of that sheet, so that the page keeps
+// the sheet the edition started on.
+LabelTemplatePointer defaultPrintTemplate()
+{
+    if (gDefaultLabelTemplateHelper || gDefaultLabelSheetName.isEmpty())
+        return gDefaultLabelTemplateHelper;
+    for (const LabelTemplatePointer &listed : gPrintTemplateList)
+        if (listed->templateDescription == gDefaultLabelSheetName)
+            return listed;
+    return nullptr;
+}
+
 } // namespace
 
 // A kind of rule in the page head, recognised by how its line begins; a line
@@ -148,8 +161,9 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     }
     const QString text = lines.join(u'\n');
 
-    readCanvasMarkers(text);
+    // The page's sheet first: the canvas is sized from it.
     readPrintTemplate(text);
+    readCanvasMarkers(text);
 
     // The head ends where "</style></head>" starts; the body's first line
     // holds it. The working text's lines are split there, not split again.
@@ -263,18 +277,20 @@ void PageFileReader::readPrintTemplate(const QString &text)
 {
     if (!gPagesCarryLabelTemplate)
         return;
-    LabelTemplateHelper helper;
-    helper.brand = DataCentre::grabMiddleString(kLabelBrandStart, kLabelBrandEnd, text);
-    helper.templateNumber = DataCentre::grabMiddleString(kLabelNumberStart, kLabelNumberEnd, text);
-    helper.templateDescription = DataCentre::grabMiddleString(kLabelDescriptionStart, kLabelDescriptionEnd, text);
-    settings().labelTemplateHelper = helper.templateDescription.isEmpty() ? gDefaultLabelTemplateHelper : helper;
-    settings().labelSheetName = settings().labelTemplateHelper.templateDescription;
+    const QString description = DataCentre::grabMiddleString(kLabelDescriptionStart, kLabelDescriptionEnd, text);
+    settings().labelTemplateHelper =
+        description.isEmpty() ? defaultPrintTemplate()
+                              : makeLabelTemplate(DataCentre::grabMiddleString(kLabelBrandStart, kLabelBrandEnd, text),
+                                                  DataCentre::grabMiddleString(kLabelNumberStart, kLabelNumberEnd, text),
+                                                  description, QString());
+    const LabelTemplatePointer &helper = settings().labelTemplateHelper;
+    settings().labelSheetName = helper ? helper->templateDescription : QString();
     if (settings().labelSheetName.isEmpty())
         return;
     PrintServices &print = PrintServices::current();
     // A sheet the catalogue lacks leaves the print settings as they are.
     if (const LabelHelper *sheet = print.grabLabelHelper(settings().labelSheetName)) {
-        settings().labelTemplateHelper.paperSize = sheet->paperSize;
+        helper->paperSize = sheet->paperSize;
         settings().canvasRotation = print.resetPrintCanvas(*sheet, settings().canvasRotation);
         DocumentWindowServices::current().setCurrentTemplateSelectionValue(&document_);
     }

@@ -36,7 +36,8 @@ struct PageSettings {
     int docSpecificPageWidth = 0;
     int docSpecificPageHeight = 0;
     bool usingBootStrapFlag = false;
-    LabelTemplateHelper labelTemplateHelper;
+    // Null: the page has no print template.
+    LabelTemplatePointer labelTemplateHelper;
     // The label sheet in use: the page's own, else the edition's.
     QString labelSheetName = gDefaultLabelSheetName;
     // The canvas turned a quarter (90 degrees) or not (0).

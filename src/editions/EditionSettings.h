@@ -97,7 +97,7 @@
     X(bool, gHideCropEnlargeCommands)            \
     X(bool, gHideLinkSlideCommand)               \
     X(bool, gHideAutoSlideshowCommand)           \
-    X(QList<LabelTemplateHelper>, gPrintTemplateList)\
+    X(QList<LabelTemplatePointer>, gPrintTemplateList)\
     X(bool, gCardSheetBySegments)                \
     X(QString, gDropboxAppKey)                   \
     X(QString, gDropboxAppSecret)                \
@@ -138,7 +138,7 @@
     X(QStringList, gProfileFieldNames)           \
     X(bool, gProfilePopover)                     \
     X(bool, gPagesCarryLabelTemplate)            \
-    X(LabelTemplateHelper, gDefaultLabelTemplateHelper) \
+    X(LabelTemplatePointer, gDefaultLabelTemplateHelper) \
     X(QString, gDefaultLabelSheetName)           \
     X(bool, gEmailCodeMode)                      \
     X(bool, gHtmlPageTitles)                     \

@@ -1,5 +1,6 @@
 #include "EditionSetup.h"
 
+#include "EditionPrintTemplates.h"
 #include "EditionSettings.h"
 #include "EditionTable.h"
 #include "PrintServices.h"
@@ -133,6 +134,13 @@ void assignServiceCredentials(const EditionProfile &profile)
     gDropboxAppSecret = serviceCredential(profile.dropboxSecretSetting);
 }
 
+void assignPrintTemplates(const EditionRow &row)
+{
+    EditionPrintTemplates::Templates templates = EditionPrintTemplates::forRow(row.row);
+    gPrintTemplateList = std::move(templates.list);
+    gDefaultLabelTemplateHelper = std::move(templates.defaultTemplate);
+}
+
 void applyDefaultLabelSheet(const EditionRow &row)
 {
     if (!row.defaultLabelSheet)
@@ -159,6 +167,7 @@ void EditionSetup::runAppSpecificSetups(const BundleInfo &bundle)
     localiseSampleTexts(profile);
     applyCustomisedCategories(profile);
     assignServiceCredentials(profile);
+    assignPrintTemplates(*profile.row);
     applyDefaultLabelSheet(*profile.row);
 
     gBaseTemplateFileName = QStringLiteral("basetemplate.") + gDocumentExtension;

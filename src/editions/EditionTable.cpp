@@ -2,6 +2,7 @@
 
 #include "EditionRows.h"
 #include "EditionSettings.h"
+#include "PrintTemplateTables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,8 +25,9 @@ constexpr EditionSizes cardSizes(float selectionOutlineWidth)
     return {1500, 30000, 1000, 1000, 200, 1.0f, selectionOutlineWidth, 600, -999, 15, 15, 300, 2, 200};
 }
 
-constexpr const char *kPostCard4x6 = "Post Card - 4\" x 6\"";
-constexpr const char *kEnvelope10 = "Envelope #10 4.125\" x 9.5\"";
+// The e-card and envelope editions start on the first template of their lists.
+constexpr const char *kFirstECard = PrintTemplateTables::kECardTemplates[0].description;
+constexpr const char *kFirstEnvelope = PrintTemplateTables::kEnvelopeTemplates[0].description;
 constexpr const char *kBusinessCard10 = "Business Card - 10 Per Letter Sheet";
 
 constexpr EditionRow kRows[] = {
@@ -127,9 +129,9 @@ constexpr EditionRow kRows[] = {
     {38, "Corvale Business Card Zezuvavi", "corvalebusinesscard", "YestinVornet", "zephyl", "yestincards_templates",
      "New Business Card Project", "1", {"blank/Blank.zephyl"}, nullptr, cardSizes(3.0f), kBusinessCard10},
     {39, "Corvale eCard Templates", "corvaleecard", "YestinVornet", "zephyl", "ecard_templates",
-     "New Business Card Project", "1", {"blank/Blank.zephyl"}, nullptr, cardSizes(2.0f), kPostCard4x6},
+     "New Business Card Project", "1", {"blank/Blank.zephyl"}, nullptr, cardSizes(2.0f), kFirstECard},
     {40, "Corvale Envelope Zezuvavi", "corvaleenvelope", "YestinVornet", "zephyl", "envelope_templates",
-     "New Project", "1", {"blank/Blank.zephyl"}, nullptr, cardSizes(3.0f), kEnvelope10},
+     "New Project", "1", {"blank/Blank.zephyl"}, nullptr, cardSizes(3.0f), kFirstEnvelope},
     {41, nullptr, nullptr, nullptr, "vorezevu", nullptr,
      nullptr, nullptr, {"blank/Blank.vorezevu"}, nullptr,
      {1500, 5000, 500, 500, 200, 1.0f, 4.0f, 600, -999, 15, 15, 200, 1, 200}, nullptr},

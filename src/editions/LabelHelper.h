@@ -18,6 +18,8 @@ struct LabelHelper {
     float printSheetBottomMarginInch = 0;
     float printSheetLeftMarginInch = 0;
     float printSheetRightMarginInch = 0;
+    // "Post Card", "Business Card", "Label", "Cards", "Flyer" or "Envelope".
+    QString printObjectType;
     float canvasPixelFactor = 0; // points per inch
     int rotateDegree = 0;        // 0 or 90
     QString paperSize;

@@ -2,6 +2,7 @@
 
 #include "CustomFont.h"
 #include "EditionSettings.h"
+#include "LabelHelper.h"
 #include "QuibFileHelper.h"
 #include "ShapeSelectionView.h"
 
@@ -28,6 +29,27 @@
     X(QString, gDistributionChannel)         \
     X(float, gPrintScaleDivisor)             \
     X(float, gPrintPixelsPerInch)            \
+    /* the label-sheet catalogue, built once at start-up */ \
+    X(QList<LabelHelper>, gLabelSheetCatalogue) \
+    /* the sheet in use, which printing reads for whichever page it prints */ \
+    X(int, gPrintRowsPerSheet)               \
+    X(int, gPrintColumnsPerSheet)            \
+    X(float, gPrintLabelWidthInch)           \
+    X(float, gPrintLabelHeightInch)          \
+    X(float, gPrintColumnSpacingInch)        \
+    X(float, gPrintRowSpacingInch)           \
+    X(float, gPrintTopMarginInch)            \
+    X(float, gPrintBottomMarginInch)         \
+    X(float, gPrintLeftMarginInch)           \
+    X(float, gPrintRightMarginInch)          \
+    X(float, gLabelSheetContentWidth)        \
+    X(float, gLabelSheetContentHeight)       \
+    /* the bleed switch and the print settings, kept for every page until the run ends */ \
+    X(bool, gPrintBleed)                     \
+    X(int, gPrintStartRow)                   \
+    X(int, gPrintStartColumn)                \
+    X(int, gPrintTopOffset)                  \
+    X(int, gPrintLeftOffset)                 \
     /* palettes and fonts, read once and offered in every window */ \
     X(QList<ShapeSelectionView>, gDefaultTextBoxPalette) \
     X(QList<ShapeSelectionView>, gDefaultShapePalette)   \

@@ -39,7 +39,11 @@ EditorToolbar::EditorToolbar(const EditionToolbars::Row &row, const PrintTemplat
             if (row.printTemplates) {
                 QComboBox *popUp = popUps.popUp(*row.printTemplates);
                 popUp->setToolTip(localized(item.label));
-                addWidget(popUp)->setObjectName(QString::fromLatin1(item.identifier));
+                QAction *shown = addWidget(popUp);
+                shown->setObjectName(QString::fromLatin1(item.identifier));
+                // Made hidden with the others, which hides its item too;
+                // the toolbar's own shows.
+                shown->setVisible(true);
             }
             break;
         }

@@ -15,7 +15,7 @@ constexpr const char *kHandlers[PrintTemplatePopUps::FamilyCount] = {
 
 } // namespace
 
-PrintTemplatePopUps::PrintTemplatePopUps(QWidget *window)
+PrintTemplatePopUps::PrintTemplatePopUps(QWidget *window) : window_(window)
 {
     for (int i = 0; i < FamilyCount; ++i) {
         auto *popUp = new QComboBox(window);
@@ -28,15 +28,43 @@ PrintTemplatePopUps::PrintTemplatePopUps(QWidget *window)
 
 QComboBox *PrintTemplatePopUps::popUp(Family family) const { return popUps_[size_t(family)]; }
 
-void PrintTemplatePopUps::fill(const QList<LabelTemplateHelper> &templates)
+QComboBox *PrintTemplatePopUps::addMirror(Family family, QWidget *parent)
+{
+    QComboBox *own = popUp(family);
+    auto *mirror = new QComboBox(parent);
+    for (int i = 0; i < own->count(); ++i)
+        mirror->addItem(own->itemText(i));
+    mirror->setCurrentIndex(own->currentIndex());
+    QObject::connect(mirror, &QComboBox::activated, own, [this, own, family](int index) {
+        own->setCurrentIndex(index);
+        ActionInvocation::sendAction(window_, kHandlers[int(family)]);
+    });
+    mirrors_.removeIf([](const QPointer<QComboBox> &gone) { return !gone; });
+    mirrors_.append(mirror);
+    return mirror;
+}
+
+void PrintTemplatePopUps::fill(const QList<LabelTemplatePointer> &templates)
 {
     for (const QPointer<QComboBox> &popUp : popUps_) {
         if (!popUp)
             continue;
         popUp->clear();
-        for (const LabelTemplateHelper &helper : templates)
-            popUp->addItem(titleForTemplate(helper));
+        for (const LabelTemplatePointer &helper : templates)
+            popUp->addItem(titleForTemplate(*helper));
     }
+}
+
+void PrintTemplatePopUps::selectTitle(const QString &title)
+{
+    const auto select = [&title](QComboBox *popUp) {
+        if (popUp && popUp->findText(title) >= 0)
+            popUp->setCurrentIndex(popUp->findText(title));
+    };
+    for (const QPointer<QComboBox> &popUp : popUps_)
+        select(popUp);
+    for (const QPointer<QComboBox> &mirror : mirrors_)
+        select(mirror);
 }
 
 QString PrintTemplatePopUps::titleForTemplate(const LabelTemplateHelper &helper)

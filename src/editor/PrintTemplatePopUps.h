@@ -26,12 +26,20 @@ public:
     explicit PrintTemplatePopUps(QWidget *window);
 
     QComboBox *popUp(Family family) const;
+    // A second pop-up of the family with the same items and selection, in
+    // another view (the print layout sheet): choosing in it chooses in the
+    // family's own pop-up, and selections reach it too.
+    QComboBox *addMirror(Family family, QWidget *parent);
 
     // Empties every pop-up, then adds one item per template, in list order.
-    void fill(const QList<LabelTemplateHelper> &templates);
+    void fill(const QList<LabelTemplatePointer> &templates);
+    // Selects the item of that title in every pop-up that has one.
+    void selectTitle(const QString &title);
     // Brand, number and description, joined by blanks and trimmed.
     static QString titleForTemplate(const LabelTemplateHelper &helper);
 
 private:
+    QPointer<QWidget> window_;
     std::array<QPointer<QComboBox>, FamilyCount> popUps_;
+    QList<QPointer<QComboBox>> mirrors_;
 };

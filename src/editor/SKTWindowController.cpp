@@ -13,6 +13,7 @@
 #include "EditorWindowLayout.h"
 #include "FloatWindowController.h"
 #include "FormatIconView.h"
+#include "HiddenWindow.h"
 #include "ImageMasks.h"
 #include "InsertPickers.h"
 #include "LayerListView.h"
@@ -21,6 +22,8 @@
 #include "PageListingClipView.h"
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
+#include "PrintLayoutSheet.h"
+#include "PrintTemplateCommands.h"
 #include "PrintTemplatePopUps.h"
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
@@ -53,6 +56,7 @@
 #include "platform/SharingService.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
+#include "print/PrintSettingsWindowController.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/DocumentSharing.h"
 #include "publish/PagePublisher.h"
@@ -193,22 +197,6 @@ QString initialRulerUnits()
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
-// Keeps a window invisible for as long as it lives, however the scope ends.
-class HiddenWindow {
-public:
-    explicit HiddenWindow(QWidget *window) : window_(window) { window_->setWindowOpacity(0.0); }
-    ~HiddenWindow()
-    {
-        if (window_)
-            window_->setWindowOpacity(1.0);
-    }
-    HiddenWindow(const HiddenWindow &) = delete;
-    HiddenWindow &operator=(const HiddenWindow &) = delete;
-
-private:
-    QPointer<QWidget> window_;
-};
-
 // The submenu of that name below the items, at any depth; null when none.
 QMenu *menuBarSubmenu(const QList<QAction *> &items, const QString &name)
 {
@@ -240,6 +228,8 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     setCentralWidget(layout_->splitView());
     connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
     printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
+    printTemplateCommands_ = std::make_unique<PrintTemplateCommands>(*this);
+    printLayoutSheet_ = std::make_unique<PrintLayoutSheet>(*this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
     connectionSettings_ = new ConnectionSettingsController(this);
     setDocument(document);
@@ -1209,6 +1199,74 @@ void SKTWindowController::adjustPageSize()
         settings.canvasRotation = PrintServices::current().resetPrintCanvas(*sheet, settings.canvasRotation);
     setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
 }
+
+void SKTWindowController::templateSelectionUpdated()
+{
+    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Label);
+}
+
+void SKTWindowController::flyerTemplateSelectionUpdated()
+{
+    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Flyer);
+}
+
+void SKTWindowController::manualTemplateSelectionUpdated()
+{
+    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Manual);
+}
+
+void SKTWindowController::foldingCardTemplateSelectionUpdated()
+{
+    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::FoldingCard);
+}
+
+void SKTWindowController::yestinCardTemplateSelectionUpdated()
+{
+    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::BusinessCard);
+}
+
+void SKTWindowController::yestinEcardTemplateSelectionUpdated()
+{
+    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::ECard);
+}
+
+void SKTWindowController::corvaleEnvelopeTemplateSelectionUpdated()
+{
+    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Envelope);
+}
+
+void SKTWindowController::setCurrentTemplateSelectionValue() { printTemplateCommands_->setCurrentTemplateSelectionValue(); }
+
+void SKTWindowController::setCurrentTemplateSelectionValue(SKTDocument *document)
+{
+    if (document == document_)
+        printTemplateCommands_->setCurrentTemplateSelectionValue();
+}
+
+void SKTWindowController::callRefreshTabs() { printTemplateCommands_->callRefreshTabs(); }
+
+void SKTWindowController::launchPrintSettings()
+{
+    if (!printSettingsWindowController_) {
+        printSettingsWindowController_ = new PrintSettingsWindowController(this);
+        printSettingsWindowController_->adjustSize();
+        printSettingsWindowController_->move(geometry().center() - printSettingsWindowController_->rect().center());
+    }
+    printSettingsWindowController_->launchPrintSettings();
+}
+
+PrintSettingsWindowController *SKTWindowController::printSettingsWindowController() const
+{
+    return printSettingsWindowController_;
+}
+
+void SKTWindowController::setupPrintLayoutView()
+{
+    beginFloatSheet(printLayoutSheet_->setupPrintLayoutView());
+    setCurrentTemplateSelectionValue();
+}
+
+void SKTWindowController::customizeBleedSettings() { printLayoutSheet_->customizeBleedSettings(); }
 
 void SKTWindowController::rotateCanvas(int degrees)
 {

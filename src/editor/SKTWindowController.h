@@ -34,6 +34,9 @@ class FlippedNSView;
 class GraphicSelection;
 class ListingIconView;
 class PageList;
+class PrintLayoutSheet;
+class PrintSettingsWindowController;
+class PrintTemplateCommands;
 class PrintTemplatePopUps;
 class QuibNSButton;
 class QLineEdit;
@@ -90,6 +93,7 @@ public:
     EditorWindowLayout *windowLayout() const { return layout_; }
     EditorToolbar *toolbar() const { return toolbar_; }
     PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
+    PrintTemplateCommands &printTemplateCommands() const { return *printTemplateCommands_; }
     EditorInspector &inspector() const { return *inspector_; }
     // The window's one shared popover (quibPopOver).
     SharedPopover &sharedPopover() { return quibPopOver_; }
@@ -355,6 +359,27 @@ public:
     Q_INVOKABLE void rotateCanvas90Right() { rotateCanvas(90); }
     Q_INVOKABLE void rotateCanvas0() { rotateCanvas(0); }
     SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
+    // --- Print templates (PrintTemplateCommands) ------------------------------
+    // The handlers of the seven template pop-ups, one per family of print
+    // editions.
+    Q_INVOKABLE void templateSelectionUpdated();
+    Q_INVOKABLE void flyerTemplateSelectionUpdated();
+    Q_INVOKABLE void manualTemplateSelectionUpdated();
+    Q_INVOKABLE void foldingCardTemplateSelectionUpdated();
+    Q_INVOKABLE void yestinCardTemplateSelectionUpdated();
+    Q_INVOKABLE void yestinEcardTemplateSelectionUpdated();
+    Q_INVOKABLE void corvaleEnvelopeTemplateSelectionUpdated();
+    // The open page's template on the canvas values and in the pop-ups.
+    Q_INVOKABLE void setCurrentTemplateSelectionValue();
+    // Every page of the site takes the open page's template.
+    Q_INVOKABLE void callRefreshTabs();
+    // The print settings window (start slot and offsets), made on first use.
+    Q_INVOKABLE void launchPrintSettings();
+    PrintSettingsWindowController *printSettingsWindowController() const;
+    // The print layout sheet of the card editions, with the bleed switch.
+    Q_INVOKABLE void setupPrintLayoutView();
+    Q_INVOKABLE void customizeBleedSettings();
+    PrintLayoutSheet &printLayoutSheet() const { return *printLayoutSheet_; }
     SegmentedControl *numOfCardsPerSheetSegmentedControl() const { return numOfCardsPerSheetSegmentedControl_; }
 
     // --- Image masks ---------------------------------------------------------
@@ -501,6 +526,7 @@ public:
     void refreshPageBackgroundColor(SKTDocument *document) override;
     void setConfirmedCanvasSize(SKTDocument *document, int width, int height) override;
     void adjustCanvasSizeType(SKTDocument *document) override;
+    void setCurrentTemplateSelectionValue(SKTDocument *document) override;
     bool showAddFormObjects(const SKTDocument *document) const override;
 
     // --- What the canvas asks of the window --------------------------------
@@ -567,6 +593,9 @@ private:
     EditorWindowLayout *layout_ = nullptr;
     EditorToolbar *toolbar_ = nullptr;
     std::unique_ptr<PrintTemplatePopUps> printTemplatePopUps_;
+    std::unique_ptr<PrintTemplateCommands> printTemplateCommands_;
+    std::unique_ptr<PrintLayoutSheet> printLayoutSheet_;
+    QPointer<PrintSettingsWindowController> printSettingsWindowController_;
     std::unique_ptr<EditorInspector> inspector_;
     std::unique_ptr<EditorMenus> menus_;
     ConnectionSettingsController *connectionSettings_;

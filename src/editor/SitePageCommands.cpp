@@ -288,7 +288,7 @@ bool SitePageCommands::openSitePage(const QString &documentName)
         return false;
     // The print template of the page left, before listing the site reads
     // that page again.
-    const LabelTemplateHelper kept = document->pageSettings().labelTemplateHelper;
+    const LabelTemplatePointer kept = document->pageSettings().labelTemplateHelper;
     window_.refreshWebsite();
     QuibNSButton *button = window_.grabQuibButtonWithPageName(documentName);
     if (!button) {
@@ -297,9 +297,9 @@ bool SitePageCommands::openSitePage(const QString &documentName)
     }
     if (window_.switchToPage(button) != SKTWindowController::PageSwitch::Switched)
         return false;
-    if (gPagesCarryLabelTemplate) {
+    if (gPagesCarryLabelTemplate && kept) {
         document->pageSettings().labelTemplateHelper = kept;
-        if (const LabelHelper *sheet = PrintServices::current().grabLabelHelper(kept.templateDescription))
+        if (const LabelHelper *sheet = PrintServices::current().grabLabelHelper(kept->templateDescription))
             document->pageSettings().canvasRotation =
                 PrintServices::current().resetPrintCanvas(*sheet, document->pageSettings().canvasRotation);
     }

@@ -37,7 +37,8 @@ const QSet<QString> kDesignerHidden{
     "importMultiplePagesMenuItem",  "exportAllToPDFMenuItem",          "imageSettingsMenuItem",
     "senderSMTPSettingsMenuItem",   "shareMenuItem",                   "addNewDirectlyFromTemplateMenuItem",
     "publishMailMenuItem",          "configureSectionGridMenuItem",    "editInBraskREDMenuItem",
-    "editInTarnelMenuItem",         "iOSEditionMenuItem",              "removeBackgroundPatternMenuItem"};
+    "editInTarnelMenuItem",         "iOSEditionMenuItem",              "removeBackgroundPatternMenuItem",
+    "printSettingsMenuItem",        "printLayoutMenuItem"};
 
 // Every outlet of the table and the bar items of the shared menus.
 QStringList allOutlets()
@@ -181,7 +182,30 @@ TEST_F(ApplicationMenusTest, ItemsOfNoTableGoWithTheirNeighbours)
     EXPECT_TRUE(hiddenItems(*menusFor("HTML Quib Pro")).intersect({"mobileWebPreviewMenuItem", "imageMaskMenuItem"}).isEmpty());
 }
 
-// The web-site designer hides exactly its 34 items and names its three open
+// The print editions offer the print settings; the Corvale cards, e-cards
+// and envelopes also the print layout with the bleed switch.
+TEST_F(ApplicationMenusTest, PrintEditionsOfferPrintSettingsAndTheCardsThePrintLayout)
+{
+    const struct {
+        const char *edition;
+        bool layout;
+    } editions[] = {{"Dunmere Pro", false},
+                    {"Vornet Quandle", false},
+                    {"Kestrane Label Maker", false},
+                    {"Kestrane Flyer Maker Pro", false},
+                    {"Kestrane Greeting Card Zezuvavi", false},
+                    {"Kestrane PDF Author", false},
+                    {"Corvale Business Card Zezuvavi", true},
+                    {"Corvale eCard Templates", true},
+                    {"Corvale Envelope Zezuvavi", true}};
+    for (const auto &e : editions) {
+        const QSet<QString> hidden = hiddenItems(*menusFor(e.edition));
+        EXPECT_FALSE(hidden.contains("printSettingsMenuItem")) << e.edition;
+        EXPECT_EQ(!hidden.contains("printLayoutMenuItem"), e.layout) << e.edition;
+    }
+}
+
+// The web-site designer hides exactly the items listed and names its three open
 // items; the lower-case name, like a name of no body, hides only the
 // mobile-edition notice, and the tutorials without an address.
 TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
@@ -197,7 +221,7 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")),
               (QSet<QString>{"iOSEditionMenuItem", "videoTutorialMenuItem"}));
     EXPECT_FALSE(menusFor("Tarnel", "")->item("videoTutorialMenuItem")->isVisible());
-    EXPECT_EQ(kDesignerHidden.size(), 36);
+    EXPECT_EQ(kDesignerHidden.size(), 38);
 }
 
 // A body points items at other actions along the responder chain.

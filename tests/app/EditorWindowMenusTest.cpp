@@ -381,7 +381,7 @@ TEST_F(EditorWindowMenusTest, SourceCodeShowsThePagesDesignForm)
     launch("Kestrane Label Maker");
     SKTWindowController *window = openNewPage();
     window->document()->pageSettings().labelSheetName = QStringLiteral("Address Labels");
-    window->document()->pageSettings().labelTemplateHelper = {"Avery", "5160", "Address Labels", "Letter"};
+    window->document()->pageSettings().labelTemplateHelper = makeLabelTemplate("Avery", "5160", "Address Labels", "Letter");
 
     // The label editions hide the item; it still answers.
     delegate->menus().item("sourcecodeMenuItem")->trigger();

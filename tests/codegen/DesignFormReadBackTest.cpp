@@ -39,7 +39,7 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
     written.docSpecificFixedCanvasFlag = 1;
     written.docSpecificPageWidth = 612;
     written.docSpecificPageHeight = 792;
-    written.labelTemplateHelper = {"Avery", "5160", "Address Labels", QString()};
+    written.labelTemplateHelper = makeLabelTemplate("Avery", "5160", "Address Labels", QString());
     auto line = std::make_shared<SKTLine>();
     line->setBeginPoint({10, 10});
     line->setEndPoint({1500, 10});
@@ -63,8 +63,9 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
     EXPECT_EQ(read.docSpecificFixedCanvasFlag, 1);
     EXPECT_EQ(read.docSpecificPageWidth, 612);
     EXPECT_EQ(read.docSpecificPageHeight, 792);
-    EXPECT_EQ(read.labelTemplateHelper.brand, "Avery");
-    EXPECT_EQ(read.labelTemplateHelper.templateNumber, "5160");
+    ASSERT_TRUE(read.labelTemplateHelper);
+    EXPECT_EQ(read.labelTemplateHelper->brand, "Avery");
+    EXPECT_EQ(read.labelTemplateHelper->templateNumber, "5160");
     EXPECT_EQ(read.labelSheetName, "Address Labels");
     EXPECT_EQ(read.mailCanvasSizeType, "Extra Wide");
     // Every design form links Bootstrap's style sheet, so boxes keep their

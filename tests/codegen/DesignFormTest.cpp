@@ -125,7 +125,7 @@ TEST(DesignForm, MarkerLinesKeepTheirPlaces)
         {"label sheet",
          [](SKTDocument &document) {
              document.pageSettings().labelSheetName = QStringLiteral("Address Labels");
-             document.pageSettings().labelTemplateHelper = {"Avery", "5160", "Address Labels", "Letter"};
+             document.pageSettings().labelTemplateHelper = makeLabelTemplate("Avery", "5160", "Address Labels", "Letter");
          },
          "BACKGROUNDIMAGEEND-->\n",
          "BACKGROUNDIMAGEEND-->\n//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"

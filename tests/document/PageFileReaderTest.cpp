@@ -34,7 +34,8 @@ public:
 
 class PrintFake : public PrintServices {
 public:
-    LabelHelper sheet{.printDescription = QStringLiteral("Avery 5160"), .paperSize = QStringLiteral("Letter")};
+    LabelHelper sheet{
+        .printDescription = QStringLiteral("Avery 5160"), .printObjectType = {}, .paperSize = QStringLiteral("Letter")};
     QStringList resets;
     const LabelHelper *grabLabelHelper(const QString &description) override
     {
@@ -505,21 +506,38 @@ TEST_F(PageFileReaderTest, PrintEditionsTakeThePrintTemplateFromThePage)
     PrintFake print;
     ScopedSeam<PrintServices> printSeam(&print);
     gPagesCarryLabelTemplate = true;
-    gDefaultLabelTemplateHelper = {QStringLiteral("Brand"), QStringLiteral("1"), QStringLiteral("Default sheet"), {}};
+    gDefaultLabelTemplateHelper = makeLabelTemplate("Brand", "1", "Default sheet", {});
     const QString labels = QStringLiteral("//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
                                           "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
                                           "//====LABEL_TEMPLATEDESCRIPTION_START==Avery 5160==LABEL_TEMPLATEDESCRIPTION_END");
     read(page({}, {}, labels));
-    EXPECT_EQ(document.pageSettings().labelTemplateHelper,
+    ASSERT_TRUE(document.pageSettings().labelTemplateHelper);
+    EXPECT_EQ(*document.pageSettings().labelTemplateHelper,
               (LabelTemplateHelper{"Avery", "5160", "Avery 5160", "Letter"}));
     EXPECT_EQ(document.pageSettings().labelSheetName, QStringLiteral("Avery 5160"));
     EXPECT_EQ(print.resets, QStringList{QStringLiteral("Avery 5160")});
     EXPECT_EQ(window.templateSelections, 1);
 
     read(page({}));
-    EXPECT_EQ(document.pageSettings().labelTemplateHelper, gDefaultLabelTemplateHelper);
+    EXPECT_EQ(document.pageSettings().labelTemplateHelper, gDefaultLabelTemplateHelper) << "the edition's own object";
     EXPECT_EQ(document.pageSettings().labelSheetName, QStringLiteral("Default sheet"));
     EXPECT_EQ(print.resets.size(), 1);
+}
+
+// An edition that starts on a sheet without a default template: a page of
+// no template keeps that sheet, by the list's own template of it.
+TEST_F(PageFileReaderTest, APageWithoutATemplateKeepsTheEditionsDefaultSheet)
+{
+    PrintFake print;
+    ScopedSeam<PrintServices> printSeam(&print);
+    gPagesCarryLabelTemplate = true;
+    gDefaultLabelSheetName = QStringLiteral("Avery 5160");
+    gPrintTemplateList = {makeLabelTemplate("", "", "Other", "A4"), makeLabelTemplate("", "", "Avery 5160", "A4")};
+    read(page({}));
+    EXPECT_EQ(document.pageSettings().labelTemplateHelper, gPrintTemplateList.at(1));
+    EXPECT_EQ(document.pageSettings().labelSheetName, QStringLiteral("Avery 5160"));
+    EXPECT_EQ(gPrintTemplateList.at(1)->paperSize, QStringLiteral("Letter")) << "the sheet's paper shows in the list";
+    EXPECT_EQ(print.resets, QStringList{QStringLiteral("Avery 5160")});
 }
 
 } // namespace

@@ -71,9 +71,8 @@ struct RowFields {
     bool tutorials, rateLink, userGuide;
 };
 
-// Rows 17 and 38 have print templates of their own, still to come: their
-// template lists stay empty, and row 38's default sheet is not in the (empty)
-// label catalogue, so its own canvas sizes stand.
+// Without print services the label catalogue is empty: row 38's default
+// sheet is not found, so its own canvas sizes stand.
 const RowFields kRowFields[] = {
     {1, "Quib", "vorezevu", "templates", "New Website", "page", {"GettingStarted.vorezevu", "index.vorezevu"},
      1500, 30000, 1000, 1000, 200, 1.0f, 2.0f, 600, 15, 15, 200, 1, 200, 544, "Poiret One", 0, 0, "", true, true, true},
@@ -123,7 +122,9 @@ TEST_F(EditionSetupTest, RowsGiveTheFieldsOfTheTable)
         EXPECT_EQ(gSectionWidth, expected.sectionWidth);
         EXPECT_EQ(gSectionHeight, expected.sectionWidth ? 300 : 0);
         EXPECT_EQ(gDefaultLabelSheetName, QString::fromUtf8(expected.labelSheet));
-        EXPECT_TRUE(gPrintTemplateList.isEmpty());
+        // The label maker's list is the bundle's template file; the business
+        // cards' is built in.
+        EXPECT_EQ(gPrintTemplateList.size(), expected.row == 17 ? 49 : expected.row == 38 ? 10 : 0);
         EXPECT_EQ(gProductWebsiteUrl.isEmpty(), expected.row == EditionTable::kDefaultRow);
         EXPECT_FALSE(gSupportEmailAddress.isEmpty());
         EXPECT_EQ(!gVideoTutorialsUrl.isEmpty(), expected.tutorials);
@@ -229,6 +230,25 @@ struct EditionRecord {
 #undef QUIB_RECORD_FIELD
 };
 
+// Settings compare by value; print templates are shared objects, compared
+// by what they hold.
+template <typename T>
+bool sameSetting(const T &first, const T &second)
+{
+    return first == second;
+}
+
+bool sameSetting(const LabelTemplatePointer &first, const LabelTemplatePointer &second)
+{
+    return first == second || (first && second && *first == *second);
+}
+
+bool sameSetting(const QList<LabelTemplatePointer> &first, const QList<LabelTemplatePointer> &second)
+{
+    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                      [](const LabelTemplatePointer &a, const LabelTemplatePointer &b) { return sameSetting(a, b); });
+}
+
 TEST_F(EditionSetupTest, LaunchingTwiceGivesIdenticalSettings)
 {
     for (int row = EditionTable::kFirstRow; row <= EditionTable::kDefaultRow; ++row) {
@@ -236,7 +256,7 @@ TEST_F(EditionSetupTest, LaunchingTwiceGivesIdenticalSettings)
         const EditionRecord first;
         relaunchRow(row);
         const EditionRecord second;
-#define QUIB_COMPARE_FIELD(type, name) EXPECT_TRUE(first.name == second.name) << #name << " in row " << row;
+#define QUIB_COMPARE_FIELD(type, name) EXPECT_TRUE(sameSetting(first.name, second.name)) << #name << " in row " << row;
         QUIB_EDITION_SETTINGS(QUIB_COMPARE_FIELD)
 #undef QUIB_COMPARE_FIELD
     }

@@ -124,8 +124,8 @@ TEST_F(EditorWindowTest, ToolbarItemsSendTheirActions)
 TEST_F(EditorWindowTest, PrintTemplatePopUpsListTheEditionsTemplates)
 {
     gAppDisplayName = "Kestrane Label Maker";
-    gPrintTemplateList = {{"Avery", "5160", "Label - 30 Per Letter Sheet", "Letter"},
-                          {"", "", "Post Card - 4\" x 6\"\t", "Letter"}};
+    gPrintTemplateList = {makeLabelTemplate("Avery", "5160", "Label - 30 Per Letter Sheet", "Letter"),
+                          makeLabelTemplate("", "", "Post Card - 4\" x 6\"\t", "Letter")};
     PrintingWindow window(&document);
     for (int family = 0; family < PrintTemplatePopUps::FamilyCount; ++family) {
         QComboBox *popUp = window.printTemplatePopUps().popUp(PrintTemplatePopUps::Family(family));
@@ -135,6 +135,8 @@ TEST_F(EditorWindowTest, PrintTemplatePopUpsListTheEditionsTemplates)
     }
     QComboBox *labels = window.printTemplatePopUps().popUp(PrintTemplatePopUps::Family::Label);
     EXPECT_EQ(labels->parentWidget(), window.toolbar());
+    ASSERT_NE(window.toolbar()->item("PrintTemplate"), nullptr);
+    EXPECT_TRUE(window.toolbar()->item("PrintTemplate")->isVisible()) << "the toolbar's own pop-up shows";
     EXPECT_FALSE(window.printTemplatePopUps().popUp(PrintTemplatePopUps::Family::Flyer)->isVisibleTo(&window));
 
     labels->setCurrentIndex(1);

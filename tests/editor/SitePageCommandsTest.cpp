@@ -364,7 +364,7 @@ TEST_F(SitePageCommandsTest, ALabelPageKeepsItsSheetAndAnEmptyOneGetsTheAddressP
     gPagesCarryLabelTemplate = true;
     OneSheetCatalogue catalogue;
     ScopedSeam<PrintServices> catalogueSeam(&catalogue);
-    const LabelTemplateHelper sheet{"Avery", "5160", "Avery 5160", "Letter"};
+    const LabelTemplatePointer sheet = makeLabelTemplate("Avery", "5160", "Avery 5160", "Letter");
     document.pageSettings().labelTemplateHelper = sheet;
 
     window->directlyAddBlankPage();

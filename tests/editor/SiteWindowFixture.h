@@ -25,8 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A page document that saves as the page saver does: the page's design
 // form into its page file in the site's temporary folder, packed into its
@@ -39,8 +41,8 @@ public:
         saved << QFileInfo(fileURL()).fileName();
         const QWidget *window = QApplication::activeWindow();
         opacities << (windowShown ? windowShown->windowOpacity() : (window ? window->windowOpacity() : -1));
-        if (failingSaves > 0) {
-            --failingSaves;
+        if (failingSaves > 0 || saved.last() == failingPage) {
+            failingSaves = std::max(0, failingSaves - 1);
             completion(false);
             return;
         }
@@ -55,6 +57,8 @@ public:
     QStringList saved;
     QList<double> opacities;
     int failingSaves = 0;
+    // Every save of the page of this name fails.
+    QString failingPage;
     QPointer<QWidget> windowShown;
 };
 
@@ -125,16 +129,22 @@ protected:
     {
         return window->grabQuibButtonWithPageName(documentName);
     }
-    // The page title stored in the page document on disk.
-    QString titleOnDisk(const QString &documentName) const
+    // The page file stored in the page document on disk; none when the
+    // document holds none or several.
+    std::optional<QString> pageTextOnDisk(const QString &documentName) const
     {
         QTemporaryDir unpacked;
         EXPECT_TRUE(PackageArchive::unzipDocument(fixture.pagePath(documentName), unpacked.path()));
         const QStringList pageFiles = QDir(unpacked.path()).entryList({"*.html", "*.php"}, QDir::Files);
         if (pageFiles.size() != 1)
-            return QStringLiteral("<no page file>");
-        return DataCentre::grabPageTitle(
-            PageTextCodec::readFile(QDir(unpacked.path()).filePath(pageFiles.first())).value_or(QString()));
+            return std::nullopt;
+        return PageTextCodec::readFile(QDir(unpacked.path()).filePath(pageFiles.first())).value_or(QString());
+    }
+    // The page title stored in the page document on disk.
+    QString titleOnDisk(const QString &documentName) const
+    {
+        const std::optional<QString> text = pageTextOnDisk(documentName);
+        return text ? DataCentre::grabPageTitle(*text) : QStringLiteral("<no page file>");
     }
 
     QTemporaryDir working;

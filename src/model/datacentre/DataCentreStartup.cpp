@@ -153,13 +153,15 @@ void DataCentre::initializeData(const BundleInfo &bundle)
 {
     // Fonts first: the edition and the palettes name them.
     loadCustomFont();
+    // The print constants before the edition: its default sheet's block of
+    // labels is measured in print points.
+    gPrintScaleDivisor = kPrintScaleDivisor;
+    gPrintPixelsPerInch = kPrintPixelsPerInch;
     EditionSetup::runAppSpecificSetups(bundle);
     storeImageDefaults();
     buildDefaultPalettes();
     gDistributionChannel = kBuildChannel;
     makeWorkingFolder();
-    gPrintScaleDivisor = kPrintScaleDivisor;
-    gPrintPixelsPerInch = kPrintPixelsPerInch;
     gZoomFactorList = zoomFactorLabels();
 }
 

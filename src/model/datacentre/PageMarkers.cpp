@@ -1,5 +1,6 @@
 #include "PageMarkers.h"
 
+#include "platform/BlankTrim.h"
 #include "platform/TextForms.h"
 
 #include <algorithm>
@@ -69,17 +70,7 @@ QStringList PageMarkers::scannedLines(const QStringList &lines)
     return result;
 }
 
-QString PageMarkers::trimmedOfBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (first < last && isBlank(text.at(first)))
-        ++first;
-    while (last > first && isBlank(text.at(last - 1)))
-        --last;
-    return text.sliced(first, last - first);
-}
+QString PageMarkers::trimmedOfBlanks(const QString &text) { return BlankTrim::trimmed(text); }
 
 std::optional<QString> PageMarkers::lineValue(const QString &line, QLatin1String marker, int closingLength)
 {
