@@ -4,6 +4,7 @@
 
 #include "model/core/InspectorServices.h"
 
+class InspectorControls;
 class QWidget;
 
 // The formatting inspector of one editor window, as the window drives it:
@@ -39,4 +40,6 @@ public:
     virtual void markTextFields(TextMark /*mark*/) {}
     // The Format panel's margin and padding level pop-ups.
     virtual MarginLevelControls marginLevelControls() const { return {}; }
+    // The controls the window's formatting actions read; none without them.
+    virtual InspectorControls *formatControls() { return nullptr; }
 };

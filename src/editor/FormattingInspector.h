@@ -37,6 +37,7 @@ public:
     void showLayers() override;
     void reclaim(QWidget &view) override { controls_.reclaim(&view); }
     MarginLevelControls marginLevelControls() const override;
+    InspectorControls *formatControls() override { return &controls_; }
     void markTextFields(TextMark mark) override;
 
     void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
