@@ -82,6 +82,8 @@ TEST_F(FormattingActionsSaveTest, TheInspectorsEffectsAndFontsRestyleTheSelectio
     QTest::keyClick(controls.fontSizeTextbox, Qt::Key_Return);
     click(controls.textAlignmentSegmentedControl, 2);
     click(controls.borderSegmentedControl, 1);
+    const float spacingBefore = text->lineSpacing();
+    const float cellSpacingBefore = table->cellHelperArray().first()->lineSpacing();
     slide(controls.lineSpacingSlider, 1.5);
     EXPECT_EQ(undo.count(), stepsBefore + 6) << "one undo step each";
 
@@ -99,9 +101,9 @@ TEST_F(FormattingActionsSaveTest, TheInspectorsEffectsAndFontsRestyleTheSelectio
     }
 
     ASSERT_TRUE(choose(window, {"Edit", "Undo Change of Line Spacing"}));
-    EXPECT_NEAR(text->lineSpacing(), 0, 0.01);
+    EXPECT_FLOAT_EQ(text->lineSpacing(), spacingBefore);
     for (const myTextViewPointer &cell : table->cellHelperArray())
-        EXPECT_LT(cell->lineSpacing(), 1.4f) << "undo brings the cells back";
+        EXPECT_FLOAT_EQ(cell->lineSpacing(), cellSpacingBefore) << "undo brings the cells back";
 
     const QString package = saveAs(window, QStringLiteral("styled.vorezevu"));
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
