@@ -2,6 +2,7 @@
 
 #include "MarginLevelControls.h"
 
+class InspectorControls;
 class QWidget;
 
 // The formatting inspector of one editor window, as the window drives it:
@@ -38,4 +39,6 @@ public:
     virtual MarginLevelControls marginLevelControls() const { return {}; }
     // The Alignment control's selected segment (0, "Auto", without one).
     virtual int responsiveAlignmentSegment() const { return 0; }
+    // The controls the window's formatting actions read; none without them.
+    virtual InspectorControls *formatControls() { return nullptr; }
 };

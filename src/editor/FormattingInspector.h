@@ -38,6 +38,7 @@ public:
     void reclaim(QWidget &view) override { controls_.reclaim(&view); }
     MarginLevelControls marginLevelControls() const override;
     int responsiveAlignmentSegment() const override;
+    InspectorControls *formatControls() override { return &controls_; }
     void markTextFields(TextMark mark) override;
 
     InspectorControls &controls() { return controls_; }

@@ -46,7 +46,9 @@
 #include "editions/RuntimeState.h"
 #include "editor/controls/PickerTile.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editor/inspector/EffectsActions.h"
 #include "editor/inspector/FlippedNSView.h"
+#include "editor/inspector/FontActions.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
@@ -232,6 +234,9 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     printLayoutSheet_ = std::make_unique<PrintLayoutSheet>(*this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
     connectionSettings_ = new ConnectionSettingsController(this);
+    const auto formatControls = [this] { return inspector_ ? inspector_->formatControls() : nullptr; };
+    effectsActions_ = std::make_unique<EffectsActions>(*graphicView_, formatControls);
+    fontActions_ = std::make_unique<FontActions>(*graphicView_, formatControls);
     setDocument(document);
     windowDidLoad();
 }
@@ -1568,6 +1573,27 @@ void SKTWindowController::updatedMarginType(QObject *)
     for (SKTGraphic *graphic : graphicView_->selectedGraphics())
         graphic->autoConvertLeftMargins();
 }
+
+// --- Formatting actions ----------------------------------------------------------------
+
+void SKTWindowController::updateBorder(QObject *sender) { effectsActions_->updateBorder(sender); }
+void SKTWindowController::updateReflection() { effectsActions_->updateReflection(); }
+void SKTWindowController::updateShadow() { effectsActions_->updateShadow(); }
+void SKTWindowController::updateDetailedShadow() { effectsActions_->updateDetailedShadow(); }
+void SKTWindowController::updateRotation() { effectsActions_->updateRotation(); }
+void SKTWindowController::proceedToUpdateRotation() { effectsActions_->proceedToUpdateRotation(); }
+void SKTWindowController::resetRotation() { effectsActions_->resetRotation(); }
+void SKTWindowController::updateOpacity() { effectsActions_->updateOpacity(); }
+void SKTWindowController::updateLineSpacing() { effectsActions_->updateLineSpacing(); }
+void SKTWindowController::updateFontFamily() { fontActions_->updateFontFamily(); }
+void SKTWindowController::updateFontStyle() { fontActions_->updateFontStyle(); }
+void SKTWindowController::updateTextViewFontSize(QObject *sender) { fontActions_->updateTextViewFontSize(sender); }
+void SKTWindowController::updateFontSize() { fontActions_->updateFontSize(); }
+void SKTWindowController::updateTextAlignment() { fontActions_->updateTextAlignment(); }
+void SKTWindowController::touchBarUpdateFontSize(int value) { fontActions_->touchBarUpdateFontSize(value); }
+void SKTWindowController::touchBarUpdateTextAlignment(int segment) { fontActions_->touchBarUpdateTextAlignment(segment); }
+int SKTWindowController::grabFirstSelectedFontSize() const { return fontActions_->grabFirstSelectedFontSize(); }
+bool SKTWindowController::differentFontSizeSelected() const { return fontActions_->differentFontSizeSelected(); }
 
 void SKTWindowController::graphicTouched()
 {

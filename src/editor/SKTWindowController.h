@@ -22,6 +22,8 @@
 class AdjustCanvasSizeWindowController;
 class ConnectionSettingsController;
 class EditorInspector;
+class EffectsActions;
+class FontActions;
 class FloatWindowController;
 class EditorMenus;
 class EditorToolbar;
@@ -540,6 +542,31 @@ public:
     // The site's pages, in page-list order.
     QList<SitePage> siteIconArray() const override { return sitePages_.siteIconArray(); }
 
+    // --- Formatting actions ---------------------------------------------------
+    // The inspector's effect, font and alignment controls end their edits in
+    // these, by name (EffectsActions, FontActions).
+    EffectsActions &effectsActions() const { return *effectsActions_; }
+    FontActions &fontActions() const { return *fontActions_; }
+    Q_INVOKABLE void updateBorder(QObject *sender);
+    Q_INVOKABLE void updateReflection();
+    Q_INVOKABLE void updateShadow();
+    Q_INVOKABLE void updateDetailedShadow();
+    Q_INVOKABLE void updateRotation();
+    Q_INVOKABLE void proceedToUpdateRotation();
+    Q_INVOKABLE void resetRotation();
+    Q_INVOKABLE void updateOpacity();
+    // Also after every change of the canvas's selection.
+    Q_INVOKABLE void updateLineSpacing() override;
+    Q_INVOKABLE void updateFontFamily();
+    Q_INVOKABLE void updateFontStyle();
+    Q_INVOKABLE void updateTextViewFontSize(QObject *sender);
+    Q_INVOKABLE void updateFontSize();
+    Q_INVOKABLE void updateTextAlignment();
+    Q_INVOKABLE void touchBarUpdateFontSize(int value);
+    Q_INVOKABLE void touchBarUpdateTextAlignment(int segment);
+    Q_INVOKABLE int grabFirstSelectedFontSize() const;
+    Q_INVOKABLE bool differentFontSizeSelected() const;
+
 signals:
     // The page list lays its tiles out again for the search text.
     void refreshPageIconsRequested(const QString &searchText);
@@ -620,4 +647,6 @@ private:
     bool baseTemplateExistFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;
+    std::unique_ptr<EffectsActions> effectsActions_;
+    std::unique_ptr<FontActions> fontActions_;
 };

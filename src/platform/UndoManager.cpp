@@ -12,6 +12,12 @@ public:
     {
     }
 
+    void append(Actions actions)
+    {
+        for (Action &action : actions)
+            undoActions_.push_back(std::move(action));
+    }
+
     void undo() override { redoActions_ = manager_.replay(undoActions_, manager_.undoing_); }
 
     void redo() override
@@ -55,8 +61,24 @@ void UndoManager::endUndoGrouping()
     Actions actions = std::move(openActions_);
     openActions_.clear();
     const QString name = std::exchange(openName_, QString());
+    if (std::exchange(reopened_, false)) {
+        // The newest step is ours to change, as in setActionName().
+        if (!actions.empty() && stack_.index() > 0)
+            static_cast<GroupCommand *>(const_cast<QUndoCommand *>(stack_.command(stack_.index() - 1)))
+                ->append(std::move(actions));
+        return;
+    }
     if (!actions.empty())
         pushStep(std::move(actions), name);
+}
+
+bool UndoManager::reopenNewestStep()
+{
+    if (groupingLevel_ > 0 || undoing_ || redoing_ || stack_.index() == 0 || stack_.index() != stack_.count())
+        return false;
+    reopened_ = true;
+    beginUndoGrouping();
+    return true;
 }
 
 void UndoManager::registerUndo(Action action)
@@ -107,6 +129,7 @@ void UndoManager::removeAllActions()
     stack_.clear();
     openActions_.clear();
     openName_.clear();
+    reopened_ = false;
 }
 
 UndoManager::Actions UndoManager::replay(const Actions &actions, bool &flag)

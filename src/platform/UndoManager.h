@@ -34,6 +34,12 @@ public:
     int groupingLevel() const { return groupingLevel_; }
 
     void registerUndo(Action action);
+    // Opens a group whose registrations join the newest step rather than
+    // make one: the late end of a user action, such as the rounding that
+    // follows a slider's last move. The step keeps its name. False, and no
+    // group, while a group is open, with no step, or with the newest step
+    // undone.
+    bool reopenNewestStep();
     // Names the open group, or the newest step when no group is open.
     void setActionName(const QString &name);
 
@@ -74,6 +80,7 @@ private:
     int disabled_ = 0;
     bool undoing_ = false;
     bool redoing_ = false;
+    bool reopened_ = false;
     Actions openActions_;
     QString openName_;
     Actions *recording_ = nullptr; // registrations made while undoing or redoing

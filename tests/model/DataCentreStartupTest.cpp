@@ -167,8 +167,9 @@ TEST_F(StartupTest, PalettesOfEditionsWithAndWithoutTextBoxes)
     EXPECT_EQ(upright.fillColor, QColor(0x22, 0x8B, 0x22));
 }
 
-// The text-box palette runs over the shortest of its four lists; a family
-// nobody carries gives an entry without a font, one stood in for keeps its name.
+// The text-box palette runs over the shortest of its four lists; every
+// entry keeps its listed family at 30 points, whether this machine carries
+// it or not.
 TEST_F(StartupTest, TextBoxPaletteStopsAtTheShortestList)
 {
     DataCentre::loadCustomFont();
@@ -182,7 +183,9 @@ TEST_F(StartupTest, TextBoxPaletteStopsAtTheShortestList)
     ASSERT_TRUE(gDefaultTextBoxPalette[0].font.has_value());
     EXPECT_EQ(gDefaultTextBoxPalette[0].font->family(), "Helvetica Neue");
     EXPECT_EQ(gDefaultTextBoxPalette[0].textColor, QColor(Qt::black));
-    EXPECT_FALSE(gDefaultTextBoxPalette[1].font.has_value());
+    ASSERT_TRUE(gDefaultTextBoxPalette[1].font.has_value());
+    EXPECT_EQ(gDefaultTextBoxPalette[1].font->family(), "No Such Family Anywhere");
+    EXPECT_EQ(gDefaultTextBoxPalette[1].font->pointSize(), 30);
     EXPECT_EQ(gDefaultTextBoxPalette[1].textString, "two");
     EXPECT_EQ(gDefaultShapePalette.size(), 42);
 }

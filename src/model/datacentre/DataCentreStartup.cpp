@@ -63,14 +63,10 @@ void storeImageDefaults()
     }
 }
 
-// A family neither installed, nor from the bundle, nor stood in for gives
-// an entry without a font.
-std::optional<QFont> paletteFont(const QString &family)
-{
-    if (!QFontDatabase::hasFamily(family) && QFont::substitutes(family).isEmpty())
-        return std::nullopt;
-    return QFont(family, kPaletteFontSize);
-}
+// The entry keeps the listed family even where this machine lacks it: the
+// text boxes built from it carry that family into their pages, and only
+// drawing here falls back to another font.
+std::optional<QFont> paletteFont(const QString &family) { return QFont(family, kPaletteFontSize); }
 
 // The four lists are read by the same index; a list that is shorter than
 // the others ends the palette rather than being read past its end.

@@ -1,0 +1,124 @@
+#include "SavedPageTest.h"
+
+#include "editor/EditorToolbar.h"
+#include "editor/FloatWindowController.h"
+#include "editor/FormattingInspector.h"
+#include "editor/FormattingInspectorFactory.h"
+#include "editor/controls/NumberField.h"
+#include "editor/controls/PickerTile.h"
+#include "editor/controls/SegmentedControl.h"
+#include "editor/controls/ValueSlider.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
+#include "platform/UndoManager.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class FormattingActionsSaveTest : public SavedPageTest {
+protected:
+    static bool pick(SKTWindowController *window, int tag)
+    {
+        for (PickerTile *tile : window->floatWindowController()->mainView()->findChildren<PickerTile *>())
+            if (tile->tag() == tag) {
+                QTest::mouseClick(tile, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    }
+    template <typename Kind>
+    static Kind *first(SKTWindowController *window)
+    {
+        const QList<Kind *> found = window->document()->graphicsOfKind<Kind>();
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    static void click(SegmentedControl *control, int segment)
+    {
+        QTest::mouseClick(control->findChildren<QToolButton *>().at(segment), Qt::LeftButton);
+    }
+    static void slide(ValueSlider *slider, double value)
+    {
+        slider->setSliderDown(true);
+        slider->showValue(value);
+        emit slider->valueChanged(slider->value());
+        slider->setSliderDown(false);
+    }
+};
+
+} // namespace
+
+// The Style and Effects pages restyle a text box and a table's cells as the
+// user moves them, Edit > Undo takes the last move back, and the page saved
+// and opened again keeps the rest.
+TEST_F(FormattingActionsSaveTest, TheInspectorsEffectsAndFontsRestyleTheSelectionAndAreKept)
+{
+    FormattingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(choose(window, {"Add New", "Text Box..."}));
+    ASSERT_TRUE(pick(window, 0));
+    ASSERT_TRUE(choose(window, {"Add New", "Table", "Table"}));
+    auto *text = first<SKTText>(window);
+    auto *table = first<SKTTable>(window);
+    ASSERT_TRUE(text && table);
+    ASSERT_TRUE(choose(window, {"Format", "Show Inspector"}));
+    window->deSelectAllObjects();
+    window->manuallySelectGraphic(text);
+    window->manuallySelectGraphic(table);
+    InspectorControls &controls = static_cast<FormattingInspector &>(window->inspector()).controls();
+    UndoManager &undo = window->document()->undoManager();
+    const int stepsBefore = undo.count();
+
+    slide(controls.opacitySlider, 0.5);
+    click(controls.shadowSegmentedControl, 1);
+    controls.fontSizeTextbox->setFocus();
+    controls.fontSizeTextbox->selectAll();
+    QTest::keyClicks(controls.fontSizeTextbox, "20");
+    QTest::keyClick(controls.fontSizeTextbox, Qt::Key_Return);
+    click(controls.textAlignmentSegmentedControl, 2);
+    click(controls.borderSegmentedControl, 1);
+    const float spacingBefore = text->lineSpacing();
+    const float cellSpacingBefore = table->cellHelperArray().first()->lineSpacing();
+    slide(controls.lineSpacingSlider, 1.5);
+    EXPECT_EQ(undo.count(), stepsBefore + 6) << "one undo step each";
+
+    EXPECT_NEAR(text->contents().style().color.alphaF(), 0.5, 0.01);
+    EXPECT_EQ(text->contents().style().pointSize, 20);
+    EXPECT_EQ(text->contents().style().alignment, Qt::AlignRight);
+    EXPECT_EQ(text->borderWidth(), 2);
+    EXPECT_EQ(controls.lineSpacingTextField->text(), "1.50");
+    for (const myTextViewPointer &cell : table->cellHelperArray()) {
+        EXPECT_NEAR(cell->opacity(), 0.5, 0.01);
+        EXPECT_TRUE(cell->shadowFlag());
+        EXPECT_EQ(cell->fontSize(), 20);
+        EXPECT_EQ(cell->textAlignment(), QLatin1String("right"));
+        EXPECT_NEAR(cell->lineSpacing(), 1.5, 0.01);
+    }
+
+    ASSERT_TRUE(choose(window, {"Edit", "Undo Change of Line Spacing"}));
+    EXPECT_FLOAT_EQ(text->lineSpacing(), spacingBefore);
+    for (const myTextViewPointer &cell : table->cellHelperArray())
+        EXPECT_FLOAT_EQ(cell->lineSpacing(), cellSpacingBefore) << "undo brings the cells back";
+
+    const QString package = saveAs(window, QStringLiteral("styled.vorezevu"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    SKTWindowController *opened = reopen(window, package);
+    ASSERT_NE(opened, nullptr);
+    auto *reopenedText = first<SKTText>(opened);
+    auto *reopenedTable = first<SKTTable>(opened);
+    ASSERT_TRUE(reopenedText && reopenedTable);
+    EXPECT_EQ(reopenedText->fontSize(), 20);
+    EXPECT_EQ(reopenedText->fontAlignment(), 2);
+    EXPECT_NEAR(reopenedText->opacity(), 0.5, 0.01);
+    EXPECT_EQ(reopenedText->shadowFlag(), 1);
+    EXPECT_EQ(reopenedText->borderWidth(), 2);
+    for (const myTextViewPointer &cell : reopenedTable->cellHelperArray()) {
+        EXPECT_EQ(cell->fontSize(), 20);
+        EXPECT_EQ(cell->textAlignment(), QLatin1String("right"));
+    }
+}
