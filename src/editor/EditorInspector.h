@@ -39,4 +39,11 @@ public:
     virtual void markTextFields(TextMark /*mark*/) {}
     // The Format panel's margin and padding level pop-ups.
     virtual MarginLevelControls marginLevelControls() const { return {}; }
+    // The Image Mask panel's "Mask Shape" button, which the mask picker
+    // points at while the panel shows.
+    virtual QWidget *imageMaskButton() const { return nullptr; }
+    // The maximum width and section ID fields commit what was typed, as
+    // Return does, and end their editing.
+    virtual void resignMaxWidthTextField() {}
+    virtual void resignSectionIDTextField() {}
 };

@@ -3,6 +3,7 @@
 #include "ActionInvocation.h"
 #include "EditionToolbars.h"
 #include "EditorWindowLayout.h"
+#include "FormatIconView.h"
 #include "SKTWindowController.h"
 #include "SideBarHost.h"
 
@@ -10,12 +11,14 @@
 #include "canvas/SKTGraphicView.h"
 #include "editions/EditionSettings.h"
 #include "editor/controls/BindableControl.h"
+#include "editor/controls/NumberField.h"
 #include "editor/controls/PopUpButton.h"
 #include "canvas/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QFontDatabase>
+#include <QPushButton>
 
 namespace {
 
@@ -47,9 +50,23 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
       selection_([window = QPointer<SKTWindowController>(&window)] { return window ? window->document() : nullptr; },
                  window.graphicsController()),
       colors_(controls_, selection_, pageColorOf(window), window.sharedPopover()),
-      tabbed_(inspectorView_, controls_, bindings_, colors_)
+      tabbed_(inspectorView_, controls_, bindings_, colors_),
+      formatList_(controls_, bindings_, colors_,
+                  [window = QPointer<SKTWindowController>(&window)](const QString &action, QObject *sender) {
+                      if (window)
+                          ActionInvocation::sendAction(window, action, sender);
+                  })
 {
     colors_.setInspectorView(inspectorView_);
+    colors_.setFormatPanels([window = QPointer<SKTWindowController>(&window)](const QString &codeName) {
+        QList<QWidget *> panels;
+        if (!window)
+            return panels;
+        for (FormatIconView *panel : window->sideBar().gFormatPaletteIcons())
+            if (panel && panel->isUsed() && panel->dragAndDropCodeName() == codeName && panel->window() == window)
+                panels << panel;
+        return panels;
+    });
     QObject::connect(&bindings_, &InspectorBindings::controlEdited, &bindings_,
                      [this](BindableControl *control) { sendControlAction(control); });
     selection_.followActivationOf(&window);
@@ -74,7 +91,21 @@ void FormattingInspector::createInspectorPanel() { tabbed_.createInspectorPanel(
 void FormattingInspector::showFormattingOptions()
 {
     if (window_)
-        window_->clearDragAndDropScrollView();
+        formatList_.showFormattingOptions(window_->sideBar(), window_->_graphicView()->selectedGraphics());
+}
+
+QWidget *FormattingInspector::imageMaskButton() const { return controls_.imageMaskButton; }
+
+void FormattingInspector::resignMaxWidthTextField()
+{
+    if (NumberField *field = controls_.maxWidthTextField)
+        field->endEditing();
+}
+
+void FormattingInspector::resignSectionIDTextField()
+{
+    if (NumberField *field = controls_.sectionIDTextField)
+        field->endEditing();
 }
 
 void FormattingInspector::showLayers()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorInspector.h"
+#include "FormatPanelList.h"
 
 #include "editor/inspector/InspectorBindings.h"
 #include "editor/inspector/InspectorColors.h"
@@ -31,13 +32,15 @@ public:
     void clearInspectorComponentViews() override { tabbed_.clearInspectorComponentViews(); }
     void unbindEverything() override { bindings_.unbindEverything(); }
     void restoreBinding() override { bindings_.restoreBinding(); }
-    // Until the side bar's panels are built, choosing them empties the side
-    // bar as their builders begin.
+    // The side bar's Format list for the window's selection.
     void showFormattingOptions() override;
     void showLayers() override;
     void reclaim(QWidget &view) override { controls_.reclaim(&view); }
     MarginLevelControls marginLevelControls() const override;
     void markTextFields(TextMark mark) override;
+    QWidget *imageMaskButton() const override;
+    void resignMaxWidthTextField() override;
+    void resignSectionIDTextField() override;
 
     void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
     void setSelectedShapeColor(const QColor &color) override { colors_.setSelectedShapeColor(color); }
@@ -52,6 +55,7 @@ public:
     SelectionProxy &selection() { return selection_; }
     InspectorColors &colors() { return colors_; }
     TabbedInspector &tabbedInspector() { return tabbed_; }
+    FormatPanelList &formatPanelList() { return formatList_; }
     // The inspector's view in the window's column.
     QWidget *inspectorView() const { return inspectorView_; }
 
@@ -72,4 +76,5 @@ private:
     SelectionProxy selection_;
     InspectorColors colors_;
     TabbedInspector tabbed_;
+    FormatPanelList formatList_;
 };

@@ -163,6 +163,14 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
     showPanel(documentView);
 }
 
+void SideBarHost::showFormatPanels(FlippedNSView *documentView, const QList<FormatIconView *> &panels)
+{
+    gFormatPaletteIcons_.clear();
+    for (FormatIconView *panel : panels)
+        gFormatPaletteIcons_ << panel;
+    showPanel(documentView);
+}
+
 void SideBarHost::showLayers(const std::vector<std::shared_ptr<SKTGraphic>> &graphics)
 {
     clearInspectorView();

@@ -72,6 +72,9 @@ public:
     // Builds the Objects palette for a page whose page file has the
     // extension, in the running edition.
     void showObjectsList(const QString &pageFileExtension);
+    // Shows the Format list built into the document view, whose panels
+    // are the given ones, in list order.
+    void showFormatPanels(FlippedNSView *documentView, const QList<FormatIconView *> &panels);
     // Builds the Layers list of the elements, frontmost (index 0) first.
     void showLayers(const std::vector<std::shared_ptr<SKTGraphic>> &graphics);
     // Empties the current panel for another to be drawn into its document

@@ -69,6 +69,11 @@ const QRect kHexFieldFrame(160, 10, 250, 20);
 constexpr int kHexFontSize = 10;
 constexpr const char *kHexCaption = "Last Color Hex Code:";
 
+// The code names of the Format panels holding the buttons, by target.
+constexpr const char *kFormatPanelCodes[] = {"selectedShapeColorButton",     "selectedTextColorButton",
+                                             "selectedHoverColorButton",     "selectedHoverTextColorButton",
+                                             "canvasColorButton",            "selectedBorderColorButton"};
+
 bool isHoverTarget(int target) { return target == T::HoverBackground || target == T::HoverText; }
 
 QFont pixelFont(QFont font, int size)
@@ -283,9 +288,14 @@ void InspectorColors::refreshColorLabels()
     }
 }
 
-void InspectorColors::refreshColorButtons()
+void InspectorColors::refreshCanvasColor()
 {
     colors_[T::Canvas] = colorOfHexText(page_.hexString ? page_.hexString() : QString());
+}
+
+void InspectorColors::refreshColorButtons()
+{
+    refreshCanvasColor();
     if (gSidebarPaletteMode)
         return;
     if (dressingDeferred_ > 0) {
@@ -321,9 +331,43 @@ ColorSelector *InspectorColors::colorSelector() const
     return popover ? qobject_cast<ColorSelector *>(popover->contentView()) : nullptr;
 }
 
-QWidget *InspectorColors::grabFormatIconView(const ColorSwatchButton *) const { return nullptr; }
+QString InspectorColors::formatPanelCode(int target)
+{
+    if (target < 0 || target >= int(std::size(kFormatPanelCodes)))
+        return {};
+    return QString::fromLatin1(kFormatPanelCodes[target]);
+}
 
-QWidget *InspectorColors::grabFormatIconViewFromColorType(const QColor &) { return nullptr; }
+QWidget *InspectorColors::grabFormatIconView(const ColorSwatchButton *button) const
+{
+    const auto *target = std::find_if(std::begin(kPressOrder), std::end(kPressOrder),
+                                      [this, button](int t) { return button && colorButton(t) == button; });
+    if (target == std::end(kPressOrder) || !formatPanels_)
+        return nullptr;
+    QWidget *holder = nullptr;
+    for (QWidget *panel : formatPanels_(formatPanelCode(*target)))
+        if (panel && panel->isAncestorOf(button))
+            holder = panel;
+    return holder;
+}
+
+QWidget *InspectorColors::grabFormatIconViewFromColorType(const QColor &color)
+{
+    const QString code = formatPanelCode(gColorPickerTarget);
+    ColorSwatchButton *button = colorButton(gColorPickerTarget);
+    if (code.isEmpty() || !button || !formatPanels_)
+        return nullptr;
+    QWidget *last = nullptr;
+    for (QWidget *panel : formatPanels_(code)) {
+        if (!panel)
+            continue;
+        createColorButton(color, button);
+        button->setParent(panel);
+        button->show();
+        last = panel;
+    }
+    return last;
+}
 
 void InspectorColors::showColorSelectorPopOver(ColorSwatchButton *sender)
 {

@@ -56,6 +56,13 @@ public:
 
     // The inspector column, whose width the colour buttons take.
     void setInspectorView(QWidget *inspectorView) { inspectorView_ = inspectorView; }
+    // The side bar's shown Format panels whose code name is the given one,
+    // in list order; the colour grid anchors to them and re-dresses their
+    // buttons.
+    using FormatPanels = std::function<QList<QWidget *>(const QString &codeName)>;
+    void setFormatPanels(FormatPanels panels) { formatPanels_ = std::move(panels); }
+    // The code name of the Format panel holding the target's button.
+    static QString formatPanelCode(int target);
 
     // --- The touched element's and the page's colours -------------------------
     void setSelectedTextColor(const QColor &color) override;
@@ -106,6 +113,8 @@ public:
     // The canvas colour from the page's, then (without side bar) every
     // button dressed and placed under its caption.
     void refreshColorButtons() override;
+    // The canvas colour from the page's alone.
+    void refreshCanvasColor();
     void refreshInspectorPanel() override;
 
     // --- The colour grid ----------------------------------------------------------
@@ -121,10 +130,10 @@ public:
     // Applies the swatch to the target: the selected elements by their
     // kinds, or the page. The swatch is marked, its hex text shown.
     void pickedAColor(const ColorSelector::Swatch &swatch);
-    // The side bar's format panel that holds the colour button (for none:
-    // the target's button), and the panels of the target's button dressed
-    // anew for the colour, the last one answered. The side bar has no format
-    // panels yet, so both answer none.
+    // The shown Format panel that holds the colour button, and the shown
+    // panels of the target's button, that button dressed anew for the
+    // colour and put back into them, the last one answered. None without
+    // such a panel (no side bar, another segment).
     QWidget *grabFormatIconView(const ColorSwatchButton *button) const;
     QWidget *grabFormatIconViewFromColorType(const QColor &color);
 
@@ -156,6 +165,7 @@ private:
     QPointer<QLineEdit> colorHexCodeTextField_;
     QMetaObject::Connection colorSegmentsAction_;
     SharedPopover &popover_;
+    FormatPanels formatPanels_;
     // While a pick walks the selection, the buttons are dressed once at the end.
     int dressingDeferred_ = 0;
     bool dressingPending_ = false;
