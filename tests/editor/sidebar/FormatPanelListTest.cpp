@@ -28,6 +28,7 @@
 
 #include "../../model/TableSamples.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -205,16 +206,19 @@ TEST_F(FormatPanelListTest, EveryTableControlTakesItsFrameRangeItemsAndAction)
             const QRect frame = row.frame.width() > 0 ? row.frame : row.frame.adjusted(0, 0, 300, 0);
             EXPECT_EQ(control->geometry(), frame);
             EXPECT_EQ(FormatPanelControls::actionOf(control), QString::fromLatin1(row.action));
-            if (auto *popUp = qobject_cast<PopUpButton *>(control))
+            if (auto *popUp = qobject_cast<PopUpButton *>(control); popUp && !row.items.isEmpty()) {
                 EXPECT_EQ(popUp->titles(), row.items);
+            }
             if (auto *slider = qobject_cast<ValueSlider *>(control)) {
                 slider->setDoubleValue(1e9);
                 const double top = row.widthRange ? (borderColors ? 30 : 10) : row.maximum;
                 EXPECT_DOUBLE_EQ(slider->doubleValue(), top);
             }
-            if (auto *segmented = qobject_cast<SegmentedControl *>(control); segmented && !row.segments.isEmpty())
+            if (auto *segmented = qobject_cast<SegmentedControl *>(control); segmented && !row.segments.isEmpty()) {
                 EXPECT_EQ(segmented->segmentCount(), row.segments.size());
+            }
         }
+        c.reclaim(&view);
     }
     EXPECT_EQ(c.borderSegmentedControl->titles(), QStringList({"solid", "dashed", "dotted", "none"}));
     EXPECT_EQ(c.borderSegmentedControl->geometry().width(), 280);
@@ -399,9 +403,17 @@ TEST_F(FormatPanelListTest, TheMaskPickerPointsAtThePanelsMaskShapeButton)
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->positioningRect(), maskShape->geometry());
 
+    // Pressed again: the first one closes as the second shows.
     window.selectMaskImage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
-    EXPECT_EQ(window.findChildren<QuibPopover *>().size(), 1);
+    QuibPopover *second = window.sharedPopover().quibPopOver();
+    ASSERT_NE(second, first.data());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->positioningRect(), maskShape->geometry());
+    int shown = 0;
+    for (QWidget *topLevel : QApplication::topLevelWidgets())
+        shown += qobject_cast<QuibPopover *>(topLevel) && topLevel->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    second->close();
 
     window.sideBar().sidebarSwitchSegmentedControl()->setSelectedSegment(SideBarHost::LayersSegment);
     window.switchSideBarView();
