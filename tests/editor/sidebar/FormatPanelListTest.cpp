@@ -11,6 +11,7 @@
 #include "editor/controls/CheckBoxControl.h"
 #include "editor/controls/ColorSwatchButton.h"
 #include "editor/controls/DialControl.h"
+#include "editor/controls/InspectorArtwork.h"
 #include "editor/controls/NumberField.h"
 #include "editor/controls/PopUpButton.h"
 #include "editor/controls/QuibPopover.h"
@@ -216,6 +217,11 @@ TEST_F(FormatPanelListTest, EveryTableControlTakesItsFrameRangeItemsAndAction)
             }
             if (auto *segmented = qobject_cast<SegmentedControl *>(control); segmented && !row.segments.isEmpty()) {
                 EXPECT_EQ(segmented->segmentCount(), row.segments.size());
+            }
+            if (row.look == FormatPanelControls::SegmentLook::Image) {
+                for (const FormatPanelControls::Segment &segment : row.segments)
+                    EXPECT_FALSE(InspectorArtwork::namedImage(QString::fromLatin1(segment.label)).isNull())
+                        << segment.label;
             }
         }
         c.reclaim(&view);
