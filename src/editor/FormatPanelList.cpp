@@ -17,19 +17,6 @@ namespace {
 // The icon's own frame; the panel places it.
 const QRect kIconFrame(0, 0, 40, 40);
 
-QLabel *makeHeader(const QString &text, int width, int height, QWidget *parent)
-{
-    auto *header = new QLabel(text, parent);
-    header->setGeometry(0, 0, width, height);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::WindowText, Qt::darkGray);
-    header->setPalette(palette);
-    header->setAlignment(Qt::AlignCenter);
-    header->setWordWrap(true);
-    header->setTextInteractionFlags(Qt::NoTextInteraction);
-    return header;
-}
-
 } // namespace
 
 FormatPanelList::FormatPanelList(InspectorControls &controls, InspectorBindings &bindings, InspectorColors &colors,
@@ -61,7 +48,10 @@ void FormatPanelList::showFormattingOptions(SideBarHost &sideBar, const QList<SK
                                        FormatPanelCatalogue::records(), runningEdition());
 
     auto *documentView = new FlippedNSView(QRect(0, 0, width, match_.listHeight));
-    formatPanelLabelTextField_ = makeHeader(match_.headerText, width, match_.labelHeight, documentView);
+    formatPanelLabelTextField_ =
+        SideBarHost::makeHeaderLabel(match_.headerText, width, match_.labelHeight, documentView);
+    // The nothing-selected text takes two lines.
+    formatPanelLabelTextField_->setWordWrap(true);
     QList<FormatIconView *> panels;
     int y = match_.labelHeight;
     for (int index : match_.shownPanels()) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class EditorInspector;
+class QLabel;
 class SKTGraphic;
 
 // The side bar of one editor window in side-bar editions: a container in the
@@ -64,6 +65,9 @@ public:
     // The rows of the Layers list while it is shown, in row order.
     QList<LayerRow> gLayerListIcons() const;
     LayerListView *layerListView() const { return layerListView_; }
+
+    // A list's grey, centred title line across the top of a panel.
+    static QLabel *makeHeaderLabel(const QString &text, int width, int height, QWidget *parent);
 
     // Makes sure the switch is in the container, then empties the rest.
     void clearInspectorView();
