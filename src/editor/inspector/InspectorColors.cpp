@@ -296,8 +296,13 @@ void InspectorColors::refreshCanvasColor()
 void InspectorColors::refreshColorButtons()
 {
     refreshCanvasColor();
-    if (gSidebarPaletteMode)
+    if (gSidebarPaletteMode) {
+        // Only the buttons the shown Format panels hold are in view.
+        for (int target : kButtonOrder)
+            if (ColorSwatchButton *button = colorButton(target); button && grabFormatIconView(button))
+                createColorButton(colors_.at(size_t(target)), button);
         return;
+    }
     if (dressingDeferred_ > 0) {
         dressingPending_ = true;
         return;

@@ -110,8 +110,9 @@ public:
     static QColor returnInvertedColor(const QColor &color);
     // New captions on the Color page (the hover ones only with hover colours).
     void refreshColorLabels();
-    // The canvas colour from the page's, then (without side bar) every
-    // button dressed and placed under its caption.
+    // The canvas colour from the page's, then every button dressed: without
+    // side bar placed under its caption, with one only those the shown
+    // Format panels hold.
     void refreshColorButtons() override;
     // The canvas colour from the page's alone.
     void refreshCanvasColor();

@@ -379,9 +379,14 @@ TEST_F(FormatPanelListTest, TheColourGridAnchorsToThePanelsButton)
 
     ColorSelector *grid = colors.colorSelector();
     ASSERT_NE(grid, nullptr);
+    const QString before = button->text();
     colors.pickedAColor({QStringLiteral("FF0000")});
     EXPECT_EQ(button->parentWidget(), textPanel);
     EXPECT_EQ(button->text(), "FF0000");
+    // Undo shows the colour as it was in the panel it stays in.
+    document.undoManager().undo();
+    EXPECT_EQ(button->text(), before);
+    EXPECT_EQ(button->parentWidget(), textPanel);
 }
 
 // The mask picker points at the Mask Shape button of the shown Image Mask
