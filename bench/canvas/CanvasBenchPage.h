@@ -75,6 +75,21 @@ inline SKTDocument::GraphicPtr element(int i, const QRectF &bounds)
     }
 }
 
+// Fills a side-bar window's page with that many mixed elements, spread
+// over a tall page, without undo steps.
+inline void addSideBarPageElements(SKTDocument &document, int count)
+{
+    std::vector<SKTDocument::GraphicPtr> graphics;
+    SKTDocument::IndexSet indexes;
+    for (int i = 0; i < count; ++i) {
+        graphics.push_back(element(i, QRectF((i * 37) % 1200, (i * 53) % 3000, 150, 90)));
+        indexes << i;
+    }
+    document.undoManager().disableUndoRegistration();
+    document.insertGraphics(graphics, indexes);
+    document.undoManager().enableUndoRegistration();
+}
+
 struct CanvasPage {
     explicit CanvasPage(int count)
     {

@@ -27,15 +27,7 @@ void BM_ShowLayers(benchmark::State &state)
         SKTDocument document;
         document.location().pageFileExtension = QStringLiteral("html");
         const int count = int(state.range(0));
-        std::vector<SKTDocument::GraphicPtr> graphics;
-        SKTDocument::IndexSet indexes;
-        for (int i = 0; i < count; ++i) {
-            graphics.push_back(element(i, QRectF((i * 37) % 1200, (i * 53) % 3000, 150, 90)));
-            indexes << i;
-        }
-        document.undoManager().disableUndoRegistration();
-        document.insertGraphics(graphics, indexes);
-        document.undoManager().enableUndoRegistration();
+        addSideBarPageElements(document, count);
         SKTWindowController window(&document);
         window.show();
         for (auto _ : state) {

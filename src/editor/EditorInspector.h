@@ -41,4 +41,11 @@ public:
     virtual int responsiveAlignmentSegment() const { return 0; }
     // The controls the window's formatting actions read; none without them.
     virtual InspectorControls *formatControls() { return nullptr; }
+    // The Image Mask panel's "Mask Shape" button, which the mask picker
+    // points at while the panel shows.
+    virtual QWidget *imageMaskButton() const { return nullptr; }
+    // The maximum width and section ID fields commit what was typed, as
+    // Return does, and end their editing.
+    virtual void resignMaxWidthTextField() {}
+    virtual void resignSectionIDTextField() {}
 };

@@ -3,6 +3,7 @@
 #include "ActionInvocation.h"
 #include "EditionToolbars.h"
 #include "EditorWindowLayout.h"
+#include "FormatIconView.h"
 #include "SKTWindowController.h"
 #include "SideBarHost.h"
 
@@ -10,6 +11,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "editions/EditionSettings.h"
 #include "editor/controls/BindableControl.h"
+#include "editor/controls/NumberField.h"
 #include "editor/controls/PopUpButton.h"
 #include "editor/controls/SegmentedControl.h"
 #include "canvas/QuibNSTextField.h"
@@ -17,6 +19,7 @@
 #include "model/datacentre/DataCentre.h"
 
 #include <QFontDatabase>
+#include <QPushButton>
 
 namespace {
 
@@ -48,13 +51,27 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
       selection_([window = QPointer<SKTWindowController>(&window)] { return window ? window->document() : nullptr; },
                  window.graphicsController()),
       colors_(controls_, selection_, pageColorOf(window), window.sharedPopover()),
-      tabbed_(inspectorView_, controls_, bindings_, colors_)
+      tabbed_(inspectorView_, controls_, bindings_, colors_),
+      formatList_(controls_, bindings_, colors_,
+                  [window = QPointer<SKTWindowController>(&window)](const QString &action, QObject *sender) {
+                      if (window)
+                          ActionInvocation::sendAction(window, action, sender);
+                  })
 {
     colors_.setInspectorView(inspectorView_);
     // The window's canvas draws text elements for its own inspector's target.
     QObject::connect(&colors_, &InspectorColors::targetChanged, &colors_, [this](int target) {
         if (window_ && window_->_graphicView())
             window_->_graphicView()->setColorTarget(target);
+    });
+    colors_.setFormatPanels([window = QPointer<SKTWindowController>(&window)](const QString &codeName) {
+        QList<QWidget *> panels;
+        if (!window)
+            return panels;
+        for (FormatIconView *panel : window->sideBar().gFormatPaletteIcons())
+            if (panel && panel->isUsed() && panel->dragAndDropCodeName() == codeName && panel->window() == window)
+                panels << panel;
+        return panels;
     });
     QObject::connect(&bindings_, &InspectorBindings::controlEdited, &bindings_,
                      [this](BindableControl *control) { sendControlAction(control); });
@@ -80,7 +97,21 @@ void FormattingInspector::createInspectorPanel() { tabbed_.createInspectorPanel(
 void FormattingInspector::showFormattingOptions()
 {
     if (window_)
-        window_->clearDragAndDropScrollView();
+        formatList_.showFormattingOptions(window_->sideBar(), window_->_graphicView()->selectedGraphics());
+}
+
+QWidget *FormattingInspector::imageMaskButton() const { return controls_.imageMaskButton; }
+
+void FormattingInspector::resignMaxWidthTextField()
+{
+    if (NumberField *field = controls_.maxWidthTextField)
+        field->endEditing();
+}
+
+void FormattingInspector::resignSectionIDTextField()
+{
+    if (NumberField *field = controls_.sectionIDTextField)
+        field->endEditing();
 }
 
 void FormattingInspector::showLayers()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorInspector.h"
+#include "FormatPanelList.h"
 
 #include "editor/inspector/InspectorBindings.h"
 #include "editor/inspector/InspectorColors.h"
@@ -31,8 +32,7 @@ public:
     void clearInspectorComponentViews() override { tabbed_.clearInspectorComponentViews(); }
     void unbindEverything() override { bindings_.unbindEverything(); }
     void restoreBinding() override { bindings_.restoreBinding(); }
-    // Until the side bar's panels are built, choosing them empties the side
-    // bar as their builders begin.
+    // The side bar's Format list for the window's selection.
     void showFormattingOptions() override;
     void showLayers() override;
     void reclaim(QWidget &view) override { controls_.reclaim(&view); }
@@ -40,12 +40,16 @@ public:
     int responsiveAlignmentSegment() const override;
     InspectorControls *formatControls() override { return &controls_; }
     void markTextFields(TextMark mark) override;
+    QWidget *imageMaskButton() const override;
+    void resignMaxWidthTextField() override;
+    void resignSectionIDTextField() override;
 
     InspectorControls &controls() { return controls_; }
     InspectorBindings &bindings() { return bindings_; }
     SelectionProxy &selection() { return selection_; }
     InspectorColors &colors() { return colors_; }
     TabbedInspector &tabbedInspector() { return tabbed_; }
+    FormatPanelList &formatPanelList() { return formatList_; }
     // The inspector's view in the window's column.
     QWidget *inspectorView() const { return inspectorView_; }
 
@@ -66,4 +70,5 @@ private:
     SelectionProxy selection_;
     InspectorColors colors_;
     TabbedInspector tabbed_;
+    FormatPanelList formatList_;
 };

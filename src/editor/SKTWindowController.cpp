@@ -49,6 +49,7 @@
 #include "editor/inspector/EffectsActions.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/FontActions.h"
+#include "editor/sidebar/FormatPanelCatalogue.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
@@ -1296,9 +1297,18 @@ QWidget *SKTWindowController::setup_image_masks()
 
 void SKTWindowController::selectMaskImage()
 {
-    // The image panel of the side bar would anchor it; without one it opens
-    // at the canvas area.
-    quibPopOver_.replace(setup_image_masks(), this);
+    QuibPopover *popover = quibPopOver_.replace(setup_image_masks(), this);
+    QWidget *button = inspector_->imageMaskButton();
+    FormatIconView *anchor = nullptr;
+    for (FormatIconView *panel : sideBar_->gFormatPaletteIcons())
+        if (panel && panel->isUsed() && panel->dragAndDropCodeName() == FormatPanelCatalogue::ImageMaskCode)
+            anchor = panel;
+    // A panel the side bar let go of (another segment) anchors nothing.
+    if (anchor && button && anchor->window() == this && anchor->isAncestorOf(button)) {
+        popover->showRelativeToRect(QRect(button->mapTo(anchor, QPoint(0, 0)), button->size()), anchor,
+                                    Qt::LeftEdge);
+        return;
+    }
     showQuibPopOver();
 }
 
@@ -1543,6 +1553,18 @@ void SKTWindowController::resignAltText()
 {
     endEditingInMainWindow();
     inspector_->markTextFields(EditorInspector::TextMark::AltTextCommitted);
+}
+
+void SKTWindowController::resignMaxWidthTextField()
+{
+    inspector_->resignMaxWidthTextField();
+    endEditingInMainWindow();
+}
+
+void SKTWindowController::resignSectionIDTextField()
+{
+    inspector_->resignSectionIDTextField();
+    endEditingInMainWindow();
 }
 
 void SKTWindowController::controlTextDidChange(QObject *)

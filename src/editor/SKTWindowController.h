@@ -387,7 +387,9 @@ public:
     // --- Image masks ---------------------------------------------------------
     // The grid of the bundle's masks with "Use My Own".
     QWidget *setup_image_masks();
-    // Shows the mask grid in the shared popover.
+    // Shows the mask grid in the shared popover, closing what it showed:
+    // to the left of the "Mask Shape" button of the last shown Image Mask
+    // panel, else at the canvas area.
     Q_INVOKABLE void selectMaskImage();
     // The mask of the tile's image path on the selected image elements; a
     // file that cannot be read is reported and changes nothing.
@@ -451,6 +453,10 @@ public:
     // was typed into every selected element; the field turns green.
     Q_INVOKABLE void resignHyperLink();
     Q_INVOKABLE void resignAltText();
+    // The Format panels' Apply buttons: the maximum width or section ID
+    // typed is written into the selected elements without Return.
+    Q_INVOKABLE void resignMaxWidthTextField();
+    Q_INVOKABLE void resignSectionIDTextField();
     // Typing in the alt-text field or the page list's search field (which
     // filters the list by itself): the link and alt-text fields show their
     // text as not committed.

@@ -28,28 +28,15 @@ const SegmentLook kSegments[] = {
     {QT_TRANSLATE_NOOP("Localizable", "Layers"), InspectorArtwork::FormatPanelLayer},
 };
 
-// A list's grey, centred title line across the top of the side bar.
-QLabel *makeHeaderLabel(const QString &text, int width, int height, QWidget *parent)
-{
-    auto *header = new QLabel(text, parent);
-    header->setGeometry(0, 0, width, height);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::WindowText, Qt::darkGray);
-    header->setPalette(palette);
-    header->setAlignment(Qt::AlignCenter);
-    header->setTextInteractionFlags(Qt::NoTextInteraction);
-    return header;
-}
-
 QLabel *makeLayersHeader(int count, int width, QWidget *parent)
 {
-    return makeHeaderLabel(LayerListing::header(count), width, LayerListView::HeaderHeight, parent);
+    return SideBarHost::makeHeaderLabel(LayerListing::header(count), width, LayerListView::HeaderHeight, parent);
 }
 
 QLabel *makeHeader(int width, QWidget *parent)
 {
-    QLabel *header =
-        makeHeaderLabel(Localizable::text(SideBarHost::HeaderText), width, SideBarHost::HeaderHeight, parent);
+    QLabel *header = SideBarHost::makeHeaderLabel(Localizable::text(SideBarHost::HeaderText), width,
+                                                  SideBarHost::HeaderHeight, parent);
     QFont font(SideBarHost::HeaderFont);
     font.setPixelSize(SideBarHost::HeaderFontSize);
     header->setFont(font);
@@ -65,6 +52,18 @@ QLabel *makeIconView(const DragIconRecord &row, const DragIconView &tile)
 }
 
 } // namespace
+
+QLabel *SideBarHost::makeHeaderLabel(const QString &text, int width, int height, QWidget *parent)
+{
+    auto *header = new QLabel(text, parent);
+    header->setGeometry(0, 0, width, height);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::WindowText, Qt::darkGray);
+    header->setPalette(palette);
+    header->setAlignment(Qt::AlignCenter);
+    header->setTextInteractionFlags(Qt::NoTextInteraction);
+    return header;
+}
 
 SideBarHost::SideBarHost(QWidget &column, EditorInspector &inspector, QObject *parent)
     : QObject(parent), column_(&column), inspector_(inspector)
@@ -160,6 +159,14 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
         ++shown;
     }
     documentView->setGeometry(0, 0, width, TileHeight * shown + HeaderHeight + BottomSpace);
+    showPanel(documentView);
+}
+
+void SideBarHost::showFormatPanels(FlippedNSView *documentView, const QList<FormatIconView *> &panels)
+{
+    gFormatPaletteIcons_.clear();
+    for (FormatIconView *panel : panels)
+        gFormatPaletteIcons_ << panel;
     showPanel(documentView);
 }
 

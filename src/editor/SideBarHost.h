@@ -17,6 +17,7 @@
 #include <vector>
 
 class EditorInspector;
+class QLabel;
 class SKTGraphic;
 
 // The side bar of one editor window in side-bar editions: a container in the
@@ -65,6 +66,9 @@ public:
     QList<LayerRow> gLayerListIcons() const;
     LayerListView *layerListView() const { return layerListView_; }
 
+    // A list's grey, centred title line across the top of a panel.
+    static QLabel *makeHeaderLabel(const QString &text, int width, int height, QWidget *parent);
+
     // Makes sure the switch is in the container, then empties the rest.
     void clearInspectorView();
     // Every view of the container but the switch goes.
@@ -72,6 +76,9 @@ public:
     // Builds the Objects palette for a page whose page file has the
     // extension, in the running edition.
     void showObjectsList(const QString &pageFileExtension);
+    // Shows the Format list built into the document view, whose panels
+    // are the given ones, in list order.
+    void showFormatPanels(FlippedNSView *documentView, const QList<FormatIconView *> &panels);
     // Builds the Layers list of the elements, frontmost (index 0) first.
     void showLayers(const std::vector<std::shared_ptr<SKTGraphic>> &graphics);
     // Empties the current panel for another to be drawn into its document

@@ -52,6 +52,21 @@ QPixmap alignmentLines(Lines alignment)
     return pixmap;
 }
 
+enum class Band { Top, Middle, Bottom };
+
+// A frame with a block of text where the vertical alignment puts it.
+QPixmap verticalAlignment(Band band)
+{
+    QPixmap pixmap = blank(kTemplateSize);
+    QPainter painter(&pixmap);
+    painter.drawRect(1, 0, kTemplateSize.width() - 3, kTemplateSize.height() - 1);
+    const int blockHeight = 5;
+    const int inner = kTemplateSize.height() - 4;
+    const int y = band == Band::Top ? 2 : band == Band::Middle ? 2 + (inner - blockHeight) / 2 : 2 + inner - blockHeight;
+    painter.fillRect(4, y, kTemplateSize.width() - 8, blockHeight, Qt::black);
+    return pixmap;
+}
+
 // A minus or a plus in a circle: no shadow, shadow.
 QPixmap effectsSign(bool plus)
 {
@@ -142,6 +157,9 @@ QPixmap InspectorArtwork::drawnImage(const QString &name)
         {AlignCenter, [] { return alignmentLines(Lines::Center); }},
         {AlignRight, [] { return alignmentLines(Lines::Right); }},
         {AlignJustify, [] { return alignmentLines(Lines::Justify); }},
+        {AlignTop, [] { return verticalAlignment(Band::Top); }},
+        {AlignMiddle, [] { return verticalAlignment(Band::Middle); }},
+        {AlignBottom, [] { return verticalAlignment(Band::Bottom); }},
         {EffectsDelete, [] { return effectsSign(false); }},
         {EffectsAdd, [] { return effectsSign(true); }},
         {FormatPanelAdd, plusSign},

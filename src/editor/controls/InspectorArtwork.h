@@ -17,6 +17,9 @@ public:
     static constexpr QLatin1String AlignCenter{"align_center"};
     static constexpr QLatin1String AlignRight{"align_right"};
     static constexpr QLatin1String AlignJustify{"align_justify"};
+    static constexpr QLatin1String AlignTop{"align_horizontal_top_black"};
+    static constexpr QLatin1String AlignMiddle{"align_horizontal_center_black"};
+    static constexpr QLatin1String AlignBottom{"align_horizontal_bottom_black"};
     static constexpr QLatin1String EffectsDelete{"effects_delete"};
     static constexpr QLatin1String EffectsAdd{"effects_add"};
     static constexpr QLatin1String FormatPanelAdd{"format_panel_add"};

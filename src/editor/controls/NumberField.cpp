@@ -9,6 +9,12 @@ NumberField::NumberField(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::editingFinished, this, &NumberField::commit);
 }
 
+void NumberField::endEditing()
+{
+    commit();
+    clearFocus();
+}
+
 void NumberField::setFormat(Format format)
 {
     format_ = format;

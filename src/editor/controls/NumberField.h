@@ -26,6 +26,10 @@ public:
     // stands in for a value (a field's own hint, "http://").
     void setCellPlaceholder(const QString &placeholder);
 
+    // Commits what was typed, as Return does, and lets go of the focus: a
+    // button beside the field commits it without Return.
+    void endEditing();
+
     // The number a text stands for, in either the C or the user's locale.
     static std::optional<double> numberFromText(const QString &text);
 

@@ -74,6 +74,11 @@ const QRect kHexFieldFrame(160, 10, 250, 20);
 constexpr int kHexFontSize = 10;
 constexpr const char *kHexCaption = "Last Color Hex Code:";
 
+// The code names of the Format panels holding the buttons, by target.
+constexpr const char *kFormatPanelCodes[] = {"selectedShapeColorButton",     "selectedTextColorButton",
+                                             "selectedHoverColorButton",     "selectedHoverTextColorButton",
+                                             "canvasColorButton",            "selectedBorderColorButton"};
+
 bool isHoverTarget(int target) { return target == T::HoverBackground || target == T::HoverText; }
 
 // The keys of an element's colours the buttons show.
@@ -317,11 +322,21 @@ void InspectorColors::refreshColorLabels()
     }
 }
 
-void InspectorColors::refreshColorButtons()
+void InspectorColors::refreshCanvasColor()
 {
     colors_[T::Canvas] = colorOfHexText(page_.hexString ? page_.hexString() : QString());
-    if (gSidebarPaletteMode)
+}
+
+void InspectorColors::refreshColorButtons()
+{
+    refreshCanvasColor();
+    if (gSidebarPaletteMode) {
+        // Only the buttons the shown Format panels hold are in view.
+        for (int target : kButtonOrder)
+            if (ColorSwatchButton *button = colorButton(target); button && grabFormatIconView(button))
+                createColorButton(colors_.at(size_t(target)), button);
         return;
+    }
     for (int target : kButtonOrder) {
         ColorSwatchButton *button = createColorButton(colors_.at(size_t(target)), colorButton(target));
         if (!button)
@@ -351,9 +366,43 @@ ColorSelector *InspectorColors::colorSelector() const
     return popover ? qobject_cast<ColorSelector *>(popover->contentView()) : nullptr;
 }
 
-QWidget *InspectorColors::grabFormatIconView(const ColorSwatchButton *) const { return nullptr; }
+QString InspectorColors::formatPanelCode(int target)
+{
+    if (target < 0 || target >= int(std::size(kFormatPanelCodes)))
+        return {};
+    return QString::fromLatin1(kFormatPanelCodes[target]);
+}
 
-QWidget *InspectorColors::grabFormatIconViewFromColorType(const QColor &) { return nullptr; }
+QWidget *InspectorColors::grabFormatIconView(const ColorSwatchButton *button) const
+{
+    const auto *target = std::find_if(std::begin(kPressOrder), std::end(kPressOrder),
+                                      [this, button](int t) { return button && colorButton(t) == button; });
+    if (target == std::end(kPressOrder) || !formatPanels_)
+        return nullptr;
+    QWidget *holder = nullptr;
+    for (QWidget *panel : formatPanels_(formatPanelCode(*target)))
+        if (panel && panel->isAncestorOf(button))
+            holder = panel;
+    return holder;
+}
+
+QWidget *InspectorColors::grabFormatIconViewFromColorType(const QColor &color)
+{
+    const QString code = formatPanelCode(target_);
+    ColorSwatchButton *button = colorButton(target_);
+    if (code.isEmpty() || !button || !formatPanels_)
+        return nullptr;
+    QWidget *last = nullptr;
+    for (QWidget *panel : formatPanels_(code)) {
+        if (!panel)
+            continue;
+        createColorButton(color, button);
+        button->setParent(panel);
+        button->show();
+        last = panel;
+    }
+    return last;
+}
 
 void InspectorColors::showColorSelectorPopOver(ColorSwatchButton *sender)
 {

@@ -52,6 +52,13 @@ public:
 
     // The inspector column, whose width the colour buttons take.
     void setInspectorView(QWidget *inspectorView) { inspectorView_ = inspectorView; }
+    // The side bar's shown Format panels whose code name is the given one,
+    // in list order; the colour grid anchors to them and re-dresses their
+    // buttons.
+    using FormatPanels = std::function<QList<QWidget *>(const QString &codeName)>;
+    void setFormatPanels(FormatPanels panels) { formatPanels_ = std::move(panels); }
+    // The code name of the Format panel holding the target's button.
+    static QString formatPanelCode(int target);
 
     // --- The selected element's and the page's colours ------------------------
     // By target (the last selected element's; they stay when nothing is
@@ -98,9 +105,12 @@ public:
     static QColor returnInvertedColor(const QColor &color);
     // New captions on the Color page (the hover ones only with hover colours).
     void refreshColorLabels();
-    // The canvas colour from the page's, then (without side bar) every
-    // button dressed and placed under its caption.
+    // The canvas colour from the page's, then every button dressed: without
+    // side bar placed under its caption, with one only those the shown
+    // Format panels hold.
     void refreshColorButtons();
+    // The canvas colour from the page's alone.
+    void refreshCanvasColor();
     void refreshInspectorPanel();
 
     // --- The colour grid ----------------------------------------------------------
@@ -116,10 +126,10 @@ public:
     // Applies the swatch to the target: the selected elements by their
     // kinds, or the page. The swatch is marked, its hex text shown.
     void pickedAColor(const ColorSelector::Swatch &swatch);
-    // The side bar's format panel that holds the colour button (for none:
-    // the target's button), and the panels of the target's button dressed
-    // anew for the colour, the last one answered. The side bar has no format
-    // panels yet, so both answer none.
+    // The shown Format panel that holds the colour button, and the shown
+    // panels of the target's button, that button dressed anew for the
+    // colour and put back into them, the last one answered. None without
+    // such a panel (no side bar, another segment).
     QWidget *grabFormatIconView(const ColorSwatchButton *button) const;
     QWidget *grabFormatIconViewFromColorType(const QColor &color);
 
@@ -153,4 +163,5 @@ private:
     QPointer<QLineEdit> colorHexCodeTextField_;
     QMetaObject::Connection colorSegmentsAction_;
     SharedPopover &popover_;
+    FormatPanels formatPanels_;
 };

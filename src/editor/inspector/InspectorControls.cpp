@@ -201,6 +201,18 @@ void InspectorControls::initializeInspectorElements(const QStringList &installed
     make(maxWidthTextField, kNoFrame);
 }
 
+void InspectorControls::makeFormatPanelControls()
+{
+    for (QPointer<PopUpButton> *level :
+         {&topPaddingLevelPopupButton, &bottomPaddingLevelPopupButton, &leftPaddingLevelPopupButton,
+          &rightPaddingLevelPopupButton, &topMarginLevelPopupButton, &bottomMarginLevelPopupButton,
+          &leftMarginLevelPopupButton, &rightMarginLevelPopupButton})
+        if (!*level)
+            make(*level, kNoFrame);
+    if (!responsiveAlignmentControl)
+        make(responsiveAlignmentControl, kNoFrame);
+}
+
 void InspectorControls::buildFontMenu(const QStringList &installedFamilies)
 {
     fontPopupButton->setGeometry(kFontMenuFrame);

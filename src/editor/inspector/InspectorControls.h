@@ -36,6 +36,10 @@ public:
     // from the given installed families and the grid-type pop-up. Controls
     // made before are replaced.
     void initializeInspectorElements(const QStringList &installedFamilies);
+    // Makes, once, the controls only the side bar's Format panels show: the
+    // padding and margin level pop-ups and the responsive alignment control.
+    // Later calls keep them, so they live as long as the others.
+    void makeFormatPanelControls();
 
     // Where controls live while no view shows them.
     QWidget *holder() const { return holder_.get(); }

@@ -1,0 +1,96 @@
+#include "SavedPageTest.h"
+
+#include "editor/FormatIconView.h"
+#include "editor/FormattingInspector.h"
+#include "editor/FormattingInspectorFactory.h"
+#include "editor/controls/NumberField.h"
+#include "editor/controls/SegmentedControl.h"
+#include "model/kinds/SKTText.h"
+#include "platform/UndoManager.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class FormatListAppTest : public SavedPageTest {
+protected:
+    static FormatIconView *panel(SKTWindowController *window, const QString &title)
+    {
+        for (FormatIconView *shown : window->sideBar().gFormatPaletteIcons())
+            if (shown && shown->objectTitle() == title)
+                return shown;
+        return nullptr;
+    }
+    static InspectorControls &controls(SKTWindowController *window)
+    {
+        return static_cast<FormattingInspector &>(window->inspector()).controls();
+    }
+    static SKTText *firstText(SKTWindowController *window)
+    {
+        for (int i = 0; i < window->document()->graphicsCount(); ++i)
+            if (auto *text = qobject_cast<SKTText *>(window->document()->graphicAt(i)))
+                return text;
+        return nullptr;
+    }
+    static int indexOf(SKTWindowController *window, SKTGraphic *graphic)
+    {
+        for (int i = 0; i < window->document()->graphicsCount(); ++i)
+            if (window->document()->graphicAt(i) == graphic)
+                return i;
+        return -1;
+    }
+};
+
+} // namespace
+
+// In the responsive site designer a dropped text box, selected with the
+// Format segment chosen, shows its panels; typing an opacity and applying a
+// maximum width change the text box, Edit > Undo takes a change back, and
+// the page saved and opened again keeps what the panels set.
+TEST_F(FormatListAppTest, PanelsEditTheSelectedTextBoxAndTheSavedPageKeepsIt)
+{
+    FormattingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
+    launch("Tarnel");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), {300, 200}));
+    SKTText *text = firstText(window);
+    ASSERT_NE(text, nullptr);
+
+    SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
+    QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment), Qt::LeftButton);
+    window->_graphicView()->changeSelectionIndexes({indexOf(window, text)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Opacity") != nullptr; }));
+    EXPECT_EQ(window->sideBar().gFormatPaletteIcons().size(), 21);
+
+    InspectorControls &c = controls(window);
+    ASSERT_EQ(c.opacityTextField->parentWidget(), panel(window, "Opacity"));
+    c.opacityTextField->setFocus();
+    c.opacityTextField->selectAll();
+    QTest::keyClicks(c.opacityTextField, "0.4");
+    QTest::keyClick(c.opacityTextField, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(text->opacity(), 0.4);
+    ASSERT_TRUE(choose(window, {"Edit", "Undo " + window->document()->undoManager().undoActionName()}));
+    EXPECT_DOUBLE_EQ(text->opacity(), 1.0);
+    ASSERT_TRUE(choose(window, {"Edit", "Redo " + window->document()->undoManager().redoActionName()}));
+    EXPECT_DOUBLE_EQ(text->opacity(), 0.4);
+
+    c.maxWidthTextField->setFocus();
+    c.maxWidthTextField->selectAll();
+    QTest::keyClicks(c.maxWidthTextField, "640");
+    QPushButton *apply = panel(window, "Max Width")->findChild<QPushButton *>();
+    ASSERT_NE(apply, nullptr);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_EQ(text->maxWidth(), 640);
+
+    const QString package = saveAs(window, QStringLiteral("formatted.zvp"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    SKTWindowController *opened = reopen(window, package);
+    ASSERT_NE(opened, nullptr);
+    SKTText *reopened = firstText(opened);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_DOUBLE_EQ(reopened->opacity(), 0.4);
+    EXPECT_EQ(reopened->maxWidth(), 640);
+}
