@@ -1,6 +1,7 @@
 #include "DocumentController.h"
 
 #include "canvas/GraphicViewWindowServices.h"
+#include "canvas/SKTGraphicView.h"
 #include "document/DocumentWindowServices.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -86,10 +87,23 @@ void DocumentController::openDocument()
             return;
         if (showWindowOfPackage(*path, shown))
             return;
+        // A site window reads only its own site's pages; another site's page
+        // opens in a window of its own.
+        if (!isOfShownSite(*path, shown)) {
+            openDocumentWithContentsOfURL(*path);
+            return;
+        }
         shown->setFileURL(*path);
         if (const OperationResult read = shown->refreshDocument(); !read)
             reportOpeningFailure(read.errorText());
     });
+}
+
+bool DocumentController::isOfShownSite(const QString &packagePath, const SKTDocument *shown) const
+{
+    const SKTWindowController *window = shownWindow(shown);
+    const QString site = window ? window->openWebsiteFolderPath() : QString();
+    return site.isEmpty() || samePath(QFileInfo(packagePath).absolutePath()) == samePath(site);
 }
 
 SKTDocument *DocumentController::documentShowing(const QString &packagePath) const
@@ -210,6 +224,7 @@ SKTDocument *DocumentController::currentDocument() const
 SKTWindowController *DocumentController::addWindowController(SKTDocument *document)
 {
     auto *window = new SKTWindowController(document);
+    window->_graphicView()->giveSectionsTheirHandleBars();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
     find(document)->windows.append(window);

@@ -41,7 +41,8 @@ public:
     // the question about its unsaved changes allows it (a page that cannot
     // be read is reported and the window keeps its page); with no editor
     // window the package opens in a new one. A package another window
-    // shows brings that window forward instead.
+    // shows brings that window forward instead; a page of another site
+    // than the main window's opens in a window of its own.
     void openDocument();
     // The open document whose package is that one, shown in a window; null
     // when no window shows it.
@@ -82,6 +83,9 @@ private:
     static std::optional<QString> askForPackage();
     static void reportOpeningFailure(const QString &errorText);
     SKTWindowController *shownWindow(const SKTDocument *document) const;
+    // Whether the package lies in the site the document's window shows, or
+    // the window shows no site.
+    bool isOfShownSite(const QString &packagePath, const SKTDocument *shown) const;
     SKTWindowController *addWindowController(SKTDocument *document);
     void showWindow(SKTWindowController *window);
     void makeMain(SKTWindowController *window);

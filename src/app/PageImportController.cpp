@@ -18,9 +18,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
+
+#include <utility>
 
 namespace {
 
@@ -92,26 +96,46 @@ void PageImportController::syncPage()
         showNotAbleToSyncAlert();
         return;
     }
-    if (!site.isEmpty()) {
-        if (QFileInfo::exists(*documentPath) && !confirmReplacingPage(*documentPath))
-            return;
-        // The page being edited is kept before the site's pages are read again.
-        if (!editor->saveCurrentPage())
-            return;
-    }
     intoSite_ = !site.isEmpty();
     receiver_ = intoSite_ ? editor : nullptr;
-    const PageImportRequest request{address, window_->encodingControl()->selectedSegment(), *received, *documentPath,
+    // A page for the site is fetched beside the received pages first: only a
+    // page that could be imported is worth asking to replace one.
+    const QString fetched = intoSite_ ? QDir(*received).filePath(QFileInfo(*documentPath).fileName()) : *documentPath;
+    const PageImportRequest request{address, window_->encodingControl()->selectedSegment(), *received, fetched,
                                     SlideshowImages::maxImageSize()};
     window_->importButton()->setEnabled(false);
     DataCentre::showProgressIndicator();
     const QPointer<PageImportController> self(this);
     const QString path = *documentPath;
     job_ = BackgroundJob::run<bool>([request] { return PageImport::syncPageAction(request); },
-                                    [self, path](const bool &imported) {
+                                    [self, fetched, path](const bool &imported) {
                                         if (self)
-                                            self->finishImport(imported, path);
+                                            self->finishImport(imported && self->placeInSite(fetched, path), path);
                                     });
+}
+
+// The fetched package takes the place of the site's page of its name once
+// the user agrees and the page being edited is saved; otherwise it goes.
+bool PageImportController::placeInSite(const QString &fetched, const QString &documentPath)
+{
+    if (!intoSite_)
+        return true;
+    DataCentre::dismissProgressIndicator();
+    const bool agreed = !QFileInfo::exists(documentPath) || confirmReplacingPage(documentPath);
+    // The page being edited is kept before the site's pages are read again.
+    const bool kept = agreed && (!receiver_ || receiver_->saveCurrentPage());
+    bool placed = false;
+    if (kept) {
+        // The site's page is replaced whole or not at all.
+        QFile package(fetched);
+        QSaveFile target(documentPath);
+        placed = package.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
+                 target.write(package.readAll()) == package.size() && target.commit();
+    }
+    QFile::remove(fetched);
+    QDir(QDir(QFileInfo(fetched).path()).filePath(QFileInfo(fetched).completeBaseName())).removeRecursively();
+    declined_ = !kept;
+    return placed;
 }
 
 void PageImportController::cancelImportView()
@@ -128,7 +152,8 @@ void PageImportController::finishImport(bool imported, const QString &documentPa
         window_->importButton()->setEnabled(true);
     if (!imported) {
         DataCentre::dismissProgressIndicator();
-        showNotAbleToSyncAlert();
+        if (!std::exchange(declined_, false))
+            showNotAbleToSyncAlert();
         emit importEnded(false);
         return;
     }

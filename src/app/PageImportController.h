@@ -31,8 +31,9 @@ public:
 
     void showPageImport();
     // Import: the address (given its scheme), the encoding and the receiving
-    // window are read here; an existing page of the open site is replaced
-    // only once the user agrees, after the page being edited is saved.
+    // window are read here; the page is fetched first, and an existing page
+    // of the open site is replaced by it only once the user agrees, after
+    // the page being edited is saved.
     void syncPage();
     void cancelImportView();
 
@@ -40,6 +41,7 @@ signals:
     void importEnded(bool imported);
 
 private:
+    bool placeInSite(const QString &fetched, const QString &documentPath);
     void finishImport(bool imported, const QString &documentPath);
     static void showNotAbleToSyncAlert();
     static bool confirmReplacingPage(const QString &documentPath);
@@ -53,4 +55,6 @@ private:
     // the receiver while it stays open.
     bool intoSite_ = false;
     QPointer<SKTWindowController> receiver_;
+    // The user kept the site's page: the import ends without an alert.
+    bool declined_ = false;
 };

@@ -161,6 +161,28 @@ void SKTGraphicView::bindGraphics(SKTDocument *document)
     update();
 }
 
+void SKTGraphicView::giveSectionsTheirHandleBars()
+{
+    if (!_graphicsContainer || !gResponsiveLayoutMode || !gSectionGroups)
+        return;
+    SKTDocument &page = *_graphicsContainer;
+    QList<SKTTable *> barless;
+    for (SKTTable *table : page.tables())
+        if (table->sectionKind() == SKTGraphic::SectionKind::Section && !queries().grabHandleBarForSection(table))
+            barless << table;
+    if (barless.isEmpty())
+        return;
+    const bool edited = page.isDocumentEdited();
+    UndoManager &undo = page.undoManager();
+    undo.disableUndoRegistration();
+    for (SKTTable *table : std::as_const(barless)) {
+        table->setGroupNumber(page.findNextGroupNumber());
+        SectionFactory(*this).addHandleBarForSection(*table);
+    }
+    undo.enableUndoRegistration();
+    page.setDocumentEdited(edited);
+}
+
 void SKTGraphicView::unbindGraphics()
 {
     if (!_graphicsContainer)

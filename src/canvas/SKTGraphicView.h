@@ -336,6 +336,10 @@ public:
     // The section's handle bar (SectionFactory), added into the command
     // that is making the section; nothing when unbound.
     void addHandleBarForSection(SKTTable *section);
+    // A page read before it had a window got no handle bars for its sections
+    // (they come through the window): each section without one gets a group
+    // of its own and its bar. Nothing to undo, nothing edited.
+    void giveSectionsTheirHandleBars();
     // The pages of the editor window's site, in page-list order.
     QList<SitePage> siteIconArray() const override;
     // The rectangle of the section cell under the point; the zero rectangle

@@ -326,6 +326,12 @@ myTextViewPointer FormPageRules::generateAFormField(const FlattenedRule &rule, c
     return nullptr;
 }
 
+bool FormPageRules::isOptionButtonRule(const FlattenedRule &rule)
+{
+    const std::optional<QStringView> type = rule.value(u"formType");
+    return type && (*type == FormFieldRecords::RadioType || *type == FormFieldRecords::CheckboxType);
+}
+
 void FormPageRules::finishFormPage(SKTDocument &document)
 {
     document.syncAllOptionForms();

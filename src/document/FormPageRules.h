@@ -36,6 +36,9 @@ public:
     // them.
     static myTextViewPointer generateAFormField(const FlattenedRule &rule, const TextRules::Context &context,
                                                 const SKTDocument &document);
+    // Whether the rule is the short one of a radio button or check box,
+    // which names its place and form but not its box.
+    static bool isOptionButtonRule(const FlattenedRule &rule);
 
     // What a text field shows until the page is published: the bot check's
     // answer, the sample address of an e-mail address field, else the

@@ -222,6 +222,8 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     QList<PageRecord> kept = keptRecords(fileText.contains(PageMarkers::BaseTemplateDuplicated));
     if (formPage_)
         FormPageRules::finishFormPage(document_);
+    else
+        document_.syncAllOptionForms();
     renameDuplicateImages(kept);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const PageRecord &a, const PageRecord &b) { return PageRecords::tag(a) > PageRecords::tag(b); });
@@ -342,7 +344,8 @@ TextRules::Context PageFileReader::textContext() const
     return {templatePageName_, settings().usingBootStrapFlag, &settings().notSupportedFontSet};
 }
 
-// On a form page a text rule of a field's form type is that field. A text
+// On a form page a text rule of a field's form type is that field; on any
+// page a radio button's or check box's short rule is that button. A text
 // the snippets stage wrote is read with the snippets.
 void PageFileReader::readTextRule(const QString &line)
 {
@@ -352,7 +355,7 @@ void PageFileReader::readTextRule(const QString &line)
         return;
     }
     myTextViewPointer record;
-    if (readFormFields_)
+    if (readFormFields_ || FormPageRules::isOptionButtonRule(rule))
         record = FormPageRules::generateAFormField(rule, textContext(), document_);
     if (!record)
         record = TextRules::generateATextView(rule, textContext());

@@ -6,7 +6,6 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/core/WindowControllerServices.h"
 #include "model/datacentre/Clock.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
@@ -285,8 +284,8 @@ void PageOpening::apply(const Page &page, const QString &pageText)
 
     document_.updateWindowTitle();
     DocumentWindowServices::current().refreshPageBackgroundColor(&document_);
-    if (gResponsiveLayoutMode && DocumentWindowServices::current().hasWindow(&document_))
-        WindowControllerServices::current().reAlignAllSectionObjects();
+    // The elements stay where the page file puts them: laying the sections
+    // out again here moved what the user had placed in them at every reading.
     undo.removeAllActions();
     document_.setDocumentEdited(false);
     announce();

@@ -1,6 +1,7 @@
 #include "PageList.h"
 
 #include "ActionBinding.h"
+#include "ElidedLabel.h"
 #include "EditorWindowLayout.h"
 #include "ListingIconView.h"
 #include "PageListingClipView.h"
@@ -68,7 +69,7 @@ PageList::PageList(EditorWindowLayout &layout, QLineEdit *searchField, QObject *
     clipView_ = new PageListingClipView;
     scrollView->setWidget(clipView_);
 
-    summaryLabel_ = new QLabel(layout_.topSidebarView());
+    summaryLabel_ = new ElidedLabel(QString(), layout_.topSidebarView());
     summaryLabel_->setGeometry(kSummaryFrame);
     summaryLabel_->setAlignment(Qt::AlignCenter);
     summaryLabel_->setStyleSheet(QStringLiteral("color: darkgray; background: transparent;"));
@@ -139,7 +140,7 @@ ListingIconView *PageList::makeTile(const SitePage &page)
 
 QLabel *PageList::makeLabel(ListingIconView *tile, const QString &labelText, int pointSize, bool highlighted)
 {
-    auto *label = new QLabel(labelText, tile);
+    auto *label = new ElidedLabel(labelText, tile);
     label->hide();
     label->setAlignment(Qt::AlignCenter);
     label->setFont(QFont(kLabelFontFamily, pointSize));

@@ -337,10 +337,12 @@ TEST_F(PageImportTest, FailuresAreReportedAndWriteNothing)
 }
 
 // A page of the open site of the same name is replaced only once the user
-// agrees: Cancel keeps it and writes nothing.
+// agrees: Cancel keeps it and writes nothing. The page is fetched first: one
+// that cannot be imported is reported without the question.
 TEST_F(PageImportTest, ReplacingAPageOfTheSiteIsAsked)
 {
     serveNewsPage();
+    serve("plain/news.html", SiteFixture::pageText("Plain").toUtf8());
     const QString site = siteWith({"home.vorezevu", "news.vorezevu"});
     const QString page = QDir(site).filePath("news.vorezevu");
     QFile original(page);
@@ -349,6 +351,15 @@ TEST_F(PageImportTest, ReplacingAPageOfTheSiteIsAsked)
     original.close();
     delegate->launchSelectedWebsite(site, false);
 
+    dialogs.alertAnswers = {0};
+    importPage(address("plain/news.html"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Not able to import");
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+    original.close();
+
+    dialogs.alerts.clear();
     dialogs.alertAnswers = {1};
     importPage(address("news.html"));
     ASSERT_EQ(dialogs.alerts.size(), 1);

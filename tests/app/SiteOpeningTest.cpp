@@ -281,6 +281,37 @@ TEST_F(SiteOpeningTest, APageIsNeverOpenInTwoWindows)
     EXPECT_EQ(controller.documents().size(), 2);
 }
 
+// File > Open in a site's window, choosing a page of another site: that
+// page opens in a window of its own and the site's window keeps its page.
+TEST_F(SiteOpeningTest, FileOpenOfAnotherSitesPageOpensItInItsOwnWindow)
+{
+    launch("HTML Quib Pro");
+    const QString first = site("First", {{"home.vorezevu", 1}});
+    const QString other = QDir(site("Second", {{"other.vorezevu", 1}})).filePath("other.vorezevu");
+    delegate->launchSelectedWebsite(first, false);
+    DocumentController &controller = delegate->documentController();
+    SKTWindowController *siteWindow = controller.mainWindowController();
+    ASSERT_TRUE(siteWindow && QTest::qWaitForWindowExposed(siteWindow));
+    const auto words = [](SKTDocument *page) {
+        QStringList shown;
+        for (int n = 0; n < page->graphicsCount(); ++n)
+            shown << page->graphicAt(n)->properties().value("textString").toString();
+        return shown.join(' ');
+    };
+    const QString siteWords = words(siteWindow->document());
+
+    dialogs.openAnswers = {QStringList{other}};
+    ASSERT_TRUE(choose(siteWindow, {"File", "Open..."}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+    ASSERT_EQ(controller.documents().size(), 2);
+    SKTWindowController *opened = controller.mainWindowController();
+    ASSERT_NE(opened, siteWindow);
+    EXPECT_EQ(opened->document()->fileURL(), other);
+    EXPECT_TRUE(words(opened->document()).contains("other.vorezevu")) << words(opened->document()).toStdString();
+    EXPECT_EQ(siteWindow->document()->fileURL(), QDir(first).filePath("home.vorezevu"));
+    EXPECT_EQ(words(siteWindow->document()), siteWords);
+}
+
 // A new site holds the chosen template as the edition's page, or else the
 // starter documents, and opens; an existing folder goes only when the user
 // confirms.

@@ -8,6 +8,8 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -187,6 +189,10 @@ TEST_F(SlideshowCommandsTest, AReplacedSlideIsStoredWithinTheSizeLimit)
 TEST_F(SlideshowCommandsTest, OriginalsThatCannotBeStoredAreToldOncePerCommand)
 {
     ASSERT_TRUE(QDir(pageFile("")).removeRecursively());
+    // A file where the page's folder goes: no folder can be made there.
+    QFile blocker(QFileInfo(pageFile("x")).absolutePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     SKTSlideshow *show = slideshow(1);
     dialogs.openAnswers << QStringList{pictureFile("a.png", 10, 8), pictureFile("b.png", 20, 8)};
     canvas.addSlideshowImage();

@@ -240,13 +240,17 @@ TEST_F(FormPageRulesTest, FormEdgeCases)
              EXPECT_EQ(record(d, 1).formTag(), 3);
              EXPECT_EQ(record(d, 1).formOptionTag(), kNone);
          }},
-        {"read as the base template, form rules are ordinary texts", nothing,
-         page({}, fieldRule(0, "formType:radio;formTag:1;formOptionTag:1;")), "basetemplate",
+        {"read as the base template, form rules are ordinary texts but a radio button's short rule", nothing,
+         page({}, fieldRule(0, "formType:radio;formTag:1;formOptionTag:1;") +
+                      fieldRule(1, "formType:text;formTag:2;")),
+         "basetemplate",
          [&](const SKTDocument &d) {
              EXPECT_EQ(record(d, 0).formType(), QStringLiteral("radio"));
              EXPECT_EQ(record(d, 0).formOptionTag(), 1);
-             EXPECT_EQ(record(d, 0).frame().size(), QSizeF(0, 0));
-             EXPECT_EQ(record(d, 0).textView().borderLine(), QStringLiteral("none"));
+             EXPECT_EQ(record(d, 0).frame().size(), QSizeF(15, 15)) << "the button it was, not an empty box";
+             EXPECT_EQ(record(d, 1).formType(), QStringLiteral("text"));
+             EXPECT_EQ(record(d, 1).frame().size(), QSizeF(0, 0));
+             EXPECT_EQ(record(d, 1).textView().borderLine(), QStringLiteral("none"));
          }},
         {"the form block's header code replaces the ordinary one", nothing,
          page(QStringLiteral("<!--Custom Header Code:1-->\nplain\n<!--Calvent Custom Header Code:1-->\n  form  ")),
@@ -263,7 +267,7 @@ TEST_F(FormPageRulesTest, FormEdgeCases)
          [&](const SKTDocument &d) {
              EXPECT_EQ(d.formSettings().formSubmitButtonValue, QStringLiteral("Old"));
              EXPECT_EQ(d.formSettings().formSentResponse, QString());
-             EXPECT_EQ(record(d, 0).frame().size(), QSizeF(0, 0));
+             EXPECT_EQ(record(d, 0).frame().size(), QSizeF(15, 15)) << "its radio button all the same";
          }},
         {"a form page by its type", [](SKTDocument &d) {
              d.location().pageFileExtension = QStringLiteral("html");

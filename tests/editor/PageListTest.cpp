@@ -1,6 +1,7 @@
 #include "document/SitePage.h"
 #include "editions/EditionSettings.h"
 #include "editor/EditorWindowLayout.h"
+#include "editor/ElidedLabel.h"
 #include "editor/ListingIconView.h"
 #include "editor/PageList.h"
 #include "editor/PageListingClipView.h"
@@ -160,6 +161,32 @@ TEST_F(PageListTest, TilesStayBesideTheScrollBar)
         EXPECT_LE(tile->geometry().right(), visible - 1);
         EXPECT_LE(tile->x() + tile->quibButton()->geometry().right(), visible - 1);
     }
+}
+
+// Labels wider than a narrow column are shortened in the middle, both of
+// their ends still shown; short labels are shown whole.
+TEST_F(PageListTest, LabelsWiderThanTheColumnAreShortenedInTheMiddle)
+{
+    QList<SitePage> pages{page("A very long page title that cannot fit", "a-long-published-page-name"),
+                          page("Home", "home")};
+    pages[0].fileTime = "Dec 14 2026 11:39 PM";
+    show(pages, 120, 1);
+    const ListingIconView *tile = list.pageIconButtons().value(0);
+    ASSERT_NE(tile, nullptr);
+    for (QLabel *shown : {tile->quibButton()->pageTitleLabel(), tile->quibButton()->pageNameLabel(),
+                          tile->quibButton()->fileTimeLabel()}) {
+        auto *label = qobject_cast<ElidedLabel *>(shown);
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->text().toStdString());
+        const QString drawn = label->shownText();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(drawn), label->contentsRect().width());
+        EXPECT_TRUE(drawn.contains(QChar(0x2026))) << drawn.toStdString();
+        EXPECT_EQ(drawn.front(), label->text().front());
+        EXPECT_EQ(drawn.back(), label->text().back());
+    }
+    const auto *home = qobject_cast<ElidedLabel *>(list.pageIconButtons().value(1)->quibButton()->pageTitleLabel());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->shownText(), "Home");
 }
 
 TEST_F(PageListTest, SearchFindsTitleAndNameWhateverTheCaseAndAccents)

@@ -3,13 +3,17 @@
 #include "FactoryCanvas.h"
 
 #include "document/SKTDocument.h"
+#include "model/core/SKTGraphic.h"
 #include "platform/TextForms.h"
 #include "platform/UserDefaults.h"
+
+#include <QList>
 
 namespace {
 
 const QPointF kMenuOffset(100, 30);
 constexpr int kBelowLowestElement = 30;
+constexpr double kCascadeStep = 20;
 
 } // namespace
 
@@ -31,5 +35,15 @@ QPointF InsertionPoints::calculateOriginPoint(FactoryCanvas &canvas)
     QPointF point = fromVisibleArea(canvas, kMenuOffset);
     if (UserDefaults::standard().boolForKey(InsertNewAtEndKey))
         point.setY(canvas.document().findMaxScreenHeight() + kBelowLowestElement);
+    return point;
+}
+
+QPointF InsertionPoints::clearOfOrigins(FactoryCanvas &canvas, QPointF point)
+{
+    QList<QPointF> origins;
+    for (const SKTDocument::GraphicPtr &graphic : canvas.document().graphics())
+        origins.append(graphic->bounds().topLeft());
+    while (origins.contains(point))
+        point += QPointF(kCascadeStep, kCascadeStep);
     return point;
 }

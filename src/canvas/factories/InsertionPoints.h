@@ -24,4 +24,8 @@ public:
     // (100, 30) from the visible area; with "InsertNewAtEndFlag" on, y is 30
     // below the lowest element of the page.
     static QPointF calculateOriginPoint(FactoryCanvas &canvas);
+    // The point, moved down and to the right by steps until no element of
+    // the page has its top left corner there, so that boxes added one after
+    // another do not hide each other.
+    static QPointF clearOfOrigins(FactoryCanvas &canvas, QPointF point);
 };

@@ -74,6 +74,9 @@ std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, 
     if (!data)
         return fail(error, QStringLiteral("The picture %1 could not be encoded.").arg(imageName));
 
+    // A new site's untitled page has its folder only once it is saved.
+    if (!QDir().mkpath(folder_))
+        return fail(error, QStringLiteral("The folder %1 could not be made.").arg(folder_));
     const QString path = QDir(folder_).filePath(originalFileName(imageName, type));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())

@@ -86,7 +86,7 @@ SKTText *PaletteFactory::addNewSelectedTextView(int tag)
     const ShapeSelectionView *entry = entryAt(gDefaultTextBoxPalette, tag);
     if (!entry)
         return nullptr;
-    const QPointF origin = InsertionPoints::calculateOriginPoint(canvas_);
+    const QPointF origin = InsertionPoints::clearOfOrigins(canvas_, InsertionPoints::calculateOriginPoint(canvas_));
     return TextBoxFactory(canvas_).addTextBox(textBoxArguments(*entry, origin, QDateTime::currentDateTime()));
 }
 
@@ -96,7 +96,8 @@ SKTText *PaletteFactory::addNewShape(int tag)
     if (!entry)
         return nullptr;
     std::shared_ptr<SKTText> shape =
-        SKTText::initWithProperties(shapeProperties(*entry, InsertionPoints::calculateOriginPoint(canvas_)));
+        SKTText::initWithProperties(shapeProperties(
+            *entry, InsertionPoints::clearOfOrigins(canvas_, InsertionPoints::calculateOriginPoint(canvas_))));
     canvas_.document().insertGraphic(shape, 0);
     return shape.get();
 }

@@ -6,6 +6,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -110,6 +111,15 @@ TEST_F(OriginalImageStoreTest, OnlyPictureNamesAndTypesBecomeFileNames)
     EXPECT_EQ(OriginalImageStore::storedImageType("JPG"), "JPG");
     EXPECT_EQ(OriginalImageStore::storedImageType("JPEG"), "PNG");
     EXPECT_EQ(OriginalImageStore::storedImageType("GIF"), "PNG");
+}
+
+// The page folder of a page not saved yet (a new site's untitled page) is
+// made with the first original written into it.
+TEST_F(OriginalImageStoreTest, APageFolderNotMadeYetIsMade)
+{
+    EXPECT_EQ(OriginalImageStore(path("site/Untitled")).saveOriginalImage(picture(4, 4), "image1", "PNG", {4, 4}),
+              path("site/Untitled/image1o.PNG"));
+    EXPECT_TRUE(QFileInfo::exists(path("site/Untitled/image1o.PNG")));
 }
 
 TEST_F(OriginalImageStoreTest, AFailedWriteAnswersNoneWithItsReasonAndKeepsTheOldFile)

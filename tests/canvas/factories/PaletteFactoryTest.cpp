@@ -88,8 +88,11 @@ TEST_F(PaletteFactoryTest, TextBoxesAndShapesAreSizedAndColouredAfterTheirEntry)
     };
     EXPECT_EQ(shape, golden) << "twice the entry; white stays white";
 
+    // Stepped down and right past the corners of the two text boxes.
+    QVariantMap placed = golden;
+    placed["bounds"] = "{{140, 470}, {200, 100}}";
     ASSERT_NE(palette.addNewShape(0), nullptr);
-    expectReadsBack(*topText(), golden, [this](const QString &key) -> QVariant {
+    expectReadsBack(*topText(), placed, [this](const QString &key) -> QVariant {
         return key == SKTText::TextStringKey ? QVariant(topText()->contents().string()) : QVariant();
     });
 }
