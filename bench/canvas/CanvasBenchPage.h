@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The canvas is a widget: the application object comes first.
@@ -90,14 +92,19 @@ inline void addSideBarPageElements(SKTDocument &document, int count)
     document.undoManager().enableUndoRegistration();
 }
 
+// The side of a page over which that many elements lie as densely as 1,000
+// lie on the square above: ten times its area for 10,000.
+inline double spreadPageSide(int count) { return pageSide * std::sqrt(std::max(count, 1000) / 1000.0); }
+
 struct CanvasPage {
-    explicit CanvasPage(int count)
+    // The elements lie on a square of the given side from the top left.
+    explicit CanvasPage(int count, double side = pageSide)
     {
         std::vector<SKTDocument::GraphicPtr> graphics;
         SKTDocument::IndexSet indexes;
         for (int i = 0; i < count; ++i) {
-            const double x = (i * 7919) % int(pageSide - 160);
-            const double y = (i * 104729) % int(pageSide - 80);
+            const double x = (i * 7919) % int(side - 160);
+            const double y = (i * 104729) % int(side - 80);
             const QRectF bounds(x, y, 40 + i % 120, 20 + i % 60);
             SKTDocument::GraphicPtr g = element(i, bounds);
             g->setBounds(bounds);
@@ -115,7 +122,7 @@ struct CanvasPage {
         document.undoManager().enableUndoRegistration();
         selection.setDocument(&document);
         selection.setSelectionIndexes({0, 1, 2});
-        canvas.setFrameSize(QSizeF(pageSide, pageSide));
+        canvas.setFrameSize(QSizeF(side, side));
         canvas.bindGraphics(&document);
         canvas.bindSelectionIndexes(&selection);
     }

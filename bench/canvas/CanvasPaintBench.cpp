@@ -30,6 +30,28 @@ BENCHMARK(BM_PaintPage)
     ->ArgNames({"elements", "zoom%"})
     ->Unit(benchmark::kMillisecond);
 
+// Paints the window of the page's side at its top left, at the zoom
+// range(1) per cent, on a page whose elements (range 0) keep the density of
+// 1,000 on that square: the page grows, what the window shows does not.
+void BM_PaintWindowOfSpreadPage(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    CanvasPage page(count, spreadPageSide(count));
+    const double zoom = state.range(1) / 100.0;
+    page.canvas.setViewScale(zoom);
+    QImage image(QSize(int(pageSide * zoom), int(pageSide * zoom)), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.scale(zoom, zoom);
+        page.canvas.drawRect(painter, {QRectF(0, 0, pageSide, pageSide)});
+    }
+    resetEditionSettings();
+}
+BENCHMARK(BM_PaintWindowOfSpreadPage)
+    ->ArgsProduct({{1000, 10000}, {50, 100, 200}})
+    ->ArgNames({"elements", "zoom%"})
+    ->Unit(benchmark::kMillisecond);
+
 // Moves one element and repaints what the move marked: its old and new
 // drawing bounds, on a page of range(0) elements.
 void BM_RepaintAfterMove(benchmark::State &state)

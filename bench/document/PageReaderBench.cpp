@@ -10,6 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A page of that many text boxes, written to a file as a saved page is.
@@ -64,5 +69,41 @@ BENCHMARK(BM_ReadPageOfTextBoxesIntoElements)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The most the process has held resident so far, in kilobytes.
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A page of N text boxes opened: read into elements that the page document
+// holds. Reports the process's resident peak before and after, from
+// getrusage; run alone (--benchmark_filter) the growth is what reading and
+// holding the page takes at its peak.
+void BM_ResidentPageOfTextBoxes(benchmark::State &state)
+{
+    ensureApplication();
+    const BenchPage page(int(state.range(0)));
+    const long before = peakResidentKilobytes();
+    SKTDocument document;
+    for (auto _ : state) {
+        std::vector<SKTDocument::GraphicPtr> graphics;
+        SKTDocument::IndexSet indexes;
+        for (std::unique_ptr<SKTGraphic> &graphic :
+             SKTGraphic::graphicsWithProperties(readPage(page, document), QStringLiteral("index"))) {
+            indexes << int(graphics.size());
+            graphics.push_back(std::move(graphic));
+        }
+        document.insertGraphics(graphics, indexes);
+    }
+    const long after = peakResidentKilobytes();
+    state.counters["elements"] = double(document.graphicsCount());
+    state.counters["peakBeforeMB"] = double(before) / 1024;
+    state.counters["peakAfterMB"] = double(after) / 1024;
+    state.counters["growthMB"] = double(after - before) / 1024;
+}
+BENCHMARK(BM_ResidentPageOfTextBoxes)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

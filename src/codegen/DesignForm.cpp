@@ -79,6 +79,40 @@ QString canvasMarkers(const PageSettings &settings)
                                CodeFormat::format(T::canvasHeightMarker, {settings.docSpecificPageHeight})});
 }
 
+// What the page's parts and head pieces take, with room for the templates
+// and marker lines around them: the page is reserved once, so the rules and
+// markup are copied into it once.
+qsizetype sizeHint(const PageGenerationRun &run, const DesignHeadPieces &pieces)
+{
+    constexpr qsizetype templatesAndMarkers = 16 * 1024;
+    const DesignFormParts &p = run.parts;
+    qsizetype size = templatesAndMarkers + run.centringRule.size();
+    for (const QString *text :
+         {&p.slideshowRules, &p.slideButtonRules, &p.slideshowScripts, &p.slideshowMarkup, &p.galleryRules,
+          &p.tableRules, &p.snippetRules, &p.snippetMarkup, &p.lineRules, &p.imageRules, &p.imageMarkup,
+          &p.textRules, &p.textMarkup, &p.formCode, &pieces.title, &pieces.viewportMeta, &pieces.generatorMeta,
+          &pieces.metaBlock, &pieces.baseTemplateHeaderCode, &pieces.customHeaderCode, &pieces.webFontLink,
+          &pieces.imageViewerScript, &pieces.backgroundRule, &pieces.galleryCaptionRules})
+        size += text->size();
+    return size;
+}
+
+void appendHead(QString &page, const PageGenerationRun &run, const DesignHeadPieces &pieces)
+{
+    const DesignFormParts &parts = run.parts;
+    const QString none;
+    const bool image = pieces.hasBackgroundImage;
+    CodeFormat::appendFormat(
+        page, image ? T::headWithBackgroundImage : T::headWithoutBackgroundImage,
+        {pieces.title, pieces.viewportMeta, pieces.generatorMeta, pieces.metaBlock, none, none, none,
+         parts.slideshowScripts, pieces.baseTemplateHeaderCount, pieces.baseTemplateHeaderCode,
+         pieces.customHeaderCount, pieces.customHeaderCode, pieces.webFontLink, pieces.imageViewerScript,
+         run.centringRule, pieces.backgroundRule, T::tabRule, parts.textRules, parts.slideshowRules,
+         parts.slideButtonRules, parts.imageRules, T::tableCellRule, pieces.galleryCaptionRules, parts.snippetRules,
+         none, image ? parts.galleryRules : none, image ? parts.tableRules : parts.galleryRules,
+         image ? parts.lineRules : parts.tableRules, image ? none : parts.lineRules, none});
+}
+
 } // namespace
 
 void DesignForm::prepare(SKTDocument &document)
@@ -129,22 +163,6 @@ DesignHeadPieces DesignForm::headPieces(const PageGenerationRun &run, bool local
     return pieces;
 }
 
-QString DesignForm::head(const PageGenerationRun &run, const DesignHeadPieces &pieces)
-{
-    const DesignFormParts &parts = run.parts;
-    const QString none;
-    const bool image = pieces.hasBackgroundImage;
-    return CodeFormat::format(
-        image ? T::headWithBackgroundImage : T::headWithoutBackgroundImage,
-        {pieces.title, pieces.viewportMeta, pieces.generatorMeta, pieces.metaBlock, none, none, none,
-         parts.slideshowScripts, pieces.baseTemplateHeaderCount, pieces.baseTemplateHeaderCode,
-         pieces.customHeaderCount, pieces.customHeaderCode, pieces.webFontLink, pieces.imageViewerScript,
-         run.centringRule, pieces.backgroundRule, T::tabRule, parts.textRules, parts.slideshowRules,
-         parts.slideButtonRules, parts.imageRules, T::tableCellRule, pieces.galleryCaptionRules, parts.snippetRules,
-         none, image ? parts.galleryRules : none, image ? parts.tableRules : parts.galleryRules,
-         image ? parts.lineRules : parts.tableRules, image ? none : parts.lineRules, none});
-}
-
 QString DesignForm::styleFile(const PageGenerationRun &run, const DesignHeadPieces &pieces)
 {
     const DesignFormParts &parts = run.parts;
@@ -157,7 +175,7 @@ QString DesignForm::styleFile(const PageGenerationRun &run, const DesignHeadPiec
                                parts.tableRules, parts.lineRules, u"", u""});
 }
 
-QString DesignForm::page(const PageGenerationRun &run, const QString &head)
+QString DesignForm::page(const PageGenerationRun &run, const DesignHeadPieces &pieces)
 {
     const SKTDocument &document = run.document;
     const PageSettings &settings = document.pageSettings();
@@ -180,21 +198,27 @@ QString DesignForm::page(const PageGenerationRun &run, const QString &head)
     const QString canvas = canvasMarkers(settings);
     const QString canvasSize = CodeFormat::format(T::canvasSizeMarker, {settings.mailCanvasSizeType});
 
+    QString page;
+    page.reserve(sizeHint(run, pieces));
+    CodeFormat::appendFormat(page, T::pageOpening, {doctype});
+    appendHead(page, run, pieces);
     if (document.isFormPage()) {
         const QString action = CodeFormat::format(T::formAction, {location.pageName, T::formActionExtension});
-        return CodeFormat::format(
-            T::formPageSkeleton,
-            {doctype, head, bodyTag, CodeFormat::format(T::formStart, {location.pageName, action}), parts.textMarkup,
+        CodeFormat::appendFormat(
+            page, T::formPageSkeleton,
+            {bodyTag, CodeFormat::format(T::formStart, {location.pageName, action}), parts.textMarkup,
              parts.imageMarkup, parts.slideshowMarkup, CodeFormat::format(T::formEnd, {T::formEndFieldName}),
              parts.snippetMarkup, rotation, baseTemplate, inheritHeader, inheritMetadata, publishExtension, background,
              pageTitle, canvas, canvasSize});
+        return page;
     }
     const QString duplicated =
         marker(document.savingState().duplicateBasetemplateFlag, T::baseTemplateDuplicatedMarker);
-    return CodeFormat::format(T::pageSkeleton,
-                              {doctype, head, bodyTag, parts.textMarkup, parts.imageMarkup, parts.snippetMarkup,
-                               parts.slideshowMarkup, rotation, baseTemplate, inheritHeader, inheritMetadata,
-                               publishExtension, background, pageTitle, canvas, duplicated, canvasSize});
+    CodeFormat::appendFormat(page, T::pageSkeleton,
+                             {bodyTag, parts.textMarkup, parts.imageMarkup, parts.snippetMarkup,
+                              parts.slideshowMarkup, rotation, baseTemplate, inheritHeader, inheritMetadata,
+                              publishExtension, background, pageTitle, canvas, duplicated, canvasSize});
+    return page;
 }
 
 bool DesignForm::writeStyleFile(const SKTDocument &document, const QString &text)

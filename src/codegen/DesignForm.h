@@ -20,11 +20,10 @@ public:
     // inherited) and, when empty, the publish extension (the page file's).
     static void prepare(SKTDocument &document);
     static DesignHeadPieces headPieces(const PageGenerationRun &run, bool localFrameworks);
-    static QString head(const PageGenerationRun &run, const DesignHeadPieces &pieces);
     // The text of the separate style file.
     static QString styleFile(const PageGenerationRun &run, const DesignHeadPieces &pieces);
-    // The page with its marker lines.
-    static QString page(const PageGenerationRun &run, const QString &head);
+    // The page, its head built from the pieces, with its marker lines.
+    static QString page(const PageGenerationRun &run, const DesignHeadPieces &pieces);
     // Writes the separate style file ("mobile.css" for a mobile version, else
     // "full.css") into the page folder, atomically, as ASCII when the text
     // is ASCII, else as UTF-16 behind its byte-order mark. A failure is

@@ -21,15 +21,17 @@ inline const QString metaBlock = QStringLiteral("%@\n%@\n%@");
 inline const QString customHeaderWithFormCode = QStringLiteral("%@\n%@");
 
 // --- Skeletons ---------------------------------------------------------------
-// doctype, head, body tag, text, image, snippet and slideshow markup, then the
-// ten marker lines
+// doctype; the head follows, written straight into the page
+inline const QString pageOpening = QStringLiteral("%@<html>");
+// after the head: body tag, text, image, snippet and slideshow markup, then
+// the ten marker lines
 inline const QString pageSkeleton = QStringLiteral(
-    "%@<html>%@\n%@\n<div id=content>\n%@\n%@\n%@\n%@</div></body></html>\n%@\n%@\n%@\n%@\n%@\n%@\n%@"
+    "\n%@\n<div id=content>\n%@\n%@\n%@\n%@</div></body></html>\n%@\n%@\n%@\n%@\n%@\n%@\n%@"
     "\n%@\n%@\n%@");
-// doctype, head, body tag, form start, text, image and slideshow markup, form
-// end, snippet markup, then the nine marker lines of a form page
+// after the head: body tag, form start, text, image and slideshow markup,
+// form end, snippet markup, then the nine marker lines of a form page
 inline const QString formPageSkeleton = QStringLiteral(
-    "%@<html>%@\n%@\n<div id=content>%@\n\n%@\n%@\n%@\n%@\n%@\n</div></body></html>\n%@\n%@\n%@\n%@\n"
+    "\n%@\n<div id=content>%@\n\n%@\n%@\n%@\n%@\n%@\n</div></body></html>\n%@\n%@\n%@\n%@\n"
     "%@\n%@\n%@\n%@\n%@");
 // page name, "page name.php"
 inline const QString formStart = QStringLiteral(

@@ -154,11 +154,11 @@ GeneratedPage PageGenerator::generate(const SKTDocument &document, const Generat
     if (gSeparateCssFile)
         generated.styleSheet = DesignForm::styleFile(run, pieces);
 
-    const QString head = DesignForm::head(run, pieces);
-    QString page = DesignForm::page(run, head);
+    // The responsive editions publish a page of their own, not the design form.
+    QString page = publish && gResponsiveLayoutMode
+                       ? PublishForm::page(run, pieces, FrameworkLinks::frameworkLinks(localFrameworks))
+                       : DesignForm::page(run, pieces);
     generated.backgroundPicture = savesBackgroundImage(document);
-    if (publish && gResponsiveLayoutMode)
-        page = PublishForm::page(run, pieces, FrameworkLinks::frameworkLinks(localFrameworks));
 
     page += FinalPasses::profileBlocks(document);
     generated.pageText = HtmlEscape::replaceSpecialCharacters(page);

@@ -95,8 +95,7 @@ bool PageSaving::compareSource(GenerationOptions::Purpose purpose)
 
 bool PageSaving::areFileContentsTheSame(const QString &text, const QString &path)
 {
-    const std::optional<QString> stored = PageTextCodec::readFile(path);
-    return stored && *stored == text;
+    return PageTextCodec::fileHolds(path, text);
 }
 
 OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publish)

@@ -223,6 +223,35 @@ TEST_F(PageSavingTest, NonAsciiPagesAreUtf16AndCompareEqualNextTime)
     EXPECT_FALSE(PageSaving::areFileContentsTheSame(generator.designText, workFolder("missing.txt")));
 }
 
+// The unchanged-page check reads the stored file as opening it does: ASCII
+// and Latin-1 bytes, UTF-8 and UTF-16 behind its mark.
+TEST(PageFileComparison, ComparesTheFileAsItReads)
+{
+    const struct {
+        QByteArray stored;
+        QString text;
+        bool same;
+    } cases[] = {
+        {"<p>same</p>\n", QStringLiteral("<p>same</p>\n"), true},
+        {"<p>same</p>\n", QStringLiteral("<p>same</p>\nx"), false},
+        {"<p>same</p>\n", QStringLiteral("<p>sane</p>\n"), false},
+        {"caf\xE9", QString::fromUtf8("caf\u00E9"), true},
+        {"caf\xC3\xA9", QString::fromUtf8("caf\u00E9"), true},
+        {QByteArray("\xFF\xFE" "c\0\xE9\0", 6), QString::fromUtf8("c\u00E9"), true},
+        {"", QString(), true},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("index.html"));
+    for (const auto &c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.stored);
+        file.close();
+        EXPECT_EQ(PageSaving::areFileContentsTheSame(c.text, path), c.same) << c.stored.toHex().toStdString();
+    }
+    EXPECT_FALSE(PageSaving::areFileContentsTheSame(QString(), folder.filePath(QStringLiteral("missing.html"))));
+}
+
 // Pages written for an upload, and published pages exported, take the
 // page's encoding: code page 1251 (characters it lacks as references),
 // UTF-8, or UTF-16 for anything else.

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <numeric>
 
 // A code template read once into its literal runs and its conversions, so
 // a template filled for every element of a page is not read again each
@@ -26,6 +27,12 @@ public:
 
     const QString &text() const { return text_; }
     const QList<Segment> &segments() const { return segments_; }
+    // The characters the template writes besides its values.
+    qsizetype literalLength() const
+    {
+        return std::accumulate(segments_.begin(), segments_.end(), qsizetype(0),
+                               [](qsizetype sum, const Segment &segment) { return sum + segment.literalLength; });
+    }
 
     // Reads a template: "%@" a text, "%d" a whole number, "%f" a real with
     // six decimals ("%0.2f" and "%.02f" two), "%%" a percent sign; any other

@@ -1,9 +1,14 @@
 #include "PageGenerationRun.h"
 
+#include "ScratchText.h"
+
 #include "document/SKTDocument.h"
 
 PageGenerationRun::PageGenerationRun(const SKTDocument &document, const QString &pageName, bool publish,
                                      bool imagesChanged)
-    : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged), stacking(document)
+    : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged), stacking(document),
+      formPairing(document)
 {
 }
+
+PageGenerationRun::~PageGenerationRun() { ScratchText::giveBack(std::move(parts.textRules)); }

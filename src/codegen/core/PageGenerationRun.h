@@ -2,6 +2,7 @@
 
 #include "CodeWidgetHelper.h"
 #include "DesignFormParts.h"
+#include "FormPairingIndex.h"
 #include "FormSortHelper.h"
 #include "StackingOrder.h"
 
@@ -37,12 +38,17 @@ using ImageEntry = std::variant<SKTImage *, TransformView *>;
 // it would store back is stored by the preparation before it.
 struct PageGenerationRun {
     PageGenerationRun(const SKTDocument &document, const QString &pageName, bool publish, bool imagesChanged);
+    // Hands the text rules' buffer on to the thread's next run.
+    ~PageGenerationRun();
+    PageGenerationRun(const PageGenerationRun &) = delete;
+    PageGenerationRun &operator=(const PageGenerationRun &) = delete;
 
     const SKTDocument &document;
     const QString pageName;
     const bool publish;
     const bool imagesChanged;
     const StackingOrder stacking;
+    const FormPairingIndex formPairing;
 
     // Texts whose type is "Text", and HTML snippets; the tables stage adds
     // its cells to the first in the absolute layout, to the second in the

@@ -12,6 +12,7 @@
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/PositionWord.h"
+#include "codegen/core/ScratchText.h"
 #include "codegen/core/TemplateName.h"
 #include "codegen/core/TextAlignmentCodes.h"
 #include "codegen/core/WebFonts.h"
@@ -194,6 +195,7 @@ public:
 
     void write()
     {
+        reserveEntries();
         int number = 0;
         for (auto it = run_.textViewArray.crbegin(); it != run_.textViewArray.crend(); ++it, ++number) {
             if (auto *text = std::get_if<SKTText *>(&*it))
@@ -204,6 +206,23 @@ public:
     }
 
 private:
+    // Every entry adds a rule and its markup: room for all of them at once
+    // spares copying what was written each time the texts outgrow it. The
+    // rules go into the buffer an earlier run of the thread left.
+    void reserveEntries()
+    {
+        if (run_.parts.textRules.isEmpty())
+            run_.parts.textRules = ScratchText::take();
+        const qsizetype entries = run_.textViewArray.size();
+        const auto reserveMore = [](QString &text, qsizetype more) { text.reserve(text.size() + more); };
+        reserveMore(run_.parts.textRules, entries * (T::textRule.literalLength() + ruleValuesRoom));
+        reserveMore(run_.parts.textMarkup, entries * (T::plainText.literalLength() + markupValuesRoom));
+    }
+
+    // What the values of a rule and of its markup commonly take.
+    static constexpr qsizetype ruleValuesRoom = 512;
+    static constexpr qsizetype markupValuesRoom = 64;
+
     // What writing an entry settled: its markup and its text after its
     // option label's.
     struct Written {

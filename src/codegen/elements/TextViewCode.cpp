@@ -13,7 +13,6 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/TextAlignmentCodes.h"
 #include "document/FormFieldRecords.h"
-#include "document/FormPairing.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTTable.h"
@@ -197,7 +196,7 @@ private:
     {
         if constexpr (std::is_same_v<Source, SKTText>)
             return source.formOptionTag() == Form::NoOptions
-                   && FormPairing(run_.document).IsThisMultipleChoiceLabel(source);
+                   && run_.formPairing.isMultipleChoiceLabel(source);
         return false;
     }
 
@@ -206,7 +205,7 @@ private:
     std::optional<QString> groupLabelText(const Source &source) const
     {
         if constexpr (std::is_same_v<Source, SKTText>) {
-            if (SKTText *label = FormPairing(run_.document).grabRadioLabel(source))
+            if (SKTText *label = run_.formPairing.radioLabel(source))
                 return TextBody::plainTextOf(*label);
         }
         return std::nullopt;

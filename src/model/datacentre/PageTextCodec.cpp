@@ -54,6 +54,25 @@ QByteArray PageTextCodec::encode(const QString &text)
 
 std::optional<QString> PageTextCodec::readFile(const QString &path, QString *error)
 {
+    const std::optional<QByteArray> bytes = readBytes(path, error);
+    if (!bytes)
+        return std::nullopt;
+    return decode(*bytes);
+}
+
+bool PageTextCodec::fileHolds(const QString &path, const QString &text)
+{
+    const std::optional<QByteArray> bytes = readBytes(path, nullptr);
+    if (!bytes)
+        return false;
+    // Most page files are ASCII: compared as they lie, without a decoded copy.
+    if (isAscii(*bytes))
+        return text == QLatin1String(bytes->constData(), bytes->size());
+    return decode(*bytes) == text;
+}
+
+std::optional<QByteArray> PageTextCodec::readBytes(const QString &path, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, QT_TRANSLATE_NOOP("PageTextCodec", "The page file “%1” could not be read."), path);
@@ -78,7 +97,7 @@ std::optional<QString> PageTextCodec::readFile(const QString &path, QString *err
         setError(error, QT_TRANSLATE_NOOP("PageTextCodec", "The page file “%1” could not be read."), path);
         return std::nullopt;
     }
-    return decode(bytes);
+    return bytes;
 }
 
 bool PageTextCodec::writeFile(const QString &path, const QString &text)

@@ -25,6 +25,12 @@ public:
     // The text of the file; none, with the reason in error when asked for,
     // when it cannot be read or is larger than MaximumFileSize.
     static std::optional<QString> readFile(const QString &path, QString *error = nullptr);
+    // Whether the file reads as exactly this text; false when it cannot be
+    // read.
+    static bool fileHolds(const QString &path, const QString &text);
     // Replaces the file whole and atomically: on failure the old file stays.
     static bool writeFile(const QString &path, const QString &text);
+
+private:
+    static std::optional<QByteArray> readBytes(const QString &path, QString *error);
 };
