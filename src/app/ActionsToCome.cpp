@@ -9,7 +9,7 @@ const QStringList &ActionsToCome::actions()
         "orderFrontStandardAboutPanel", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
         "importMultiplePages",
         // Settings
-        "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
+        "showWebsitePreferences",
         "showMailSettings",
         "showProfileSettings",
         // Export and mail

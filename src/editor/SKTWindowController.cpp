@@ -12,6 +12,7 @@
 #include "EditorToolbar.h"
 #include "EditorWindowLayout.h"
 #include "FloatWindowController.h"
+#include "FormPreferences.h"
 #include "FormatIconView.h"
 #include "HiddenWindow.h"
 #include "ImageMasks.h"
@@ -22,6 +23,7 @@
 #include "PageListingClipView.h"
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
+#include "PagePreferences.h"
 #include "PrintLayoutSheet.h"
 #include "PrintTemplateCommands.h"
 #include "PrintTemplatePopUps.h"
@@ -238,6 +240,8 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     const auto formatControls = [this] { return inspector_ ? inspector_->formatControls() : nullptr; };
     effectsActions_ = std::make_unique<EffectsActions>(*graphicView_, formatControls);
     fontActions_ = std::make_unique<FontActions>(*graphicView_, formatControls);
+    pagePreferences_ = new PagePreferences(*this);
+    formPreferences_ = new FormPreferences(*this);
     setDocument(document);
     windowDidLoad();
 }
@@ -313,6 +317,8 @@ void SKTWindowController::setDocument(SKTDocument *document)
     if (publisher_) {
         connect(publisher_.get(), &PagePublisher::linksRequested, this,
                 &SKTWindowController::generateLinksToUploadedDocuments);
+        connect(publisher_.get(), &PagePublisher::formSettingsRequested, this,
+                &SKTWindowController::showFormPreferences);
         // The toolbar's publish command follows the job, not only activation.
         connect(publisher_.get(), &PagePublisher::publishingChanged, this, [this] {
             if (toolbar_)
@@ -442,6 +448,22 @@ void SKTWindowController::updateCurrentlySelectedQuibButton()
         sitePages_.siteIconArray()[*index].pageTitle = title;
     if (QuibNSButton *button = findCurrentlySelectedQuibButton(fileName))
         pageList_->updatePageButton(button, title);
+}
+
+void SKTWindowController::updateCurrentPageTitle()
+{
+    if (!document_)
+        return;
+    const QString fileName = QFileInfo(document_->fileURL()).fileName();
+    const QString &title = document_->pageSettings().pageOfficialName;
+    if (const std::optional<qsizetype> index = sitePages_.grabQuibButtonWithPageName(fileName))
+        sitePages_.siteIconArray()[*index].pageTitle = title;
+    if (QuibNSButton *button = grabQuibButtonWithPageName(fileName)) {
+        button->page().pageTitle = title;
+        if (button->pageTitleLabel())
+            button->pageTitleLabel()->setText(title);
+        button->update();
+    }
 }
 
 QuibNSButton *SKTWindowController::findCurrentlySelectedQuibButton(const QString &fileName) const
@@ -727,6 +749,19 @@ void SKTWindowController::updateRulers_inches() { setRulerUnits(RulerView::Inche
 
 void SKTWindowController::showPreferencesPanel() { connectionSettings_->showPreferencesPanel(); }
 
+void SKTWindowController::showPagePreferences() { pagePreferences_->showPagePreferences(); }
+
+void SKTWindowController::showPagePreferences_Responsive() { pagePreferences_->showPagePreferences_Responsive(); }
+
+void SKTWindowController::hideAllDocPanels(SKTDocument *document)
+{
+    if (!hasWindow(document))
+        return;
+    pagePreferences_->hidePagePreferencesPanel();
+    pagePreferences_->hideResponsivePagePreferencesPanel();
+    formPreferences_->hideFormPreferencesPanel();
+}
+
 void SKTWindowController::showOrHideSourceCodeStatic()
 {
     if (!sourceCode_)
@@ -947,11 +982,7 @@ bool SKTWindowController::showAddFormObjects(const SKTDocument *document) const
 
 void SKTWindowController::addFormObjects() {}
 
-void SKTWindowController::showFormPreferences()
-{
-    if (document_ && ActionInvocation::respondsToAction(document_, QStringLiteral("showFormPreferences")))
-        ActionInvocation::sendAction(document_, QStringLiteral("showFormPreferences"), this);
-}
+void SKTWindowController::showFormPreferences() { formPreferences_->showFormPreferences(); }
 
 bool SKTWindowController::IsThisMultipleChoiceLabel(const SKTGraphic *text) const
 {

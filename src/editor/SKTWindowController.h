@@ -21,6 +21,8 @@
 
 class AdjustCanvasSizeWindowController;
 class ConnectionSettingsController;
+class PagePreferences;
+class FormPreferences;
 class EditorInspector;
 class EffectsActions;
 class FontActions;
@@ -106,6 +108,8 @@ public:
     QScrollArea *dragObjectsScrollView() const;
     FlippedNSView *dragObjectsClipView() const;
     ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
+    PagePreferences *pagePreferences() const { return pagePreferences_; }
+    FormPreferences *formPreferences() const { return formPreferences_; }
     // What the edition hides of the inspector and the page list.
     EditionToolbars::HiddenGroups hiddenControls() const;
 
@@ -242,6 +246,13 @@ public:
     Q_INVOKABLE void updateRulers_inches();
     // Opens the publishing connection sheet.
     Q_INVOKABLE void showPreferencesPanel();
+    // Opens the page settings sheet of the page shown.
+    Q_INVOKABLE void showPagePreferences();
+    // The responsive editions' page settings window.
+    Q_INVOKABLE void showPagePreferences_Responsive();
+    // The page list's button of the page shown (by its package's file name)
+    // and the site's listing take the page's title; nothing else changes.
+    Q_INVOKABLE void updateCurrentPageTitle();
     // The page's code: the design form ("Source Code"; the mail's code in the
     // e-mail editions) and the published page (the "HTML" button).
     Q_INVOKABLE void showOrHideSourceCodeStatic();
@@ -536,6 +547,7 @@ public:
     void adjustCanvasSizeType(SKTDocument *document) override;
     void setCurrentTemplateSelectionValue(SKTDocument *document) override;
     bool showAddFormObjects(const SKTDocument *document) const override;
+    void hideAllDocPanels(SKTDocument *document) override;
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;
@@ -632,6 +644,8 @@ private:
     std::unique_ptr<EditorInspector> inspector_;
     std::unique_ptr<EditorMenus> menus_;
     ConnectionSettingsController *connectionSettings_;
+    PagePreferences *pagePreferences_;
+    FormPreferences *formPreferences_;
     // Made for each document the window shows, with the document's source window.
     std::unique_ptr<SourceCodePresenter> sourceCode_;
     // Likewise, with the document's last preview windows.

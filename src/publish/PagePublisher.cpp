@@ -128,7 +128,8 @@ bool PagePublisher::selectDocumentsToUpload()
 bool PagePublisher::confirmed()
 {
     if (PagePublishConfirmation::isFormPage(document_) && !PagePublishConfirmation::hasResponseAddress(document_)) {
-        alert(checkFormMessage, text(kCheckFormText), {text(kFormSettings), text(kCancel)});
+        if (alert(checkFormMessage, text(kCheckFormText), {text(kFormSettings), text(kCancel)}) == 0)
+            emit formSettingsRequested();
         return false;
     }
     if (document_.fileURL().isEmpty()) {

@@ -57,6 +57,9 @@ signals:
     void publishingChanged(bool publishing);
     // The user asked for links to the uploaded files on the page.
     void linksRequested(const QList<UploadedFilesAlert::Link> &links);
+    // A form page without a response address: the user asked for its form
+    // settings.
+    void formSettingsRequested();
 
 private:
     bool confirmed();

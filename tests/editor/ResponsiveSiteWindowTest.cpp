@@ -1,5 +1,8 @@
 #include "SiteWindowFixture.h"
 
+#include "editor/PagePreferences.h"
+#include "editor/ResponsivePageSettingsWindowController.h"
+#include "editor/SKTWindowController.h"
 #include "publish/PagePublisher.h"
 #include "publish/SiteSourceExport.h"
 
@@ -9,7 +12,9 @@
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
 
+#include <QLineEdit>
 #include <QMetaObject>
+#include <QPushButton>
 
 namespace {
 
@@ -121,3 +126,41 @@ TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
 }
 
 } // namespace
+
+// The responsive page settings retitle and rename a page, which the site
+// then lists and reads by its new name; the shared footer keeps its name.
+TEST_F(ResponsiveSiteWindowTest, PagePreferencesRetitleAndRenameButKeepSharedNames)
+{
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+
+    window->showPagePreferences_Responsive();
+    ResponsivePageSettingsWindowController *settings = window->pagePreferences()->responsiveWindow();
+    ASSERT_TRUE(settings && QTest::qWaitFor([settings] { return settings->isVisible(); }));
+    EXPECT_TRUE(settings->pageFileNameTextField()->isEnabled());
+    settings->pageTitleTextField()->setText("Our Team");
+    settings->pageFileNameTextField()->setText("team");
+    settings->metaKeywordsField()->setText("people");
+    settings->saveButton()->click();
+
+    EXPECT_TRUE(QFileInfo::exists(fixture.pagePath("team.zvp")));
+    EXPECT_FALSE(QFileInfo::exists(fixture.pagePath("about.zvp")));
+    EXPECT_EQ(shownPage(), "team.zvp");
+    ASSERT_NE(button("team.zvp"), nullptr);
+    EXPECT_EQ(button("team.zvp")->page().pageTitle, "Our Team");
+    ASSERT_EQ(window->switchToPage(button("contact.zvp")), SKTWindowController::PageSwitch::Switched);
+    ASSERT_EQ(window->switchToPage(button("team.zvp")), SKTWindowController::PageSwitch::Switched);
+    EXPECT_EQ(document.pageSettings().pageOfficialName, "Our Team");
+    EXPECT_EQ(document.pageSettings().metaKeywords, "people");
+
+    ASSERT_EQ(window->switchToPage(button("website_shared_footer.zvp")), SKTWindowController::PageSwitch::Switched);
+    window->showPagePreferences_Responsive();
+    settings = window->pagePreferences()->responsiveWindow();
+    ASSERT_TRUE(settings && QTest::qWaitFor([settings] { return settings->isVisible(); }));
+    EXPECT_FALSE(settings->pageFileNameTextField()->isEnabled());
+    settings->pageFileNameTextField()->setText("footer");
+    settings->saveButton()->click();
+    EXPECT_TRUE(QFileInfo::exists(fixture.pagePath("website_shared_footer.zvp")));
+    EXPECT_FALSE(QFileInfo::exists(fixture.pagePath("footer.zvp")));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+}

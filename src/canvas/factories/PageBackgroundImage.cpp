@@ -59,3 +59,15 @@ std::optional<QImage> PageBackgroundImage::newBackground()
         ImageFactory::alertStoreFailure(dialogs_, {folder, reason});
     return picture;
 }
+
+void PageBackgroundImage::removeBackground()
+{
+    PageSettings &settings = document_.pageSettings();
+    settings.pageColor = Qt::white;
+    settings.pageColorHexString = QStringLiteral("FFFFFF");
+    settings.backgroundImageFlag = 0;
+    settings.backgroundImage = QImage();
+    ++document_.savingState().documentChangedCounter;
+    if (const std::optional<QString> folder = document_.pageFolderPath())
+        removeBackgroundFiles(*folder);
+}

@@ -26,6 +26,8 @@ public:
     // the user cancels or the file is no picture that can be read (then the
     // user is told, and the page keeps its background).
     std::optional<QImage> newBackground();
+    // The page goes back to plain white and its background files go.
+    void removeBackground();
 
 private:
     SKTDocument &document_;

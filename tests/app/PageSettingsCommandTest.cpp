@@ -1,0 +1,202 @@
+#include "ResourcesAppTest.h"
+
+#include "app/DocumentController.h"
+#include "app/SKTAppDelegate.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editor/PagePreferences.h"
+#include "editor/PageSettingsWindowController.h"
+#include "editor/QuibNSButton.h"
+#include "editor/SKTWindowController.h"
+#include "editor/controls/SegmentedControl.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTImage.h"
+#include "platform/UserDefaults.h"
+
+#include "support/SiteFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A site of the web-site designer opened as the user opens it, its page
+// settings sheet reached from the Settings menu.
+class PageSettingsCommandTest : public ResourcesAppTest {
+protected:
+    void TearDown() override
+    {
+        for (const QString &key : {QStringLiteral("backgroundQualityPercentage"), DataCentre::kRetinaFlagKey,
+                                   DataCentre::kSetRetinaFlagKey})
+            UserDefaults::standard().removeObjectForKey(key);
+        ResourcesAppTest::TearDown();
+    }
+
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+
+    QString makeSite(const QStringList &pages)
+    {
+        SiteFixture fixture(folders.filePath("fixture"));
+        for (const QString &page : pages)
+            fixture.addPage(page + ".vorezevu", SiteFixture::pageText(page.toUpper(), 0, page));
+        const QString path = folders.filePath("site");
+        EXPECT_TRUE(QDir().rename(fixture.sitePath(), path));
+        return path;
+    }
+
+    SKTWindowController *openSite(const QString &path, int pages)
+    {
+        delegate->launchSelectedWebsite(path, false);
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window && window->sitePages().siteIconArray().size() == pages; }));
+        return window;
+    }
+
+    void closeSite(SKTWindowController *window)
+    {
+        window->close();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+    }
+
+    PageSettingsWindowController *openSheet(SKTWindowController *window)
+    {
+        EXPECT_TRUE(choose(window, {"Settings", "Page Settings..."}));
+        PageSettingsWindowController *sheet = window->pagePreferences()->sheet();
+        EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+        return sheet;
+    }
+
+    QString alertTexts() const
+    {
+        QStringList texts;
+        for (const AlertRequest &alert : dialogs.alerts)
+            texts << alert.message + QStringLiteral(": ") + alert.informativeText;
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    QString pngFile(QSize size)
+    {
+        const QString path = folders.filePath("background.png");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(SiteFixture::pngOfSize(size)) > 0);
+        return path;
+    }
+};
+
+// Page Settings renames the page, retitles it and gives it a background;
+// the page list follows at once, and all of it is there when the site is
+// opened again.
+TEST_F(PageSettingsCommandTest, RenameTitleAndBackgroundSurviveReopening)
+{
+    launch("HTML Quib Pro");
+    const QString site = makeSite({"alpha", "beta"});
+    SKTWindowController *window = openSite(site, 2);
+    ASSERT_EQ(QFileInfo(window->document()->fileURL()).fileName(), "alpha.vorezevu");
+
+    PageSettingsWindowController *sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->pageFileNameTextField()->text(), "alpha");
+    EXPECT_FALSE(sheet->pageFileNameTextField()->isReadOnly());
+    dialogs.openAnswers = {QStringList{pngFile(QSize(40, 30))}};
+    sheet->applyImageButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+    sheet->pageTitleTextField()->setText("Our Story");
+    sheet->pageFileNameTextField()->setText("story");
+    sheet->saveButton()->click();
+
+    const QString renamed = QDir(site).filePath("story.vorezevu");
+    EXPECT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_FALSE(QFileInfo::exists(QDir(site).filePath("alpha.vorezevu")));
+    EXPECT_TRUE(QTest::qWaitFor([window] {
+        QuibNSButton *button = window->grabQuibButtonWithPageName("story.vorezevu");
+        return button && button->page().pageTitle == "Our Story";
+    }));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+    closeSite(window);
+
+    window = openSite(site, 2);
+    QuibNSButton *story = window->grabQuibButtonWithPageName("story.vorezevu");
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->page().pageTitle, "Our Story");
+    ASSERT_EQ(window->switchToPage(story), SKTWindowController::PageSwitch::Switched);
+    const PageSettings &settings = window->document()->pageSettings();
+    EXPECT_EQ(settings.pageOfficialName, "Our Story");
+    EXPECT_EQ(settings.backgroundImageFlag, 2);
+    EXPECT_EQ(settings.backgroundImage.size(), QSize(40, 30));
+}
+
+// Renaming onto another page is refused with "File Conflict": both pages
+// stay, while the sheet's other values are still stored.
+TEST_F(PageSettingsCommandTest, RenamingOntoAnotherPageIsRefused)
+{
+    launch("HTML Quib Pro");
+    const QString site = makeSite({"alpha", "beta"});
+    SKTWindowController *window = openSite(site, 2);
+    const QByteArray beta = [&] {
+        QFile file(QDir(site).filePath("beta.vorezevu"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    PageSettingsWindowController *sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    sheet->pageTitleTextField()->setText("Still Alpha");
+    sheet->pageFileNameTextField()->setText("beta");
+    sheet->saveButton()->click();
+
+    ASSERT_EQ(dialogs.alerts.size(), 1) << alertTexts().toStdString();
+    EXPECT_EQ(dialogs.alerts.first().message, "File Conflict");
+    QFile file(QDir(site).filePath("beta.vorezevu"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), beta);
+    EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), "alpha.vorezevu");
+    EXPECT_EQ(window->document()->pageSettings().pageOfficialName, "Still Alpha");
+    EXPECT_EQ(window->grabQuibButtonWithPageName("alpha.vorezevu")->page().pageTitle, "Still Alpha");
+}
+
+// The image options: a stored quality no segment stands for opens on the
+// first and is saved as 1.0; "Keep default" keeps the stored publish
+// extension; retina off reaches the page's pictures.
+TEST_F(PageSettingsCommandTest, ImageOptionsAndPublishExtension)
+{
+    launch("HTML Quib Pro");
+    const QString site = makeSite({"alpha"});
+    SKTWindowController *window = openSite(site, 1);
+    UserDefaults::standard().setObject("backgroundQualityPercentage", 0.6);
+    auto picture = std::make_shared<SKTImage>();
+    picture->setRetinaFlag(true);
+    window->document()->insertGraphic(picture, 0);
+
+    PageSettingsWindowController *sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->backgroundQualityControl()->selectedSegment(), 0);
+    EXPECT_EQ(sheet->publishExtTextField()->text(), "html");
+    sheet->publishExtTextField()->setText("htm");
+    sheet->retinaCheckbox()->setChecked(false);
+    dialogs.alertAnswers = {0};
+    sheet->saveButton()->click();
+
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts.first().message, "File Extension Update");
+    EXPECT_EQ(dialogs.alerts.first().buttons, (QStringList{"Keep default", "Change it"}));
+    EXPECT_EQ(window->document()->pageSettings().publishExt, "html");
+    EXPECT_EQ(UserDefaults::standard().objectForKey("backgroundQualityPercentage").toDouble(), 1.0);
+    EXPECT_EQ(UserDefaults::standard().integerForKey(DataCentre::kRetinaFlagKey), 0);
+    EXPECT_FALSE(picture->retinaFlag());
+
+    // An extension that could never be published is refused before asking.
+    sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    sheet->publishExtTextField()->setText("p/hp");
+    sheet->saveButton()->click();
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts.last().message, "Invalid File Extension");
+    EXPECT_EQ(window->document()->pageSettings().publishExt, "html");
+}
+
+} // namespace
