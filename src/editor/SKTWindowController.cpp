@@ -21,6 +21,7 @@
 #include "PageListingClipView.h"
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
+#include "PhotoCatalogJob.h"
 #include "PrintTemplatePopUps.h"
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
@@ -749,6 +750,18 @@ void SKTWindowController::showWebPreview()
 {
     if (previews_)
         previews_->showWebPreview();
+}
+
+void SKTWindowController::generatePhotoPages(QObject *sender)
+{
+    if (photoCatalogJob_ || gScannedMediaFiles.isEmpty() || !document_)
+        return;
+    const auto *button = qobject_cast<const QWidget *>(sender);
+    const auto *settings = button ? qobject_cast<const AddPhotoSettingsWindowController *>(button->window()) : nullptr;
+    photoCatalogJob_ =
+        new PhotoCatalogJob(*this, gScannedMediaFiles, settings ? settings->options() : PhotoCaptionOptions());
+    photoCatalogJob_->setParent(this);
+    photoCatalogJob_->start();
 }
 
 void SKTWindowController::showMobileWebPreview()
