@@ -1,6 +1,7 @@
 #include "CanvasBenchPage.h"
 
 #include "canvas/GraphicSelection.h"
+#include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/factories/FormBuilder.h"
 
@@ -8,7 +9,9 @@
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/core/WindowControllerServices.h"
 #include "model/records/myTextView.h"
+#include "platform/Seam.h"
 #include "platform/TextForms.h"
 
 #include <benchmark/benchmark.h>
@@ -136,5 +139,41 @@ void BM_ShiftObjectsInSection(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShiftObjectsInSection)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The editor window as far as the section engine asks it after a layout:
+// the section's members are placed by their alignment.
+class AligningWindow : public WindowControllerServices {
+public:
+    explicit AligningWindow(SKTGraphicView &canvas) : canvas_(canvas) {}
+    void refocusResponsiveAlignment(SKTGraphic *section) override
+    {
+        ResponsiveAlignmentCommands(canvas_).refocusResponsiveAlignment(section);
+    }
+
+private:
+    SKTGraphicView &canvas_;
+};
+
+// Every section laid out again, as opening a page does, with every member
+// keeping its size and aligned left, centred or right in turn: the cells
+// are found once per section, not by a walk of the page per member.
+void BM_ReAlignAllSectionObjectsWithAlignment(benchmark::State &state)
+{
+    SectionedPage page(int(state.range(0)));
+    int n = 0;
+    for (SKTText *text : page.document.graphicsOfKind<SKTText>()) {
+        if (text->textType() == SKTGraphic::HandleBarTextType)
+            continue;
+        text->setResponsiveResizeFlag(1);
+        text->setBounds(QRectF(text->bounds().topLeft(), QSizeF(100, kMemberHeight)));
+        text->setResponsiveAlignment(1 + n++ % 3);
+    }
+    AligningWindow window(page.canvas);
+    const ScopedSeam<WindowControllerServices> seam(&window);
+    for (auto _ : state)
+        page.canvas.sections().reAlignAllSectionObjects();
+    state.counters["elements"] = double(page.document.graphicsCount());
+}
+BENCHMARK(BM_ReAlignAllSectionObjectsWithAlignment)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

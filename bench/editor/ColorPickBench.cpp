@@ -9,15 +9,16 @@
 #include "editor/inspector/InspectorControls.h"
 #include "editor/inspector/SelectionProxy.h"
 #include "model/TableSamples.h"
-#include "model/core/InspectorServices.h"
 #include "platform/ManualScheduler.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 // A page of text boxes and 3 x 3 tables, alternating, all selected, with
-// one window's Color page built and its colours as the main window's.
+// one window's Color page built.
 struct PickedPage {
     explicit PickedPage(int count)
     {
@@ -41,11 +42,9 @@ struct PickedPage {
         colors.setInspectorView(&column);
         colors.configureColorTarget(controls.colorSegmentedControl);
         colors.buildColorPage(&colorView);
-        InspectorServices::install(&colors);
     }
     ~PickedPage()
     {
-        InspectorServices::uninstall();
         Scheduler::uninstall();
         resetRuntimeState();
     }
@@ -65,16 +64,17 @@ struct PickedPage {
 
 // One pick on 100 selected text boxes and tables: both halves of the colour
 // on each, the tables' cells, text restyling, the undo record and the
-// buttons dressed for the last element.
+// buttons dressed for the last element once the selection announces it.
 void BM_PickColorOnHundredSelected(benchmark::State &state)
 {
     PickedPage page(100);
     const ColorSelector::Swatch swatches[2]{{.buttonColorString = QStringLiteral("FF0000")},
                                             {.buttonColorString = QStringLiteral("0000FF")}};
-    gColorPickerTarget = int(state.range(0));
+    page.colors.setTarget(int(state.range(0)));
     int next = 0;
     for (auto _ : state) {
         page.colors.pickedAColor(swatches[next]);
+        page.scheduler.advance(std::chrono::milliseconds(0));
         next = 1 - next;
         if (page.document.undoManager().count() >= 100) {
             state.PauseTiming();
@@ -84,7 +84,7 @@ void BM_PickColorOnHundredSelected(benchmark::State &state)
     }
     const SKTGraphic *last = page.document.graphicAt(99);
     const OptionalText picked =
-        gColorPickerTarget == ColorPick::Text ? last->textHexColorString() : last->backgroundHexColorString();
+        page.colors.target() == ColorPick::Text ? last->textHexColorString() : last->backgroundHexColorString();
     if (picked != swatches[1 - next].buttonColorString)
         state.SkipWithError("the pick did not reach the elements");
 }

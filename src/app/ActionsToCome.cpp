@@ -10,7 +10,7 @@ const QStringList &ActionsToCome::actions()
         "importMultiplePages",
         // Settings
         "showWebsitePreferences", "showPagePreferences", "showPagePreferences_Responsive",
-        "showMailSettings", "launchImageSettingsModalSheet",
+        "showMailSettings",
         "showProfileSettings",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate",
@@ -18,7 +18,7 @@ const QStringList &ActionsToCome::actions()
         // Printing and labels
         "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",
         "printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportPDFSheetCopy",
-        "exportSingleLabelSheet", "launchContactList", "launchLabelMaker",
+        "exportSingleLabelSheet", "launchLabelMaker",
         // Photos and profiles
         "showAddNewPatientWindow",
         "showAddNewHumanPatientWindow", "showUpdatePatientProfileWindow",

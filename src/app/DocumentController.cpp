@@ -5,7 +5,6 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editor/SKTWindowController.h"
-#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 #include "platform/DialogService.h"
 #include "platform/PackageArchive.h"
@@ -215,7 +214,7 @@ SKTWindowController *DocumentController::addWindowController(SKTDocument *docume
     window->installEventFilter(this);
     find(document)->windows.append(window);
     // The seams it answers, taken while it is alive.
-    const WindowSeams seams{window, window, window, window, window};
+    const WindowSeams seams{window, window, window, window};
     connect(window, &QObject::destroyed, this,
             [this, document, seams](QObject *closed) { windowControllerClosed(document, closed, seams); });
     emit windowControllerAdded(window);
@@ -238,7 +237,6 @@ void DocumentController::makeMain(SKTWindowController *window)
     WindowControllerServices::install(window);
     DocumentWindowServices::install(window);
     GraphicViewWindowServices::install(window);
-    InspectorServices::install(window);
     SharingWindowServices::install(window);
     emit mainWindowChanged(window);
 }
@@ -252,7 +250,6 @@ void DocumentController::windowControllerClosed(SKTDocument *document, const QOb
     uninstallIfInstalled(seams.elements);
     uninstallIfInstalled(seams.document);
     uninstallIfInstalled(seams.canvas);
-    uninstallIfInstalled(seams.inspector);
     uninstallIfInstalled(seams.sharing);
     const auto isClosed = [closed](const QPointer<SKTWindowController> &window) {
         return window.isNull() || static_cast<const QObject *>(window.data()) == closed;

@@ -12,7 +12,6 @@
 
 class DocumentWindowServices;
 class GraphicViewWindowServices;
-class InspectorServices;
 class SharingWindowServices;
 class SKTDocument;
 class SKTWindowController;
@@ -90,7 +89,6 @@ private:
         WindowControllerServices *elements;
         DocumentWindowServices *document;
         GraphicViewWindowServices *canvas;
-        InspectorServices *inspector;
         SharingWindowServices *sharing;
     };
     void windowControllerClosed(SKTDocument *document, const QObject *closed, const WindowSeams &seams);

@@ -127,6 +127,7 @@ const QList<Hidden> &hiddenTable()
         {"publishMailMenuItem", "all but 16"},
         {"publishMenuItem", "all but 1-4, 6, 10, 11"},
         {"publishThisPageNoImagesMenuItem", "6, 11"},
+        {"removeBackgroundPatternMenuItem", "all but 2, 3, 25-28"},
         {"rotateCanvasMenuItem", "all but 14"},
         {"rulerMenuItem", "2, 3, 17, 18"},
         {"saveAsMenuItem", "5, 13, 14, 17, 18, 20-22, 24-26, 31, 34, 36"},

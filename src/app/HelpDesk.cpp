@@ -2,6 +2,7 @@
 
 #include "ActionRouter.h"
 #include "FeedbackWindowController.h"
+#include "SKTConvenience.h"
 #include "SupportMail.h"
 
 #include "editions/EditionSettings.h"
@@ -54,12 +55,8 @@ void HelpDesk::launchFeedbackModalSheet(QWidget *window)
         router_.bind(feedbackWindowController_->cancelButton(), QStringLiteral("cancelFeedbackModalSheet"));
         router_.bind(feedbackWindowController_->sendEmailButton(), QStringLiteral("sendFeedback"));
     }
-    // A sheet of the window it is begun on, whichever that is this time.
-    if (feedbackWindowController_->parentWidget() != window)
-        feedbackWindowController_->setParent(window, Qt::Sheet);
-    feedbackWindowController_->setWindowModality(Qt::WindowModal);
     feedbackWindowController_->feedbackTextView()->setPlainText(tr(FeedbackWindowController::kDefaultFeedback));
-    feedbackWindowController_->show();
+    SKTConvenience::beginSheet(feedbackWindowController_, window);
 }
 
 FeedbackWindowController *HelpDesk::feedbackWindowController() const { return feedbackWindowController_; }

@@ -129,6 +129,7 @@ const QList<Row> &rows()
         {"applyMaskMenuItem", "imageMaskMenuItem", "Apply Mask", "adjustMaskFilter", {}, true},
         {"canvasSizeMenuItem", "formatMenu", "Page Size...", "showAdjustCanvasSheet", {}, false},
         {"configureSectionGridMenuItem", "formatMenu", "Configure Section Grid...", "configureSectionWindowController", {}, false},
+        {"removeBackgroundPatternMenuItem", "formatMenu", "Remove Background Image", "removeTableBackgroundPattern", {}, false},
         {"mailCanvasSizeMenuItem", "formatMenu", "E-mail Width", nullptr, {}, false},
         {"standardMailWidthMenuItem", "mailCanvasSizeMenuItem", "Standard E-mail Width", "setStandardMailCanvasSize", {}, false},
         {"extraWideMailWidthMenuItem", "mailCanvasSizeMenuItem", "Extra Wide E-mail Width", "setExtraWideMailCanvasSize", {}, false},

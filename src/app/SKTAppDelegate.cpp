@@ -5,9 +5,11 @@
 #include "AppPreferencesWindowController.h"
 #include "ApplicationMenus.h"
 #include "CustomizeCategoriesWindowController.h"
+#include "DelegateSheets.h"
 #include "DocumentController.h"
 #include "HelpDesk.h"
 #include "PageImportController.h"
+#include "PromotionAlerts.h"
 #include "SiblingHandOff.h"
 #include "TemplateChooser.h"
 #include "WelcomeWindowController.h"
@@ -108,7 +110,7 @@ SKTAppDelegate::SKTAppDelegate()
       templateChooser_(std::make_unique<TemplateChooser>(*this, state_)),
       pageImport_(std::make_unique<PageImportController>(*documentController_, this,
                                                          [this](const QString &path) { openUntitledCopy(path); })),
-      helpDesk_(std::make_unique<HelpDesk>(*router_))
+      helpDesk_(std::make_unique<HelpDesk>(*router_)), delegateSheets_(std::make_unique<DelegateSheets>(*router_))
 {
     connect(templateChooser_.get(), &TemplateChooser::siteTemplateChosen, this,
             &SKTAppDelegate::launchSelectedTemplateWebsite);
@@ -343,16 +345,29 @@ void SKTAppDelegate::openFiles(const QStringList &paths)
         dismissWelcomeWindow();
 }
 
+QWidget *SKTAppDelegate::sheetWindow() const
+{
+    QWidget *window = documentController_->mainWindowController();
+    return window ? window : QApplication::activeWindow();
+}
+
+void SKTAppDelegate::launchContactList(QObject *) { delegateSheets_->launchContactList(sheetWindow()); }
+
+void SKTAppDelegate::cancelModalSheet(QObject *) { delegateSheets_->cancelModalSheet(); }
+
+void SKTAppDelegate::launchImageSettingsModalSheet(QObject *)
+{
+    delegateSheets_->launchImageSettingsModalSheet(sheetWindow());
+}
+
+void SKTAppDelegate::cancelImageSettingsModalSheet(QObject *) { delegateSheets_->cancelImageSettingsModalSheet(); }
+
 void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
 {
-    UserDefaults::standard().setObject(kUploadOptionKey, kFtpUploadOption);
-    const std::optional<int> answer = DialogService::current().runAlert(
-        {tr("FTP Selected"), tr("Image option updated to FTP"), {tr("Configure FTP Settings"), tr("OK")},
-         AlertRequest::Style::Informational});
-    if (answer == 0)
-        ActionRouter::sendActionTo(documentController_->mainWindowController(), QStringLiteral("showPreferencesPanel"),
-                                   this);
+    delegateSheets_->selectedImageStorageFTPOption(documentController_->mainWindowController());
 }
+
+void SKTAppDelegate::linkDropbox(QObject *) { delegateSheets_->linkDropbox(); }
 
 // --- Help and preferences ----------------------------------------------------------
 
@@ -364,11 +379,7 @@ void SKTAppDelegate::showHelpAlert(QObject *) { helpDesk_->showHelpAlert(); }
 
 void SKTAppDelegate::suggestFeature(QObject *) { qInfo("suggest feature"); }
 
-void SKTAppDelegate::launchFeedbackModalSheet(QObject *)
-{
-    QWidget *window = documentController_->mainWindowController();
-    helpDesk_->launchFeedbackModalSheet(window ? window : QApplication::activeWindow());
-}
+void SKTAppDelegate::launchFeedbackModalSheet(QObject *) { helpDesk_->launchFeedbackModalSheet(sheetWindow()); }
 
 void SKTAppDelegate::cancelFeedbackModalSheet(QObject *) { helpDesk_->cancelFeedbackModalSheet(); }
 
@@ -404,6 +415,21 @@ void SKTAppDelegate::resetCategories(QObject *)
 {
     if (customizeCategoriesWindowController_)
         customizeCategoriesWindowController_->resetCategories();
+}
+
+void SKTAppDelegate::launchWenlockVet(QObject *)
+{
+    PromotionAlerts::show(PromotionAlerts::Promotion::WenlockVet, gAppDisplayName);
+}
+
+void SKTAppDelegate::launchVREL2PromotionMessage(QObject *)
+{
+    PromotionAlerts::show(PromotionAlerts::Promotion::Wenlock2, gAppDisplayName);
+}
+
+void SKTAppDelegate::launchVRELVet2PromotionMessage(QObject *)
+{
+    PromotionAlerts::show(PromotionAlerts::Promotion::WenlockVet2, gAppDisplayName);
 }
 
 void SKTAppDelegate::checkIfBraskREDIsIntalled(QObject *)

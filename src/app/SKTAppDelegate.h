@@ -16,12 +16,14 @@ class ApplicationMenus;
 class BundleInfo;
 class CloudStorageSession;
 class CustomizeCategoriesWindowController;
+class DelegateSheets;
 class HelpDesk;
 class DocumentController;
 class GalleryMaker;
 class PageImportController;
 class QMenu;
 class QMenuBar;
+class QWidget;
 class ShopWindows;
 class TemplateChooser;
 class WelcomeWindowController;
@@ -53,9 +55,6 @@ class SKTAppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString kUploadOptionKey = QStringLiteral("uploadOption");
-    static inline const QString kFtpUploadOption = QStringLiteral("ftp");
-
     SKTAppDelegate();
     ~SKTAppDelegate() override;
 
@@ -166,8 +165,17 @@ public:
 
     // File > Open (DocumentController::openDocument).
     Q_INVOKABLE void openDocument(QObject *sender = nullptr);
-    // The image-storage choice of FTP for the images of e-mail pages.
+    // --- Contacts and image storage ------------------------------------------
+    // Each sheet on the main window, else on the active one.
+    Q_INVOKABLE void launchContactList(QObject *sender = nullptr);
+    Q_INVOKABLE void cancelModalSheet(QObject *sender = nullptr);
+    Q_INVOKABLE void launchImageSettingsModalSheet(QObject *sender = nullptr);
+    Q_INVOKABLE void cancelImageSettingsModalSheet(QObject *sender = nullptr);
+    // The image-storage choices of FTP and of cloud storage for the images
+    // of e-mail pages.
     Q_INVOKABLE void selectedImageStorageFTPOption(QObject *sender = nullptr);
+    Q_INVOKABLE void linkDropbox(QObject *sender = nullptr);
+    DelegateSheets &delegateSheets() const { return *delegateSheets_; }
     Q_INVOKABLE void quit(QObject *sender = nullptr);
 
     // --- Help and preferences ------------------------------------------------
@@ -187,6 +195,11 @@ public:
     Q_INVOKABLE void saveCategories(QObject *sender = nullptr);
     Q_INVOKABLE void resetCategories(QObject *sender = nullptr);
     CustomizeCategoriesWindowController *customizeCategoriesWindowController() const;
+
+    // Alerts presenting other editions of the family.
+    Q_INVOKABLE void launchWenlockVet(QObject *sender = nullptr);
+    Q_INVOKABLE void launchVREL2PromotionMessage(QObject *sender = nullptr);
+    Q_INVOKABLE void launchVRELVet2PromotionMessage(QObject *sender = nullptr);
 
     // Hand the front page over to a sibling editor, or tell how to get it.
     Q_INVOKABLE void checkIfBraskREDIsIntalled(QObject *sender = nullptr);
@@ -226,6 +239,9 @@ private:
     // Copies the package into the received-pages folder (over an earlier
     // copy) and opens the copy as an untitled page.
     void openUntitledCopyOf(const QString &packagePath);
+    // The window sheets are begun on: the main editor window, else the
+    // active one.
+    QWidget *sheetWindow() const;
 
     std::unique_ptr<ActionRouter> router_;
     std::unique_ptr<DocumentController> documentController_;
@@ -239,6 +255,7 @@ private:
     std::unique_ptr<PageImportController> pageImport_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     std::unique_ptr<HelpDesk> helpDesk_;
+    std::unique_ptr<DelegateSheets> delegateSheets_;
     QPointer<CustomizeCategoriesWindowController> customizeCategoriesWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;

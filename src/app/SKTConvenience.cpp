@@ -16,3 +16,12 @@ void SKTConvenience::showOrHideWindow(QWidget *window)
     window->raise();
     window->activateWindow();
 }
+
+void SKTConvenience::beginSheet(QWidget *sheet, QWidget *window)
+{
+    if (sheet->parentWidget() != window)
+        sheet->setParent(window, Qt::Sheet);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->show();
+    sheet->raise();
+}

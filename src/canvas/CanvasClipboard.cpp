@@ -67,7 +67,8 @@ void sortByTop(QList<Item> &items, Graphic graphicOf, bool descending)
 // One paste onto the canvas's page, its steps in order.
 class Paste {
 public:
-    Paste(SKTGraphicView &canvas, PasteCascade &cascade, PastedPictures &pictures, CopiedTableList copiedTables)
+    Paste(SKTGraphicView &canvas, PasteCascade &cascade, PastedPictures &pictures,
+          CanvasClipboard::CopiedTableList copiedTables)
         : canvas_(canvas), page_(*canvas.boundDocument()), cascade_(cascade), pictures_(pictures),
           duplicator_(canvas, pictures), copiedTables_(std::move(copiedTables))
     {
@@ -243,7 +244,7 @@ private:
     PasteCascade &cascade_;
     PastedPictures &pictures_;
     TableDuplicator duplicator_;
-    const CopiedTableList copiedTables_;
+    const CanvasClipboard::CopiedTableList copiedTables_;
     QList<SKTTable *> otherTables_;
     int duplicatedSections_ = 0;
     QPointF offset_;
@@ -267,7 +268,7 @@ bool CanvasClipboard::copy()
     QList<std::shared_ptr<SKTGraphic>> shared;
     for (const int index : canvas_.selectionIndexes())
         shared << canvas_.graphics()[size_t(index)];
-    gCopiedGraphicsList = entireArrayTablesCheck(shared);
+    lastCopy().tables = entireArrayTablesCheck(shared);
 
     std::unique_ptr<QMimeData> data = ElementPasteboard::mimeDataWithGraphics(selected);
     const QString copyId = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -275,7 +276,7 @@ bool CanvasClipboard::copy()
     // Counting starts before the write, so that the write is counted.
     PasteboardChangeCount::changeCount();
     systemClipboard().setMimeData(data.release());
-    gCopiedGraphicsCopyId = copyId;
+    lastCopy().copyId = copyId;
     cascade_.copied({PasteboardChangeCount::changeCount(), copyId});
     return true;
 }
@@ -302,13 +303,14 @@ void CanvasClipboard::paste()
     const ClipboardMark mark = markOf(data);
     // The copied tables belong to the clipboard's contents only while it
     // still holds the copy that chose them.
-    const bool holdsLastCopy = !gCopiedGraphicsCopyId.isEmpty() && mark.copyId == gCopiedGraphicsCopyId;
+    const LastCopy &last = lastCopy();
+    const bool holdsLastCopy = !last.copyId.isEmpty() && mark.copyId == last.copyId;
     PastedPictures pictures(*page);
     std::optional<AlertRequest> refusal;
     {
         UndoManager &undoManager = page->undoManager();
         const UndoGroup group(undoManager);
-        Paste paste(canvas_, cascade_, pictures, holdsLastCopy ? gCopiedGraphicsList : CopiedTableList());
+        Paste paste(canvas_, cascade_, pictures, holdsLastCopy ? last.tables : CopiedTableList());
         if (paste.run(data, mark, refusal))
             undoManager.setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Paste")));
     }
@@ -347,7 +349,13 @@ SKTTable *CanvasClipboard::duplicateTable(SKTTable &table, int y)
     return copy;
 }
 
-CopiedTableList CanvasClipboard::entireArrayTablesCheck(const QList<std::shared_ptr<SKTGraphic>> &graphics)
+CanvasClipboard::LastCopy &CanvasClipboard::lastCopy()
+{
+    static LastCopy last;
+    return last;
+}
+
+CanvasClipboard::CopiedTableList CanvasClipboard::entireArrayTablesCheck(const QList<std::shared_ptr<SKTGraphic>> &graphics)
 {
     CopiedTableList tables;
     for (const std::shared_ptr<SKTGraphic> &graphic : graphics)
@@ -358,7 +366,7 @@ CopiedTableList CanvasClipboard::entireArrayTablesCheck(const QList<std::shared_
 
 int CanvasClipboard::checkForInterimSectionTranslateY(int sectionNumber)
 {
-    for (const std::shared_ptr<SKTTable> &table : std::as_const(gCopiedGraphicsList))
+    for (const std::shared_ptr<SKTTable> &table : std::as_const(lastCopy().tables))
         if (table->isGridType(SKTTable::SectionGridType) && table->sectionNumber() == sectionNumber)
             return table->interimTranslatedY();
     return 0;

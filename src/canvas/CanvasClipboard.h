@@ -2,11 +2,12 @@
 
 #include "PasteCascade.h"
 
-#include "editions/RuntimeState.h"
 #include "platform/DialogService.h"
 
 #include <QLatin1String>
+#include <QList>
 #include <QPointF>
+#include <QString>
 #include <QVariantList>
 
 #include <memory>
@@ -23,7 +24,7 @@ class SKTTable;
 //
 // A copy writes the selection's element data (ElementPasteboard) beside a
 // fresh copy id of its own, and keeps the copied tables themselves, shared,
-// in gCopiedGraphicsList: tables never travel as data. A paste rebuilds
+// in lastCopy(): tables never travel as data. A paste rebuilds
 // every copied table as a new one (new cells, picture names and files,
 // section numbers) while the clipboard still carries that copy's id; it
 // pastes element data, else one picture file, else a picture. Pictures get
@@ -39,6 +40,18 @@ class SKTTable;
 // Each command is one undo step ("Cut", "Paste").
 class CanvasClipboard {
 public:
+    // The tables of a copy, shared with the pages that show them, so that
+    // they outlive their page and a cut.
+    using CopiedTableList = QList<std::shared_ptr<SKTTable>>;
+    // The last copy of the run, which a paste into any page of any window
+    // rebuilds while the clipboard still holds it.
+    struct LastCopy {
+        CopiedTableList tables;
+        // As the clipboard names the copy.
+        QString copyId;
+    };
+    static LastCopy &lastCopy();
+
     // The copy a clipboard's element data came from; the data of other
     // programs has none.
     static constexpr QLatin1String CopyIdType{"application/x-quib-copy-id"};

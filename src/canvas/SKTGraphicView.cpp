@@ -1042,9 +1042,6 @@ void SKTGraphicView::mouseDown(const QPointF &point, int clickCount, Qt::Keyboar
         return;
     const std::optional<PageQueries::Hit> hit = queries().graphicUnderPoint(point);
     SKTGraphic *graphic = hit ? hit->graphic : nullptr;
-    // The inspector shows the colours of the element clicked on.
-    if (graphic)
-        graphic->refreshSelectedColors();
     if (auto *slideshow = qobject_cast<SKTSlideshow *>(graphic))
         slideshow->activateSlideshowArrows(_lastTouchPoint);
     if (clickCount >= 2) {

@@ -153,6 +153,10 @@ public:
     void setFrameSize(const QSizeF &size);
     double viewScale() const { return _viewScale; }
     void setViewScale(double scale);
+    // The colour target of the window's inspector, handed to the elements
+    // this canvas draws.
+    int colorTarget() const { return _drawingView.colorTarget; }
+    void setColorTarget(int target) { _drawingView.colorTarget = target; }
     // The widget pixels that show a rectangle of the page, and back.
     QRect viewRectForCanvasRect(const QRectF &rect) const;
     QRectF pageRectForViewRect(const QRect &rect) const;

@@ -6,6 +6,7 @@
 #include "document/SectionCells.h"
 #include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
+#include "model/core/WindowControllerServices.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
@@ -344,7 +345,9 @@ void SectionLayoutEngine::reAlignSectionObjects(SKTGraphic *graphic)
             member->setBounds(QRectF(x, truncateToInt(top), width, height));
         }
     }
-    refocusResponsiveAlignment(section);
+    // The members' alignment in their cells is the editor window's to
+    // apply.
+    WindowControllerServices::current().refocusResponsiveAlignment(section);
     shiftSectionHandle(section);
     reAlignFormOptions();
 }
@@ -356,40 +359,6 @@ void SectionLayoutEngine::reAlignAllSectionObjects()
     for (SKTTable *table : page_->tables())
         if (isSectionGrid(*table))
             reAlignSectionObjects(table);
-}
-
-void SectionLayoutEngine::refocusResponsiveAlignment(SKTGraphic *graphic)
-{
-    enum Alignment { Left = 1, Centred = 2, Right = 3 };
-    auto *section = qobject_cast<SKTTable *>(graphic);
-    if (!section)
-        return;
-    const TableGrid grid = freshGrid(*section);
-    for (const SKTDocument::GraphicPtr &g : graphics()) {
-        const bool plainText =
-            qobject_cast<SKTText *>(g.get()) && !isHandleBar(*g) && g->formType().value_or(QString()).isEmpty();
-        if (g->sectionNumber() != section->sectionNumber() || !(plainText || qobject_cast<SKTImage *>(g.get())))
-            continue;
-        if (!grid.cellAt(g->sectionRowSpot(), g->sectionColumnSpot()))
-            continue;
-        const QRectF c = grid.cellRect(g->sectionRowSpot(), g->sectionColumnSpot());
-        const QRectF b = g->bounds();
-        double x = b.x();
-        switch (g->responsiveAlignment()) {
-        case Left:
-            x = c.x();
-            break;
-        case Centred:
-            x = c.x() + (c.width() - b.width()) / 2;
-            break;
-        case Right:
-            x = c.x() + c.width() - b.width();
-            break;
-        default:
-            continue;
-        }
-        g->setBounds(QRectF(truncateToInt(x), b.y(), b.width(), b.height()));
-    }
 }
 
 void SectionLayoutEngine::shiftSectionHandle(SKTGraphic *section)

@@ -96,16 +96,12 @@ public:
 
     // --- Re-alignment -------------------------------------------------------------------
     // Snaps the section's elements into their cells (form option buttons and
-    // handle bars excepted), then its texts and pictures to their alignment
-    // in the cell, its handle bar to it, and the page's option buttons to
-    // their labels.
+    // handle bars excepted), then has the main window's editor place them by
+    // their alignment in the cell, levels its handle bar with it, and puts
+    // the page's option buttons beside their labels.
     void reAlignSectionObjects(SKTGraphic *section) override;
     // Every table of the "section" grid, in list order.
     void reAlignAllSectionObjects();
-    // Moves the section's texts that are no form fields, and its pictures,
-    // to the left edge, the middle or the right edge of their cell by their
-    // responsiveAlignment (1, 2, 3; others stay), keeping y and size.
-    void refocusResponsiveAlignment(SKTGraphic *section);
     // Every handle bar of the section's group number takes the section's y
     // and height; x and width stay.
     void shiftSectionHandle(SKTGraphic *section);

@@ -9,18 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
-
-// The progress window being shown (a widget of a higher layer; held here,
-// owned by the progress window services).
-class ProgressIndicatorWindowController;
-using ProgressIndicatorWindowControllerPointer = ProgressIndicatorWindowController *;
-
-// The tables of the last copy, shared with the pages that show them, so that
-// they outlive their page and a cut (an element kind of a higher layer).
-class SKTTable;
-using CopiedTableList = QList<std::shared_ptr<SKTTable>>;
 
 // Process-wide values that change while the program runs (unlike the edition
 // settings, which are fixed at start-up). Declared once in the table below;
@@ -32,12 +21,8 @@ using CopiedTableList = QList<std::shared_ptr<SKTTable>>;
     X(QString, gWorkingFolderPath)           \
     X(QString, gReceivedPagesFolderName)     \
     X(QString, gTempSaveFolderPath)          \
-    /* the inspector's colour target, until the inspector holds its own */ \
-    X(int, gColorPickerTarget)               \
     /* the media folder scan, shared by every window */ \
     X(QList<QuibFileHelper>, gScannedMediaFiles) \
-    /* the one progress window of the run */ \
-    X(ProgressIndicatorWindowControllerPointer, gProgressIndicatorController) \
     /* derived once at start-up from the build and the defaults */ \
     X(QStringList, gZoomFactorList)          \
     X(QString, gDistributionChannel)         \
@@ -53,11 +38,7 @@ using CopiedTableList = QList<std::shared_ptr<SKTTable>>;
     X(QString, gImageType)                   \
     X(int, gRetinaFlag)                      \
     /* the template window's editor-type choice, kept for the run; none: the edition's */ \
-    X(std::optional<bool>, gChosenSingleDocumentMode) \
-    /* the last copy, pasted into any page */ \
-    X(CopiedTableList, gCopiedGraphicsList)  \
-    /* the copy that made gCopiedGraphicsList, as the clipboard names it */ \
-    X(QString, gCopiedGraphicsCopyId)
+    X(std::optional<bool>, gChosenSingleDocumentMode)
 
 QUIB_RUNTIME_STATE(QUIB_DECLARE_GLOBAL)
 

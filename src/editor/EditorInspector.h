@@ -2,17 +2,14 @@
 
 #include "MarginLevelControls.h"
 
-#include "model/core/InspectorServices.h"
-
 class QWidget;
 
 // The formatting inspector of one editor window, as the window drives it:
-// the inspector issues implement it, the window only calls. It also answers
-// what elements tell the main window's inspector (the colours of the
-// touched element), which the window passes on. This base is the window
-// without an inspector: every call does nothing.
-class EditorInspector : public InspectorServices {
+// the inspector issues implement it, the window only calls. This base is the
+// window without an inspector: every call does nothing.
+class EditorInspector {
 public:
+    virtual ~EditorInspector() = default;
     // Makes the inspector's controls, once, when the window is built.
     virtual void initializeInspectorElements() {}
     // Builds the panel for the inspector column: the tabbed inspector, or in
@@ -39,4 +36,6 @@ public:
     virtual void markTextFields(TextMark /*mark*/) {}
     // The Format panel's margin and padding level pop-ups.
     virtual MarginLevelControls marginLevelControls() const { return {}; }
+    // The Alignment control's selected segment (0, "Auto", without one).
+    virtual int responsiveAlignmentSegment() const { return 0; }
 };

@@ -11,6 +11,7 @@
 #include "editions/EditionSettings.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/PopUpButton.h"
+#include "editor/controls/SegmentedControl.h"
 #include "canvas/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/datacentre/DataCentre.h"
@@ -50,6 +51,11 @@ FormattingInspector::FormattingInspector(SKTWindowController &window, QWidget &i
       tabbed_(inspectorView_, controls_, bindings_, colors_)
 {
     colors_.setInspectorView(inspectorView_);
+    // The window's canvas draws text elements for its own inspector's target.
+    QObject::connect(&colors_, &InspectorColors::targetChanged, &colors_, [this](int target) {
+        if (window_ && window_->_graphicView())
+            window_->_graphicView()->setColorTarget(target);
+    });
     QObject::connect(&bindings_, &InspectorBindings::controlEdited, &bindings_,
                      [this](BindableControl *control) { sendControlAction(control); });
     selection_.followActivationOf(&window);
@@ -91,6 +97,11 @@ MarginLevelControls FormattingInspector::marginLevelControls() const
             .bottomPaddingLevelPopupButton = controls_.bottomPaddingLevelPopupButton,
             .rightMarginLevelPopupButton = controls_.rightMarginLevelPopupButton,
             .rightPaddingLevelPopupButton = controls_.rightPaddingLevelPopupButton};
+}
+
+int FormattingInspector::responsiveAlignmentSegment() const
+{
+    return controls_.responsiveAlignmentControl ? controls_.responsiveAlignmentControl->selectedSegment() : 0;
 }
 
 void FormattingInspector::markTextFields(TextMark mark)

@@ -37,15 +37,8 @@ public:
     void showLayers() override;
     void reclaim(QWidget &view) override { controls_.reclaim(&view); }
     MarginLevelControls marginLevelControls() const override;
+    int responsiveAlignmentSegment() const override;
     void markTextFields(TextMark mark) override;
-
-    void setSelectedTextColor(const QColor &color) override { colors_.setSelectedTextColor(color); }
-    void setSelectedShapeColor(const QColor &color) override { colors_.setSelectedShapeColor(color); }
-    void setSelectedHoverColor(const QColor &color) override { colors_.setSelectedHoverColor(color); }
-    void setSelectedHoverTextColor(const QColor &color) override { colors_.setSelectedHoverTextColor(color); }
-    void setSelectedBorderColor(const QColor &color) override { colors_.setSelectedBorderColor(color); }
-    void refreshColorButtons() override { colors_.refreshColorButtons(); }
-    void refreshInspectorPanel() override { colors_.refreshInspectorPanel(); }
 
     InspectorControls &controls() { return controls_; }
     InspectorBindings &bindings() { return bindings_; }

@@ -8,6 +8,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "platform/BundleInfo.h"
+#include "platform/RecordEdit.h"
 #include "platform/UndoManager.h"
 
 #include <QCoreApplication>
@@ -22,19 +23,20 @@ constexpr QLatin1String kMaskFlagKey{"maskFlag"};
 constexpr int kUseMyOwnGap = 10;
 constexpr int kBottomMargin = 10;
 
-// What a mask change replaces on one image, to put back.
+// The mask of each image, which the page's own undo records cannot see.
 struct MaskState {
     QPointer<SKTImage> image;
     QImage mask;
     int flag = 0;
+    bool operator==(const MaskState &) const = default;
 };
 using MaskStates = QList<MaskState>;
 
-MaskStates capture(const QList<SKTImage *> &images)
+MaskStates capture(const QList<QPointer<SKTImage>> &images)
 {
     MaskStates states;
-    for (SKTImage *image : images)
-        states.append({image, image->maskImage(), image->maskFlag()});
+    for (const QPointer<SKTImage> &image : images)
+        states.append({image, image ? image->maskImage() : QImage(), image ? image->maskFlag() : 0});
     return states;
 }
 
@@ -45,22 +47,6 @@ void setMask(SKTImage &image, const QImage &mask, std::optional<int> flag)
         image.setMaskFlag(*flag);
     // Setting the bounds it has asks the canvas to draw it again.
     image.setBounds(image.bounds());
-}
-
-// Undoing puts the masks back; redoing puts the new ones back, the same way.
-void registerRestore(SKTDocument &page, const MaskStates &states)
-{
-    page.undoManager().registerUndo([document = QPointer<SKTDocument>(&page), states] {
-        if (!document)
-            return;
-        MaskStates now;
-        for (const MaskState &state : states)
-            if (state.image) {
-                now.append({state.image, state.image->maskImage(), state.image->maskFlag()});
-                setMask(*state.image, state.mask, state.flag);
-            }
-        registerRestore(*document, now);
-    });
 }
 
 } // namespace
@@ -127,15 +113,20 @@ int ImageMasks::applyMask(SKTDocument *page, const QList<SKTGraphic *> &graphics
             images << image;
     if (images.isEmpty())
         return 0;
+    const QList<QPointer<SKTImage>> guarded(images.begin(), images.end());
+    const RecordEdit<MaskStates> edit([guarded] { return capture(guarded); },
+                                      [](const MaskStates &states) {
+                                          for (const MaskState &state : states)
+                                              if (state.image)
+                                                  setMask(*state.image, state.mask, state.flag);
+                                      },
+                                      InspectorUndoNames::nameForKey(kMaskFlagKey).value_or(QString()));
     std::optional<UndoGroup> group;
     if (page)
         group.emplace(page->undoManager());
-    const MaskStates before = capture(images);
     for (SKTImage *image : std::as_const(images))
         setMask(*image, mask, setFlag ? std::optional<int>(1) : std::nullopt);
-    if (page) {
-        registerRestore(*page, before);
-        page->undoManager().setActionName(InspectorUndoNames::nameForKey(kMaskFlagKey).value_or(QString()));
-    }
+    if (page)
+        edit.registerOn(page->undoManager());
     return int(images.size());
 }

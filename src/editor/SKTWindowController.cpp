@@ -28,11 +28,13 @@
 #include "SitePageCommands.h"
 
 #include "canvas/GraphicSelection.h"
+#include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/RulerView.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SectionLayoutEngine.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "codegen/ResponsiveSiteAssembly.h"
 #include "document/SKTDocument.h"
@@ -1599,6 +1601,13 @@ QPointF SKTWindowController::grabLastTouchPoint() const { return graphicView_->l
 
 void SKTWindowController::manuallySelectGraphic(SKTGraphic *graphic) { graphicView_->manuallySelectGraphic(graphic); }
 
+void SKTWindowController::manuallyRemoveGraphic(SKTGraphic *graphic) { graphicView_->manuallyRemoveGraphic(graphic); }
+
+void SKTWindowController::addPlaceHolderAddress(const QPointF &point)
+{
+    MailMergeTags(*graphicView_).addFullAddress_drag(point);
+}
+
 void SKTWindowController::deSelectAllObjects() { graphicView_->deselectAll(); }
 
 QString SKTWindowController::grabNextImageName() const { return graphicView_->getNextImageName(); }
@@ -1686,6 +1695,46 @@ SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &p
     return graphicView_->sections().isObjectStillInSameSectionGrid(point, graphic);
 }
 
+QRectF SKTWindowController::grabOverLappingSectionCell(const QPointF &point)
+{
+    return graphicView_->grabOverLappingSectionCell(point);
+}
+
+QRectF SKTWindowController::grabSectionRect(const QPointF &point, const QRectF &proposed)
+{
+    return graphicView_->sections().grabSectionRect(point, proposed);
+}
+
+bool SKTWindowController::isThereGraphicAtRect_includingSection(const QRectF &rect) const
+{
+    return graphicView_->sections().isThereGraphicAtRect_includingSection(rect);
+}
+
+void SKTWindowController::identifyAndPushSectionsDownward(const QRectF &band)
+{
+    graphicView_->sections().identifyAndPushSectionsDownward(band);
+}
+
+void SKTWindowController::refocusResponsiveAlignment(SKTGraphic *section)
+{
+    ResponsiveAlignmentCommands(*graphicView_).refocusResponsiveAlignment(section);
+}
+
+void SKTWindowController::updateResponsiveAlignment()
+{
+    ResponsiveAlignmentCommands(*graphicView_).updateResponsiveAlignment();
+}
+
+void SKTWindowController::updateSectionPadding()
+{
+    ResponsiveAlignmentCommands(*graphicView_).updateSectionPadding(inspector_->responsiveAlignmentSegment());
+}
+
+void SKTWindowController::updateSectionGridSettings()
+{
+    ResponsiveAlignmentCommands(*graphicView_).updateSectionGridSettings();
+}
+
 void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int width, int height)
 {
     if (hasWindow(document))
@@ -1694,19 +1743,3 @@ void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int widt
 
 void SKTWindowController::stopEditingInGraphicView() { graphicView_->stopEditing(); }
 
-void SKTWindowController::setSelectedTextColor(const QColor &color) { inspector_->setSelectedTextColor(color); }
-
-void SKTWindowController::setSelectedShapeColor(const QColor &color) { inspector_->setSelectedShapeColor(color); }
-
-void SKTWindowController::setSelectedHoverColor(const QColor &color) { inspector_->setSelectedHoverColor(color); }
-
-void SKTWindowController::setSelectedHoverTextColor(const QColor &color)
-{
-    inspector_->setSelectedHoverTextColor(color);
-}
-
-void SKTWindowController::setSelectedBorderColor(const QColor &color) { inspector_->setSelectedBorderColor(color); }
-
-void SKTWindowController::refreshColorButtons() { inspector_->refreshColorButtons(); }
-
-void SKTWindowController::refreshInspectorPanel() { inspector_->refreshInspectorPanel(); }

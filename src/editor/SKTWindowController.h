@@ -7,7 +7,6 @@
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
 #include "editor/controls/SharedPopover.h"
-#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 #include "publish/SharingWindowServices.h"
 #include "publish/SitePublishList.h"
@@ -62,7 +61,6 @@ class SKTWindowController : public QMainWindow,
                             public WindowControllerServices,
                             public DocumentWindowServices,
                             public GraphicViewWindowServices,
-                            public InspectorServices,
                             public SharingWindowServices {
     Q_OBJECT
 
@@ -452,8 +450,10 @@ public:
     // --- What elements ask of the window -----------------------------------
     bool hasEditorWindow() const override { return true; }
     QPointF grabLastTouchPoint() const override;
-    // Adds the element to the canvas's selection.
-    void manuallySelectGraphic(SKTGraphic *graphic);
+    // Adds the element to the canvas's selection (takes it out of it).
+    void manuallySelectGraphic(SKTGraphic *graphic) override;
+    void manuallyRemoveGraphic(SKTGraphic *graphic) override;
+    void addPlaceHolderAddress(const QPointF &point) override;
     void deSelectAllObjects() override;
     // These answer for the application's current document.
     QString getDocumentPageName() const override;
@@ -477,6 +477,22 @@ public:
     void reAlignAllSectionObjects() override;
     void reAlignFormOptions() override;
     SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic) override;
+    QRectF grabOverLappingSectionCell(const QPointF &point) override;
+    QRectF grabSectionRect(const QPointF &point, const QRectF &proposed) override;
+    bool isThereGraphicAtRect_includingSection(const QRectF &rect) const override;
+    void identifyAndPushSectionsDownward(const QRectF &band) override;
+    // After the canvas laid the section out again: its members go to their
+    // place in their cells by their own alignment.
+    void refocusResponsiveAlignment(SKTGraphic *section) override;
+    // The Alignment control's action: the selected images' pictures are
+    // padded by their alignment.
+    Q_INVOKABLE void updateResponsiveAlignment();
+    // The top padding and margin fields' action: the selected texts, images
+    // and tables go to their place in their cells by the Alignment control.
+    Q_INVOKABLE void updateSectionPadding();
+    // The grid pop-ups' action: the selected sections' grid settings go to
+    // their cells.
+    Q_INVOKABLE void updateSectionGridSettings();
     // A new section's handle bar, from the canvas's section factory.
     void addHandleBarForSection(SKTTable *section) override;
     // Both refresh every table of the page (the table row and column
@@ -487,8 +503,8 @@ public:
     Q_INVOKABLE void configureSectionWindowController();
     // The canvas's selected table loses its background picture; shown only
     // while it has one.
-    Q_INVOKABLE void removeTableBackgroundPattern();
-    bool doesSelectedTableContainBackgroundPattern() const;
+    Q_INVOKABLE void removeTableBackgroundPattern() override;
+    bool doesSelectedTableContainBackgroundPattern() const override;
 
     // --- What the page document asks of the window -------------------------
     bool hasWindow(const SKTDocument *document) const override;
@@ -508,15 +524,6 @@ public:
     void refreshLayerListing() override;
     // The site's pages, in page-list order.
     QList<SitePage> siteIconArray() const override { return sitePages_.siteIconArray(); }
-
-    // --- What elements tell the inspector: its own answers ------------------
-    void setSelectedTextColor(const QColor &color) override;
-    void setSelectedShapeColor(const QColor &color) override;
-    void setSelectedHoverColor(const QColor &color) override;
-    void setSelectedHoverTextColor(const QColor &color) override;
-    void setSelectedBorderColor(const QColor &color) override;
-    void refreshColorButtons() override;
-    void refreshInspectorPanel() override;
 
 signals:
     // The page list lays its tiles out again for the search text.

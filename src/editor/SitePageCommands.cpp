@@ -9,7 +9,6 @@
 #include "SKTWindowController.h"
 
 #include "canvas/SKTGraphicView.h"
-#include "canvas/factories/MailMergeTags.h"
 #include "document/NewPageNames.h"
 #include "document/NewSitePage.h"
 #include "document/SKTDocument.h"
@@ -390,7 +389,7 @@ void SitePageCommands::addPlaceHolder()
 {
     SKTGraphicView *canvas = window_._graphicView();
     if (gAppDisplayName == QLatin1String(kLabelMakerEdition) && canvas->graphics().empty())
-        MailMergeTags(*canvas).addFullAddress_drag(kPlaceHolderPoint);
+        window_.addPlaceHolderAddress(kPlaceHolderPoint);
 }
 
 void SitePageCommands::directlyAddHeader()

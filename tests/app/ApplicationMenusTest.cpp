@@ -37,7 +37,7 @@ const QSet<QString> kDesignerHidden{
     "importMultiplePagesMenuItem",  "exportAllToPDFMenuItem",          "imageSettingsMenuItem",
     "senderSMTPSettingsMenuItem",   "shareMenuItem",                   "addNewDirectlyFromTemplateMenuItem",
     "publishMailMenuItem",          "configureSectionGridMenuItem",    "editInBraskREDMenuItem",
-    "editInTarnelMenuItem",         "iOSEditionMenuItem"};
+    "editInTarnelMenuItem",         "iOSEditionMenuItem",              "removeBackgroundPatternMenuItem"};
 
 // Every outlet of the table and the bar items of the shared menus.
 QStringList allOutlets()
@@ -197,7 +197,7 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")),
               (QSet<QString>{"iOSEditionMenuItem", "videoTutorialMenuItem"}));
     EXPECT_FALSE(menusFor("Tarnel", "")->item("videoTutorialMenuItem")->isVisible());
-    EXPECT_EQ(kDesignerHidden.size(), 35);
+    EXPECT_EQ(kDesignerHidden.size(), 36);
 }
 
 // A body points items at other actions along the responder chain.

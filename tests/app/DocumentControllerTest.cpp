@@ -3,7 +3,6 @@
 #include "app/DocumentController.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
-#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 
 #include <QCoreApplication>
@@ -43,7 +42,6 @@ TEST_F(DocumentControllerTest, KeepsDocumentsWithTheirWindows)
     EXPECT_EQ(documents.currentDocument(), other);
     EXPECT_EQ(&WindowControllerServices::current(),
               static_cast<WindowControllerServices *>(documents.mainWindowController()));
-    EXPECT_EQ(&InspectorServices::current(), static_cast<InspectorServices *>(documents.mainWindowController()));
 
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(firstWindow, &activate);
@@ -67,7 +65,6 @@ TEST_F(DocumentControllerTest, KeepsDocumentsWithTheirWindows)
     EXPECT_EQ(documents.currentDocument(), nullptr);
     EXPECT_EQ(mainChanges.last().first().value<SKTWindowController *>(), nullptr);
     EXPECT_FALSE(WindowControllerServices::isInstalled());
-    EXPECT_FALSE(InspectorServices::isInstalled());
 }
 
 } // namespace

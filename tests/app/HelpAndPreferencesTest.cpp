@@ -48,15 +48,6 @@ protected:
         AppTest::TearDown();
     }
 
-    SKTWindowController *launchWithPage(const QString &edition)
-    {
-        launch(edition);
-        delegate->documentController().openUntitledDocument();
-        SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
-        return window;
-    }
-
     template <typename Window>
     static Window *shownWindow()
     {

@@ -2,6 +2,7 @@
 
 #include "AppTestSupport.h"
 
+#include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "canvas/SKTGraphicView.h"
 #include "editor/SKTWindowController.h"
@@ -30,6 +31,16 @@ protected:
         const BundleInfo bundle = testBundle(displayName);
         delegate->applicationWillFinishLaunching(bundle);
         delegate->applicationDidFinishLaunching();
+    }
+
+    // The edition launched with an untitled page in its editor window.
+    SKTWindowController *launchWithPage(const QString &displayName)
+    {
+        launch(displayName);
+        delegate->documentController().openUntitledDocument();
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        return window;
     }
 
     void closeApplication()

@@ -20,7 +20,7 @@ TEST(ProgressWindowPresenter, ShowsUpdatesAndDismissesTheWindow)
     ScopedSeam<ProgressIndicatorServices> seam(&presenter);
 
     DataCentre::showProgressIndicator();
-    ProgressIndicatorWindowController *window = gProgressIndicatorController;
+    ProgressIndicatorWindowController *window = DataCentre::progressIndicatorController();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
 
@@ -31,7 +31,7 @@ TEST(ProgressWindowPresenter, ShowsUpdatesAndDismissesTheWindow)
     EXPECT_FALSE(window->isVisible());
 
     DataCentre::dismissProgressIndicator();
-    EXPECT_EQ(gProgressIndicatorController, nullptr);
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr);
     resetRuntimeState();
 }
 

@@ -43,8 +43,8 @@ protected:
     }
     void TearDown() override
     {
-        gCopiedGraphicsList.clear();
-        gCopiedGraphicsCopyId.clear();
+        CanvasClipboard::lastCopy().tables.clear();
+        CanvasClipboard::lastCopy().copyId.clear();
         clipboard().clear();
         CanvasInteraction::TearDown();
     }
@@ -213,8 +213,8 @@ TEST_F(CanvasClipboardTest, ASlideshowInTheSelectionRefusesTheCopy)
         EXPECT_EQ(dialogs.alerts[0].message, QString(CanvasClipboard::SlideshowAlertMessage));
         EXPECT_EQ(dialogs.alerts[0].informativeText, QString(c.detail));
         EXPECT_EQ(clipboard().mimeData()->data(ElementPasteboard::ZavidiPasteboardType), data);
-        ASSERT_EQ(gCopiedGraphicsList.size(), 1);
-        EXPECT_EQ(gCopiedGraphicsList[0].get(), copiedTable);
+        ASSERT_EQ(CanvasClipboard::lastCopy().tables.size(), 1);
+        EXPECT_EQ(CanvasClipboard::lastCopy().tables[0].get(), copiedTable);
 
         const QList<SKTGraphic *> before = elementsOf(document);
         canvas.paste();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/GraphicViewWindowServices.h"
+#include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/SKTGraphicView.h"
 
 #include "model/core/WindowControllerServices.h"
@@ -23,6 +24,11 @@ public:
     {
         return canvas_.queries().grabHandleBarSection(graphic);
     }
+    void refocusResponsiveAlignment(SKTGraphic *section) override
+    {
+        ++refocusCount;
+        ResponsiveAlignmentCommands(canvas_).refocusResponsiveAlignment(section);
+    }
 
     void graphicTouched() override { ++graphicTouchedCount; }
     void refreshLayerListing() override { ++layerListRefreshCount; }
@@ -30,6 +36,7 @@ public:
 
     int graphicTouchedCount = 0;
     int layerListRefreshCount = 0;
+    int refocusCount = 0;
     QList<SitePage> pages;
 
 private:

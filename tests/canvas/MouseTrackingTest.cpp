@@ -92,28 +92,6 @@ TEST_F(MouseTracking, TheTopmostElementClaimingThePointIsPicked)
     EXPECT_TRUE(selected().isEmpty()) << "inside the unturned bounds only";
 }
 
-// The inspector learns the colours of the element a click lands on, not of
-// the elements the hit test looked at on the way.
-TEST_F(MouseTracking, AClickPublishesTheColoursOfTheElementItLandsOnOnly)
-{
-    FakeInspector inspector;
-    ScopedSeam<InspectorServices> seam(&inspector);
-    auto *line = append(std::make_shared<SKTLine>(), {200, 10, 100, 100});
-    line->setBeginPoint({200, 10});
-    line->setEndPoint({300, 110});
-    line->setBorderHexColorString(QStringLiteral("FF0000"));
-    SKTGraphic *behind = box({10, 10, 100, 100});
-    behind->setBorderHexColorString(QStringLiteral("0000FF"));
-
-    click({290, 20}); // inside the line's drawing bounds, far from the line
-    EXPECT_TRUE(selected().isEmpty());
-    EXPECT_EQ(inspector.colorButtonRefreshes, 0) << "a miss publishes nothing";
-    click({50, 50});
-    EXPECT_EQ(selected(), IndexSet{1});
-    EXPECT_EQ(inspector.border, QColor(0, 0, 255));
-    EXPECT_EQ(inspector.colorButtonRefreshes, 1);
-}
-
 // A click or a rubber band that reaches a section's handle bar selects the
 // section in its place; a bar whose section is missing is selected itself.
 TEST_F(MouseTracking, SelectingAHandleBarSelectsItsSection)

@@ -1,4 +1,4 @@
-#include "CanvasInteraction.h"
+#include "SectionPageFixture.h"
 
 #include "canvas/SectionLayoutEngine.h"
 #include "model/kinds/SKTImage.h"
@@ -9,56 +9,9 @@
 
 namespace {
 
-// Hand-built responsive pages: sections of 300 x 200 cells (unless a test
-// says otherwise), each with its number, group number 100 + number and
-// cells stamped with the number, behind the elements placed in them.
-class SectionLayoutEngineTest : public CanvasInteraction {
+class SectionLayoutEngineTest : public SectionPageFixture {
 protected:
-    void SetUp() override
-    {
-        CanvasInteraction::SetUp();
-        gResponsiveLayoutMode = true;
-    }
-
-    SKTTable *section(int number, const QPointF &origin, int columns = 1, const QVariantMap &overrides = {},
-                      int cellHeight = 200, int rows = 1)
-    {
-        QVariantMap properties{{"gridType", "section"}};
-        properties.insert(overrides);
-        std::shared_ptr<SKTTable> table = gridTable(rows, columns, properties, 300, cellHeight);
-        table->SKTGraphic::setBounds(QRectF(origin, table->bounds().size()));
-        table->setSectionNumber(number);
-        table->setGroupNumber(100 + number);
-        table->setSelectable(true);
-        for (const myTextViewPointer &cell : table->cellHelperArray())
-            cell->setSectionNumber(number);
-        place(table, document.graphicsCount());
-        return table.get();
-    }
-    template <typename Kind = SKTText>
-    Kind *member(int number, const QRectF &bounds, int row = 0, int column = 0)
-    {
-        auto graphic = std::make_shared<Kind>();
-        graphic->setBounds(bounds);
-        graphic->setSelectable(true);
-        graphic->setGroupNumber(SKTGraphic::NoMembership);
-        graphic->setSectionNumber(number);
-        graphic->setSectionRowSpot(row);
-        graphic->setSectionColumnSpot(column);
-        graphic->setFormOptionTag(SKTGraphic::NoMembership);
-        place(graphic, 0);
-        return graphic.get();
-    }
-    SKTText *handleBar(const SKTTable *section, bool carriesNumber)
-    {
-        SKTText *bar = member(carriesNumber ? section->sectionNumber() : SKTGraphic::NoMembership,
-                              QRectF(-40, section->bounds().y(), 30, section->bounds().height()));
-        bar->setTextType(QString(SKTGraphic::HandleBarTextType));
-        bar->setGroupNumber(section->groupNumber());
-        return bar;
-    }
     SectionLayoutEngine &engine() { return canvas.sections(); }
-    static double top(const SKTGraphic *graphic) { return graphic->bounds().y(); }
 };
 
 TEST_F(SectionLayoutEngineTest, TheCellUnderAPointIsInsetByTheSectionsBorderAndBoxModel)
@@ -287,7 +240,8 @@ TEST_F(SectionLayoutEngineTest, ReAlignmentSnapsMembersIntoTheirCells)
     engine().reAlignSectionObjects(target);
     EXPECT_EQ(image->bounds(), QRectF(cell.x() + 2, 120, cell.width() - 4, 50)) << "pictures 2 in";
     EXPECT_EQ(stickingOut->bounds(), QRectF(300, 100, 300, 40)) << "cut at the cell's top, bottom kept";
-    EXPECT_EQ(keepsSize->bounds(), QRectF(500, 150, 100, 30)) << "own size, then to the cell's right edge";
+    EXPECT_EQ(keepsSize->bounds(), QRectF(499, 150, 100, 30))
+        << "own size, then placed by the window at the right edge, inside a borderless section";
     EXPECT_EQ(optionLabel->bounds(), QRectF(330, 200, 270, 30)) << "option rows indented 30";
     EXPECT_EQ(submit->bounds(), QRectF(300, 240, 300, 30)) << "the submit button is no option row";
     EXPECT_EQ(radio->bounds(), QRectF(350, 260, 15, 15)) << "option buttons follow their labels instead";

@@ -50,6 +50,7 @@ class ProgressTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        DataCentre::dismissProgressIndicator();
         resetRuntimeState();
         resetEditionSettings();
     }
@@ -65,7 +66,7 @@ TEST_F(ProgressTest, AFreshWindowReplacesTheShowingOne)
     DataCentre::showProgressIndicator();
     DataCentre::updateProgressBar(7, 7, "b.jpg");
     DataCentre::dismissProgressIndicator();
-    EXPECT_EQ(gProgressIndicatorController, nullptr);
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr);
     DataCentre::dismissProgressIndicator(); // nothing left to dismiss
 
     EXPECT_EQ(fake_.calls, QStringList({"update none 1/2 before", "show 0", "update w0 3/7 a.jpg", "dismiss w0",
@@ -100,10 +101,10 @@ TEST_F(ProgressTest, ReportsFromAnotherThreadArriveOnTheMainThread)
 TEST(ProgressWithoutWindows, NothingIsShownAndNothingChanges)
 {
     DataCentre::showProgressIndicator();
-    EXPECT_EQ(gProgressIndicatorController, nullptr);
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr);
     DataCentre::updateProgressBar(1, 1, "done");
     DataCentre::dismissProgressIndicator();
-    EXPECT_EQ(gProgressIndicatorController, nullptr);
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 #include "model/kinds/SKTRectangle.h"
 
@@ -87,19 +86,4 @@ public:
     QList<SKTGraphic *> realignedSections;
     QList<std::pair<QPointF, SKTGraphic *>> regridded;
     int formRealignments = 0;
-};
-
-class FakeInspector : public InspectorServices {
-public:
-    void setSelectedTextColor(const QColor &c) override { text = c; }
-    void setSelectedShapeColor(const QColor &c) override { shape = c; }
-    void setSelectedHoverColor(const QColor &c) override { hover = c; }
-    void setSelectedHoverTextColor(const QColor &c) override { hoverText = c; }
-    void setSelectedBorderColor(const QColor &c) override { border = c; }
-    void refreshColorButtons() override { ++colorButtonRefreshes; }
-    void refreshInspectorPanel() override { ++panelRefreshes; }
-
-    QColor text, shape, hover, hoverText, border;
-    int colorButtonRefreshes = 0;
-    int panelRefreshes = 0;
 };

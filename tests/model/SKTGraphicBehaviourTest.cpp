@@ -340,42 +340,20 @@ TEST_F(BehaviourTest, TheContentsHitTestTakesTheTopAndLeftEdgesButNotTheBottomAn
     EXPECT_FALSE(graphic.isContentsUnderPoint({15, 45}));
 }
 
-TEST_F(BehaviourTest, HitTestsOnlyAnswerAndRefreshingPublishesTheElementsColours)
+TEST_F(BehaviourTest, HitTestsOnlyAnswer)
 {
-    FakeInspector inspector;
-    ScopedSeam<InspectorServices> seam(&inspector);
     SKTRectangle graphic;
     graphic.setFillColor(Qt::blue);
-    graphic.setTextHexColorString(QStringLiteral("FF0000"));
-    graphic.setHoverTextColorString(QStringLiteral("CLEAR0"));
-    graphic.setBorderHexColorString(QStringLiteral("00FF00"));
     SKTLine line;
     line.setBeginPoint({0, 0});
     line.setEndPoint({100, 100});
     QSignalSpy changes(&graphic, &SKTGraphic::valueChanged);
+    QSignalSpy lineChanges(&line, &SKTGraphic::valueChanged);
     EXPECT_FALSE(graphic.isContentsUnderPoint({500, 500}));
     EXPECT_TRUE(line.isContentsUnderPoint({50, 50}));
-    EXPECT_EQ(inspector.colorButtonRefreshes + inspector.panelRefreshes, 0) << "a hit test publishes nothing";
     EXPECT_FALSE(graphic.backgroundHexColorString().has_value());
     EXPECT_EQ(changes.count(), 0);
-
-    graphic.refreshSelectedColors();
-
-    const QColor clear(Qt::transparent);
-    EXPECT_EQ(inspector.text, QColor(255, 0, 0));
-    EXPECT_EQ(inspector.shape, clear) << "no background colour text";
-    EXPECT_EQ(graphic.backgroundHexColorString(), QStringLiteral("CLEAR0"));
-    EXPECT_EQ(inspector.hover, clear);
-    EXPECT_EQ(inspector.hoverText, clear);
-    EXPECT_EQ(inspector.border, QColor(0, 255, 0));
-    EXPECT_EQ(inspector.colorButtonRefreshes, 1);
-    EXPECT_EQ(inspector.panelRefreshes, 1);
-
-    // With a background colour text the shape colour is the fill itself.
-    graphic.setBackgroundHexColorString(QStringLiteral("123456"));
-    graphic.refreshSelectedColors();
-    EXPECT_EQ(inspector.shape, QColor(Qt::blue));
-    EXPECT_EQ(graphic.backgroundHexColorString(), QStringLiteral("123456"));
+    EXPECT_EQ(lineChanges.count(), 0);
 }
 
 class NoFill : public SKTRectangle {

@@ -26,9 +26,6 @@ protected:
         l->setEndPoint(end);
         return l;
     }
-
-    FakeInspector inspector;
-    ScopedSeam<InspectorServices> inspectorSeam{&inspector};
 };
 
 TEST_F(SKTLineTest, BoundsAndDirectionFlagsComeFromThePoints)
@@ -195,9 +192,10 @@ TEST_F(SKTLineTest, HitWithinTheToleranceOfTheLine)
     };
     for (const auto &c : cases) {
         auto l = line(c.begin, c.end, c.width);
+        const QSignalSpy changes(l.get(), &SKTGraphic::valueChanged);
         EXPECT_EQ(l->isContentsUnderPoint(c.point), c.hit) << c.name;
+        EXPECT_EQ(changes.count(), 0) << c.name << ": a hit test changes nothing";
     }
-    EXPECT_EQ(inspector.colorButtonRefreshes, 0) << "a hit test publishes nothing";
 }
 
 TEST_F(SKTLineTest, TwoHandlesThatMoveOnePointEachWithoutFlipping)

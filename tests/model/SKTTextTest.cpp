@@ -341,11 +341,23 @@ TEST_F(TextTest, CheckboxesAndRadioButtonsArePaintedWhite)
 
 // --- Palette ---------------------------------------------------------------------------
 
-// Reads a dictionary into an element whose palette index is already set.
+// Reads a dictionary into an element whose palette index is already set,
+// for a window whose colour target is the one given.
 class PaletteText : public SKTText {
 public:
-    void read(const QVariantMap &properties) { readProperties(properties); }
+    void read(const QVariantMap &properties, int colorTarget) { readText(properties, colorTarget); }
 };
+
+// Draws the element on a canvas whose window has the colour target.
+void renderForTarget(SKTGraphic &graphic, int colorTarget)
+{
+    QImage image(QSize(200, 200), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    graphic.drawingBounds();
+    DrawingView view;
+    view.colorTarget = colorTarget;
+    graphic.drawContentsInView(painter, &view, false);
+}
 
 TEST_F(TextTest, ThePaletteIndexPicksTheFillWhileShapesArePicked)
 {
@@ -365,21 +377,31 @@ TEST_F(TextTest, ThePaletteIndexPicksTheFillWhileShapesArePicked)
         {"no palette colours", 0, -99, "000000", QColor(Qt::blue)},
     };
     for (const auto &c : cases) {
-        gColorPickerTarget = c.target;
         auto text = SKTText::initWithProperties(textDictionary(
             {{key("fillColor"), ColorArchive::archive(Qt::blue)}, {key("fontColor"), key(c.fontColor)}}));
         text->setFillColorIndex(c.index);
-        render(*text);
+        renderForTarget(*text, c.target);
         EXPECT_EQ(text->fillColor(), c.fill) << c.name;
     }
+    // A picture of the element (drawn without a canvas) follows nothing.
+    auto pictured = SKTText::initWithProperties(textDictionary({{key("fillColor"), ColorArchive::archive(Qt::blue)}}));
+    pictured->setFillColorIndex(1);
+    QImage image(QSize(200, 200), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    pictured->bezierPathForDrawing(painter);
+    EXPECT_EQ(pictured->fillColor(), QColor(Qt::blue));
 
-    gColorPickerTarget = 1;
-    for (const auto &[fill, font] : {std::pair{Qt::blue, QColor(Qt::green)}, {Qt::green, QColor(Qt::black)}}) {
+    const struct {
+        int target;
+        QColor fill;
+        QColor font;
+    } reads[] = {{1, Qt::blue, Qt::green}, {1, Qt::green, Qt::black}, {0, Qt::blue, Qt::black}};
+    for (const auto &r : reads) {
         PaletteText text;
         text.setFillColorIndex(2);
-        text.read(textDictionary({{key("fillColor"), ColorArchive::archive(fill)}}));
-        EXPECT_EQ(text.fontColor(), font);
-        EXPECT_EQ(text.contents().style().color.rgb(), font.rgb());
+        text.read(textDictionary({{key("fillColor"), ColorArchive::archive(r.fill)}}), r.target);
+        EXPECT_EQ(text.fontColor(), r.font);
+        EXPECT_EQ(text.contents().style().color.rgb(), r.font.rgb());
     }
 }
 

@@ -1,4 +1,3 @@
-#include "model/core/InspectorServices.h"
 #include "model/core/WindowControllerServices.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,6 @@ TEST(Seams, WithoutAMainWindowRequestsAnswerNothing)
     EXPECT_EQ(window.getDocumentPageName(), QString());
     auto *graphic = reinterpret_cast<SKTGraphic *>(0x1);
     EXPECT_EQ(window.isObjectStillInSameSectionGrid({5, 5}, graphic), graphic);
-    InspectorServices::current().refreshColorButtons(); // harmless without an inspector
 }
 
 TEST(Seams, AnInstalledImplementationAnswersUntilItsScopeEnds)

@@ -4,7 +4,6 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
-#include "platform/UndoManager.h"
 
 namespace {
 
@@ -38,26 +37,20 @@ void restore(SKTGraphic &grid, const State &state)
         table->setImageArray(state.pictures);
 }
 
-void registerRestore(UndoManager &undo, const QPointer<SKTGraphic> &grid, const State &state)
-{
-    undo.registerUndo([&undo, grid, state] {
-        if (!grid)
-            return;
-        const State replaced = stateOf(*grid);
-        restore(*grid, state);
-        registerRestore(undo, grid, replaced);
-    });
-}
-
 } // namespace
 
 GridPicturesUndo::GridPicturesUndo(UndoManager &undo, SKTGraphic &grid)
-    : undo_(undo), grid_(&grid), before_(stateOf(grid))
+    : undo_(undo), grid_(&grid),
+      edit_([grid = grid_] { return grid ? stateOf(*grid) : State(); },
+            [grid = grid_](const State &state) {
+                if (grid)
+                    restore(*grid, state);
+            })
 {
 }
 
 GridPicturesUndo::~GridPicturesUndo()
 {
-    if (grid_ && stateOf(*grid_) != before_)
-        registerRestore(undo_, grid_, before_);
+    if (grid_)
+        edit_.registerOn(undo_);
 }

@@ -2,6 +2,7 @@
 
 #include "model/records/RecordPictures.h"
 #include "model/records/myTextView.h"
+#include "platform/RecordEdit.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,14 +12,12 @@
 
 class SKTGraphic;
 class TextStorage;
-class UndoManager;
 
 // Makes a change of a grid's pictures one that undo restores whole: the
 // pictures of a gallery, a slideshow or a table, and the texts of the
 // table's cells, which picture records and cell records cannot tell the
 // page's undo themselves. Taken before the change; when it goes out of
-// scope, what the grid held before is registered, if the change changed
-// anything, and undoing registers what it replaces, for redo.
+// scope, the change is one record edit, if it changed anything.
 class GridPicturesUndo {
 public:
     // The grid is a gallery, a slideshow or a table.
@@ -37,5 +36,5 @@ public:
 private:
     UndoManager &undo_;
     QPointer<SKTGraphic> grid_;
-    State before_;
+    RecordEdit<State> edit_;
 };

@@ -5,8 +5,8 @@
 
 class SKTGraphic;
 
-// One swatch picked for the colour target (gColorPickerTarget): what it
-// does to an element, by the element's kind and the target. Text boxes and
+// One swatch picked for an inspector's colour target: what it does to an
+// element, by the element's kind and the target. Text boxes and
 // tables take every target but the page, tables handing the colour on to
 // their cells (the checked ones only, where the edition selects cells and
 // some are); lines and images take only the border; other kinds nothing.

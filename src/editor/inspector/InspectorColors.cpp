@@ -1,23 +1,28 @@
 #include "InspectorColors.h"
 
+#include "CellColors.h"
 #include "ColorPick.h"
-#include "ColorPickState.h"
 #include "InspectorControls.h"
 #include "Localizable.h"
 #include "SelectionProxy.h"
 
+#include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
-#include "editions/RuntimeState.h"
 #include "editor/controls/ColorSwatchButton.h"
 #include "editor/controls/InspectorArtwork.h"
 #include "editor/controls/PopUpButton.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/SharedPopover.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTTable.h"
+#include "platform/RecordEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +76,27 @@ constexpr const char *kHexCaption = "Last Color Hex Code:";
 
 bool isHoverTarget(int target) { return target == T::HoverBackground || target == T::HoverText; }
 
+// The keys of an element's colours the buttons show.
+bool isColorKey(const QString &key)
+{
+    using A = SKTGraphic::Attribute;
+    static const QSet<QString> keys = [] {
+        QSet<QString> all;
+        for (A attribute : {A::TextHexColorString, A::FillColor, A::BackgroundHexColorString, A::HoverColorString,
+                            A::HoverTextColorString, A::BorderHexColorString})
+            all << SKTGraphic::attributeInfo(attribute).key;
+        return all;
+    }();
+    return keys.contains(key);
+}
+
+// The page's colour and its hex text, which the page's undo records cannot see.
+struct PageColorValue {
+    QColor color;
+    QString hex;
+    bool operator==(const PageColorValue &) const = default;
+};
+
 QFont pixelFont(QFont font, int size)
 {
     font.setPixelSize(size);
@@ -78,22 +104,6 @@ QFont pixelFont(QFont font, int size)
 }
 
 } // namespace
-
-// Defers the dressing of the buttons a scope asks for to its end, once.
-class InspectorColors::DressingOnce {
-public:
-    explicit DressingOnce(InspectorColors &colors) : colors_(colors) { ++colors_.dressingDeferred_; }
-    ~DressingOnce()
-    {
-        if (--colors_.dressingDeferred_ == 0 && std::exchange(colors_.dressingPending_, false))
-            colors_.refreshColorButtons();
-    }
-    DressingOnce(const DressingOnce &) = delete;
-    DressingOnce &operator=(const DressingOnce &) = delete;
-
-private:
-    InspectorColors &colors_;
-};
 
 InspectorColors::InspectorColors(InspectorControls &controls, SelectionProxy &selection, PageColor page,
                                  SharedPopover &popover, QObject *parent)
@@ -105,6 +115,11 @@ InspectorColors::InspectorColors(InspectorControls &controls, SelectionProxy &se
         connect(made, &ColorSwatchButton::clicked, this, [this, made] { showColorSelectorPopOver(made); });
         button = made;
     }
+    connect(&selection_, &SelectionProxy::selectionChanged, this, &InspectorColors::followSelection);
+    connect(&selection_, &SelectionProxy::keysChanged, this, [this](const QSet<QString> &keys) {
+        if (std::any_of(keys.begin(), keys.end(), isColorKey))
+            followSelection();
+    });
 }
 
 InspectorColors::~InspectorColors()
@@ -115,11 +130,24 @@ InspectorColors::~InspectorColors()
 
 // --- Colours ------------------------------------------------------------------------------
 
-void InspectorColors::setSelectedTextColor(const QColor &color) { colors_[T::Text] = color; }
-void InspectorColors::setSelectedShapeColor(const QColor &color) { colors_[T::Shape] = color; }
-void InspectorColors::setSelectedHoverColor(const QColor &color) { colors_[T::HoverBackground] = color; }
-void InspectorColors::setSelectedHoverTextColor(const QColor &color) { colors_[T::HoverText] = color; }
-void InspectorColors::setSelectedBorderColor(const QColor &color) { colors_[T::Border] = color; }
+void InspectorColors::followSelection()
+{
+    const QList<SKTGraphic *> selected = selection_.selectedObjects();
+    if (selected.isEmpty())
+        return;
+    const SKTGraphic &graphic = *selected.last();
+    const auto shown = [](const OptionalText &hex) { return colorOfHexText(hex.value_or(QString())); };
+    colors_[T::Text] = shown(graphic.textHexColorString());
+    // Without a background text the shape shows no fill.
+    const QString background = graphic.backgroundHexColorString().value_or(QString());
+    colors_[T::Shape] = background.isEmpty() || background == SKTGraphic::ClearColorToken ? QColor(Qt::transparent)
+                                                                                           : graphic.fillColor();
+    colors_[T::HoverBackground] = shown(graphic.hoverColorString());
+    colors_[T::HoverText] = shown(graphic.hoverTextColorString());
+    colors_[T::Border] = shown(graphic.borderHexColorString());
+    refreshColorButtons();
+    refreshInspectorPanel();
+}
 
 QString InspectorColors::borderCaption()
 {
@@ -160,9 +188,15 @@ void InspectorColors::setTypeOfColorFlag()
     const QString title = colorSelectButton_ ? colorSelectButton_->titleOfSelectedItem() : QString();
     for (int target = 0; target < int(std::size(kTargetTitles)); ++target)
         if (title == QLatin1String(kTargetTitles[target])) {
-            gColorPickerTarget = target;
+            setTarget(target);
             return;
         }
+}
+
+void InspectorColors::setTarget(int target)
+{
+    if (std::exchange(target_, target) != target)
+        emit targetChanged(target);
 }
 
 void InspectorColors::updateColorSelector(QObject *sender)
@@ -288,10 +322,6 @@ void InspectorColors::refreshColorButtons()
     colors_[T::Canvas] = colorOfHexText(page_.hexString ? page_.hexString() : QString());
     if (gSidebarPaletteMode)
         return;
-    if (dressingDeferred_ > 0) {
-        dressingPending_ = true;
-        return;
-    }
     for (int target : kButtonOrder) {
         ColorSwatchButton *button = createColorButton(colors_.at(size_t(target)), colorButton(target));
         if (!button)
@@ -331,7 +361,7 @@ void InspectorColors::showColorSelectorPopOver(ColorSwatchButton *sender)
                                       [this, sender](int target) { return sender && colorButton(target) == sender; });
     if (pressed == std::end(kPressOrder))
         return;
-    gColorPickerTarget = *pressed;
+    setTarget(*pressed);
     const bool clearNotAllowed = *pressed == T::Text || *pressed == T::Border;
     auto *grid = new ColorSelector(gColorPalette, clearNotAllowed, sender->text());
     connect(grid, &ColorSelector::pickedAColor, this, &InspectorColors::pickedAColor);
@@ -345,7 +375,7 @@ void InspectorColors::showColorSelectorPopOver(ColorSwatchButton *sender)
 
 void InspectorColors::pickedAColor(const ColorSelector::Swatch &swatch)
 {
-    const ColorPick pick(gColorPickerTarget, swatch.buttonColorString);
+    const ColorPick pick(target_, swatch.buttonColorString);
     if (!pick.isAllowed())
         return;
     if (ColorSelector *grid = colorSelector()) {
@@ -368,18 +398,38 @@ void InspectorColors::pickPageColor(SKTDocument *page, const ColorPick &pick)
 {
     const QString hex = pick.hex();
     const QColor color = pick.color();
-    const Colors shown = colors_;
-    if (page) {
-        UndoGroup group(page->undoManager());
-        const ColorPickState before = ColorPickState::capture(*page, {});
-        PageSettings &settings = page->pageSettings();
-        // As a page file gives it: "CLEAR0" leaves the colour as it was.
-        if (hex != SKTGraphic::ClearColorToken)
-            settings.pageColor = color;
-        settings.pageColorHexString = hex;
-        registerRestore(this, *page, before, shown);
-        page->undoManager().setActionName(ColorPick::undoName(T::Canvas));
+    if (!page) {
+        showPageColor(color, hex);
+        return;
     }
+    const QPointer<SKTDocument> guarded(page);
+    const QPointer<InspectorColors> colors(this);
+    const RecordEdit<PageColorValue> edit(
+        [guarded] {
+            return guarded ? PageColorValue{guarded->pageSettings().pageColor, guarded->pageSettings().pageColorHexString}
+                           : PageColorValue{};
+        },
+        [guarded, colors](const PageColorValue &value) {
+            if (!guarded)
+                return;
+            guarded->pageSettings().pageColor = value.color;
+            guarded->pageSettings().pageColorHexString = value.hex;
+            if (colors)
+                colors->showPageColor(value.color, value.hex);
+        },
+        ColorPick::undoName(T::Canvas));
+    const UndoGroup group(page->undoManager());
+    PageSettings &settings = page->pageSettings();
+    // As a page file gives it: "CLEAR0" leaves the colour as it was.
+    if (hex != SKTGraphic::ClearColorToken)
+        settings.pageColor = color;
+    settings.pageColorHexString = hex;
+    edit.registerOn(page->undoManager());
+    showPageColor(color, hex);
+}
+
+void InspectorColors::showPageColor(const QColor &color, const QString &hex)
+{
     if (page_.update)
         page_.update(color, hex);
     refreshColorButtons();
@@ -388,56 +438,37 @@ void InspectorColors::pickPageColor(SKTDocument *page, const ColorPick &pick)
 void InspectorColors::pickForSelection(SKTDocument *page, const ColorPick &pick)
 {
     QList<SKTGraphic *> touched;
+    QList<QPointer<SKTTable>> tables;
+    QList<myTextViewPointer> cells;
     for (SKTGraphic *graphic : selection_.selectedObjects())
-        if (pick.touches(*graphic))
+        if (pick.touches(*graphic)) {
             touched << graphic;
+            if (auto *table = qobject_cast<SKTTable *>(graphic)) {
+                tables << table;
+                cells << table->cellHelperArray();
+            }
+        }
     if (touched.isEmpty())
         return;
-
-    std::optional<UndoGroup> group;
-    std::optional<ColorPickState> before;
-    if (page) {
-        group.emplace(page->undoManager());
-        before = ColorPickState::capture(*page, touched);
-    }
-    const Colors shown = colors_;
-    {
-        DressingOnce dressing(*this);
-        for (SKTGraphic *graphic : std::as_const(touched)) {
+    if (!page) {
+        for (SKTGraphic *graphic : std::as_const(touched))
             pick.applyTo(*graphic);
-            graphic->refreshSelectedColors();
-        }
+        return;
     }
-    // Registered after the changes, so that undoing runs it first and finds
-    // the picked state to redo.
-    if (page) {
-        registerRestore(this, *page, *before, shown);
-        page->undoManager().setActionName(ColorPick::undoName(pick.target()));
-    }
-}
 
-// Undoing puts back what the pick changed and what the buttons showed;
-// redoing the same, the other way round.
-void InspectorColors::registerRestore(const QPointer<InspectorColors> &colors, SKTDocument &page,
-                                      const ColorPickState &state, const Colors &shown)
-{
-    page.undoManager().registerUndo([colors, document = QPointer<SKTDocument>(&page), state, shown] {
-        if (!document)
-            return;
-        const ColorPickState now = state.recapture(*document);
-        const Colors shownNow = colors ? colors->colors_ : shown;
-        state.restore(*document);
-        if (colors)
-            colors->showRestored(state, shown);
-        registerRestore(colors, *document, now, shownNow);
-    });
-}
-
-void InspectorColors::showRestored(const ColorPickState &state, const Colors &shown)
-{
-    colors_ = shown;
-    if (page_.update)
-        page_.update(state.pageColor(), state.pageColorHexString());
-    refreshColorButtons();
-    refreshInspectorPanel();
+    // The page records what the pick changes on the elements; the cells'
+    // colours are this edit's.
+    const RecordEdit<CellColors> cellEdit([before = CellColors::of(cells)] { return before.now(); },
+                                          [tables](const CellColors &colors) {
+                                              colors.restore();
+                                              for (const QPointer<SKTTable> &table : tables)
+                                                  if (table)
+                                                      table->refreshLayout();
+                                          });
+    selection_.beginEdit();
+    for (SKTGraphic *graphic : std::as_const(touched))
+        pick.applyTo(*graphic);
+    cellEdit.registerOn(page->undoManager());
+    page->undoManager().setActionName(ColorPick::undoName(pick.target()));
+    selection_.endEdit();
 }

@@ -3,8 +3,6 @@
 #include "ColorPick.h"
 #include "ColorSelector.h"
 
-#include "model/core/InspectorServices.h"
-
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class ColorPickState;
 class ColorSwatchButton;
 class InspectorControls;
 class PopUpButton;
@@ -27,14 +24,13 @@ class SharedPopover;
 class SKTDocument;
 class SKTGraphic;
 
-// The colours of one editor window's inspector: the colour target
-// (gColorPickerTarget, shared by every window), the colours of the element
-// last touched on the canvas and of the page, the six colour buttons that
-// show them (made once with the window, re-dressed in place), their captions
-// on the Color page, the colour grid a button opens and what a picked swatch
-// does. A pick is one undo step on the window's page. It answers what
-// elements tell the main window's inspector.
-class InspectorColors : public QObject, public InspectorServices {
+// The colours of one editor window's inspector: its own colour target, the
+// colours of the last selected element (followed through the selection's
+// change signals) and of the page, the six colour buttons that show them
+// (made once with the window, re-dressed in place), their captions on the
+// Color page, the colour grid a button opens and what a picked swatch does.
+// A pick is one undo step on the window's page.
+class InspectorColors : public QObject {
     Q_OBJECT
 
 public:
@@ -57,13 +53,9 @@ public:
     // The inspector column, whose width the colour buttons take.
     void setInspectorView(QWidget *inspectorView) { inspectorView_ = inspectorView; }
 
-    // --- The touched element's and the page's colours -------------------------
-    void setSelectedTextColor(const QColor &color) override;
-    void setSelectedShapeColor(const QColor &color) override;
-    void setSelectedHoverColor(const QColor &color) override;
-    void setSelectedHoverTextColor(const QColor &color) override;
-    void setSelectedBorderColor(const QColor &color) override;
-    // By target; the page's is the canvas colour.
+    // --- The selected element's and the page's colours ------------------------
+    // By target (the last selected element's; they stay when nothing is
+    // selected); the page's is the canvas colour.
     const Colors &selectedColors() const { return colors_; }
     QColor selectedCanvasColor() const { return colors_[ColorPick::Canvas]; }
 
@@ -78,6 +70,9 @@ public:
     ColorSwatchButton *canvasColorButton() const;
 
     // --- The colour target -------------------------------------------------------
+    // What a picked swatch colours (ColorPick::Target); the fill at first.
+    int target() const { return target_; }
+    void setTarget(int target);
     // The target of the pop-up's chosen title; an unknown title keeps it.
     void setTypeOfColorFlag();
     // Chooses the pop-up item of a text, shape or hover button, then takes
@@ -105,8 +100,8 @@ public:
     void refreshColorLabels();
     // The canvas colour from the page's, then (without side bar) every
     // button dressed and placed under its caption.
-    void refreshColorButtons() override;
-    void refreshInspectorPanel() override;
+    void refreshColorButtons();
+    void refreshInspectorPanel();
 
     // --- The colour grid ----------------------------------------------------------
     // Sets the target of the pressed colour button and opens a new grid
@@ -134,14 +129,15 @@ public:
     // format "%@ / %@"), localised.
     static QString borderCaption();
 
-private:
-    class DressingOnce;
+signals:
+    void targetChanged(int target);
 
+private:
+    // The buttons show the colours of the last selected element.
+    void followSelection();
     void pickPageColor(SKTDocument *page, const ColorPick &pick);
     void pickForSelection(SKTDocument *page, const ColorPick &pick);
-    void showRestored(const ColorPickState &state, const Colors &shown);
-    static void registerRestore(const QPointer<InspectorColors> &colors, SKTDocument &page,
-                                const ColorPickState &state, const Colors &shown);
+    void showPageColor(const QColor &color, const QString &hex);
     int inspectorWidth() const;
 
     InspectorControls &controls_;
@@ -149,6 +145,7 @@ private:
     PageColor page_;
     QPointer<QWidget> inspectorView_;
     QPointer<QWidget> colorView_;
+    int target_ = ColorPick::Shape;
     Colors colors_;
     std::array<QPointer<ColorSwatchButton>, 6> buttons_;
     std::array<QPointer<QLabel>, 6> labels_;
@@ -156,7 +153,4 @@ private:
     QPointer<QLineEdit> colorHexCodeTextField_;
     QMetaObject::Connection colorSegmentsAction_;
     SharedPopover &popover_;
-    // While a pick walks the selection, the buttons are dressed once at the end.
-    int dressingDeferred_ = 0;
-    bool dressingPending_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "BoxModel.h"
 #include "GraphicResize.h"
-#include "InspectorServices.h"
 #include "PropertyRule.h"
 #include "WindowControllerServices.h"
 #include "editions/EditionSettings.h"
@@ -356,18 +355,6 @@ const QHash<QString, QString> &undoNames()
 constexpr char kNoDrawingOverridden[] = "Neither -drawContentsInView: nor -bezierPathForDrawing has been overridden.";
 constexpr QLatin1String kCreationCursorImage{"Cross"};
 
-// "CLEAR0", the empty text and none all stand for the clear colour.
-bool isClearHexText(const OptionalText &hex)
-{
-    return !hex || hex->isEmpty() || *hex == SKTGraphic::ClearColorToken;
-}
-
-// The colour the inspector shows for a hex colour text.
-QColor publishedColor(const OptionalText &hex)
-{
-    return isClearHexText(hex) ? QColor(Qt::transparent) : DataCentre::colorWithHexString(*hex);
-}
-
 struct ChangeSignals {
     QMetaMethod value = QMetaMethod::fromSignal(&SKTGraphic::valueChanged);
     QMetaMethod drawingBounds = QMetaMethod::fromSignal(&SKTGraphic::drawingBoundsChanged);
@@ -711,23 +698,6 @@ bool SKTGraphic::isContentsUnderPoint(const QPointF &point) const
         return rotatedBoundingPath().contains(point);
     const QRectF b = bounds();
     return point.x() >= b.x() && point.x() < b.x() + b.width() && point.y() >= b.y() && point.y() < b.y() + b.height();
-}
-
-void SKTGraphic::refreshSelectedColors()
-{
-    InspectorServices &inspector = InspectorServices::current();
-    inspector.setSelectedTextColor(publishedColor(textHexColorString()));
-    if (isClearHexText(backgroundHexColorString())) {
-        inspector.setSelectedShapeColor(QColor(Qt::transparent));
-        setBackgroundHexColorString(QString(ClearColorToken));
-    } else {
-        inspector.setSelectedShapeColor(fillColor());
-    }
-    inspector.setSelectedHoverColor(publishedColor(hoverColorString()));
-    inspector.setSelectedHoverTextColor(publishedColor(hoverTextColorString()));
-    inspector.setSelectedBorderColor(publishedColor(borderHexColorString()));
-    inspector.refreshColorButtons();
-    inspector.refreshInspectorPanel();
 }
 
 void SKTGraphic::setColor(const QColor &color)

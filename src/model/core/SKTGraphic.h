@@ -345,10 +345,6 @@ public:
     // top edges in, right and bottom edges out. Only answers: the canvas
     // publishes the colours of the element a click lands on.
     virtual bool isContentsUnderPoint(const QPointF &point) const;
-    // Tells the inspector the element's text, shape, hover, hover text and
-    // border colours and has it refresh. An unset or clear background
-    // becomes "CLEAR0".
-    void refreshSelectedColors();
     // A colour dropped on the element fills it (turning the fill on), when
     // the element can take a fill at all.
     void setColor(const QColor &color);

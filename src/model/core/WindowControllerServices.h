@@ -50,6 +50,24 @@ public:
     // Answers the element itself, moved into the section cell under the
     // point when that lies in another section.
     virtual SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &, SKTGraphic *graphic) { return graphic; }
+    // The section engine has laid the section out again: its members go to
+    // their place in their cells by their own alignment.
+    virtual void refocusResponsiveAlignment(SKTGraphic *) {}
+    // The section cell under the point (the zero rectangle without one); the
+    // section found becomes the canvas's selected table.
+    virtual QRectF grabOverLappingSectionCell(const QPointF &) { return {}; }
+    // The proposed rectangle fitted into the cell under the point.
+    virtual QRectF grabSectionRect(const QPointF &, const QRectF &) { return {}; }
+    virtual bool isThereGraphicAtRect_includingSection(const QRectF &) const { return false; }
+    virtual void identifyAndPushSectionsDownward(const QRectF &) {}
+
+    // Selection and tables of the canvas
+    virtual void manuallySelectGraphic(SKTGraphic *) {}
+    virtual void manuallyRemoveGraphic(SKTGraphic *) {}
+    // The label maker's address placeholder text at the point.
+    virtual void addPlaceHolderAddress(const QPointF &) {}
+    virtual void removeTableBackgroundPattern() {}
+    virtual bool doesSelectedTableContainBackgroundPattern() const { return false; }
 
     // Slideshows, galleries and table pictures (file paths of the pictures)
     virtual void proceedsToAddSlideshowImage(const QStringList &) {}

@@ -22,6 +22,11 @@ public:
     }
 
     virtual bool isLinked() const { return false; }
+    // Forgets every linked account.
+    virtual void unlinkAll() {}
+    // Starts the user's sign-in to link an account; false when it cannot
+    // start, which without a cloud-storage library is always.
+    virtual bool authenticate() { return false; }
     bool hasAppKey() const { return !appKey_.isEmpty(); }
     Root root() const { return root_; }
 

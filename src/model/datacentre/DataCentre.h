@@ -23,10 +23,12 @@
 #include <optional>
 
 class BundleInfo;
+class ProgressIndicatorWindowController;
 
 // Class operations shared by every subsystem: colours, images, strings,
-// files and the progress window. The class holds no state of its own; its
-// definitions are split by topic over the DataCentre*.cpp files.
+// files and the progress window. The class holds no state of its own but
+// the progress window being shown; its definitions are split by topic over
+// the DataCentre*.cpp files.
 class DataCentre {
 public:
     DataCentre() = delete;
@@ -195,6 +197,9 @@ public:
     // Shows done of total and the text; the window goes away at done == total.
     static void updateProgressBar(int done, int total, const QString &text);
     static void dismissProgressIndicator();
+    // The progress window being shown, none when none is: one for the whole
+    // run, as long jobs show one at a time.
+    static ProgressIndicatorWindowController *progressIndicatorController();
 
     // --- Start-up ----------------------------------------------------------------
     // User defaults the launch fills in where the user has set nothing.

@@ -1,6 +1,6 @@
 #include "DataCentre.h"
 
-#include "editions/RuntimeState.h"
+#include "editions/EditionSettings.h"
 #include "platform/ProgressIndicatorServices.h"
 
 #include <QCoreApplication>
@@ -22,6 +22,22 @@ bool queuedToMainThread(const std::function<void()> &call)
     return true;
 }
 
+// The progress window being shown and the window services that made it: a
+// window is only ever handed back to its own services (services installed
+// since then know nothing of it).
+struct ShownWindow {
+    ProgressIndicatorServices *services = nullptr;
+    ProgressIndicatorWindowController *window = nullptr;
+};
+ShownWindow shown;
+
+ProgressIndicatorWindowController *shownWindow()
+{
+    if (shown.services != &ProgressIndicatorServices::current())
+        shown = {};
+    return shown.window;
+}
+
 } // namespace
 
 void DataCentre::showProgressIndicator()
@@ -29,22 +45,24 @@ void DataCentre::showProgressIndicator()
     if (queuedToMainThread(&DataCentre::showProgressIndicator))
         return;
     dismissProgressIndicator();
-    gProgressIndicatorController =
-        ProgressIndicatorServices::current().showProgressIndicator(gAppDisplayName == QLatin1String(frontmostProgressEdition));
+    ProgressIndicatorServices &services = ProgressIndicatorServices::current();
+    shown = {&services, services.showProgressIndicator(gAppDisplayName == QLatin1String(frontmostProgressEdition))};
 }
 
 void DataCentre::updateProgressBar(int done, int total, const QString &text)
 {
     if (queuedToMainThread([done, total, text] { updateProgressBar(done, total, text); }))
         return;
-    ProgressIndicatorServices::current().updateProgressBar(gProgressIndicatorController, done, total, text);
+    ProgressIndicatorServices::current().updateProgressBar(shownWindow(), done, total, text);
 }
 
 void DataCentre::dismissProgressIndicator()
 {
     if (queuedToMainThread(&DataCentre::dismissProgressIndicator))
         return;
-    if (gProgressIndicatorController)
-        ProgressIndicatorServices::current().dismissProgressIndicator(gProgressIndicatorController);
-    gProgressIndicatorController = nullptr;
+    if (ProgressIndicatorWindowController *window = shownWindow())
+        ProgressIndicatorServices::current().dismissProgressIndicator(window);
+    shown = {};
 }
+
+ProgressIndicatorWindowController *DataCentre::progressIndicatorController() { return shownWindow(); }

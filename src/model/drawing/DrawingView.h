@@ -12,4 +12,7 @@ struct DrawingView {
     // The canvas's zoom: handles and the selection outline keep their size
     // on the screen.
     double zoom = 1.0;
+    // The colour target of the window's inspector, which a text element's
+    // palette colours follow (0: the fill, as a window starts).
+    int colorTarget = 0;
 };

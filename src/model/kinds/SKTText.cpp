@@ -2,13 +2,14 @@
 
 #include "model/core/PropertyRule.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/drawing/DrawingView.h"
 #include "model/drawing/GraphicDecoration.h"
 #include "model/drawing/ShadowLayer.h"
 #include "model/text/TextEditingSession.h"
 #include "model/text/TextLayoutManager.h"
 #include "model/text/TextStorage.h"
 
-#include "editions/RuntimeState.h"
+#include "editions/EditionSettings.h"
 #include "platform/PainterStateGuard.h"
 #include "platform/Scheduler.h"
 #include "platform/TextForms.h"
@@ -37,7 +38,7 @@ constexpr QLatin1String kTextLabel{"textLabel"};
 constexpr QLatin1String kTextField{"text"};
 constexpr QLatin1String kTextArea{"textarea"};
 
-// Colour picker targets.
+// The colour targets a palette colour follows.
 constexpr int kPickingShapeColor = 0;
 constexpr int kPickingTextColor = 1;
 
@@ -102,17 +103,21 @@ SKTText::SKTText() = default;
 
 SKTText::~SKTText() = default;
 
-std::unique_ptr<SKTText> SKTText::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTText> SKTText::initWithProperties(const QVariantMap &properties, int colorTarget)
 {
-    return buildWithProperties<SKTText>(properties);
+    auto text = std::make_unique<SKTText>();
+    text->readText(properties, colorTarget);
+    return text;
 }
 
-void SKTText::readProperties(const QVariantMap &properties)
+void SKTText::readProperties(const QVariantMap &properties) { readText(properties, kPickingShapeColor); }
+
+void SKTText::readText(const QVariantMap &properties, int colorTarget)
 {
     SKTGraphic::readProperties(properties);
     PropertyRule::readAll(*this, textRules(), properties);
     setZoomBubbleFlag(TextForms::intValue(properties.value(ZoomBubbleFlagKey)));
-    followPaletteForText();
+    followPaletteForText(colorTarget);
     // The element follows its text's edits only once the text is styled.
     adoptContents(std::make_unique<TextStorage>(
         AttributedText{properties.value(TextStringKey).toString(), styleFromAttributes()}));
@@ -209,17 +214,17 @@ void SKTText::setHeightToMatchContents()
 
 // --- Palette -----------------------------------------------------------------
 
-void SKTText::followPaletteForText()
+void SKTText::followPaletteForText(int colorTarget)
 {
     const std::optional<QColor> color = paletteColor(fillColorIndex());
-    if (color && gColorPickerTarget == kPickingTextColor && fillColor() != *color)
+    if (color && colorTarget == kPickingTextColor && fillColor() != *color)
         setFontColor(*color);
 }
 
-void SKTText::followPaletteForFill()
+void SKTText::followPaletteForFill(int colorTarget)
 {
     const std::optional<QColor> color = paletteColor(fillColorIndex());
-    if (!color || gColorPickerTarget != kPickingShapeColor)
+    if (!color || colorTarget != kPickingShapeColor)
         return;
     if (fillColorIndex() == 0)
         setFillColor(QColor(Qt::transparent));
@@ -237,13 +242,13 @@ QRectF SKTText::drawingBounds() const
 QPainterPath SKTText::bezierPathForDrawing(QPainter &painter)
 {
     ShadowLayer layer(painter, drawingBounds());
-    return drawDecorations(layer);
+    return drawDecorations(layer, nullptr);
 }
 
-void SKTText::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
+void SKTText::drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited)
 {
     ShadowLayer layer(painter, drawingBounds());
-    drawDecorations(layer);
+    drawDecorations(layer, view);
     if (isBeingCreateOrEdited || contents().isEmpty())
         return;
     drawText(layer.painter());
@@ -267,7 +272,7 @@ QPainterPath SKTText::bubbleOutline(const QPainterPath &path, const QTransform &
     return path;
 }
 
-QPainterPath SKTText::drawDecorations(ShadowLayer &layer)
+QPainterPath SKTText::drawDecorations(ShadowLayer &layer, const DrawingView *view)
 {
     QPainterPath path;
     path.addRoundedRect(noMarginNoBorderRect(), cornerRadius(), cornerRadius());
@@ -282,7 +287,9 @@ QPainterPath SKTText::drawDecorations(ShadowLayer &layer)
         layer.setShadow(
             Shadow::withStoredOffset(shadowColor, shadowRadius(), shadowHorizontalOffset(), shadowVerticalOffset()));
 
-    followPaletteForFill();
+    // A picture of the element (no view) leaves it as it is.
+    if (view)
+        followPaletteForFill(view->colorTarget);
     if (isDrawingFill()) {
         QColor fill = fillColor();
         if (!isClearColor(fill))

@@ -36,7 +36,9 @@ public:
     Q_INVOKABLE SKTText();
     ~SKTText() override;
 
-    static std::unique_ptr<SKTText> initWithProperties(const QVariantMap &properties);
+    // colorTarget: the colour target of the inspector of the window the
+    // text is read for, which its palette colour follows (0: the fill).
+    static std::unique_ptr<SKTText> initWithProperties(const QVariantMap &properties, int colorTarget = 0);
     QVariantMap properties() const override;
     std::unique_ptr<SKTGraphic> copy() const override;
 
@@ -129,15 +131,16 @@ public:
 
 protected:
     void readProperties(const QVariantMap &properties) override;
+    void readText(const QVariantMap &properties, int colorTarget);
 
 private:
     // The style the attributes describe.
     TextStyle styleFromAttributes() const;
-    void followPaletteForText();
-    void followPaletteForFill();
+    void followPaletteForText(int colorTarget);
+    void followPaletteForFill(int colorTarget);
     void adoptContents(std::unique_ptr<TextStorage> storage);
     void textStorageDidProcessEditing();
-    QPainterPath drawDecorations(ShadowLayer &layer);
+    QPainterPath drawDecorations(ShadowLayer &layer, const DrawingView *view);
     QPainterPath bubbleOutline(const QPainterPath &path, const QTransform &rotation);
     void drawBorder(QPainter &painter, const QPainterPath &path);
     void drawText(QPainter &painter);

@@ -143,7 +143,7 @@ TEST_F(TemplateChooserTest, PreparationRefusesOverlapAndReportsAnEmptyStore)
     TemplateWindowController *window = chooserShown();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(shownTemplates(window), QStringList{"Bold.vorezevu"});
-    EXPECT_EQ(gProgressIndicatorController, nullptr);
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr);
     EXPECT_TRUE(QFileInfo::exists(QDir(gWorkingFolderPath).filePath("templates/modern/Bold/Bold.html")));
 
     window->hide();
@@ -155,7 +155,7 @@ TEST_F(TemplateChooserTest, PreparationRefusesOverlapAndReportsAnEmptyStore)
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "No template found");
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(gProgressIndicatorController, nullptr);
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr);
 
     closeApplication();
     clear();

@@ -66,6 +66,7 @@ protected:
             indexes << page->document.indexOfGraphic(elements.value(name));
         std::sort(indexes.begin(), indexes.end());
         page->selection.setSelectionIndexes(indexes);
+        settle();
     }
     SKTTable *table() const { return qobject_cast<SKTTable *>(elements.value("table")); }
 
@@ -240,6 +241,7 @@ TEST_F(ColorPickTest, EachPickChangesItsKindsColoursAsOneUndoStepAndUndoRestores
         EXPECT_EQ(undo.undoActionName(), c.undoName);
 
         undo.undo();
+        settle();
         EXPECT_EQ(differences(colours(), before), "");
         EXPECT_EQ(colors.selectedColors(), shownBefore);
         undo.redo();

@@ -8,14 +8,13 @@
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/SharedPopover.h"
 #include "editor/inspector/InspectorColors.h"
-#include "platform/Seam.h"
 #include "support/QtPrinters.h"
 
 #include <QColor>
 
 // One window's colours on a page that is the main selection, with the
-// window's page colour kept here; the elements reach the colours as those
-// of the main window. The Color page is built into a column 270 wide.
+// window's page colour kept here. The Color page is built into a column
+// 270 wide.
 class ColorFixture : public InspectorFixture {
 protected:
     void SetUp() override
@@ -43,11 +42,13 @@ protected:
         colors.configureColorTarget(controls.colorSegmentedControl);
         colors.buildColorPage(colorView.get());
     }
-    // Picks the swatch of the hex text for the target, as the grid does.
+    // Picks the swatch of the hex text for the target, as the grid does;
+    // the buttons then follow what the pick changed.
     void pick(int target, const QString &hex)
     {
-        gColorPickerTarget = target;
+        colors.setTarget(target);
         colors.pickedAColor({.buttonColorString = hex});
+        settle();
     }
 
     QString pageColorHexString;
@@ -62,5 +63,4 @@ protected:
                                 pageColorHexString = hex;
                             }},
                            quibPopOver};
-    ScopedSeam<InspectorServices> mainWindow{&colors};
 };

@@ -1,6 +1,7 @@
 #include "../EditorTestSupport.h"
 
 #include "canvas/GraphicSelection.h"
+#include "canvas/SKTGraphicView.h"
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/EditorWindowLayout.h"
@@ -12,7 +13,6 @@
 #include "editor/controls/ColorSwatchButton.h"
 #include "editor/inspector/ColorSelector.h"
 #include "canvas/QuibNSTextField.h"
-#include "model/core/InspectorServices.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTText.h"
 
@@ -180,8 +180,6 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
     document.insertGraphic(textBox, 0);
     document.undoManager().removeAllActions();
     std::unique_ptr<SKTWindowController> window = openWindow();
-    // The window in front answers what elements tell the inspector.
-    ScopedSeam<InspectorServices> mainWindow(window.get());
     FormattingInspector &inspector = formatting(*window);
     window->manuallySelectGraphic(textBox.get());
 
@@ -192,14 +190,15 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
               QList<FlippedNSView *>({inspector.tabbedInspector().colorView()}));
     InspectorColors &colors = inspector.colors();
     QTest::mouseClick(colors.selectedShapeColorButton(), Qt::LeftButton);
-    EXPECT_EQ(gColorPickerTarget, 0);
+    EXPECT_EQ(colors.target(), 0);
     ASSERT_NE(colors.colorSelector(), nullptr);
     ColorSelector *grid = colors.colorSelector();
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->swatches().at(5).frame.center());
 
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::blue));
     EXPECT_EQ(textBox->backgroundHexColorString(), "0000FF");
-    EXPECT_EQ(colors.selectedShapeColorButton()->text(), "0000FF");
+    // The button follows the selected element once its change is announced.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colors.selectedShapeColorButton()->text() == "0000FF"; }));
     EXPECT_EQ(colors.colorHexCodeTextField()->text(), "0000FF");
     QAction *undo = undoItem(*window);
     ASSERT_NE(undo, nullptr);
@@ -207,6 +206,74 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
     undo->trigger();
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::white));
     EXPECT_EQ(textBox->backgroundHexColorString(), "FFFFFF");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colors.selectedShapeColorButton()->text() == "FFFFFF"; }));
+}
+
+// Two windows side by side: each inspector has its own colour target, which
+// its canvas hands to the text it draws. A border button pressed in one
+// leaves the other window picking fills; the other's pick is one undo step
+// on its own page that restores both halves of the colour.
+TEST_F(FormattingInspectorTest, EachWindowPicksForItsOwnColourTarget)
+{
+    gColorPalette = {"CLEAR0", "FFFFFF", "000000", "FF0000", "00FF00", "0000FF", "111111",
+                     "222222", "333333", "444444", "555555", "666666", "777777", "888888",
+                     "999999", "AAAAAA", "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE"};
+    gInspectorInitiallyExpanded = true;
+    SKTDocument otherPage;
+    QList<std::shared_ptr<SKTText>> texts;
+    for (SKTDocument *page : {&document, &otherPage}) {
+        auto text = std::make_shared<SKTText>();
+        text->setBounds({40, 40, 200, 60});
+        text->setFillColor(Qt::white);
+        text->setBackgroundHexColorString(QStringLiteral("FFFFFF"));
+        text->setBorderColor(Qt::black);
+        text->setBorderHexColorString(QStringLiteral("000000"));
+        page->insertGraphic(text, 0);
+        page->undoManager().removeAllActions();
+        texts << text;
+    }
+    std::unique_ptr<SKTWindowController> first = openWindow();
+    auto second = std::make_unique<SKTWindowController>(&otherPage);
+    second->show();
+    first->manuallySelectGraphic(texts[0].get());
+    second->manuallySelectGraphic(texts[1].get());
+    InspectorColors &firstColors = formatting(*first).colors();
+    InspectorColors &secondColors = formatting(*second).colors();
+    for (SKTWindowController *window : {first.get(), second.get()}) {
+        const QList<QToolButton *> pages =
+            formatting(*window).controls().inspectorPanelSegmentedControl->findChildren<QToolButton *>();
+        QTest::mouseClick(pages.at(1), Qt::LeftButton);
+    }
+    ASSERT_EQ(firstColors.target(), 1) << "a Color page starts on the text";
+    ASSERT_EQ(secondColors.target(), 1);
+
+    QTest::mouseClick(firstColors.selectedBorderColorButton(), Qt::LeftButton);
+    QTest::mouseClick(secondColors.selectedShapeColorButton(), Qt::LeftButton);
+    EXPECT_EQ(firstColors.target(), 5);
+    EXPECT_EQ(first->_graphicView()->colorTarget(), 5);
+    EXPECT_EQ(secondColors.target(), 0);
+    EXPECT_EQ(second->_graphicView()->colorTarget(), 0);
+
+    ColorSelector *grid = secondColors.colorSelector();
+    ASSERT_NE(grid, nullptr);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->swatches().at(3).frame.center());
+    EXPECT_EQ(firstColors.target(), 5) << "the other window's pick leaves this one's target";
+    EXPECT_EQ(texts[1]->fillColor(), QColor(Qt::red));
+    EXPECT_EQ(texts[1]->backgroundHexColorString(), "FF0000");
+    EXPECT_EQ(texts[1]->borderHexColorString(), "000000");
+    EXPECT_EQ(texts[0]->fillColor(), QColor(Qt::white));
+    EXPECT_EQ(texts[0]->borderHexColorString(), "000000");
+    EXPECT_EQ(document.undoManager().count(), 0);
+
+    UndoManager &undo = otherPage.undoManager();
+    ASSERT_EQ(undo.count(), 1);
+    undo.undo();
+    EXPECT_EQ(texts[1]->fillColor(), QColor(Qt::white));
+    EXPECT_EQ(texts[1]->backgroundHexColorString(), "FFFFFF");
+    EXPECT_FALSE(undo.canUndo());
+    undo.redo();
+    EXPECT_EQ(texts[1]->fillColor(), QColor(Qt::red));
+    EXPECT_EQ(texts[1]->backgroundHexColorString(), "FF0000");
 }
 
 // A link typed for three selected elements and committed with Return

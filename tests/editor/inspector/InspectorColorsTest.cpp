@@ -128,7 +128,10 @@ TEST_F(InspectorColorsTest, TheCanvasButtonFollowsThePageColourAndSideBarEdition
     EXPECT_EQ(colors.canvasColorButton()->titleColor(), QColor(0, 0xFF, 0xFF));
 
     gSidebarPaletteMode = true;
-    colors.setSelectedTextColor(Qt::blue);
+    page->element(0)->setTextHexColorString(QStringLiteral("0000FF"));
+    page->selection.setSelectionIndexes({0});
+    settle();
+    EXPECT_EQ(colors.selectedColors()[ColorPick::Text], QColor(Qt::blue));
     pageColorHexString = QStringLiteral("00FF00");
     colors.refreshColorButtons();
     EXPECT_EQ(colors.selectedCanvasColor(), QColor(Qt::green));
@@ -138,24 +141,24 @@ TEST_F(InspectorColorsTest, TheCanvasButtonFollowsThePageColourAndSideBarEdition
 
 TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
 {
-    gColorPickerTarget = 5;
+    colors.setTarget(5);
     buildColorPage();
     PopUpButton *popUp = colors.colorSelectButton();
     EXPECT_EQ(popUp->titles(), QStringList({"Text", "Shape", "Hover Background", "Hover Text", "Canvas", "Border"}));
     EXPECT_EQ(popUp->geometry(), QRect(3, 350, 250, 60));
     EXPECT_EQ(controls.colorSegmentedControl->titles(), QStringList({"Shape", "Text", "Canvas", "Hover"}));
-    EXPECT_EQ(gColorPickerTarget, 1);
+    EXPECT_EQ(colors.target(), 1);
 
     // A button sets the target and opens a new grid; the pop-up stays.
     QTest::mouseClick(colors.canvasColorButton(), Qt::LeftButton);
-    EXPECT_EQ(gColorPickerTarget, 4);
+    EXPECT_EQ(colors.target(), 4);
     EXPECT_EQ(popUp->titleOfSelectedItem(), "Text");
     ASSERT_NE(colors.colorSelector(), nullptr);
     ASSERT_EQ(colors.colorSelector()->swatches().size(), 20);
     EXPECT_TRUE(colors.colorSelector()->swatches().first().enabled);
     const QPointer<ColorSelector> first = colors.colorSelector();
     QTest::mouseClick(colors.selectedBorderColorButton(), Qt::LeftButton);
-    EXPECT_EQ(gColorPickerTarget, 5);
+    EXPECT_EQ(colors.target(), 5);
     EXPECT_FALSE(colors.colorSelector()->swatches().first().enabled);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
 
@@ -173,17 +176,57 @@ TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
         {colors.selectedTextColorButton(), "Text", 1},
     };
     for (const auto &s : senders) {
-        gColorPickerTarget = 4;
+        colors.setTarget(4);
         colors.updateColorSelector(s.sender);
         EXPECT_EQ(popUp->titleOfSelectedItem(), s.popUpTitle);
-        EXPECT_EQ(gColorPickerTarget, s.target) << s.popUpTitle.toStdString();
+        EXPECT_EQ(colors.target(), s.target) << s.popUpTitle.toStdString();
     }
 
     // A title that names no target keeps it.
     popUp->addItemWithTitle(QStringLiteral("Gradient"));
     popUp->selectItemWithTitle(QStringLiteral("Gradient"));
     colors.setTypeOfColorFlag();
-    EXPECT_EQ(gColorPickerTarget, 1);
+    EXPECT_EQ(colors.target(), 1);
+}
+
+// The buttons show the colours of the last selected element as the
+// selection announces it, and follow its colour keys; showing them changes
+// nothing on the element. With nothing selected they keep what they showed.
+TEST_F(InspectorColorsTest, TheButtonsFollowTheLastSelectedElement)
+{
+    buildColorPage();
+    SKTGraphic &first = *page->element(0);
+    SKTGraphic &last = *page->element(1);
+    first.setTextHexColorString(QStringLiteral("0000FF"));
+    last.setFillColor(Qt::blue);
+    last.setTextHexColorString(QStringLiteral("FF0000"));
+    last.setHoverTextColorString(QStringLiteral("CLEAR0"));
+    last.setBorderHexColorString(QStringLiteral("00FF00"));
+    const QColor clear(Qt::transparent);
+
+    page->selectAll();
+    settle();
+    const InspectorColors::Colors &shown = colors.selectedColors();
+    EXPECT_EQ(shown[ColorPick::Text], QColor(255, 0, 0));
+    EXPECT_EQ(shown[ColorPick::Shape], clear) << "no background colour text";
+    EXPECT_EQ(shown[ColorPick::HoverBackground], clear);
+    EXPECT_EQ(shown[ColorPick::HoverText], clear);
+    EXPECT_EQ(shown[ColorPick::Border], QColor(0, 255, 0));
+    EXPECT_EQ(colors.selectedTextColorButton()->text(), "FF0000");
+    EXPECT_FALSE(last.backgroundHexColorString().has_value());
+
+    // Changed elsewhere (an undo, a script), the colour shows.
+    last.setBackgroundHexColorString(QStringLiteral("0000FF"));
+    settle();
+    EXPECT_EQ(shown[ColorPick::Shape], QColor(Qt::blue));
+    EXPECT_EQ(colors.selectedShapeColorButton()->text(), "0000FF");
+
+    page->selection.setSelectionIndexes({0});
+    settle();
+    EXPECT_EQ(shown[ColorPick::Text], QColor(Qt::blue));
+    page->selection.setSelectionIndexes({});
+    settle();
+    EXPECT_EQ(shown[ColorPick::Text], QColor(Qt::blue));
 }
 
 // A colour button opens the grid in the window's shared popover, to the left

@@ -43,7 +43,7 @@ TEST_F(TabbedInspectorTest, EveryReopenFillsNewPagesAndStartsOnTheStylePageWithT
     inspector.createInspectorPanel();
     const QPointer<QWidget> firstPages[] = {inspector.fontView(), inspector.colorView(), inspector.effectsView()};
     for (int cycle = 0; cycle < 5; ++cycle) {
-        gColorPickerTarget = 4;
+        colors.setTarget(4);
         controls.inspectorPanelSegmentedControl->setSelectedSegment(1);
         inspector.switchInspectorView();
         collapseAndReopen();
@@ -52,7 +52,7 @@ TEST_F(TabbedInspectorTest, EveryReopenFillsNewPagesAndStartsOnTheStylePageWithT
     for (const QPointer<QWidget> &page : firstPages)
         EXPECT_TRUE(page.isNull());
     ASSERT_EQ(inColumn<FlippedNSView>(), QList<FlippedNSView *>({inspector.fontView()}));
-    EXPECT_EQ(gColorPickerTarget, 1);
+    EXPECT_EQ(colors.target(), 1);
     EXPECT_EQ(colors.colorSelectButton()->titleOfSelectedItem(), "Text");
 
     EXPECT_EQ(labelTexts(inspector.fontView()), QStringList({"Border", "Opacity", "Radius", "Hyperlink"}));

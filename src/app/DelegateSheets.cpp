@@ -1,0 +1,107 @@
+#include "DelegateSheets.h"
+
+#include "ActionRouter.h"
+#include "ContactViewController.h"
+#include "ImageSettingsWindowController.h"
+#include "SKTConvenience.h"
+
+#include "model/datacentre/CloudStorageSession.h"
+#include "platform/DialogService.h"
+#include "platform/UserDefaults.h"
+
+#include <QPushButton>
+
+DelegateSheets::DelegateSheets(ActionRouter &router, QObject *parent) : QObject(parent), router_(router) {}
+
+DelegateSheets::~DelegateSheets()
+{
+    delete contactViewController_;
+    delete imageSettingsWindowController_;
+}
+
+void DelegateSheets::launchContactList(QWidget *window)
+{
+    if (!contactViewController_) {
+        contactViewController_ = new ContactViewController;
+        router_.bind(contactViewController_->cancelButton(), QStringLiteral("cancelModalSheet"));
+    }
+    SKTConvenience::beginSheet(contactViewController_, window);
+}
+
+void DelegateSheets::cancelModalSheet()
+{
+    if (contactViewController_)
+        contactViewController_->hide();
+}
+
+ContactViewController *DelegateSheets::contactViewController() const { return contactViewController_; }
+
+void DelegateSheets::launchImageSettingsModalSheet(QWidget *window)
+{
+    if (!imageSettingsWindowController_) {
+        imageSettingsWindowController_ = new ImageSettingsWindowController;
+        router_.bind(imageSettingsWindowController_->dropboxButton(), QStringLiteral("linkDropbox"));
+        router_.bind(imageSettingsWindowController_->ftpButton(), QStringLiteral("selectedImageStorageFTPOption"));
+        router_.bind(imageSettingsWindowController_->cancelButton(), QStringLiteral("cancelImageSettingsModalSheet"));
+    }
+    SKTConvenience::beginSheet(imageSettingsWindowController_, window);
+    imageSettingsWindowController_->setupButtons();
+}
+
+void DelegateSheets::cancelImageSettingsModalSheet()
+{
+    if (imageSettingsWindowController_)
+        imageSettingsWindowController_->hide();
+}
+
+ImageSettingsWindowController *DelegateSheets::imageSettingsWindowController() const
+{
+    return imageSettingsWindowController_;
+}
+
+void DelegateSheets::selectedImageStorageFTPOption(QObject *mainWindowController)
+{
+    storeUploadOption(ImageSettingsWindowController::kFtpOption);
+    const std::optional<int> answer = DialogService::current().runAlert(
+        {tr("FTP Selected"), tr("Image option updated to FTP"), {tr("Configure FTP Settings"), tr("OK")},
+         AlertRequest::Style::Informational});
+    if (answer != 0)
+        return;
+    cancelImageSettingsModalSheet();
+    ActionRouter::sendActionTo(mainWindowController, QStringLiteral("showPreferencesPanel"), this);
+}
+
+void DelegateSheets::linkDropbox()
+{
+    storeUploadOption(ImageSettingsWindowController::kDropboxOption);
+    CloudStorageSession &session = CloudStorageSession::current();
+    if (session.isLinked()) {
+        const std::optional<int> answer = DialogService::current().runAlert(
+            {tr("Dropbox Linked"), tr("Image option updated to Dropbox"), {tr("Re-Link Dropbox Account"), tr("OK")},
+             AlertRequest::Style::Informational});
+        if (answer != 0)
+            return;
+        cancelImageSettingsModalSheet();
+        session.unlinkAll();
+    }
+    authenticate();
+}
+
+void DelegateSheets::storeUploadOption(const QString &option)
+{
+    UserDefaults::standard().setObject(ImageSettingsWindowController::kUploadOptionKey, option);
+    if (imageSettingsWindowController_)
+        imageSettingsWindowController_->setupButtons();
+}
+
+void DelegateSheets::authenticate()
+{
+    if (CloudStorageSession::current().authenticate())
+        return;
+    DialogService::current().runAlert(
+        {tr("Dropbox Linking Not Available"),
+         tr("Image option updated to Dropbox, but this version cannot link a Dropbox account: no cloud storage "
+            "service is built in. Choose FTP or Attachment to send images with your e-mails."),
+         {tr("OK")},
+         AlertRequest::Style::Informational});
+}
