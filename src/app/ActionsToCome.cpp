@@ -20,7 +20,7 @@ const QStringList &ActionsToCome::actions()
         "printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportPDFSheetCopy",
         "exportSingleLabelSheet", "launchLabelMaker",
         // Photos and profiles
-        "selectInputPhotoFolder", "selectPhotosInputFolder", "showAddNewPatientWindow",
+        "showAddNewPatientWindow",
         "showAddNewHumanPatientWindow", "showUpdatePatientProfileWindow",
         "showUpdateHumanPatientProfileWindow",
     };

@@ -22,6 +22,8 @@
 #include "editions/RuntimeState.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SitePageCommands.h"
+#include "features/AddPhotoSettingsWindowController.h"
+#include "features/GalleryMaker.h"
 #include "features/ShopWindows.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
@@ -43,6 +45,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QUrl>
 #include <QWindow>
 
@@ -58,9 +61,6 @@ constexpr char kTextContext[] = "SKTAppDelegate";
 constexpr char kNoTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No template selected");
 constexpr char kSelectTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Please select a template");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "OK");
-constexpr char kNotAvailable[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "A new gallery is not available");
-constexpr char kNotAvailableExplained[] =
-    QT_TRANSLATE_NOOP("SKTAppDelegate", "This version cannot make a new gallery yet.");
 constexpr char kNoFiles[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No compatible files found");
 constexpr char kNoFilesFormat[] =
     QT_TRANSLATE_NOOP("SKTAppDelegate", "Sorry this folder does not contain any compatible files:\n\n%@");
@@ -106,6 +106,7 @@ SKTAppDelegate::SKTAppDelegate()
     : router_(std::make_unique<ActionRouter>(this)),
       documentController_(std::make_unique<DocumentController>()),
       menus_(std::make_unique<ApplicationMenus>(*router_)), shopWindows_(std::make_unique<ShopWindows>()),
+      galleryMaker_(std::make_unique<GalleryMaker>()),
       templateChooser_(std::make_unique<TemplateChooser>(*this, state_)),
       pageImport_(std::make_unique<PageImportController>(*documentController_, this,
                                                          [this](const QString &path) { openUntitledCopy(path); })),
@@ -113,6 +114,9 @@ SKTAppDelegate::SKTAppDelegate()
 {
     connect(templateChooser_.get(), &TemplateChooser::siteTemplateChosen, this,
             &SKTAppDelegate::launchSelectedTemplateWebsite);
+    connect(galleryMaker_.get(), &GalleryMaker::addPhotosRequested, this, [this] { showAddPhotoSettings(); });
+    connect(galleryMaker_.get(), &GalleryMaker::settingsWindowClosed, this,
+            &SKTAppDelegate::applicationLastEditorWindowClosed, Qt::QueuedConnection);
     ActionBinding::install(router_.get());
     DocumentControllerServices::install(documentController_.get());
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -479,18 +483,15 @@ void SKTAppDelegate::addNewWebsite(QObject *)
         launchSingleDocTemplate();
         return;
     }
-    // The gallery and catalogue editions' own window is not built yet; a
-    // folder made for it would be left empty with nothing on screen.
-    if (gSimplifiedWindowEdition) {
-        DialogService::current().runAlert(
-            {text(kNotAvailable), text(kNotAvailableExplained), {text(kOk)}, AlertRequest::Style::Informational});
-        return;
-    }
     const std::optional<QString> path = askForNewSiteFolder();
     if (!path)
         return;
     QDir().mkdir(*path);
-    launchSelectedWebsite(*path, true);
+    // The gallery editions write pages into the folder rather than edit them.
+    if (gSimplifiedWindowEdition)
+        galleryMaker_->launchSimplifiedWindowController(*path);
+    else
+        launchSelectedWebsite(*path, true);
     templateChooser_->hide();
     dismissWelcomeWindow();
 }
@@ -588,6 +589,29 @@ void SKTAppDelegate::openUntitledCopy(const QString &path)
         return;
     document->setFileURL(QString());
     dismissWelcomeWindow();
+}
+
+void SKTAppDelegate::selectInputPhotoFolder(QObject *) { galleryMaker_->selectInputPhotoFolder(); }
+
+void SKTAppDelegate::showAddPhotoSettings(QObject *)
+{
+    if (!addPhotoSettings_) {
+        addPhotoSettings_ = new AddPhotoSettingsWindowController;
+        addPhotoSettings_->setAttribute(Qt::WA_DeleteOnClose);
+        router_->bind(addPhotoSettings_->addButton(), QStringLiteral("generatePhotoPages"));
+    }
+    addPhotoSettings_->show();
+    addPhotoSettings_->raise();
+}
+
+AddPhotoSettingsWindowController *SKTAppDelegate::addPhotoSettingsWindowController() const
+{
+    return addPhotoSettings_;
+}
+
+void SKTAppDelegate::openSample(QObject *)
+{
+    openUntitledCopyOf(QDir(SiteOpening::templatesFolderPath()).filePath(gSampleDocumentName));
 }
 
 void SKTAppDelegate::showPageImport(QObject *) { pageImport_->showPageImport(); }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class ActionRouter;
+class AddPhotoSettingsWindowController;
 class QColorDialog;
 class ApplicationMenus;
 class BundleInfo;
@@ -18,6 +19,7 @@ class CustomizeCategoriesWindowController;
 class DelegateSheets;
 class HelpDesk;
 class DocumentController;
+class GalleryMaker;
 class PageImportController;
 class QMenu;
 class QMenuBar;
@@ -133,6 +135,19 @@ public:
     // template as an untitled page, the welcome window gone.
     Q_INVOKABLE void launchSingleDocTemplate(QObject *sender = nullptr);
 
+    // --- Galleries -------------------------------------------------------------
+    // The gallery editions' folder choice and scan (the toolbar's Photos and
+    // the Photos menu's row send it too), the viewer editions' sample
+    // opened as an untitled page.
+    Q_INVOKABLE void selectInputPhotoFolder(QObject *sender = nullptr);
+    Q_INVOKABLE void selectPhotosInputFolder(QObject *sender = nullptr) { selectInputPhotoFolder(sender); }
+    Q_INVOKABLE void openSample(QObject *sender = nullptr);
+    GalleryMaker &galleryMaker() const { return *galleryMaker_; }
+    // The photo timeline's add-photo settings, made on first use; Add goes
+    // to the front editor window.
+    Q_INVOKABLE void showAddPhotoSettings(QObject *sender = nullptr);
+    AddPhotoSettingsWindowController *addPhotoSettingsWindowController() const;
+
     // --- Page import -----------------------------------------------------------
     // The import window; its Import brings a published page back from its
     // web address into the open site, else as an untitled page.
@@ -233,6 +248,8 @@ private:
     std::unique_ptr<ApplicationMenus> menus_;
     std::unique_ptr<CloudStorageSession> cloudSession_;
     std::unique_ptr<ShopWindows> shopWindows_;
+    std::unique_ptr<GalleryMaker> galleryMaker_;
+    QPointer<AddPhotoSettingsWindowController> addPhotoSettings_;
     std::unique_ptr<TemplateChooser> templateChooser_;
     std::unique_ptr<QColorDialog> colorPanel_;
     std::unique_ptr<PageImportController> pageImport_;

@@ -24,6 +24,7 @@
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
 #include "PagePreferences.h"
+#include "PhotoCatalogJob.h"
 #include "PrintLayoutSheet.h"
 #include "PrintTemplateCommands.h"
 #include "PrintTemplatePopUps.h"
@@ -782,6 +783,18 @@ void SKTWindowController::showWebPreview()
 {
     if (previews_)
         previews_->showWebPreview();
+}
+
+void SKTWindowController::generatePhotoPages(QObject *sender)
+{
+    if (photoCatalogJob_ || gScannedMediaFiles.isEmpty() || !document_)
+        return;
+    const auto *button = qobject_cast<const QWidget *>(sender);
+    const auto *settings = button ? qobject_cast<const AddPhotoSettingsWindowController *>(button->window()) : nullptr;
+    photoCatalogJob_ =
+        new PhotoCatalogJob(*this, gScannedMediaFiles, settings ? settings->options() : PhotoCaptionOptions());
+    photoCatalogJob_->setParent(this);
+    photoCatalogJob_->start();
 }
 
 void SKTWindowController::showMobileWebPreview()

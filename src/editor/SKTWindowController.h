@@ -46,6 +46,7 @@ class QuibNSButton;
 class QLineEdit;
 class QScrollArea;
 class SKTDocument;
+class PhotoCatalogJob;
 class SKTGraphicView;
 class SKTText;
 class SKTGrid;
@@ -209,6 +210,12 @@ public:
     void showMultiDocEditorAlert();
     // Saves the page shown; answers whether it was saved.
     bool saveCurrentPage();
+    // Reads the document's page again; answers whether it was read (a page
+    // that was not is reported).
+    bool reloadDocument();
+    // Saves the page the window leaves for another; false when it was not
+    // (a failure is reported).
+    bool savePageBeingLeft();
 
     // --- Page commands -----------------------------------------------------------
     // Adding, deleting, duplicating, naming and moving the site's pages; the
@@ -261,6 +268,10 @@ public:
     // The page in the web and the mobile preview windows.
     Q_INVOKABLE void showWebPreview();
     Q_INVOKABLE void showMobileWebPreview();
+    // The photo timeline's Add (the add-photo settings' button is the
+    // sender): the scanned photos onto the open site's day pages, then its
+    // index page; nothing while a run is under way.
+    Q_INVOKABLE void generatePhotoPages(QObject *sender = nullptr);
     WebPreviewPresenter *previews() const { return previews_.get(); }
     // The page's share panel and its tiles; publishing shows it after a
     // success (DocumentSharing::showPublished).
@@ -600,10 +611,6 @@ private:
     void setRulerUnits(const QString &units);
     void observeNotifications();
     void narrowByInspector();
-    // Reads the document's page again; answers whether it was read.
-    bool reloadDocument();
-    // Saves the page the window leaves for another; false when it was not.
-    bool savePageBeingLeft();
     // Whether the window edits a site, also while its pages are being read.
     bool editsSite() const;
     void sortAndRefresh(const QString &sort);
@@ -669,4 +676,5 @@ private:
     QSet<QString> actionsHiddenForGood_;
     std::unique_ptr<EffectsActions> effectsActions_;
     std::unique_ptr<FontActions> fontActions_;
+    QPointer<PhotoCatalogJob> photoCatalogJob_;
 };

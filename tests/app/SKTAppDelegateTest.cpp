@@ -192,26 +192,6 @@ TEST_F(SKTAppDelegateTest, NewAsksForTheSiteFolderInTheUsersDocuments)
 
 // The gallery and catalogue editions have no window to make a new folder
 // in: New says so and asks for no folder.
-TEST_F(SKTAppDelegateTest, NewInTheGalleryEditionsSaysItIsNotAvailable)
-{
-    for (const char *edition : {"Fennet", "Glorran", "Brevisk"}) {
-        SCOPED_TRACE(edition);
-        ScriptedDialogService dialogs;
-        ScopedSeam<DialogService> seam(&dialogs);
-        launch(edition);
-        WelcomeWindowController *welcome = delegate->welcomeWindowController();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
-        QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
-
-        EXPECT_TRUE(dialogs.savePanels.isEmpty()) << "no folder is asked for";
-        ASSERT_EQ(dialogs.alerts.size(), 1);
-        EXPECT_TRUE(dialogs.alerts.first().message.contains("not available"));
-        EXPECT_TRUE(welcome->isVisible());
-        closeApplication();
-        delegate = std::make_unique<SKTAppDelegate>();
-    }
-}
-
 // Only an edition that carries a cloud-storage key gets a session; none is
 // ever linked.
 TEST_F(SKTAppDelegateTest, CloudSessionOnlyForEditionsWithAKey)

@@ -399,10 +399,9 @@ TEST_F(SiteOpeningTest, NewSiteChecksAndEditorTypes)
     dialogs.alerts.clear();
     dialogs.savePanels.clear();
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
-    ASSERT_EQ(dialogs.alerts.size(), 1);
-    EXPECT_EQ(dialogs.alerts[0].message, "A new gallery is not available");
-    EXPECT_TRUE(dialogs.savePanels.isEmpty()) << "no folder is made";
-    EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << "a gallery needs no template";
+    EXPECT_EQ(dialogs.savePanels.size(), 1);
+    EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr) << "a window of its own, no editor";
 }
 
 // The first pages never replace a file; the getting-started guide and the

@@ -1,0 +1,276 @@
+#include "PhotoCatalogJob.h"
+
+#include "SKTWindowController.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "canvas/factories/ImageFactory.h"
+#include "canvas/factories/TextBoxArguments.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
+#include "platform/DialogService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+constexpr char kIndexHeading[] = "Summary";
+const QRectF kIndexHeadingFrame(0, 0, 600, 60);
+
+// The look the timeline's boxes share: white text on dark grey, "Cabin".
+TextBoxArguments timelineBox(const QString &text, const QRectF &frame, double fontSize)
+{
+    TextBoxArguments box;
+    box.text = text;
+    box.frame = frame;
+    box.backgroundColor = QStringLiteral("555555");
+    box.textColor = QStringLiteral("FFFFFF");
+    box.fontFamily = QStringLiteral("Cabin");
+    box.fontSize = fontSize;
+    box.borderStyle = QStringLiteral("none");
+    box.borderColor = QStringLiteral("000000");
+    box.alignment = QStringLiteral("left");
+    return box;
+}
+
+QString englishDate(const QDateTime &date, const char *format)
+{
+    return QLocale::c().toString(date, QLatin1String(format));
+}
+
+// What an earlier run put on the index page: its heading, and its site
+// map, a one-column table whose every cell links to a page of the site.
+bool madeByAnEarlierRun(SKTGraphic &graphic, const QSet<QString> &pageFiles)
+{
+    if (auto *text = qobject_cast<SKTText *>(&graphic))
+        return graphic.bounds() == kIndexHeadingFrame && text->contents().string() == QLatin1String(kIndexHeading);
+    if (const auto *table = qobject_cast<const SKTTable *>(&graphic)) {
+        const QList<myTextViewPointer> &cells = table->cellHelperArray();
+        return !cells.isEmpty() && std::all_of(cells.begin(), cells.end(), [&](const myTextViewPointer &cell) {
+            return cell->columnSpot() == 0 && pageFiles.contains(cell->link().value_or(QString()));
+        });
+    }
+    return false;
+}
+
+} // namespace
+
+// The editor window stays out of sight while the job rebuilds its page,
+// and comes back however the job ends.
+class PhotoCatalogJob::HiddenWindow {
+public:
+    explicit HiddenWindow(SKTWindowController *window) : window_(window)
+    {
+        window_->setWindowOpacity(0);
+        window_->lower();
+        if (SKTGraphicView *canvas = window_->_graphicView())
+            canvas->setPauseDrawGraphicFlag(true);
+    }
+    ~HiddenWindow()
+    {
+        if (!window_)
+            return;
+        window_->setWindowOpacity(1);
+        window_->raise();
+        if (SKTGraphicView *canvas = window_->_graphicView()) {
+            canvas->setPauseDrawGraphicFlag(false);
+            canvas->update();
+        }
+    }
+
+private:
+    QPointer<SKTWindowController> window_;
+};
+
+PhotoCatalogJob::PhotoCatalogJob(SKTWindowController &window, QList<QuibFileHelper> photos,
+                                 PhotoCaptionOptions options)
+    : window_(&window), photos_(std::move(photos)), options_(options)
+{
+}
+
+PhotoCatalogJob::~PhotoCatalogJob() = default;
+
+QString PhotoCatalogJob::dayPageName(const QuibFileHelper &photo)
+{
+    return photo.fileModDateString_fileNameFormat + QLatin1Char('.') + gDocumentExtension;
+}
+
+void PhotoCatalogJob::start()
+{
+    DataCentre::showProgressIndicator();
+    hidden_ = std::make_unique<HiddenWindow>(window_);
+    QTimer::singleShot(0, this, &PhotoCatalogJob::prepNextPhoto);
+}
+
+void PhotoCatalogJob::prepNextPhoto()
+{
+    if (!window_ || !window_->document()) {
+        stop();
+        return;
+    }
+    if (index_ == photos_.size()) {
+        if (window_->savePageBeingLeft())
+            restoreDrawGraphicFlag();
+        else
+            stop();
+        return;
+    }
+    const QuibFileHelper &photo = photos_[index_];
+    const QString pagePath = QDir(window_->openWebsiteFolderPath()).filePath(dayPageName(photo));
+    if (window_->document()->fileURL() != pagePath && !openDayPage(photo)) {
+        stop();
+        return;
+    }
+    const std::optional<int> bottom =
+        window_->document()->fileURL() == pagePath
+            ? addPhotoToPage(*window_->_graphicView(), photo.filePath, y_, photo.fileModDate, options_)
+            : std::nullopt;
+    if (bottom)
+        y_ = *bottom + kPhotoSpacing;
+    else
+        unreadable_.append(photo.filePath);
+    DataCentre::updateProgressBar(index_, int(photos_.size()), photo.filePath);
+    ++index_;
+    QTimer::singleShot(0, this, &PhotoCatalogJob::prepNextPhoto);
+}
+
+// A page that could not be saved stays in the window with its photos; the
+// save reported why.
+void PhotoCatalogJob::stop()
+{
+    hidden_.reset();
+    DataCentre::dismissProgressIndicator();
+    emit finished();
+    deleteLater();
+}
+
+// A day page that exists but cannot be read is left alone (the window
+// reports it): its photos are named at the end rather than put on an empty
+// page saved over it.
+bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
+{
+    SKTDocument &document = *window_->document();
+    const QString pagePath = QDir(window_->openWebsiteFolderPath()).filePath(dayPageName(photo));
+    if (!window_->savePageBeingLeft())
+        return false;
+    if (QFileInfo::exists(pagePath)) {
+        const QString shown = document.fileURL();
+        document.setFileURL(pagePath);
+        if (!window_->reloadDocument()) {
+            document.setFileURL(shown);
+            return true;
+        }
+        document.pageSettings().pageOfficialName = photo.fileModDateString;
+        y_ = document.findMaxScreenHeight() + 10;
+        return true;
+    }
+    document.clearAllGraphics();
+    document.setFileURL(pagePath);
+    document.pageSettings().pageOfficialName = photo.fileModDateString;
+    TextBoxArguments heading = timelineBox(englishDate(photo.fileModDate, "MMM dd yyyy dddd"),
+                                           QRectF(0, 0, 1100, 100), 50);
+    heading.link = QStringLiteral("index.html");
+    heading.hoverColor = QStringLiteral("4682B4");
+    heading.hoverTextColor = QStringLiteral("FFFFFF");
+    heading.linkType = QStringLiteral("shape");
+    window_->_graphicView()->addTextBox(heading);
+    y_ = kFirstPhotoTop;
+    return true;
+}
+
+std::optional<int> PhotoCatalogJob::addPhotoToPage(SKTGraphicView &canvas, const QString &path, int y,
+                                                   const QDateTime &date, const PhotoCaptionOptions &options)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        return std::nullopt;
+    static const QStringList pngSuffixes{"png", "PNG", "gif", "GIF"};
+    const QString type = pngSuffixes.contains(QFileInfo(path).suffix()) ? QStringLiteral("PNG") : QStringLiteral("JPG");
+    const QSizeF size = ImageFactory::insertedImageSize(picture.size());
+    if (options.thumbnail) {
+        ImageArguments image;
+        image.picture = picture;
+        image.type = type;
+        image.origin = QPointF(kPhotoLeft, y);
+        image.frame = QRectF(image.origin, size);
+        image.imageSize = size;
+        image.aspectSize = size;
+        image.imageEnlargeFlag = 1;
+        image.borderStyle = QStringLiteral("none");
+        image.borderColor = QStringLiteral("FFFFFF");
+        canvas.addImageIntoArray(image);
+    }
+    const QString caption = QStringLiteral("%1\n%2").arg(
+        options.timestamp ? englishDate(date, "MMM dd yyyy hh:mm AP dddd") : QString(),
+        options.filePath ? path : QString());
+    canvas.addTextBox(timelineBox(caption, QRectF(kPhotoLeft, y + size.height(), 800, 50), 15));
+    return int(y + size.height());
+}
+
+void PhotoCatalogJob::restoreDrawGraphicFlag()
+{
+    hidden_.reset();
+    DataCentre::dismissProgressIndicator();
+    window_->refreshWebsite();
+    generateIndexSheet();
+    DialogService &dialogs = DialogService::current();
+    if (!unreadable_.isEmpty())
+        dialogs.runAlert({tr("Some photos were not added"),
+                          tr("These files could not be read as pictures, or their day's page could not be "
+                             "opened:\n%1")
+                              .arg(unreadable_.join(QLatin1Char('\n'))),
+                          {tr("OK")},
+                          AlertRequest::Style::Warning});
+    const std::optional<int> pressed = dialogs.runAlert(
+        {tr("Photos Added To Collection"),
+         tr("Would you like to launch preview?\n\nImage thumbnails and hyperlinks are active in Preview, Exported "
+            "and Published modes."),
+         {tr("Proceed"), tr("Not right now")},
+         AlertRequest::Style::Informational});
+    if (pressed == 0)
+        window_->showWebPreview();
+    emit finished();
+    deleteLater();
+}
+
+// The index page keeps whatever the user put on it; only the heading and
+// site map of an earlier run are replaced.
+void PhotoCatalogJob::generateIndexSheet()
+{
+    SKTDocument &document = *window_->document();
+    const QString indexPath = QDir(window_->openWebsiteFolderPath()).filePath(QStringLiteral("index.") + gDocumentExtension);
+    if (QFileInfo::exists(indexPath)) {
+        const QString shown = document.fileURL();
+        document.setFileURL(indexPath);
+        if (!window_->reloadDocument()) {
+            document.setFileURL(shown);
+            return;
+        }
+    } else {
+        document.clearAllGraphics();
+        document.setFileURL(indexPath);
+    }
+    document.pageSettings().pageOfficialName = QLatin1String(kIndexHeading);
+    QSet<QString> pageFiles;
+    for (const SitePage &page : window_->siteIconArray())
+        pageFiles.insert(page.pagePublishFileName);
+    SKTDocument::IndexSet earlier;
+    const QList<SKTGraphic *> graphics = document.graphicPointers();
+    for (int i = 0; i < graphics.size(); ++i)
+        if (madeByAnEarlierRun(*graphics[i], pageFiles))
+            earlier.append(i);
+    document.removeGraphicsAtIndexes(earlier);
+    SKTGraphicView &canvas = *window_->_graphicView();
+    canvas.addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
+    canvas.addTableOfSitemapVertical();
+    if (window_->savePageBeingLeft())
+        window_->refreshWebsite();
+}

@@ -1,0 +1,192 @@
+#include "GalleryMaker.h"
+
+#include "FileCatalogSettingsWindowController.h"
+#include "FolderCatalogPage.h"
+#include "GalleryGridPages.h"
+#include "GalleryHtml.h"
+#include "PhotoCatalogSettingsWindowController.h"
+
+#include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
+#include "editor/controls/SegmentedControl.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/BackgroundJob.h"
+#include "platform/DialogService.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+constexpr char kPhotoTimelineEdition[] = "Lindquay";
+
+} // namespace
+
+GalleryMaker::GalleryMaker() = default;
+
+GalleryMaker::~GalleryMaker()
+{
+    if (settingsWindow_) {
+        disconnect(settingsWindow_, &QObject::destroyed, this, &GalleryMaker::settingsWindowClosed);
+        delete settingsWindow_;
+    }
+}
+
+PhotoCatalogSettingsWindowController *GalleryMaker::photoCatalogSettingsWindowController() const
+{
+    return photoCatalogSettingsWindowController_;
+}
+
+FileCatalogSettingsWindowController *GalleryMaker::fileCatalogSettingsWindowController() const
+{
+    return fileCatalogSettingsWindowController_;
+}
+
+void GalleryMaker::launchSimplifiedWindowController(const QString &siteFolderPath)
+{
+    if (gFileGalleryMode) {
+        auto *settings = new FileCatalogSettingsWindowController;
+        settings->setOpenWebsiteFolderPath(siteFolderPath);
+        connect(settings, &FileCatalogSettingsWindowController::selectInputPhotoFolder, this,
+                &GalleryMaker::selectInputPhotoFolder);
+        fileCatalogSettingsWindowController_ = settings;
+        replaceSettingsWindow(settings);
+    } else {
+        auto *settings = new PhotoCatalogSettingsWindowController;
+        settings->setOpenWebsiteFolderPath(siteFolderPath);
+        connect(settings, &PhotoCatalogSettingsWindowController::selectInputPhotoFolder, this,
+                &GalleryMaker::selectInputPhotoFolder);
+        photoCatalogSettingsWindowController_ = settings;
+        replaceSettingsWindow(settings);
+    }
+}
+
+void GalleryMaker::replaceSettingsWindow(QWidget *window)
+{
+    if (settingsWindow_) {
+        disconnect(settingsWindow_, &QObject::destroyed, this, &GalleryMaker::settingsWindowClosed);
+        delete settingsWindow_;
+    }
+    settingsWindow_ = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, &GalleryMaker::settingsWindowClosed);
+    window->show();
+    window->raise();
+}
+
+void GalleryMaker::selectInputPhotoFolder()
+{
+    OpenPanelRequest request;
+    request.chooseDirectories = true;
+    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    inputFolder_ = QDir::cleanPath(chosen->first());
+    DataCentre::showProgressIndicator();
+    DataCentre::countNumberOfFiles(QUrl::fromLocalFile(inputFolder_), [self = QPointer(this)](int) {
+        sortScannedFiles(gScannedMediaFiles);
+        if (self)
+            self->doneCountingPhotos();
+    });
+}
+
+void GalleryMaker::sortScannedFiles(QList<QuibFileHelper> &files)
+{
+    if (gPhotoGalleryMode)
+        std::stable_sort(files.begin(), files.end(), [](const QuibFileHelper &a, const QuibFileHelper &b) {
+            return a.fileModDate < b.fileModDate;
+        });
+    else if (gFileGalleryMode)
+        std::stable_sort(files.begin(), files.end(), [](const QuibFileHelper &a, const QuibFileHelper &b) {
+            return a.fileSizeBytes > b.fileSizeBytes;
+        });
+}
+
+void GalleryMaker::doneCountingPhotos()
+{
+    DataCentre::dismissProgressIndicator();
+    const QList<QuibFileHelper> &files = gScannedMediaFiles;
+    if (files.isEmpty()) {
+        DialogService::current().runAlert({tr("Summary"), tr("Did not find any supported files in this folder"),
+                                           {tr("Cancel")}, AlertRequest::Style::Informational});
+        return;
+    }
+    const QString summary = tr("Total count: %1\nEarliest date: %2\nLatest date: %3")
+                                .arg(QString::number(files.size()), files.first().fileModDateString,
+                                     files.last().fileModDateString);
+    const std::optional<int> pressed = DialogService::current().runAlert(
+        {tr("Summary"), summary, {tr("Next"), tr("Cancel")}, AlertRequest::Style::Informational});
+    if (pressed != 0)
+        return;
+    if (gAppDisplayName == QLatin1String(kPhotoTimelineEdition))
+        emit addPhotosRequested();
+    else if (gSimplifiedWindowEdition)
+        generateGallery();
+}
+
+void GalleryMaker::generateGallery()
+{
+    QString outputFolder;
+    if (gFileGalleryMode && fileCatalogSettingsWindowController_)
+        outputFolder = fileCatalogSettingsWindowController_->openWebsiteFolderPath();
+    else if ((gPhotoGalleryMode || gVideoGalleryMode) && photoCatalogSettingsWindowController_)
+        outputFolder = photoCatalogSettingsWindowController_->openWebsiteFolderPath();
+    else
+        return;
+    DataCentre::showProgressIndicator();
+    const bool copying = !gFileGalleryMode &&
+                         photoCatalogSettingsWindowController_->duplicateOptionSegmentedControl()->selectedSegment() == 1;
+    if (copying)
+        DataCentre::duplicatePhotoRepository(outputFolder, [self = QPointer(this), outputFolder] {
+            if (self)
+                self->runGenerator(outputFolder);
+        });
+    else
+        runGenerator(outputFolder);
+}
+
+// The settings are read here, on the main thread; the worker gets copies.
+void GalleryMaker::runGenerator(const QString &outputFolder)
+{
+    const QList<QuibFileHelper> files = gScannedMediaFiles;
+    std::function<QList<GalleryPage>()> build;
+    if (gFileGalleryMode) {
+        FolderCatalogSettings settings;
+        settings.baseName = gDefaultPageBaseName;
+        settings.displayName = gAppDisplayName;
+        settings.inputFolder = inputFolder_;
+        settings.skipSegment = fileCatalogSettingsWindowController_->skipSegmentedControl()->selectedSegment();
+        settings.generatedAt = QDateTime::currentDateTime();
+        build = [files, settings] {
+            return QList<GalleryPage>{FolderCatalogPage::build(files, settings, &DataCentre::updateProgressBar)};
+        };
+    } else {
+        const GalleryGridSettings settings = photoCatalogSettingsWindowController_->settings(
+            gPhotoGalleryMode ? GalleryGridSettings::Kind::Photos : GalleryGridSettings::Kind::Videos);
+        build = [files, settings] { return GalleryGridPages::build(files, settings, &DataCentre::updateProgressBar); };
+    }
+    const QString firstPage = QDir(outputFolder).filePath(gDefaultPageBaseName + QStringLiteral("1.html"));
+    BackgroundJob::run<QString>(
+        [build, outputFolder, firstPage] {
+            // A page that cannot be written is passed over; the alert
+            // still names where the gallery starts.
+            for (const GalleryPage &page : build())
+                GalleryHtml::write(QDir(outputFolder).filePath(page.fileName), page.text);
+            return firstPage;
+        },
+        [self = QPointer(this)](const QString &path) {
+            DataCentre::dismissProgressIndicator();
+            if (self)
+                self->launchGallery(path);
+        });
+}
+
+void GalleryMaker::launchGallery(const QString &path)
+{
+    const std::optional<int> pressed = DialogService::current().runAlert(
+        {tr("Done!"), tr("Saved at selected path:\n %1").arg(path), {tr("Launch Now"), tr("Dismiss")},
+         AlertRequest::Style::Informational});
+    if (pressed == 0)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

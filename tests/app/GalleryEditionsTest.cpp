@@ -1,0 +1,193 @@
+#include "LaunchedAppTest.h"
+
+#include "app/DocumentController.h"
+#include "app/WelcomeWindowController.h"
+#include "document/SKTDocument.h"
+#include "editor/controls/SegmentedControl.h"
+#include "features/FileCatalogSettingsWindowController.h"
+#include "features/GalleryMaker.h"
+#include "features/PhotoCatalogSettingsWindowController.h"
+#include "platform/DialogService.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class GalleryEditionsTest : public LaunchedAppTest {
+protected:
+    void TearDown() override
+    {
+        closeApplication();
+        AppTest::TearDown();
+    }
+
+    // The welcome window's New with the site folder chosen in the save panel.
+    void newSite(const QString &edition, const QString &siteFolder)
+    {
+        launch(edition);
+        QPointer<WelcomeWindowController> welcome = delegate->welcomeWindowController();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+        dialogs.saveAnswers = {siteFolder};
+        QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
+        EXPECT_TRUE(!welcome || !welcome->isVisible()) << "the welcome window goes";
+    }
+
+    static void clickSelectFolder(QWidget *window)
+    {
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            if (button->text() == QLatin1String("Select Folder..."))
+                QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Waits for the job's last alert.
+    bool waitForAlerts(int count) const
+    {
+        return QTest::qWaitFor([&] { return dialogs.alerts.size() >= count; }, 20'000);
+    }
+
+    static QString pageText(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> seam{&dialogs};
+    QTemporaryDir input;
+    QTemporaryDir sites;
+};
+
+// Photos named so that their names sort against their dates.
+void writePhotos(const QString &folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString path = QDir(folder).filePath(QStringLiteral("%1.png").arg(count - i, 3, 10, QLatin1Char('0')));
+        QImage(4, 3, QImage::Format_RGB32).save(path);
+        QFile file(path);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime(QDate(2025, 1, 1), QTime(8, 0)).addDays(i), QFileDevice::FileModificationTime);
+    }
+}
+
+TEST_F(GalleryEditionsTest, ANewPhotoGridSiteBecomesLinkedPagesOldestFirst)
+{
+    writePhotos(input.path(), 25);
+    const QString site = QDir(sites.path()).filePath(QStringLiteral("Holiday Grid"));
+    newSite(QStringLiteral("Fennet"), site);
+    PhotoCatalogSettingsWindowController *settings = delegate->galleryMaker().photoCatalogSettingsWindowController();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    EXPECT_EQ(settings->openWebsiteFolderPathLabel()->text(), site);
+    EXPECT_TRUE(QDir(site).exists());
+    EXPECT_TRUE(settings->filePathCheckbox()->isHidden());
+
+    settings->photoCatalogTitleTextField()->setText(QStringLiteral("Holiday"));
+    settings->photosPerPageSegmentedControl()->setSelectedSegment(1);
+    dialogs.openAnswers = {QStringList{input.path()}};
+    dialogs.alertAnswers = {0, 1}; // Next, Dismiss
+    clickSelectFolder(settings);
+    ASSERT_TRUE(waitForAlerts(2));
+
+    EXPECT_EQ(dialogs.alerts[0].message, QStringLiteral("Summary"));
+    EXPECT_EQ(dialogs.alerts[0].informativeText,
+              QStringLiteral("Total count: 25\nEarliest date: Jan 01 2025 08:00:00\nLatest date: Jan 25 2025 08:00:00"));
+    const QString first = QDir(site).filePath(QStringLiteral("photo1.html"));
+    EXPECT_EQ(dialogs.alerts[1].message, QStringLiteral("Done!"));
+    EXPECT_EQ(dialogs.alerts[1].informativeText, QStringLiteral("Saved at selected path:\n ") + first);
+    const QString page1 = pageText(first);
+    const QString page2 = pageText(QDir(site).filePath(QStringLiteral("photo2.html")));
+    EXPECT_EQ(page1.count(QLatin1String("<li class=\"col-")), 20);
+    EXPECT_EQ(page2.count(QLatin1String("<li class=\"col-")), 5);
+    EXPECT_TRUE(page1.contains(QLatin1String("<title>Holiday</title>")));
+    // The oldest photo (written last, named 001) comes first.
+    EXPECT_LT(page1.indexOf(QLatin1String("025.png")), page1.indexOf(QLatin1String("024.png")));
+    EXPECT_TRUE(page2.contains(QLatin1String("001.png")));
+}
+
+TEST_F(GalleryEditionsTest, AFolderWithoutPhotosEndsAtTheSummary)
+{
+    QFile(QDir(input.path()).filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+    const QString site = QDir(sites.path()).filePath(QStringLiteral("Empty"));
+    newSite(QStringLiteral("Fennet"), site);
+    dialogs.openAnswers = {QStringList{input.path()}};
+    clickSelectFolder(delegate->galleryMaker().photoCatalogSettingsWindowController());
+    ASSERT_TRUE(waitForAlerts(1));
+    EXPECT_EQ(dialogs.alerts[0].informativeText, QStringLiteral("Did not find any supported files in this folder"));
+    EXPECT_EQ(dialogs.alerts[0].buttons, QStringList{QStringLiteral("Cancel")});
+    EXPECT_TRUE(QDir(site).isEmpty());
+
+    delegate->galleryMaker().photoCatalogSettingsWindowController()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return delegate->welcomeWindowController() && delegate->welcomeWindowController()->isVisible();
+    })) << "the welcome window comes back";
+}
+
+TEST_F(GalleryEditionsTest, ANewCatalogueSiteListsTheFoldersAboveTheChosenSize)
+{
+    const QDir root(input.path());
+    for (const auto &[name, bytes] : {std::pair{"large", 3000}, std::pair{"small", 100}}) {
+        root.mkdir(QLatin1String(name));
+        QFile file(root.filePath(QLatin1String(name) + QStringLiteral("/data.bin")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+    }
+    const QString site = QDir(sites.path()).filePath(QStringLiteral("Sizes"));
+    newSite(QStringLiteral("Brevisk"), site);
+    FileCatalogSettingsWindowController *settings = delegate->galleryMaker().fileCatalogSettingsWindowController();
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(delegate->galleryMaker().photoCatalogSettingsWindowController());
+    settings->skipSegmentedControl()->setSelectedSegment(4); // none skipped
+    dialogs.openAnswers = {QStringList{input.path()}};
+    dialogs.alertAnswers = {0, 1};
+    clickSelectFolder(settings);
+    ASSERT_TRUE(waitForAlerts(2));
+
+    const QString page = pageText(QDir(site).filePath(QStringLiteral("catalog1.html")));
+    const qsizetype large = page.indexOf(root.filePath(QStringLiteral("large")));
+    const qsizetype small = page.indexOf(root.filePath(QStringLiteral("small")));
+    ASSERT_GT(large, 0);
+    EXPECT_LT(large, small) << "largest first";
+    EXPECT_TRUE(page.contains(QStringLiteral("<li>Path: %1<li>Total: 2 folders<li>Indexed: 2 folders").arg(input.path())));
+}
+
+TEST_F(GalleryEditionsTest, ThePhotoTimelinesNextAsksForTheAddPhotoSettings)
+{
+    writePhotos(input.path(), 2);
+    launch(QStringLiteral("Lindquay"));
+    bool asked = false;
+    QObject::connect(&delegate->galleryMaker(), &GalleryMaker::addPhotosRequested, [&] { asked = true; });
+    dialogs.openAnswers = {QStringList{input.path()}};
+    dialogs.alertAnswers = {0};
+    delegate->selectInputPhotoFolder();
+    ASSERT_TRUE(waitForAlerts(1));
+    EXPECT_TRUE(asked);
+}
+
+} // namespace
+
+namespace {
+
+// The viewer's View Sample opens a copy of the sample that asks where to go
+// when saved.
+TEST_F(GalleryEditionsTest, ViewSampleOpensAnUntitledCopy)
+{
+    launch(QStringLiteral("Vorezevu Web Design Document Viewer"));
+    WelcomeWindowController *welcome = delegate->welcomeWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    QTest::mouseClick(welcome->openNewWebsiteButton(), Qt::LeftButton);
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->document()->fileURL().isEmpty());
+    EXPECT_EQ(window->document()->location().pageName, QStringLiteral("SamplePage"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+} // namespace

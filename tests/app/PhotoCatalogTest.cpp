@@ -1,0 +1,173 @@
+#include "LaunchedAppTest.h"
+
+#include "app/DocumentController.h"
+#include "app/WelcomeWindowController.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editor/PhotoCatalogJob.h"
+#include "features/AddPhotoSettingsWindowController.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
+#include "platform/DialogService.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class PhotoCatalogTest : public LaunchedAppTest {
+protected:
+    void SetUp() override
+    {
+        LaunchedAppTest::SetUp();
+        launch(QStringLiteral("Lindquay"));
+        site = QDir(sites.path()).filePath(QStringLiteral("Collection"));
+        QDir().mkdir(site);
+        delegate->launchSelectedWebsite(site, true);
+        window = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override
+    {
+        closeApplication();
+        AppTest::TearDown();
+    }
+
+    QuibFileHelper photo(const QString &name, QSize size, const QDateTime &taken)
+    {
+        QuibFileHelper file;
+        file.filePath = QDir(photos.path()).filePath(name);
+        QImage(size, QImage::Format_RGB32).save(file.filePath);
+        file.fileModDate = taken;
+        file.fileModDateString = taken.toString(QStringLiteral("MMM dd yyyy HH:mm:ss"));
+        file.fileModDateString_fileNameFormat = taken.toString(QStringLiteral("yyyyMMdd"));
+        return file;
+    }
+
+    // Add in the add-photo settings, as the user clicks it; answers once
+    // the job has asked about the preview (Not right now).
+    bool addPhotos(const QList<QuibFileHelper> &files)
+    {
+        gScannedMediaFiles = files;
+        dialogs.alertAnswers = {1};
+        delegate->showAddPhotoSettings();
+        const int asked = int(dialogs.alerts.size());
+        QTest::mouseClick(delegate->addPhotoSettingsWindowController()->addButton(), Qt::LeftButton);
+        return QTest::qWaitFor([&] { return dialogs.alerts.size() > asked; }, 20'000);
+    }
+
+    // The elements of the site's page, read back from its package, top to
+    // bottom.
+    QList<SKTGraphic *> pageElements(const QString &fileName)
+    {
+        SKTDocument *document = window->document();
+        document->setFileURL(QDir(site).filePath(fileName));
+        if (!document->refreshDocument(site))
+            return {};
+        QList<SKTGraphic *> elements = document->graphicPointers();
+        std::stable_sort(elements.begin(), elements.end(),
+                         [](SKTGraphic *a, SKTGraphic *b) { return a->bounds().top() < b->bounds().top(); });
+        return elements;
+    }
+
+    static QString textOf(SKTGraphic *graphic)
+    {
+        auto *text = qobject_cast<SKTText *>(graphic);
+        return text ? text->contents().string() : QString();
+    }
+
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> seam{&dialogs};
+    QTemporaryDir sites;
+    QTemporaryDir photos;
+    QString site;
+    SKTWindowController *window = nullptr;
+};
+
+const QDateTime kMonday(QDate(2026, 3, 2), QTime(9, 30));
+
+// An edition without a limit of its own places pictures at most 600 wide.
+TEST_F(PhotoCatalogTest, PhotosOfADayStackUnderTheirHeadingWithCaptions)
+{
+    gInsertedImageMaxSize = 0;
+    ASSERT_TRUE(addPhotos({photo("a.jpg", {1200, 900}, kMonday), photo("b.png", {300, 200}, kMonday.addSecs(60)),
+                           photo("c.png", {100, 50}, kMonday.addSecs(120))}));
+    EXPECT_EQ(dialogs.alerts.last().message, QStringLiteral("Photos Added To Collection"));
+    EXPECT_EQ(window->windowOpacity(), 1.0);
+
+    const QList<SKTGraphic *> elements = pageElements(QStringLiteral("20260302.vorezevu"));
+    QList<QRectF> images, captions;
+    QStringList texts;
+    for (SKTGraphic *graphic : elements) {
+        if (qobject_cast<SKTImage *>(graphic))
+            images << graphic->bounds();
+        else if (qobject_cast<SKTText *>(graphic)) {
+            texts << textOf(graphic);
+            captions << graphic->bounds();
+        }
+    }
+    ASSERT_EQ(images.size(), 3);
+    EXPECT_EQ(images[0], QRectF(100, 110, 600, 450));
+    EXPECT_EQ(images[1], QRectF(100, 110 + 450 + 60, 300, 200));
+    EXPECT_EQ(images[2], QRectF(100, 620 + 200 + 60, 100, 50));
+    ASSERT_EQ(captions.size(), 4);
+    EXPECT_EQ(captions[0], QRectF(0, 0, 1100, 100));
+    EXPECT_EQ(texts[0], QStringLiteral("Mar 02 2026 Monday"));
+    EXPECT_EQ(captions[1], QRectF(100, 560, 800, 50));
+    EXPECT_EQ(texts[1], QStringLiteral("Mar 02 2026 09:30 AM Monday\n"));
+}
+
+// A second run extends the day below what it holds, makes new days, and
+// renews the index's heading and site map without doubling them.
+TEST_F(PhotoCatalogTest, ASecondRunExtendsItsDayAndRenewsTheIndexOnce)
+{
+    ASSERT_TRUE(addPhotos({photo("a.jpg", {200, 100}, kMonday)}));
+    ASSERT_TRUE(addPhotos({photo("b.jpg", {200, 100}, kMonday.addSecs(3600)),
+                           photo("c.jpg", {200, 100}, kMonday.addDays(1))}));
+
+    const QList<SKTGraphic *> monday = pageElements(QStringLiteral("20260302.vorezevu"));
+    QList<QRectF> images;
+    int headings = 0;
+    for (SKTGraphic *graphic : monday) {
+        if (qobject_cast<SKTImage *>(graphic))
+            images << graphic->bounds();
+        headings += textOf(graphic).contains(QLatin1String("Monday")) && graphic->bounds().y() == 0;
+    }
+    EXPECT_EQ(headings, 1);
+    ASSERT_EQ(images.size(), 2);
+    // Below the first caption (110 + 100 + 50), 10 apart.
+    EXPECT_EQ(images[1].top(), 110 + 100 + 50 + 10);
+    EXPECT_FALSE(pageElements(QStringLiteral("20260303.vorezevu")).isEmpty());
+
+    int summaries = 0, sitemaps = 0;
+    for (SKTGraphic *graphic : pageElements(QStringLiteral("index.vorezevu"))) {
+        summaries += textOf(graphic) == QLatin1String("Summary");
+        sitemaps += qobject_cast<SKTTable *>(graphic) != nullptr;
+
+    }
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(sitemaps, 1);
+}
+
+TEST_F(PhotoCatalogTest, AnUnreadablePhotoIsSkippedAndNamed)
+{
+    QuibFileHelper broken = photo("broken.jpg", {10, 10}, kMonday);
+    QFile(broken.filePath).resize(3);
+    ASSERT_TRUE(addPhotos({broken, photo("ok.jpg", {200, 100}, kMonday.addSecs(60))}));
+    ASSERT_GE(dialogs.alerts.size(), 2);
+    EXPECT_TRUE(dialogs.alerts[dialogs.alerts.size() - 2].informativeText.contains(broken.filePath));
+    int images = 0;
+    for (SKTGraphic *graphic : pageElements(QStringLiteral("20260302.vorezevu")))
+        images += qobject_cast<SKTImage *>(graphic) != nullptr;
+    EXPECT_EQ(images, 1);
+}
+
+} // namespace
