@@ -21,6 +21,7 @@
 #include "PageListingClipView.h"
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
+#include "PersonalizedPages.h"
 #include "PrintTemplatePopUps.h"
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
@@ -332,6 +333,13 @@ void SKTWindowController::setDocument(SKTDocument *document)
 SKTDocument *SKTWindowController::document() const { return document_; }
 
 bool SKTWindowController::hasWindow(const SKTDocument *document) const { return document && document == document_; }
+
+std::optional<qsizetype> SKTWindowController::pageListIndex(const SKTDocument *document) const
+{
+    if (!hasWindow(document))
+        return std::nullopt;
+    return sitePages_.findCurrentlySelectedQuibButton(QFileInfo(document->fileURL()).fileName());
+}
 
 QString SKTWindowController::openWebsiteFolderTempPath(const SKTDocument *document) const
 {
@@ -692,6 +700,11 @@ void SKTWindowController::directlyAddFooter() { pageCommands_->directlyAddFooter
 void SKTWindowController::deletePage() { pageCommands_->deletePage(); }
 
 void SKTWindowController::duplicatePage() { pageCommands_->duplicatePage(); }
+
+void SKTWindowController::populatePersonalizedDocuments()
+{
+    PersonalizedPages(*this).populatePersonalizedDocuments(gSelectedContacts);
+}
 
 void SKTWindowController::grabPageLink() { pageCommands_->grabPageLink(); }
 

@@ -218,6 +218,9 @@ public:
     Q_INVOKABLE void directlyAddFooter();
     Q_INVOKABLE void deletePage();
     Q_INVOKABLE void duplicatePage();
+    // Mail merge: a personalised copy of the page shown per record of the
+    // contacts sheet's last save (PersonalizedPages).
+    Q_INVOKABLE void populatePersonalizedDocuments();
     Q_INVOKABLE void grabPageLink();
     Q_INVOKABLE void showAdjustPageNumberSheet();
     Q_INVOKABLE void updateCurrentButtonColor();
@@ -484,6 +487,7 @@ public:
     void setConfirmedCanvasSize(SKTDocument *document, int width, int height) override;
     void adjustCanvasSizeType(SKTDocument *document) override;
     bool showAddFormObjects(const SKTDocument *document) const override;
+    std::optional<qsizetype> pageListIndex(const SKTDocument *document) const override;
 
     // --- What the canvas asks of the window --------------------------------
     void stopEditingInGraphicView() override;
