@@ -21,7 +21,6 @@
 #include "PageListingClipView.h"
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
-#include "PersonalizedPages.h"
 #include "PrintTemplatePopUps.h"
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
@@ -700,11 +699,6 @@ void SKTWindowController::directlyAddFooter() { pageCommands_->directlyAddFooter
 void SKTWindowController::deletePage() { pageCommands_->deletePage(); }
 
 void SKTWindowController::duplicatePage() { pageCommands_->duplicatePage(); }
-
-void SKTWindowController::populatePersonalizedDocuments()
-{
-    PersonalizedPages(*this).populatePersonalizedDocuments(gSelectedContacts);
-}
 
 void SKTWindowController::grabPageLink() { pageCommands_->grabPageLink(); }
 

@@ -218,9 +218,6 @@ public:
     Q_INVOKABLE void directlyAddFooter();
     Q_INVOKABLE void deletePage();
     Q_INVOKABLE void duplicatePage();
-    // Mail merge: a personalised copy of the page shown per record of the
-    // contacts sheet's last save (PersonalizedPages).
-    Q_INVOKABLE void populatePersonalizedDocuments();
     Q_INVOKABLE void grabPageLink();
     Q_INVOKABLE void showAdjustPageNumberSheet();
     Q_INVOKABLE void updateCurrentButtonColor();

@@ -42,6 +42,7 @@ TEST_F(PersonalizedTagsTest, MergesByTheEditionsTagList)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.edition);
+        clear();
         launchAs(QString::fromUtf8(c.edition));
         SKTDocument page;
         auto label = std::make_shared<SKTText>();
