@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class SKTDocument;
 
 // What a page document asks of the editor window that shows it (and of the
@@ -22,6 +24,9 @@ public:
     virtual bool showAddFormObjects(const SKTDocument *) const { return false; }
     // The icon of the page's button in the site's page list; null when none.
     virtual QImage currentPageButtonImage(const SKTDocument *, const QString & /*pageFileName*/) const { return {}; }
+    // The position, from 0, of the page's button in the site's page list,
+    // the first button's when none is the page's; none without a site.
+    virtual std::optional<qsizetype> pageListIndex(const SKTDocument *) const { return std::nullopt; }
 
     // Publishing (page settings and preview windows the document holds)
     virtual void hideAllDocPanels(SKTDocument *) {}

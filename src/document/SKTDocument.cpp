@@ -9,7 +9,6 @@
 #include "PageSnapshot.h"
 #include "TextTypes.h"
 #include "editions/EditionSettings.h"
-#include "editions/PrintServices.h"
 #include "model/core/SKTGraphic.h"
 #include "model/core/SKTMapTableOwner.h"
 #include "model/kinds/SKTCircle.h"
@@ -183,6 +182,14 @@ OperationResult SKTDocument::refreshDocument(const QString &siteFolder)
     return read;
 }
 
+QString SKTDocument::replacePageNumbers(const QString &text) const
+{
+    const std::optional<qsizetype> index = DocumentWindowServices::current().pageListIndex(this);
+    if (!index)
+        return text;
+    return QString(text).replace(QStringLiteral("[PAGE_NUMBER]"), QString::number(*index));
+}
+
 void SKTDocument::applyAutoBaseTemplate()
 {
     const QString siteFolder = location_.openWebsiteFolderTempPath;
@@ -192,7 +199,7 @@ void SKTDocument::applyAutoBaseTemplate()
     // A base template that cannot be read counts as an empty one.
     QString pageText = PageTextCodec::readFile(path).value_or(QString());
     if (gPagesCarryLabelTemplate)
-        pageText = PrintServices::current().replacePageNumbers(pageText);
+        pageText = replacePageNumbers(pageText);
     pageSettings_.baseTemplateCustomHeaderCode.clear();
     const std::vector<GraphicPtr> baseGraphics =
         PageOpening::readElements(*this, pageText, baseTemplateName, siteFolder, path, baseTemplateName);

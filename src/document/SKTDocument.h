@@ -132,6 +132,10 @@ public:
     // template name "basetemplate"; nothing happens when it is not there.
     // No undo is recorded.
     void applyAutoBaseTemplate();
+    // The text with every "[PAGE_NUMBER]" replaced by the page's position in
+    // its window's page list (from 0, so the first page after the base
+    // template reads 1); unchanged outside a site.
+    QString replacePageNumbers(const QString &text) const;
     // Gives the elements of the kinds that carry a page's template name
     // (texts, images, slideshows and galleries with their pictures, tables,
     // lines) the name; rectangles and circles keep theirs.

@@ -24,7 +24,4 @@ public:
     // (0 or 90); answers the page's turn, which a sheet turned of its own
     // sets to 90.
     virtual int resetPrintCanvas(const LabelHelper &, int canvasRotation) { return canvasRotation; }
-    // The text with every "[PAGE_NUMBER]" replaced by the current page's
-    // position in the site's page list.
-    virtual QString replacePageNumbers(const QString &text) const { return text; }
 };

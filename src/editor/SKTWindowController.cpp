@@ -338,6 +338,13 @@ SKTDocument *SKTWindowController::document() const { return document_; }
 
 bool SKTWindowController::hasWindow(const SKTDocument *document) const { return document && document == document_; }
 
+std::optional<qsizetype> SKTWindowController::pageListIndex(const SKTDocument *document) const
+{
+    if (!hasWindow(document))
+        return std::nullopt;
+    return sitePages_.findCurrentlySelectedQuibButton(QFileInfo(document->fileURL()).fileName());
+}
+
 QString SKTWindowController::openWebsiteFolderTempPath(const SKTDocument *document) const
 {
     return hasWindow(document) ? openWebsiteFolderTempPath() : QString();

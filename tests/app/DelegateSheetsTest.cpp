@@ -11,7 +11,11 @@
 #include "app/WelcomeEditions.h"
 #include "app/WelcomeWindowController.h"
 #include "model/datacentre/CloudStorageSession.h"
+#include "platform/ContactsProvider.h"
+#include "platform/MergeRecords.h"
 #include "platform/UserDefaults.h"
+
+#include <QDir>
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +31,8 @@ protected:
     {
         closeApplication();
         UserDefaults::standard().removeObjectForKey(kUploadOption);
+        QDir(ContactsProvider().folder()).removeRecursively();
+        gSelectedContacts.clear();
         AppTest::TearDown();
     }
 
@@ -160,7 +166,7 @@ TEST_F(DelegateSheetsTest, DropboxIsChosenButLinkingIsReported)
 }
 
 // Print > Contacts… shows the contacts sheet on the editor window, untitled,
-// with nobody to choose and saving not yet offered; Cancel closes it.
+// with nobody to choose until a contact file is imported; Cancel closes it.
 TEST_F(DelegateSheetsTest, ContactsSheetOpensAndCloses)
 {
     SKTWindowController *window = launchWithPage("Kestrane Label Maker");
@@ -182,6 +188,66 @@ TEST_F(DelegateSheetsTest, ContactsSheetOpensAndCloses)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(delegate->router().sendAction("cancelModalSheet"));
     EXPECT_FALSE(sheet->isVisible());
+}
+
+// The user imports a contact file, picks two addresses of one person and
+// another person without one, and saves: three records, the sheet closed,
+// and the offer to generate. Saving with nobody chosen only alerts. The
+// imported contacts are listed again when the application starts anew.
+TEST_F(DelegateSheetsTest, ContactsSheetImportsAndSavesTheChoice)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> seam(&dialogs);
+    SKTWindowController *window = launchWithPage("Kestrane Label Maker");
+    ASSERT_TRUE(choose(window, {"Print", "Contacts..."}));
+    ContactViewController *sheet = delegate->delegateSheets().contactViewController();
+    ASSERT_NE(sheet, nullptr);
+
+    dialogs.openAnswers << QStringList{QStringLiteral(QUIB_VCARD_FIXTURES "/v30-several.vcf")};
+    QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.openPanels.size(), 1);
+    EXPECT_EQ(dialogs.openPanels[0].allowedExtensions, QStringList{"vcf"});
+    QTreeWidget *picker = sheet->peoplePickerView();
+    ASSERT_EQ(picker->topLevelItemCount(), 3);
+    EXPECT_EQ(picker->topLevelItem(0)->text(0), "Ada Okafor");
+    ASSERT_EQ(picker->topLevelItem(0)->childCount(), 2);
+    EXPECT_TRUE(sheet->saveContactsButton()->isEnabled());
+
+    dialogs.alertAnswers << std::nullopt;
+    QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "No contact selected");
+    EXPECT_EQ(dialogs.alerts[0].informativeText, "Please select contacts you wish to save");
+    EXPECT_TRUE(sheet->isVisible());
+
+    picker->topLevelItem(0)->child(0)->setSelected(true);
+    picker->topLevelItem(0)->child(1)->setSelected(true);
+    picker->topLevelItem(1)->setSelected(true);
+    dialogs.alertAnswers << 1; // Dismiss
+    QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet->isVisible());
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts[1].message, "3 records selected");
+    EXPECT_EQ(dialogs.alerts[1].informativeText,
+              "Now ready to generate personalized designs.\n\nPlease note large selections of contacts may take "
+              "several minutes to complete.");
+    EXPECT_EQ(dialogs.alerts[1].buttons, (QStringList{"Generate", "Dismiss"}));
+    ASSERT_EQ(gSelectedContacts.size(), 3);
+    EXPECT_EQ(gSelectedContacts[0].value("[CITY]"), "Leeds");
+    EXPECT_EQ(gSelectedContacts[1].value("Address_Number"), "1");
+    EXPECT_EQ(gSelectedContacts[2].value("[COMPANY_NAME]"), "Brook Supplies");
+    EXPECT_FALSE(gSelectedContacts[2].contains("Address_Number"));
+
+    dialogs.openAnswers << QStringList{QStringLiteral(QUIB_VCARD_FIXTURES "/missing.vcf")};
+    dialogs.alertAnswers << std::nullopt;
+    ASSERT_TRUE(choose(window, {"Print", "Contacts..."}));
+    QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.alerts.size(), 3);
+    EXPECT_TRUE(dialogs.alerts[2].informativeText.contains("missing.vcf"));
+    EXPECT_EQ(picker->topLevelItemCount(), 3);
+
+    closeApplication();
+    EXPECT_EQ(ContactViewController().peoplePickerView()->topLevelItemCount(), 3);
 }
 
 // Each promotion names its product and opens the product's page from its
