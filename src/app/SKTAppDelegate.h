@@ -16,6 +16,7 @@ class BundleInfo;
 class CloudStorageSession;
 class CustomizeCategoriesWindowController;
 class DelegateSheets;
+class MailSettingsController;
 class HelpDesk;
 class DocumentController;
 class PageImportController;
@@ -161,6 +162,10 @@ public:
     Q_INVOKABLE void selectedImageStorageFTPOption(QObject *sender = nullptr);
     Q_INVOKABLE void linkDropbox(QObject *sender = nullptr);
     DelegateSheets &delegateSheets() const { return *delegateSheets_; }
+    // The mail account sheet on the main window, else on the active one;
+    // also reached from the send's "Check SMTP Settings".
+    Q_INVOKABLE void showMailSettings(QObject *sender = nullptr);
+    MailSettingsController &mailSettings() const { return *mailSettings_; }
     Q_INVOKABLE void quit(QObject *sender = nullptr);
 
     // --- Help and preferences ------------------------------------------------
@@ -239,6 +244,7 @@ private:
     QPointer<WelcomeWindowController> welcomeWindowController_;
     std::unique_ptr<HelpDesk> helpDesk_;
     std::unique_ptr<DelegateSheets> delegateSheets_;
+    std::unique_ptr<MailSettingsController> mailSettings_;
     QPointer<CustomizeCategoriesWindowController> customizeCategoriesWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;

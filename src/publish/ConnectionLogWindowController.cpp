@@ -1,5 +1,9 @@
 #include "ConnectionLogWindowController.h"
 
+#include "platform/DialogService.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextEdit>
@@ -37,4 +41,10 @@ void ConnectionLogWindowController::showLog(const QString &title, const QString 
     show();
     raise();
     activateWindow();
+}
+
+void ConnectionLogWindowController::grabConnectionLog()
+{
+    QApplication::clipboard()->setText(textView_->toPlainText());
+    DialogService::current().runAlert({tr("Copied to Clipboard"), QString(), {tr("OK")}, AlertRequest::Style::Informational});
 }

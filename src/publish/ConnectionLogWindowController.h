@@ -23,6 +23,8 @@ public:
 
     // Shows the text under the title and brings the window forward.
     void showLog(const QString &title, const QString &text);
+    // Puts the text on the clipboard and confirms it with an alert.
+    void grabConnectionLog();
 
 private:
     QTextEdit *textView_;
