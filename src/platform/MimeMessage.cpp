@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qsizetype wordBytes = 45; // 60 base64 characters, within the 75 a word may take
+constexpr qsizetype wordBytes = 39; // 52 base64 characters: a word and its header name stay within 78
 constexpr qsizetype base64Line = 76;
 
 QByteArray base64Lines(const QByteArray &data)
