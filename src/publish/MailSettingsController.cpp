@@ -180,21 +180,5 @@ void MailSettingsController::mailSentSuccessfully()
 
 void MailSettingsController::mailSentFailed()
 {
-    const std::optional<int> answer = DialogService::current().runAlert(
-        {tr("Oops, we seem to have run into an error"),
-         tr("Please double check Sender Settings and check Error Log for more details."),
-         {tr("View Error Log"), tr("Cancel")},
-         AlertRequest::Style::Warning});
-    if (answer == 0)
-        showConnectionLog(sendMailResults_);
-}
-
-void MailSettingsController::showConnectionLog(const QString &text)
-{
-    if (!connectionLogController_) {
-        connectionLogController_ = new ConnectionLogWindowController;
-        connect(connectionLogController_->button(), &QPushButton::clicked, connectionLogController_,
-                &ConnectionLogWindowController::grabConnectionLog);
-    }
-    connectionLogController_->showLog(QLatin1String(ConnectionLogWindowController::errorLogTitle), text);
+    ConnectionLogWindowController::offerErrorLog(connectionLogController_, sendMailResults_);
 }

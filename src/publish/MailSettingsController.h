@@ -33,7 +33,6 @@ public:
     // Asks, then sends the test message.
     void testEmail();
     bool sendEmailNow();
-    void showConnectionLog(const QString &text);
 
     MailSettingWindowController *mailSettingsWindowController() const { return window_; }
     ConnectionLogWindowController *connectionLogController() const { return connectionLogController_; }

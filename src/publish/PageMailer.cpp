@@ -143,21 +143,5 @@ void PageMailer::mailSentSuccessfully()
 
 void PageMailer::mailSentFailed()
 {
-    const std::optional<int> answer = DialogService::current().runAlert(
-        {tr("Oops, we seem to have run into an error"),
-         tr("Please double check Sender Settings and check Error Log for more details."),
-         {tr("View Error Log"), tr("Cancel")},
-         AlertRequest::Style::Warning});
-    if (answer == 0)
-        showConnectionLog(document_.mailSettings().sendMailResults);
-}
-
-void PageMailer::showConnectionLog(const QString &text)
-{
-    if (!connectionLogController_) {
-        connectionLogController_ = new ConnectionLogWindowController;
-        connect(connectionLogController_->button(), &QPushButton::clicked, connectionLogController_,
-                &ConnectionLogWindowController::grabConnectionLog);
-    }
-    connectionLogController_->showLog(QLatin1String(ConnectionLogWindowController::errorLogTitle), text);
+    ConnectionLogWindowController::offerErrorLog(connectionLogController_, document_.mailSettings().sendMailResults);
 }

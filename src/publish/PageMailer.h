@@ -63,7 +63,6 @@ private:
     void finishSend(bool sent);
     void mailSentSuccessfully();
     void mailSentFailed();
-    void showConnectionLog(const QString &text);
 
     SKTDocument &document_;
     QPointer<QWidget> window_;

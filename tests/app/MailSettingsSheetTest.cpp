@@ -2,6 +2,8 @@
 #include "support/ScriptedDialogService.h"
 #include "support/TestServer.h"
 
+#include "app/WelcomeWindowController.h"
+
 #include "editions/EditionSettings.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
