@@ -10,11 +10,9 @@ const QStringList &ActionsToCome::actions()
         "importMultiplePages",
         // Settings
         "showWebsitePreferences",
-        "showMailSettings",
         "showProfileSettings",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate",
-        "sendHTMLEmail", "showSendMailWindow",
         // Printing and labels
         "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",
         "printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportPDFSheetCopy",

@@ -29,6 +29,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/DialogService.h"
+#include "publish/MailSettingsController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
@@ -110,7 +111,8 @@ SKTAppDelegate::SKTAppDelegate()
       templateChooser_(std::make_unique<TemplateChooser>(*this, state_)),
       pageImport_(std::make_unique<PageImportController>(*documentController_, this,
                                                          [this](const QString &path) { openUntitledCopy(path); })),
-      helpDesk_(std::make_unique<HelpDesk>(*router_)), delegateSheets_(std::make_unique<DelegateSheets>(*router_))
+      helpDesk_(std::make_unique<HelpDesk>(*router_)), delegateSheets_(std::make_unique<DelegateSheets>(*router_)),
+      mailSettings_(std::make_unique<MailSettingsController>())
 {
     connect(templateChooser_.get(), &TemplateChooser::siteTemplateChosen, this,
             &SKTAppDelegate::launchSelectedTemplateWebsite);
@@ -368,6 +370,8 @@ void SKTAppDelegate::selectedImageStorageFTPOption(QObject *)
 }
 
 void SKTAppDelegate::linkDropbox(QObject *) { delegateSheets_->linkDropbox(); }
+
+void SKTAppDelegate::showMailSettings(QObject *) { mailSettings_->showMailSettings(sheetWindow()); }
 
 // --- Help and preferences ----------------------------------------------------------
 

@@ -17,6 +17,7 @@ class BundleInfo;
 class CloudStorageSession;
 class CustomizeCategoriesWindowController;
 class DelegateSheets;
+class MailSettingsController;
 class HelpDesk;
 class DocumentController;
 class GalleryMaker;
@@ -176,6 +177,10 @@ public:
     Q_INVOKABLE void selectedImageStorageFTPOption(QObject *sender = nullptr);
     Q_INVOKABLE void linkDropbox(QObject *sender = nullptr);
     DelegateSheets &delegateSheets() const { return *delegateSheets_; }
+    // The mail account sheet on the main window, else on the active one;
+    // also reached from the send's "Check SMTP Settings".
+    Q_INVOKABLE void showMailSettings(QObject *sender = nullptr);
+    MailSettingsController &mailSettings() const { return *mailSettings_; }
     Q_INVOKABLE void quit(QObject *sender = nullptr);
 
     // --- Help and preferences ------------------------------------------------
@@ -256,6 +261,7 @@ private:
     QPointer<WelcomeWindowController> welcomeWindowController_;
     std::unique_ptr<HelpDesk> helpDesk_;
     std::unique_ptr<DelegateSheets> delegateSheets_;
+    std::unique_ptr<MailSettingsController> mailSettings_;
     QPointer<CustomizeCategoriesWindowController> customizeCategoriesWindowController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;

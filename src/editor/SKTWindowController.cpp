@@ -65,6 +65,7 @@
 #include "print/PrintSettingsWindowController.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/DocumentSharing.h"
+#include "publish/PageMailer.h"
 #include "publish/PagePublisher.h"
 #include "publish/PageExporter.h"
 #include "publish/SiteSourceExport.h"
@@ -313,6 +314,10 @@ void SKTWindowController::setDocument(SKTDocument *document)
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
     previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
     publisher_.reset();
+    mailer_.reset(document ? new PageMailer(*document, this) : nullptr);
+    if (mailer_)
+        connect(mailer_.get(), &PageMailer::checkSmtpSettingsRequested, this,
+                [this] { ActionBinding::current().sendAction(QStringLiteral("showMailSettings"), this); });
     sharing_.reset(document ? new DocumentSharing(*document, this) : nullptr);
     publisher_.reset(document ? new PagePublisher(*document, *sharing_) : nullptr);
     if (publisher_) {
@@ -923,6 +928,14 @@ void SKTWindowController::publishSinglePageWithImages()
     if (publisher_)
         publisher_->prepforUpload(true);
 }
+
+void SKTWindowController::showSendMailWindow()
+{
+    if (mailer_)
+        mailer_->showRecipientSettings();
+}
+
+void SKTWindowController::sendHTMLEmail() { showSendMailWindow(); }
 
 void SKTWindowController::publishSinglePageNoImages()
 {

@@ -32,6 +32,7 @@ class EditorToolbar;
 class SourceCodePresenter;
 class WebPreviewPresenter;
 class DocumentSharing;
+class PageMailer;
 class PagePublisher;
 class EditorWindowLayout;
 class FlippedNSView;
@@ -284,6 +285,9 @@ public:
     // pictures the user is advised to send them after a forced regeneration.
     Q_INVOKABLE void publishWebsiteWithImages();
     Q_INVOKABLE void publishWebsiteNoImages();
+    // Publish > "Send E-mail…" and the toolbar's Send: the recipient sheet.
+    Q_INVOKABLE void showSendMailWindow();
+    Q_INVOKABLE void sendHTMLEmail();
     // Files the user picks, into the page's folder on the server.
     Q_INVOKABLE void selectDocumentsToUpload();
 
@@ -301,6 +305,7 @@ public:
     // A linked text box in the fixed style of generated links.
     SKTText *addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame, int groupNumber);
     PagePublisher *publisher() const { return publisher_.get(); }
+    PageMailer *mailer() const { return mailer_.get(); }
     // The page's exports (PageExporter): its web files into a folder, a zip
     // archive, its picture as PDF, PNG or JPEG; and the re-compression of
     // its originals.
@@ -661,6 +666,7 @@ private:
     std::unique_ptr<DocumentSharing> sharing_;
     // Holds on to sharing_, so it goes first.
     std::unique_ptr<PagePublisher> publisher_;
+    std::unique_ptr<PageMailer> mailer_;
     std::unique_ptr<SiteSourceExport> siteExport_;
     QLineEdit *searchField_ = nullptr;
     SideBarHost *sideBar_ = nullptr;

@@ -1,5 +1,9 @@
 #include "ConnectionLogWindowController.h"
 
+#include "platform/DialogService.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextEdit>
@@ -37,4 +41,26 @@ void ConnectionLogWindowController::showLog(const QString &title, const QString 
     show();
     raise();
     activateWindow();
+}
+
+void ConnectionLogWindowController::grabConnectionLog()
+{
+    QApplication::clipboard()->setText(textView_->toPlainText());
+    DialogService::current().runAlert({tr("Copied to Clipboard"), QString(), {tr("OK")}, AlertRequest::Style::Informational});
+}
+
+void ConnectionLogWindowController::offerErrorLog(QPointer<ConnectionLogWindowController> &window, const QString &text)
+{
+    const std::optional<int> answer = DialogService::current().runAlert(
+        {tr("Oops, we seem to have run into an error"),
+         tr("Please double check Sender Settings and check Error Log for more details."),
+         {tr("View Error Log"), tr("Cancel")},
+         AlertRequest::Style::Warning});
+    if (answer != 0)
+        return;
+    if (!window) {
+        window = new ConnectionLogWindowController;
+        connect(window->button(), &QPushButton::clicked, window, &ConnectionLogWindowController::grabConnectionLog);
+    }
+    window->showLog(QLatin1String(errorLogTitle), text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -23,6 +24,12 @@ public:
 
     // Shows the text under the title and brings the window forward.
     void showLog(const QString &title, const QString &text);
+    // Puts the text on the clipboard and confirms it with an alert.
+    void grabConnectionLog();
+
+    // After a failed send: the error alert, and on "View Error Log" the text
+    // as the error log in the window held there, made on first use.
+    static void offerErrorLog(QPointer<ConnectionLogWindowController> &window, const QString &text);
 
 private:
     QTextEdit *textView_;

@@ -1,5 +1,6 @@
 #include "ConnectionSettings.h"
 
+#include "platform/SecretMigration.h"
 #include "platform/SecretStore.h"
 #include "platform/UserDefaults.h"
 
@@ -24,20 +25,8 @@ ConnectionSettings ConnectionSettings::current()
 
 QString ConnectionSettings::currentPassword()
 {
-    SecretStore &secrets = SecretStore::current();
-    const QString service = QLatin1String(secretService);
-    const QString account = QLatin1String(currentSecretAccount);
-    std::optional<QString> password = secrets.readSecret(service, account);
-    UserDefaults &defaults = UserDefaults::standard();
-    const QString legacyKey = QLatin1String(ConnectionKeys::password);
-    if (defaults.hasValue(legacyKey)) {
-        if (!password) {
-            password = defaults.stringForKey(legacyKey);
-            secrets.writeSecret(service, account, *password);
-        }
-        defaults.removeObjectForKey(legacyKey);
-    }
-    return password.value_or(QString());
+    return SecretMigration::readMovingLegacy(QLatin1String(secretService), QLatin1String(currentSecretAccount),
+                                             QLatin1String(ConnectionKeys::password));
 }
 
 void ConnectionSettings::setCurrentPassword(const QString &password)

@@ -5,11 +5,27 @@
 #include "UploadFTPSViewDelegate.h"
 #include "UploadMessages.h"
 
+#include "model/datacentre/PageTextCodec.h"
+#include "platform/MailTransport.h"
 #include "platform/PackageArchive.h"
+#include "platform/UserDefaults.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 constexpr qint32 ftpPort = 21;
 constexpr qint32 sftpPort = 22;
+constexpr char mailSentText[] = "HTML Email Sent!";
+
+// The value of the text's leading decimal digits; 0 when there are none.
+qint32 leadingNumber(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}"));
+    return digits.match(text).captured().toInt();
+}
+
+MimeMessage::Mailbox entry(const QString &text) { return {text, text}; }
 } // namespace
 
 qint32 UploadFTPS::defaultPort(const QString &protocolType)
@@ -228,4 +244,72 @@ void UploadFTPS::uploadFTPS()
         log = UploadMessages::uploaded(log, file);
         report(true, QLatin1String(UploadMessages::success), i);
     }
+}
+
+void UploadFTPS::populateMail()
+{
+    mailAccount_ = MailAccount::current();
+    if (mailAccount_.mailSMTPUsername.isEmpty())
+        mailAccount_.mailSMTPUsername = mailAccount_.mailAddress;
+    mailPort_ = leadingNumber(mailAccount_.mailPortnumber);
+    mailConnectionType_ = MailAccount::connectionType();
+    emailOption_ = UserDefaults::standard().stringForKey(QLatin1String(MailKeys::emailOption));
+}
+
+std::optional<MimeMessage> UploadFTPS::mailMessage(const QString &filePath, const QString &subject, const QStringList &to,
+                                                   const QStringList &cc, const QStringList &bcc, QString *error) const
+{
+    // Pages may be UTF-16 ("imagemap.html" is when it holds more than ASCII).
+    const std::optional<QString> html = PageTextCodec::readFile(filePath, error);
+    if (!html)
+        return std::nullopt;
+    MimeMessage message;
+    if (emailOption_ == QLatin1String(MailKeys::emailOptionCoder))
+        message.setHtmlBody(*html);
+    else
+        message.setPage(*html, QFileInfo(filePath).absolutePath());
+    const MimeMessage::Mailbox sender{mailAccount_.mailName, mailAccount_.mailAddress};
+    message.setSubject(subject);
+    message.setFrom(sender);
+    for (const QString &address : to)
+        message.addTo(entry(address));
+    if (to.isEmpty())
+        message.addTo(sender);
+    for (const QString &address : cc)
+        message.addCc(entry(address));
+    for (const QString &address : bcc)
+        message.addBcc(entry(address));
+    message.addBcc(sender);
+    return message;
+}
+
+bool UploadFTPS::sendMail(const QString &filePath, const QString &subject, const QStringList &to, const QStringList &cc,
+                          const QStringList &bcc)
+{
+    QString details;
+    details.reserve(1000);
+    QString error;
+    std::optional<MimeMessage> message = mailMessage(filePath, subject, to, cc, bcc, &error);
+    std::optional<QByteArray> text = message ? message->text() : std::nullopt;
+    const std::optional<QStringList> recipients = message ? message->envelope() : std::nullopt;
+    bool sent = false;
+    if (message && (!text || !recipients)) {
+        error = message->error();
+    } else if (message) {
+        MailTransport::Account account;
+        account.host = mailAccount_.mailSMTPServer.trimmed();
+        account.port = mailPort_;
+        account.userName = mailAccount_.mailSMTPUsername;
+        account.password = mailAccount_.mailPassword;
+        account.security = MailTransport::securityFor(mailConnectionType_, mailPort_);
+        account.pin = trustStore_.certificatePin(account.host, account.port);
+        MailTransport transport(account);
+        sent = transport.send(mailAccount_.mailAddress.trimmed(), *recipients, *text);
+        error = transport.errorText();
+    }
+    details += sent ? QLatin1String(mailSentText) : error;
+    details += QLatin1Char('\n');
+    if (delegate_)
+        delegate_->sendMailUpdate(this, sent, details);
+    return sent;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "ConnectionSettings.h"
+#include "MailAccount.h"
 #include "UploadItem.h"
 
 #include "platform/FileTransfer.h"
+#include "platform/MimeMessage.h"
 #include "platform/OperationResult.h"
 #include "platform/PeerIdentity.h"
 #include "platform/PeerTrustStore.h"
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <atomic>
@@ -57,6 +60,18 @@ public:
 
     void cancel() { cancelled_ = true; }
 
+    // Main thread, before every send: copies the mail account, its password
+    // and how to send.
+    void populateMail();
+    // Sends the HTML file (the page, or its text as it is under "coder") from
+    // the account populateMail read to the recipients as typed: To (the
+    // sender when empty), CC, and BCC plus the sender. Blocks for the whole
+    // session; the delegate hears the outcome before it returns.
+    bool sendMail(const QString &filePath, const QString &subject, const QStringList &to, const QStringList &cc,
+                  const QStringList &bcc);
+    const MailAccount &mailAccount() const { return mailAccount_; }
+    qint32 mailPort() const { return mailPort_; }
+
     // The page package operations (see PackageArchive), for the callers
     // that hold an uploader.
     OperationResult zipDocument(const QString &pageBasePath, const QString &packagePath) const;
@@ -98,6 +113,9 @@ private:
     // True when the job stops to ask about the server.
     bool stopsForQuestion(const FileTransfer &transfer, FileTransfer::ConnectResult result);
     void report(bool result, const QString &details, qint32 counter);
+    // The message of sendMail, or nothing with the reason in error.
+    std::optional<MimeMessage> mailMessage(const QString &filePath, const QString &subject, const QStringList &to,
+                                           const QStringList &cc, const QStringList &bcc, QString *error) const;
     // A job clears the temporaries an earlier, dropped job left in each
     // folder it stores into, once per folder.
     static void clearLeftoversOnce(FileTransfer &transfer, const QString &folder, QSet<QString> &cleared);
@@ -118,4 +136,9 @@ private:
     PeerTrustStore trustStore_;
     QString privateKeyFile_;
     std::atomic_bool cancelled_ = false;
+
+    MailAccount mailAccount_;
+    qint32 mailPort_ = 0;
+    QString mailConnectionType_;
+    QString emailOption_;
 };

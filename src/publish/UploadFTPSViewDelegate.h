@@ -17,4 +17,14 @@ public:
     // before the first item).
     virtual void UploadUpdate(UploadFTPS *sender, bool uploadResult, const QString &uploadDetails,
                               qint32 fileCounter) = 0;
+
+    // A send's outcome, on the thread that called sendMail, before it
+    // returns: sendDetails is "HTML Email Sent!" or the failure, each with a
+    // line feed. Upload-only delegates ignore it.
+    virtual void sendMailUpdate(UploadFTPS *sender, bool sendResult, const QString &sendDetails)
+    {
+        Q_UNUSED(sender);
+        Q_UNUSED(sendResult);
+        Q_UNUSED(sendDetails);
+    }
 };

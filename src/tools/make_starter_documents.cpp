@@ -186,6 +186,19 @@ bool writePage(const QString &target, const QDir &scratch, const std::optional<D
 
 bool writeText(const QString &path, const QString &text) { return writeFile(path, text.toLatin1()); }
 
+// The page the mail account's test message sends.
+constexpr char kTestEmailPath[] = "test/testemail.html";
+constexpr char kTestEmailPage[] =
+    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Test email</title></head>\n"
+    "<body style=\"font-family: sans-serif\"><h1>It works</h1>\n"
+    "<p>This test message was sent with your mail settings. You can now send your pages as e-mail.</p>\n"
+    "</body></html>\n";
+
+bool writeTestEmail(const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && writeText(path, QLatin1String(kTestEmailPage));
+}
+
 // Writes what is missing; answers the number of failures.
 int writeMissing(const QString &target, const std::function<bool()> &write)
 {
@@ -258,6 +271,8 @@ int main(int argc, char **argv)
         }
         failures += writeDesignedPages(templates, scratch);
         failures += writeSiteTemplates(templates, scratch);
+        const QString testEmail = templates.filePath(QLatin1String(kTestEmailPath));
+        failures += writeMissing(testEmail, [&] { return writeTestEmail(testEmail); });
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Passwords that earlier versions kept in the user defaults move into the
+// secret store on their first read.
+class SecretMigration {
+public:
+    SecretMigration() = delete;
+
+    // The stored secret; when the store has none, the text under legacyKey
+    // in the user defaults, which it then keeps. The key is deleted from the
+    // defaults either way.
+    static QString readMovingLegacy(const QString &service, const QString &account, const QString &legacyKey);
+};

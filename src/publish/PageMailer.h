@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ConnectionLogWindowController.h"
+#include "HtmlEmailChecks.h"
+#include "MailRecipientWindowController.h"
+#include "ReviewMailDataWindowController.h"
+#include "UploadFTPSViewDelegate.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QThread;
+class QWidget;
+class SKTDocument;
+class UploadFTPS;
+
+// Sends a page as an HTML e-mail: the recipient sheet on the editor window,
+// the check of the sender settings, the review, and the send of the page
+// written in publishable form, with its images embedded, on a worker thread.
+// The page is written and the account read on the main thread before the
+// worker starts; one send at a time.
+class PageMailer : public QObject, public UploadFTPSViewDelegate {
+    Q_OBJECT
+
+public:
+    static inline const QString incompleteMessage = QStringLiteral("Sender SMTP Settings Incomplete");
+    static inline const QString checkSettingsButton = QStringLiteral("Check SMTP Settings");
+
+    // Both must outlive the mailer.
+    PageMailer(SKTDocument &document, QWidget *window, QObject *parent = nullptr);
+    // A running send is waited for.
+    ~PageMailer() override;
+
+    void showRecipientSettings();
+    // The sheet's Send.
+    void getReadyToSendEmail();
+    // Closes the sheet, checks, writes the page and shows the review; false
+    // when the check or the writing stopped it.
+    bool sendHTMLEmail();
+    // The review's Send: false when a send is already running.
+    bool prepToSendHTMLEmailNow();
+    bool isSending() const { return worker_ != nullptr; }
+
+    MailRecipientWindowController *recipientController() const { return recipientController_; }
+    ReviewMailDataWindowController *reviewMailDataWindowController() const { return reviewMailDataWindowController_; }
+    ConnectionLogWindowController *connectionLogController() const { return connectionLogController_; }
+    const HtmlEmailChecks::Recipients &recipients() const { return recipients_; }
+
+    void UploadUpdate(UploadFTPS *, bool, const QString &, qint32) override {}
+    // On the worker: only keeps the details.
+    void sendMailUpdate(UploadFTPS *sender, bool sendResult, const QString &sendDetails) override;
+
+signals:
+    // "Check SMTP Settings" of a failed sender check: the account sheet is
+    // the application's.
+    void checkSmtpSettingsRequested();
+    void sendFinished(bool sent);
+
+private:
+    void finishSend(bool sent);
+    void mailSentSuccessfully();
+    void mailSentFailed();
+
+    SKTDocument &document_;
+    QPointer<QWidget> window_;
+    QPointer<MailRecipientWindowController> recipientController_;
+    QPointer<ReviewMailDataWindowController> reviewMailDataWindowController_;
+    QPointer<ConnectionLogWindowController> connectionLogController_;
+    std::unique_ptr<UploadFTPS> uploadFTPS_;
+    HtmlEmailChecks::Recipients recipients_;
+    QString senderAddress_;
+    QString sendDetails_;
+    QThread *worker_ = nullptr;
+};
