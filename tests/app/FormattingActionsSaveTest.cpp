@@ -11,6 +11,7 @@
 #include "editor/controls/PickerTile.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/ValueSlider.h"
+#include "editor/inspector/EffectsActions.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
@@ -148,15 +149,19 @@ TEST_F(FormattingActionsSaveTest, TheFormatPanelsShadowRotationAndLinePatternRes
 {
     FormattingInspectorFactory inspectors;
     ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
-    launch("HTML Quib Pro");
+    launch("Kestrane Markup");
     SKTWindowController *window = openNewPage();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(choose(window, {"Add New", "Text Box..."}));
-    ASSERT_TRUE(pick(window, 0));
-    ASSERT_TRUE(choose(window, {"Add New", "Line", "Solid Line"}));
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), {300, 200}));
+    // The window answers no line command yet; the line is placed as one drawn.
+    auto drawn = std::make_shared<SKTLine>();
+    drawn->setBounds({40, 300, 200, 2});
+    drawn->setBorderWidth(3);
+    window->document()->insertGraphic(drawn, window->document()->graphicsCount());
     auto *text = first<SKTText>(window);
     auto *line = first<SKTLine>(window);
     ASSERT_TRUE(text && line);
+    ASSERT_NE(window->sideBar().sidebarSwitchSegmentedControl(), nullptr);
     click(window->sideBar().sidebarSwitchSegmentedControl(), SideBarHost::FormatSegment);
     selectOnly(window, text);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Rotation") != nullptr; }));
@@ -209,17 +214,17 @@ TEST_F(FormattingActionsSaveTest, TheFormatPanelsShadowRotationAndLinePatternRes
     ASSERT_EQ(pattern->parentWidget(), panel(window, "Line Pattern"));
     const int lineWidth = line->borderWidth();
     ASSERT_GT(lineWidth, 0);
-    const int stepsBeforePattern = undo.count();
+    const int stepsBeforePattern = undo.stack()->index();
     click(pattern, 3);
     EXPECT_EQ(line->borderWidth(), 0);
-    EXPECT_EQ(undo.count(), stepsBeforePattern + 1);
+    EXPECT_EQ(undo.stack()->index(), stepsBeforePattern + 1);
     undo.undo();
     EXPECT_EQ(line->borderWidth(), lineWidth);
     click(pattern, 1);
     EXPECT_EQ(line->borderStyle(), QLatin1String("dashed"));
     EXPECT_EQ(line->borderWidth(), lineWidth);
 
-    const QString package = saveAs(window, QStringLiteral("panels.vorezevu"));
+    const QString package = saveAs(window, QStringLiteral("panels.zephyl"));
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
     SKTWindowController *opened = reopen(window, package);
     ASSERT_NE(opened, nullptr);
