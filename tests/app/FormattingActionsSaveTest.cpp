@@ -224,7 +224,10 @@ TEST_F(FormattingActionsSaveTest, TheFormatPanelsShadowRotationAndLinePatternRes
     EXPECT_EQ(line->borderStyle(), QLatin1String("dashed"));
     EXPECT_EQ(line->borderWidth(), lineWidth);
 
-    const QString package = saveAs(window, QStringLiteral("panels.zephyl"));
+    // This edition saves a new page with File > Save.
+    const QString package = packages.filePath(QStringLiteral("panels.zephyl"));
+    dialogs.saveAnswers = {package};
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
     SKTWindowController *opened = reopen(window, package);
     ASSERT_NE(opened, nullptr);
