@@ -5,6 +5,7 @@
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/controls/NumberField.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editor/inspector/TabbedInspectorPages.h"
 #include "model/kinds/SKTText.h"
 #include "platform/UndoManager.h"
 
@@ -93,4 +94,43 @@ TEST_F(FormatListAppTest, PanelsEditTheSelectedTextBoxAndTheSavedPageKeepsIt)
     ASSERT_NE(reopened, nullptr);
     EXPECT_DOUBLE_EQ(reopened->opacity(), 0.4);
     EXPECT_EQ(reopened->maxWidth(), 640);
+}
+
+// "Text Vertical Alignment" shows only in the side bar: a click there moves
+// the text box's text down in one undo step, and the saved page keeps it.
+TEST_F(FormatListAppTest, TheVerticalAlignmentPanelRestylesTheTextBoxAndTheSavedPageKeepsIt)
+{
+    FormattingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
+    launch("Tarnel");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), {300, 200}));
+    SKTText *text = firstText(window);
+    ASSERT_NE(text, nullptr);
+    SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
+    QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment), Qt::LeftButton);
+    window->_graphicView()->changeSelectionIndexes({indexOf(window, text)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Text Vertical Alignment") != nullptr; }));
+
+    SegmentedControl *vertical = controls(window).verticalAlignmentSegmentedControl;
+    ASSERT_EQ(vertical->parentWidget(), panel(window, "Text Vertical Alignment"));
+    EXPECT_EQ(vertical->property(TabbedInspectorPages::ActionProperty).toString(), "updateTextAlignment");
+    UndoManager &undo = window->document()->undoManager();
+    const int stepsBefore = undo.count();
+    const int before = text->verticalAlignment();
+    QTest::mouseClick(vertical->findChildren<QToolButton *>().at(2), Qt::LeftButton);
+    EXPECT_EQ(text->verticalAlignment(), 2);
+    EXPECT_EQ(undo.count(), stepsBefore + 1);
+    undo.undo();
+    EXPECT_EQ(text->verticalAlignment(), before);
+    undo.redo();
+
+    const QString package = saveAs(window, QStringLiteral("aligned.zvp"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    SKTWindowController *opened = reopen(window, package);
+    ASSERT_NE(opened, nullptr);
+    SKTText *reopened = firstText(opened);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->verticalAlignment(), 2);
 }

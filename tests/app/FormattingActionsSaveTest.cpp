@@ -1,13 +1,18 @@
 #include "SavedPageTest.h"
 
 #include "editor/EditorToolbar.h"
+#include "editor/FormatIconView.h"
 #include "editor/FloatWindowController.h"
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "editor/controls/CheckBoxControl.h"
+#include "editor/controls/DialControl.h"
 #include "editor/controls/NumberField.h"
 #include "editor/controls/PickerTile.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/ValueSlider.h"
+#include "editor/inspector/EffectsActions.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
@@ -45,6 +50,19 @@ protected:
         slider->showValue(value);
         emit slider->valueChanged(slider->value());
         slider->setSliderDown(false);
+    }
+    static FormatIconView *panel(SKTWindowController *window, const QString &title)
+    {
+        for (FormatIconView *shown : window->sideBar().gFormatPaletteIcons())
+            if (shown && shown->objectTitle() == title)
+                return shown;
+        return nullptr;
+    }
+    // The element selected alone, as a click on the canvas selects it.
+    static void selectOnly(SKTWindowController *window, SKTGraphic *graphic)
+    {
+        window->deSelectAllObjects();
+        window->manuallySelectGraphic(graphic);
     }
 };
 
@@ -121,4 +139,103 @@ TEST_F(FormattingActionsSaveTest, TheInspectorsEffectsAndFontsRestyleTheSelectio
         EXPECT_EQ(cell->fontSize(), 20);
         EXPECT_EQ(cell->textAlignment(), QLatin1String("right"));
     }
+}
+
+// The side bar's Format panels place the controls only they hold: the
+// detailed-shadow sliders, the rotation dial and "Apply Rotation", and
+// "Line Pattern". Used from the keyboard there, each restyles the selection
+// in one undo step, and the page saved and opened again keeps the result.
+TEST_F(FormattingActionsSaveTest, TheFormatPanelsShadowRotationAndLinePatternRestyleTheSelectionAndAreKept)
+{
+    FormattingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
+    launch("Kestrane Markup");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), {300, 200}));
+    // The window answers no line command yet; the line is placed as one drawn.
+    auto drawn = std::make_shared<SKTLine>();
+    drawn->setBounds({40, 300, 200, 2});
+    drawn->setBorderWidth(3);
+    window->document()->insertGraphic(drawn, window->document()->graphicsCount());
+    auto *text = first<SKTText>(window);
+    auto *line = first<SKTLine>(window);
+    ASSERT_TRUE(text && line);
+    ASSERT_NE(window->sideBar().sidebarSwitchSegmentedControl(), nullptr);
+    click(window->sideBar().sidebarSwitchSegmentedControl(), SideBarHost::FormatSegment);
+    selectOnly(window, text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Rotation") != nullptr; }));
+    InspectorControls &controls = static_cast<FormattingInspector &>(window->inspector()).controls();
+    UndoManager &undo = window->document()->undoManager();
+    const int stepsBefore = undo.count();
+    const float offsetBefore = text->shadowHorizontalOffset();
+
+    // The sliders' ends are the panels' ranges.
+    ASSERT_EQ(controls.shadowBlurSlider->parentWidget(), panel(window, "Shadow Blur"));
+    controls.shadowBlurSlider->setFocus();
+    QTest::keyClick(controls.shadowBlurSlider, Qt::Key_End);
+    controls.shadowHorizontalOffsetSlider->setFocus();
+    QTest::keyClick(controls.shadowHorizontalOffsetSlider, Qt::Key_Home);
+    EXPECT_EQ(undo.count(), stepsBefore + 2) << "one undo step each";
+    EXPECT_EQ(text->shadowFlag(), 0);
+    EXPECT_FLOAT_EQ(text->shadowRadius(), 10);
+    EXPECT_FLOAT_EQ(text->shadowHorizontalOffset(), -10);
+    EXPECT_EQ(controls.shadowHorizontalOffsetTextField->text(), "-10");
+    undo.undo();
+    EXPECT_FLOAT_EQ(text->shadowHorizontalOffset(), offsetBefore);
+    EXPECT_FLOAT_EQ(text->shadowRadius(), 10);
+
+    DialControl *dial = controls.rotationSlider;
+    ASSERT_EQ(dial->parentWidget(), panel(window, "Rotation"));
+    EXPECT_EQ(dial->maximum(), 360);
+    dial->setFocus();
+    QTest::keyClick(dial, Qt::Key_PageUp);
+    EXPECT_TRUE(window->effectsActions().isRotationPending()) << "the dial sends its action";
+    const float turned = float(dial->pageStep());
+    QTRY_VERIFY(!window->effectsActions().isRotationPending());
+    EXPECT_FLOAT_EQ(text->rotationAngle(), turned);
+    EXPECT_EQ(undo.count(), stepsBefore + 2) << "the turn and its rounding are one step";
+    undo.undo();
+    EXPECT_FLOAT_EQ(text->rotationAngle(), 0);
+    undo.redo();
+    EXPECT_FLOAT_EQ(text->rotationAngle(), turned);
+
+    CheckBoxControl *applyRotation = controls.rotationApplyCheckmark;
+    ASSERT_TRUE(applyRotation->isChecked());
+    QTest::mouseClick(applyRotation, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(text->rotationAngle(), 0);
+    EXPECT_EQ(undo.count(), stepsBefore + 3);
+    undo.undo();
+    EXPECT_FLOAT_EQ(text->rotationAngle(), turned);
+
+    selectOnly(window, line);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Line Pattern") != nullptr; }));
+    SegmentedControl *pattern = controls.lineSegmentedControl;
+    ASSERT_EQ(pattern->parentWidget(), panel(window, "Line Pattern"));
+    const int lineWidth = line->borderWidth();
+    ASSERT_GT(lineWidth, 0);
+    const int stepsBeforePattern = undo.stack()->index();
+    click(pattern, 3);
+    EXPECT_EQ(line->borderWidth(), 0);
+    EXPECT_EQ(undo.stack()->index(), stepsBeforePattern + 1);
+    undo.undo();
+    EXPECT_EQ(line->borderWidth(), lineWidth);
+    click(pattern, 1);
+    EXPECT_EQ(line->borderStyle(), QLatin1String("dashed"));
+    EXPECT_EQ(line->borderWidth(), lineWidth);
+
+    // This edition saves a new page with File > Save.
+    const QString package = packages.filePath(QStringLiteral("panels.zephyl"));
+    dialogs.saveAnswers = {package};
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    SKTWindowController *opened = reopen(window, package);
+    ASSERT_NE(opened, nullptr);
+    auto *reopenedText = first<SKTText>(opened);
+    auto *reopenedLine = first<SKTLine>(opened);
+    ASSERT_TRUE(reopenedText && reopenedLine);
+    EXPECT_EQ(reopenedText->shadowFlag(), 0);
+    EXPECT_FLOAT_EQ(reopenedText->shadowRadius(), 10);
+    EXPECT_FLOAT_EQ(reopenedText->rotationAngle(), turned);
+    EXPECT_EQ(reopenedLine->borderStyle(), QLatin1String("dashed"));
 }
