@@ -104,6 +104,7 @@ const std::vector<RuleDeclaration<M>> &fieldDeclarations()
             {u"responsiveResizeFlag", Kind::Int, "0", set<&M::setResponsiveResizeFlag>},
             {u"responsiveAlignmentFlag", Kind::Int, "0", set<&M::setResponsiveAlignment>},
             {u"markAsReplyFlag", Kind::Int, "0", set<&M::setMarkAsReplyToEmailFlag>},
+            {u"lineSpacingMultiple", Kind::Float, "0", set<&M::setLineSpacing>},
         },
     });
     return rows;
@@ -241,6 +242,9 @@ myTextViewPointer textField(const FlattenedRule &rule, const M &read, const SKTD
     field->textView().setString(FormPageRules::textFieldPlaceholder(read.formOptionTag()));
     field->setFormRequiredFlag(read.formRequiredFlag());
     copyFontAndColour(read, *field);
+    // Every save writes it; a page without it keeps the new field's spacing.
+    if (read.lineSpacing() > 0)
+        field->setLineSpacing(read.lineSpacing());
     readLockBackgroundAndBorder(rule, read, *field);
     copyPlacement(read, *field);
     return field;

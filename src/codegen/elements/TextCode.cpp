@@ -188,7 +188,7 @@ FormValues formValuesOf(Source &source)
 class TextStage {
 public:
     explicit TextStage(PageGenerationRun &run)
-        : run_(run), mainTemplateName_(run.document.location().mainTemplateName),
+        : run_(run), mainTemplateName_(TemplateName::mainTemplateNameOf(run.document.location())),
           escapeMarkup_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
     {
     }
