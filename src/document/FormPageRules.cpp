@@ -137,6 +137,13 @@ void copyPlacement(const M &from, M &to)
 
 void copyBoxModel(const M &from, M &to) { QUIB_BOX_MODEL_FIELDS(COPY_RECORD_FIELD) }
 
+// Every save writes it; a page without it keeps the new field's spacing.
+void copyLineSpacing(const M &from, M &to)
+{
+    if (from.lineSpacing() > 0)
+        to.setLineSpacing(from.lineSpacing());
+}
+
 void copyFontAndColour(const M &from, M &to)
 {
     to.textView().setFontName(from.familyName());
@@ -183,6 +190,8 @@ myTextViewPointer submitButton(const FlattenedRule &rule, const M &read, const S
 {
     const QRectF box = read.frame();
     myTextViewPointer field = document.createSubmitButton(int(box.x()), int(box.y()));
+    copyBoxModel(read, *field);
+    copyLineSpacing(read, *field);
     field->setTableNumber(SKTGraphic::NoMembership);
     field->setFormTag(read.formTag());
     field->setFormOptionTag(read.formOptionTag());
@@ -211,6 +220,7 @@ myTextViewPointer textArea(const FlattenedRule &rule, const M &read, const SKTDo
     field->setFormTag(read.formTag());
     field->setFormRequiredFlag(read.formRequiredFlag());
     copyFontAndColour(read, *field);
+    copyLineSpacing(read, *field);
     readLockBackgroundAndBorder(rule, read, *field);
     copyPlacement(read, *field);
     return field;
@@ -242,9 +252,7 @@ myTextViewPointer textField(const FlattenedRule &rule, const M &read, const SKTD
     field->textView().setString(FormPageRules::textFieldPlaceholder(read.formOptionTag()));
     field->setFormRequiredFlag(read.formRequiredFlag());
     copyFontAndColour(read, *field);
-    // Every save writes it; a page without it keeps the new field's spacing.
-    if (read.lineSpacing() > 0)
-        field->setLineSpacing(read.lineSpacing());
+    copyLineSpacing(read, *field);
     readLockBackgroundAndBorder(rule, read, *field);
     copyPlacement(read, *field);
     return field;

@@ -28,10 +28,8 @@ QVariantMap TextRecordFactory::textRecordProperties(myTextView &record)
         record.setFamilyName(QString(P::HelveticaNeue));
 
     const MTextView &textView = record.textView();
-    // Without a fill it is clear, named as a page file read again names it.
-    const bool clear = record.colorString().isEmpty() || record.colorString() == SKTGraphic::ClearColorToken;
-    const QString background = clear ? QString(SKTGraphic::ClearColorToken) : record.colorString();
-    const QColor fill = clear ? QColor(Qt::transparent) : P::colorOfHexText(record.colorString());
+    const QColor fill =
+        record.colorString().isEmpty() ? QColor(Qt::transparent) : P::colorOfHexText(record.colorString());
     const double fontSize = textView.fontSize() > 0 ? textView.fontSize() : DefaultFontSize;
     return {
         {P::key(A::Bounds), TextForms::stringFromRect(record.frame())},
@@ -40,7 +38,7 @@ QVariantMap TextRecordFactory::textRecordProperties(myTextView &record)
         {P::key(A::TextHexColorString), record.textColorString()},
         {P::key(A::FontColor), record.textColorString()},
         {P::key(A::FillColor), ColorArchive::archive(fill)},
-        {P::key(A::BackgroundHexColorString), background},
+        {P::key(A::BackgroundHexColorString), record.colorString()},
         {P::key(A::FontSize), TextForms::formatReal(fontSize)},
         {P::key(A::FontFamily), *record.familyName()},
         {P::key(A::BorderStyle), textView.borderLine().value_or(QString())},

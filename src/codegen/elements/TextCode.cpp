@@ -338,7 +338,10 @@ private:
         const QString visited = CodeFormat::format(T::visitedRule, {number, values.textColor, form.formType,
                                                                     form.formTag, form.formOptionTag,
                                                                     form.requiredFlag});
-        const OptionalText background = source.backgroundHexColorString();
+        // No fill is written clear, as reading the page names it.
+        const OptionalText written = source.backgroundHexColorString();
+        const QString background =
+            written && !written->isEmpty() ? *written : QString(SKTGraphic::ClearColorToken);
         const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});
