@@ -104,6 +104,7 @@ const std::vector<RuleDeclaration<M>> &fieldDeclarations()
             {u"responsiveResizeFlag", Kind::Int, "0", set<&M::setResponsiveResizeFlag>},
             {u"responsiveAlignmentFlag", Kind::Int, "0", set<&M::setResponsiveAlignment>},
             {u"markAsReplyFlag", Kind::Int, "0", set<&M::setMarkAsReplyToEmailFlag>},
+            {u"lineSpacingMultiple", Kind::Float, "0", set<&M::setLineSpacing>},
         },
     });
     return rows;
@@ -135,6 +136,13 @@ void copyPlacement(const M &from, M &to)
 }
 
 void copyBoxModel(const M &from, M &to) { QUIB_BOX_MODEL_FIELDS(COPY_RECORD_FIELD) }
+
+// Every save writes it; a page without it keeps the new field's spacing.
+void copyLineSpacing(const M &from, M &to)
+{
+    if (from.lineSpacing() > 0)
+        to.setLineSpacing(from.lineSpacing());
+}
 
 void copyFontAndColour(const M &from, M &to)
 {
@@ -182,6 +190,8 @@ myTextViewPointer submitButton(const FlattenedRule &rule, const M &read, const S
 {
     const QRectF box = read.frame();
     myTextViewPointer field = document.createSubmitButton(int(box.x()), int(box.y()));
+    copyBoxModel(read, *field);
+    copyLineSpacing(read, *field);
     field->setTableNumber(SKTGraphic::NoMembership);
     field->setFormTag(read.formTag());
     field->setFormOptionTag(read.formOptionTag());
@@ -210,6 +220,7 @@ myTextViewPointer textArea(const FlattenedRule &rule, const M &read, const SKTDo
     field->setFormTag(read.formTag());
     field->setFormRequiredFlag(read.formRequiredFlag());
     copyFontAndColour(read, *field);
+    copyLineSpacing(read, *field);
     readLockBackgroundAndBorder(rule, read, *field);
     copyPlacement(read, *field);
     return field;
@@ -241,6 +252,7 @@ myTextViewPointer textField(const FlattenedRule &rule, const M &read, const SKTD
     field->textView().setString(FormPageRules::textFieldPlaceholder(read.formOptionTag()));
     field->setFormRequiredFlag(read.formRequiredFlag());
     copyFontAndColour(read, *field);
+    copyLineSpacing(read, *field);
     readLockBackgroundAndBorder(rule, read, *field);
     copyPlacement(read, *field);
     return field;

@@ -1,5 +1,6 @@
 #include "TemplateName.h"
 
+#include "document/PageLocation.h"
 #include "model/core/SKTGraphic.h"
 
 namespace {
@@ -16,6 +17,11 @@ QString TemplateName::deletingPathExtension(const QString &name)
     if (point <= lastSeparator + 1)
         return name;
     return name.left(point);
+}
+
+QString TemplateName::mainTemplateNameOf(const PageLocation &location)
+{
+    return location.mainTemplateName.isEmpty() ? location.pageName : location.mainTemplateName;
 }
 
 QString TemplateName::templateNameOf(const OptionalText &name, const QString &mainTemplateName)

@@ -11,7 +11,7 @@
 
 void LineCode::generateLineRules(PageGenerationRun &run)
 {
-    const QString &mainTemplateName = run.document.location().mainTemplateName;
+    const QString mainTemplateName = TemplateName::mainTemplateNameOf(run.document.location());
     QString &rules = run.parts.lineRules;
     int number = 0;
     for (auto it = run.lineArray.crbegin(); it != run.lineArray.crend(); ++it, ++number) {

@@ -104,7 +104,8 @@ public:
         BoxModelCode::populateTextViewMarginType(source);
         const int lines = GenerationQueries::calculateNumOfLines(f_.text);
         templateName_ =
-            TemplateName::templateNameOf(source.templateName(), run_.document.location().mainTemplateName);
+            TemplateName::templateNameOf(source.templateName(),
+                                         TemplateName::mainTemplateNameOf(run_.document.location()));
         source.setTemplateName(templateName_);
 
         CodeWidgetHelper block;

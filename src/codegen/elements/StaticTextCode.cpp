@@ -117,7 +117,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
                              bool publish)
 {
     const QString templateName =
-        TemplateName::templateNameOf(source.templateName(), run.document.location().mainTemplateName);
+        TemplateName::templateNameOf(source.templateName(), TemplateName::mainTemplateNameOf(run.document.location()));
     source.setTemplateName(templateName);
     BoxModelCode::populateTextViewMarginType(source);
     WebFonts::markUsed(f.family.value_or(QString()));

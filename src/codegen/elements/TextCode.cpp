@@ -188,7 +188,7 @@ FormValues formValuesOf(Source &source)
 class TextStage {
 public:
     explicit TextStage(PageGenerationRun &run)
-        : run_(run), mainTemplateName_(run.document.location().mainTemplateName),
+        : run_(run), mainTemplateName_(TemplateName::mainTemplateNameOf(run.document.location())),
           escapeMarkup_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
     {
     }
@@ -338,7 +338,10 @@ private:
         const QString visited = CodeFormat::format(T::visitedRule, {number, values.textColor, form.formType,
                                                                     form.formTag, form.formOptionTag,
                                                                     form.requiredFlag});
-        const OptionalText background = source.backgroundHexColorString();
+        // No fill is written clear, as reading the page names it.
+        const OptionalText written = source.backgroundHexColorString();
+        const QString background =
+            written && !written->isEmpty() ? *written : QString(SKTGraphic::ClearColorToken);
         const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});

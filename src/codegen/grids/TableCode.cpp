@@ -118,7 +118,7 @@ private:
         WebFonts::markUsed(grid.fontFamily().value_or(QString()));
         const int zIndex = run_.stacking.zIndex(grid);
         const QString templateName =
-            TemplateName::normaliseTemplateName(grid, run_.document.location().mainTemplateName);
+            TemplateName::normaliseTemplateName(grid, TemplateName::mainTemplateNameOf(run_.document.location()));
         const OptionalText parallax = grid.parallaxScrollEffect();
         if (!parallax || parallax->isEmpty())
             grid.setParallaxScrollEffect(T::noParallax);

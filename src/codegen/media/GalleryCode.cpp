@@ -29,7 +29,7 @@ void writeGallery(PageGenerationRun &run, SKTGalleryGrid &gallery, int number)
     const QRectF bounds = gallery.bounds();
     const int zIndex = run.stacking.zIndex(gallery);
     const QString templateName =
-        TemplateName::normaliseTemplateName(gallery, run.document.location().mainTemplateName);
+        TemplateName::normaliseTemplateName(gallery, TemplateName::mainTemplateNameOf(run.document.location()));
     CodeFormat::appendFormat(
         run.parts.galleryRules, T::designRule,
         {number, whole(bounds.x()), whole(bounds.y()), zIndex, whole(bounds.width()), whole(bounds.height()),

@@ -6,6 +6,7 @@
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/TemplateName.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTSlideshow.h"
@@ -42,7 +43,7 @@ private:
         const int width = whole(bounds.width());
         const int height = whole(bounds.height());
         if (isEmpty(slideshow.templateName()))
-            slideshow.setTemplateName(run_.document.location().mainTemplateName);
+            slideshow.setTemplateName(TemplateName::mainTemplateNameOf(run_.document.location()));
         DesignFormParts &parts = run_.parts;
         CodeFormat::appendFormat(
             parts.slideshowRules, T::designRule,
