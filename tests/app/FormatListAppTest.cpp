@@ -27,10 +27,13 @@ protected:
     {
         return static_cast<FormattingInspector &>(window->inspector()).controls();
     }
+    // The first text the user placed: a section's handle bar is the
+    // window's own.
     static SKTText *firstText(SKTWindowController *window)
     {
         for (int i = 0; i < window->document()->graphicsCount(); ++i)
-            if (auto *text = qobject_cast<SKTText *>(window->document()->graphicAt(i)))
+            if (auto *text = qobject_cast<SKTText *>(window->document()->graphicAt(i));
+                text && text->textType() != SKTGraphic::HandleBarTextType)
                 return text;
         return nullptr;
     }

@@ -379,13 +379,16 @@ TEST_F(FormatPanelListTest, TheColourGridAnchorsToThePanelsButton)
 
     ColorSelector *grid = colors.colorSelector();
     ASSERT_NE(grid, nullptr);
+    // The buttons show the selection's colours once it is announced.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !button->text().isEmpty(); }));
     const QString before = button->text();
     colors.pickedAColor({QStringLiteral("FF0000")});
     EXPECT_EQ(button->parentWidget(), textPanel);
     EXPECT_EQ(button->text(), "FF0000");
-    // Undo shows the colour as it was in the panel it stays in.
+    // Undo shows the colour as it was in the panel it stays in, once the
+    // selection's changes are announced.
     document.undoManager().undo();
-    EXPECT_EQ(button->text(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() == before; })) << button->text().toStdString();
     EXPECT_EQ(button->parentWidget(), textPanel);
 }
 
