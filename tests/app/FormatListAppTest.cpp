@@ -44,6 +44,25 @@ protected:
                 return i;
         return -1;
     }
+    // A text box dropped on a new "Tarnel" page and selected, the side bar
+    // on Format until the titled panel shows; none when a step fails.
+    SKTText *selectedTextBoxInFormatList(SKTWindowController *&window, const QString &panelTitle)
+    {
+        launch("Tarnel");
+        window = openNewPage();
+        if (!window || !dropTile(window, QStringLiteral("Text Box"), {300, 200}))
+            return nullptr;
+        SKTText *text = firstText(window);
+        if (!text)
+            return nullptr;
+        SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
+        QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment), Qt::LeftButton);
+        window->_graphicView()->changeSelectionIndexes({indexOf(window, text)});
+        return QTest::qWaitFor([&] { return panel(window, panelTitle) != nullptr; }) ? text : nullptr;
+    }
+
+    FormattingInspectorFactory inspectors;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam{&inspectors};
 };
 
 } // namespace
@@ -54,19 +73,9 @@ protected:
 // the page saved and opened again keeps what the panels set.
 TEST_F(FormatListAppTest, PanelsEditTheSelectedTextBoxAndTheSavedPageKeepsIt)
 {
-    FormattingInspectorFactory inspectors;
-    ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
-    launch("Tarnel");
-    SKTWindowController *window = openNewPage();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), {300, 200}));
-    SKTText *text = firstText(window);
+    SKTWindowController *window = nullptr;
+    SKTText *text = selectedTextBoxInFormatList(window, QStringLiteral("Opacity"));
     ASSERT_NE(text, nullptr);
-
-    SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
-    QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment), Qt::LeftButton);
-    window->_graphicView()->changeSelectionIndexes({indexOf(window, text)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Opacity") != nullptr; }));
     EXPECT_EQ(window->sideBar().gFormatPaletteIcons().size(), 21);
 
     InspectorControls &c = controls(window);
@@ -103,18 +112,9 @@ TEST_F(FormatListAppTest, PanelsEditTheSelectedTextBoxAndTheSavedPageKeepsIt)
 // the text box's text down in one undo step, and the saved page keeps it.
 TEST_F(FormatListAppTest, TheVerticalAlignmentPanelRestylesTheTextBoxAndTheSavedPageKeepsIt)
 {
-    FormattingInspectorFactory inspectors;
-    ScopedSeam<EditorInspectorFactory> inspectorSeam(&inspectors);
-    launch("Tarnel");
-    SKTWindowController *window = openNewPage();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), {300, 200}));
-    SKTText *text = firstText(window);
+    SKTWindowController *window = nullptr;
+    SKTText *text = selectedTextBoxInFormatList(window, QStringLiteral("Text Vertical Alignment"));
     ASSERT_NE(text, nullptr);
-    SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
-    QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment), Qt::LeftButton);
-    window->_graphicView()->changeSelectionIndexes({indexOf(window, text)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Text Vertical Alignment") != nullptr; }));
 
     SegmentedControl *vertical = controls(window).verticalAlignmentSegmentedControl;
     ASSERT_EQ(vertical->parentWidget(), panel(window, "Text Vertical Alignment"));
