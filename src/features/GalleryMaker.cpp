@@ -43,23 +43,24 @@ FileCatalogSettingsWindowController *GalleryMaker::fileCatalogSettingsWindowCont
     return fileCatalogSettingsWindowController_;
 }
 
+// The settings window of the kind, on the output folder, its Select Folder…
+// starting the scan.
+template <typename Window>
+Window *GalleryMaker::makeSettingsWindow(const QString &siteFolderPath)
+{
+    auto *settings = new Window;
+    settings->setOpenWebsiteFolderPath(siteFolderPath);
+    connect(settings, &Window::selectInputPhotoFolder, this, &GalleryMaker::selectInputPhotoFolder);
+    replaceSettingsWindow(settings);
+    return settings;
+}
+
 void GalleryMaker::launchSimplifiedWindowController(const QString &siteFolderPath)
 {
-    if (gFileGalleryMode) {
-        auto *settings = new FileCatalogSettingsWindowController;
-        settings->setOpenWebsiteFolderPath(siteFolderPath);
-        connect(settings, &FileCatalogSettingsWindowController::selectInputPhotoFolder, this,
-                &GalleryMaker::selectInputPhotoFolder);
-        fileCatalogSettingsWindowController_ = settings;
-        replaceSettingsWindow(settings);
-    } else {
-        auto *settings = new PhotoCatalogSettingsWindowController;
-        settings->setOpenWebsiteFolderPath(siteFolderPath);
-        connect(settings, &PhotoCatalogSettingsWindowController::selectInputPhotoFolder, this,
-                &GalleryMaker::selectInputPhotoFolder);
-        photoCatalogSettingsWindowController_ = settings;
-        replaceSettingsWindow(settings);
-    }
+    if (gFileGalleryMode)
+        fileCatalogSettingsWindowController_ = makeSettingsWindow<FileCatalogSettingsWindowController>(siteFolderPath);
+    else
+        photoCatalogSettingsWindowController_ = makeSettingsWindow<PhotoCatalogSettingsWindowController>(siteFolderPath);
 }
 
 void GalleryMaker::replaceSettingsWindow(QWidget *window)

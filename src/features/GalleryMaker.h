@@ -47,6 +47,8 @@ signals:
     void settingsWindowClosed();
 
 private:
+    template <typename Window>
+    Window *makeSettingsWindow(const QString &siteFolderPath);
     void replaceSettingsWindow(QWidget *window);
     void runGenerator(const QString &outputFolder);
 
