@@ -24,6 +24,7 @@
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
 #include "PagePreferences.h"
+#include "PersonalizedPages.h"
 #include "PhotoCatalogJob.h"
 #include "PrintLayoutSheet.h"
 #include "PrintTemplateCommands.h"
@@ -808,6 +809,14 @@ void SKTWindowController::generatePhotoPages(QObject *sender)
     photoCatalogJob_->setParent(this);
     photoCatalogJob_->start();
 }
+
+void SKTWindowController::populatePersonalizedDocuments(QObject *)
+{
+    if (!personalizedPages_)
+        personalizedPages_ = PersonalizedPages::populatePersonalizedDocuments(*this, gSelectedContacts);
+}
+
+PersonalizedPages *SKTWindowController::personalizedPages() const { return personalizedPages_; }
 
 void SKTWindowController::showMobileWebPreview()
 {

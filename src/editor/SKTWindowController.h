@@ -48,6 +48,7 @@ class QLineEdit;
 class QScrollArea;
 class SKTDocument;
 class PhotoCatalogJob;
+class PersonalizedPages;
 class SKTGraphicView;
 class SKTText;
 class SKTGrid;
@@ -273,6 +274,11 @@ public:
     // sender): the scanned photos onto the open site's day pages, then its
     // index page; nothing while a run is under way.
     Q_INVOKABLE void generatePhotoPages(QObject *sender = nullptr);
+    // Generate after the contact sheet: one filled copy of the page shown
+    // per selected contact address (PersonalizedPages); nothing while a run
+    // is under way.
+    Q_INVOKABLE void populatePersonalizedDocuments(QObject *sender = nullptr);
+    PersonalizedPages *personalizedPages() const;
     WebPreviewPresenter *previews() const { return previews_.get(); }
     // The page's share panel and its tiles; publishing shows it after a
     // success (DocumentSharing::showPublished).
@@ -684,4 +690,5 @@ private:
     std::unique_ptr<EffectsActions> effectsActions_;
     std::unique_ptr<FontActions> fontActions_;
     QPointer<PhotoCatalogJob> photoCatalogJob_;
+    QPointer<PersonalizedPages> personalizedPages_;
 };

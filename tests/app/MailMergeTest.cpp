@@ -1,0 +1,196 @@
+#include "ResourcesAppTest.h"
+
+#include "app/ActionRouter.h"
+#include "app/ContactViewController.h"
+#include "app/DelegateSheets.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editor/PersonalizedPages.h"
+#include "editor/QuibNSButton.h"
+#include "editor/SKTWindowController.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
+#include "platform/ContactsProvider.h"
+#include "platform/MergeRecords.h"
+
+#include "support/SiteFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const MergeRecord kAdaAtHome{{"[UNIQUE_CONTACT_ID]", "u1"}, {"[FIRST_NAME]", "Ada"}, {"[LAST_NAME]", "Okafor"},
+                             {"[COMPANY_NAME]", ""},        {"[CITY]", "Leeds"},     {"Address_Number", "0"}};
+const MergeRecord kAdaAtWork{{"[UNIQUE_CONTACT_ID]", "u1"}, {"[FIRST_NAME]", "Ada"}, {"[LAST_NAME]", "Okafor"},
+                             {"[COMPANY_NAME]", "Tallis"},  {"[CITY]", "Hull"},      {"Address_Number", "1"}};
+const MergeRecord kBrook{{"[UNIQUE_CONTACT_ID]", "u2"}, {"[FIRST_NAME]", ""}, {"[LAST_NAME]", ""},
+                         {"[COMPANY_NAME]", "Brook"}};
+const QString kDesignText = QStringLiteral("Dear [FIRST_NAME] [LAST_NAME] [COMPANY_NAME] of [CITY]");
+
+// The label maker with a site of one design page whose text box holds
+// tags. Generating saves pages, which writes their code.
+class MailMergeTest : public ResourcesAppTest {
+protected:
+    void TearDown() override
+    {
+        QDir(ContactsProvider().folder()).removeRecursively();
+        gSelectedContacts.clear();
+        ResourcesAppTest::TearDown();
+    }
+
+    SKTWindowController *openDesignSite()
+    {
+        launch("Kestrane Label Maker");
+        design = QStringLiteral("design.") + gDocumentExtension;
+        SiteFixture fixture(folders.filePath("fixture"));
+        fixture.addPage(design, SiteFixture::pageText("Design", 0, kDesignText));
+        site = folders.filePath("site");
+        EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
+        delegate->launchSelectedWebsite(site, false);
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 1; }));
+        return window;
+    }
+
+    // Generate as the contact sheet's alert sends it, waiting for the run.
+    bool generate(SKTWindowController *window)
+    {
+        if (!delegate->router().sendAction("populatePersonalizedDocuments"))
+            return false;
+        return QTest::qWaitFor([window] { return !window->personalizedPages(); });
+    }
+
+    static QString copyName(const MergeRecord &record, int index)
+    {
+        return PersonalizedPages::baseNameFor(record, index) + QLatin1Char('.') + gDocumentExtension;
+    }
+
+    // The page opened in the window from the page list, as the user opens
+    // it: the text of its first text box.
+    static QString reopenedText(SKTWindowController *window, const QString &documentName)
+    {
+        if (window->switchToPage(window->grabQuibButtonWithPageName(documentName)) !=
+            SKTWindowController::PageSwitch::Switched)
+            return QStringLiteral("(not opened)");
+        const QList<SKTText *> texts = window->document()->textAreas();
+        return texts.isEmpty() ? QStringLiteral("(no text)") : texts.first()->contents().string();
+    }
+
+    QStringList pageFiles() const { return QDir(site).entryList({"*." + gDocumentExtension}, QDir::Files, QDir::Name); }
+
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    QString design;
+    QString site;
+};
+
+// The copy's name joins the record's names, id and address number, "(null)"
+// standing for a value the record lacks, and never starts with a dot.
+TEST_F(MailMergeTest, CopiesAreNamedAfterTheRecord)
+{
+    launch("Kestrane Label Maker");
+    EXPECT_EQ(PersonalizedPages::baseNameFor(kAdaAtHome, 0), DataCentre::generateNewFileName("AdaOkaforu1_0"));
+    EXPECT_EQ(PersonalizedPages::baseNameFor(kBrook, 2), DataCentre::generateNewFileName("u2_(null)"));
+    const QString dotted = PersonalizedPages::baseNameFor({{"[FIRST_NAME]", ".."}, {"[LAST_NAME]", ".x"}}, 3);
+    EXPECT_FALSE(dotted.isEmpty());
+    EXPECT_FALSE(dotted.startsWith('.')) << dotted.toStdString();
+}
+
+// Generate: one filled copy per record joins the site and its page list,
+// each reopening with its record's values, while the window comes back on
+// the design, which keeps its tags; generating again replaces the copies.
+// Generating from a copy is refused, and so is generating without records.
+TEST_F(MailMergeTest, GenerationWritesOneFilledCopyPerRecord)
+{
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    gSelectedContacts = {kAdaAtHome, kAdaAtWork, kBrook};
+    const QStringList copies{copyName(kAdaAtHome, 0), copyName(kAdaAtWork, 1), copyName(kBrook, 2)};
+    QStringList expectedFiles = copies;
+    expectedFiles << design;
+    expectedFiles.sort();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(generate(window));
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
+        EXPECT_EQ(pageFiles(), expectedFiles);
+        EXPECT_EQ(window->sitePages().siteIconArray().size(), 4);
+        EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), design);
+        EXPECT_EQ(window->windowOpacity(), 1.0);
+        EXPECT_EQ(reopenedText(window, copies[0]).simplified(), "Dear Ada Okafor of Leeds");
+        EXPECT_EQ(reopenedText(window, copies[1]).simplified(), "Dear Ada Okafor Tallis of Hull");
+        EXPECT_EQ(reopenedText(window, copies[2]).simplified(), "Dear Brook of");
+        EXPECT_EQ(reopenedText(window, design), kDesignText);
+    }
+
+    ASSERT_EQ(window->switchToPage(window->grabQuibButtonWithPageName(copies[1])),
+              SKTWindowController::PageSwitch::Switched);
+    dialogs.alertAnswers << 0;
+    ASSERT_TRUE(generate(window));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "This page is a personalized copy");
+    EXPECT_EQ(reopenedText(window, copies[1]).simplified(), "Dear Ada Okafor Tallis of Hull");
+
+    gSelectedContacts.clear();
+    dialogs.alertAnswers << 0;
+    ASSERT_TRUE(generate(window));
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts[1].message, "Please define contact list");
+    EXPECT_EQ(dialogs.alerts[1].informativeText,
+              "You can add personalized tags to the design, then have this app automatically generate customized "
+              "designs selected from Contacts.\n\nSettings > Contacts > Define Contacts List");
+    EXPECT_EQ(pageFiles(), expectedFiles);
+}
+
+// The user's whole path: Print > Contacts…, import a contact file, choose
+// both addresses of one person, Save, Generate: two labels join the site.
+TEST_F(MailMergeTest, TheContactsSheetGeneratesLabels)
+{
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(choose(window, {"Print", "Contacts..."}));
+    ContactViewController *sheet = delegate->delegateSheets().contactViewController();
+    ASSERT_NE(sheet, nullptr);
+    dialogs.openAnswers << QStringList{QStringLiteral(QUIB_VCARD_FIXTURES "/v30-several.vcf")};
+    QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    QTreeWidgetItem *ada = sheet->peoplePickerView()->topLevelItem(0);
+    ASSERT_TRUE(ada && ada->childCount() == 2);
+    ada->child(0)->setSelected(true);
+    ada->child(1)->setSelected(true);
+    dialogs.alertAnswers << 0; // Generate
+    QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "2 records selected");
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->personalizedPages(); }));
+
+    ASSERT_EQ(gSelectedContacts.size(), 2);
+    EXPECT_EQ(reopenedText(window, copyName(gSelectedContacts[0], 0)).simplified(),
+              "Dear Ada Okafor Tallis, Brook & Sons of Leeds");
+    EXPECT_EQ(reopenedText(window, copyName(gSelectedContacts[1], 1)).simplified(),
+              "Dear Ada Okafor Tallis, Brook & Sons of Hull");
+}
+
+// A window of a single page explains that a site must be open and writes
+// nothing.
+TEST_F(MailMergeTest, ASinglePageWindowIsAskedToOpenASite)
+{
+    SKTWindowController *window = launchWithPage("Kestrane Label Maker");
+    ASSERT_NE(window, nullptr);
+    gSelectedContacts = {kAdaAtHome};
+    dialogs.alertAnswers << 1; // Dismiss
+    ASSERT_TRUE(delegate->router().sendAction("populatePersonalizedDocuments"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Please launch editor in multi-document mode");
+    EXPECT_EQ(dialogs.alerts[0].buttons, (QStringList{"Open in multi-document mode", "Dismiss"}));
+    EXPECT_EQ(window->personalizedPages(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+}
+
+} // namespace
