@@ -46,7 +46,13 @@ PersonalizedPages::PersonalizedPages(SKTWindowController &window, QList<MergeRec
 {
 }
 
-PersonalizedPages::~PersonalizedPages() = default;
+// A window closed under the run takes the run with it; the progress window
+// goes too.
+PersonalizedPages::~PersonalizedPages()
+{
+    if (hidden_)
+        DataCentre::dismissProgressIndicator();
+}
 
 QString PersonalizedPages::baseNameFor(const MergeRecord &record, int index)
 {
