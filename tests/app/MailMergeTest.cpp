@@ -148,6 +148,25 @@ TEST_F(MailMergeTest, GenerationWritesOneFilledCopyPerRecord)
     EXPECT_EQ(pageFiles(), expectedFiles);
 }
 
+// A copy that cannot be written (its name too long for the file system)
+// does not stop the others; it is named once at the end.
+TEST_F(MailMergeTest, CopiesThatFailAreNamedAtTheEnd)
+{
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    const MergeRecord longName{{"[UNIQUE_CONTACT_ID]", "u3"}, {"[FIRST_NAME]", QString(300, u'n')}};
+    gSelectedContacts = {longName, kAdaAtHome};
+    dialogs.alertAnswers << 0;
+    ASSERT_TRUE(generate(window));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Some personalized designs could not be made");
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.startsWith(copyName(longName, 0) + ": "))
+        << dialogs.alerts[0].informativeText.toStdString();
+    EXPECT_EQ(pageFiles(), (QStringList{copyName(kAdaAtHome, 1), design}));
+    EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), design);
+    EXPECT_EQ(reopenedText(window, copyName(kAdaAtHome, 1)).simplified(), "Dear Ada Okafor of Leeds");
+}
+
 // The user's whole path: Print > Contacts…, import a contact file, choose
 // both addresses of one person, Save, Generate: two labels join the site.
 TEST_F(MailMergeTest, TheContactsSheetGeneratesLabels)
