@@ -7,6 +7,7 @@
 #include "UploadFTPS.h"
 
 #include "document/SKTDocument.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
 #include "platform/UserDefaults.h"
 
@@ -40,8 +41,17 @@ void PageMailer::showRecipientSettings()
         connect(recipientController_->sendButton(), &QPushButton::clicked, this, [this] { getReadyToSendEmail(); });
         connect(recipientController_->cancelButton(), &QPushButton::clicked, recipientController_, &QWidget::hide);
     }
+    if (const std::optional<QString> subject = MailingLists::defaultText(MailingListKeys::mailSubject))
+        recipientController_->subjectField()->setText(*subject);
+    refreshRecipientList();
     recipientController_->show();
     recipientController_->raise();
+}
+
+void PageMailer::refreshRecipientList()
+{
+    if (recipientController_)
+        recipientController_->refreshRecipientList();
 }
 
 void PageMailer::getReadyToSendEmail()
@@ -70,11 +80,8 @@ bool PageMailer::sendHTMLEmail()
             emit checkSmtpSettingsRequested();
         return false;
     }
-    const OperationResult written = document_.prepForPresentation(true);
-    if (!written) {
-        DialogService::current().runAlert({tr("The page could not be written"), written.errorText(), {tr("OK")}});
+    if (!writePage())
         return false;
-    }
     recipients_ = {HtmlEmailChecks::prepMailingList(recipientController_->toField()->toPlainText()),
                    HtmlEmailChecks::prepMailingList(recipientController_->ccField()->toPlainText()),
                    HtmlEmailChecks::prepMailingList(recipientController_->bccField()->toPlainText())};
@@ -101,6 +108,11 @@ bool PageMailer::prepToSendHTMLEmailNow()
     if (reviewMailDataWindowController_)
         reviewMailDataWindowController_->hide();
     UserDefaults::standard().setObject(QLatin1String(MailKeys::emailOption), QLatin1String(MailKeys::emailOptionEditor));
+    // The page may have changed while the review stood open; the worker
+    // reads the files only.
+    if (!writePage())
+        return false;
+    DataCentre::showProgressIndicator();
     const PageLocation &location = document_.location();
     const QString file = QDir(location.tempSavePathLocal).filePath(location.pageName + QStringLiteral(".html"));
     const QString subject = recipientController_->subjectField()->text();
@@ -117,6 +129,14 @@ bool PageMailer::prepToSendHTMLEmailNow()
     return true;
 }
 
+bool PageMailer::writePage()
+{
+    const OperationResult written = document_.prepForPresentation(true);
+    if (!written)
+        DialogService::current().runAlert({tr("The page could not be written"), written.errorText(), {tr("OK")}});
+    return bool(written);
+}
+
 void PageMailer::sendMailUpdate(UploadFTPS *, bool, const QString &sendDetails) { sendDetails_ = sendDetails; }
 
 void PageMailer::finishSend(bool sent)
@@ -124,6 +144,7 @@ void PageMailer::finishSend(bool sent)
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
+    DataCentre::dismissProgressIndicator();
     document_.mailSettings().sendMailResults = sendDetails_;
     if (recipientController_)
         recipientController_->hide();
