@@ -94,6 +94,9 @@ bool PageMailer::sendHTMLEmail()
                 &QWidget::hide);
         connect(reviewMailDataWindowController_->sendButton(), &QPushButton::clicked, this,
                 [this] { prepToSendHTMLEmailNow(); });
+        if (window_)
+            reviewMailDataWindowController_->move(window_->frameGeometry().center() -
+                                                  reviewMailDataWindowController_->rect().center());
     }
     reviewMailDataWindowController_->textView()->setPlainText(summary);
     reviewMailDataWindowController_->show();
