@@ -3,6 +3,7 @@
 #include "ConnectionLogWindowController.h"
 #include "MailAccount.h"
 #include "MailRecipientWindowController.h"
+#include "PageExporter.h"
 #include "ReviewMailDataWindowController.h"
 #include "UploadFTPS.h"
 
@@ -78,6 +79,18 @@ bool PageMailer::sendHTMLEmail()
              AlertRequest::Style::Warning});
         if (answer == 0)
             emit checkSmtpSettingsRequested();
+        return false;
+    }
+    if (document_.fileURL().isEmpty()) {
+        // A page never saved has no work folder for its message file: once
+        // saved, the send goes on.
+        const std::optional<int> answer = DialogService::current().runAlert(
+            {PageExporter::NotSavedMessage, PageExporter::NotSavedText, {tr("Save"), tr("Cancel")}});
+        if (answer == 0)
+            document_.saveDocumentAs([mailer = QPointer<PageMailer>(this)](bool didSave) {
+                if (didSave && mailer)
+                    mailer->sendHTMLEmail();
+            });
         return false;
     }
     if (!writePage())

@@ -19,6 +19,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,9 +82,9 @@ bool isShown(SKTWindowController *window, const QString &menuTitle)
 } // namespace
 
 // The toolbar's Send opens the recipient sheet; its Send checks the account
-// and writes the page before any review: a page that cannot be written stops
-// there with the reason and nothing is sent.
-TEST_F(SendMailTest, TheToolbarsSendOpensTheSheetAndAnUnwrittenPageStopsBeforeTheReview)
+// and writes the page before any review: a page never saved is saved first
+// when the user agrees, and the send goes on to the review; Cancel stops it.
+TEST_F(SendMailTest, AnUnsavedPageIsSavedBeforeTheReview)
 {
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(server);
@@ -97,14 +98,26 @@ TEST_F(SendMailTest, TheToolbarsSendOpensTheSheetAndAnUnwrittenPageStopsBeforeTh
     EXPECT_TRUE(sheet->isVisible());
     sheet->toField()->setPlainText("bob@example.com, cy@example.com,");
     sheet->headerField()->setPlainText("Top");
+    dialogs.alertAnswers = {1};
     QTest::mouseClick(sheet->sendButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(window->document()->mailSettings().mailHeader, "Top");
     EXPECT_EQ(window->document()->mailSettings().sendMailInCompleteString, "");
-    ASSERT_EQ(dialogs.alerts.size(), 1);
-    EXPECT_EQ(dialogs.alerts[0].message, "The page could not be written");
+    EXPECT_EQ(alertTexts(), QStringList{"Document Not Saved: Please save this document first and then try this "
+                                        "action again."});
     EXPECT_EQ(mailer->reviewMailDataWindowController(), nullptr);
-    EXPECT_EQ(server->eventCount("MAIL "), 0);
+
+    dialogs.alertAnswers = {0};
+    const QString package = packages.filePath(QStringLiteral("letter.zvm"));
+    dialogs.saveAnswers = {package};
+    mailer->showRecipientSettings();
+    QTest::mouseClick(sheet->sendButton(), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(package));
+    EXPECT_EQ(dialogs.alerts.size(), 2) << alertTexts().join('\n').toStdString();
+    ReviewMailDataWindowController *review = mailer->reviewMailDataWindowController();
+    ASSERT_TRUE(review && review->isVisible());
+    EXPECT_TRUE(review->textView()->toPlainText().endsWith("To:  bob@example.com\nTo:   cy@example.com\n"));
+    EXPECT_EQ(server->eventCount("MAIL "), 0) << "nothing goes before the review's Send";
 }
 
 // An account without a server stops the send before the review with the
