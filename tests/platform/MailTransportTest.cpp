@@ -113,6 +113,21 @@ TEST(MailTransport, TlsServersAreReachedByTheirKindOfTlsWithTheCertificateChecke
     EXPECT_EQ(implicit->eventCount(QStringLiteral("LOGIN ")), 1);
 }
 
+// The message was accepted before QUIT: a refused QUIT is logged and the
+// send has succeeded.
+TEST(MailTransport, ARefusedQuitAfterTheAcceptedMessageIsSuccess)
+{
+    TestServer::Options options;
+    options.refuseQuit = true;
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp, options);
+    ASSERT_TRUE(server);
+    MailTransport transport(accountOf(*server, Security::Opportunistic));
+    EXPECT_TRUE(transport.send(QStringLiteral("ann@example.com"), {QStringLiteral("bob@example.com")}, message))
+        << transport.errorText().toStdString();
+    EXPECT_EQ(server->eventCount(QStringLiteral("MAIL ")), 1);
+    EXPECT_TRUE(transport.log().contains(QLatin1String("< 554 5.0.0 Not now"))) << transport.log().toStdString();
+}
+
 TEST(MailTransport, TheWellKnownPortsDecideTheKindOfTls)
 {
     struct Case {

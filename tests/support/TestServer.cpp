@@ -175,6 +175,8 @@ bool TestServer::launch()
             arguments << QStringLiteral("--tls")
                       << (kind_ == Kind::SmtpTls ? QStringLiteral("implicit") : QStringLiteral("starttls"))
                       << QStringLiteral("--tls-dir") << work_.path();
+        if (options_.refuseQuit)
+            arguments << QStringLiteral("--refuse-quit");
         break;
     case Kind::Sshd:
     case Kind::Vsftpd:

@@ -40,6 +40,7 @@ public:
         QStringList phpSettings;            // Php: "name=value" settings for php -d
         QString redirectPath;               // Http: a path ("/moved.html") answered with a redirect
         QString redirectTo;                 //   to this address, of any scheme
+        bool refuseQuit = false;            // Smtp: QUIT is answered with an error
     };
 
     // Null, with a test failure recorded, when the server does not come up.

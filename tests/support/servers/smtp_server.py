@@ -27,6 +27,7 @@ def main():
     parser.add_argument("--events", required=True)
     parser.add_argument("--tls", choices=["starttls", "implicit"])
     parser.add_argument("--tls-dir", help="where the throwaway certificate is made")
+    parser.add_argument("--refuse-quit", action="store_true", help="answers QUIT with an error")
     args = parser.parse_args()
 
     def note(line):
@@ -54,6 +55,9 @@ def main():
                 f.write(envelope.original_content)
             note("MAIL " + name)
             return "250 OK"
+
+        async def handle_QUIT(self, server, session, envelope):
+            return "554 5.0.0 Not now" if args.refuse_quit else "221 Bye"
 
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
