@@ -2,10 +2,12 @@
 #include "support/TestServer.h"
 
 #include "app/ActionRouter.h"
+#include "app/ProgressWindowPresenter.h"
 #include "app/WelcomeWindowController.h"
 
 #include "document/SKTDocument.h"
 #include "editor/EditorToolbar.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
@@ -179,12 +181,16 @@ TEST_F(SendMailTest, TheReviewsSendMailsTheSavedPageWithItsPicture)
     ASSERT_TRUE(review && review->isVisible());
     EXPECT_TRUE(review->textView()->toPlainText().contains(QStringLiteral("To:  bob@example.com\n")));
 
+    ProgressWindowPresenter progress([] { return nullptr; });
+    ScopedSeam<ProgressIndicatorServices> progressSeam(&progress);
     QTest::mouseClick(review->sendButton(), Qt::LeftButton);
     EXPECT_FALSE(review->isVisible());
+    EXPECT_NE(DataCentre::progressIndicatorController(), nullptr) << "the progress window shows while it goes";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.alerts.isEmpty(); }, 30000));
     EXPECT_EQ(alertTexts(), QStringList{"Mail Sent: This mail has been sent.\n\nA copy of this email has been sent to "
                                         "ann@example.com"});
     EXPECT_FALSE(mailer->isSending());
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr) << "the progress window goes with the send";
     EXPECT_EQ(server->eventCount(QStringLiteral("MAIL ")), 1);
     const QByteArray message = server->fileContents(QStringLiteral("1.eml"));
     EXPECT_TRUE(message.contains("X-Envelope-To: bob@example.com,ann@example.com")) << message.left(600).toStdString();

@@ -159,6 +159,13 @@ TEST_F(MailingListsTest, TheSheetShowsAndSavesTheRecipients)
     EXPECT_EQ(sheet.saveAsDefaultButton()->text(), "Saved!");
     sheet.bccField()->setPlainText("z@x.org");
     EXPECT_EQ(sheet.saveAsDefaultButton()->text(), "Save") << "edited again";
+
+    QTest::mouseClick(sheet.savedListsButton(), Qt::LeftButton);
+    SavedMailingListWindowController *lists = sheet.savedMailingListViewController();
+    ASSERT_TRUE(lists && lists->isVisible());
+    EXPECT_EQ(lists->ccTextView()->toPlainText(), "typed@x.org") << "the first list shown";
+    QTest::mouseClick(sheet.contactsButton(), Qt::LeftButton);
+    ASSERT_TRUE(sheet.mailListTableViewController() && sheet.mailListTableViewController()->isVisible());
 }
 
 // The picker adds the chosen contacts' addresses to the stored recipients,
