@@ -13,6 +13,8 @@ const QList<Menu> &menus()
         {"viewMenu", "View", "viewMenuItem"},
         {"photoMenu", "Photos", nullptr},
         {"publishMenu", "Publish", "publishMenuItem"},
+        // The e-mail editions hide Publish; their send shows here.
+        {"publishMenuMail", "Mail", nullptr},
         {"exportPDFMenu", "Export", nullptr},
         {"printMenu", "Print", "printMenuItem"},
         {"settingsMenu", "Settings", "settingsMenuItem"},
@@ -170,12 +172,13 @@ const QList<Row> &rows()
         {"publishThisPageNoImagesMenuItem", "publishMenu", "Quick Refresh This Page (No Images)", "publishSinglePageNoImages", {}, false},
         {"publishAllPagesMenuItem", "publishMenu", "Publish All Pages", "publishWebsiteWithImages", {}, false},
         {"publishAllPagesNoImagesMenuItem", "publishMenu", "Quick Refresh All Pages (No Images)", "publishWebsiteNoImages", {}, false},
-        {"publishMailMenuItem", "publishMenu", "Send E-mail...", "showSendMailWindow", {}, false},
         {"uploadDocumentMenuItem", "publishMenu", "Upload Document...", "selectDocumentsToUpload", {}, false},
         {"shareMenuItem", "publishMenu", "Share...", "showSharingServices", {}, false},
         {"iOSEditionMenuItem", "publishMenu", "iOS Edition...", "showiPhoneAlert", {}, false},
         {nullptr, "publishMenu", nullptr, nullptr, {}, false},
         {"ftpSettingsMenuItem", "publishMenu", "FTP Settings...", "showPreferencesPanel", {}, false},
+
+        {"publishMailMenuItem", "publishMenuMail", "Send E-mail...", "showSendMailWindow", {}, false},
 
         {"exportToPDFMenuItem", "exportPDFMenu", "PDF", "exportPDFPage", {}, false},
         {"exportToPNGMenuItem", "exportPDFMenu", "PNG", "exportPNGPage", {}, false},

@@ -776,6 +776,12 @@ void SKTWindowController::hideAllDocPanels(SKTDocument *document)
     formPreferences_->hideFormPreferencesPanel();
 }
 
+void SKTWindowController::refreshRecipientList(SKTDocument *document)
+{
+    if (hasWindow(document) && mailer_)
+        mailer_->refreshRecipientList();
+}
+
 void SKTWindowController::showOrHideSourceCodeStatic()
 {
     if (!sourceCode_)

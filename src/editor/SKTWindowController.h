@@ -570,6 +570,7 @@ public:
     void setCurrentTemplateSelectionValue(SKTDocument *document) override;
     bool showAddFormObjects(const SKTDocument *document) const override;
     void hideAllDocPanels(SKTDocument *document) override;
+    void refreshRecipientList(SKTDocument *document) override;
     std::optional<qsizetype> pageListIndex(const SKTDocument *document) const override;
 
     // --- What the canvas asks of the window --------------------------------

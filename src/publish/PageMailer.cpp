@@ -3,10 +3,12 @@
 #include "ConnectionLogWindowController.h"
 #include "MailAccount.h"
 #include "MailRecipientWindowController.h"
+#include "PageExporter.h"
 #include "ReviewMailDataWindowController.h"
 #include "UploadFTPS.h"
 
 #include "document/SKTDocument.h"
+#include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
 #include "platform/UserDefaults.h"
 
@@ -40,8 +42,17 @@ void PageMailer::showRecipientSettings()
         connect(recipientController_->sendButton(), &QPushButton::clicked, this, [this] { getReadyToSendEmail(); });
         connect(recipientController_->cancelButton(), &QPushButton::clicked, recipientController_, &QWidget::hide);
     }
+    if (const std::optional<QString> subject = MailingLists::defaultText(MailingListKeys::mailSubject))
+        recipientController_->subjectField()->setText(*subject);
+    refreshRecipientList();
     recipientController_->show();
     recipientController_->raise();
+}
+
+void PageMailer::refreshRecipientList()
+{
+    if (recipientController_)
+        recipientController_->refreshRecipientList();
 }
 
 void PageMailer::getReadyToSendEmail()
@@ -70,11 +81,20 @@ bool PageMailer::sendHTMLEmail()
             emit checkSmtpSettingsRequested();
         return false;
     }
-    const OperationResult written = document_.prepForPresentation(true);
-    if (!written) {
-        DialogService::current().runAlert({tr("The page could not be written"), written.errorText(), {tr("OK")}});
+    if (document_.fileURL().isEmpty()) {
+        // A page never saved has no work folder for its message file: once
+        // saved, the send goes on.
+        const std::optional<int> answer = DialogService::current().runAlert(
+            {PageExporter::NotSavedMessage, PageExporter::NotSavedText, {tr("Save"), tr("Cancel")}});
+        if (answer == 0)
+            document_.saveDocumentAs([mailer = QPointer<PageMailer>(this)](bool didSave) {
+                if (didSave && mailer)
+                    mailer->sendHTMLEmail();
+            });
         return false;
     }
+    if (!writePage())
+        return false;
     recipients_ = {HtmlEmailChecks::prepMailingList(recipientController_->toField()->toPlainText()),
                    HtmlEmailChecks::prepMailingList(recipientController_->ccField()->toPlainText()),
                    HtmlEmailChecks::prepMailingList(recipientController_->bccField()->toPlainText())};
@@ -87,6 +107,9 @@ bool PageMailer::sendHTMLEmail()
                 &QWidget::hide);
         connect(reviewMailDataWindowController_->sendButton(), &QPushButton::clicked, this,
                 [this] { prepToSendHTMLEmailNow(); });
+        if (window_)
+            reviewMailDataWindowController_->move(window_->frameGeometry().center() -
+                                                  reviewMailDataWindowController_->rect().center());
     }
     reviewMailDataWindowController_->textView()->setPlainText(summary);
     reviewMailDataWindowController_->show();
@@ -101,6 +124,11 @@ bool PageMailer::prepToSendHTMLEmailNow()
     if (reviewMailDataWindowController_)
         reviewMailDataWindowController_->hide();
     UserDefaults::standard().setObject(QLatin1String(MailKeys::emailOption), QLatin1String(MailKeys::emailOptionEditor));
+    // The page may have changed while the review stood open; the worker
+    // reads the files only.
+    if (!writePage())
+        return false;
+    DataCentre::showProgressIndicator();
     const PageLocation &location = document_.location();
     const QString file = QDir(location.tempSavePathLocal).filePath(location.pageName + QStringLiteral(".html"));
     const QString subject = recipientController_->subjectField()->text();
@@ -117,6 +145,14 @@ bool PageMailer::prepToSendHTMLEmailNow()
     return true;
 }
 
+bool PageMailer::writePage()
+{
+    const OperationResult written = document_.prepForPresentation(true);
+    if (!written)
+        DialogService::current().runAlert({tr("The page could not be written"), written.errorText(), {tr("OK")}});
+    return bool(written);
+}
+
 void PageMailer::sendMailUpdate(UploadFTPS *, bool, const QString &sendDetails) { sendDetails_ = sendDetails; }
 
 void PageMailer::finishSend(bool sent)
@@ -124,6 +160,7 @@ void PageMailer::finishSend(bool sent)
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
+    DataCentre::dismissProgressIndicator();
     document_.mailSettings().sendMailResults = sendDetails_;
     if (recipientController_)
         recipientController_->hide();

@@ -34,7 +34,10 @@ public:
     // A running send is waited for.
     ~PageMailer() override;
 
+    // Opens the recipient sheet with the default subject and recipients.
     void showRecipientSettings();
+    // The stored default recipients into the open sheet.
+    void refreshRecipientList();
     // The sheet's Send.
     void getReadyToSendEmail();
     // Closes the sheet, checks, writes the page and shows the review; false
@@ -60,6 +63,9 @@ signals:
     void sendFinished(bool sent);
 
 private:
+    // The page in publishable form into its work folder, the message file;
+    // a failure is told.
+    bool writePage();
     void finishSend(bool sent);
     void mailSentSuccessfully();
     void mailSentFailed();

@@ -334,3 +334,18 @@ TEST_F(ApplicationMenusLaunchTest, TheWelcomeWindowsFileMenuOpensAWebsite)
 }
 
 } // namespace
+
+// The responsive e-mail edition hides Publish and Settings: its send has a
+// menu of its own, which no other edition shows.
+TEST_F(ApplicationMenusTest, OnlyTheResponsiveMailEditionShowsTheMailMenu)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"Brask Responsive Email Zezuvavi", true}, {"Zantic Mails Pro 2", false}, {"HTML Quib Pro", false},
+        {"Tarnel", false}, {"Ulmeric", false},
+    };
+    for (const auto &[name, shown] : cases) {
+        const auto menus = menusFor(name);
+        EXPECT_EQ(menus->menu("publishMenuMail")->menuAction()->isVisible(), shown) << name;
+        EXPECT_EQ(menus->item("publishMailMenuItem")->isVisible(), shown) << name;
+    }
+}

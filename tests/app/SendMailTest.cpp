@@ -1,11 +1,14 @@
-#include "LaunchedAppTest.h"
-#include "support/ScriptedDialogService.h"
+#include "SavedPageTest.h"
 #include "support/TestServer.h"
 
 #include "app/ActionRouter.h"
+#include "app/ProgressWindowPresenter.h"
 #include "app/WelcomeWindowController.h"
 
 #include "document/SKTDocument.h"
+#include "editor/EditorToolbar.h"
+#include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTTable.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
 #include "publish/MailAccount.h"
@@ -13,7 +16,13 @@
 #include "publish/MailSettingWindowController.h"
 #include "publish/MailSettingsController.h"
 #include "publish/PageMailer.h"
+#include "publish/ReviewMailDataWindowController.h"
+#include "publish/recipients/MailingLists.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,14 +31,16 @@ namespace {
 
 const char edition[] = "Brask Responsive Email Zezuvavi";
 
-class SendMailTest : public LaunchedAppTest {
+class SendMailTest : public SavedPageTest {
 protected:
     void TearDown() override
     {
         closeApplication();
         for (const char *key : {MailKeys::mailName, MailKeys::mailAddress, MailKeys::mailSMTPServer,
                                 MailKeys::mailSMTPUsername, MailKeys::mailPortnumber, MailKeys::connectionType,
-                                MailKeys::emailOption})
+                                MailKeys::emailOption, MailingListKeys::toFieldArrayStringMail,
+                                MailingListKeys::ccFieldArrayStringMail, MailingListKeys::bccFieldArrayStringMail,
+                                MailingListKeys::mailSubject})
             UserDefaults::standard().removeObjectForKey(QLatin1String(key));
         AppTest::TearDown();
     }
@@ -47,18 +58,35 @@ protected:
         MailAccount::setConnectionType(QLatin1String(MailKeys::typeNone));
     }
 
-    ScriptedDialogService dialogs_;
-    ScopedSeam<DialogService> dialogSeam_{&dialogs_};
     MemorySecretStore secrets_;
     ScopedSeam<SecretStore> secretSeam_{&secrets_};
 };
 
+// The message's HTML part, decoded from its base64.
+QByteArray htmlPartOf(QByteArray message)
+{
+    message.replace('\r', "");
+    const qsizetype header = message.indexOf("Content-Type: text/html");
+    const qsizetype start = message.indexOf("\n\n", header);
+    if (header < 0 || start < 0)
+        return {};
+    const qsizetype end = message.indexOf("\n--", start);
+    return QByteArray::fromBase64(message.mid(start, end < 0 ? -1 : end - start));
+}
+
+bool isShown(SKTWindowController *window, const QString &menuTitle)
+{
+    const QList<QAction *> items = window->menuBar()->actions();
+    return std::any_of(items.begin(), items.end(),
+                       [&](const QAction *item) { return item->text() == menuTitle && item->isVisible(); });
+}
+
 } // namespace
 
 // The toolbar's Send opens the recipient sheet; its Send checks the account
-// and writes the page before any review: a page that cannot be written stops
-// there with the reason and nothing is sent.
-TEST_F(SendMailTest, TheToolbarsSendOpensTheSheetAndAnUnwrittenPageStopsBeforeTheReview)
+// and writes the page before any review: a page never saved is saved first
+// when the user agrees, and the send goes on to the review; Cancel stops it.
+TEST_F(SendMailTest, AnUnsavedPageIsSavedBeforeTheReview)
 {
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(server);
@@ -72,14 +100,26 @@ TEST_F(SendMailTest, TheToolbarsSendOpensTheSheetAndAnUnwrittenPageStopsBeforeTh
     EXPECT_TRUE(sheet->isVisible());
     sheet->toField()->setPlainText("bob@example.com, cy@example.com,");
     sheet->headerField()->setPlainText("Top");
+    dialogs.alertAnswers = {1};
     QTest::mouseClick(sheet->sendButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(window->document()->mailSettings().mailHeader, "Top");
     EXPECT_EQ(window->document()->mailSettings().sendMailInCompleteString, "");
-    ASSERT_EQ(dialogs_.alerts.size(), 1);
-    EXPECT_EQ(dialogs_.alerts[0].message, "The page could not be written");
+    EXPECT_EQ(alertTexts(), QStringList{"Document Not Saved: Please save this document first and then try this "
+                                        "action again."});
     EXPECT_EQ(mailer->reviewMailDataWindowController(), nullptr);
-    EXPECT_EQ(server->eventCount("MAIL "), 0);
+
+    dialogs.alertAnswers = {0};
+    const QString package = packages.filePath(QStringLiteral("letter.zvm"));
+    dialogs.saveAnswers = {package};
+    mailer->showRecipientSettings();
+    QTest::mouseClick(sheet->sendButton(), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(package));
+    EXPECT_EQ(dialogs.alerts.size(), 2) << alertTexts().join('\n').toStdString();
+    ReviewMailDataWindowController *review = mailer->reviewMailDataWindowController();
+    ASSERT_TRUE(review && review->isVisible());
+    EXPECT_TRUE(review->textView()->toPlainText().endsWith("To:  bob@example.com\nTo:   cy@example.com\n"));
+    EXPECT_EQ(server->eventCount("MAIL "), 0) << "nothing goes before the review's Send";
 }
 
 // An account without a server stops the send before the review with the
@@ -91,14 +131,98 @@ TEST_F(SendMailTest, AnIncompleteAccountOpensTheAccountSheet)
     ASSERT_TRUE(delegate->router().sendAction("sendHTMLEmail"));
     PageMailer *mailer = window->mailer();
     ASSERT_NE(mailer, nullptr);
-    dialogs_.alertAnswers = {0};
+    dialogs.alertAnswers = {0};
     QTest::mouseClick(mailer->recipientController()->sendButton(), Qt::LeftButton);
-    ASSERT_EQ(dialogs_.alerts.size(), 1);
-    EXPECT_EQ(dialogs_.alerts[0].message, "Sender SMTP Settings Incomplete");
-    EXPECT_TRUE(dialogs_.alerts[0].informativeText.endsWith("information.\n\nSender Mail Server is missing"));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Sender SMTP Settings Incomplete");
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.endsWith("information.\n\nSender Mail Server is missing"));
     EXPECT_EQ(mailer->reviewMailDataWindowController(), nullptr);
     MailSettingWindowController *accountSheet = delegate->mailSettings().mailSettingsWindowController();
     ASSERT_NE(accountSheet, nullptr);
     EXPECT_TRUE(accountSheet->isVisible());
     EXPECT_EQ(accountSheet->mailAddress()->text(), "ann@example.com");
+}
+
+// The page saved in the e-mail edition goes out as the user sends it: the
+// toolbar's Send, the recipient sheet's Send, the review's Send; the message
+// with the page's code and its section's picture reaches the server, and the
+// result is told.
+TEST_F(SendMailTest, TheReviewsSendMailsTheSavedPageWithItsPicture)
+{
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
+    ASSERT_TRUE(server);
+    useAccount(*server);
+    launch(edition);
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Section - Single Column"), {300, 100}));
+    const QList<SKTTable *> sections = window->document()->graphicsOfKind<SKTTable>();
+    ASSERT_EQ(sections.size(), 1);
+    QImage pattern(60, 30, QImage::Format_RGB32);
+    pattern.fill(Qt::red);
+    const QString patternFile = packages.filePath(QStringLiteral("pattern.png"));
+    ASSERT_TRUE(pattern.save(patternFile));
+    dialogs.openAnswers = {QStringList{patternFile}};
+    const QPoint middle = (sections[0]->bounds().center() * window->_graphicView()->viewScale()).toPoint();
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Background Pattern"), middle));
+    ASSERT_NE(sections[0]->tableBackgroundImage(), nullptr);
+    saveAs(window, QStringLiteral("news.zvm"));
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+
+    window->toolbar()->item(QStringLiteral("SendMail"))->trigger();
+    PageMailer *mailer = window->mailer();
+    MailRecipientWindowController *sheet = mailer->recipientController();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    sheet->toField()->setPlainText(QStringLiteral("bob@example.com,"));
+    sheet->subjectField()->setText(QStringLiteral("News"));
+    QTest::mouseClick(sheet->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    ReviewMailDataWindowController *review = mailer->reviewMailDataWindowController();
+    ASSERT_TRUE(review && review->isVisible());
+    EXPECT_TRUE(review->textView()->toPlainText().contains(QStringLiteral("To:  bob@example.com\n")));
+
+    ProgressWindowPresenter progress([] { return nullptr; });
+    ScopedSeam<ProgressIndicatorServices> progressSeam(&progress);
+    QTest::mouseClick(review->sendButton(), Qt::LeftButton);
+    EXPECT_FALSE(review->isVisible());
+    EXPECT_NE(DataCentre::progressIndicatorController(), nullptr) << "the progress window shows while it goes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.alerts.isEmpty(); }, 30000));
+    EXPECT_EQ(alertTexts(), QStringList{"Mail Sent: This mail has been sent.\n\nA copy of this email has been sent to "
+                                        "ann@example.com"});
+    EXPECT_FALSE(mailer->isSending());
+    EXPECT_EQ(DataCentre::progressIndicatorController(), nullptr) << "the progress window goes with the send";
+    EXPECT_EQ(server->eventCount(QStringLiteral("MAIL ")), 1);
+    const QByteArray message = server->fileContents(QStringLiteral("1.eml"));
+    EXPECT_TRUE(message.contains("X-Envelope-To: bob@example.com,ann@example.com")) << message.left(600).toStdString();
+    EXPECT_TRUE(message.contains("Subject: News"));
+    EXPECT_TRUE(message.contains("multipart/related")) << message.left(2000).toStdString();
+    EXPECT_TRUE(message.contains("Content-Type: image/")) << "the picture goes along";
+    const QByteArray html = htmlPartOf(message);
+    EXPECT_TRUE(html.contains("cid:")) << html.toStdString();
+    EXPECT_TRUE(html.contains("columnContainer")) << "the page's code";
+    EXPECT_EQ(window->document()->mailSettings().sendMailResults, "HTML Email Sent!\n");
+}
+
+// The e-mail edition hides Publish and Settings; its Mail menu opens the
+// recipient sheet with the default subject and recipients, and a change of
+// the stored recipients (contacts added, a saved list used) shows in it.
+TEST_F(SendMailTest, TheMailMenuOpensTheSheetWithTheStoredRecipients)
+{
+    MailingLists::saveAsDefaultSettings(QStringLiteral("Monthly"), {QStringLiteral("a@x.org,"), {}, {}, {}});
+    launch(edition);
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(isShown(window, QStringLiteral("Publish")));
+    EXPECT_FALSE(isShown(window, QStringLiteral("Settings")));
+    EXPECT_TRUE(isShown(window, QStringLiteral("Mail")));
+    ASSERT_TRUE(choose(window, {"Mail", "Send E-mail..."}));
+    MailRecipientWindowController *sheet = window->mailer()->recipientController();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    EXPECT_EQ(sheet->subjectField()->text(), "Monthly");
+    EXPECT_EQ(sheet->toField()->toPlainText(), "a@x.org,");
+    EXPECT_FALSE(sheet->optionalTextContent()->isVisibleTo(sheet)) << "the responsive message is the page";
+
+    MailingLists::saveDefaultText(MailingListKeys::ccFieldArrayStringMail, QStringLiteral("c@x.org,"));
+    NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::contactUpdatedMail));
+    EXPECT_EQ(sheet->ccField()->toPlainText(), "c@x.org,");
 }

@@ -75,6 +75,59 @@ TEST(MailTransport, FailsWithoutSendingWhenTheLoginOrTheUpgradeIsRefused)
     EXPECT_EQ(server->eventCount(QStringLiteral("MAIL ")), 0);
 }
 
+// Over STARTTLS (required or offered) and implicit TLS the certificate is
+// checked: an unknown one stops the send before the login and is described;
+// once its key is pinned the message goes, the login only inside TLS.
+TEST(MailTransport, TlsServersAreReachedByTheirKindOfTlsWithTheCertificateChecked)
+{
+    using Kind = TestServer::Kind;
+    const std::unique_ptr<TestServer> startTls = TestServer::start(Kind::SmtpStartTls);
+    const std::unique_ptr<TestServer> implicit = TestServer::start(Kind::SmtpTls);
+    ASSERT_TRUE(startTls && implicit);
+    struct Case {
+        const TestServer &server;
+        Security security;
+        bool upgrades;
+    };
+    int sent = 0;
+    for (const Case &c : {Case{*startTls, Security::StartTls, true}, Case{*startTls, Security::Opportunistic, true},
+                          Case{*implicit, Security::Implicit, false}}) {
+        SCOPED_TRACE(int(c.security));
+        MailTransport unknown(accountOf(c.server, c.security));
+        EXPECT_FALSE(unknown.send(QStringLiteral("ann@example.com"), {QStringLiteral("bob@example.com")}, message));
+        EXPECT_EQ(unknown.verdict().state, PeerVerdict::State::Unknown);
+        ASSERT_FALSE(unknown.verdict().identity.entry.isEmpty());
+
+        MailTransport::Account pinned = accountOf(c.server, c.security);
+        pinned.pin = unknown.verdict().identity.entry;
+        MailTransport transport(pinned);
+        ASSERT_TRUE(transport.send(QStringLiteral("ann@example.com"), {QStringLiteral("bob@example.com")}, message))
+            << transport.errorText().toStdString();
+        EXPECT_EQ(c.server.eventCount(QStringLiteral("MAIL ")), c.security == Security::Opportunistic ? 2 : 1);
+        EXPECT_EQ(transport.log().contains(QLatin1String("> STARTTLS")), c.upgrades) << transport.log().toStdString();
+        expectNoLogin(transport.log(), c.server);
+        ++sent;
+    }
+    EXPECT_EQ(sent, 3);
+    EXPECT_EQ(startTls->eventCount(QStringLiteral("LOGIN ")), 2);
+    EXPECT_EQ(implicit->eventCount(QStringLiteral("LOGIN ")), 1);
+}
+
+// The message was accepted before QUIT: a refused QUIT is logged and the
+// send has succeeded.
+TEST(MailTransport, ARefusedQuitAfterTheAcceptedMessageIsSuccess)
+{
+    TestServer::Options options;
+    options.refuseQuit = true;
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp, options);
+    ASSERT_TRUE(server);
+    MailTransport transport(accountOf(*server, Security::Opportunistic));
+    EXPECT_TRUE(transport.send(QStringLiteral("ann@example.com"), {QStringLiteral("bob@example.com")}, message))
+        << transport.errorText().toStdString();
+    EXPECT_EQ(server->eventCount(QStringLiteral("MAIL ")), 1);
+    EXPECT_TRUE(transport.log().contains(QLatin1String("< 554 5.0.0 Not now"))) << transport.log().toStdString();
+}
+
 TEST(MailTransport, TheWellKnownPortsDecideTheKindOfTls)
 {
     struct Case {

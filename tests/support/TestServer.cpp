@@ -166,9 +166,17 @@ bool TestServer::launch()
         return waitForLine(QStringLiteral("Development Server \\(http://127\\.0\\.0\\.1:(\\d+)\\)"), &port_);
     }
     case Kind::Smtp:
+    case Kind::SmtpStartTls:
+    case Kind::SmtpTls:
         arguments = {script(QStringLiteral("smtp_server.py")), QStringLiteral("--root"), root(),
                      QStringLiteral("--user"), userName_, QStringLiteral("--password"), options_.password,
                      QStringLiteral("--events"), events};
+        if (kind_ != Kind::Smtp)
+            arguments << QStringLiteral("--tls")
+                      << (kind_ == Kind::SmtpTls ? QStringLiteral("implicit") : QStringLiteral("starttls"))
+                      << QStringLiteral("--tls-dir") << work_.path();
+        if (options_.refuseQuit)
+            arguments << QStringLiteral("--refuse-quit");
         break;
     case Kind::Sshd:
     case Kind::Vsftpd:

@@ -19,12 +19,14 @@
 //   Php            PHP's built-in server over a folder
 //   Smtp           an aiosmtpd sink that takes mail only after AUTH PLAIN or
 //                  LOGIN (no TLS) as the one user; messages land in root()
+//   SmtpStartTls   the same, only after STARTTLS (a certificate made now)
+//   SmtpTls        the same over TLS from the first byte
 //   Vsftpd         vsftpd, which does not lock its users into their login
 //                  folder, with a throwaway local user whose login folder is
 //                  root()/home (needs root; the user goes with the server)
 class TestServer {
 public:
-    enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http, Php, Smtp, Vsftpd };
+    enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http, Php, Smtp, SmtpStartTls, SmtpTls, Vsftpd };
 
     struct Options {
         QString userName = QStringLiteral("publisher");
@@ -38,6 +40,7 @@ public:
         QStringList phpSettings;            // Php: "name=value" settings for php -d
         QString redirectPath;               // Http: a path ("/moved.html") answered with a redirect
         QString redirectTo;                 //   to this address, of any scheme
+        bool refuseQuit = false;            // Smtp: QUIT is answered with an error
     };
 
     // Null, with a test failure recorded, when the server does not come up.

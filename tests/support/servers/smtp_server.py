@@ -1,5 +1,6 @@
 """SMTP sink for tests: accepts mail on 127.0.0.1 only after AUTH PLAIN or
-LOGIN (without TLS) as the one account given.
+LOGIN as the one account given: in clear, after a required STARTTLS, or over
+TLS from the first byte, with a throwaway certificate.
 
 Prints "PORT <n>" once it listens; appends "LOGIN <user> <mechanism>" per
 accepted login and "MAIL <file>" per message to the events file, and stores
@@ -9,10 +10,13 @@ import argparse
 import asyncio
 import os
 import socket
+import ssl
 import sys
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
+
+from ftp_server import make_certificate
 
 
 def main():
@@ -21,6 +25,9 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--events", required=True)
+    parser.add_argument("--tls", choices=["starttls", "implicit"])
+    parser.add_argument("--tls-dir", help="where the throwaway certificate is made")
+    parser.add_argument("--refuse-quit", action="store_true", help="answers QUIT with an error")
     args = parser.parse_args()
 
     def note(line):
@@ -49,12 +56,26 @@ def main():
             note("MAIL " + name)
             return "250 OK"
 
+        async def handle_QUIT(self, server, session, envelope):
+            return "554 5.0.0 Not now" if args.refuse_quit else "221 Bye"
+
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
         port = probe.getsockname()[1]
+    tls = {}
+    if args.tls:
+        cert = os.path.join(args.tls_dir, "cert.pem")
+        key = os.path.join(args.tls_dir, "key.pem")
+        make_certificate(cert, key)
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(cert, key)
+        if args.tls == "starttls":
+            tls = {"tls_context": context, "require_starttls": True}
+        else:
+            tls = {"ssl_context": context}
     controller = Controller(Handler(), hostname="127.0.0.1", port=port, authenticator=authenticator,
                             auth_required=True, auth_require_tls=False,
-                            auth_exclude_mechanism=["CRAM-MD5", "DIGEST-MD5"])
+                            auth_exclude_mechanism=["CRAM-MD5", "DIGEST-MD5"], **tls)
     controller.start()
     print("PORT %d" % port, flush=True)
     try:
