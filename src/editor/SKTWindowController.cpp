@@ -24,6 +24,7 @@
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
 #include "PagePreferences.h"
+#include "WebsitePreferences.h"
 #include "PhotoCatalogJob.h"
 #include "PrintLayoutSheet.h"
 #include "PrintTemplateCommands.h"
@@ -243,6 +244,7 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     effectsActions_ = std::make_unique<EffectsActions>(*graphicView_, formatControls);
     fontActions_ = std::make_unique<FontActions>(*graphicView_, formatControls);
     pagePreferences_ = new PagePreferences(*this);
+    websitePreferences_ = new WebsitePreferences(*this);
     formPreferences_ = new FormPreferences(*this);
     setDocument(document);
     windowDidLoad();
@@ -765,6 +767,8 @@ void SKTWindowController::showPreferencesPanel() { connectionSettings_->showPref
 void SKTWindowController::showPagePreferences() { pagePreferences_->showPagePreferences(); }
 
 void SKTWindowController::showPagePreferences_Responsive() { pagePreferences_->showPagePreferences_Responsive(); }
+
+void SKTWindowController::showWebsitePreferences() { websitePreferences_->showWebsitePreferences(); }
 
 void SKTWindowController::hideAllDocPanels(SKTDocument *document)
 {

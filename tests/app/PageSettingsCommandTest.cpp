@@ -199,4 +199,21 @@ TEST_F(PageSettingsCommandTest, ImageOptionsAndPublishExtension)
     EXPECT_EQ(window->document()->pageSettings().publishExt, "html");
 }
 
+// The sheet's help buttons tell how the file name and the image size work,
+// and leave the sheet open.
+TEST_F(PageSettingsCommandTest, HelpButtonsExplainFileNameAndImageSize)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openSite(makeSite({"alpha"}), 1);
+    PageSettingsWindowController *sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    sheet->fileNameHelpButton()->click();
+    sheet->imageMaxSizeHelpButton()->click();
+    ASSERT_EQ(dialogs.alerts.size(), 2) << alertTexts().toStdString();
+    EXPECT_EQ(dialogs.alerts.at(0).message, "How to modify the file name");
+    EXPECT_TRUE(dialogs.alerts.at(0).informativeText.contains("alpha.html"));
+    EXPECT_EQ(dialogs.alerts.at(1).message, "Image Generation Settings");
+    EXPECT_TRUE(sheet->isVisible());
+}
+
 } // namespace
