@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -77,6 +78,20 @@ protected:
     WebsiteSettingsWindowController *openSheet(SKTWindowController *window)
     {
         EXPECT_TRUE(choose(window, {"Settings", "Website Settings..."}));
+        WebsiteSettingsWindowController *sheet = window->websitePreferences()->websiteSettingsWindowController();
+        EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+        return sheet;
+    }
+
+    // The page list's menu button, the way in where the edition has no
+    // Settings menu.
+    WebsiteSettingsWindowController *openSheetFromPageList(SKTWindowController *window)
+    {
+        auto *button = window->findChild<QToolButton *>(QStringLiteral("pageListingMenuButton"));
+        EXPECT_TRUE(button && button->isVisible());
+        if (!button)
+            return nullptr;
+        button->click();
         WebsiteSettingsWindowController *sheet = window->websitePreferences()->websiteSettingsWindowController();
         EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
         return sheet;
@@ -213,9 +228,9 @@ TEST_F(WebsiteSettingsCommandTest, DuplicatesConflictsAndDeletions)
     EXPECT_EQ(listed(window), (QStringList{"alpha.vorezevu", "alphaCopy.vorezevu", "gamma.vorezevu"}));
 }
 
-// Where the edition keeps a page order, Move Up changes it, the table shows
-// "Page 0", "Page 1"… and Save writes the order file, which the reopened
-// site lists by.
+// Where the edition keeps a page order, the page list's menu button opens
+// the sheet, Move Up changes the order, the table shows "Page 0", "Page 1"…
+// and Save writes the order file, which the reopened site lists by.
 TEST_F(WebsiteSettingsCommandTest, MovedPagesKeepTheirOrder)
 {
     launch("Kestrane PDF Author");
@@ -224,7 +239,7 @@ TEST_F(WebsiteSettingsCommandTest, MovedPagesKeepTheirOrder)
     SKTWindowController *window = openSite(site, 3);
     ASSERT_EQ(listed(window), (QStringList{"1.xua", "2.xua", "3.xua"}));
 
-    WebsiteSettingsWindowController *sheet = openSheet(window);
+    WebsiteSettingsWindowController *sheet = openSheetFromPageList(window);
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(sheet->moveUpButton(), nullptr);
     EXPECT_EQ(sheet->pageOrderLabel(2)->text(), "Page 2");
