@@ -1,4 +1,4 @@
-#include "ResourcesAppTest.h"
+#include "SiteAppTest.h"
 
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
@@ -44,36 +44,10 @@ QByteArray pageFileOf(const QString &package)
 
 // A site opened as the user opens it, its website settings reached from
 // the Settings menu.
-class WebsiteSettingsCommandTest : public ResourcesAppTest {
+class WebsiteSettingsCommandTest : public SiteAppTest {
 protected:
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
-
-    // Pages of the name, title and marker lines.
-    QString makeSite(const QList<std::tuple<QString, QString, QString>> &pages)
-    {
-        SiteFixture fixture(folders.filePath("fixture"));
-        for (const auto &[document, title, markers] : pages)
-            fixture.addPage(document, SiteFixture::pageText(title, 0, title, markers));
-        const QString path = folders.filePath("site");
-        EXPECT_TRUE(QDir().rename(fixture.sitePath(), path));
-        return path;
-    }
-
-    SKTWindowController *openSite(const QString &path, int pages)
-    {
-        delegate->launchSelectedWebsite(path, false);
-        SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window && window->sitePages().siteIconArray().size() == pages; }));
-        return window;
-    }
-
-    void closeSite(SKTWindowController *window)
-    {
-        window->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
-    }
 
     WebsiteSettingsWindowController *openSheet(SKTWindowController *window)
     {
@@ -115,13 +89,6 @@ protected:
         return names;
     }
 
-    QString alertTexts() const
-    {
-        QStringList texts;
-        for (const AlertRequest &alert : dialogs.alerts)
-            texts << alert.message + QStringLiteral(": ") + alert.informativeText;
-        return texts.join(QLatin1Char('\n'));
-    }
 };
 
 // The site's title, description and icon, a page's new title, another's new
