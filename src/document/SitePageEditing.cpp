@@ -43,8 +43,10 @@ SitePageEditing::Outcome SitePageEditing::apply(const SitePageEdit &edit)
         if (name.isEmpty())
             return {};
         const QString suffix = QFileInfo(name).suffix();
+        // The page copied may have taken a new name in an earlier row.
+        const QString source = renamedTo_.value(page.documentName, page.documentName);
         const OperationResult copied = NewSitePage::duplicate(
-            site.filePath(page.documentName),
+            site.filePath(source),
             suffix == QLatin1String(PackageArchive::formPageExtension) ? QStringLiteral("php") : QStringLiteral("html"),
             site.filePath(name), QFileInfo(page.documentName).completeBaseName() == QLatin1String(kBaseTemplateName));
         if (!copied) {
@@ -73,6 +75,7 @@ SitePageEditing::Outcome SitePageEditing::apply(const SitePageEdit &edit)
         return {page.documentName, edit.copy, false};
     }
     if (renamed) {
+        renamedTo_.insert(page.documentName, name);
         if (!PageRenaming::isSameFile(site.filePath(name), site.filePath(page.documentName)))
             QFile::remove(site.filePath(page.documentName));
         PageOrderFile::renameEntry(siteFolderPath_, page.documentName, name);

@@ -2,6 +2,7 @@
 
 #include "SitePageEdit.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -47,4 +48,5 @@ private:
     DialogService &dialogs_;
     // The document names rows of this save have taken.
     QStringList taken_;
+    QHash<QString, QString> renamedTo_;
 };

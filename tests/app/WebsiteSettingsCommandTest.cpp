@@ -154,8 +154,9 @@ TEST_F(WebsiteSettingsCommandTest, SettingsSurviveReopeningTheSite)
     EXPECT_FALSE(sheet->isVisible());
 }
 
-// A duplicated row becomes a page of its own beside the original; a file
-// name another page has is refused with "File Conflict" and both pages
+// A duplicated row becomes a page of its own beside the original, also
+// when the original takes a new name in the same Save; a file name another
+// page has is refused with "File Conflict" and both pages
 // stay as they were; Delete removes a page on Save only.
 TEST_F(WebsiteSettingsCommandTest, DuplicatesConflictsAndDeletions)
 {
@@ -172,6 +173,7 @@ TEST_F(WebsiteSettingsCommandTest, DuplicatesConflictsAndDeletions)
     sheet->selectCheckbox(rowOf(sheet, "alpha.vorezevu"))->setChecked(true);
     sheet->duplicateButton()->click();
     sheet->pageTitleTextField(rowOf(sheet, "alpha.vorezevu") + 1)->setText("Alpha Again");
+    sheet->pageFileNameTextField(rowOf(sheet, "alpha.vorezevu"))->setText("first");
     sheet->pageFileNameTextField(rowOf(sheet, "gamma.vorezevu"))->setText("beta");
     sheet->selectCheckbox(rowOf(sheet, "gamma.vorezevu"))->setChecked(false);
     sheet->saveButton()->click();
@@ -181,8 +183,8 @@ TEST_F(WebsiteSettingsCommandTest, DuplicatesConflictsAndDeletions)
     EXPECT_EQ(bytesOf(folder.filePath("beta.vorezevu")), beta);
     EXPECT_TRUE(folder.exists("gamma.vorezevu"));
     EXPECT_EQ(listed(window),
-              (QStringList{"alpha.vorezevu", "alphaCopy.vorezevu", "beta.vorezevu", "gamma.vorezevu"}));
-    EXPECT_EQ(window->grabQuibButtonWithPageName("alpha.vorezevu")->page().pageTitle, "Alpha");
+              (QStringList{"alphaCopy.vorezevu", "beta.vorezevu", "first.vorezevu", "gamma.vorezevu"}));
+    EXPECT_EQ(window->grabQuibButtonWithPageName("first.vorezevu")->page().pageTitle, "Alpha");
     EXPECT_EQ(window->grabQuibButtonWithPageName("alphaCopy.vorezevu")->page().pageTitle, "Alpha Again");
 
     sheet = openSheet(window);
@@ -192,7 +194,7 @@ TEST_F(WebsiteSettingsCommandTest, DuplicatesConflictsAndDeletions)
     EXPECT_TRUE(folder.exists("beta.vorezevu"));
     sheet->saveButton()->click();
     EXPECT_FALSE(folder.exists("beta.vorezevu"));
-    EXPECT_EQ(listed(window), (QStringList{"alpha.vorezevu", "alphaCopy.vorezevu", "gamma.vorezevu"}));
+    EXPECT_EQ(listed(window), (QStringList{"alphaCopy.vorezevu", "first.vorezevu", "gamma.vorezevu"}));
 }
 
 // Where the edition keeps a page order, the page list's menu button opens
