@@ -9,7 +9,6 @@ const QStringList &ActionsToCome::actions()
         "orderFrontStandardAboutPanel", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
         "importMultiplePages",
         // Settings
-        "showWebsitePreferences",
         "showProfileSettings",
         // Export and mail
         "exportAllToPDF", "exportTemplate", "exportWebTemplate",

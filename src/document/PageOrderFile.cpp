@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString PageOrderFile::path(const QString &siteFolderPath)
 {
     return QDir(siteFolderPath).filePath(SiteFolder::kPageOrderFileName);
@@ -26,6 +28,20 @@ QString PageOrderFile::text(const QStringList &documentNames)
 bool PageOrderFile::write(const QString &siteFolderPath, const QStringList &documentNames)
 {
     return PageTextCodec::writeFile(path(siteFolderPath), text(documentNames));
+}
+
+bool PageOrderFile::renameEntry(const QString &siteFolderPath, const QString &oldName, const QString &newName)
+{
+    std::optional<QList<Entry>> entries = read(siteFolderPath);
+    if (!entries || std::none_of(entries->begin(), entries->end(),
+                                 [&oldName](const Entry &entry) { return entry.documentName == oldName; }))
+        return true;
+    std::stable_sort(entries->begin(), entries->end(),
+                     [](const Entry &a, const Entry &b) { return a.pageNumber < b.pageNumber; });
+    QStringList names;
+    for (const Entry &entry : std::as_const(*entries))
+        names.append(entry.documentName == oldName ? newName : entry.documentName);
+    return write(siteFolderPath, names);
 }
 
 std::optional<QList<PageOrderFile::Entry>> PageOrderFile::read(const QString &siteFolderPath)

@@ -22,6 +22,9 @@ public:
     PageOrderFile() = delete;
 
     static bool write(const QString &siteFolderPath, const QStringList &documentNames);
+    // The page of the old name keeps its place under the new one; a site
+    // without the file or without the name is left alone.
+    static bool renameEntry(const QString &siteFolderPath, const QString &oldName, const QString &newName);
 
     // The entries of the file in its order; none when there is no file, no
     // entries when it cannot be read. A line is split at its last comma, so

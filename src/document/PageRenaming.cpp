@@ -1,6 +1,7 @@
 #include "PageRenaming.h"
 
 #include "PageFiles.h"
+#include "PageOrderFile.h"
 #include "SKTDocument.h"
 
 #include "model/core/SKTGraphic.h"
@@ -97,6 +98,7 @@ PageRenaming::Outcome PageRenaming::renameFileName(const QString &newName)
     }
     if (!samePackage)
         QFile::remove(oldPackage);
+    PageOrderFile::renameEntry(oldInfo.path(), oldInfo.fileName(), QFileInfo(newPackage).fileName());
     // The site's listing is made again without the old package.
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), &document_);
     return Outcome::Renamed;

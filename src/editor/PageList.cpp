@@ -168,6 +168,8 @@ void PageList::placeTopBar(bool hasPages)
     } else {
         menuButton_->setGeometry(kMenuButtonFrame);
         menuButton_->show();
+        // Bound before the site had pages, when its command was off.
+        ActionBinding::current().validate(menuButton_->defaultAction());
     }
     searchField_->setGeometry(menuButton_->x() + menuButton_->width(), 0, kSearchFieldWidth, kTopBarItemHeight);
 }

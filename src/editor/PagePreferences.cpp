@@ -68,6 +68,8 @@ void PagePreferences::showPagePreferences()
     connect(sheet_->applyImageButton(), &QPushButton::clicked, this, &PagePreferences::newBackground);
     connect(sheet_->removeBackgroundButton(), &QPushButton::clicked, this, &PagePreferences::removeBackground);
     connect(sheet_->recalculateButton(), &QPushButton::clicked, &window_, &SKTWindowController::compressAllOriginals);
+    connect(sheet_->fileNameHelpButton(), &QPushButton::clicked, this, &PagePreferences::showFileNameHelp);
+    connect(sheet_->imageMaxSizeHelpButton(), &QPushButton::clicked, this, &PagePreferences::showImageMaxSizeHelp);
     sheet_->open();
 }
 

@@ -98,6 +98,7 @@ PageSettingsWindowController::PageSettingsWindowController(QWidget *window)
       inheritCustomHeaderCodeSwitch_(new QCheckBox(tr("Inherit Custom Header Code"), this)),
       saveButton_(new QPushButton(tr("Save"), this)), cancelButton_(new QPushButton(tr("Cancel"), this)),
       recalculateButton_(new QPushButton(tr("Compress"), this)),
+      fileNameHelpButton_(new QPushButton(tr("?"), this)), imageMaxSizeHelpButton_(new QPushButton(tr("?"), this)),
       applyImageButton_(new QPushButton(tr("Background Image…"), this)),
       removeBackgroundButton_(new QPushButton(tr("Remove Background"), this)), backgroundImageView_(new QLabel(this)),
       backgroundQualityLabel_(new QLabel(this)),
@@ -143,6 +144,7 @@ PageSettingsWindowController::PageSettingsWindowController(QWidget *window)
     auto *names = new QHBoxLayout;
     names->addWidget(pageFileNameTextField_, 3);
     names->addWidget(pageFileExtensionTextField_, 1);
+    names->addWidget(fileNameHelpButton_);
     fields->addRow(pageFileNameTextFieldLabel_, names);
     fields->addRow(tr("Publish Extension:"), publishExtTextField_);
     fields->addRow(metaKeywordsFieldLabel_, metaKeywordsField_);
@@ -172,6 +174,7 @@ PageSettingsWindowController::PageSettingsWindowController(QWidget *window)
     auto *maxSize = new QHBoxLayout;
     maxSize->addWidget(imageMaxSizeControl_);
     maxSize->addWidget(recalculateButton_);
+    maxSize->addWidget(imageMaxSizeHelpButton_);
     images->addRow(tr("Max. Image Size:"), maxSize);
     images->addRow(QString(), retinaCheckbox_);
 

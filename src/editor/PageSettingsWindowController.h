@@ -61,6 +61,8 @@ public:
     QPushButton *saveButton() const { return saveButton_; }
     QPushButton *cancelButton() const { return cancelButton_; }
     QPushButton *recalculateButton() const { return recalculateButton_; }
+    QPushButton *fileNameHelpButton() const { return fileNameHelpButton_; }
+    QPushButton *imageMaxSizeHelpButton() const { return imageMaxSizeHelpButton_; }
     QPushButton *applyImageButton() const { return applyImageButton_; }
     QPushButton *removeBackgroundButton() const { return removeBackgroundButton_; }
     QLabel *backgroundImageView() const { return backgroundImageView_; }
@@ -126,6 +128,8 @@ private:
     QPushButton *saveButton_;
     QPushButton *cancelButton_;
     QPushButton *recalculateButton_;
+    QPushButton *fileNameHelpButton_;
+    QPushButton *imageMaxSizeHelpButton_;
     QPushButton *applyImageButton_;
     QPushButton *removeBackgroundButton_;
     QLabel *backgroundImageView_;

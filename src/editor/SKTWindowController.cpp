@@ -32,6 +32,7 @@
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
 #include "SitePageCommands.h"
+#include "WebsitePreferences.h"
 
 #include "canvas/GraphicSelection.h"
 #include "canvas/ResponsiveAlignmentCommands.h"
@@ -244,6 +245,7 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     effectsActions_ = std::make_unique<EffectsActions>(*graphicView_, formatControls);
     fontActions_ = std::make_unique<FontActions>(*graphicView_, formatControls);
     pagePreferences_ = new PagePreferences(*this);
+    websitePreferences_ = new WebsitePreferences(*this);
     formPreferences_ = new FormPreferences(*this);
     setDocument(document);
     windowDidLoad();
@@ -766,6 +768,8 @@ void SKTWindowController::showPreferencesPanel() { connectionSettings_->showPref
 void SKTWindowController::showPagePreferences() { pagePreferences_->showPagePreferences(); }
 
 void SKTWindowController::showPagePreferences_Responsive() { pagePreferences_->showPagePreferences_Responsive(); }
+
+void SKTWindowController::showWebsitePreferences() { websitePreferences_->showWebsitePreferences(); }
 
 void SKTWindowController::hideAllDocPanels(SKTDocument *document)
 {

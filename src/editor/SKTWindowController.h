@@ -23,6 +23,7 @@ class AdjustCanvasSizeWindowController;
 class ConnectionSettingsController;
 class PagePreferences;
 class FormPreferences;
+class WebsitePreferences;
 class EditorInspector;
 class EffectsActions;
 class FontActions;
@@ -113,6 +114,7 @@ public:
     ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
     PagePreferences *pagePreferences() const { return pagePreferences_; }
     FormPreferences *formPreferences() const { return formPreferences_; }
+    WebsitePreferences *websitePreferences() const { return websitePreferences_; }
     // What the edition hides of the inspector and the page list.
     EditionToolbars::HiddenGroups hiddenControls() const;
 
@@ -259,6 +261,8 @@ public:
     Q_INVOKABLE void showPagePreferences();
     // The responsive editions' page settings window.
     Q_INVOKABLE void showPagePreferences_Responsive();
+    // Opens the website settings sheet of the site.
+    Q_INVOKABLE void showWebsitePreferences();
     // The page list's button of the page shown (by its package's file name)
     // and the site's listing take the page's title; nothing else changes.
     Q_INVOKABLE void updateCurrentPageTitle();
@@ -666,6 +670,7 @@ private:
     ConnectionSettingsController *connectionSettings_;
     PagePreferences *pagePreferences_;
     FormPreferences *formPreferences_;
+    WebsitePreferences *websitePreferences_;
     // Made for each document the window shows, with the document's source window.
     std::unique_ptr<SourceCodePresenter> sourceCode_;
     // Likewise, with the document's last preview windows.

@@ -1,16 +1,22 @@
 #include "SavedPageTest.h"
 
+#include "document/FormMailPassword.h"
 #include "document/FormSettings.h"
 #include "document/SKTDocument.h"
 #include "editor/FormPreferences.h"
 #include "editor/FormSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "platform/MemorySecretStore.h"
+#include "publish/PagePublishList.h"
 
 #include "support/ArchiveEntry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -18,6 +24,27 @@ class FormSettingsCommandTest : public SavedPageTest {
 protected:
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> secretSeam{&secrets};
+
+    // The copy of the page that leaves the machine, with the stored mail
+    // password in its mailer, passes the PHP interpreter's syntax check.
+    void expectExportedCopyIsValidPhp(SKTDocument &document)
+    {
+        const PageLocation &location = document.location();
+        QFile source(QDir(location.tempSavePathLocal).filePath(location.pageName + ".php"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(source.readAll()).contains(FormMailPassword::placeholderLine));
+        QTemporaryDir copies;
+        const QString copy = copies.filePath("contact.php");
+        ASSERT_TRUE(PagePublishList::writeEncodedCopy(source.fileName(), document.formSettings(), secrets, copy));
+        QFile copied(copy);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(QString::fromUtf8(copied.readAll()).contains(FormMailPassword::placeholderLine));
+        QProcess php;
+        php.setProcessChannelMode(QProcess::MergedChannels);
+        php.start("php", {"-n", "-d", "short_open_tag=On", "-l", copy});
+        ASSERT_TRUE(php.waitForFinished(60000)) << "php did not run";
+        EXPECT_EQ(php.exitCode(), 0) << php.readAll().toStdString();
+    }
 };
 
 // Form Settings… of a form page stores the response address in the page,
@@ -44,6 +71,7 @@ TEST_F(FormSettingsCommandTest, TheResponseAddressIsKeptAndThePasswordStaysInThe
     EXPECT_EQ(secrets.readSecret(FormSettings::secretService, "mailer@smtp.example.test"), password);
 
     const QString package = saveAs(window, QStringLiteral("contact.calvent"));
+    expectExportedCopyIsValidPhp(*window->document());
     for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
         EXPECT_FALSE(entry.data.contains(password.toUtf8())) << entry.name.toStdString();
     SKTWindowController *opened = reopen(window, package);

@@ -1,4 +1,4 @@
-#include "ResourcesAppTest.h"
+#include "SiteAppTest.h"
 
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
@@ -26,14 +26,14 @@ namespace {
 
 // A site of the web-site designer opened as the user opens it, its page
 // settings sheet reached from the Settings menu.
-class PageSettingsCommandTest : public ResourcesAppTest {
+class PageSettingsCommandTest : public SiteAppTest {
 protected:
     void TearDown() override
     {
         for (const QString &key : {QStringLiteral("backgroundQualityPercentage"), DataCentre::kRetinaFlagKey,
                                    DataCentre::kSetRetinaFlagKey})
             UserDefaults::standard().removeObjectForKey(key);
-        ResourcesAppTest::TearDown();
+        SiteAppTest::TearDown();
     }
 
     PageGenerator generator;
@@ -41,27 +41,10 @@ protected:
 
     QString makeSite(const QStringList &pages)
     {
-        SiteFixture fixture(folders.filePath("fixture"));
+        QList<Page> made;
         for (const QString &page : pages)
-            fixture.addPage(page + ".vorezevu", SiteFixture::pageText(page.toUpper(), 0, page));
-        const QString path = folders.filePath("site");
-        EXPECT_TRUE(QDir().rename(fixture.sitePath(), path));
-        return path;
-    }
-
-    SKTWindowController *openSite(const QString &path, int pages)
-    {
-        delegate->launchSelectedWebsite(path, false);
-        SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window && window->sitePages().siteIconArray().size() == pages; }));
-        return window;
-    }
-
-    void closeSite(SKTWindowController *window)
-    {
-        window->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+            made.append({page + ".vorezevu", page.toUpper(), {}});
+        return SiteAppTest::makeSite(made);
     }
 
     PageSettingsWindowController *openSheet(SKTWindowController *window)
@@ -70,14 +53,6 @@ protected:
         PageSettingsWindowController *sheet = window->pagePreferences()->sheet();
         EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
         return sheet;
-    }
-
-    QString alertTexts() const
-    {
-        QStringList texts;
-        for (const AlertRequest &alert : dialogs.alerts)
-            texts << alert.message + QStringLiteral(": ") + alert.informativeText;
-        return texts.join(QLatin1Char('\n'));
     }
 
     QString pngFile(QSize size)
@@ -197,6 +172,23 @@ TEST_F(PageSettingsCommandTest, ImageOptionsAndPublishExtension)
     ASSERT_EQ(dialogs.alerts.size(), 2);
     EXPECT_EQ(dialogs.alerts.last().message, "Invalid File Extension");
     EXPECT_EQ(window->document()->pageSettings().publishExt, "html");
+}
+
+// The sheet's help buttons tell how the file name and the image size work,
+// and leave the sheet open.
+TEST_F(PageSettingsCommandTest, HelpButtonsExplainFileNameAndImageSize)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openSite(makeSite({"alpha"}), 1);
+    PageSettingsWindowController *sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    sheet->fileNameHelpButton()->click();
+    sheet->imageMaxSizeHelpButton()->click();
+    ASSERT_EQ(dialogs.alerts.size(), 2) << alertTexts().toStdString();
+    EXPECT_EQ(dialogs.alerts.at(0).message, "How to modify the file name");
+    EXPECT_TRUE(dialogs.alerts.at(0).informativeText.contains("alpha.html"));
+    EXPECT_EQ(dialogs.alerts.at(1).message, "Image Generation Settings");
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "document/CodeGenerationServices.h"
+#include "document/PageOrderFile.h"
 #include "document/PageRenaming.h"
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
@@ -184,6 +185,20 @@ TEST_F(PageRenamingTest, RenamingTheBaseTemplateRetargetsItsElements)
 
     EXPECT_EQ(PageRenaming(document, dialogs).renameFileName(QStringLiteral("shared")), Outcome::Renamed);
     EXPECT_EQ(line->templateName().value_or(QString()), "shared");
+}
+
+// A site that keeps its page order keeps the renamed page in its place; a
+// site without the order file gets none.
+TEST_F(PageRenamingTest, TheRenamedPageKeepsItsPlaceInThePageOrder)
+{
+    openPage("index");
+    ASSERT_TRUE(PageRenaming(document, dialogs).renameFileName(QStringLiteral("first")) == Outcome::Renamed);
+    EXPECT_FALSE(PageOrderFile::read(site.path()));
+
+    ASSERT_TRUE(PageOrderFile::write(site.path(), {"other.vorezevu", "first.vorezevu", "gone.vorezevu"}));
+    EXPECT_EQ(PageRenaming(document, dialogs).renameFileName(QStringLiteral("second")), Outcome::Renamed);
+    EXPECT_EQ(bytesOf(QDir(site.path()).filePath("order.index")),
+              "other.vorezevu,0\nsecond.vorezevu,1\ngone.vorezevu,2\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "WebsiteObject.h"
 
+#include "document/SiteDescriptionFile.h"
 #include "document/SiteFolder.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
@@ -10,24 +11,10 @@
 
 #include <tuple>
 
-namespace {
-
-QString between(const QByteArray &text, const char *start, const char *end)
-{
-    const qsizetype from = text.indexOf(start);
-    if (from < 0)
-        return {};
-    const qsizetype begin = from + qsizetype(qstrlen(start));
-    const qsizetype to = text.indexOf(end, begin);
-    return to < 0 ? QString() : QString::fromLatin1(text.mid(begin, to - begin));
-}
-
-} // namespace
-
 std::pair<QString, QString> SiteTemplateStore::titleAndDescription(const QByteArray &siteFile)
 {
-    return {between(siteFile, "##WEBSITE_TITLE_START##", "##WEBSITE_TITLE_END##"),
-            between(siteFile, "##WEBSITE_DESCRIPTION_START##", "##WEBSITE_DESCRIPTION_END##")};
+    const SiteDescriptionFile::Contents contents = SiteDescriptionFile::parse(siteFile);
+    return {contents.title, contents.description};
 }
 
 QList<WebsiteObject> SiteTemplateStore::readAll(const QString &storeFolder, const QString &scratchFolder)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "WebsiteSettingsWindowController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class SKTWindowController;
+
+// The website settings of the site the window edits: fills the sheet from
+// the site folder and the page list, and on Save writes the site's title,
+// description and icon, deletes the pages taken out of the table, carries
+// every row's changes into its page, opens and saves each changed page and
+// keeps the page order. Cancel writes nothing.
+class WebsitePreferences : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WebsitePreferences(SKTWindowController &window);
+
+    WebsiteSettingsWindowController *websiteSettingsWindowController() const { return sheet_; }
+
+    void showWebsitePreferences();
+    void saveWebsitePreferences();
+    void cancelWebsiteSettingsWindowControllerSheet();
+
+private:
+    // The rows, each publishing extension that could never be published
+    // put back as listed (the user is told once).
+    QList<SitePageEdit> checkedRows() const;
+    void deleteRemovedPages(const QList<SitePageEdit> &rows);
+    // Each page opened and saved, so that what it shows follows its marks;
+    // a renamed base template's elements take its new name first.
+    void openAndSave(const QStringList &documentNames, const QString &renamedBaseTemplate);
+
+    SKTWindowController &window_;
+    QPointer<WebsiteSettingsWindowController> sheet_;
+};
