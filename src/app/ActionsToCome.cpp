@@ -12,11 +12,9 @@ const QStringList &ActionsToCome::actions()
         "showWebsitePreferences",
         "showProfileSettings",
         // Export and mail
-        "exportAllToPDF", "exportTemplate", "exportWebTemplate",
+        "exportTemplate", "exportWebTemplate",
         // Printing and labels
-        "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",
-        "printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportPDFSheetCopy",
-        "exportSingleLabelSheet", "launchLabelMaker",
+        "launchLabelMaker",
         // Photos and profiles
         "showAddNewPatientWindow",
         "showAddNewHumanPatientWindow", "showUpdatePatientProfileWindow",
