@@ -106,7 +106,7 @@ bool LabelSheetPainter::paintOnPaper(QPagedPaintDevice &device, const QPageLayou
 
 bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout &layout, bool centred)
 {
-    if (!device.setPageLayout(layout))
+    if (m_sheets.sheetSize.isEmpty() || !device.setPageLayout(layout))
         return false;
     QPainter painter;
     if (!painter.begin(&device))

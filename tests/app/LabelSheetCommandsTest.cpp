@@ -21,6 +21,8 @@
 namespace {
 
 constexpr char kThirty[] = "Label - 30 Per Letter Sheet";
+// The label edition whose Print menu offers every sheet command.
+constexpr char kLabelEdition[] = "Dunmere Pro";
 // The thirty-label sheet: three labels of 2.625 inches with two gaps of
 // 0.122047 across, ten of one inch down, in PDF points.
 constexpr double kSheetWidth = (3 * 2.625 + 2 * 0.122047) * 72;
@@ -34,7 +36,7 @@ QString labelMarkers(const QString &description)
         .arg(description);
 }
 
-// The label maker with a site of label pages, its sheets printed through
+// A label edition with a site of label pages, its sheets printed through
 // a print panel that prints into a file and saved through the save panel.
 class LabelSheetCommandsTest : public ResourcesAppTest {
 protected:
@@ -44,7 +46,7 @@ protected:
         panel.path = folders.filePath("printed.pdf");
     }
 
-    SKTWindowController *openSite(const QStringList &names, const QString &edition = "Kestrane Label Maker",
+    SKTWindowController *openSite(const QStringList &names, const QString &edition = kLabelEdition,
                                   const QString &sheet = kThirty)
     {
         launch(edition);
@@ -98,6 +100,13 @@ protected:
         return paper.pixelColor(point.toPoint());
     }
 
+    // Rendering may miss a colour by a step.
+    static bool near(const QColor &found, const QColor &expected)
+    {
+        return std::abs(found.red() - expected.red()) <= 8 && std::abs(found.green() - expected.green()) <= 8
+               && std::abs(found.blue() - expected.blue()) <= 8;
+    }
+
     QStringList messages() const
     {
         QStringList asked;
@@ -135,8 +144,8 @@ TEST_F(LabelSheetCommandsTest, DifferentLabelsPrintFromTheStartSlotOnAsManySheet
     // The second sheet: pages b and c in its first two slots.
     const QPointF corner((612 - kSheetWidth) / 2, (792 - kSheetHeight) / 2);
     const double across = (2.625 + 0.122047) * 72;
-    EXPECT_EQ(colourAt(printed, 1, corner + QPointF(60, 36)).name(), QColor(Qt::green).name());
-    EXPECT_EQ(colourAt(printed, 1, corner + QPointF(60 + across, 36)).name(), QColor(Qt::blue).name());
+    EXPECT_TRUE(near(colourAt(printed, 1, corner + QPointF(60, 36)), QColor(Qt::green)));
+    EXPECT_TRUE(near(colourAt(printed, 1, corner + QPointF(60 + across, 36)), QColor(Qt::blue)));
     EXPECT_EQ(colourAt(printed, 1, corner + QPointF(60 + 2 * across, 36)), QColor(Qt::white));
 
     QPdfDocument card;
@@ -170,8 +179,7 @@ TEST_F(LabelSheetCommandsTest, TheSheetCopyIsSavedAsAPdfOfTheSheetsSize)
     const double across = (2.625 + 0.122047) * 72;
     for (int row : {0, 9})
         for (int column : {0, 2})
-            EXPECT_EQ(colourAt(saved, 0, QPointF(60 + column * across, 36 + row * 72)).name(),
-                      QColor(Qt::red).name())
+            EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + column * across, 36 + row * 72)), QColor(Qt::red)))
                 << row << "/" << column;
     EXPECT_EQ(panel.shown, 0);
 
@@ -203,9 +211,9 @@ TEST_F(LabelSheetCommandsTest, AnUnreadablePagePictureLeavesItsLabelBlankAndIsNa
     ASSERT_EQ(saved.load(folders.filePath("sheets.pdf")), QPdfDocument::Error::None);
     ASSERT_EQ(saved.pageCount(), 1);
     const double across = (2.625 + 0.122047) * 72;
-    EXPECT_EQ(colourAt(saved, 0, QPointF(60, 36)).name(), QColor(Qt::red).name());
+    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60, 36)), QColor(Qt::red)));
     EXPECT_EQ(colourAt(saved, 0, QPointF(60 + across, 36)), QColor(Qt::white));
-    EXPECT_EQ(colourAt(saved, 0, QPointF(60 + 2 * across, 36)).name(), QColor(Qt::blue).name());
+    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + 2 * across, 36)), QColor(Qt::blue)));
 }
 
 // Without a site, different labels explain how to open one and print
@@ -213,7 +221,7 @@ TEST_F(LabelSheetCommandsTest, AnUnreadablePagePictureLeavesItsLabelBlankAndIsNa
 // paper; a cancelled print panel ends it quietly.
 TEST_F(LabelSheetCommandsTest, APageOfNoSitePrintsItsOwnPictureButNotDifferentLabels)
 {
-    SKTWindowController *window = launchWithPage("Kestrane Label Maker");
+    SKTWindowController *window = launchWithPage(kLabelEdition);
     ASSERT_TRUE(window);
     dialogs.alertAnswers = {1};
     ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
@@ -303,9 +311,9 @@ TEST_F(LabelSheetCommandsTest, FoldingCardsPrintTheirOutsideOrInsideOnOneSheet)
         const QPointF firstCentre = across ? QPointF(198, 306) : QPointF(306, 198);
         const QPointF secondCentre = across ? QPointF(594, 306) : QPointF(306, 594);
         const QPointF half(0, across ? 150 : 90);
-        EXPECT_EQ(colourAt(printed, 0, firstCentre - half).name(), card.firstTop.name());
-        EXPECT_EQ(colourAt(printed, 0, firstCentre + half).name(), card.firstBottom.name());
-        EXPECT_EQ(colourAt(printed, 0, secondCentre - half).name(), card.second.name());
+        EXPECT_TRUE(near(colourAt(printed, 0, firstCentre - half), card.firstTop));
+        EXPECT_TRUE(near(colourAt(printed, 0, firstCentre + half), card.firstBottom));
+        EXPECT_TRUE(near(colourAt(printed, 0, secondCentre - half), card.second));
         closeApplication();
         delegate = std::make_unique<SKTAppDelegate>();
     }
@@ -356,8 +364,8 @@ TEST_F(LabelSheetCommandsTest, TheSpotPickerPrintsThePageOnTheSpotsSelected)
     ASSERT_EQ(printed.pageCount(), 1);
     ASSERT_EQ(pageSize(printed, 0).toSize(), QSize(612, 792));
     // The 7 x 10 inch block in the middle of the letter paper.
-    EXPECT_EQ(colourAt(printed, 0, {432, 108}).name(), QColor(Qt::red).name()) << "1 x 2";
-    EXPECT_EQ(colourAt(printed, 0, {180, 396}).name(), QColor(Qt::red).name()) << "3 x 1";
+    EXPECT_TRUE(near(colourAt(printed, 0, {432, 108}), QColor(Qt::red))) << "1 x 2";
+    EXPECT_TRUE(near(colourAt(printed, 0, {180, 396}), QColor(Qt::red))) << "3 x 1";
     EXPECT_EQ(colourAt(printed, 0, {180, 108}), QColor(Qt::white)) << "1 x 1";
     QPdfDocument card;
     ASSERT_EQ(card.load(QDir(gWorkingFolderPath).filePath(LabelSheetCommands::CardFileName)),

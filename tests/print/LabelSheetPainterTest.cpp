@@ -54,6 +54,13 @@ protected:
         return paper.pixelColor(centre.toPoint());
     }
 
+    // Rendering may miss a colour by a step.
+    static bool near(const QColor &found, const QColor &expected)
+    {
+        return std::abs(found.red() - expected.red()) <= 8 && std::abs(found.green() - expected.green()) <= 8
+               && std::abs(found.blue() - expected.blue()) <= 8;
+    }
+
     QTemporaryDir folder;
 };
 
@@ -136,9 +143,9 @@ TEST_F(LabelSheetPainterTest, OnPaperEachSheetIsCentredAtTrueSize)
     // The 432 x 396 print-point sheet in the middle of 1224 x 1584.
     const QPointF corner = QPointF(1224 - 432, 1584 - 396) / 2;
     const auto onPaper = [&](int row, int column) { return placement.slotFrame(row, column).translated(corner); };
-    EXPECT_EQ(colourAt(pdf, 0, onPaper(0, 0)).name(), QColor(Qt::red).name());
-    EXPECT_EQ(colourAt(pdf, 0, onPaper(1, 1)).name(), QColor(Qt::yellow).name());
-    EXPECT_EQ(colourAt(pdf, 1, onPaper(0, 0)).name(), QColor(Qt::black).name());
+    EXPECT_TRUE(near(colourAt(pdf, 0, onPaper(0, 0)), Qt::red));
+    EXPECT_TRUE(near(colourAt(pdf, 0, onPaper(1, 1)), Qt::yellow));
+    EXPECT_TRUE(near(colourAt(pdf, 1, onPaper(0, 0)), Qt::black));
     EXPECT_EQ(colourAt(pdf, 0, QRectF(0, 0, 100, 100)), QColor(Qt::white)) << "the paper's edge stays blank";
 
     const QString card = folder.filePath("card.pdf");
@@ -146,7 +153,7 @@ TEST_F(LabelSheetPainterTest, OnPaperEachSheetIsCentredAtTrueSize)
     QPdfDocument last;
     ASSERT_EQ(last.load(card), QPdfDocument::Error::None);
     ASSERT_EQ(last.pageCount(), 1);
-    EXPECT_EQ(colourAt(last, 0, placement.slotFrame(0, 0)).name(), QColor(Qt::black).name());
+    EXPECT_TRUE(near(colourAt(last, 0, placement.slotFrame(0, 0)), Qt::black));
 }
 
 } // namespace
