@@ -1,7 +1,9 @@
 #include "ResourcesAppTest.h"
 
-#include "canvas/RulerPrintServices.h"
 #include "app/ActionRouter.h"
+#include "canvas/RulerPrintServices.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
 #include "editor/FontOrnamentWindowController.h"
@@ -40,6 +42,10 @@ QString labelMarkers(const QString &description)
 // a print panel that prints into a file and saved through the save panel.
 class LabelSheetCommandsTest : public ResourcesAppTest {
 protected:
+    // Saving a page writes its code.
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+
     void SetUp() override
     {
         ResourcesAppTest::SetUp();
@@ -327,7 +333,9 @@ TEST_F(LabelSheetCommandsTest, TheSpotPickerPrintsThePageOnTheSpotsSelected)
 {
     SKTWindowController *window = launchWithPage("Corvale Business Card Zezuvavi");
     ASSERT_TRUE(window);
-    window->updateDocumentColor(Qt::red, "FF0000");
+    // A red page, so that its labels show.
+    window->document()->pageSettings().pageColor = Qt::red;
+    window->document()->pageSettings().pageColorHexString = "FF0000";
     dialogs.alertAnswers = {0};
     QAction *print = nullptr;
     for (QAction *item : window->toolbar()->actions())

@@ -2,10 +2,10 @@
 
 #include "app/ActionRouter.h"
 #include "app/WelcomeWindowController.h"
-#include "editor/EditorToolbar.h"
+#include "canvas/RulerPrintServices.h"
+#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
-#include "editions/EditionSettings.h"
-#include "print/PrintPaper.h"
+#include "editor/EditorToolbar.h"
 
 #include "support/FilePrintPanel.h"
 #include "support/ScriptedDialogService.h"
@@ -19,6 +19,13 @@ namespace {
 // through the print panel.
 class PagePrintingTest : public LaunchedAppTest {
 protected:
+    // Saving a page writes its code; the print editions' pages take their
+    // size from their sheet, as when the application launches.
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
+
     void SetUp() override
     {
         LaunchedAppTest::SetUp();
@@ -47,23 +54,23 @@ protected:
     ScopedSeam<PrintPanel> panelSeam{&panel};
 };
 
-// A flyer on its template's paper: one sheet, turned with the canvas; a
-// cancelled panel prints nothing.
+// A flyer on its template's paper: one sheet, across the paper for a wide
+// canvas; a cancelled panel prints nothing.
 TEST_F(PagePrintingTest, AFlyerPrintsOnOneSheetOfItsTemplatesPaper)
 {
     SKTWindowController *window = launchWithPage("Kestrane Flyer Maker Pro");
     ASSERT_TRUE(window);
+    // The page on the legal flyer sheet, as its template chooses it.
+    PageSettings &settings = window->document()->pageSettings();
+    settings.labelSheetName = QStringLiteral("US Legal - Landscape");
+    settings.labelTemplateHelper = makeLabelTemplate({}, {}, settings.labelSheetName, QStringLiteral("na-legal"));
+    window->adjustPageSize();
     ASSERT_TRUE(clickPrint(window));
     ASSERT_EQ(panel.shown, 1);
     QPdfDocument printed;
     ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
     EXPECT_EQ(printed.pageCount(), 1);
-    const LabelTemplatePointer &printTemplate = window->document()->pageSettings().labelTemplateHelper;
-    ASSERT_TRUE(printTemplate && !printTemplate->paperSize.isEmpty());
-    QSizeF paper = PrintPaper::pageSize(printTemplate->paperSize).size(QPageSize::Point);
-    if (gCanvasDefaultWidth > gCanvasDefaultHeight)
-        paper.transpose();
-    EXPECT_EQ(printed.pagePointSize(0).toSize(), paper.toSize());
+    EXPECT_EQ(printed.pagePointSize(0).toSize(), QSize(1008, 612)) << "legal paper across";
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 
     panel.prints = false;

@@ -1,9 +1,11 @@
 #include "ResourcesAppTest.h"
 
-#include "document/SKTDocument.h"
-#include "editor/SKTWindowController.h"
 #include "app/ActionRouter.h"
+#include "canvas/RulerPrintServices.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
 #include "editor/EditorToolbar.h"
+#include "editor/SKTWindowController.h"
 #include "publish/DocumentSharing.h"
 
 #include "support/FilePrintPanel.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPdfDocument>
 
 namespace {
@@ -20,6 +23,13 @@ namespace {
 // the save panel.
 class SitePdfExportTest : public ResourcesAppTest {
 protected:
+    // Saving a page writes its code; the print editions' pages take their
+    // size from their sheet, as when the application launches.
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
+
     SKTWindowController *openSite()
     {
         launch("Kestrane PDF Author");
@@ -40,15 +50,14 @@ protected:
         return window;
     }
 
-    // The pictures' widths of the pages but the base template, in list
-    // order.
+    // The stored pictures' widths of the pages but the base template, in
+    // list order; each page's differs.
     static QList<int> listedWidths(const SKTWindowController *window)
     {
-        const QMap<QString, int> widths{{"a", 110}, {"b", 120}, {"c", 130}};
         QList<int> listed;
         for (const SitePage &page : window->sitePages().siteIconArray())
-            if (const QString name = QFileInfo(page.documentName).completeBaseName(); widths.contains(name))
-                listed << widths.value(name);
+            if (page.pagePublishFileName != "basetemplate.html")
+                listed << QImageReader(page.imagePath).size().width();
         return listed;
     }
 
