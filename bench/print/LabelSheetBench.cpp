@@ -52,7 +52,8 @@ const QStringList &labelFiles(const QTemporaryDir &folder, int count)
 }
 
 // 100 sheets of 30 labels: from as many pictures as labels, or from one
-// picture on every label; decoded and written as one PDF file.
+// picture on every label; decoded (in parallel, sheet by sheet) and written
+// as one PDF file.
 void BM_LabelSheetsToPdf(benchmark::State &state)
 {
     ensureApplication();
@@ -67,7 +68,6 @@ void BM_LabelSheetsToPdf(benchmark::State &state)
     const QString output = QDir(folder.path()).filePath(QStringLiteral("sheets.pdf"));
     for (auto _ : state) {
         LabelSheetPainter painter(sheets, files.mid(0, pictures), 144.0f);
-        painter.decodeImages();
         benchmark::DoNotOptimize(painter.writePdf(output));
     }
     rusage usage{};

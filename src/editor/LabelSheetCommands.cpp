@@ -161,7 +161,6 @@ void LabelSheetCommands::start(const LabelSheetPainter &composition, Output outp
     progress_ = ProgressIndicatorServices::current().showProgressIndicator(true);
     const QString card = cardPath();
     worker_ = QThread::create([this, painter = composition, card, output]() mutable {
-        painter.decodeImages();
         const bool cardWritten = painter.lastSheet().writePdf(card);
         QMetaObject::invokeMethod(
             this, [this, composed = Composed{painter, cardWritten}, output] { handOver(composed, output); },
@@ -317,14 +316,14 @@ void LabelSheetCommands::handOver(Composed composed, Output output)
     delete worker_;
     worker_ = nullptr;
     ProgressIndicatorServices::current().dismissProgressIndicator(progress_);
-    if (const QStringList unreadable = composed.painter.unreadableFiles(); !unreadable.isEmpty())
-        warn(kBlankLabelsMessage, text(kBlankLabelsText).arg(unreadable.join(QLatin1Char('\n'))));
     if (!composed.cardWritten)
         warn(kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(cardPath())));
     if (output == Output::Print)
         printLabelPage(composed.painter);
     else
         exportPDF(composed.painter);
+    if (const QStringList unreadable = composed.painter.unreadableFiles(); !unreadable.isEmpty())
+        warn(kBlankLabelsMessage, text(kBlankLabelsText).arg(unreadable.join(QLatin1Char('\n'))));
     emit compositionEnded();
 }
 

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSet>
 #include <QThread>
 #include <QTransform>
 
@@ -19,6 +18,11 @@
 LabelSheetPainter::LabelSheetPainter(const LabelSheets &sheets, const QStringList &imageFiles, float pointsPerInch)
     : m_sheets(sheets), m_imageFiles(imageFiles), m_pointsPerInch(pointsPerInch)
 {
+    for (qsizetype sheet = 0; sheet < m_sheets.sheets.size(); ++sheet)
+        for (const PlacedLabel &label : m_sheets.sheets.at(sheet)) {
+            m_lastSheet.insert(label.image, sheet);
+            m_slotSize = m_slotSize.expandedTo(label.frame.size());
+        }
 }
 
 namespace {
@@ -43,33 +47,39 @@ const QImage &LabelSheetPainter::keep(int index, const QImage &image)
     return *m_decoded.insert(index, image);
 }
 
-const QImage &LabelSheetPainter::imageAt(int index)
-{
-    if (const auto found = m_decoded.constFind(index); found != m_decoded.constEnd())
-        return *found;
-    return keep(index, turned(index, readImage(m_imageFiles.value(index))));
-}
-
-QImage LabelSheetPainter::turned(int index, const QImage &image) const
+QImage LabelSheetPainter::prepared(int index, const QImage &image) const
 {
     const int degrees = (m_sheets.rotation + m_turns.value(index)) % 360;
-    if (image.isNull() || degrees == 0)
-        return image;
-    return image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+    QImage turned = image.isNull() || degrees == 0
+                        ? image
+                        : image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+    // No finer than the print can show: the slot's inches at the limit.
+    const QSizeF most = m_slotSize / m_pointsPerInch * MaximumDotsPerInch;
+    if (!turned.isNull() && !most.isEmpty() && (turned.width() > most.width() || turned.height() > most.height()))
+        turned = turned.scaled(most.toSize().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return turned;
 }
 
-void LabelSheetPainter::provideImage(int index, const QImage &image) { m_decoded.insert(index, turned(index, image)); }
+void LabelSheetPainter::provideImage(int index, const QImage &image)
+{
+    m_provided.insert(index, prepared(index, image));
+}
 
-void LabelSheetPainter::decodeImages()
+const QImage &LabelSheetPainter::imageAt(int index)
+{
+    if (const auto made = m_provided.constFind(index); made != m_provided.constEnd())
+        return *made;
+    if (const auto found = m_decoded.constFind(index); found != m_decoded.constEnd())
+        return *found;
+    return keep(index, prepared(index, readImage(m_imageFiles.value(index))));
+}
+
+void LabelSheetPainter::decodeSheet(qsizetype sheet)
 {
     QList<int> wanted;
-    QSet<int> seen;
-    for (const QList<PlacedLabel> &sheet : std::as_const(m_sheets.sheets))
-        for (const PlacedLabel &label : sheet)
-            if (!m_decoded.contains(label.image) && !seen.contains(label.image)) {
-                seen.insert(label.image);
-                wanted << label.image;
-            }
+    for (const PlacedLabel &label : m_sheets.sheets.at(sheet))
+        if (!m_provided.contains(label.image) && !m_decoded.contains(label.image) && !wanted.contains(label.image))
+            wanted << label.image;
     if (wanted.isEmpty())
         return;
     // Each worker decodes and turns whole images of its own; the painter is
@@ -78,7 +88,7 @@ void LabelSheetPainter::decodeImages()
     std::atomic<qsizetype> next{0};
     const auto decode = [&] {
         for (qsizetype k; (k = next++) < wanted.size();)
-            images[k] = turned(wanted.at(k), readImage(m_imageFiles.value(wanted.at(k))));
+            images[k] = prepared(wanted.at(k), readImage(m_imageFiles.value(wanted.at(k))));
     };
     const int count = int(std::clamp<qsizetype>(QThread::idealThreadCount(), 1, wanted.size()));
     std::vector<std::thread> workers;
@@ -126,11 +136,15 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
             painter.end();
             return false;
         }
+        decodeSheet(sheet);
         for (const PlacedLabel &label : m_sheets.sheets.at(sheet)) {
             const QImage &image = imageAt(label.image);
             if (!image.isNull())
                 painter.drawImage(label.frame, image);
         }
+        // Only the pictures later sheets show stay decoded.
+        for (auto decoded = m_decoded.begin(); decoded != m_decoded.end();)
+            decoded = m_lastSheet.value(decoded.key()) <= sheet ? m_decoded.erase(decoded) : std::next(decoded);
     }
     return painter.end();
 }
@@ -154,8 +168,11 @@ bool LabelSheetPainter::writePdf(const QString &path)
 
 LabelSheetPainter LabelSheetPainter::lastSheet() const
 {
-    LabelSheetPainter last(*this);
-    if (!last.m_sheets.sheets.isEmpty())
-        last.m_sheets.sheets = {last.m_sheets.sheets.constLast()};
+    LabelSheets sheets = m_sheets;
+    if (!sheets.sheets.isEmpty())
+        sheets.sheets = {sheets.sheets.constLast()};
+    LabelSheetPainter last(sheets, m_imageFiles, m_pointsPerInch);
+    last.m_turns = m_turns;
+    last.m_provided = m_provided;
     return last;
 }

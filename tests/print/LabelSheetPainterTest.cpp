@@ -125,8 +125,6 @@ TEST_F(LabelSheetPainterTest, OnPaperEachSheetIsCentredAtTrueSize)
     QImage made(200, 100, QImage::Format_RGB32);
     made.fill(Qt::yellow);
     painter.provideImage(3, made);
-    painter.decodeImages();
-    EXPECT_TRUE(painter.unreadableFiles().isEmpty());
 
     const QString path = folder.filePath("paper.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -135,6 +133,7 @@ TEST_F(LabelSheetPainterTest, OnPaperEachSheetIsCentredAtTrueSize)
     printer.setFullPage(true);
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
     ASSERT_TRUE(painter.paintOnPaper(printer, letter));
+    EXPECT_TRUE(painter.unreadableFiles().isEmpty());
 
     QPdfDocument pdf;
     ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
