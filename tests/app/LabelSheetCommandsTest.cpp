@@ -270,30 +270,42 @@ TEST_F(LabelSheetCommandsTest, ASheetWithoutLabelsIsReported)
 
 // The greeting card's Print: the outside ("1", "2") or the inside ("3",
 // "4") on one sheet of the fold's paper; a horizontal half fold turns the
-// front upside down, a vertical fold puts the back first; the sheet lies
-// across the paper for a vertical half fold.
+// front upside down, a vertical fold puts the back first; a quarter fold
+// prints every page, the outside upside down; the sheet lies across the
+// paper for a vertical half fold and a horizontal quarter fold.
 TEST_F(LabelSheetCommandsTest, FoldingCardsPrintTheirOutsideOrInsideOnOneSheet)
 {
     const struct {
         const char *sheet;
-        int answer;
+        // The answer to the outside-or-inside alert; none for a quarter fold.
+        std::optional<int> answer;
         QSize paper;
+        // The middles of the first two slots in PDF points, and how far
+        // above and below them to look.
+        QPointF firstMiddle, secondMiddle;
+        qreal half;
         // Expected at the top and the bottom of the first slot, then at
         // the top of the second.
         QColor firstTop, firstBottom, second;
     } cases[] = {
-        {"Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")", 0, {612, 792}, Qt::yellow, Qt::red, Qt::green},
-        {"Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")", 1, {612, 792}, Qt::blue, Qt::blue, Qt::cyan},
-        {"Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")", 0, {792, 612}, Qt::green, Qt::green, Qt::red},
+        {"Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")", 0, {612, 792}, {306, 198}, {306, 594}, 90,
+         Qt::yellow, Qt::red, Qt::green},
+        {"Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")", 1, {612, 792}, {306, 198}, {306, 594}, 90,
+         Qt::blue, Qt::blue, Qt::cyan},
+        {"Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")", 0, {792, 612}, {198, 306}, {594, 306}, 150,
+         Qt::green, Qt::green, Qt::red},
+        {"Card - Letter Sheet Horizontal Quarter Fold (5.5\" x 4.25\")", std::nullopt, {792, 612}, {198, 153},
+         {594, 153}, 60, Qt::yellow, Qt::red, Qt::green},
     };
     for (const auto &card : cases) {
-        SCOPED_TRACE(testing::Message() << card.sheet << " " << card.answer);
+        SCOPED_TRACE(testing::Message() << card.sheet << " " << card.answer.value_or(-1));
         SKTWindowController *window =
             openSite({"1", "2", "3", "4"}, "Kestrane Greeting Card Zezuvavi", QString::fromUtf8(card.sheet));
         ASSERT_TRUE(window);
         paintPageImages(window, {Qt::red, Qt::green, Qt::blue, Qt::cyan}, {Qt::yellow});
         dialogs.alerts.clear();
-        dialogs.alertAnswers = {card.answer};
+        if (card.answer)
+            dialogs.alertAnswers = {*card.answer};
         QFile::remove(panel.path);
         QAction *print = nullptr;
         for (QAction *item : window->toolbar()->actions())
@@ -304,22 +316,21 @@ TEST_F(LabelSheetCommandsTest, FoldingCardsPrintTheirOutsideOrInsideOnOneSheet)
             print->trigger();
             return true;
         }));
-        ASSERT_EQ(messages(), QStringList{"Preview and print Card"});
-        EXPECT_EQ(dialogs.alerts.first().buttons, QStringList({"Front and Back", "Inside", "Cancel"}));
+        if (card.answer) {
+            ASSERT_EQ(messages(), QStringList{"Preview and print Card"});
+            EXPECT_EQ(dialogs.alerts.first().buttons, QStringList({"Front and Back", "Inside", "Cancel"}));
+        } else {
+            EXPECT_TRUE(dialogs.alerts.isEmpty()) << "a quarter fold prints every page at once";
+        }
 
         QPdfDocument printed;
         ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
         ASSERT_EQ(printed.pageCount(), 1);
         EXPECT_EQ(pageSize(printed, 0).toSize(), card.paper);
-        // Both half folds fill the letter sheet: the first slot is its top
-        // (left) half.
-        const bool across = card.paper.width() > card.paper.height();
-        const QPointF firstCentre = across ? QPointF(198, 306) : QPointF(306, 198);
-        const QPointF secondCentre = across ? QPointF(594, 306) : QPointF(306, 594);
-        const QPointF half(0, across ? 150 : 90);
-        EXPECT_TRUE(near(colourAt(printed, 0, firstCentre - half), card.firstTop));
-        EXPECT_TRUE(near(colourAt(printed, 0, firstCentre + half), card.firstBottom));
-        EXPECT_TRUE(near(colourAt(printed, 0, secondCentre - half), card.second));
+        const QPointF half(0, card.half);
+        EXPECT_TRUE(near(colourAt(printed, 0, card.firstMiddle - half), card.firstTop));
+        EXPECT_TRUE(near(colourAt(printed, 0, card.firstMiddle + half), card.firstBottom));
+        EXPECT_TRUE(near(colourAt(printed, 0, card.secondMiddle - half), card.second));
         closeApplication();
         delegate = std::make_unique<SKTAppDelegate>();
     }
@@ -379,6 +390,36 @@ TEST_F(LabelSheetCommandsTest, TheSpotPickerPrintsThePageOnTheSpotsSelected)
     ASSERT_EQ(card.load(QDir(gWorkingFolderPath).filePath(LabelSheetCommands::CardFileName)),
               QPdfDocument::Error::None);
     EXPECT_EQ(card.pageCount(), 1);
+}
+
+// Print > "Single Label...": the picker's button saves the page on the
+// spots selected as a PDF of the sheet's size.
+TEST_F(LabelSheetCommandsTest, ASingleLabelIsSavedOnTheSpotSelected)
+{
+    SKTWindowController *window = launchWithPage(kLabelEdition);
+    ASSERT_TRUE(window);
+    window->document()->pageSettings().pageColor = Qt::red;
+    window->document()->pageSettings().pageColorHexString = "FF0000";
+    ASSERT_TRUE(choose(window, {"Print", "Single Label..."}));
+    FontOrnamentWindowController *picker = window->labelSheetCommands().fontOrnamentWindowController();
+    ASSERT_TRUE(picker && QTest::qWaitForWindowExposed(picker));
+    ASSERT_EQ(picker->buttonArray().size(), 30);
+    EXPECT_EQ(picker->printButton()->text(), "Save as PDF");
+    QTest::mouseClick(picker->buttonArray().at(1), Qt::LeftButton);
+    dialogs.saveAnswers = {folders.filePath("single.pdf")};
+    ASSERT_TRUE(runToEnd(window, [picker] {
+        QTest::mouseClick(picker->printButton(), Qt::LeftButton);
+        return true;
+    }));
+
+    QPdfDocument saved;
+    ASSERT_EQ(saved.load(folders.filePath("single.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(saved.pageCount(), 1);
+    EXPECT_NEAR(pageSize(saved, 0).width(), kSheetWidth, 0.5);
+    const double across = (2.625 + 0.122047) * 72;
+    EXPECT_EQ(colourAt(saved, 0, QPointF(60, 36)), QColor(Qt::white));
+    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + across, 36)), QColor(Qt::red)));
+    EXPECT_EQ(panel.shown, 0);
 }
 
 } // namespace
