@@ -11,11 +11,9 @@ const QStringList &ActionsToCome::actions()
         // Settings
         "showProfileSettings",
         // Export and mail
-        "exportAllToPDF", "exportTemplate", "exportWebTemplate",
+        "exportTemplate", "exportWebTemplate",
         // Printing and labels
-        "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",
-        "printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportPDFSheetCopy",
-        "exportSingleLabelSheet", "launchLabelMaker",
+        "launchLabelMaker",
         // Photos and profiles
         "showAddNewPatientWindow",
         "showAddNewHumanPatientWindow", "showUpdatePatientProfileWindow",

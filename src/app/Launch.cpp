@@ -16,6 +16,7 @@
 #include "platform/DesktopSharingService.h"
 #include "platform/KeyringSecretStore.h"
 #include "platform/ui/WidgetDialogService.h"
+#include "print/WidgetPrintPanel.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,6 +87,8 @@ int Launch::run(QApplication &app)
 
     WidgetDialogService dialogs;
     ScopedSeam<DialogService> dialogSeam(&dialogs);
+    WidgetPrintPanel printPanel;
+    ScopedSeam<PrintPanel> printPanelSeam(&printPanel);
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
 

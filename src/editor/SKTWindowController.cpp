@@ -27,6 +27,9 @@
 #include "PersonalizedPages.h"
 #include "PhotoCatalogJob.h"
 #include "PrintLayoutSheet.h"
+#include "LabelSheetCommands.h"
+#include "PagePrinter.h"
+#include "SitePdfExport.h"
 #include "PrintTemplateCommands.h"
 #include "PrintTemplatePopUps.h"
 #include "QuibNSButton.h"
@@ -238,6 +241,7 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
     printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
     printTemplateCommands_ = std::make_unique<PrintTemplateCommands>(*this);
+    labelSheetCommands_ = std::make_unique<LabelSheetCommands>(*this);
     printLayoutSheet_ = std::make_unique<PrintLayoutSheet>(*this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
     connectionSettings_ = new ConnectionSettingsController(this);
@@ -1287,6 +1291,50 @@ void SKTWindowController::adjustPageSize()
                                                              numOfCardsPerSheetSegmentedControl_->selectedSegment()))
         settings.canvasRotation = PrintServices::current().resetPrintCanvas(*sheet, settings.canvasRotation);
     setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
+}
+
+void SKTWindowController::printSheetWithSameLabels() { labelSheetCommands_->printSheetWithSameLabels(); }
+
+void SKTWindowController::printSheetWithDifferentLabels() { labelSheetCommands_->printSheetWithDifferentLabels(); }
+
+void SKTWindowController::exportSheetSameLabel() { labelSheetCommands_->exportSheetSameLabel(); }
+
+void SKTWindowController::exportSheetDifferentLabels() { labelSheetCommands_->exportSheetDifferentLabels(); }
+
+void SKTWindowController::printCard() { labelSheetCommands_->printCard(); }
+
+void SKTWindowController::printFrontPage() { labelSheetCommands_->printFrontPage(); }
+
+void SKTWindowController::printInsidePage() { labelSheetCommands_->printInsidePage(); }
+
+void SKTWindowController::printQuarterFoldCard() { labelSheetCommands_->printQuarterFoldCard(); }
+
+void SKTWindowController::printBusinessCard() { labelSheetCommands_->printBusinessCard(); }
+
+void SKTWindowController::showPrintSinglePopOver() { labelSheetCommands_->showPrintSinglePopOver(); }
+
+void SKTWindowController::exportSingleLabelSheet() { labelSheetCommands_->exportSingleLabelSheet(); }
+
+void SKTWindowController::generateTruePDFFile() { SitePdfExport(*this).generateTruePDFFile(); }
+
+void SKTWindowController::generateTruePDFFileFast() { SitePdfExport(*this).generateTruePDFFileFast(); }
+
+void SKTWindowController::putTogetherPDFFiles() { SitePdfExport(*this).putTogetherPDFFiles(); }
+
+void SKTWindowController::printPage() { PagePrinter(*this).printPage(); }
+
+void SKTWindowController::printManual() { PagePrinter(*this).printManual(); }
+
+void SKTWindowController::generateTruePDFFile(SKTDocument *document)
+{
+    if (document == document_)
+        generateTruePDFFile();
+}
+
+void SKTWindowController::generateTruePDFFileFast(SKTDocument *document)
+{
+    if (document == document_)
+        generateTruePDFFileFast();
 }
 
 void SKTWindowController::templateSelectionUpdated()

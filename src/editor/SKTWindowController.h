@@ -43,6 +43,7 @@ class PageList;
 class PrintLayoutSheet;
 class PrintSettingsWindowController;
 class PrintTemplateCommands;
+class LabelSheetCommands;
 class PrintTemplatePopUps;
 class QuibNSButton;
 class QLineEdit;
@@ -102,6 +103,7 @@ public:
     EditorToolbar *toolbar() const { return toolbar_; }
     PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
     PrintTemplateCommands &printTemplateCommands() const { return *printTemplateCommands_; }
+    LabelSheetCommands &labelSheetCommands() const { return *labelSheetCommands_; }
     EditorInspector &inspector() const { return *inspector_; }
     // The window's one shared popover (quibPopOver).
     SharedPopover &sharedPopover() { return quibPopOver_; }
@@ -398,6 +400,35 @@ public:
     Q_INVOKABLE void rotateCanvas90Right() { rotateCanvas(90); }
     Q_INVOKABLE void rotateCanvas0() { rotateCanvas(0); }
     SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
+    // --- Label sheets (LabelSheetCommands) -------------------------------------
+    // The page shown on every slot of the label sheet, or one page of the
+    // site per slot, printed or saved as a PDF file; the sheet copy is the
+    // sheet of the same label, saved.
+    Q_INVOKABLE void printSheetWithSameLabels();
+    Q_INVOKABLE void printSheetWithDifferentLabels();
+    Q_INVOKABLE void exportSheetSameLabel();
+    Q_INVOKABLE void exportSheetDifferentLabels();
+    Q_INVOKABLE void exportPDFSheetCopy() { exportSheetSameLabel(); }
+    // The greeting cards' print command and its three folding-card sheets.
+    Q_INVOKABLE void printCard();
+    Q_INVOKABLE void printFrontPage();
+    Q_INVOKABLE void printInsidePage();
+    Q_INVOKABLE void printQuarterFoldCard();
+    // The business cards' print command and the spot picker.
+    Q_INVOKABLE void printBusinessCard();
+    Q_INVOKABLE void showPrintSinglePopOver();
+    Q_INVOKABLE void exportSingleLabelSheet();
+    // The site's pages as one PDF file (SitePdfExport): every page opened
+    // and drawn, or from the pages' stored pictures.
+    Q_INVOKABLE void generateTruePDFFile();
+    Q_INVOKABLE void generateTruePDFFileFast();
+    Q_INVOKABLE void putTogetherPDFFiles();
+    Q_INVOKABLE void exportAllToPDF() { generateTruePDFFile(); }
+    // The page shown, printed as one picture, and the site's pages printed
+    // as a manual (PagePrinter).
+    Q_INVOKABLE void printPage();
+    Q_INVOKABLE void printManual();
+    Q_INVOKABLE void printDocument() { printPage(); }
     // --- Print templates (PrintTemplateCommands) ------------------------------
     // The handlers of the seven template pop-ups, one per family of print
     // editions.
@@ -467,6 +498,9 @@ public:
     void restoreBinding(SKTDocument *document) override;
     bool bringWindowToFront(SKTDocument *document) override;
     void deSelectAllObjects(SKTDocument *document) override;
+    // The share panel's PDF book tiles, for this window's page.
+    void generateTruePDFFile(SKTDocument *document) override;
+    void generateTruePDFFileFast(SKTDocument *document) override;
 
     // --- Side bar (side-bar editions) ----------------------------------------
     // Shows the panel of the switch's segment: the objects palette, the
@@ -663,6 +697,7 @@ private:
     EditorToolbar *toolbar_ = nullptr;
     std::unique_ptr<PrintTemplatePopUps> printTemplatePopUps_;
     std::unique_ptr<PrintTemplateCommands> printTemplateCommands_;
+    std::unique_ptr<LabelSheetCommands> labelSheetCommands_;
     std::unique_ptr<PrintLayoutSheet> printLayoutSheet_;
     QPointer<PrintSettingsWindowController> printSettingsWindowController_;
     std::unique_ptr<EditorInspector> inspector_;

@@ -1,76 +1,178 @@
 #include "LabelSheetPainter.h"
 
 #include <QFileInfo>
-#include <QHash>
-#include <QImage>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QThread>
 #include <QTransform>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 LabelSheetPainter::LabelSheetPainter(const LabelSheets &sheets, const QStringList &imageFiles, float pointsPerInch)
     : m_sheets(sheets), m_imageFiles(imageFiles), m_pointsPerInch(pointsPerInch)
 {
+    for (qsizetype sheet = 0; sheet < m_sheets.sheets.size(); ++sheet)
+        for (const PlacedLabel &label : m_sheets.sheets.at(sheet)) {
+            m_lastSheet.insert(label.image, sheet);
+            m_slotSize = m_slotSize.expandedTo(label.frame.size());
+        }
+}
+
+namespace {
+
+QImage readImage(const QString &file)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
+const QImage &LabelSheetPainter::keep(int index, const QImage &image)
+{
+    if (image.isNull()) {
+        const QString file = m_imageFiles.value(index);
+        const QString name = file.isEmpty() ? QStringLiteral("(no image)") : QFileInfo(file).fileName();
+        if (!m_unreadable.contains(name))
+            m_unreadable.append(name);
+    }
+    return *m_decoded.insert(index, image);
+}
+
+QImage LabelSheetPainter::prepared(int index, const QImage &image) const
+{
+    const int degrees = (m_sheets.rotation + m_turns.value(index)) % 360;
+    QImage turned = image.isNull() || degrees == 0
+                        ? image
+                        : image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+    // No finer than the print can show: the slot's inches at the limit.
+    const QSizeF most = m_slotSize / m_pointsPerInch * MaximumDotsPerInch;
+    if (!turned.isNull() && !most.isEmpty() && (turned.width() > most.width() || turned.height() > most.height()))
+        turned = turned.scaled(most.toSize().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return turned;
+}
+
+void LabelSheetPainter::provideImage(int index, const QImage &image)
+{
+    m_provided.insert(index, prepared(index, image));
+}
+
+const QImage &LabelSheetPainter::imageAt(int index)
+{
+    if (const auto made = m_provided.constFind(index); made != m_provided.constEnd())
+        return *made;
+    if (const auto found = m_decoded.constFind(index); found != m_decoded.constEnd())
+        return *found;
+    return keep(index, prepared(index, readImage(m_imageFiles.value(index))));
+}
+
+void LabelSheetPainter::decodeSheet(qsizetype sheet)
+{
+    QList<int> wanted;
+    for (const PlacedLabel &label : m_sheets.sheets.at(sheet))
+        if (!m_provided.contains(label.image) && !m_decoded.contains(label.image) && !wanted.contains(label.image))
+            wanted << label.image;
+    if (wanted.isEmpty())
+        return;
+    // Each worker decodes and turns whole images of its own; the painter is
+    // only read meanwhile.
+    std::vector<QImage> images(wanted.size());
+    std::atomic<qsizetype> next{0};
+    const auto decode = [&] {
+        for (qsizetype k; (k = next++) < wanted.size();)
+            images[k] = prepared(wanted.at(k), readImage(m_imageFiles.value(wanted.at(k))));
+    };
+    const int count = int(std::clamp<qsizetype>(QThread::idealThreadCount(), 1, wanted.size()));
+    std::vector<std::thread> workers;
+    for (int i = 1; i < count; ++i)
+        workers.emplace_back(decode);
+    decode();
+    for (std::thread &worker : workers)
+        worker.join();
+    for (qsizetype k = 0; k < wanted.size(); ++k)
+        keep(wanted.at(k), images[k]);
 }
 
 bool LabelSheetPainter::paint(QPagedPaintDevice &device)
 {
-    m_unreadable.clear();
     const QSizeF inches = m_sheets.sheetSize / m_pointsPerInch;
     const QPageLayout layout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
-    if (!device.setPageLayout(layout))
+    return paintPages(device, layout, false);
+}
+
+bool LabelSheetPainter::paintOnPaper(QPagedPaintDevice &device, const QPageLayout &paper)
+{
+    return paintPages(device, paper, true);
+}
+
+bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout &layout, bool centred)
+{
+    if (m_sheets.sheetSize.isEmpty() || !device.setPageLayout(layout))
         return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const qreal scale = device.logicalDpiX() / qreal(m_pointsPerInch);
+    if (centred) {
+        // Print points of the page the device paints on.
+        const QSizeF page = layout.paintRect(QPageLayout::Inch).size() * m_pointsPerInch;
+        const QSizeF spare = (page - m_sheets.sheetSize) / 2;
+        painter.translate(QPointF(spare.width(), spare.height()) * scale);
+    }
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-
-    QHash<int, QImage> decoded;
-    const auto imageAt = [&](int index) -> const QImage & {
-        auto found = decoded.constFind(index);
-        if (found != decoded.constEnd())
-            return *found;
-        const QString file = m_imageFiles.value(index);
-        QImageReader reader(file);
-        reader.setAutoTransform(true);
-        QImage image = reader.read();
-        if (image.isNull()) {
-            const QString name = file.isEmpty() ? QStringLiteral("(no image)") : QFileInfo(file).fileName();
-            if (!m_unreadable.contains(name))
-                m_unreadable.append(name);
-        } else if (m_sheets.rotation % 360 != 0) {
-            image = image.transformed(QTransform().rotate(m_sheets.rotation), Qt::SmoothTransformation);
-        }
-        return *decoded.insert(index, image);
-    };
 
     for (qsizetype sheet = 0; sheet < m_sheets.sheets.size(); ++sheet) {
         if (sheet > 0 && !device.newPage()) {
             painter.end();
             return false;
         }
+        decodeSheet(sheet);
         for (const PlacedLabel &label : m_sheets.sheets.at(sheet)) {
             const QImage &image = imageAt(label.image);
             if (!image.isNull())
                 painter.drawImage(label.frame, image);
         }
+        // Only the pictures later sheets show stay decoded.
+        for (auto decoded = m_decoded.begin(); decoded != m_decoded.end();)
+            decoded = m_lastSheet.value(decoded.key()) <= sheet ? m_decoded.erase(decoded) : std::next(decoded);
     }
     return painter.end();
 }
 
 bool LabelSheetPainter::writePdf(const QString &path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setFullPage(true);
-    printer.setResolution(int(m_pointsPerInch));
-    if (!paint(printer))
+    // Whole or not at all: a failed write keeps the file that was there.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    return QFileInfo(path).isFile() && QFileInfo(path).size() > 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(int(m_pointsPerInch));
+        if (!paint(writer)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+LabelSheetPainter LabelSheetPainter::lastSheet() const
+{
+    LabelSheets sheets = m_sheets;
+    if (!sheets.sheets.isEmpty())
+        sheets.sheets = {sheets.sheets.constLast()};
+    LabelSheetPainter last(sheets, m_imageFiles, m_pointsPerInch);
+    last.m_turns = m_turns;
+    last.m_provided = m_provided;
+    return last;
 }

@@ -76,6 +76,15 @@ QImage PageImageExport::generatePNG(SKTDocument &document, bool transparent)
     return image;
 }
 
+bool PageImageExport::drawPicture(SKTDocument &document, QPainter &painter)
+{
+    const QSize size = imageSize(document);
+    if (!drawable(size))
+        return false;
+    PictureCanvas(document, false).draw(painter, size);
+    return true;
+}
+
 std::optional<QByteArray> PageImageExport::pdfData(SKTDocument &document)
 {
     const QSize size = imageSize(document);

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QPainter;
 class SKTDocument;
 
 // The picture of a page as the canvas draws it (page colour, then the
@@ -36,6 +37,9 @@ public:
     // it and the page has no background picture; a clear page colour is
     // always left out. Null for a size without area or beyond MaxPixels.
     static QImage generatePNG(SKTDocument &document, bool transparent);
+    // The page's picture drawn as vectors from the painter's origin, at
+    // imageSize; false (nothing drawn) for a size without area.
+    static bool drawPicture(SKTDocument &document, QPainter &painter);
     // The page as a one-page PDF of the picture's size, drawn as vectors.
     static std::optional<QByteArray> pdfData(SKTDocument &document);
 };

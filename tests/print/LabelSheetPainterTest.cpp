@@ -1,9 +1,11 @@
 #include "print/LabelSheetPainter.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,13 @@ protected:
         return paper.pixelColor(centre.toPoint());
     }
 
+    // Rendering may miss a colour by a step.
+    static bool near(const QColor &found, const QColor &expected)
+    {
+        return std::abs(found.red() - expected.red()) <= 8 && std::abs(found.green() - expected.green()) <= 8
+               && std::abs(found.blue() - expected.blue()) <= 8;
+    }
+
     QTemporaryDir folder;
 };
 
@@ -93,10 +102,57 @@ TEST_F(LabelSheetPainterTest, SheetsBecomePdfPagesAtTrueSizeWithEveryImageInItsS
     EXPECT_EQ(colourAt(pdf, 0, QRectF(0, 0, 60, 30)), QColor(Qt::white)) << "the offset stays blank";
 }
 
-TEST_F(LabelSheetPainterTest, AnUnwritableFileIsReported)
+TEST_F(LabelSheetPainterTest, AnUnwritableFileIsReportedAndAFailedWriteKeepsTheOldFile)
 {
     LabelSheetPainter painter(LabelSheetPlacement(twoByTwo()).sameLabels(), {imageFile("red.png", Qt::red)}, 144.0f);
     EXPECT_FALSE(painter.writePdf(folder.filePath("no/such/folder/sheet.pdf")));
+
+    LabelSheetPainter empty(LabelSheets{}, {}, 144.0f);
+    const QString kept = imageFile("kept.png", Qt::red);
+    const qint64 size = QFileInfo(kept).size();
+    EXPECT_FALSE(empty.writePdf(kept)) << "a sheet of no size is no page";
+    EXPECT_EQ(QFileInfo(kept).size(), size);
+}
+
+// On paper each sheet lies in the middle of the page at true size; a made
+// image stands in for a file; the last sheet can be written on its own.
+TEST_F(LabelSheetPainterTest, OnPaperEachSheetIsCentredAtTrueSize)
+{
+    const QStringList files{imageFile("red.png", Qt::red), imageFile("green.png", Qt::green),
+                            imageFile("blue.png", Qt::blue), QString(), imageFile("black.png", Qt::black)};
+    const LabelSheetPlacement placement(twoByTwo(), 90);
+    LabelSheetPainter painter(placement.differentLabels(int(files.size())), files, 144.0f);
+    QImage made(200, 100, QImage::Format_RGB32);
+    made.fill(Qt::yellow);
+    painter.provideImage(3, made);
+
+    const QString path = folder.filePath("paper.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setFullPage(true);
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    ASSERT_TRUE(painter.paintOnPaper(printer, letter));
+    EXPECT_TRUE(painter.unreadableFiles().isEmpty());
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.pagePointSize(0).toSize(), QSize(612, 792));
+    // The 432 x 396 print-point sheet in the middle of 1224 x 1584.
+    const QPointF corner = QPointF(1224 - 432, 1584 - 396) / 2;
+    const auto onPaper = [&](int row, int column) { return placement.slotFrame(row, column).translated(corner); };
+    EXPECT_TRUE(near(colourAt(pdf, 0, onPaper(0, 0)), Qt::red));
+    EXPECT_TRUE(near(colourAt(pdf, 0, onPaper(1, 1)), Qt::yellow));
+    EXPECT_TRUE(near(colourAt(pdf, 1, onPaper(0, 0)), Qt::black));
+    EXPECT_EQ(colourAt(pdf, 0, QRectF(0, 0, 100, 100)), QColor(Qt::white)) << "the paper's edge stays blank";
+
+    const QString card = folder.filePath("card.pdf");
+    ASSERT_TRUE(painter.lastSheet().writePdf(card));
+    QPdfDocument last;
+    ASSERT_EQ(last.load(card), QPdfDocument::Error::None);
+    ASSERT_EQ(last.pageCount(), 1);
+    EXPECT_TRUE(near(colourAt(last, 0, placement.slotFrame(0, 0)), Qt::black));
 }
 
 } // namespace

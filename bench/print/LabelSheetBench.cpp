@@ -1,0 +1,80 @@
+#include "print/LabelSheetPainter.h"
+
+#include <QGuiApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Painting on a PDF writer wants a GUI application (offscreen).
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_print";
+    static char *argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+// The thirty-label letter sheet.
+PrintSheetValues thirtyUp()
+{
+    PrintSheetValues values;
+    values.rowsPerSheet = 10;
+    values.columnsPerSheet = 3;
+    values.labelWidthInch = 2.625f;
+    values.labelHeightInch = 1.0f;
+    values.columnSpacingInch = 0.122047f;
+    values.pixelsPerInch = 144.0f;
+    return values;
+}
+
+// Label pictures as mail merge makes them, 1575 x 600 PNG, made once.
+const QStringList &labelFiles(const QTemporaryDir &folder, int count)
+{
+    static QStringList files;
+    for (int i = int(files.size()); i < count; ++i) {
+        QImage image(1575, 600, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i % 360, 200, 220));
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("label%1.png").arg(i));
+        image.save(path, "PNG", 90);
+        files << path;
+    }
+    return files;
+}
+
+// 100 sheets of 30 labels: from as many pictures as labels, or from one
+// picture on every label; decoded (in parallel, sheet by sheet) and written
+// as one PDF file.
+void BM_LabelSheetsToPdf(benchmark::State &state)
+{
+    ensureApplication();
+    static QTemporaryDir folder;
+    const int pictures = int(state.range(0));
+    const QStringList &files = labelFiles(folder, pictures);
+    LabelSheets sheets = LabelSheetPlacement(thirtyUp()).differentLabels(3000);
+    if (pictures == 1)
+        for (QList<PlacedLabel> &sheet : sheets.sheets)
+            for (PlacedLabel &label : sheet)
+                label.image = 0;
+    const QString output = QDir(folder.path()).filePath(QStringLiteral("sheets.pdf"));
+    for (auto _ : state) {
+        LabelSheetPainter painter(sheets, files.mid(0, pictures), 144.0f);
+        benchmark::DoNotOptimize(painter.writePdf(output));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["sheets"] = double(sheets.sheets.size());
+}
+BENCHMARK(BM_LabelSheetsToPdf)->Arg(1)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,364 @@
+#include "LabelSheetCommands.h"
+
+#include "FontOrnamentWindowController.h"
+#include "SKTWindowController.h"
+
+#include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/LabelSheetPlacement.h"
+#include "editions/PrintSheetValues.h"
+#include "editions/RuntimeState.h"
+#include "editor/ActionBinding.h"
+#include "editor/controls/SegmentedControl.h"
+#include "platform/DialogService.h"
+#include "platform/ProgressIndicatorServices.h"
+#include "platform/ui/ProgressIndicatorWindowController.h"
+#include "print/PrintPanel.h"
+#include "print/PrintPaper.h"
+#include "publish/PageImageExport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kTextContext[] = "LabelSheetCommands";
+constexpr char kNoLabelsMessage[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "No Labels To Print");
+constexpr char kNoSlotsText[] = QT_TRANSLATE_NOOP(
+    "LabelSheetCommands", "The page's label sheet has no rows or columns of labels. Choose a template for the page "
+                          "and try again.");
+constexpr char kNoPagesText[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "The site has no pages to put on the sheet.");
+constexpr char kNoCardPagesText[] = QT_TRANSLATE_NOOP(
+    "LabelSheetCommands", "The card's pages are the pages named 1 and 2 (outside) and 3 and 4 (inside); the site has "
+                          "none of them.");
+constexpr char kNoPictureText[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "No picture of the page could be made.");
+constexpr char kBlankLabelsMessage[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "Some Labels Are Blank");
+constexpr char kBlankLabelsText[] = QT_TRANSLATE_NOOP(
+    "LabelSheetCommands", "These page pictures could not be read, so their labels stay blank:\n\n%1\n\n"
+                          "Open and save those pages, then try again.");
+constexpr char kNotSavedMessage[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "The Sheet Was Not Saved");
+constexpr char kNotWrittenText[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "“%1” could not be written.");
+constexpr char kNotPrintedMessage[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "The Sheet Was Not Printed");
+constexpr char kNotPrintedText[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "The printer could not take the sheet.");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("LabelSheetCommands", "OK");
+constexpr char kOpenWebsiteAction[] = "openWebsite";
+constexpr char kGreetingCardEdition[] = "Kestrane Greeting Card Zezuvavi";
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+void warn(const char *message, const QString &informative)
+{
+    DialogService::current().runAlert({text(message), informative, {text(kOk)}, AlertRequest::Style::Warning});
+}
+
+QString withExtension(const QString &path, const QString &extension)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
+}
+
+} // namespace
+
+LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : window_(window) {}
+
+// A composition under way ends before the window does: its result is then
+// dropped with this object.
+LabelSheetCommands::~LabelSheetCommands()
+{
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
+}
+
+void LabelSheetCommands::printSheetWithSameLabels() { compose(Labels::Same, Output::Print); }
+
+void LabelSheetCommands::printSheetWithDifferentLabels()
+{
+    if (isEditorInMultiDocMode())
+        compose(Labels::Different, Output::Print);
+}
+
+void LabelSheetCommands::exportSheetSameLabel() { compose(Labels::Same, Output::Export); }
+
+void LabelSheetCommands::exportSheetDifferentLabels() { compose(Labels::Different, Output::Export); }
+
+bool LabelSheetCommands::isEditorInMultiDocMode()
+{
+    if (!window_.openWebsiteFolderPath().isEmpty())
+        return true;
+    const AlertRequest alert{MultiDocMessage, MultiDocText, {OpenSiteButton, DismissButton},
+                             AlertRequest::Style::Warning};
+    if (DialogService::current().runAlert(alert) == 0) {
+        window_.close();
+        ActionBinding::current().sendAction(QString::fromLatin1(kOpenWebsiteAction), nullptr);
+    }
+    return false;
+}
+
+QString LabelSheetCommands::cardPath() const { return QDir(gWorkingFolderPath).filePath(CardFileName); }
+
+std::optional<PrintSheetValues> LabelSheetCommands::prepareSheet(bool savePage)
+{
+    SKTDocument *document = window_.document();
+    if (isComposing() || !document)
+        return std::nullopt;
+    // The page's picture must be the page as it is now.
+    if (savePage && !document->fileURL().isEmpty())
+        window_.saveCurrentPage();
+    window_.adjustPageSize();
+    const PrintSheetValues values = PrintSheetValues::current();
+    if (values.rowsPerSheet <= 0 || values.columnsPerSheet <= 0) {
+        warn(kNoLabelsMessage, text(kNoSlotsText));
+        return std::nullopt;
+    }
+    return values;
+}
+
+void LabelSheetCommands::compose(Labels labels, Output output)
+{
+    const std::optional<PrintSheetValues> values = prepareSheet(output == Output::Print);
+    if (!values)
+        return;
+    SKTDocument &document = *window_.document();
+    const LabelSheetPlacement placement(*values, document.pageSettings().canvasRotation);
+    const QList<SitePage> &pages = window_.sitePages().siteIconArray();
+    QStringList files;
+    QImage madeImage;
+    if (labels == Labels::Different) {
+        if (pages.isEmpty()) {
+            warn(kNoLabelsMessage, text(kNoPagesText));
+            return;
+        }
+        for (const SitePage &page : pages)
+            files << page.imagePath;
+    } else if (const std::optional<qsizetype> shown =
+                   window_.sitePages().findCurrentlySelectedQuibButton(QFileInfo(document.fileURL()).fileName())) {
+        files << pages.at(*shown).imagePath;
+    } else {
+        // A page of no site has no stored picture.
+        madeImage = PageImageExport::generatePNG(document, false);
+        if (madeImage.isNull()) {
+            warn(kNoLabelsMessage, text(kNoPictureText));
+            return;
+        }
+    }
+    LabelSheetPainter painter(labels == Labels::Same ? placement.sameLabels()
+                                                     : placement.differentLabels(int(files.size())),
+                              files, values->pixelsPerInch);
+    if (!madeImage.isNull())
+        painter.provideImage(0, madeImage);
+    start(painter, output);
+}
+
+void LabelSheetCommands::start(const LabelSheetPainter &composition, Output output)
+{
+    progress_ = ProgressIndicatorServices::current().showProgressIndicator(true);
+    const QString card = cardPath();
+    worker_ = QThread::create([this, painter = composition, card, output]() mutable {
+        const bool cardWritten = painter.lastSheet().writePdf(card);
+        QMetaObject::invokeMethod(
+            this, [this, composed = Composed{painter, cardWritten}, output] { handOver(composed, output); },
+            Qt::QueuedConnection);
+    });
+    worker_->start();
+}
+
+QString LabelSheetCommands::cardTemplateDescription() const
+{
+    const SKTDocument *document = window_.document();
+    const LabelTemplatePointer printTemplate = document ? document->pageSettings().labelTemplateHelper : nullptr;
+    return printTemplate ? printTemplate->templateDescription : QString();
+}
+
+void LabelSheetCommands::printCard()
+{
+    if (isComposing() || !window_.document())
+        return;
+    if (cardTemplateDescription().contains(QuarterFold)) {
+        printQuarterFoldCard();
+        return;
+    }
+    const AlertRequest alert{CardMessage, CardTabText, {FrontAndBackButton, InsideButton, CancelButton},
+                             AlertRequest::Style::Warning};
+    const std::optional<int> answer = DialogService::current().runAlert(alert);
+    if (answer == 0)
+        printFrontPage();
+    else if (answer == 1)
+        printInsidePage();
+}
+
+void LabelSheetCommands::printFrontPage()
+{
+    const QString description = cardTemplateDescription();
+    const bool vertical = description.contains(VerticalFold);
+    // A vertical fold shows the back to the left of the front.
+    const int frontTurn = vertical || description.contains(QuarterFold) ? 0 : 180;
+    printCardPages({{QStringLiteral("1"), frontTurn}, {QStringLiteral("2"), 0}}, vertical);
+}
+
+void LabelSheetCommands::printInsidePage() { printCardPages({{QStringLiteral("3"), 0}, {QStringLiteral("4"), 0}}, false); }
+
+void LabelSheetCommands::printQuarterFoldCard()
+{
+    printCardPages({{QStringLiteral("1"), 180}, {QStringLiteral("2"), 180}}, false, true);
+}
+
+void LabelSheetCommands::printCardPages(const QHash<QString, int> &turns, bool lastFirst, bool everyPage)
+{
+    const std::optional<PrintSheetValues> values = prepareSheet(true);
+    if (!values)
+        return;
+    QList<SitePage> pages = window_.sitePages().siteIconArray();
+    if (lastFirst)
+        std::reverse(pages.begin(), pages.end());
+    QStringList files;
+    QList<int> pageTurns;
+    for (const SitePage &page : std::as_const(pages)) {
+        const QString name = QFileInfo(page.documentName).completeBaseName();
+        if (!everyPage && !turns.contains(name))
+            continue;
+        files << page.imagePath;
+        pageTurns << turns.value(name);
+    }
+    if (files.isEmpty()) {
+        warn(kNoLabelsMessage, text(kNoCardPagesText));
+        return;
+    }
+    LabelSheetPainter painter(LabelSheetPlacement(*values).differentLabels(int(files.size())), files,
+                              values->pixelsPerInch);
+    for (int i = 0; i < pageTurns.size(); ++i)
+        painter.turnImage(i, pageTurns.at(i));
+    start(painter, Output::Print);
+}
+
+void LabelSheetCommands::printBusinessCard()
+{
+    const AlertRequest alert{CardMessage, BusinessCardText, {SingleCardButton, FullSheetButton, CancelButton},
+                             AlertRequest::Style::Informational};
+    const std::optional<int> answer = DialogService::current().runAlert(alert);
+    if (answer == 0)
+        showPrintSinglePopOver();
+    else if (answer == 1)
+        printSheetWithSameLabels();
+}
+
+void LabelSheetCommands::showPrintSinglePopOver()
+{
+    if (SKTDocument *document = window_.document(); document && !document->fileURL().isEmpty())
+        window_.saveCurrentPage();
+    selectDefaultLabelShapes(Output::Print);
+}
+
+void LabelSheetCommands::exportSingleLabelSheet() { selectDefaultLabelShapes(Output::Export); }
+
+void LabelSheetCommands::selectDefaultLabelShapes(Output output)
+{
+    if (!window_.document())
+        return;
+    window_.adjustPageSize();
+    cancelFontOrnamentWindowControllerSheet();
+    // The preview at a third of the sheet's print points with the usual divisor.
+    const int divisor = int(gPrintScaleDivisor * 1.5f);
+    picker_ = new FontOrnamentWindowController(PrintSheetValues::current(), divisor, &window_);
+    pickerOutput_ = output;
+    if (output == Output::Export)
+        picker_->printButton()->setText(tr("Save as PDF"));
+    connect(picker_->printButton(), &QPushButton::clicked, this, &LabelSheetCommands::printMultipleSelectedLabels);
+    picker_->open();
+}
+
+FontOrnamentWindowController *LabelSheetCommands::fontOrnamentWindowController() const { return picker_; }
+
+void LabelSheetCommands::cancelFontOrnamentWindowControllerSheet()
+{
+    if (!picker_)
+        return;
+    picker_->endSheet();
+    picker_->deleteLater();
+}
+
+void LabelSheetCommands::printMultipleSelectedLabels()
+{
+    if (!picker_ || isComposing() || !window_.document())
+        return;
+    const QList<QPoint> spots = picker_->selectedSpots();
+    cancelFontOrnamentWindowControllerSheet();
+    SKTDocument &document = *window_.document();
+    const QImage image = PageImageExport::generatePNG(document, false);
+    if (image.isNull()) {
+        warn(kNoLabelsMessage, text(kNoPictureText));
+        return;
+    }
+    window_.adjustPageSize();
+    const PrintSheetValues values = PrintSheetValues::current();
+    const LabelSheetPlacement placement(values, document.pageSettings().canvasRotation);
+    LabelSheets sheets;
+    sheets.sheetSize = placement.sheetSize();
+    sheets.rotation = document.pageSettings().canvasRotation;
+    QList<PlacedLabel> sheet;
+    for (const QPoint &spot : spots)
+        sheet << PlacedLabel{0, placement.slotFrame(spot.y(), spot.x())};
+    sheets.sheets = {sheet};
+    LabelSheetPainter painter(sheets, {}, values.pixelsPerInch);
+    painter.provideImage(0, image);
+    start(painter, pickerOutput_);
+}
+
+void LabelSheetCommands::handOver(Composed composed, Output output)
+{
+    worker_->wait();
+    delete worker_;
+    worker_ = nullptr;
+    ProgressIndicatorServices::current().dismissProgressIndicator(progress_);
+    if (!composed.cardWritten)
+        warn(kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(cardPath())));
+    if (output == Output::Print)
+        printLabelPage(composed.painter);
+    else
+        exportPDF(composed.painter);
+    if (const QStringList unreadable = composed.painter.unreadableFiles(); !unreadable.isEmpty())
+        warn(kBlankLabelsMessage, text(kBlankLabelsText).arg(unreadable.join(QLatin1Char('\n'))));
+    emit compositionEnded();
+}
+
+void LabelSheetCommands::printLabelPage(LabelSheetPainter &painter)
+{
+    const LabelTemplatePointer &printTemplate = window_.document()->pageSettings().labelTemplateHelper;
+    const QString paper = PrintPaper::paperName(printTemplate ? printTemplate->paperSize : QString(),
+                                                window_.paperSizeSegmentedControl()->selectedSegment());
+    const QSizeF sheet = painter.sheetSize();
+    QPageLayout::Orientation orientation =
+        sheet.width() > sheet.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (gAppDisplayName == QLatin1String(kGreetingCardEdition))
+        orientation = PrintPaper::cardOrientation(printTemplate ? printTemplate->templateDescription : QString());
+
+    // A fresh printer per print: nothing one print sets reaches the next.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(PrintPaper::pageSize(paper), orientation, QMarginsF()));
+    if (!PrintPanel::current().runPrintPanel(printer, &window_))
+        return;
+    QPageLayout chosen = printer.pageLayout();
+    chosen.setMargins(QMarginsF());
+    if (!painter.paintOnPaper(printer, chosen))
+        warn(kNotPrintedMessage, text(kNotPrintedText));
+}
+
+void LabelSheetCommands::exportPDF(LabelSheetPainter &painter)
+{
+    SavePanelRequest request;
+    request.proposedName = SheetName;
+    request.allowedExtensions = {PdfType};
+    const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
+    if (!chosen)
+        return;
+    const QString path = withExtension(*chosen, PdfType);
+    if (!painter.writePdf(path))
+        warn(kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(path)));
+}

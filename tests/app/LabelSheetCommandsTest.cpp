@@ -1,0 +1,425 @@
+#include "ResourcesAppTest.h"
+
+#include "app/ActionRouter.h"
+#include "canvas/RulerPrintServices.h"
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
+#include "editions/RuntimeState.h"
+#include "editor/EditorToolbar.h"
+#include "editor/FontOrnamentWindowController.h"
+#include "editor/LabelSheetCommands.h"
+
+#include "support/FilePrintPanel.h"
+#include "support/SiteFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr char kThirty[] = "Label - 30 Per Letter Sheet";
+// The label edition whose Print menu offers every sheet command.
+constexpr char kLabelEdition[] = "Dunmere Pro";
+// The thirty-label sheet: three labels of 2.625 inches with two gaps of
+// 0.122047 across, ten of one inch down, in PDF points.
+constexpr double kSheetWidth = (3 * 2.625 + 2 * 0.122047) * 72;
+constexpr double kSheetHeight = 10 * 72;
+
+QString labelMarkers(const QString &description)
+{
+    return QStringLiteral("\n//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
+                          "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
+                          "//====LABEL_TEMPLATEDESCRIPTION_START==%1==LABEL_TEMPLATEDESCRIPTION_END\n")
+        .arg(description);
+}
+
+// A label edition with a site of label pages, its sheets printed through
+// a print panel that prints into a file and saved through the save panel.
+class LabelSheetCommandsTest : public ResourcesAppTest {
+protected:
+    // Saving a page writes its code.
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+
+    void SetUp() override
+    {
+        ResourcesAppTest::SetUp();
+        panel.path = folders.filePath("printed.pdf");
+    }
+
+    SKTWindowController *openSite(const QStringList &names, const QString &edition = kLabelEdition,
+                                  const QString &sheet = kThirty)
+    {
+        launch(edition);
+        const QString root = folders.filePath(QString::number(++sites));
+        SiteFixture fixture(root);
+        for (const QString &name : names)
+            fixture.addPage(name + '.' + gDocumentExtension, SiteFixture::pageText(name, 0, name, labelMarkers(sheet)));
+        const QString site = QDir(root).filePath("opened");
+        EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
+        delegate->launchSelectedWebsite(site, false);
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        const auto listed = [window, &names] {
+            return window && window->sitePages().siteIconArray().size() == names.size();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(listed));
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    // Each page's stored picture becomes a label of one colour, its lower
+    // half of the second colour when one is given.
+    void paintPageImages(SKTWindowController *window, const QList<QColor> &colours,
+                         const QList<QColor> &lowerHalves = {})
+    {
+        const QList<SitePage> &pages = window->sitePages().siteIconArray();
+        for (int i = 0; i < colours.size(); ++i) {
+            QImage image(1575, 600, QImage::Format_RGB32);
+            image.fill(colours.at(i));
+            if (i < lowerHalves.size())
+                QPainter(&image).fillRect(0, 300, 1575, 300, lowerHalves.at(i));
+            ASSERT_TRUE(image.save(pages.at(i).imagePath, "PNG")) << pages.at(i).imagePath.toStdString();
+        }
+    }
+
+    // Runs the command and waits until the composition is handed over.
+    static bool runToEnd(SKTWindowController *window, const std::function<bool()> &command)
+    {
+        QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
+        return command() && QTest::qWaitFor([&ended] { return !ended.isEmpty(); });
+    }
+
+    static QSizeF pageSize(const QPdfDocument &pdf, int page) { return pdf.pagePointSize(page); }
+
+    // The colour at a point of a page, in PDF points, on white paper.
+    static QColor colourAt(QPdfDocument &pdf, int page, QPointF point)
+    {
+        const QSize size = pdf.pagePointSize(page).toSize();
+        QImage paper(size, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter(&paper).drawImage(0, 0, pdf.render(page, size));
+        return paper.pixelColor(point.toPoint());
+    }
+
+    // Rendering may miss a colour by a step.
+    static bool near(const QColor &found, const QColor &expected)
+    {
+        return std::abs(found.red() - expected.red()) <= 8 && std::abs(found.green() - expected.green()) <= 8
+               && std::abs(found.blue() - expected.blue()) <= 8;
+    }
+
+    QStringList messages() const
+    {
+        QStringList asked;
+        for (const AlertRequest &alert : dialogs.alerts)
+            asked << alert.message;
+        return asked;
+    }
+
+    int sites = 0;
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
+    FilePrintPanel panel;
+    ScopedSeam<PrintPanel> panelSeam{&panel};
+};
+
+// Print > Sheet of Different Labels...: one page per slot from the start
+// slot, the pages that do not fit on further sheets, each sheet in the
+// middle of the template's letter paper at true size; "card.pdf" holds the
+// last sheet.
+TEST_F(LabelSheetCommandsTest, DifferentLabelsPrintFromTheStartSlotOnAsManySheetsAsThePagesNeed)
+{
+    SKTWindowController *window = openSite({"a", "b", "c"});
+    ASSERT_TRUE(window);
+    paintPageImages(window, {Qt::red, Qt::green, Qt::blue});
+    gPrintStartRow = 10;
+    gPrintStartColumn = 3;
+    ASSERT_TRUE(runToEnd(window, [window] { return choose(window, {"Print", "Sheet of Different Labels..."}); }));
+
+    EXPECT_EQ(panel.shown, 1);
+    EXPECT_EQ(panel.paperShown.toSize(), QSize(612, 792));
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+    ASSERT_EQ(printed.pageCount(), 2);
+    EXPECT_EQ(pageSize(printed, 1).toSize(), QSize(612, 792));
+    // The second sheet: pages b and c in its first two slots.
+    const QPointF corner((612 - kSheetWidth) / 2, (792 - kSheetHeight) / 2);
+    const double across = (2.625 + 0.122047) * 72;
+    EXPECT_TRUE(near(colourAt(printed, 1, corner + QPointF(60, 36)), QColor(Qt::green)));
+    EXPECT_TRUE(near(colourAt(printed, 1, corner + QPointF(60 + across, 36)), QColor(Qt::blue)));
+    EXPECT_EQ(colourAt(printed, 1, corner + QPointF(60 + 2 * across, 36)), QColor(Qt::white));
+
+    QPdfDocument card;
+    ASSERT_EQ(card.load(QDir(gWorkingFolderPath).filePath(LabelSheetCommands::CardFileName)),
+              QPdfDocument::Error::None);
+    EXPECT_EQ(card.pageCount(), 1);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << messages().join(", ").toStdString();
+}
+
+// Print > Sheet Copy as PDF...: the page shown on every slot, saved where
+// the user says with "PDF" added, the sheet at true size; a cancelled save
+// writes nothing, a file that cannot be written is reported.
+TEST_F(LabelSheetCommandsTest, TheSheetCopyIsSavedAsAPdfOfTheSheetsSize)
+{
+    SKTWindowController *window = openSite({"a", "b"});
+    ASSERT_TRUE(window);
+    paintPageImages(window, {Qt::red, Qt::green});
+    const QString chosen = folders.filePath("copy");
+    dialogs.saveAnswers = {chosen, std::nullopt, folders.filePath("no/such/folder/copy.pdf")};
+    const auto sheetCopy = [window] { return choose(window, {"Print", "Sheet Copy as PDF..."}); };
+    ASSERT_TRUE(runToEnd(window, sheetCopy));
+
+    ASSERT_EQ(dialogs.savePanels.size(), 1);
+    EXPECT_EQ(dialogs.savePanels.first().proposedName, "LabelSheet");
+    EXPECT_EQ(dialogs.savePanels.first().allowedExtensions, QStringList{"PDF"});
+    QPdfDocument saved;
+    ASSERT_EQ(saved.load(chosen + ".PDF"), QPdfDocument::Error::None);
+    ASSERT_EQ(saved.pageCount(), 1);
+    EXPECT_NEAR(pageSize(saved, 0).width(), kSheetWidth, 0.5);
+    EXPECT_NEAR(pageSize(saved, 0).height(), kSheetHeight, 0.5);
+    const double across = (2.625 + 0.122047) * 72;
+    for (int row : {0, 9})
+        for (int column : {0, 2})
+            EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + column * across, 36 + row * 72)), QColor(Qt::red)))
+                << row << "/" << column;
+    EXPECT_EQ(panel.shown, 0);
+
+    ASSERT_TRUE(runToEnd(window, sheetCopy));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << "a cancelled save says nothing";
+    ASSERT_TRUE(runToEnd(window, sheetCopy));
+    ASSERT_EQ(messages(), QStringList{"The Sheet Was Not Saved"});
+    EXPECT_TRUE(dialogs.alerts.first().informativeText.contains("copy.pdf"));
+}
+
+// A page picture that cannot be read leaves its label blank and is named;
+// the rest of the sheet is saved.
+TEST_F(LabelSheetCommandsTest, AnUnreadablePagePictureLeavesItsLabelBlankAndIsNamed)
+{
+    SKTWindowController *window = openSite({"a", "b", "c"});
+    ASSERT_TRUE(window);
+    paintPageImages(window, {Qt::red, Qt::green, Qt::blue});
+    const QString missing = window->sitePages().siteIconArray().at(1).imagePath;
+    ASSERT_TRUE(QFile::remove(missing));
+    dialogs.saveAnswers = {folders.filePath("sheets.pdf")};
+    ASSERT_TRUE(runToEnd(window, [window] {
+        window->exportSheetDifferentLabels();
+        return true;
+    }));
+
+    ASSERT_EQ(messages(), QStringList{"Some Labels Are Blank"});
+    EXPECT_TRUE(dialogs.alerts.first().informativeText.contains(QFileInfo(missing).fileName()));
+    QPdfDocument saved;
+    ASSERT_EQ(saved.load(folders.filePath("sheets.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(saved.pageCount(), 1);
+    const double across = (2.625 + 0.122047) * 72;
+    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60, 36)), QColor(Qt::red)));
+    EXPECT_EQ(colourAt(saved, 0, QPointF(60 + across, 36)), QColor(Qt::white));
+    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + 2 * across, 36)), QColor(Qt::blue)));
+}
+
+// Without a site, different labels explain how to open one and print
+// nothing; the same label is the page's own picture, printed on letter
+// paper; a cancelled print panel ends it quietly.
+TEST_F(LabelSheetCommandsTest, APageOfNoSitePrintsItsOwnPictureButNotDifferentLabels)
+{
+    SKTWindowController *window = launchWithPage(kLabelEdition);
+    ASSERT_TRUE(window);
+    dialogs.alertAnswers = {1};
+    ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts.first().message, LabelSheetCommands::MultiDocMessage);
+    EXPECT_EQ(dialogs.alerts.first().buttons, QStringList({"Open in multi-document mode", "Dismiss"}));
+    EXPECT_FALSE(window->labelSheetCommands().isComposing());
+    EXPECT_EQ(panel.shown, 0);
+
+    ASSERT_TRUE(runToEnd(window, [window] { return choose(window, {"Print", "Sheet of the Same Label..."}); }));
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+    ASSERT_EQ(printed.pageCount(), 1);
+    EXPECT_EQ(pageSize(printed, 0).toSize(), QSize(612, 792));
+
+    panel.prints = false;
+    ASSERT_TRUE(QFile::remove(panel.path));
+    ASSERT_TRUE(runToEnd(window, [window] {
+        window->printSheetWithSameLabels();
+        return true;
+    }));
+    EXPECT_EQ(panel.shown, 2);
+    EXPECT_FALSE(QFileInfo::exists(panel.path));
+    EXPECT_EQ(dialogs.alerts.size(), 1);
+}
+
+// A sheet without rows or columns places nothing: it is reported and no
+// panel shows.
+TEST_F(LabelSheetCommandsTest, ASheetWithoutLabelsIsReported)
+{
+    SKTWindowController *window = openSite({"a"});
+    ASSERT_TRUE(window);
+    gPrintRowsPerSheet = 0;
+    window->document()->pageSettings().labelSheetName = QStringLiteral("No Such Sheet");
+    window->exportSheetSameLabel();
+    EXPECT_EQ(messages(), QStringList{"No Labels To Print"});
+    EXPECT_FALSE(window->labelSheetCommands().isComposing());
+    EXPECT_TRUE(dialogs.savePanels.isEmpty());
+}
+
+// The greeting card's Print: the outside ("1", "2") or the inside ("3",
+// "4") on one sheet of the fold's paper; a horizontal half fold turns the
+// front upside down, a vertical fold puts the back first; a quarter fold
+// prints every page, the outside upside down; the sheet lies across the
+// paper for a vertical half fold and a horizontal quarter fold.
+TEST_F(LabelSheetCommandsTest, FoldingCardsPrintTheirOutsideOrInsideOnOneSheet)
+{
+    const struct {
+        const char *sheet;
+        // The answer to the outside-or-inside alert; none for a quarter fold.
+        std::optional<int> answer;
+        QSize paper;
+        // The middles of the first two slots in PDF points, and how far
+        // above and below them to look.
+        QPointF firstMiddle, secondMiddle;
+        qreal half;
+        // Expected at the top and the bottom of the first slot, then at
+        // the top of the second.
+        QColor firstTop, firstBottom, second;
+    } cases[] = {
+        {"Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")", 0, {612, 792}, {306, 198}, {306, 594}, 90,
+         Qt::yellow, Qt::red, Qt::green},
+        {"Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")", 1, {612, 792}, {306, 198}, {306, 594}, 90,
+         Qt::blue, Qt::blue, Qt::cyan},
+        {"Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")", 0, {792, 612}, {198, 306}, {594, 306}, 150,
+         Qt::green, Qt::green, Qt::red},
+        {"Card - Letter Sheet Horizontal Quarter Fold (5.5\" x 4.25\")", std::nullopt, {792, 612}, {198, 153},
+         {594, 153}, 60, Qt::yellow, Qt::red, Qt::green},
+    };
+    for (const auto &card : cases) {
+        SCOPED_TRACE(testing::Message() << card.sheet << " " << card.answer.value_or(-1));
+        SKTWindowController *window =
+            openSite({"1", "2", "3", "4"}, "Kestrane Greeting Card Zezuvavi", QString::fromUtf8(card.sheet));
+        ASSERT_TRUE(window);
+        paintPageImages(window, {Qt::red, Qt::green, Qt::blue, Qt::cyan}, {Qt::yellow});
+        dialogs.alerts.clear();
+        if (card.answer)
+            dialogs.alertAnswers = {*card.answer};
+        QFile::remove(panel.path);
+        QAction *print = nullptr;
+        for (QAction *item : window->toolbar()->actions())
+            if (ActionRouter::actionOf(item) == "printCard")
+                print = item;
+        ASSERT_TRUE(print && print->isEnabled());
+        ASSERT_TRUE(runToEnd(window, [print] {
+            print->trigger();
+            return true;
+        }));
+        if (card.answer) {
+            ASSERT_EQ(messages(), QStringList{"Preview and print Card"});
+            EXPECT_EQ(dialogs.alerts.first().buttons, QStringList({"Front and Back", "Inside", "Cancel"}));
+        } else {
+            EXPECT_TRUE(dialogs.alerts.isEmpty()) << "a quarter fold prints every page at once";
+        }
+
+        QPdfDocument printed;
+        ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+        ASSERT_EQ(printed.pageCount(), 1);
+        EXPECT_EQ(pageSize(printed, 0).toSize(), card.paper);
+        const QPointF half(0, card.half);
+        EXPECT_TRUE(near(colourAt(printed, 0, card.firstMiddle - half), card.firstTop));
+        EXPECT_TRUE(near(colourAt(printed, 0, card.firstMiddle + half), card.firstBottom));
+        EXPECT_TRUE(near(colourAt(printed, 0, card.secondMiddle - half), card.second));
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
+}
+
+// The business card's Print, "Print A Single Card": the spot picker shows
+// the sheet at a third of its size, a spot per slot; a second click takes
+// a spot back; the page is printed on the spots selected, and "card.pdf"
+// holds that sheet.
+TEST_F(LabelSheetCommandsTest, TheSpotPickerPrintsThePageOnTheSpotsSelected)
+{
+    SKTWindowController *window = launchWithPage("Corvale Business Card Zezuvavi");
+    ASSERT_TRUE(window);
+    // A red page, so that its labels show.
+    window->document()->pageSettings().pageColor = Qt::red;
+    window->document()->pageSettings().pageColorHexString = "FF0000";
+    dialogs.alertAnswers = {0};
+    QAction *print = nullptr;
+    for (QAction *item : window->toolbar()->actions())
+        if (ActionRouter::actionOf(item) == "printBusinessCard")
+            print = item;
+    ASSERT_TRUE(print && print->isEnabled());
+    print->trigger();
+    ASSERT_EQ(messages(), QStringList{"Preview and print Card"});
+    EXPECT_EQ(dialogs.alerts.first().buttons, QStringList({"Print A Single Card", "Print Full Sheet", "Cancel"}));
+
+    FontOrnamentWindowController *picker = window->labelSheetCommands().fontOrnamentWindowController();
+    ASSERT_TRUE(picker && QTest::qWaitForWindowExposed(picker));
+    const QList<QPushButton *> &spots = picker->buttonArray();
+    ASSERT_EQ(spots.size(), 10);
+    QStringList titles;
+    for (int i = 0; i < spots.size(); ++i) {
+        titles << spots.at(i)->text();
+        EXPECT_EQ(spots.at(i)->property("tag").toInt(), i);
+    }
+    EXPECT_EQ(titles, QStringList({"1 x 1", "1 x 2", "2 x 1", "2 x 2", "3 x 1", "3 x 2", "4 x 1", "4 x 2", "5 x 1",
+                                   "5 x 2"}));
+    EXPECT_EQ(spots.at(1)->geometry().topLeft(), QPoint(168, 0)) << "3.5 inches at 48 points per inch";
+    for (int spot : {0, 0, 1, 4})
+        QTest::mouseClick(spots.at(spot), Qt::LeftButton);
+    EXPECT_EQ(spots.at(0)->text(), "1 x 1");
+    EXPECT_EQ(spots.at(1)->text(), "Selected");
+    ASSERT_TRUE(runToEnd(window, [picker] {
+        QTest::mouseClick(picker->printButton(), Qt::LeftButton);
+        return true;
+    }));
+
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+    ASSERT_EQ(printed.pageCount(), 1);
+    ASSERT_EQ(pageSize(printed, 0).toSize(), QSize(612, 792));
+    // The 7 x 10 inch block in the middle of the letter paper.
+    EXPECT_TRUE(near(colourAt(printed, 0, {432, 108}), QColor(Qt::red))) << "1 x 2";
+    EXPECT_TRUE(near(colourAt(printed, 0, {180, 396}), QColor(Qt::red))) << "3 x 1";
+    EXPECT_EQ(colourAt(printed, 0, {180, 108}), QColor(Qt::white)) << "1 x 1";
+    QPdfDocument card;
+    ASSERT_EQ(card.load(QDir(gWorkingFolderPath).filePath(LabelSheetCommands::CardFileName)),
+              QPdfDocument::Error::None);
+    EXPECT_EQ(card.pageCount(), 1);
+}
+
+// Print > "Single Label...": the picker's button saves the page on the
+// spots selected as a PDF of the sheet's size.
+TEST_F(LabelSheetCommandsTest, ASingleLabelIsSavedOnTheSpotSelected)
+{
+    SKTWindowController *window = launchWithPage(kLabelEdition);
+    ASSERT_TRUE(window);
+    window->document()->pageSettings().pageColor = Qt::red;
+    window->document()->pageSettings().pageColorHexString = "FF0000";
+    ASSERT_TRUE(choose(window, {"Print", "Single Label..."}));
+    FontOrnamentWindowController *picker = window->labelSheetCommands().fontOrnamentWindowController();
+    ASSERT_TRUE(picker && QTest::qWaitForWindowExposed(picker));
+    ASSERT_EQ(picker->buttonArray().size(), 30);
+    EXPECT_EQ(picker->printButton()->text(), "Save as PDF");
+    QTest::mouseClick(picker->buttonArray().at(1), Qt::LeftButton);
+    dialogs.saveAnswers = {folders.filePath("single.pdf")};
+    ASSERT_TRUE(runToEnd(window, [picker] {
+        QTest::mouseClick(picker->printButton(), Qt::LeftButton);
+        return true;
+    }));
+
+    QPdfDocument saved;
+    ASSERT_EQ(saved.load(folders.filePath("single.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(saved.pageCount(), 1);
+    EXPECT_NEAR(pageSize(saved, 0).width(), kSheetWidth, 0.5);
+    const double across = (2.625 + 0.122047) * 72;
+    EXPECT_EQ(colourAt(saved, 0, QPointF(60, 36)), QColor(Qt::white));
+    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + across, 36)), QColor(Qt::red)));
+    EXPECT_EQ(panel.shown, 0);
+}
+
+} // namespace
