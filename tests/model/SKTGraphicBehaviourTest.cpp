@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -139,6 +140,42 @@ TEST_F(BehaviourTest, ARotatedElementsDrawingBoundsAreTheBoxAroundItsTurnedOutli
         EXPECT_NEAR(bounds.y(), c.expected.y(), 1e-6) << c.angle;
         EXPECT_NEAR(bounds.width(), c.expected.width(), 1e-6) << c.angle;
         EXPECT_NEAR(bounds.height(), c.expected.height(), 1e-6) << c.angle;
+    }
+}
+
+TEST_F(BehaviourTest, RepeatedDrawingBoundsAnswerAsAFreshElementDoes)
+{
+    // The path kept from the last call is reused only while it is exactly the
+    // one that would be built; moves, turns and overwrites must all rebuild.
+    std::mt19937 random(56);
+    std::uniform_int_distribution<int> step(0, 4);
+    std::uniform_real_distribution<double> coordinate(-500, 500);
+    SKTRectangle kept;
+    kept.setBounds({10, 20, 100, 50});
+    for (int round = 0; round < 300; ++round) {
+        switch (step(random)) {
+        case 0:
+            kept.setBounds(kept.bounds().translated(coordinate(random) / 100, 0));
+            break;
+        case 1:
+            kept.setRotationAngle(kept.rotationAngle() > 0 ? 0 : 30);
+            break;
+        case 2: {
+            QPainterPath stray;
+            stray.addRect(kept.bounds());
+            kept.setRotatedBoundingPath(stray);
+            break;
+        }
+        default:
+            break; // asked again unchanged
+        }
+        SKTRectangle fresh;
+        fresh.setBounds(kept.bounds());
+        fresh.setRotationAngle(kept.rotationAngle());
+        const std::string context = "round " + std::to_string(round);
+        EXPECT_EQ(kept.drawingBounds(), fresh.drawingBounds()) << context;
+        EXPECT_EQ(kept.rotatedBoundingPath(), fresh.rotatedBoundingPath()) << context;
+        EXPECT_EQ(kept.contentRect(), fresh.contentRect()) << context;
     }
 }
 

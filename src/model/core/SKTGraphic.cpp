@@ -233,6 +233,22 @@ QRectF grown(const QRectF &rect, double by)
     return QRectF(rect.x() - by, rect.y() - by, rect.width() + 2 * by, rect.height() + 2 * by);
 }
 
+// Whether path holds exactly what QPainterPath::addRect(rect) puts in an
+// empty path (coordinates compared exactly, not fuzzily).
+bool isPathOfRect(const QPainterPath &path, const QRectF &rect)
+{
+    if (path.elementCount() != 5 || path.fillRule() != Qt::OddEvenFill)
+        return false;
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft()};
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const auto type = i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement;
+        if (element.type != type || element.x != corners[i].x() || element.y != corners[i].y())
+            return false;
+    }
+    return true;
+}
+
 bool hasNoArea(const QRectF &rect) { return !(rect.width() > 0 && rect.height() > 0); }
 
 // The smallest rectangle enclosing both; a rectangle without area adds
@@ -606,6 +622,12 @@ float SKTGraphic::handleSize(double zoom) { return SelectionHandles::drawnSize(z
 QRectF SKTGraphic::drawingBounds() const
 {
     const QRectF outline = grown(grown(bounds(), drawingOutset()), kDrawingBoundsMargin);
+    // Every paint asks again; an unturned element that has not moved keeps
+    // the path it has rather than allocating the same one.
+    if (rotationAngle() <= 0 && isPathOfRect(m_rotatedBoundingPath, outline)) {
+        drawBoxModel();
+        return m_rotatedBoundingPath.boundingRect();
+    }
     QPainterPath path;
     path.addRect(outline);
     if (rotationAngle() > 0) {
