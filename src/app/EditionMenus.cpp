@@ -91,7 +91,7 @@ const QList<Hidden> &hiddenTable()
         {"editInTarnelMenuItem", "all but 18"},
         {"exportAllToPDFMenuItem", "all"},
         {"exportAllToRawFilesMenuItem", "all but 1-4, 6, 10, 31"},
-        {"exportDifferentLabelMenuItem", "all but 12, 13, 15-19"},
+        {"exportDifferentLabelMenuItem", "all but 12-19"},
         {"exportPDFSheetCopyMenuItem", "all but 12-24, 32-35"},
         {"exportSingleLabelMenuItem", "all but 12, 13, 15-19"},
         {"exportSingleLabelRepeatMenuItem", "all but 12, 13, 15-19"},

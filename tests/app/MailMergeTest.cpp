@@ -3,9 +3,11 @@
 #include "app/ActionRouter.h"
 #include "app/ContactViewController.h"
 #include "app/DelegateSheets.h"
+#include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "editor/LabelSheetCommands.h"
 #include "editor/PersonalizedPages.h"
 #include "editor/QuibNSButton.h"
 #include "editor/SKTWindowController.h"
@@ -15,11 +17,14 @@
 #include "platform/ContactsProvider.h"
 #include "platform/MergeRecords.h"
 
+#include "support/FilePrintPanel.h"
 #include "support/SiteFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPdfDocument>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 namespace {
@@ -194,6 +199,30 @@ TEST_F(MailMergeTest, TheContactsSheetGeneratesLabels)
               "Dear Ada Okafor Tallis, Brook & Sons of Leeds");
     EXPECT_EQ(reopenedText(window, copyName(gSelectedContacts[1], 1)).simplified(),
               "Dear Ada Okafor Tallis, Brook & Sons of Hull");
+}
+
+// The label maker prints the design and its copies together, one label a
+// page, from its Print menu.
+TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
+{
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
+    FilePrintPanel panel;
+    panel.path = folders.filePath("labels.pdf");
+    ScopedSeam<PrintPanel> panelSeam{&panel};
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    gSelectedContacts = {kAdaAtHome, kAdaAtWork};
+    ASSERT_TRUE(generate(window));
+
+    QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
+    ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.isEmpty(); }));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+    EXPECT_EQ(panel.shown, 1);
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+    EXPECT_EQ(printed.pageCount(), 1);
 }
 
 // A window of a single page explains that a site must be open and writes
