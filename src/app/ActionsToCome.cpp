@@ -17,10 +17,6 @@ const QStringList &ActionsToCome::actions()
         "printPage", "printDocument", "printCard", "printManual", "printBusinessCard",
         "printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportPDFSheetCopy",
         "exportSingleLabelSheet", "launchLabelMaker",
-        // Photos and profiles
-        "showAddNewPatientWindow",
-        "showAddNewHumanPatientWindow", "showUpdatePatientProfileWindow",
-        "showUpdateHumanPatientProfileWindow",
     };
     return list;
 }
