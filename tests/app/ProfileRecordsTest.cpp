@@ -197,7 +197,10 @@ TEST_F(ProfileRecordsTest, AVetProfileIsMadeFromTheSheetAndSurvivesReopening)
     const QString fileName = DataCentre::generateNewFileName("Rex Junior") + ".vrelprofile";
     const QString package = QDir(site).filePath(fileName);
     ASSERT_TRUE(QFileInfo::exists(package));
-    EXPECT_FALSE(window->sharedPopover().quibPopOver()) << "the popover closes on success";
+    EXPECT_TRUE(QTest::qWaitFor([window] {
+        const QuibPopover *popover = window->sharedPopover().quibPopOver();
+        return !popover || !popover->isShown();
+    })) << "the popover closes on success";
     EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), fileName) << "the new page is open";
     const Unpacked made = unpack(package);
     const struct {

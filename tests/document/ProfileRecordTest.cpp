@@ -90,7 +90,7 @@ TEST(ProfileRecord, ANewPageIsTheTemplateWithBlocksMarkAndTitle)
     ASSERT_EQ(pages.size(), 1);
     const QString text = PageTextCodec::readFile(QDir(unpacked.path()).filePath(pages.first())).value_or(QString());
     EXPECT_TRUE(text.contains(">template<"));
-    EXPECT_EQ(DataCentre::grabPageTitle(text), "Ann  Rex ");
+    EXPECT_TRUE(text.contains("<!--PAGETITLESTART==Ann  Rex ==PAGETITLEEND-->"));
     EXPECT_TRUE(text.contains("<!--USE BASE TEMPLATE-->"));
     qsizetype last = -1;
     for (const QString &key : R::keys(R::Kind::Animal)) {
