@@ -7,6 +7,7 @@
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
 #include "editor/controls/SharedPopover.h"
+#include "features/ProfileViewController.h"
 #include "model/core/WindowControllerServices.h"
 #include "publish/SharingWindowServices.h"
 #include "publish/SitePublishList.h"
@@ -23,7 +24,6 @@ class AdjustCanvasSizeWindowController;
 class ConnectionSettingsController;
 class PagePreferences;
 class ProfileRecords;
-class ProfileViewController;
 class FormPreferences;
 class EditorInspector;
 class EffectsActions;

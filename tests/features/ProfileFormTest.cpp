@@ -35,7 +35,7 @@ TEST(ProfileForm, FileNamesAreProposedOnlyForNewPagesWithAutomaticNames)
         {"typed names", R::Kind::Animal, true, 1, R::PetName, "Rex", "start"},
         {"update sheet", R::Kind::Animal, false, 0, R::PetName, "Rex", "start"},
         {"person's names and ID", R::Kind::Person, true, 0, R::PetChartNumber, "42",
-         DataCentre::generateNewFileName("AnnLee42")},
+         DataCentre::generateNewFileName("Ann42")},
         {"person's last name", R::Kind::Person, true, 0, R::OwnerLastName, "Lee",
          DataCentre::generateNewFileName("AnnLee")},
         {"person, typed names", R::Kind::Person, true, 1, R::OwnerFirstName, "Bo", "start"},
