@@ -14,10 +14,6 @@ const QStringList &ActionsToCome::actions()
         "exportTemplate", "exportWebTemplate",
         // Printing and labels
         "launchLabelMaker",
-        // Photos and profiles
-        "showAddNewPatientWindow",
-        "showAddNewHumanPatientWindow", "showUpdatePatientProfileWindow",
-        "showUpdateHumanPatientProfileWindow",
     };
     return list;
 }

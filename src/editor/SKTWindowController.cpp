@@ -25,6 +25,7 @@
 #include "PageListingScrollview.h"
 #include "PagePreferences.h"
 #include "PersonalizedPages.h"
+#include "ProfileRecords.h"
 #include "PhotoCatalogJob.h"
 #include "PrintLayoutSheet.h"
 #include "LabelSheetCommands.h"
@@ -58,6 +59,7 @@
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/FontActions.h"
 #include "editor/sidebar/FormatPanelCatalogue.h"
+#include "features/ProfileViewController.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
@@ -251,6 +253,7 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     pagePreferences_ = new PagePreferences(*this);
     websitePreferences_ = new WebsitePreferences(*this);
     formPreferences_ = new FormPreferences(*this);
+    profileRecords_ = new ProfileRecords(*this);
     setDocument(document);
     windowDidLoad();
 }
@@ -301,9 +304,10 @@ void SKTWindowController::windowDidLoad()
     paperSizeSegmentedControl_ = printSegments(this, kPaperSegments);
     numOfCardsPerSheetSegmentedControl_ = printSegments(this, kCardsSegments);
 
-    profileViewController_ = new QWidget;
-    profileViewController_->setParent(this);
+    profileViewController_ = new ProfileViewController(this);
     profileViewController_->hide();
+    connect(profileViewController_->closeButton(), &QPushButton::clicked, this,
+            &SKTWindowController::hideProfilePopover);
 
     windowDidResize();
 }
@@ -1165,6 +1169,24 @@ void SKTWindowController::showProfilePopOver()
     profileViewController_->show();
     profilePopover_->showRelativeToRect(profilePopoverAnchor(), zoomingScrollView_, Qt::LeftEdge);
 }
+
+void SKTWindowController::showAddNewPatientWindow() { profileRecords_->showAddNewPatientWindow(); }
+void SKTWindowController::showAddNewHumanPatientWindow() { profileRecords_->showAddNewHumanPatientWindow(); }
+void SKTWindowController::saveNewPatientProfile() { profileRecords_->saveNewPatientProfile(); }
+void SKTWindowController::saveNewHumanPatientProfile() { profileRecords_->saveNewHumanPatientProfile(); }
+void SKTWindowController::cancelAddNewHumanPatientWindowControllerSheet()
+{
+    profileRecords_->cancelAddNewHumanPatientWindowControllerSheet();
+}
+void SKTWindowController::showUpdatePatientProfileWindow() { profileRecords_->showUpdatePatientProfileWindow(); }
+void SKTWindowController::showUpdateHumanPatientProfileWindow()
+{
+    profileRecords_->showUpdateHumanPatientProfileWindow();
+}
+void SKTWindowController::saveUpdatedPatientProfile() { profileRecords_->saveUpdatedPatientProfile(); }
+void SKTWindowController::saveUpdatedHumanPatientProfile() { profileRecords_->saveUpdatedHumanPatientProfile(); }
+void SKTWindowController::displayProfilePopover() { profileRecords_->displayProfilePopover(); }
+void SKTWindowController::hideProfilePopover() { profileRecords_->hideProfilePopover(); }
 
 void SKTWindowController::resetProfilePopoverPosition()
 {

@@ -7,6 +7,7 @@
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
 #include "editor/controls/SharedPopover.h"
+#include "features/ProfileViewController.h"
 #include "model/core/WindowControllerServices.h"
 #include "publish/SharingWindowServices.h"
 #include "publish/SitePublishList.h"
@@ -22,6 +23,7 @@
 class AdjustCanvasSizeWindowController;
 class ConnectionSettingsController;
 class PagePreferences;
+class ProfileRecords;
 class FormPreferences;
 class WebsitePreferences;
 class EditorInspector;
@@ -366,7 +368,24 @@ public:
     void resetProfilePopoverPosition();
     QuibPopover *profilePopover() const { return profilePopover_; }
     // Its content, which the profile features fill.
-    QWidget *profileViewController() const { return profileViewController_; }
+    ProfileViewController *profileViewController() const { return profileViewController_; }
+
+    // --- Profile records (ProfileRecords) -------------------------------------
+    // New profile pages of animals (in the shared popover) and of people (in
+    // a sheet), the open page's profile updated, and the profile popover
+    // following the page read ("displayProfilePopover", "hideProfilePopover").
+    ProfileRecords &profileRecords() const { return *profileRecords_; }
+    Q_INVOKABLE void showAddNewPatientWindow();
+    Q_INVOKABLE void showAddNewHumanPatientWindow();
+    Q_INVOKABLE void saveNewPatientProfile();
+    Q_INVOKABLE void saveNewHumanPatientProfile();
+    Q_INVOKABLE void cancelAddNewHumanPatientWindowControllerSheet();
+    Q_INVOKABLE void showUpdatePatientProfileWindow();
+    Q_INVOKABLE void showUpdateHumanPatientProfileWindow();
+    Q_INVOKABLE void saveUpdatedPatientProfile();
+    Q_INVOKABLE void saveUpdatedHumanPatientProfile();
+    Q_INVOKABLE void displayProfilePopover();
+    Q_INVOKABLE void hideProfilePopover();
 
     // --- Canvas sizes ----------------------------------------------------------
     // The canvas's frame: origin (0, 0) and the size.
@@ -685,7 +704,7 @@ private:
     SharedPopover quibPopOver_;
     QPointer<FloatWindowController> floatWindowController_;
     QPointer<QuibPopover> profilePopover_;
-    QPointer<QWidget> profileViewController_;
+    QPointer<ProfileViewController> profileViewController_;
     QPointer<AdjustCanvasSizeWindowController> adjustCanvasSizeWindowController_;
     SegmentedControl *paperSizeSegmentedControl_ = nullptr;
     SegmentedControl *numOfCardsPerSheetSegmentedControl_ = nullptr;
@@ -706,6 +725,7 @@ private:
     PagePreferences *pagePreferences_;
     FormPreferences *formPreferences_;
     WebsitePreferences *websitePreferences_;
+    ProfileRecords *profileRecords_;
     // Made for each document the window shows, with the document's source window.
     std::unique_ptr<SourceCodePresenter> sourceCode_;
     // Likewise, with the document's last preview windows.

@@ -18,6 +18,7 @@ public:
     Q_INVOKABLE void refreshWebsite(QObject *) { calls << "refreshWebsite"; }
     Q_INVOKABLE void clearDragAndDropIcons() { calls << "clearDragAndDropIcons"; }
     Q_INVOKABLE void switchSideBarView() { calls << "switchSideBarView"; }
+    Q_INVOKABLE void displayProfilePopover() { calls << "displayProfilePopover"; }
 
     QStringList calls;
 };
@@ -46,7 +47,7 @@ TEST_F(EditorWindowTest, NotificationsReachTheirWindows)
         {NotificationNames::websiteUpdated, &otherPage, {"refreshWebsite"}, {"refreshWebsite"}},
         {NotificationNames::websiteUpdated, nullptr, {"refreshWebsite"}, {"refreshWebsite"}},
         {NotificationNames::clearDragAndDropIcons, &mine, {"clearDragAndDropIcons"}, {"clearDragAndDropIcons"}},
-        {NotificationNames::displayProfilePopover, &document, {}, {}},
+        {NotificationNames::displayProfilePopover, &document, {"displayProfilePopover"}, {}},
         {NotificationNames::refreshInspectorPanel, &otherPage, {"switchSideBarView"}, {"switchSideBarView"}},
     };
     for (const Case &c : cases) {

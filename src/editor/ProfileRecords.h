@@ -1,0 +1,78 @@
+#pragma once
+
+#include "document/ProfileRecord.h"
+#include "features/AddNewHumanPatientViewController.h"
+#include "features/AddNewPatientViewController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class SKTWindowController;
+
+// The profile editions' commands of the editor window: new profile pages
+// made from the edition's blank template, the open page's profile updated,
+// and the profile popover filled. Animals are edited in the window's shared
+// popover, people in a sheet; each opening makes its sheet anew. A sheet
+// stays open with what was typed until its data can be saved.
+class ProfileRecords : public QObject {
+    Q_OBJECT
+
+public:
+    // The width an opener gives each sheet, except in the editions that
+    // keep the sheet's own.
+    static constexpr int AnimalSheetWidth = 670;
+    static constexpr int PersonSheetWidth = 700;
+    static constexpr char BaseTemplateMessage[] = "This is the base template";
+    static constexpr char BaseTemplateText[] =
+        "You're currently editing the base template, this is not a patient profile.\n\nBase template is reserved "
+        "for common clinic information that you wish to be included on all profiles.  Examples are clinic name, "
+        "contact information and operating hours.\n\nOnly one base template is allowed per patient database.";
+    static constexpr char UnreadableValueMessage[] = "The profile cannot be saved";
+    static constexpr char UnreadableValueText[] =
+        "The field “%1” holds text that marks where a profile field begins or ends in the page file.  Please "
+        "change it before saving.";
+
+    explicit ProfileRecords(SKTWindowController &window);
+
+    AddNewPatientViewController *addNewPatientViewController() const { return animalSheet_; }
+    AddNewHumanPatientViewController *addNewHumanPatientViewController() const { return personSheet_; }
+
+    void showAddNewPatientWindow();
+    void showAddNewHumanPatientWindow();
+    void saveNewPatientProfile();
+    void saveNewHumanPatientProfile();
+    void cancelAddNewHumanPatientWindowControllerSheet();
+
+    // The base template is no profile: it is told instead.
+    void showUpdatePatientProfileWindow();
+    void showUpdateHumanPatientProfileWindow();
+    void saveUpdatedPatientProfile();
+    void saveUpdatedHumanPatientProfile();
+
+    // The profile popover shown anew, naming the open page's animal or
+    // owner; closed again for the base template.
+    void displayProfilePopover();
+    void hideProfilePopover();
+
+private:
+    bool isBaseTemplate() const;
+    AddNewPatientViewController *makeAnimalSheet();
+    AddNewHumanPatientViewController *makePersonSheet();
+    void prepareNewProfile(ProfileForm &form);
+    // The fields' values when every one can be stored; otherwise the user
+    // is told which field cannot be.
+    std::optional<ProfileRecord::Values> storableValues(const ProfileForm &form) const;
+    // The typed file name with the extension, when the site may take it.
+    std::optional<QString> checkedFileName(const ProfileForm &form) const;
+    // Makes the profile page and opens it; its thumbnail is the photo, or
+    // the edition's logo.
+    void createProfile(const ProfileForm &form, const ProfileRecord::Values &values, const QString &fileName);
+    void fillForUpdate(ProfileForm &form);
+    void saveUpdate(const ProfileForm &form, const ProfileRecord::Values &values);
+    void closeAnimalSheet();
+
+    SKTWindowController &window_;
+    QPointer<AddNewPatientViewController> animalSheet_;
+    QPointer<AddNewHumanPatientViewController> personSheet_;
+};

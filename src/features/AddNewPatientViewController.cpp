@@ -1,0 +1,8 @@
+#include "AddNewPatientViewController.h"
+
+AddNewPatientViewController::AddNewPatientViewController(QWidget *parent)
+    : ProfileForm(ProfileRecord::Kind::Animal, parent)
+{
+    setObjectName(QStringLiteral("AddNewPatientViewController"));
+    setFixedWidth(InterfaceWidth);
+}
