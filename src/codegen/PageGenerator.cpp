@@ -161,7 +161,7 @@ GeneratedPage PageGenerator::generate(const SKTDocument &document, const Generat
     generated.backgroundPicture = savesBackgroundImage(document);
 
     page += FinalPasses::profileBlocks(document);
-    generated.pageText = HtmlEscape::replaceSpecialCharacters(page);
+    generated.pageText = HtmlEscape::replaceSpecialCharacters(std::move(page));
 
     for (const ImageEntry &image : std::as_const(run.imageViewArray))
         generated.mediaInUse << std::visit([](const auto *picture) { return PageImage::of(*picture); }, image);

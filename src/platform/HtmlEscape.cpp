@@ -3,7 +3,9 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -56,7 +58,7 @@ const Replacement *findCharacter(std::span<const Replacement> table, QChar c)
     return nullptr;
 }
 
-QString replaceCharacters(const QString &text, std::span<const Replacement> table)
+QString replaceCharacters(QString text, std::span<const Replacement> table)
 {
     // Characters below the table's lowest one are passed over without a
     // look at the table: whole pages go through here.
@@ -87,18 +89,33 @@ QString replaceCharacters(const QString &text, std::span<const Replacement> tabl
     if (first == text.size())
         return text;
 
-    QString result;
-    result.reserve(text.size() + text.size() / 8 + 8);
-    qsizetype copiedUpTo = 0;
+    // The text grows in place, filled from its end, so no character is
+    // overwritten before it has moved.
+    struct Found {
+        qsizetype at;
+        const Replacement *replacement;
+    };
+    std::vector<Found> found;
+    qsizetype growth = 0;
     for (qsizetype i = first; i < text.size(); ++i) {
         if (const Replacement *r = replacementOf(text.at(i))) {
-            result.append(QStringView(text).sliced(copiedUpTo, i - copiedUpTo));
-            result.append(r->text);
-            copiedUpTo = i + 1;
+            found.push_back({i, r});
+            growth += r->text.size() - 1;
         }
     }
-    result.append(QStringView(text).sliced(copiedUpTo));
-    return result;
+    qsizetype end = text.size();
+    text.resize(end + growth);
+    QChar *const data = text.data();
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        const qsizetype after = it->at + 1;
+        if (growth != 0)
+            std::memmove(static_cast<void *>(data + after + growth), data + after,
+                         size_t(end - after) * sizeof(QChar));
+        growth -= it->replacement->text.size() - 1;
+        std::copy(it->replacement->text.begin(), it->replacement->text.end(), data + it->at + growth);
+        end = it->at;
+    }
+    return text;
 }
 
 // One left-to-right pass: at each position the first table entry whose text
@@ -140,7 +157,7 @@ QString replaceTexts(const QString &text, std::initializer_list<std::span<const 
 
 } // namespace
 
-QString HtmlEscape::replaceSpecialCharacters(const QString &text) { return replaceCharacters(text, pageReplacements); }
+QString HtmlEscape::replaceSpecialCharacters(QString text) { return replaceCharacters(std::move(text), pageReplacements); }
 
 QString HtmlEscape::decodeSpecialCharacters(const QString &text)
 {

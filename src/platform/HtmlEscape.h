@@ -23,8 +23,9 @@ class HtmlEscape {
 public:
     HtmlEscape() = delete;
 
-    // The page pass over a whole page text.
-    static QString replaceSpecialCharacters(const QString &text);
+    // The page pass over a whole page text. A text handed over (moved) is
+    // rewritten where it lies, with no second page-sized buffer.
+    static QString replaceSpecialCharacters(QString text);
     // The named entities the page pass writes ("&copy;", "&reg;", "&pound;",
     // "&cent;", "&yen;", "&euro;", "&iquest;") back into their characters;
     // every other text stays as it is.

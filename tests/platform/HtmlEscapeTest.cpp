@@ -1,5 +1,7 @@
 #include "platform/HtmlEscape.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,51 @@ TEST(HtmlEscape, PagePassFindsCharactersAnywhereInLongPages)
         EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(text), written) << place;
     }
     EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(plain + u'\u00E9'), plain + u'\u00E9');
+}
+
+TEST(HtmlEscape, PagePassAnswersAsOneCharacterAtATime)
+{
+    // Seeded random texts of plain runs, characters to replace and other
+    // non-ASCII ones, against the pass over each character alone.
+    const QString special =
+        QString::fromUtf16(u"\u00A9\u00AE\u2019\u2014\u2018\u201C\u201D\u00A3\u00A2\u00A5\u20AC\u00BF");
+    const QString other = QString::fromUtf16(u"\u00E9\u00A1\u2013\u0416\u00A0");
+    QRandomGenerator random(56);
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        QString expected;
+        const int pieces = random.bounded(12);
+        for (int p = 0; p < pieces; ++p) {
+            switch (random.bounded(3)) {
+            case 0: {
+                const QString plain(random.bounded(40), QChar(u'a' + random.bounded(26)));
+                text += plain;
+                expected += plain;
+                break;
+            }
+            case 1: {
+                const QChar c = special.at(random.bounded(int(special.size())));
+                text += c;
+                expected += HtmlEscape::replaceSpecialCharacters(QString(c));
+                break;
+            }
+            default: {
+                const QChar c = other.at(random.bounded(int(other.size())));
+                text += c;
+                expected += c;
+                break;
+            }
+            }
+        }
+        const QString kept = text;
+        EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(text), expected) << round;
+        EXPECT_EQ(text, kept) << round;
+        // A page handed over is rewritten where it lies, with or without
+        // room to grow.
+        QString handed = text;
+        handed.reserve(random.bounded(2) ? text.size() + 200 : 0);
+        EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(std::move(handed)), expected) << round;
+    }
 }
 
 TEST(HtmlEscape, ReaderDecodesThePagePassEntitiesAndNothingElse)

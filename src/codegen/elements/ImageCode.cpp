@@ -137,7 +137,8 @@ private:
         QString normalised = templateName ? TemplateName::deletingPathExtension(*templateName) : QString();
         if (normalised != PageFileNames::baseTemplatePage)
             normalised = run_.document.location().pageName;
-        picture.setTemplateName(normalised);
+        if (templateName != normalised)
+            picture.setTemplateName(normalised);
         const QString &folder = picture.selectable() ? run_.pageName : normalised;
 
         BoxModelCode::clearUnsetTypes(picture);

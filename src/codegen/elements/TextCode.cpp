@@ -176,7 +176,10 @@ FormValues formValuesOf(Source &source)
 {
     FormValues form{source.formType()};
     if (source.formType() == QString()) {
-        source.setFormTag(noMembership);
+        // Set only when it differs: every run passes here, and a watched
+        // element announces even a value it already holds.
+        if (source.formTag() != noMembership)
+            source.setFormTag(noMembership);
         return form;
     }
     form.formTag = source.formTag();
