@@ -173,7 +173,6 @@ const QList<Row> &rows()
         {"publishAllPagesMenuItem", "publishMenu", "Publish All Pages", "publishWebsiteWithImages", {}, false},
         {"publishAllPagesNoImagesMenuItem", "publishMenu", "Quick Refresh All Pages (No Images)", "publishWebsiteNoImages", {}, false},
         {"uploadDocumentMenuItem", "publishMenu", "Upload Document...", "selectDocumentsToUpload", {}, false},
-        {"shareMenuItem", "publishMenu", "Share...", "showSharingServices", {}, false},
         {"iOSEditionMenuItem", "publishMenu", "iOS Edition...", "showiPhoneAlert", {}, false},
         {nullptr, "publishMenu", nullptr, nullptr, {}, false},
         {"ftpSettingsMenuItem", "publishMenu", "FTP Settings...", "showPreferencesPanel", {}, false},
@@ -184,6 +183,8 @@ const QList<Row> &rows()
         {"exportToPNGMenuItem", "exportPDFMenu", "PNG", "exportPNGPage", {}, false},
         {"exportToJPGMenuItem", "exportPDFMenu", "JPG", "exportJPEGPage", {}, false},
         {"exportAllToPDFMenuItem", "exportPDFMenu", "All Pages to PDF", "exportAllToPDF", {}, false},
+        // Export, not Publish: editions that hide Publish reach the PDF book through it.
+        {"shareMenuItem", "exportPDFMenu", "Share...", "showSharingServices", {}, false},
         {"exportPageToZipMenuItem", "exportPDFMenu", "Page as Zip Archive...", "exportZip", {}, false},
         {"exportSourceFilesParentMenuItem", "exportPDFMenu", "Export Source Files", nullptr, {}, false},
         {"exportToRawFilesMenuItem", "exportSourceFilesParentMenuItem", "Export This Page", "exportFileTo", {}, false},

@@ -417,13 +417,14 @@ TEST_F(EditorWindowMenusTest, TheExportMenuReachesThePage)
     EXPECT_EQ(dialogs.alerts.size(), 1);
 }
 
-// Share... opens the page's share panel over its window, in the edition
-// whose Publish menu offers it.
+// Share... opens the page's share panel over its window from the Export
+// menu, also in the PDF author, which hides Publish.
 TEST_F(EditorWindowMenusTest, ShareOpensTheSharePanel)
 {
-    launch("Morvish Recipe Manager");
+    launch("Kestrane PDF Author");
     SKTWindowController *window = openNewPage();
-    ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Share..."}));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(choose(openMenu(window, "Export"), {"Share..."}));
     ASSERT_NE(window->sharing()->shareWindowController(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([window] { return window->sharing()->shareWindowController()->isVisible(); }));
     window->sharing()->hideShareWindowControllerPanel();
