@@ -7,6 +7,7 @@
 #include "UploadFTPS.h"
 
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "platform/DialogService.h"
 #include "platform/UserDefaults.h"
 
@@ -50,7 +51,10 @@ void PageMailer::getReadyToSendEmail()
     settings.mailHeader = recipientController_->headerField()->toPlainText();
     settings.mailFooter = recipientController_->footerField()->toPlainText();
     settings.mailTooltipText = recipientController_->tooltipField()->toPlainText();
-    sendHTMLEmail();
+    if (gResponsiveLayoutMode)
+        sendHTMLEmail();
+    else
+        emit uploadPNGRequested();
 }
 
 bool PageMailer::sendHTMLEmail()
@@ -70,10 +74,13 @@ bool PageMailer::sendHTMLEmail()
             emit checkSmtpSettingsRequested();
         return false;
     }
-    const OperationResult written = document_.prepForPresentation(true);
-    if (!written) {
-        DialogService::current().runAlert({tr("The page could not be written"), written.errorText(), {tr("OK")}});
-        return false;
+    // The classic layout sends the image-map page, not the page's own files.
+    if (gResponsiveLayoutMode) {
+        const OperationResult written = document_.prepForPresentation(true);
+        if (!written) {
+            DialogService::current().runAlert({tr("The page could not be written"), written.errorText(), {tr("OK")}});
+            return false;
+        }
     }
     recipients_ = {HtmlEmailChecks::prepMailingList(recipientController_->toField()->toPlainText()),
                    HtmlEmailChecks::prepMailingList(recipientController_->ccField()->toPlainText()),
@@ -85,8 +92,12 @@ bool PageMailer::sendHTMLEmail()
         reviewMailDataWindowController_ = new ReviewMailDataWindowController;
         connect(reviewMailDataWindowController_->cancelButton(), &QPushButton::clicked, reviewMailDataWindowController_,
                 &QWidget::hide);
-        connect(reviewMailDataWindowController_->sendButton(), &QPushButton::clicked, this,
-                [this] { prepToSendHTMLEmailNow(); });
+        connect(reviewMailDataWindowController_->sendButton(), &QPushButton::clicked, this, [this] {
+            if (gResponsiveLayoutMode)
+                prepToSendHTMLEmailNow();
+            else
+                emit sendEmailNowRequested();
+        });
     }
     reviewMailDataWindowController_->textView()->setPlainText(summary);
     reviewMailDataWindowController_->show();
@@ -96,13 +107,17 @@ bool PageMailer::sendHTMLEmail()
 
 bool PageMailer::prepToSendHTMLEmailNow()
 {
+    const PageLocation &location = document_.location();
+    return sendMessageFile(QDir(location.tempSavePathLocal).filePath(location.pageName + QStringLiteral(".html")));
+}
+
+bool PageMailer::sendMessageFile(const QString &file)
+{
     if (worker_ || !recipientController_)
         return false;
     if (reviewMailDataWindowController_)
         reviewMailDataWindowController_->hide();
     UserDefaults::standard().setObject(QLatin1String(MailKeys::emailOption), QLatin1String(MailKeys::emailOptionEditor));
-    const PageLocation &location = document_.location();
-    const QString file = QDir(location.tempSavePathLocal).filePath(location.pageName + QStringLiteral(".html"));
     const QString subject = recipientController_->subjectField()->text();
     uploadFTPS_ = std::make_unique<UploadFTPS>();
     uploadFTPS_->setDelegate(this);
