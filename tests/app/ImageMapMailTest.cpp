@@ -197,6 +197,7 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
     EXPECT_EQ(window->sourceCode()->sourceCodeController()->windowTitle(), "HTML Code");
     EXPECT_FALSE(window->document()->mailSettings().showCodeOnlyFlag);
 
+    QTRY_VERIFY_WITH_TIMEOUT(!window->publisher()->isPublishing(), jobMs);
     const std::unique_ptr<TestServer> smtp = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(smtp);
     useMailAccount(*smtp);
@@ -212,6 +213,7 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
 // goes to the review, not to the code window.
 TEST_F(ImageMapMailTest, AFailedHostingClearsTheCodeOnlyRequest)
 {
+    SKTWindowController *window = openPage(ImageHost::dropboxOption);
     FakeCloud cloud;
     ScopedSeam<CloudStorageSession> cloudSeam{&cloud};
     const struct Case {
@@ -227,7 +229,6 @@ TEST_F(ImageMapMailTest, AFailedHostingClearsTheCodeOnlyRequest)
         {"no link", ImageHost::dropboxOption, true, false, std::nullopt, "Image Upload Failed"},
         {"server refused", ImageHost::ftpOption, true, false, QStringLiteral("x"), "Uhoh!  We have a problem"},
     };
-    SKTWindowController *window = openPage(ImageHost::dropboxOption);
     // A port nobody listens on: the server is gone.
     std::unique_ptr<TestServer> gone = TestServer::start(TestServer::Kind::Ftp);
     ASSERT_TRUE(gone);
@@ -253,9 +254,9 @@ TEST_F(ImageMapMailTest, AFailedHostingClearsTheCodeOnlyRequest)
 // download, and the page names the picture by it.
 TEST_F(ImageMapMailTest, TheCloudLinkBecomesTheDownloadAddressOfThePicture)
 {
+    SKTWindowController *window = openPage(ImageHost::dropboxOption);
     FakeCloud cloud;
     ScopedSeam<CloudStorageSession> cloudSeam{&cloud};
-    SKTWindowController *window = openPage(ImageHost::dropboxOption);
     showSourceCode();
     EXPECT_TRUE(cloud.stored);
     ASSERT_EQ(cloud.uploads.size(), 1);
