@@ -29,8 +29,9 @@ public:
         "Dropbox is selected as the current image upload option, but your Dropbox account does not appear to be "
         "properly linked.\n\nTo re-link or choose a different image upload option, please visit Settings to "
         "configure your image hosting options.");
-    // Calendar year and 24-hour clock: a stamp never comes back.
-    static inline const QString stampFormat = QStringLiteral("MMMddyyyyEEEEHHmmss");
+    // Month, day, calendar year, weekday name, 24-hour clock: a stamp never
+    // comes back.
+    static inline const QString stampFormat = QStringLiteral("MMMddyyyyddddHHmmss");
 
     // All must outlive the mailer.
     ImageMailer(SKTDocument &document, PageMailer &mailer, PagePublisher &publisher, SourceCodePresenter &presenter,

@@ -185,7 +185,7 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
     ImageMailer *mailer = window->imageMailer();
     ASSERT_EQ(mailer->uploadItemArray().size(), 1);
     const QString first = mailer->uploadItemArray().first().remoteFileName;
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2}\\d{8}[A-Z][a-z]+\\d{6}-[0-9a-f]{8}_zanticmails\\.png$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2}\\d{6}[A-Z][a-z]+\\d{6}-[0-9a-f]{8}_zanticmails\\.png$"))
                     .match(first)
                     .hasMatch())
         << first.toStdString();
