@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publish/ImageHost.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,10 +15,10 @@ class ImageSettingsWindowController : public QDialog {
     Q_OBJECT
 
 public:
-    static inline const QString kUploadOptionKey = QStringLiteral("uploadOption");
-    static inline const QString kDropboxOption = QStringLiteral("dropbox");
-    static inline const QString kFtpOption = QStringLiteral("ftp");
-    static inline const QString kAttachmentOption = QStringLiteral("attachment");
+    static inline const QString &kUploadOptionKey = ImageHost::uploadOptionKey;
+    static inline const QString &kDropboxOption = ImageHost::dropboxOption;
+    static inline const QString &kFtpOption = ImageHost::ftpOption;
+    static inline const QString &kAttachmentOption = ImageHost::attachmentOption;
 
     explicit ImageSettingsWindowController(QWidget *parent = nullptr);
 

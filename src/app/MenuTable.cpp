@@ -166,6 +166,7 @@ const QList<Row> &rows()
         {"mobileWebPreviewMenuItem", "publishMenu", "Mobile Preview", "showMobileWebPreview", {}, false},
         {"sourcecodeMenuItem", "publishMenu", "Source Code", "showOrHideSourceCodeStatic", {}, false},
         {"publishedSourceCodeMenuItem", "publishMenu", "Published Source Code", "showOrHideSourceCode", {}, false},
+        {"mailSourceCodeMenuItem", "publishMenuMail", "Source Code", "showMailSourceCode", {}, false},
         {"compressOriginalsMenuItem", "publishMenu", "Compress All Original Images", "compressAllOriginals", {}, false},
         {nullptr, "publishMenu", nullptr, nullptr, {}, false},
         {"publishThisPageMenuItem", "publishMenu", "Publish This Page", "publishSinglePageWithImages", {}, false},

@@ -72,6 +72,7 @@
 #include "print/PrintSettingsWindowController.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/DocumentSharing.h"
+#include "publish/ImageMailer.h"
 #include "publish/PageMailer.h"
 #include "publish/PagePublisher.h"
 #include "publish/PageExporter.h"
@@ -322,6 +323,7 @@ void SKTWindowController::setDocument(SKTDocument *document)
     graphicsController_->setDocument(document);
     graphicView_->bindGraphics(document);
     menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
+    imageMailer_.reset();
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
     previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
     publisher_.reset();
@@ -341,6 +343,11 @@ void SKTWindowController::setDocument(SKTDocument *document)
             if (toolbar_)
                 toolbar_->validateItems();
         });
+    }
+    if (document) {
+        imageMailer_ = std::make_unique<ImageMailer>(*document, *mailer_, *publisher_, *sourceCode_);
+        connect(mailer_.get(), &PageMailer::uploadPNGRequested, imageMailer_.get(), &ImageMailer::uploadPNG);
+        connect(mailer_.get(), &PageMailer::sendEmailNowRequested, imageMailer_.get(), &ImageMailer::sendEmailNow);
     }
     setWindowTitle(displayName(document));
     if (!document)
@@ -799,9 +806,15 @@ void SKTWindowController::showOrHideSourceCodeStatic()
     if (!sourceCode_)
         return;
     if (gEmailCodeMode)
-        sourceCode_->showMailSourceCode();
+        sourceCode_->showResponsiveMailCode();
     else
         sourceCode_->showOrHideSourceCodeStatic();
+}
+
+void SKTWindowController::showMailSourceCode()
+{
+    if (imageMailer_)
+        imageMailer_->showMailSourceCode();
 }
 
 void SKTWindowController::showOrHideSourceCode()

@@ -35,6 +35,7 @@ class EditorToolbar;
 class SourceCodePresenter;
 class WebPreviewPresenter;
 class DocumentSharing;
+class ImageMailer;
 class PageMailer;
 class PagePublisher;
 class EditorWindowLayout;
@@ -275,6 +276,10 @@ public:
     Q_INVOKABLE void showOrHideSourceCodeStatic();
     Q_INVOKABLE void showOrHideSourceCode();
     SourceCodePresenter *sourceCode() const { return sourceCode_.get(); }
+    // The classic e-mail editions' Source Code: the image-map page, after
+    // its picture is in place as for a send.
+    Q_INVOKABLE void showMailSourceCode();
+    ImageMailer *imageMailer() const { return imageMailer_.get(); }
     // The page in the web and the mobile preview windows.
     Q_INVOKABLE void showWebPreview();
     Q_INVOKABLE void showMobileWebPreview();
@@ -735,6 +740,9 @@ private:
     std::unique_ptr<PagePublisher> publisher_;
     std::unique_ptr<PageMailer> mailer_;
     std::unique_ptr<SiteSourceExport> siteExport_;
+    // Holds on to the mailer, the publisher and the source window: last made,
+    // first gone.
+    std::unique_ptr<ImageMailer> imageMailer_;
     QLineEdit *searchField_ = nullptr;
     SideBarHost *sideBar_ = nullptr;
     QString pageColorHexString_;

@@ -97,15 +97,16 @@ void MimeMessage::setHtmlBody(const QString &html)
 void MimeMessage::setPage(const QString &html, const QString &folder)
 {
     setHtmlBody(QString());
-    // src="…", background="…" and CSS url(…); the value is group 3 or 6.
+    // src="…", src=… unquoted, background likewise, and CSS url(…); the value
+    // is group 3, 4 or 7.
     static const QRegularExpression reference(
-        QStringLiteral(R"((\b(?:src|background)\s*=\s*)(["'])([^"']*)\2|(url\(\s*)(["']?)([^"')]+)\5\s*\))"),
+        QStringLiteral(R"((\b(?:src|background)\s*=\s*)(?:(["'])([^"']*)\2|([^\s"'=<>`]+))|(url\(\s*)(["']?)([^"')]+)\6\s*\))"),
         QRegularExpression::CaseInsensitiveOption);
     QHash<QString, QByteArray> idOfFile;
     qsizetype copied = 0;
     for (auto match = reference.globalMatch(html); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
-        const int group = found.capturedStart(3) >= 0 ? 3 : 6;
+        const int group = found.capturedStart(3) >= 0 ? 3 : found.capturedStart(4) >= 0 ? 4 : 7;
         const QString file = localFile(folder, found.captured(group).trimmed());
         if (file.isEmpty())
             continue;

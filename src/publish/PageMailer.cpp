@@ -8,6 +8,7 @@
 #include "UploadFTPS.h"
 
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
 #include "platform/UserDefaults.h"
@@ -61,7 +62,10 @@ void PageMailer::getReadyToSendEmail()
     settings.mailHeader = recipientController_->headerField()->toPlainText();
     settings.mailFooter = recipientController_->footerField()->toPlainText();
     settings.mailTooltipText = recipientController_->tooltipField()->toPlainText();
-    sendHTMLEmail();
+    if (gResponsiveLayoutMode)
+        sendHTMLEmail();
+    else
+        emit uploadPNGRequested();
 }
 
 bool PageMailer::sendHTMLEmail()
@@ -81,20 +85,23 @@ bool PageMailer::sendHTMLEmail()
             emit checkSmtpSettingsRequested();
         return false;
     }
-    if (document_.fileURL().isEmpty()) {
-        // A page never saved has no work folder for its message file: once
-        // saved, the send goes on.
-        const std::optional<int> answer = DialogService::current().runAlert(
-            {PageExporter::NotSavedMessage, PageExporter::NotSavedText, {tr("Save"), tr("Cancel")}});
-        if (answer == 0)
-            document_.saveDocumentAs([mailer = QPointer<PageMailer>(this)](bool didSave) {
-                if (didSave && mailer)
-                    mailer->sendHTMLEmail();
-            });
-        return false;
+    // The classic layout sends the image-map page, not the page's own files.
+    if (gResponsiveLayoutMode) {
+        if (document_.fileURL().isEmpty()) {
+            // A page never saved has no work folder for its message file:
+            // once saved, the send goes on.
+            const std::optional<int> answer = DialogService::current().runAlert(
+                {PageExporter::NotSavedMessage, PageExporter::NotSavedText, {tr("Save"), tr("Cancel")}});
+            if (answer == 0)
+                document_.saveDocumentAs([mailer = QPointer<PageMailer>(this)](bool didSave) {
+                    if (didSave && mailer)
+                        mailer->sendHTMLEmail();
+                });
+            return false;
+        }
+        if (!writePage())
+            return false;
     }
-    if (!writePage())
-        return false;
     recipients_ = {HtmlEmailChecks::prepMailingList(recipientController_->toField()->toPlainText()),
                    HtmlEmailChecks::prepMailingList(recipientController_->ccField()->toPlainText()),
                    HtmlEmailChecks::prepMailingList(recipientController_->bccField()->toPlainText())};
@@ -105,8 +112,12 @@ bool PageMailer::sendHTMLEmail()
         reviewMailDataWindowController_ = new ReviewMailDataWindowController;
         connect(reviewMailDataWindowController_->cancelButton(), &QPushButton::clicked, reviewMailDataWindowController_,
                 &QWidget::hide);
-        connect(reviewMailDataWindowController_->sendButton(), &QPushButton::clicked, this,
-                [this] { prepToSendHTMLEmailNow(); });
+        connect(reviewMailDataWindowController_->sendButton(), &QPushButton::clicked, this, [this] {
+            if (gResponsiveLayoutMode)
+                prepToSendHTMLEmailNow();
+            else
+                emit sendEmailNowRequested();
+        });
         if (window_)
             reviewMailDataWindowController_->move(window_->frameGeometry().center() -
                                                   reviewMailDataWindowController_->rect().center());
@@ -119,18 +130,22 @@ bool PageMailer::sendHTMLEmail()
 
 bool PageMailer::prepToSendHTMLEmailNow()
 {
+    // The page may have changed while the review stood open; the worker
+    // reads the files only.
+    if (!writePage())
+        return false;
+    const PageLocation &location = document_.location();
+    return sendMessageFile(QDir(location.tempSavePathLocal).filePath(location.pageName + QStringLiteral(".html")));
+}
+
+bool PageMailer::sendMessageFile(const QString &file)
+{
     if (worker_ || !recipientController_)
         return false;
     if (reviewMailDataWindowController_)
         reviewMailDataWindowController_->hide();
     UserDefaults::standard().setObject(QLatin1String(MailKeys::emailOption), QLatin1String(MailKeys::emailOptionEditor));
-    // The page may have changed while the review stood open; the worker
-    // reads the files only.
-    if (!writePage())
-        return false;
     DataCentre::showProgressIndicator();
-    const PageLocation &location = document_.location();
-    const QString file = QDir(location.tempSavePathLocal).filePath(location.pageName + QStringLiteral(".html"));
     const QString subject = recipientController_->subjectField()->text();
     uploadFTPS_ = std::make_unique<UploadFTPS>();
     uploadFTPS_->setDelegate(this);

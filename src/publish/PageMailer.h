@@ -45,6 +45,8 @@ public:
     bool sendHTMLEmail();
     // The review's Send: false when a send is already running.
     bool prepToSendHTMLEmailNow();
+    // Sends the message file on the worker, its images embedded.
+    bool sendMessageFile(const QString &file);
     bool isSending() const { return worker_ != nullptr; }
 
     MailRecipientWindowController *recipientController() const { return recipientController_; }
@@ -60,6 +62,10 @@ signals:
     // "Check SMTP Settings" of a failed sender check: the account sheet is
     // the application's.
     void checkSmtpSettingsRequested();
+    // The classic layout sends a picture of the page: the sheet's Send asks
+    // for it, the review's Send for its message.
+    void uploadPNGRequested();
+    void sendEmailNowRequested();
     void sendFinished(bool sent);
 
 private:

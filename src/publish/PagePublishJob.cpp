@@ -153,6 +153,10 @@ void PagePublishJob::updateProgressBarDoneSuccess()
                          : state.uploadDocumentsFlag ? QStringLiteral("%1/%2").arg(baseUrl, pageName)
                                                        : QStringLiteral("%1/%2.%3").arg(baseUrl, pageName, extension);
     emit succeeded(link);
+    if (EditionTable::isMailEdition(gAppDisplayName)) {
+        emit mailPicturesPlaced();
+        return;
+    }
     if (link.isEmpty()) {
         DialogService::current().runAlert({QString::fromLatin1(completeMessage), QString::fromLatin1(completeText),
                                            {QString::fromLatin1(okButton)}, AlertRequest::Style::Warning});

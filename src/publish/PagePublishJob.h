@@ -72,6 +72,9 @@ signals:
     // The user asked for links to the chosen files on the page.
     void linksRequested(const QList<UploadedFilesAlert::Link> &links);
     void failed(const QString &connectionLog);
+    // The e-mail editions' success step: their pictures are online and the
+    // mail goes on; no result is shown.
+    void mailPicturesPlaced();
     // The user asked to read the failed job's connection log.
     void connectionLogRequested(const QString &connectionLog);
     // The job is over, its result shown and its copies gone.

@@ -125,6 +125,19 @@ bool PagePublisher::selectDocumentsToUpload()
     });
 }
 
+bool PagePublisher::hostMailPictures(const QList<UploadItem> &items)
+{
+    if (job_)
+        return false;
+    PublishingState &state = document_.publishingState();
+    state.uploadDocumentsFlag = false;
+    state.uploadAllPagesFlag = false;
+    return run([&items](PagePublishJob &job) {
+        job.send(items);
+        return true;
+    });
+}
+
 bool PagePublisher::confirmed()
 {
     if (PagePublishConfirmation::isFormPage(document_) && !PagePublishConfirmation::hasResponseAddress(document_)) {
@@ -155,6 +168,8 @@ bool PagePublisher::run(const std::function<bool(PagePublishJob &)> &start)
     connect(job_.get(), &PagePublishJob::published, &sharing_, &DocumentSharing::showPublished);
     connect(job_.get(), &PagePublishJob::linksRequested, this, &PagePublisher::linksRequested);
     connect(job_.get(), &PagePublishJob::connectionLogRequested, this, &PagePublisher::showConnectionLog);
+    connect(job_.get(), &PagePublishJob::mailPicturesPlaced, this, &PagePublisher::mailPicturesHosted);
+    connect(job_.get(), &PagePublishJob::failed, this, &PagePublisher::publishFailed);
     connect(job_.get(), &PagePublishJob::ended, this, &PagePublisher::jobEnded, Qt::QueuedConnection);
     if (!start(*job_)) {
         job_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SitePublishList.h"
+#include "UploadItem.h"
 #include "UploadedFilesAlert.h"
 
 #include <QObject>
@@ -44,6 +45,9 @@ public:
     bool publishAllPages(bool withImages, const std::function<SitePublishList::Site()> &regeneratedSite);
     // Files the user picks, into the folder named after the page.
     bool selectDocumentsToUpload();
+    // The pictures of an image-map e-mail, into the top folder; in the e-mail
+    // editions the job's success goes on with the mail (mailPicturesHosted).
+    bool hostMailPictures(const QList<UploadItem> &items);
 
     bool isPublishing() const { return job_ != nullptr; }
     PagePublishJob *job() const { return job_.get(); }
@@ -60,6 +64,10 @@ signals:
     // A form page without a response address: the user asked for its form
     // settings.
     void formSettingsRequested();
+    // The e-mail editions' job stored every file and shows no result.
+    void mailPicturesHosted();
+    // A job failed; its alert follows.
+    void publishFailed();
 
 private:
     bool confirmed();

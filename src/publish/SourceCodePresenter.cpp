@@ -52,17 +52,9 @@ QString SourceCodePresenter::generatedText(GenerationOptions::Purpose purpose)
     return generator.generate(*document_, options).pageText;
 }
 
-void SourceCodePresenter::showMailSourceCode()
-{
-    document_->mailSettings().showCodeOnlyFlag = true;
-    presentGeneratedSourceCode();
-}
+void SourceCodePresenter::showResponsiveMailCode() { showMailCode(generatedText(GenerationOptions::Purpose::Publish)); }
 
-void SourceCodePresenter::presentGeneratedSourceCode()
-{
-    document_->mailSettings().showCodeOnlyFlag = false;
-    present(mailCodeTitle, generatedText(GenerationOptions::Purpose::Publish));
-}
+void SourceCodePresenter::showMailCode(const QString &code) { present(mailCodeTitle, code); }
 
 void SourceCodePresenter::grabSourceCode()
 {

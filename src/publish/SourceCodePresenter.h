@@ -25,10 +25,10 @@ public:
     void showOrHideSourceCodeStatic();
     // The low byte of the flag is the publish flag of the generation.
     void showSourceCode(int flag);
-    // E-mail editions: the page's code for a mail, titled "HTML Code". With no
-    // image host to put the page's pictures on first, it is shown at once.
-    void showMailSourceCode();
-    void presentGeneratedSourceCode();
+    // The responsive e-mail editions: the published page, titled "HTML Code".
+    void showResponsiveMailCode();
+    // A mail's code, titled "HTML Code".
+    void showMailCode(const QString &code);
     // Copies the window's whole text to the clipboard as plain text and
     // confirms it.
     void grabSourceCode();

@@ -27,7 +27,7 @@ namespace {
 
 const QSet<QString> kDesignerHidden{
     "preferencesMenuItem",          "templateExportMenuItem",          "webTemplateExportMenuItem",
-    "shopMenuItem",                 "mailCanvasSizeMenuItem",          "rotateCanvasMenuItem",
+    "shopMenuItem",                 "mailCanvasSizeMenuItem",          "mailSourceCodeMenuItem",          "rotateCanvasMenuItem",
     "kestraneLabelMakerMenuItem",   "addNewTemplateGroupMenuItem",     "addNewPersonalizationMenuItem",
     "addressBookMenuItem",          "printMenuItem",                   "exportPDFSheetCopyMenuItem",
     "selectPhotosInputFolderMenuItem", "addNewPatientMenuItem",        "profileMenuItem",
@@ -221,7 +221,7 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")),
               (QSet<QString>{"iOSEditionMenuItem", "videoTutorialMenuItem"}));
     EXPECT_FALSE(menusFor("Tarnel", "")->item("videoTutorialMenuItem")->isVisible());
-    EXPECT_EQ(kDesignerHidden.size(), 38);
+    EXPECT_EQ(kDesignerHidden.size(), 39);
 }
 
 // A body points items at other actions along the responder chain.

@@ -93,6 +93,25 @@ TEST(MimeMessage, EmbedsEachLocalImageOnceAndLeavesOtherReferencesAlone)
     EXPECT_FALSE(text->contains(QByteArray("OUTSIDE").toBase64()));
 }
 
+
+// The image-map page names its picture without quotes.
+TEST(MimeMessage, EmbedsAnUnquotedSourceToo)
+{
+    QTemporaryDir page;
+    FileTree::writeFile(page.path(), QStringLiteral("zanticmails.png"), "PNG");
+    MimeMessage message;
+    message.setFrom({QStringLiteral("Ann"), QStringLiteral("ann@example.com")});
+    message.addTo({QStringLiteral("bob@example.com"), QStringLiteral("bob@example.com")});
+    message.setPage(QStringLiteral("<img src=zanticmails.png width=650><img src=http://example.com/x.png>"), page.path());
+    const auto text = message.text();
+    ASSERT_TRUE(text) << message.error().toStdString();
+    const ParsedMail mail(*text);
+    ASSERT_EQ(mail.partBodies.size(), 2) << text->toStdString();
+    EXPECT_EQ(mail.partBodies[1], "PNG");
+    const QString body = QString::fromUtf8(mail.partBodies[0]);
+    EXPECT_TRUE(body.startsWith(QStringLiteral("<img src=cid:part1."))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("@quib width=650><img src=http://example.com/x.png>"))) << body.toStdString();
+}
 TEST(MimeMessage, HeadersEncodeNamesAndCarryDateAndMessageId)
 {
     MimeMessage message;

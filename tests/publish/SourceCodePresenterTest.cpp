@@ -97,9 +97,8 @@ TEST_F(SourceCodePresenterTest, SaysSoWhenNothingWasGenerated)
 TEST_F(SourceCodePresenterTest, MailEditionsShowTheirCodeAsHtmlCode)
 {
     document.location().pageName = QStringLiteral("newsletter");
-    presenter.showMailSourceCode();
+    presenter.showResponsiveMailCode();
     EXPECT_EQ(presenter.sourceCodeController()->windowTitle(), "HTML Code");
-    EXPECT_FALSE(document.mailSettings().showCodeOnlyFlag);
     ASSERT_EQ(generator.runs.size(), 1);
     EXPECT_EQ(generator.runs[0].pageName, "newsletter");
     EXPECT_TRUE(generator.runs[0].publish);

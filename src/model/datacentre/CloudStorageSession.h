@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // The cloud-storage session that the e-mail editions keep their images
 // with. No cloud-storage library is linked into this program: the null
 // session, which every edition without an application key sees, is never
@@ -27,6 +30,21 @@ public:
     // Starts the user's sign-in to link an account; false when it cannot
     // start, which without a cloud-storage library is always.
     virtual bool authenticate() { return false; }
+
+    // The answer of a transfer: the value, or none with the reason. Comes on
+    // the main thread, at the latest after the call returned.
+    using Answer = std::function<void(const std::optional<QString> &value, const QString &error)>;
+    static inline const QString noServiceError = QStringLiteral("No cloud storage service is built in.");
+    // Stores the local file as remoteFileName in remoteFolder of the linked
+    // account; answers the stored file's path.
+    virtual void uploadFile(const QString & /*remoteFileName*/, const QString & /*remoteFolder*/,
+                            const QString & /*localPath*/, const Answer &done)
+    {
+        done(std::nullopt, noServiceError);
+    }
+    // Answers the shared link of a stored file.
+    virtual void loadSharableLink(const QString & /*path*/, const Answer &done) { done(std::nullopt, noServiceError); }
+
     bool hasAppKey() const { return !appKey_.isEmpty(); }
     Root root() const { return root_; }
 
