@@ -86,7 +86,24 @@ QSizeF TextForms::sizeFromString(const QString &text)
     return {v[0], v[1]};
 }
 
-QString TextForms::formatReal(double value) { return QString::asprintf("%f", value); }
+QString TextForms::formatReal(double value)
+{
+    // Below this size to_chars writes the same correctly rounded digits as
+    // "%f" does, without a format to parse each time, except for a value
+    // exactly halfway between two sixth decimals (an odd number of 128ths):
+    // Qt rounds that away from zero, to_chars to even. Qt's "%f" also writes
+    // a negative zero unsigned (though not a negative number rounded to zero).
+    const double in128ths = value * 128;
+    const bool halfway = std::trunc(in128ths) == in128ths && std::fmod(in128ths, 2) != 0;
+    if (std::isfinite(value) && std::abs(value) < 1e15 && !halfway) {
+        std::array<char, 32> buffer{};
+        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value,
+                                                std::chars_format::fixed, 6);
+        if (error == std::errc())
+            return QString::fromLatin1(buffer.data(), end - buffer.data());
+    }
+    return QString::asprintf("%f", value);
+}
 
 QString TextForms::formatInt(int value) { return QString::number(value); }
 

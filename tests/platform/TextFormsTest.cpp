@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,29 @@ TEST(TextForms, WritesSixDecimalsAndPlainIntegers)
     EXPECT_EQ(TextForms::formatReal(-0.0000004), "-0.000000");
     EXPECT_EQ(TextForms::formatReal(100), "100.000000");
     EXPECT_EQ(TextForms::formatInt(-99), "-99");
+}
+
+// Reals are written as Qt's "%f" writes them: exact halves of the last
+// decimal (odd 128ths), signs of zero and sizes past the short form included.
+TEST(TextForms, WritesRealsAsPrintfDoes)
+{
+    std::mt19937_64 random(56);
+    std::vector<double> values{0.0, -0.0, 0.0000005, -0.0000005, 0.0000015, 2.5e-7, 0.0078125, -1.0078125,
+                               62554977917692.8203125, 1e15, -1e15, 999999999999999.9,
+                               1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::denorm_min()};
+    std::uniform_real_distribution<double> fraction(-1, 1);
+    std::uniform_int_distribution<int> exponent(-9, 17);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = fraction(random) * std::pow(10.0, exponent(random));
+        values.push_back(value);
+        values.push_back(std::round(value));
+        values.push_back(std::round(value * 2) / 2);
+        values.push_back(std::round(value * 1e6) / 1e6 + 5e-7);
+        values.push_back(std::round(value * 128) / 128);
+    }
+    for (const double value : values)
+        ASSERT_EQ(TextForms::formatReal(value), QString::asprintf("%f", value)) << value;
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> ru
         const SKTGraphic::AttributeInfo &info = SKTGraphic::attributeInfo(rule.attribute);
         const auto found = properties.constFind(info.key);
         const bool present = found != properties.constEnd();
-        const QVariant value = present ? found.value() : rule.absent;
+        const QVariant &value = present ? found.value() : rule.absent;
         switch (rule.reading) {
         case Reading::No:
             break;

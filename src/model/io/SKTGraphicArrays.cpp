@@ -8,17 +8,23 @@
 #include "model/kinds/GraphicKindRegistry.h"
 #include "platform/PropertyList.h"
 
+#include <utility>
+
 namespace {
 
 using Factory = GraphicKindRegistry::Factory;
 
 // The elements of the dictionaries in order, each built by what the lookup
 // answers for its "className"; items that are no dictionary, carry no
-// "className" text or name no registered kind are skipped.
-std::vector<std::unique_ptr<SKTGraphic>> build(const QVariantList &items, Factory (*lookup)(const QString &))
+// "className" text or name no registered kind are skipped. Each dictionary
+// is let go once its element is built, so a list the caller no longer holds
+// frees its memory while the next elements are allocated, not all at the end.
+std::vector<std::unique_ptr<SKTGraphic>> build(QVariantList items, Factory (*lookup)(const QString &))
 {
     std::vector<std::unique_ptr<SKTGraphic>> graphics;
-    for (const QVariant &item : items) {
+    graphics.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QVariant item = std::exchange(items[i], QVariant());
         if (item.typeId() != QMetaType::QVariantMap)
             continue;
         const QVariantMap properties = item.toMap();
@@ -63,7 +69,7 @@ std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(cons
 std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(const QList<PageRecord> &records,
                                                                           const QString &templateName)
 {
-    return graphicsWithProperties(RecordConversion::convertArrayToProperties(records, templateName));
+    return build(RecordConversion::convertArrayToProperties(records, templateName), &GraphicKindRegistry::factory);
 }
 
 QByteArray SKTGraphic::pasteboardDataWithGraphics(const QList<SKTGraphic *> &graphics)
