@@ -15,7 +15,6 @@
 #include "PictureCommands.h"
 #include "PropertyPopovers.h"
 #include "QuibNSTextField.h"
-#include "RegionPaintBuffer.h"
 #include "SectionEditorWindowController.h"
 #include "ResizeDrag.h"
 #include "SavedTextCommands.h"
@@ -832,18 +831,11 @@ QRectF SKTGraphicView::pageRectForViewRect(const QRect &rect) const
 void SKTGraphicView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    painter.scale(_viewScale, _viewScale);
     QList<QRectF> dirtyRects;
     for (const QRect &r : event->region())
         dirtyRects << pageRectForViewRect(r);
-    const auto draw = [&](QPainter &target) {
-        target.scale(_viewScale, _viewScale);
-        drawRect(target, dirtyRects);
-    };
-    // A drag frame's region is its moved elements' marks cut into bands.
-    if (RegionPaintBuffer::suits(event->region(), devicePixelRatioF()))
-        _regionPaintBuffer.paint(painter, event->region(), devicePixelRatioF(), draw);
-    else
-        draw(painter);
+    drawRect(painter, dirtyRects);
 }
 
 void SKTGraphicView::drawRect(QPainter &painter, const QList<QRectF> &dirtyRects)

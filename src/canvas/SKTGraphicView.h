@@ -7,7 +7,6 @@
 #include "GraphicSelection.h"
 #include "PageQueries.h"
 #include "PopoverSlot.h"
-#include "RegionPaintBuffer.h"
 #include "SKTGrid.h"
 #include "SectionLayoutEngine.h"
 #include "canvas/arrange/SelectionAlignment.h"
@@ -790,7 +789,6 @@ private:
     mutable DrawingBoundsIndex _drawingBoundsIndex;
     mutable std::optional<double> _drawingBoundsIndexZoom;
     FrameRepaint _dragRepaint{*this};
-    RegionPaintBuffer _regionPaintBuffer;
 
     QSizeF _frameSize;
     double _viewScale = 1.0;

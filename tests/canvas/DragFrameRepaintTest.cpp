@@ -60,8 +60,9 @@ QImage rendered(SKTGraphicView &canvas, QImage onto, const QRegion &region)
 
 // A drag frame repaints only its moved elements' old and new places, a
 // region of many rectangles; what it leaves on the canvas is what a full
-// paint of the moved page shows, pixel for pixel, at several zooms.
-TEST(RegionPaintBufferTest, ADragFrameLooksAsAFullPaintOfTheMovedPage)
+// paint of the moved page shows, pixel for pixel, at several zooms. A
+// faster way to paint drag frames must keep this.
+TEST(DragFrameRepaintTest, ADragFrameLooksAsAFullPaintOfTheMovedPage)
 {
     constexpr double side = 400;
     for (const double zoom : {1.0, 0.75, 1.5}) {
@@ -94,7 +95,7 @@ TEST(RegionPaintBufferTest, ADragFrameLooksAsAFullPaintOfTheMovedPage)
         QRegion frame = marks();
         SKTGraphic::translateGraphics(moved, 3.25, -2.5);
         frame += marks();
-        ASSERT_GT(frame.rectCount(), 8) << "a region that is painted through the buffer";
+        ASSERT_GT(frame.rectCount(), 8) << "a banded region, as a drag frame's is";
 
         const QImage afterFrame = rendered(canvas, before, frame);
         const QImage full = rendered(canvas, blank, all);
