@@ -13,7 +13,7 @@ const QList<Menu> &menus()
         {"viewMenu", "View", "viewMenuItem"},
         {"photoMenu", "Photos", nullptr},
         {"publishMenu", "Publish", "publishMenuItem"},
-        // The e-mail editions hide Publish; their send shows here.
+        // The e-mail editions hide Publish; their send and code show here.
         {"publishMenuMail", "Mail", nullptr},
         {"exportPDFMenu", "Export", nullptr},
         {"printMenu", "Print", "printMenuItem"},

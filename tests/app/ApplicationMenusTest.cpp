@@ -335,17 +335,24 @@ TEST_F(ApplicationMenusLaunchTest, TheWelcomeWindowsFileMenuOpensAWebsite)
 
 } // namespace
 
-// The responsive e-mail edition hides Publish and Settings: its send has a
-// menu of its own, which no other edition shows.
-TEST_F(ApplicationMenusTest, OnlyTheResponsiveMailEditionShowsTheMailMenu)
+// The e-mail editions hide Publish: the responsive one sends and the two
+// classic ones show their image-map code from a Mail menu of their own,
+// which no other edition shows.
+TEST_F(ApplicationMenusTest, OnlyTheMailEditionsShowTheMailMenu)
 {
-    const std::pair<const char *, bool> cases[] = {
-        {"Brask Responsive Email Zezuvavi", true}, {"Zantic Mails Pro 2", false}, {"HTML Quib Pro", false},
-        {"Tarnel", false}, {"Ulmeric", false},
+    const struct {
+        const char *edition;
+        bool send;
+        bool sourceCode;
+    } cases[] = {
+        {"Brask Responsive Email Zezuvavi", true, false}, {"Zantic Mails Pro 2", false, true},
+        {"Zantic Mails Express", false, true},            {"HTML Quib Pro", false, false},
+        {"Tarnel", false, false},                         {"Ulmeric", false, false},
     };
-    for (const auto &[name, shown] : cases) {
+    for (const auto &[name, send, sourceCode] : cases) {
         const auto menus = menusFor(name);
-        EXPECT_EQ(menus->menu("publishMenuMail")->menuAction()->isVisible(), shown) << name;
-        EXPECT_EQ(menus->item("publishMailMenuItem")->isVisible(), shown) << name;
+        EXPECT_EQ(menus->menu("publishMenuMail")->menuAction()->isVisible(), send || sourceCode) << name;
+        EXPECT_EQ(menus->item("publishMailMenuItem")->isVisible(), send) << name;
+        EXPECT_EQ(menus->item("mailSourceCodeMenuItem")->isVisible(), sourceCode) << name;
     }
 }
