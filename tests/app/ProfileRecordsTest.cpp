@@ -1,4 +1,4 @@
-#include "ResourcesAppTest.h"
+#include "SiteAppTest.h"
 
 #include "codegen/PageGenerator.h"
 #include "document/ProfileRecord.h"
@@ -38,7 +38,7 @@ using R = ProfileRecord;
 
 // A profile folder of an edition opened as the user opens it, the
 // edition's blank profile template among the test's resources.
-class ProfileRecordsTest : public ResourcesAppTest {
+class ProfileRecordsTest : public SiteAppTest {
 protected:
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
@@ -73,21 +73,6 @@ protected:
         const QString path = folders.filePath("site");
         EXPECT_TRUE(QDir().rename(fixture.sitePath(), path));
         return path;
-    }
-
-    SKTWindowController *openSite(const QString &path, int pages)
-    {
-        delegate->launchSelectedWebsite(path, false);
-        SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window && window->sitePages().siteIconArray().size() == pages; }));
-        return window;
-    }
-
-    void closeSite(SKTWindowController *window)
-    {
-        window->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
     }
 
     bool openPage(SKTWindowController *window, const QString &documentName)
@@ -126,14 +111,6 @@ protected:
     static QColor centreColour(const QImage &image)
     {
         return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
-    }
-
-    QString alertTexts() const
-    {
-        QStringList texts;
-        for (const AlertRequest &alert : dialogs.alerts)
-            texts << alert.message + QStringLiteral(": ") + alert.informativeText;
-        return texts.join(QLatin1Char('\n'));
     }
 
     // Counts the posts of the notification by the window's document.
