@@ -1,6 +1,7 @@
 #include "LaunchedAppTest.h"
 #include "support/PublishTestSupport.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestMailAccount.h"
 #include "support/TestServer.h"
 
 #include "app/ActionRouter.h"
@@ -84,19 +85,6 @@ protected:
         return window;
     }
 
-    void useMailAccount(const TestServer &server)
-    {
-        MailAccount account;
-        account.mailName = QStringLiteral("Ann");
-        account.mailAddress = QStringLiteral("ann@example.com");
-        account.mailSMTPServer = QStringLiteral("127.0.0.1");
-        account.mailSMTPUsername = server.userName();
-        account.mailPassword = server.password();
-        account.mailPortnumber = QString::number(server.port());
-        MailAccount::save(account);
-        MailAccount::setConnectionType(QLatin1String(MailKeys::typeNone));
-    }
-
     // The recipient sheet filled and sent, as the user does from the toolbar.
     void sendFromTheSheet(SKTWindowController *window)
     {
@@ -151,7 +139,7 @@ TEST_F(ImageMapMailTest, TheAttachedPictureArrivesEmbeddedInTheImageMapPage)
 {
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(server);
-    useMailAccount(*server);
+    useTestMailAccount(*server);
     SKTWindowController *window = openPage(ImageHost::attachmentOption);
     sendFromTheSheet(window);
     ASSERT_TRUE(reviewShown(window)) << alertMessages().join(QLatin1Char('|')).toStdString();
@@ -200,7 +188,7 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
     QTRY_VERIFY_WITH_TIMEOUT(!window->publisher()->isPublishing(), jobMs);
     const std::unique_ptr<TestServer> smtp = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(smtp);
-    useMailAccount(*smtp);
+    useTestMailAccount(*smtp);
     sendFromTheSheet(window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reviewShown(window); }, jobMs))
         << alertMessages().join(QLatin1Char('|')).toStdString();

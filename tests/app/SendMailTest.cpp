@@ -1,4 +1,5 @@
 #include "SavedPageTest.h"
+#include "support/TestMailAccount.h"
 #include "support/TestServer.h"
 
 #include "app/ActionRouter.h"
@@ -45,19 +46,6 @@ protected:
         AppTest::TearDown();
     }
 
-    void useAccount(const TestServer &server)
-    {
-        MailAccount account;
-        account.mailName = QStringLiteral("Ann");
-        account.mailAddress = QStringLiteral("ann@example.com");
-        account.mailSMTPServer = QStringLiteral("127.0.0.1");
-        account.mailSMTPUsername = server.userName();
-        account.mailPassword = server.password();
-        account.mailPortnumber = QString::number(server.port());
-        MailAccount::save(account);
-        MailAccount::setConnectionType(QLatin1String(MailKeys::typeNone));
-    }
-
     MemorySecretStore secrets_;
     ScopedSeam<SecretStore> secretSeam_{&secrets_};
 };
@@ -90,7 +78,7 @@ TEST_F(SendMailTest, AnUnsavedPageIsSavedBeforeTheReview)
 {
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(server);
-    useAccount(*server);
+    useTestMailAccount(*server);
     SKTWindowController *window = launchWithPage(edition);
     ASSERT_TRUE(delegate->router().sendAction("sendHTMLEmail"));
     PageMailer *mailer = window->mailer();
@@ -151,7 +139,7 @@ TEST_F(SendMailTest, TheReviewsSendMailsTheSavedPageWithItsPicture)
 {
     const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(server);
-    useAccount(*server);
+    useTestMailAccount(*server);
     launch(edition);
     SKTWindowController *window = openNewPage();
     ASSERT_NE(window, nullptr);
