@@ -1,13 +1,13 @@
 #include "PersonalizedPages.h"
 
 #include "HiddenWindow.h"
+#include "LabelSheetCommands.h"
 #include "SKTWindowController.h"
 
 #include "document/NewSitePage.h"
 #include "document/PersonalizedTags.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
-#include "editor/ActionBinding.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
 #include "platform/PackageArchive.h"
@@ -67,29 +67,11 @@ QString PersonalizedPages::baseNameFor(const MergeRecord &record, int index)
     return name.isEmpty() || !DataCentre::isPlainFileName(name) ? QStringLiteral("contact%1").arg(index) : name;
 }
 
-bool PersonalizedPages::isEditorInMultiDocMode(SKTWindowController &window)
-{
-    if (!window.openWebsiteFolderPath().isEmpty())
-        return true;
-    const AlertRequest alert{
-        text("Please launch editor in multi-document mode"),
-        text("You're currently running in single document editor.  This feature requires the editor to be launched in "
-             "multi-document mode:\nPlease choose \"Open in multi-document mode\" and select the \"directory\" "
-             "(folder) containing saved files"),
-        {text("Open in multi-document mode"), text("Dismiss")},
-        AlertRequest::Style::Warning};
-    if (DialogService::current().runAlert(alert) == 0) {
-        window.close();
-        ActionBinding::current().sendAction(QStringLiteral("openWebsite"), nullptr);
-    }
-    return false;
-}
-
 PersonalizedPages *PersonalizedPages::populatePersonalizedDocuments(SKTWindowController &window,
                                                                     const QList<MergeRecord> &records)
 {
     SKTDocument *document = window.document();
-    if (!document || !isEditorInMultiDocMode(window))
+    if (!document || !window.labelSheetCommands().isEditorInMultiDocMode())
         return nullptr;
     if (records.isEmpty()) {
         warn(text("Please define contact list"),

@@ -44,8 +44,6 @@ signals:
 private:
     PersonalizedPages(SKTWindowController &window, QList<MergeRecord> records, QStringList copyNames);
 
-    // Whether the window edits a site; else explains and offers to open one.
-    static bool isEditorInMultiDocMode(SKTWindowController &window);
     // Saves the page shown, which keeps its tags, and starts the copies.
     void proceedToGeneratePersonalizedLabels(const QString &sourceName);
     void makeNextCopy();
