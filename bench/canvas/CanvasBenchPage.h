@@ -96,6 +96,13 @@ inline void addSideBarPageElements(SKTDocument &document, int count)
 // lie on the square above: ten times its area for 10,000.
 inline double spreadPageSide(int count) { return pageSide * std::sqrt(std::max(count, 1000) / 1000.0); }
 
+// The top left of the i-th element scattered over a square page of that
+// side, far enough from its edges for the element's size.
+inline QPointF scatteredCorner(int i, double side = pageSide)
+{
+    return QPointF((i * 7919) % int(side - 160), (i * 104729) % int(side - 80));
+}
+
 struct CanvasPage {
     // The elements lie on a square of the given side from the top left.
     explicit CanvasPage(int count, double side = pageSide)
@@ -103,9 +110,7 @@ struct CanvasPage {
         std::vector<SKTDocument::GraphicPtr> graphics;
         SKTDocument::IndexSet indexes;
         for (int i = 0; i < count; ++i) {
-            const double x = (i * 7919) % int(side - 160);
-            const double y = (i * 104729) % int(side - 80);
-            const QRectF bounds(x, y, 40 + i % 120, 20 + i % 60);
+            const QRectF bounds(scatteredCorner(i, side), QSizeF(40 + i % 120, 20 + i % 60));
             SKTDocument::GraphicPtr g = element(i, bounds);
             g->setBounds(bounds);
             g->setDrawingFill(true);

@@ -26,7 +26,7 @@ struct PickedPage {
         std::vector<SKTDocument::GraphicPtr> graphics;
         SKTDocument::IndexSet indexes;
         for (int i = 0; i < count; ++i) {
-            const QRectF bounds((i * 7919) % int(pageSide - 160), (i * 104729) % int(pageSide - 80), 150, 90);
+            const QRectF bounds(scatteredCorner(i), QSizeF(150, 90));
             SKTDocument::GraphicPtr g = i % 2 == 0 ? element(0, bounds) : SKTDocument::GraphicPtr(gridTable(3, 3));
             g->setBounds(bounds);
             graphics.push_back(g);

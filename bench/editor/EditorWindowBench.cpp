@@ -27,8 +27,7 @@ struct EditorPage {
         std::vector<SKTDocument::GraphicPtr> graphics;
         SKTDocument::IndexSet indexes;
         for (int i = 0; i < count; ++i) {
-            const QRectF bounds((i * 7919) % int(pageSide - 160), (i * 104729) % int(pageSide - 80), 40 + i % 120,
-                                20 + i % 60);
+            const QRectF bounds(scatteredCorner(i), QSizeF(40 + i % 120, 20 + i % 60));
             SKTDocument::GraphicPtr g = element(i, bounds);
             g->setBounds(bounds);
             g->setDrawingFill(true);

@@ -21,7 +21,7 @@ struct FormattedPage {
         std::vector<SKTDocument::GraphicPtr> graphics;
         SKTDocument::IndexSet indexes;
         for (int i = 0; i < count; ++i) {
-            const QRectF bounds((i * 7919) % int(pageSide - 160), (i * 104729) % int(pageSide - 80), 150, 40);
+            const QRectF bounds(scatteredCorner(i), QSizeF(150, 40));
             SKTDocument::GraphicPtr g = element(0, bounds);
             g->setBounds(bounds);
             graphics.push_back(g);
