@@ -29,3 +29,10 @@ void FloatWindowController::addToMainView(QWidget *view)
 }
 
 void FloatWindowController::beginSheet() { open(); }
+
+void FloatWindowController::done(int code)
+{
+    QDialog::done(code);
+    if (QWidget *window = parentWidget())
+        window->window()->activateWindow();
+}

@@ -24,6 +24,9 @@ public:
     void beginSheet();
     // Ends the sheet with code 1 and hides it.
     void endSheet() { done(CancelCode); }
+    // Hands the keyboard back to the window: without a window manager to
+    // do it, typing after a pick would go to the hidden sheet.
+    void done(int code) override;
 
 private:
     FlippedNSView *mainView_;

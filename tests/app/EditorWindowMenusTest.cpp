@@ -335,7 +335,12 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
     };
 
     delegate->menus().item("addNewTextboxMenuItem")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->floatWindowController()));
     ASSERT_TRUE(pick(0));
+    // Typing after a pick reaches the canvas, not the hidden picker, once
+    // the window system's pending activations are through.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     delegate->menus().item("addNewShapeMenuItem")->trigger();
     ASSERT_TRUE(pick(lastShape));
     EXPECT_FALSE(window->floatWindowController()->isVisible());
