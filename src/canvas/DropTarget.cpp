@@ -302,7 +302,9 @@ bool DropTarget::addPicture(const QImage &picture, const QString &type, const QP
     arguments.aspectSize = size;
     arguments.borderStyle = FactoryProperties::NoBorder;
     arguments.borderColor = FactoryProperties::WhiteHex;
-    arguments.frame = QRectF(point, ImageFactory::insertedImageSize(size));
+    // At the whole drop point, as every dropped kind: the page file keeps
+    // whole points.
+    arguments.frame = QRectF(InsertionPoints::wholePoint(point), ImageFactory::insertedImageSize(size));
     const ImageFactory::Result result = canvas_.addImageIntoArray(arguments);
     if (!failures_.storeFailure)
         failures_.storeFailure = result.failure;

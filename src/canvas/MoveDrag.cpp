@@ -29,9 +29,12 @@ void MoveDrag::dragTo(const QPointF &point)
         view_.setHidingHandles(true);
         moving_ = view_.queries().graphicsWithGroupMembers(selection_);
     }
-    QPointF current = point;
+    QPointF corner = point - offset_;
     if (const SKTGrid *grid = view_.grid())
-        current = grid->constrainedPoint(current - offset_) + offset_;
+        corner = grid->constrainedPoint(corner);
+    // Pages store whole points: on a zoomed canvas the pointer moves by
+    // fractions of one, which the page file would drop at the next opening.
+    const QPointF current = QPointF(corner.toPoint()) + offset_;
     if (current != lastPoint_) {
         const QPointF delta = current - lastPoint_;
         SKTGraphic::translateGraphics(moving_, delta.x(), delta.y());

@@ -16,7 +16,9 @@ void ResizeDrag::dragTo(const QPointF &point)
     if (!graphic_)
         return;
     const SKTGrid *grid = view_.grid();
-    handle_ = graphic_->resizeByMovingHandle(handle_, grid ? grid->constrainedPoint(point) : point);
+    const QPointF handlePoint = grid ? grid->constrainedPoint(point) : point;
+    // On whole points, as the page file keeps them.
+    handle_ = graphic_->resizeByMovingHandle(handle_, QPointF(handlePoint.toPoint()));
     echo_.follow(graphic_->bounds());
 }
 

@@ -97,6 +97,11 @@ OperationResult PageOpening::run()
     return OperationResult::success();
 }
 
+QString PageOpening::pageNameOf(const QString &packagePath)
+{
+    return withoutTrailingSpace(QFileInfo(packagePath).completeBaseName());
+}
+
 std::optional<PageOpening::Page> PageOpening::locate(QString &error) const
 {
     const QString package = document_.fileURL();
@@ -105,7 +110,7 @@ std::optional<PageOpening::Page> PageOpening::locate(QString &error) const
         return std::nullopt;
     }
     const QFileInfo packageFile(package);
-    const QString baseName = withoutTrailingSpace(packageFile.completeBaseName());
+    const QString baseName = pageNameOf(package);
     if (!DataCentre::isPlainFileName(baseName)) {
         error = text(kNotAPageDocument).arg(packageFile.fileName());
         return std::nullopt;

@@ -23,6 +23,10 @@ public:
 
     OperationResult run();
 
+    // The name reading gives the page of a package: the package's name
+    // without its extension and trailing white space.
+    static QString pageNameOf(const QString &packagePath);
+
     // The elements of a page text as the page reader records them, each
     // carrying the template name; the reader's records stay on the document.
     static std::vector<SKTDocument::GraphicPtr> readElements(SKTDocument &document, const QString &pageText,

@@ -14,6 +14,9 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/datacentre/WorkFolders.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
@@ -57,6 +60,50 @@ OperationResult copyFiles(const QString &from, const QString &to)
             return OperationResult::failure(text(kNotCopied).arg(file.filePath(), target));
     }
     return OperationResult::success();
+}
+
+// Whether an element's template name is the page's name, or the page's file
+// name that reading gives its elements.
+bool isNamedAfter(const OptionalText &templateName, const QString &pageName)
+{
+    if (!templateName || pageName.isEmpty())
+        return false;
+    const QString &name = *templateName;
+    return name == pageName
+           || (name.startsWith(pageName + QLatin1Char('.')) && !name.sliced(pageName.size() + 1).contains(u'.'));
+}
+
+template <typename Named>
+void renameTemplate(Named &named, const QString &from, const QString &to)
+{
+    if (isNamedAfter(named.templateName(), from))
+        named.setTemplateName(to);
+}
+
+template <typename Records>
+void renameTemplates(const Records &records, const QString &from, const QString &to)
+{
+    for (const auto &record : records)
+        renameTemplate(*record, from, to);
+}
+
+// The page's own elements, their cells, slides and pictures, named after
+// the page's old name (generation stores it in some), take its new one,
+// as reading the renamed page names them; base template elements keep
+// theirs.
+void renameTemplates(SKTDocument &document, const QString &from, const QString &to)
+{
+    for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
+        renameTemplate(*graphic, from, to);
+        if (auto *slideshow = qobject_cast<SKTSlideshow *>(graphic.get()))
+            renameTemplates(slideshow->imageArray(), from, to);
+        else if (auto *gallery = qobject_cast<SKTGalleryGrid *>(graphic.get()))
+            renameTemplates(gallery->imageArray(), from, to);
+        else if (auto *table = qobject_cast<SKTTable *>(graphic.get())) {
+            renameTemplates(table->cellHelperArray(), from, to);
+            renameTemplates(table->imageArray(), from, to);
+        }
+    }
 }
 
 } // namespace
@@ -162,13 +209,13 @@ OperationResult PageSaving::writePageFiles()
 }
 
 // A page never read has no work folder yet: it gets one of its own, as a
-// page opened by itself does, named after the package, and the media it
-// kept so far.
+// page opened by itself does, and the media it kept so far. It takes the
+// name reading its package gives it, whatever it was called until now.
 OperationResult PageSaving::prepareWorkFolder(const QString &packagePath)
 {
     PageLocation &location = document_.location();
     const std::optional<QString> keptMedia = document_.pageFolderPath();
-    const QString name = location.pageName.isEmpty() ? document_.createFileName() : location.pageName;
+    const QString name = PageOpening::pageNameOf(packagePath);
     if (OperationResult named = PageFiles::checkPageName(name); !named)
         return named;
     QString error;
@@ -177,7 +224,7 @@ OperationResult PageSaving::prepareWorkFolder(const QString &packagePath)
         return OperationResult::failure(error);
     const PageLocation previous = location;
     const QString packageType = QFileInfo(packagePath).suffix();
-    location.pageName = folder->pageName;
+    location.pageName = name;
     location.tempSavePathLocal = folder->path;
     location.pageFileType = packageType;
     location.pageFileExtension =
@@ -186,7 +233,9 @@ OperationResult PageSaving::prepareWorkFolder(const QString &packagePath)
     OperationResult placed = PageFiles::prepareAssetFolder(document_);
     if (placed && keptMedia)
         placed = copyFiles(*keptMedia, PageFiles(location).assetFolder());
-    if (!placed)
+    if (placed)
+        renameTemplates(document_, previous.pageName, name);
+    else
         location = previous;
     return placed;
 }
@@ -200,6 +249,7 @@ OperationResult PageSaving::renameToPackage(const QString &packagePath)
         PageFiles(location).pageFile(), newName + QLatin1Char('.') + location.pageFileExtension, &error);
     if (renamed.isEmpty())
         return OperationResult::failure(error);
+    renameTemplates(document_, location.pageName, newName);
     location.pageName = newName;
     location.pagePath = renamed;
     return OperationResult::success();

@@ -2,6 +2,7 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/LabelTemplateHelper.h"
+#include "model/datacentre/PageMarkers.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,7 +23,8 @@ struct PageSettings {
     QString metaKeywords;
     QString customHeaderCode;
     QString baseTemplateCustomHeaderCode;
-    QString encodingType;
+    // A new page is in the encoding a page file without one is read in.
+    QString encodingType = PageMarkers::DefaultEncoding;
     int webPageWidth = 0;
     bool webPageWidthManualFlag = false;
     int centreFlag = 0;

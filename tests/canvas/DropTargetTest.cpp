@@ -165,8 +165,9 @@ TEST_F(DropTargetTest, TheCanvasAsksAtEveryMoveWhetherADragIsTaken)
     EXPECT_EQ(target->fillColor(), QColor(Qt::blue)) << "asking changes nothing";
 }
 
-// Three files at x, x + 50 and x + 100 on the drop point's line, a wide one
-// at the inserted width limit with its proportions, all one undo step.
+// Three files at x, x + 50 and x + 100 on the drop point's line (x its whole
+// point), a wide one at the inserted width limit with its proportions, all
+// one undo step.
 TEST_F(DropTargetTest, PictureFilesBecomePicturesFiftyPointsApartInOneUndoStep)
 {
     const QStringList files = {pictureFile("a.png", 120, 80), pictureFile("b.PNG", 3000, 600),
@@ -179,9 +180,9 @@ TEST_F(DropTargetTest, PictureFilesBecomePicturesFiftyPointsApartInOneUndoStep)
     const QList<SKTImage *> added = pictures();
     ASSERT_EQ(added.size(), 3);
     // Each is inserted on top: the last file is index 0.
-    EXPECT_EQ(added[2]->bounds(), QRectF(40.5, 60, 120, 80));
-    EXPECT_EQ(added[1]->bounds(), QRectF(90.5, 60, 600, 120));
-    EXPECT_EQ(added[0]->bounds(), QRectF(140.5, 60, 90, 90));
+    EXPECT_EQ(added[2]->bounds(), QRectF(40, 60, 120, 80));
+    EXPECT_EQ(added[1]->bounds(), QRectF(90, 60, 600, 120));
+    EXPECT_EQ(added[0]->bounds(), QRectF(140, 60, 90, 90));
     EXPECT_EQ(added[1]->imageType(), QStringLiteral("PNG"));
     EXPECT_EQ(added[0]->imageType(), QStringLiteral("JPG"));
     EXPECT_EQ(canvas.tempImagePath(), files[2]);
@@ -236,13 +237,14 @@ TEST_F(DropTargetTest, AMenuOnAPageWithAMenuEndsTheDropWithAnAlert)
         EXPECT_EQ(canvas.dropTarget().isThereAlreadyAMenu(code), menu) << code;
 }
 
+// At the whole drop point, which the page file keeps.
 TEST_F(DropTargetTest, APictureFromAnotherProgramLandsAtTheDropPoint)
 {
     QMimeData data;
     data.setData("image/png", encodedPicture(samplePicture(64, 48), "png"));
     drop(data, {200.5, 300});
     ASSERT_EQ(pictures().size(), 1);
-    EXPECT_EQ(pictures()[0]->bounds(), QRectF(200.5, 300, 64, 48));
+    EXPECT_EQ(pictures()[0]->bounds(), QRectF(200, 300, 64, 48));
     EXPECT_EQ(pictures()[0]->imageType(), QStringLiteral("PNG"));
 }
 

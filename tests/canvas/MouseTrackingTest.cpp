@@ -126,7 +126,8 @@ TEST_F(MouseTracking, DraggingMovesTheSelectionWithItsGroupsAfterTheThreshold)
     EXPECT_EQ(member->bounds().topLeft(), QPointF(10, 10)) << "1.5 points move nothing";
     EXPECT_FALSE(canvas.isHidingHandles());
     moveTo({22, 21.5});
-    EXPECT_EQ(member->bounds().topLeft(), QPointF(12, 11.5)) << "2 points in one direction start the move";
+    EXPECT_EQ(member->bounds().topLeft(), QPointF(12, 12))
+        << "2 points in one direction start the move, the corner on the nearest whole point";
     EXPECT_TRUE(canvas.isHidingHandles());
     moveTo({40, 50});
     release({40, 50});

@@ -6,8 +6,9 @@ class SKTDocument;
 class SKTGraphic;
 
 // The stacking numbers of one generation run, from one index of the page's
-// elements: the element count minus the element's index (the front-most
-// element has the highest number, the back-most 1).
+// elements, sections' handle bars left out: the element count minus the
+// element's index (the front-most element has the highest number, the
+// back-most 1).
 class StackingOrder {
 public:
     explicit StackingOrder(const SKTDocument &document);
@@ -20,6 +21,6 @@ public:
     int zIndex(const SKTGraphic &graphic) const;
 
 private:
-    int count_;
+    int count_ = 0;
     QHash<const SKTGraphic *, int> indexes_;
 };

@@ -221,13 +221,18 @@ private:
         // A styled table's own cell rules carry the rest.
         if (ownerIs(table) && f_.owner->tableStyleFlag() == 1)
             return CodeFormat::format(V::styledTableCellRule, {f_.prefix, f_.number, fontSize, family, alignment});
+        // No fill is written clear, as the design form writes it and
+        // reading gives it.
+        const QString shapeBackground = snippetIsSet(source.backgroundHexColorString())
+                                            ? *source.backgroundHexColorString()
+                                            : QString(SKTGraphic::ClearColorToken);
         return CodeFormat::format(
             V::formattedRule,
             {f_.prefix, f_.number, maxWidth, backgroundText, f_.zIndex, fontSize, colourText, family, spacingText,
              borderStyle, borderWidthText, source.borderHexColorString(), alignment, f_.cornerRadius,
              f_.cornerRadius, int(source.moveLock()), opacityText, shadowText, f_.opacity, 0, 0, source.shapeFlag(),
              source.groupNumber(), snippetNoMembership, snippetNoMembership, snippetNoMembership, templateName_,
-             source.manualLayerIndex(), source.linkType(), source.backgroundHexColorString(), lines,
+             source.manualLayerIndex(), source.linkType(), shapeBackground, lines,
              int(source.snippetFormatFlag()), lineHeight, cursor, hover.hoverDataRule, hover.linkRule, visited,
              hover.hoverRule});
     }

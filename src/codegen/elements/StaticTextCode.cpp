@@ -23,6 +23,11 @@ const QString staticTextWord = QStringLiteral("text");
 const QString staticNone = QStringLiteral("none");
 const QString staticNormal = QStringLiteral("normal");
 const QString staticFullWidth = QStringLiteral("100%");
+// What reading gives a text whose rule leaves these out.
+const QString staticAddLineBreaks = QStringLiteral("Add Line Breaks");
+const QString staticNoLevel = QStringLiteral("None");
+const QString staticLinkedText = QStringLiteral("text");
+const QString staticSameWindow = QStringLiteral("_self");
 const QString staticParagraphBreak = QStringLiteral("<p class=\"tab\">");
 const QString staticLineBreak = QStringLiteral("<br>");
 constexpr int staticNoMembership = -99;
@@ -39,6 +44,8 @@ bool isStaticLineBreak(QChar c)
 struct StaticFacts {
     QString text;
     bool isSnippet = false;
+    // A cell of a table or section, not an element of the page.
+    bool isCell = false;
     int left = 0;
     int top = 0;
     int height = 0;
@@ -53,6 +60,13 @@ struct StaticFacts {
     int rowSpot = staticNoMembership;
     int columnSpot = staticNoMembership;
 };
+
+// A value the rule would leave out, unset or empty, written as what reading
+// gives a rule without it.
+QString orAsRead(const OptionalText &value, const QString &asRead)
+{
+    return value && !value->isEmpty() ? *value : asRead;
+}
 
 // The declarations of one rule, in the order they are added.
 class Declarations {
@@ -135,9 +149,12 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     const double lineSpacing = std::max(0.0, double(source.lineSpacing()));
     const BoxModelCode box = BoxModelCode::of(source);
 
+    // No fill is written clear, as reading the page names it.
+    const QString fill = orAsRead(source.backgroundHexColorString(), QString(SKTGraphic::ClearColorToken));
+
     Declarations d;
     d.add(QStringLiteral("position"), PositionWord::of(source.scrollFlag()));
-    d.addHex(QStringLiteral("background-color"), source.backgroundHexColorString());
+    d.addHex(QStringLiteral("background-color"), fill);
     d.addHex(QStringLiteral("color"), source.textHexColorString());
     d.addPixels(QStringLiteral("left"), f.left);
     d.addPixels(QStringLiteral("top"), f.top);
@@ -148,10 +165,13 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
         d.addPixels(QStringLiteral("width"), f.width);
     d.add(QStringLiteral("z-index"), f.zIndex);
     d.add(QStringLiteral("snippetFormattingFlag"), int(source.snippetFormatFlag()));
-    d.add(QStringLiteral("lineBreakType"), source.textLineBreakType());
+    // A plain snippet is read without a line break type of its own.
+    const bool plainSnippet = f.isSnippet && !source.snippetFormatFlag();
+    d.add(QStringLiteral("lineBreakType"),
+          plainSnippet ? source.textLineBreakType() : orAsRead(source.textLineBreakType(), staticAddLineBreaks));
     d.add(QStringLiteral("font-size"), f.text.isEmpty() ? staticEmptyTextFontSize : f.fontSize);
     d.add(QStringLiteral("font-family"), f.family);
-    d.add(QStringLiteral("border-style"), source.borderStyle());
+    d.add(QStringLiteral("border-style"), orAsRead(source.borderStyle(), staticNone));
     d.addPixels(QStringLiteral("border-width"), source.borderWidth());
     d.addHex(QStringLiteral("border-color"), source.borderHexColorString());
     d.add(QStringLiteral("text-align"), f.alignment);
@@ -175,8 +195,8 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     d.add(QStringLiteral("tableColumnSpot"), f.columnSpot);
     d.add(QStringLiteral("templateName"), templateName);
     d.add(QStringLiteral("manualLayerIndex"), source.manualLayerIndex());
-    d.add(QStringLiteral("linkType"), source.linkType());
-    d.addHex(QStringLiteral("shapeBackgroundColor"), source.backgroundHexColorString());
+    d.add(QStringLiteral("linkType"), orAsRead(source.linkType(), staticLinkedText));
+    d.addHex(QStringLiteral("shapeBackgroundColor"), fill);
     d.add(QStringLiteral("nlines"),
           f.isSnippet ? snippetLines(content) : GenerationQueries::calculateNumOfLines(content));
     d.add(QStringLiteral("fixedWidthFlag"), source.fixedWidthFlag());
@@ -193,10 +213,14 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     d.add(QStringLiteral("smallColumnGrid_shift"), source.smallGridColumns_shift());
     d.add(QStringLiteral("mediumColumnGrid_shift"), source.mediumGridColumns_shift());
     d.add(QStringLiteral("largeColumnGrid_shift"), source.largeGridColumns_shift());
-    d.add(QStringLiteral("xsColumnGrid_shiftType"), source.xsGridColumns_shiftType());
-    d.add(QStringLiteral("smallColumnGrid_shiftType"), source.smallGridColumns_shiftType());
-    d.add(QStringLiteral("mediumColumnGrid_shiftType"), source.mediumGridColumns_shiftType());
-    d.add(QStringLiteral("largeColumnGrid_shiftType"), source.largeGridColumns_shiftType());
+    // A cell is read with shift types, an element of the page without.
+    const auto shiftType = [&f](const OptionalText &type) {
+        return f.isCell ? OptionalText(orAsRead(type, staticNoLevel)) : type;
+    };
+    d.add(QStringLiteral("xsColumnGrid_shiftType"), shiftType(source.xsGridColumns_shiftType()));
+    d.add(QStringLiteral("smallColumnGrid_shiftType"), shiftType(source.smallGridColumns_shiftType()));
+    d.add(QStringLiteral("mediumColumnGrid_shiftType"), shiftType(source.mediumGridColumns_shiftType()));
+    d.add(QStringLiteral("largeColumnGrid_shiftType"), shiftType(source.largeGridColumns_shiftType()));
     d.add(QStringLiteral("shadowBlurRadius"), staticWhole(source.shadowRadius()));
     d.add(QStringLiteral("shadowDistanceX"), staticWhole(source.shadowHorizontalOffset()));
     d.add(QStringLiteral("shadowDistanceY"), staticWhole(source.shadowVerticalOffset()));
@@ -221,16 +245,16 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
         d.add(QLatin1String(amountNames[i]), box.amounts[i]);
     for (int i = 0; i < BoxModelCode::Count; ++i)
         d.add(QLatin1String(typeNames[i]), box.types[i]);
-    d.add(QStringLiteral("topPaddingLevelStr"), source.topPaddingLevelString());
-    d.add(QStringLiteral("bottomPaddingLevelStr"), source.bottomPaddingLevelString());
-    d.add(QStringLiteral("leftPaddingLevelStr"), source.leftPaddingLevelString());
-    d.add(QStringLiteral("rightPaddingLevelStr"), source.rightPaddingLevelString());
-    d.add(QStringLiteral("topMarginLevelStr"), source.topMarginLevelString());
-    d.add(QStringLiteral("bottomMarginLevelStr"), source.bottomMarginLevelString());
-    d.add(QStringLiteral("leftMarginLevelStr"), source.leftMarginLevelString());
-    d.add(QStringLiteral("rightMarginLevelStr"), source.rightMarginLevelString());
+    d.add(QStringLiteral("topPaddingLevelStr"), orAsRead(source.topPaddingLevelString(), staticNoLevel));
+    d.add(QStringLiteral("bottomPaddingLevelStr"), orAsRead(source.bottomPaddingLevelString(), staticNoLevel));
+    d.add(QStringLiteral("leftPaddingLevelStr"), orAsRead(source.leftPaddingLevelString(), staticNoLevel));
+    d.add(QStringLiteral("rightPaddingLevelStr"), orAsRead(source.rightPaddingLevelString(), staticNoLevel));
+    d.add(QStringLiteral("topMarginLevelStr"), orAsRead(source.topMarginLevelString(), staticNoLevel));
+    d.add(QStringLiteral("bottomMarginLevelStr"), orAsRead(source.bottomMarginLevelString(), staticNoLevel));
+    d.add(QStringLiteral("leftMarginLevelStr"), orAsRead(source.leftMarginLevelString(), staticNoLevel));
+    d.add(QStringLiteral("rightMarginLevelStr"), orAsRead(source.rightMarginLevelString(), staticNoLevel));
     d.add(QStringLiteral("containsLinkFlag"), containsLink);
-    d.addHex(QStringLiteral("linkTarget"), source.linkOption());
+    d.addHex(QStringLiteral("linkTarget"), orAsRead(source.linkOption(), staticSameWindow));
     d.addHex(QStringLiteral("hoverColor"), source.hoverColorString());
     d.addHex(QStringLiteral("hoverTextColor"), source.hoverTextColorString());
     d.add(QStringLiteral("line-height"), CodeFormat::format(u"%0.2f", {lineSpacing}), true);
@@ -306,6 +330,7 @@ CodeWidgetHelper StaticTextCode::generateTextViewCodeStatic(const PageGeneration
     f.alignment = cell.textAlignment().value_or(QString());
     f.cornerRadius = staticWhole(cell.tableCellCornerRadius());
     f.alpha = cell.alphaValue();
+    f.isCell = true;
     f.tableNumber = cell.tableNumber();
     f.rowSpot = cell.rowSpot();
     f.columnSpot = cell.columnSpot();

@@ -42,14 +42,16 @@ private:
         const QRectF bounds = slideshow.bounds();
         const int width = whole(bounds.width());
         const int height = whole(bounds.height());
-        if (isEmpty(slideshow.templateName()))
-            slideshow.setTemplateName(TemplateName::mainTemplateNameOf(run_.document.location()));
+        // Normalised as every other stage does: the page file name that
+        // reading gives would otherwise be written back with its extension.
+        const QString templateName =
+            TemplateName::normaliseTemplateName(slideshow, TemplateName::mainTemplateNameOf(run_.document.location()));
         DesignFormParts &parts = run_.parts;
         CodeFormat::appendFormat(
             parts.slideshowRules, T::designRule,
             {number, whole(bounds.x()), whole(bounds.y()), run_.stacking.zIndex(slideshow), width, height,
              slideshow.moveLock(), slideshow.groupNumber(), slideshow.slideShowAutomaticFlag(),
-             slideshow.templateName(), slideshow.manualLayerIndex(), slideshow.sectionNumber(),
+             templateName, slideshow.manualLayerIndex(), slideshow.sectionNumber(),
              slideshow.sectionRowSpot(), slideshow.sectionColumnSpot(), slideshow.carouselArrowFlag(),
              slideshow.carouselArrowColor(), slideshow.carouselIndicatorFlag(), slideshow.carouselIndicatorColor(),
              slideshow.carouselAutoPlayFlag(), slideshow.carouselSpeed(), slideshow.carouselStyle()});
