@@ -6,6 +6,8 @@
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/PickerTile.h"
+#include "editor/controls/SegmentedControl.h"
+#include "editor/inspector/InspectorControls.h"
 #include "editor/inspector/BindingRow.h"
 #include "model/core/SKTGraphic.h"
 
@@ -20,12 +22,20 @@
 
 namespace {
 
-// One inspector row set as the user sets it, on an element of one kind.
-struct RowCase {
+// A control set as the user sets it.
+struct Setting {
     const char *control;
     // A text field: the text typed. A pop-up, a slider: the key pressed
     // ("End", "Home", "Down"). Segments and steppers: the button pressed.
     const char *input;
+};
+
+// One inspector row set on an element of one kind, after the settings the
+// row only has a meaning with (a border width needs a border).
+struct RowCase {
+    const char *control;
+    const char *input;
+    QList<Setting> first = {};
 };
 
 struct KindCases {
@@ -45,13 +55,13 @@ const BindingRow *rowNamed(const char *control)
 }
 
 // Comparable text of a key's value: numbers by their value.
-QString valueText(const QVariant &value)
+std::string valueText(const QVariant &value)
 {
     bool number = false;
     const double asNumber = value.toDouble(&number);
     if (number && value.typeId() != QMetaType::QString)
-        return QString::number(asNumber, 'g', 6);
-    return value.toString();
+        return QString::number(asNumber, 'g', 6).toStdString();
+    return value.toString().toStdString();
 }
 
 Qt::Key keyNamed(const QString &name)
@@ -65,11 +75,21 @@ Qt::Key keyNamed(const QString &name)
     return Qt::Key_Down;
 }
 
-// Sets the control as the user does, by the keyboard: the control may sit
-// on an inspector page not shown.
-void useControl(BindableControl &control, const QString &input)
+// Shows the inspector page that holds the widget, as the user does, by a
+// click on the pages' switch.
+void showPageOf(const InspectorControls &controls, QWidget *widget)
+{
+    SegmentedControl *pages = controls.inspectorPanelSegmentedControl;
+    for (int page = 0; pages && !widget->isVisible() && page < pages->segmentCount(); ++page)
+        QTest::mouseClick(pages->findChildren<QToolButton *>().at(page), Qt::LeftButton);
+}
+
+// Sets the control as the user does: fields, pop-ups and sliders by the
+// keyboard, segments and steppers by a click.
+void useControl(const InspectorControls &controls, BindableControl &control, const QString &input)
 {
     QWidget *widget = control.widget();
+    showPageOf(controls, widget);
     if (auto *field = qobject_cast<QLineEdit *>(widget)) {
         field->setFocus();
         field->selectAll();
@@ -150,12 +170,17 @@ protected:
             InspectorControls &controls = inspectorOf(window, element);
             BindableControl *control = row->control(controls);
             ASSERT_NE(control, nullptr);
-            const QString before = valueText(element->valueForKey(row->keyName()));
+            for (const Setting &setting : rowCase.first) {
+                const BindingRow *firstRow = rowNamed(setting.control);
+                ASSERT_NE(firstRow, nullptr);
+                useControl(controls, *firstRow->control(controls), QLatin1String(setting.input));
+            }
+            const std::string before = valueText(element->valueForKey(row->keyName()));
 
-            useControl(*control, QLatin1String(rowCase.input));
+            useControl(controls, *control, QLatin1String(rowCase.input));
             const std::optional<QVariant> written = row->writtenValue(*control);
             ASSERT_TRUE(written.has_value());
-            const QString set = valueText(*written);
+            const std::string set = valueText(*written);
             EXPECT_EQ(valueText(element->valueForKey(row->keyName())), set);
             EXPECT_NE(set, before) << "the control changed nothing";
             window->_graphicView()->repaint();
@@ -210,6 +235,9 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"rotationSlider", "End"},
         {"rotationAngleTextField", "30"},
         {"hyperLinkTextField", "http://example.com/a"},
+        {"linkOptionSegmentedControl", "1", {{"hyperLinkTextField", "http://example.com/a"}}},
+        {"borderWidthSlider", "End", {{"borderSegmentedControl", "1"}}},
+        {"borderWidthTextField", "3", {{"borderSegmentedControl", "1"}}},
     };
     const QList<RowCase> text = {
         {"fontPopupButton", "Down"},
@@ -218,6 +246,7 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"textAlignmentSegmentedControl", "2"},
         {"lineSpacingSlider", "End"},
         {"backgroundOpacityTextField", "0.4"},
+        {"backgroundOpacitySlider", "Home"},
         {"scrollSegmentedControl", "1"},
     };
     const KindCases kinds[] = {

@@ -19,6 +19,7 @@
 #include "document/FormFieldRecords.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "model/core/PropertyRule.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
@@ -348,6 +349,10 @@ private:
         const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});
+        // A cell record's 0 is one never set, as in the page it was read from.
+        const double backgroundOpacity = std::is_same_v<Source, myTextView>
+                                             ? double(source.backgroundOpacity())
+                                             : PropertyRule::keptZeroForm(source.backgroundOpacity());
         const QString width = values.fullWidth ? T::fullWidth : CodeFormat::format(T::pixelWidth, {values.width});
         const QString opacity = values.alpha >= 1
                                     ? QString()
@@ -383,7 +388,7 @@ private:
              source.sectionRowSpot(), source.sectionColumnSpot(), source.markAsReplyToEmailFlag(),
              source.onClickShowString(), source.onClickHideString(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
              units[0], units[1], units[2], units[3], units[4], units[5], units[6], units[7],
-             source.verticalAlignment(), double(source.backgroundOpacity()), lineHeight, hover.hoverDataRule,
+             source.verticalAlignment(), backgroundOpacity, lineHeight, hover.hoverDataRule,
              hover.linkRule, visited, hover.hoverRule});
     }
 
