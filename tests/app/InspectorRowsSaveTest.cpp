@@ -141,9 +141,12 @@ protected:
         return false;
     }
 
-    static std::function<bool(SKTWindowController *)> fromMenu(const char *command)
+    // Add New's command, and the first tile of the picker it opens ("...").
+    static std::function<bool(SKTWindowController *)> fromMenu(const char *command, const char *item = nullptr)
     {
-        return [command](SKTWindowController *window) {
+        return [command, item](SKTWindowController *window) {
+            if (item)
+                return choose(window, {"Add New", QLatin1String(command), QLatin1String(item)});
             return choose(window, {"Add New", QLatin1String(command)}) && pick(window, 0);
         };
     }
@@ -276,18 +279,22 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"borderWidthSlider", "End", {{"borderSegmentedControl", "1"}}},
         {"borderWidthTextField", "3", {{"borderSegmentedControl", "1"}}},
         {"shadowSegmentedControl", "1"},
-        {"hyperLinkTextField", "http://example.com/a"},
-        {"linkOptionSegmentedControl", "1", {{"hyperLinkTextField", "http://example.com/a"}}},
         {"scrollSegmentedControl", "1"},
     };
-    const QList<RowCase> text = {
+    const QList<RowCase> link = {
+        {"hyperLinkTextField", "http://example.com/a"},
+        {"linkOptionSegmentedControl", "1", {{"hyperLinkTextField", "http://example.com/a"}}},
+    };
+    const QList<RowCase> shape = {
         {"cornerRadiusSlider", "End"},
         {"cornerRadiusTextField", "9"},
+        {"textAlignmentSegmentedControl", "2"},
+        {"lineSpacingSlider", "End"},
+    };
+    const QList<RowCase> text = {
         {"fontPopupButton", "Down"},
         {"fontSizeTextbox", "28"},
         {"fontSizeStepper", "0"},
-        {"textAlignmentSegmentedControl", "2"},
-        {"lineSpacingSlider", "End"},
     };
     const QList<RowCase> picture = {
         {"reflectionSizeSlider", "End"},
@@ -322,9 +329,18 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"carouselArrowColorButton", "Down"},   {"carouselIndicatorColorButton", "Down"},
         {"carouselArrowStyleButton", "End"},
     };
+    const QList<RowCase> navbar = {
+        {"fixedToTopPopupButton", "Home"}, {"navbarCenteredPopupButton", "Home"}, {"navbarShadowButton", "End"},
+        {"numOfTableColumnTextField", "4"},
+    };
+    const QList<RowCase> caption = {{"hoverAnimationStylePopupButton", "End"}};
     const KindCases kinds[] = {
-        {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + text},
-        {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + picture},
+        {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + link + shape + text},
+        {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + link + picture},
+        {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape},
+        {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
+        {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
+        {"Tarnel", "SKTTable", "caption.zvp", fromTile("Image With Hover Caption"), caption},
         {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"), responsiveText},
         {"Tarnel", "SKTText", "button.zvp", fromTile("Button"), responsiveText},
         {"Tarnel", "SKTTable", "section.zvp", fromTile("Button"), section},
