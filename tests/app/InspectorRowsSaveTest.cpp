@@ -1,23 +1,23 @@
 #include "SavedPageTest.h"
 
 #include "editor/EditorToolbar.h"
+#include "editor/EditorWindowLayout.h"
 #include "editor/FloatWindowController.h"
 #include "editor/FormattingInspector.h"
-#include "editor/EditorWindowLayout.h"
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/PickerTile.h"
 #include "editor/controls/SegmentedControl.h"
-#include "editor/inspector/InspectorControls.h"
 #include "editor/inspector/BindingRow.h"
+#include "editor/inspector/InspectorControls.h"
 #include "model/core/SKTGraphic.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
-#include <QImage>
-#include <QAbstractSlider>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
