@@ -142,12 +142,15 @@ protected:
     }
 
     // Add New's command, and the first tile of the picker it opens ("...").
-    static std::function<bool(SKTWindowController *)> fromMenu(const char *command, const char *item = nullptr)
+    static std::function<bool(SKTWindowController *)> fromMenu(const char *command, const char *item = "...")
     {
         return [command, item](SKTWindowController *window) {
+            if (qstrcmp(item, "...") == 0)
+                return choose(window, {"Add New", QLatin1String(command)}) && pick(window, 0);
+            QStringList path{"Add New", QLatin1String(command)};
             if (item)
-                return choose(window, {"Add New", QLatin1String(command), QLatin1String(item)});
-            return choose(window, {"Add New", QLatin1String(command)}) && pick(window, 0);
+                path << QLatin1String(item);
+            return choose(window, path);
         };
     }
 
@@ -333,6 +336,16 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"fixedToTopPopupButton", "Home"}, {"navbarCenteredPopupButton", "Home"}, {"navbarShadowButton", "End"},
         {"numOfTableColumnTextField", "4"},
     };
+    const QList<RowCase> dropdown = {
+        {"fixedToTopPopupButton", "Home"}, {"navbarCenteredPopupButton", "End"}, {"navbarShadowButton", "End"},
+        {"numOfTableColumnTextField", "5"}, {"numOfTableRowTextField", "4"},
+    };
+    const QList<RowCase> textCarousel = {
+        {"carouselIndicatorButton", "Up"},      {"carouselArrowButton", "Up"},
+        {"carouselAutoPlayButton", "Up"},       {"carouselSpeedButton", "End"},
+        {"carouselArrowColorButton", "Up"},     {"carouselIndicatorColorButton", "Up"},
+        {"carouselArrowStyleButton", "End"},
+    };
     const QList<RowCase> caption = {{"hoverAnimationStylePopupButton", "End"}};
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + link + shape + text},
@@ -340,6 +353,8 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape},
         {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
+        {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},
+        {"Tarnel", "SKTTable", "quotes.zvp", fromTile("Text Carousel"), textCarousel},
         {"Tarnel", "SKTTable", "caption.zvp", fromTile("Image With Hover Caption"), caption},
         {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"), responsiveText},
         {"Tarnel", "SKTText", "button.zvp", fromTile("Button"), responsiveText},
