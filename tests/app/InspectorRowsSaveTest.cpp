@@ -350,7 +350,7 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + link + shape + text},
         {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + link + picture},
-        {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape},
+        {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape + text},
         {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
         {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},

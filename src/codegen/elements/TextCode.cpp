@@ -42,7 +42,6 @@ const QString shapeLinkType = QStringLiteral("shape");
 const QString percentUnit = QStringLiteral("%");
 const QString nullWord = QStringLiteral("(null)");
 constexpr int noMembership = -99;
-constexpr int emptyTextFontSize = 10;
 
 // What the rule of a text element and of a table's cell take from
 // different places; the rest both read alike.
@@ -104,20 +103,13 @@ EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
     values.alignment = TextAlignmentCodes::paragraphWord(
         style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
     values.textColor = text.textHexColorString();
-    if (values.plainText.trimmed().isEmpty()) {
-        values.fontSize = emptyTextFontSize;
-    } else {
+    if (!values.plainText.trimmed().isEmpty())
         values.padding = SKTText::absoluteLayoutPadding(values.height, values.plainText);
-    }
+    // A box without visible text (a new shape's) is written in the style it
+    // was given, which reading gives back for the text typed into it later.
     if (values.plainText.isEmpty()) {
-        if (text.formType() == QString()) {
-            values.textColor = black;
-            values.family = QString(SKTText::DefaultFontFamily);
-            values.fontSize = emptyTextFontSize;
-        } else {
-            values.family = text.fontFamily();
-            values.fontSize = text.fontSize();
-        }
+        values.family = text.fontFamily();
+        values.fontSize = text.fontSize();
     }
     values.borderStyle = text.borderStyle();
     values.cornerRadius = TextForms::truncateToInt(text.cornerRadius());
