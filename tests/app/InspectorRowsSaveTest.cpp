@@ -1,17 +1,23 @@
 #include "SavedPageTest.h"
 
 #include "editor/EditorToolbar.h"
+#include "editor/EditorWindowLayout.h"
 #include "editor/FloatWindowController.h"
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/PickerTile.h"
+#include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/BindingRow.h"
+#include "editor/inspector/InspectorControls.h"
 #include "model/core/SKTGraphic.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -20,12 +26,20 @@
 
 namespace {
 
-// One inspector row set as the user sets it, on an element of one kind.
-struct RowCase {
+// A control set as the user sets it.
+struct Setting {
     const char *control;
     // A text field: the text typed. A pop-up, a slider: the key pressed
     // ("End", "Home", "Down"). Segments and steppers: the button pressed.
     const char *input;
+};
+
+// One inspector row set on an element of one kind, after the settings the
+// row only has a meaning with (a border width needs a border).
+struct RowCase {
+    const char *control;
+    const char *input;
+    QList<Setting> first = {};
 };
 
 struct KindCases {
@@ -45,13 +59,13 @@ const BindingRow *rowNamed(const char *control)
 }
 
 // Comparable text of a key's value: numbers by their value.
-QString valueText(const QVariant &value)
+std::string valueText(const QVariant &value)
 {
     bool number = false;
     const double asNumber = value.toDouble(&number);
     if (number && value.typeId() != QMetaType::QString)
-        return QString::number(asNumber, 'g', 6);
-    return value.toString();
+        return QString::number(asNumber, 'g', 6).toStdString();
+    return value.toString().toStdString();
 }
 
 Qt::Key keyNamed(const QString &name)
@@ -65,11 +79,35 @@ Qt::Key keyNamed(const QString &name)
     return Qt::Key_Down;
 }
 
-// Sets the control as the user does, by the keyboard: the control may sit
-// on an inspector page not shown.
-void useControl(BindableControl &control, const QString &input)
+// The row's control as the user brings it up, by a click on a segment of
+// the inspector's page switch or of the side bar's switch; none when no
+// page or panel offers it for the selection. Side-bar panels make some
+// controls anew, so the control is looked up after each click.
+BindableControl *shownControl(SKTWindowController *window, const InspectorControls &controls, const BindingRow &row)
 {
-    QWidget *widget = control.widget();
+    SegmentedControl *switches[] = {controls.inspectorPanelSegmentedControl,
+                                    window->sideBar().sidebarSwitchSegmentedControl()};
+    for (SegmentedControl *pages : switches)
+        for (int page = -1; pages && page < pages->segmentCount(); ++page) {
+            if (page >= 0)
+                QTest::mouseClick(pages->findChildren<QToolButton *>().at(page), Qt::LeftButton);
+            BindableControl *control = row.control(controls);
+            if (control && control->widget()->isVisible())
+                return control;
+        }
+    return nullptr;
+}
+
+// Sets the row's control as the user does: fields, pop-ups and sliders by
+// the keyboard, segments and steppers by a click. The control set, none
+// when it is not offered.
+BindableControl *useControl(SKTWindowController *window, const InspectorControls &controls, const BindingRow &row,
+                            const QString &input)
+{
+    BindableControl *control = shownControl(window, controls, row);
+    if (!control)
+        return nullptr;
+    QWidget *widget = control->widget();
     if (auto *field = qobject_cast<QLineEdit *>(widget)) {
         field->setFocus();
         field->selectAll();
@@ -85,6 +123,7 @@ void useControl(BindableControl &control, const QString &input)
         if (index < buttons.size())
             QTest::mouseClick(buttons.at(index), Qt::LeftButton);
     }
+    return control;
 }
 
 // Each inspector row, set on an element through its control, changes the
@@ -102,13 +141,32 @@ protected:
         return false;
     }
 
-    static std::function<bool(SKTWindowController *)> fromMenu(const char *command)
+    // Add New's command, and the first tile of the picker it opens ("...").
+    static std::function<bool(SKTWindowController *)> fromMenu(const char *command, const char *item = "...")
     {
-        return [command](SKTWindowController *window) {
-            return choose(window, {"Add New", QLatin1String(command)}) && pick(window, 0);
+        return [command, item](SKTWindowController *window) {
+            if (qstrcmp(item, "...") == 0)
+                return choose(window, {"Add New", QLatin1String(command)}) && pick(window, 0);
+            QStringList path{"Add New", QLatin1String(command)};
+            if (item)
+                path << QLatin1String(item);
+            return choose(window, path);
         };
     }
 
+    // Edit > Paste of a picture on the clipboard.
+    static bool pasted(SKTWindowController *window)
+    {
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        QApplication::clipboard()->setImage(photo);
+        return choose(window, {"Edit", "Paste"});
+    }
+
+    static std::function<bool(SKTWindowController *)> fromTile(const char *title)
+    {
+        return [title](SKTWindowController *window) { return dropTile(window, QLatin1String(title), {300, 200}); };
+    }
 
     // The first element of the kind on the page, handle bars aside.
     static SKTGraphic *elementOf(SKTWindowController *window, const char *kind)
@@ -130,7 +188,8 @@ protected:
 
     static InspectorControls &inspectorOf(SKTWindowController *window, SKTGraphic *element)
     {
-        window->toolbar()->item(QStringLiteral("Inspector"))->trigger();
+        if (!window->windowLayout()->isInspectorShown())
+            window->toolbar()->item(QStringLiteral("Inspector"))->trigger();
         window->manuallySelectGraphic(element);
         return static_cast<FormattingInspector &>(window->inspector()).controls();
     }
@@ -140,48 +199,70 @@ protected:
         launch(QLatin1String(kind.edition));
         for (const RowCase &rowCase : kind.rows) {
             SCOPED_TRACE(std::string(kind.kind) + " " + rowCase.control);
-            const BindingRow *row = rowNamed(rowCase.control);
-            ASSERT_NE(row, nullptr);
-            SKTWindowController *window = openNewPage();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(kind.add(window));
-            SKTGraphic *element = elementOf(window, kind.kind);
-            ASSERT_NE(element, nullptr) << kindsOn(window).toStdString();
-            InspectorControls &controls = inspectorOf(window, element);
-            BindableControl *control = row->control(controls);
-            ASSERT_NE(control, nullptr);
-            const QString before = valueText(element->valueForKey(row->keyName()));
-
-            useControl(*control, QLatin1String(rowCase.input));
-            const std::optional<QVariant> written = row->writtenValue(*control);
-            ASSERT_TRUE(written.has_value());
-            const QString set = valueText(*written);
-            EXPECT_EQ(valueText(element->valueForKey(row->keyName())), set);
-            EXPECT_NE(set, before) << "the control changed nothing";
-            window->_graphicView()->repaint();
-
-            const QString package = saveAs(window, QLatin1String(kind.package));
-            EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
-            SKTWindowController *opened = reopen(window, package);
-            ASSERT_NE(opened, nullptr);
-            SKTGraphic *reopened = elementOf(opened, kind.kind);
-            ASSERT_NE(reopened, nullptr);
-            EXPECT_EQ(valueText(reopened->valueForKey(row->keyName())), set) << "saved and read";
-            InspectorControls &shown = inspectorOf(opened, reopened);
-            BindableControl *reopenedControl = row->control(shown);
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                const std::optional<QVariant> value = row->writtenValue(*reopenedControl);
-                return value && valueText(*value) == set;
-            })) << "the inspector shows what was set";
-
-            dialogs.alertAnswers = {1};
-            opened->close();
-            ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
-            dialogs.alerts.clear();
-            QFile::remove(package);
+            walkRow(kind, rowCase);
+            closeEveryWindow();
         }
         closeApplication();
         delegate = std::make_unique<SKTAppDelegate>();
+    }
+
+    void walkRow(const KindCases &kind, const RowCase &rowCase)
+    {
+        const BindingRow *row = rowNamed(rowCase.control);
+        ASSERT_NE(row, nullptr);
+        SKTWindowController *window = openNewPage();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(kind.add(window));
+        SKTGraphic *element = elementOf(window, kind.kind);
+        ASSERT_NE(element, nullptr) << kindsOn(window).toStdString();
+        InspectorControls &controls = inspectorOf(window, element);
+        for (const Setting &setting : rowCase.first) {
+            const BindingRow *firstRow = rowNamed(setting.control);
+            ASSERT_NE(firstRow, nullptr);
+            ASSERT_NE(useControl(window, controls, *firstRow, QLatin1String(setting.input)), nullptr)
+                << setting.control << " is not offered";
+        }
+        const std::string before = valueText(element->valueForKey(row->keyName()));
+
+        BindableControl *control = useControl(window, controls, *row, QLatin1String(rowCase.input));
+        ASSERT_NE(control, nullptr) << "not offered";
+        const std::optional<QVariant> written = row->writtenValue(*control);
+        ASSERT_TRUE(written.has_value());
+        const std::string set = valueText(*written);
+        EXPECT_EQ(valueText(element->valueForKey(row->keyName())), set);
+        EXPECT_NE(set, before) << "the control changed nothing";
+        window->_graphicView()->repaint();
+
+        const QString package = saveAs(window, QLatin1String(kind.package));
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+        SKTWindowController *opened = reopen(window, package);
+        QFile::remove(package);
+        ASSERT_NE(opened, nullptr);
+        SKTGraphic *reopened = elementOf(opened, kind.kind);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(valueText(reopened->valueForKey(row->keyName())), set) << "saved and read";
+        InspectorControls &shown = inspectorOf(opened, reopened);
+        BindableControl *reopenedControl = shownControl(opened, shown, *row);
+        ASSERT_NE(reopenedControl, nullptr) << "not offered after reopening";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const std::optional<QVariant> value = row->writtenValue(*reopenedControl);
+            return value && valueText(*value) == set;
+        })) << "the inspector shows what was set";
+    }
+
+    // Closes the windows a row left, their changes not saved.
+    void closeEveryWindow()
+    {
+        DocumentController &documents = delegate->documentController();
+        for (int tries = 0; tries < 3 && !documents.documents().isEmpty(); ++tries) {
+            dialogs.alertAnswers = {1};
+            if (SKTWindowController *window = documents.mainWindowController())
+                window->close();
+            if (!QTest::qWaitFor([&documents] { return documents.documents().isEmpty(); }))
+                continue;
+        }
+        EXPECT_TRUE(documents.documents().isEmpty());
+        dialogs.alerts.clear();
     }
 
     FormattingInspectorFactory inspectors;
@@ -198,30 +279,87 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"opacitySlider", "Home"},
         {"opacityTextField", "0.5"},
         {"borderSegmentedControl", "1"},
+        {"borderWidthSlider", "End", {{"borderSegmentedControl", "1"}}},
+        {"borderWidthTextField", "3", {{"borderSegmentedControl", "1"}}},
+        {"shadowSegmentedControl", "1"},
+        {"scrollSegmentedControl", "1"},
+    };
+    const QList<RowCase> link = {
+        {"hyperLinkTextField", "http://example.com/a"},
+        {"linkOptionSegmentedControl", "1", {{"hyperLinkTextField", "http://example.com/a"}}},
+    };
+    const QList<RowCase> shape = {
         {"cornerRadiusSlider", "End"},
         {"cornerRadiusTextField", "9"},
-        {"shadowSegmentedControl", "1"},
-        {"shadowBlurSlider", "End"},
-        {"shadowBlurTextField", "7"},
-        {"shadowHorizontalOffsetSlider", "End"},
-        {"shadowHorizontalOffsetTextField", "4"},
-        {"shadowVerticalOffsetSlider", "End"},
-        {"shadowVerticalOffsetTextField", "5"},
-        {"rotationSlider", "End"},
-        {"rotationAngleTextField", "30"},
-        {"hyperLinkTextField", "http://example.com/a"},
+        {"textAlignmentSegmentedControl", "2"},
+        {"lineSpacingSlider", "End"},
     };
     const QList<RowCase> text = {
         {"fontPopupButton", "Down"},
         {"fontSizeTextbox", "28"},
         {"fontSizeStepper", "0"},
-        {"textAlignmentSegmentedControl", "2"},
-        {"lineSpacingSlider", "End"},
-        {"backgroundOpacityTextField", "0.4"},
-        {"scrollSegmentedControl", "1"},
     };
+    const QList<RowCase> picture = {
+        {"reflectionSizeSlider", "End"},
+        {"altTextField", "A blue field"},
+    };
+    const QList<RowCase> responsiveText = {
+        {"verticalAlignmentSegmentedControl", "2"},
+        {"backgroundOpacityTextField", "0.4"},
+        {"backgroundOpacitySlider", "Home"},
+        {"topPaddingLevelPopupButton", "End"},
+        {"bottomPaddingLevelPopupButton", "End"},
+        {"leftPaddingLevelPopupButton", "End"},
+        {"rightPaddingLevelPopupButton", "End"},
+        {"topMarginLevelPopupButton", "End"},
+        {"bottomMarginLevelPopupButton", "End"},
+        {"leftMarginLevelPopupButton", "End"},
+        {"rightMarginLevelPopupButton", "End"},
+        {"responsiveAlignmentControl", "2"},
+        {"maxWidthTextField", "700"},
+        {"textLineBreakPopupButton", "End"},
+    };
+    const QList<RowCase> section = {
+        {"sectionIDTextField", "intro"},
+        {"initialStateSegmentedControl", "1"},
+        {"parallaxScrollEffectPopupButton", "End"},
+        {"topPaddingLevelPopupButton", "End"},
+        {"topMarginLevelPopupButton", "End"},
+    };
+    const QList<RowCase> carousel = {
+        {"carouselIndicatorButton", "Up"},      {"carouselArrowButton", "Up"},
+        {"carouselAutoPlayButton", "Up"},       {"carouselSpeedButton", "End"},
+        {"carouselArrowColorButton", "Down"},   {"carouselIndicatorColorButton", "Down"},
+        {"carouselArrowStyleButton", "End"},
+    };
+    const QList<RowCase> navbar = {
+        {"fixedToTopPopupButton", "Home"}, {"navbarCenteredPopupButton", "Home"}, {"navbarShadowButton", "End"},
+        {"numOfTableColumnTextField", "4"},
+    };
+    const QList<RowCase> dropdown = {
+        {"fixedToTopPopupButton", "Home"}, {"navbarCenteredPopupButton", "End"}, {"navbarShadowButton", "End"},
+        {"numOfTableColumnTextField", "5"}, {"numOfTableRowTextField", "4"},
+    };
+    const QList<RowCase> textCarousel = {
+        {"carouselIndicatorButton", "Up"},      {"carouselArrowButton", "Up"},
+        {"carouselAutoPlayButton", "Up"},       {"carouselSpeedButton", "End"},
+        {"carouselArrowColorButton", "Up"},     {"carouselIndicatorColorButton", "Up"},
+        {"carouselArrowStyleButton", "End"},
+    };
+    const QList<RowCase> caption = {{"hoverAnimationStylePopupButton", "End"}};
     const KindCases kinds[] = {
-        {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + text},
+        {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + link + shape + text},
+        {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + link + picture},
+        {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape + text},
+        {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
+        {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
+        {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},
+        {"Tarnel", "SKTTable", "quotes.zvp", fromTile("Text Carousel"), textCarousel},
+        {"Tarnel", "SKTTable", "caption.zvp", fromTile("Image With Hover Caption"), caption},
+        {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"), responsiveText},
+        {"Tarnel", "SKTText", "button.zvp", fromTile("Button"), responsiveText},
+        {"Tarnel", "SKTTable", "section.zvp", fromTile("Button"), section},
+        {"Tarnel", "SKTSlideshow", "carousel.zvp", fromTile("Carousel"), carousel},
     };
     for (const KindCases &kind : kinds)
         walk(kind);

@@ -93,6 +93,10 @@ TEST(SKTGraphicProperties, ReaderConvertsEveryValueForm)
         {"backgroundOpacity", "junk", "backgroundOpacity", 1.0},
         {"backgroundOpacity", {}, "backgroundOpacity", 1.0},
         {"backgroundOpacity", "0.250000", "backgroundOpacity", 0.25},
+        // A clear background as written, also after a trip through a float.
+        {"backgroundOpacity", "0.000001", "backgroundOpacity", 0.0},
+        {"backgroundOpacity", double(0.000001f), "backgroundOpacity", 0.0},
+        {"backgroundOpacity", "0.000002", "backgroundOpacity", 0.000002},
         {"matchScreenFlag", "1", "matchScreenFlag", true},
         {"matchScreenFlag", 2.0, "matchScreenFlag", true},
         {"matchScreenFlag", "256", "matchScreenFlag", false}, // kept in one byte
@@ -171,6 +175,8 @@ TEST(SKTGraphicProperties, WriterUsesTheValueFormOfEachKey)
         {"cornerRadius", 2.5, "cornerRadius", "2.500000"},
         {"rotationAngle", 1.25f, "rotationAngle", "1.250000"},
         {"opacity", 0.0, "opacity", "0.000000"},
+        {"backgroundOpacity", 0.0, "backgroundOpacity", "0.000001"}, // 0 alone reads as opaque
+        {"backgroundOpacity", 0.5, "backgroundOpacity", "0.500000"},
         {"maxWidth", 12, "maxWidth", "12"},
         {"galleryNumber", -99, "galleryNumber", "-99"},
         {"scrollFlag", 1, "scrollFlag", "1"},

@@ -12,9 +12,12 @@
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
+#include "model/core/PropertyRule.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/TextForms.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -183,7 +186,12 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     d.addTwoDecimals(QStringLiteral("shadow-radius"), shadowValue);
     d.addTwoDecimals(QStringLiteral("textAlpha"), f.alpha);
     d.addTwoDecimals(QStringLiteral("opacity"), f.alpha);
-    d.addTwoDecimals(QStringLiteral("backgroundOpacity"), source.backgroundOpacity());
+    // An element's clear background in the six decimals that tell it from
+    // an unset 0; a cell's 0 is one never set.
+    if (!std::is_same_v<Source, myTextView> && source.backgroundOpacity() == 0)
+        d.add(QStringLiteral("backgroundOpacity"), TextForms::formatReal(PropertyRule::KeptZero));
+    else
+        d.addTwoDecimals(QStringLiteral("backgroundOpacity"), source.backgroundOpacity());
     d.add(QStringLiteral("filter"), CodeFormat::format(u"alpha(opacity=%0.2f)", {f.alpha * 100}));
     d.add(QStringLiteral("indent-flag"), source.indentFlag());
     d.addPixels(QStringLiteral("text-indent"), TextBody::textIndent(source.indentFlag()));

@@ -19,6 +19,7 @@
 #include "document/FormFieldRecords.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "model/core/PropertyRule.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
@@ -41,7 +42,6 @@ const QString shapeLinkType = QStringLiteral("shape");
 const QString percentUnit = QStringLiteral("%");
 const QString nullWord = QStringLiteral("(null)");
 constexpr int noMembership = -99;
-constexpr int emptyTextFontSize = 10;
 
 // What the rule of a text element and of a table's cell take from
 // different places; the rest both read alike.
@@ -103,20 +103,13 @@ EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
     values.alignment = TextAlignmentCodes::paragraphWord(
         style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
     values.textColor = text.textHexColorString();
-    if (values.plainText.trimmed().isEmpty()) {
-        values.fontSize = emptyTextFontSize;
-    } else {
+    if (!values.plainText.trimmed().isEmpty())
         values.padding = SKTText::absoluteLayoutPadding(values.height, values.plainText);
-    }
+    // A box without visible text (a new shape's) is written in the style it
+    // was given, which reading gives back for the text typed into it later.
     if (values.plainText.isEmpty()) {
-        if (text.formType() == QString()) {
-            values.textColor = black;
-            values.family = QString(SKTText::DefaultFontFamily);
-            values.fontSize = emptyTextFontSize;
-        } else {
-            values.family = text.fontFamily();
-            values.fontSize = text.fontSize();
-        }
+        values.family = text.fontFamily();
+        values.fontSize = text.fontSize();
     }
     values.borderStyle = text.borderStyle();
     values.cornerRadius = TextForms::truncateToInt(text.cornerRadius());
@@ -348,6 +341,10 @@ private:
         const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});
+        // A cell record's 0 is one never set, as in the page it was read from.
+        const double backgroundOpacity = std::is_same_v<Source, myTextView>
+                                             ? double(source.backgroundOpacity())
+                                             : PropertyRule::keptZeroForm(source.backgroundOpacity());
         const QString width = values.fullWidth ? T::fullWidth : CodeFormat::format(T::pixelWidth, {values.width});
         const QString opacity = values.alpha >= 1
                                     ? QString()
@@ -383,7 +380,7 @@ private:
              source.sectionRowSpot(), source.sectionColumnSpot(), source.markAsReplyToEmailFlag(),
              source.onClickShowString(), source.onClickHideString(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
              units[0], units[1], units[2], units[3], units[4], units[5], units[6], units[7],
-             source.verticalAlignment(), double(source.backgroundOpacity()), lineHeight, hover.hoverDataRule,
+             source.verticalAlignment(), backgroundOpacity, lineHeight, hover.hoverDataRule,
              hover.linkRule, visited, hover.hoverRule});
     }
 

@@ -4,6 +4,8 @@
 
 #include "platform/TextForms.h"
 
+#include <cmath>
+
 namespace {
 
 bool isNumber(const QVariant &value)
@@ -64,6 +66,14 @@ QVariant archivedColor(const QVariant &value, const QVariant &absent)
 
 } // namespace
 
+double PropertyRule::fromKeptZeroForm(double stored, double absent)
+{
+    if (stored == 0)
+        return absent;
+    // Read through a float on some paths: within half a unit of the form.
+    return std::abs(stored - KeptZero) < KeptZero / 2 ? 0 : stored;
+}
+
 void PropertyRule::writeAll(const SKTGraphic &graphic, std::span<const PropertyRule> rules, QVariantMap &properties)
 {
     for (const PropertyRule &rule : rules) {
@@ -83,6 +93,9 @@ void PropertyRule::writeAll(const SKTGraphic &graphic, std::span<const PropertyR
             break;
         case Writing::Number:
             properties.insert(info.key, numberForm(info.kind, value));
+            break;
+        case Writing::ZeroKept:
+            properties.insert(info.key, plainForm(info.kind, keptZeroForm(value.toDouble())));
             break;
         case Writing::EmptyWhenClear: {
             const QColor color = value.value<QColor>();
@@ -111,7 +124,7 @@ void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> ru
             info.set(graphic, double(TextForms::intValue(value)));
             break;
         case Reading::ZeroAsAbsent:
-            info.set(graphic, TextForms::doubleValue(value) == 0 ? rule.absent : value);
+            info.set(graphic, fromKeptZeroForm(TextForms::doubleValue(value), rule.absent.toDouble()));
             break;
         case Reading::NumberOnly:
             if (present && isNumber(value))

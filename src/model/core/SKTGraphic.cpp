@@ -88,7 +88,7 @@ const std::vector<PropertyRule> &baseRules()
         {A::DrawingStroke, W::Number, R::NumberOnly},
         {A::StrokeWidth, W::Number, R::NumberOnly},
         {A::Opacity, W::Plain, R::Plain, 0.0},
-        {A::BackgroundOpacity, W::Plain, R::ZeroAsAbsent, 1.0},
+        {A::BackgroundOpacity, W::ZeroKept, R::ZeroAsAbsent, 1.0},
         {A::CornerRadius, W::Plain, R::IntegerPart, 0},
         {A::BackgroundHexColorString, W::Plain, R::Plain, SKTGraphic::ClearColorToken},
         {A::HoverColorString, W::Plain, R::Plain, kEmpty},
