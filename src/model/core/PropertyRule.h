@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PropertyValues.h"
 #include "SKTGraphic.h"
 
 #include <QVariant>
@@ -35,5 +36,5 @@ struct PropertyRule {
     QVariant absent = {};
 
     static void writeAll(const SKTGraphic &graphic, std::span<const PropertyRule> rules, QVariantMap &properties);
-    static void readAll(SKTGraphic &graphic, std::span<const PropertyRule> rules, const QVariantMap &properties);
+    static void readAll(SKTGraphic &graphic, std::span<const PropertyRule> rules, const PropertyValues &properties);
 };
