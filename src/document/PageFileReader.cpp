@@ -172,7 +172,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     QStringList headLines = lines;
     QStringList bodyLines;
     if (headEnd >= 0) {
-        const qsizetype line = head.count(u'\n');
+        const qsizetype line = PageMarkers::lineAt(lines, headEnd);
         const qsizetype column = lines.at(line).indexOf(kHeadEnd);
         headLines = lines.first(line);
         headLines.append(lines.at(line).first(column));
@@ -303,8 +303,9 @@ void PageFileReader::scanHead(const QStringList &scannedHeadLines)
     const bool keepKeywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
     const bool keepDescription = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
     for (const QString &line : scannedHeadLines) {
-        // Every marker of a head line starts so; most lines are rules.
-        if (line.contains(kMetaStart))
+        // Every marker of a head line starts so; most lines are rules, which
+        // hold no '<' at all (found far faster than the marker).
+        if (line.contains(u'<') && line.contains(kMetaStart))
             readMetaLine(line, keepKeywords, keepDescription);
         readRuleLine(line);
         if (ownFrame_ && line.contains(kBackgroundImageLine))

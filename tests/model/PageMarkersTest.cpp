@@ -1,11 +1,14 @@
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,39 @@ TEST_F(PageMarkersTest, DelimitedValuesAreEmptyUnlessBothMarkersStandInOrder)
     EXPECT_EQ(DataCentre::grabMiddleString(DataCentre::generateStartString(QStringLiteral("k")),
                                            DataCentre::generateEndString(QStringLiteral("k")), block),
               QStringLiteral("v"));
+}
+
+// Seeded random texts of every line break among other characters split as
+// the pattern of line breaks splits them (a CR LF pair is one break).
+TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
+{
+    const QString alphabet = QStringLiteral("a\n\r\v\f\u0085\u2028\u2029\u0084\u0086\u000E\u00E9\u2027\u202A \t");
+    const QRegularExpression breaks(QStringLiteral("\r\n|[\n\r\v\f\u0085\u2028\u2029]"));
+    std::mt19937 random(13);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int length = int(random() % 30);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random() % alphabet.size()));
+        ASSERT_EQ(PageMarkers::lines(text), text.split(breaks)) << round;
+    }
+}
+
+// Seeded random lines, empty ones among them: at every position of their
+// joined text the line found by lengths is the count of line feeds before it.
+TEST_F(PageMarkersTest, TheLineAtAPositionCountsTheLineFeedsBeforeIt)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        QStringList lines;
+        const int count = int(random() % 8);
+        for (int i = 0; i < count; ++i)
+            lines << QString(int(random() % 4), u'x');
+        const QString text = lines.join(u'\n');
+        for (qsizetype position = 0; position <= text.size(); ++position)
+            ASSERT_EQ(PageMarkers::lineAt(lines, position), QStringView(text).first(position).count(u'\n'))
+                << round << ' ' << position;
+    }
 }
 
 TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerAnywhere)

@@ -43,8 +43,12 @@ QStringList PageMarkers::lines(const QString &text)
     QStringList result;
     qsizetype start = 0;
     const qsizetype length = text.size();
+    const QChar *characters = text.constData();
     for (qsizetype i = 0; i < length; ++i) {
-        if (!isLineBreak(text.at(i)))
+        // No character between CR and NEL breaks a line: most of a page
+        // is told apart by one range test.
+        const char16_t c = characters[i].unicode();
+        if ((c > 0x0D && c < 0x85) || !isLineBreak(c))
             continue;
         result.append(text.sliced(start, i - start));
         if (text.at(i) == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
@@ -53,6 +57,16 @@ QStringList PageMarkers::lines(const QString &text)
     }
     result.append(text.sliced(start));
     return result;
+}
+
+qsizetype PageMarkers::lineAt(const QStringList &lines, qsizetype position)
+{
+    qsizetype line = 0;
+    // The line feed after each line stands at the end of its line.
+    for (qsizetype lineFeed = lines.isEmpty() ? 0 : lines.first().size();
+         line + 1 < lines.size() && lineFeed < position; lineFeed += lines.at(line).size() + 1)
+        ++line;
+    return line;
 }
 
 QStringList PageMarkers::scannedLines(const QString &text) { return scannedLines(lines(text)); }

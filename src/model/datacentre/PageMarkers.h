@@ -58,6 +58,10 @@ public:
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
     // and the other line and paragraph separators).
     static QStringList lines(const QString &text);
+    // The number of the line that holds the position of the lines joined by
+    // line feeds (which is how many line feeds stand before it), found by
+    // their lengths rather than by reading the joined text.
+    static qsizetype lineAt(const QStringList &lines, qsizetype position);
     // The lines as a scanner walks them: leading blanks skipped, lines that
     // hold nothing else left out.
     static QStringList scannedLines(const QString &text);
