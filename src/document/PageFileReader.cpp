@@ -143,8 +143,9 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     document_.savingState().documentChangedCounter = 0;
     document_.savingState().ignoreImageSaveErrorFlag = false;
     // The page file itself is read once, for the markers it may hold anywhere.
-    const QString fileText = PageTextCodec::readFile(pageFilePath).value_or(QString());
-    settings().usingBootStrapFlag = fileText.contains(PageMarkers::BootstrapStylesheet);
+    const QList<bool> fileMarkers =
+        PageTextCodec::fileContains(pageFilePath, {PageMarkers::BootstrapStylesheet, PageMarkers::BaseTemplateDuplicated});
+    settings().usingBootStrapFlag = fileMarkers.at(0);
     ownFrame_ = isOwnFramePage();
     formPage_ = document_.isFormPage();
     readFormFields_ = formPage_ && pageName != SKTGraphic::BaseTemplateName;
@@ -219,7 +220,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     }
     ImageRules::readImageLinks(bodyLines, records.imageViewArray, settings().usingBootStrapFlag || gEmailCodeMode);
 
-    QList<PageRecord> kept = keptRecords(fileText.contains(PageMarkers::BaseTemplateDuplicated));
+    QList<PageRecord> kept = keptRecords(fileMarkers.at(1));
     if (formPage_)
         FormPageRules::finishFormPage(document_);
     else

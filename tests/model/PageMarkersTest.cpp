@@ -187,6 +187,33 @@ TEST_F(PageMarkersTest, DelimitedValuesAreEmptyUnlessBothMarkersStandInOrder)
               QStringLiteral("v"));
 }
 
+// The markers a file holds are found whatever its encoding, as in its text:
+// an ASCII file by its bytes, another once decoded; none in a missing file.
+TEST_F(PageMarkersTest, FileMarkersAreFoundAsInTheFilesText)
+{
+    const QList<QLatin1String> markers{PageMarkers::BootstrapStylesheet, PageMarkers::BaseTemplateDuplicated};
+    const QString both = QStringLiteral("<link href=\"bootstrap.min.css\">\n<!--BASE TEMPLATE DUPLICATED-->");
+    const QString one = QStringLiteral("caf\u00E9 bootstrap.min.css <!--BASE TEMPLATE-->");
+    const struct {
+        const char *name;
+        QString path;
+        QList<bool> held;
+    } cases[] = {
+        {"ASCII", write(both.toLatin1()), {true, true}},
+        {"UTF-16", write(utf16le(both)), {true, true}},
+        {"UTF-8", write(one.toUtf8()), {true, false}},
+        {"neither", write("bootstrap.min.cs"), {false, false}},
+        {"missing", missing(), {false, false}},
+    };
+    for (const auto &c : cases) {
+        const QString text = PageTextCodec::readFile(c.path).value_or(QString());
+        EXPECT_EQ(PageTextCodec::fileContains(c.path, markers), c.held) << c.name;
+        EXPECT_EQ(PageTextCodec::fileContains(c.path, markers),
+                  QList<bool>({text.contains(markers.at(0)), text.contains(markers.at(1))}))
+            << c.name;
+    }
+}
+
 // Seeded random texts of every line break among other characters split as
 // the pattern of line breaks splits them (a CR LF pair is one break).
 TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)

@@ -71,6 +71,23 @@ bool PageTextCodec::fileHolds(const QString &path, const QString &text)
     return decode(*bytes) == text;
 }
 
+QList<bool> PageTextCodec::fileContains(const QString &path, const QList<QLatin1String> &markers)
+{
+    QList<bool> held(markers.size(), false);
+    const std::optional<QByteArray> bytes = readBytes(path, nullptr);
+    if (!bytes)
+        return held;
+    // An ASCII file is searched as its bytes lie, without a decoded copy.
+    const bool ascii = isAscii(*bytes);
+    const QString text = ascii ? QString() : decode(*bytes);
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+        const QLatin1String marker = markers.at(i);
+        held[i] = ascii ? QByteArrayView(*bytes).indexOf(QByteArrayView(marker.data(), marker.size())) >= 0
+                        : text.contains(marker);
+    }
+    return held;
+}
+
 std::optional<QByteArray> PageTextCodec::readBytes(const QString &path, QString *error)
 {
     QFile file(path);
