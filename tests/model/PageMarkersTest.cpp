@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -215,7 +216,8 @@ TEST_F(PageMarkersTest, FileMarkersAreFoundAsInTheFilesText)
 }
 
 // Seeded random texts of every line break among other characters split as
-// the pattern of line breaks splits them (a CR LF pair is one break).
+// the pattern of line breaks splits them (a CR LF pair is one break), and
+// are scanned as those lines without their leading blanks, blank ones left out.
 TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
 {
     const QString alphabet = QStringLiteral("a\n\r\v\f\u0085\u2028\u2029\u0084\u0086\u000E\u00E9\u2027\u202A \t");
@@ -227,6 +229,13 @@ TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
         for (int i = 0; i < length; ++i)
             text += alphabet.at(int(random() % alphabet.size()));
         ASSERT_EQ(PageMarkers::lines(text), text.split(breaks)) << round;
+        QStringList scanned;
+        for (const QString &line : text.split(breaks)) {
+            const qsizetype first = std::find_if(line.begin(), line.end(), [](QChar c) { return !c.isSpace(); }) - line.begin();
+            if (first < line.size())
+                scanned << line.mid(first);
+        }
+        ASSERT_EQ(PageMarkers::scannedLines(text), scanned) << round;
     }
 }
 

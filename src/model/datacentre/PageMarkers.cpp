@@ -78,7 +78,10 @@ QStringList PageMarkers::scannedLines(const QStringList &lines)
         qsizetype first = 0;
         while (first < line.size() && line.at(first).isSpace())
             ++first;
-        if (first < line.size())
+        // A line without leading blanks is shared, not copied.
+        if (first == 0 && !line.isEmpty())
+            result.append(line);
+        else if (first < line.size())
             result.append(line.sliced(first));
     }
     return result;
