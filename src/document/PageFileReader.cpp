@@ -154,13 +154,17 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     document_.pageRecords() = PageRecordLists();
     snippetStageBlocks_.clear();
 
-    QStringList lines = PageMarkers::lines(pageText);
+    bool lineFeedsOnly = false;
+    QStringList lines = PageMarkers::lines(pageText, &lineFeedsOnly);
+    const qsizetype lineCount = lines.size();
     settings().customHeaderCode = extractCustomHeaderCode(lines);
     if (formPage_) {
         if (std::optional<QString> code = takeHeaderCode(lines, FormPageRules::HeaderCodePrefix))
             settings().customHeaderCode = PageMarkers::trimmedOfBlanks(*code);
     }
-    const QString text = lines.join(u'\n');
+    // The lines joined again are the page text itself when every break was
+    // a line feed and no line was taken out: that text is shared, not copied.
+    const QString text = lineFeedsOnly && lines.size() == lineCount ? pageText : lines.join(u'\n');
 
     // The page's sheet first: the canvas is sized from it.
     readPrintTemplate(text);

@@ -216,8 +216,9 @@ TEST_F(PageMarkersTest, FileMarkersAreFoundAsInTheFilesText)
 }
 
 // Seeded random texts of every line break among other characters split as
-// the pattern of line breaks splits them (a CR LF pair is one break), and
-// are scanned as those lines without their leading blanks, blank ones left out.
+// the pattern of line breaks splits them (a CR LF pair is one break), are
+// told to be their lines joined by line feeds exactly when they are, and are
+// scanned as those lines without their leading blanks, blank ones left out.
 TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
 {
     const QString alphabet = QStringLiteral("a\n\r\v\f\u0085\u2028\u2029\u0084\u0086\u000E\u00E9\u2027\u202A \t");
@@ -228,7 +229,10 @@ TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
         const int length = int(random() % 30);
         for (int i = 0; i < length; ++i)
             text += alphabet.at(int(random() % alphabet.size()));
-        ASSERT_EQ(PageMarkers::lines(text), text.split(breaks)) << round;
+        bool lineFeedsOnly = false;
+        const QStringList lines = PageMarkers::lines(text, &lineFeedsOnly);
+        ASSERT_EQ(lines, text.split(breaks)) << round;
+        ASSERT_EQ(lineFeedsOnly, lines.join(u'\n') == text) << round;
         QStringList scanned;
         for (const QString &line : text.split(breaks)) {
             const qsizetype first = std::find_if(line.begin(), line.end(), [](QChar c) { return !c.isSpace(); }) - line.begin();

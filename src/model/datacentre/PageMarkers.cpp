@@ -38,8 +38,9 @@ qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
     return -1;
 }
 
-QStringList PageMarkers::lines(const QString &text)
+QStringList PageMarkers::lines(const QString &text, bool *lineFeedsOnly)
 {
+    bool feedsOnly = true;
     QStringList result;
     qsizetype start = 0;
     const qsizetype length = text.size();
@@ -51,11 +52,14 @@ QStringList PageMarkers::lines(const QString &text)
         if ((c > 0x0D && c < 0x85) || !isLineBreak(c))
             continue;
         result.append(text.sliced(start, i - start));
+        feedsOnly = feedsOnly && c == u'\n';
         if (text.at(i) == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     result.append(text.sliced(start));
+    if (lineFeedsOnly)
+        *lineFeedsOnly = feedsOnly;
     return result;
 }
 
