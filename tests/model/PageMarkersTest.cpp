@@ -188,6 +188,23 @@ TEST_F(PageMarkersTest, DelimitedValuesAreEmptyUnlessBothMarkersStandInOrder)
               QStringLiteral("v"));
 }
 
+// Seeded random ASCII texts, some with one UTF-8 character at any place:
+// only those are decoded as UTF-8, the others byte for byte.
+TEST_F(PageMarkersTest, OneCharacterBeyondAsciiAnywhereMakesTheTextUtf8)
+{
+    std::mt19937 random(17);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = int(random() % 40);
+        for (int i = 0; i < length; ++i)
+            bytes += char(0x20 + random() % 0x5F);
+        if (round % 2)
+            bytes.insert(qsizetype(random() % (bytes.size() + 1)), "\xC3\xA9");
+        const QString expected = round % 2 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+        ASSERT_EQ(PageTextCodec::decode(bytes), expected) << bytes.toStdString();
+    }
+}
+
 // The markers a file holds are found whatever its encoding, as in its text:
 // an ASCII file by its bytes, another once decoded; none in a missing file.
 TEST_F(PageMarkersTest, FileMarkersAreFoundAsInTheFilesText)

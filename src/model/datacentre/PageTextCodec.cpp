@@ -6,15 +6,28 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr char kContext[] = "PageTextCodec";
 constexpr qint64 kChunkSize = 1024 * 1024;
 
+// Eight bytes at a time: page files run to megabytes.
 bool isAscii(const QByteArray &bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + qsizetype(sizeof(std::uint64_t)) <= size; i += qsizetype(sizeof(std::uint64_t))) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    return std::all_of(data + i, data + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isAscii(const QString &text)
