@@ -143,8 +143,9 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     document_.savingState().documentChangedCounter = 0;
     document_.savingState().ignoreImageSaveErrorFlag = false;
     // The page file itself is read once, for the markers it may hold anywhere.
-    const QString fileText = PageTextCodec::readFile(pageFilePath).value_or(QString());
-    settings().usingBootStrapFlag = fileText.contains(PageMarkers::BootstrapStylesheet);
+    const QList<bool> fileMarkers =
+        PageTextCodec::fileContains(pageFilePath, {PageMarkers::BootstrapStylesheet, PageMarkers::BaseTemplateDuplicated});
+    settings().usingBootStrapFlag = fileMarkers.at(0);
     ownFrame_ = isOwnFramePage();
     formPage_ = document_.isFormPage();
     readFormFields_ = formPage_ && pageName != SKTGraphic::BaseTemplateName;
@@ -153,13 +154,17 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     document_.pageRecords() = PageRecordLists();
     snippetStageBlocks_.clear();
 
-    QStringList lines = PageMarkers::lines(pageText);
+    bool lineFeedsOnly = false;
+    QStringList lines = PageMarkers::lines(pageText, &lineFeedsOnly);
+    const qsizetype lineCount = lines.size();
     settings().customHeaderCode = extractCustomHeaderCode(lines);
     if (formPage_) {
         if (std::optional<QString> code = takeHeaderCode(lines, FormPageRules::HeaderCodePrefix))
             settings().customHeaderCode = PageMarkers::trimmedOfBlanks(*code);
     }
-    const QString text = lines.join(u'\n');
+    // The lines joined again are the page text itself when every break was
+    // a line feed and no line was taken out: that text is shared, not copied.
+    const QString text = lineFeedsOnly && lines.size() == lineCount ? pageText : lines.join(u'\n');
 
     // The page's sheet first: the canvas is sized from it.
     readPrintTemplate(text);
@@ -172,7 +177,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     QStringList headLines = lines;
     QStringList bodyLines;
     if (headEnd >= 0) {
-        const qsizetype line = head.count(u'\n');
+        const qsizetype line = PageMarkers::lineAt(lines, headEnd);
         const qsizetype column = lines.at(line).indexOf(kHeadEnd);
         headLines = lines.first(line);
         headLines.append(lines.at(line).first(column));
@@ -219,7 +224,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     }
     ImageRules::readImageLinks(bodyLines, records.imageViewArray, settings().usingBootStrapFlag || gEmailCodeMode);
 
-    QList<PageRecord> kept = keptRecords(fileText.contains(PageMarkers::BaseTemplateDuplicated));
+    QList<PageRecord> kept = keptRecords(fileMarkers.at(1));
     if (formPage_)
         FormPageRules::finishFormPage(document_);
     else
@@ -303,8 +308,9 @@ void PageFileReader::scanHead(const QStringList &scannedHeadLines)
     const bool keepKeywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
     const bool keepDescription = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
     for (const QString &line : scannedHeadLines) {
-        // Every marker of a head line starts so; most lines are rules.
-        if (line.contains(kMetaStart))
+        // Every marker of a head line starts so; most lines are rules, which
+        // hold no '<' at all (found far faster than the marker).
+        if (line.contains(u'<') && line.contains(kMetaStart))
             readMetaLine(line, keepKeywords, keepDescription);
         readRuleLine(line);
         if (ownFrame_ && line.contains(kBackgroundImageLine))

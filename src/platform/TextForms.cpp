@@ -1,5 +1,7 @@
 #include "TextForms.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -156,7 +158,12 @@ double TextForms::doubleValue(QStringView text)
             q = e;
         }
     }
-    return std::strtod(number.first(q).toLatin1().constData(), nullptr);
+    // Only ASCII is left: its bytes reach strtod without a copy on the heap.
+    QVarLengthArray<char, 64> bytes(q + 1);
+    for (qsizetype i = 0; i < q; ++i)
+        bytes[i] = char(number[i].unicode());
+    bytes[q] = '\0';
+    return std::strtod(bytes.data(), nullptr);
 }
 
 double TextForms::doubleValue(const QVariant &value)

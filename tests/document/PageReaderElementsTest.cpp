@@ -5,6 +5,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/io/RecordConversion.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -51,6 +54,66 @@ QList<Kind *> elementsOfKind(const std::vector<std::unique_ptr<SKTGraphic>> &gra
         if (auto *element = qobject_cast<Kind *>(graphic.get()))
             found << element;
     return found;
+}
+
+// A text box rule with random values, some declarations left out, so the
+// reader meets odd reals, unset texts and absent keys.
+QString randomTextRule(std::mt19937 &random, int n)
+{
+    const auto pick = [&random](int below) { return int(random() % unsigned(below)); };
+    const auto real = [&](double scale, double offset = 0) {
+        return QString::number(offset + scale * pick(1000000) / 999983.0, 'f', 9);
+    };
+    const auto hex = [&] { return QStringLiteral("%1").arg(pick(0x1000000), 6, 16, QLatin1Char('0')); };
+    const QStringList aligns{"left", "center", "right", "justify", "middle"};
+    const QStringList declarations{
+        QStringLiteral("left:%1px").arg(pick(2000) - 100), QStringLiteral("top:%1px").arg(pick(5000) - 100),
+        QStringLiteral("z-index:%1").arg(pick(300)), QStringLiteral("font-size:%1px").arg(pick(90)),
+        QStringLiteral("color:#%1").arg(hex()), QStringLiteral("width:%1px").arg(pick(900)),
+        QStringLiteral("height:%1px").arg(pick(400)),
+        QStringLiteral("font-family:\"%1\"").arg(pick(2) ? "DejaVu Sans" : "No Such Family"),
+        QStringLiteral("padding:%1px").arg(pick(20)), QStringLiteral("border-style:%1").arg(pick(2) ? "solid" : "dashed"),
+        QStringLiteral("border-width:%1px").arg(pick(6)), QStringLiteral("border-color:#%1").arg(hex()),
+        QStringLiteral("text-align:%1").arg(aligns.at(pick(aligns.size()))),
+        QStringLiteral("border-radius:%1px").arg(real(40)), QStringLiteral("fixed:%1").arg(pick(2)),
+        QStringLiteral("shadowOpacity:%1").arg(real(1)), QStringLiteral("shadowRadius:%1").arg(real(12)),
+        QStringLiteral("shadowOffSetY:%1").arg(pick(9) - 4), QStringLiteral("textAlpha:%1").arg(real(1)),
+        QStringLiteral("line-height:%1").arg(pick(3) ? real(3) : QStringLiteral("normal")),
+        QStringLiteral("groupNumber:%1").arg(pick(4) ? -99 : pick(9)),
+        QStringLiteral("templateName:%1").arg(pick(8) ? "index" : "basetemplate"),
+        QStringLiteral("manualLayerIndex:%1").arg(pick(5)),
+        QStringLiteral("shapeBackgroundColor:%1").arg(pick(3) ? QStringLiteral("CLEAR0") : hex()),
+        QStringLiteral("nlines:%1").arg(pick(3)), QStringLiteral("bubbleShape:%1").arg(pick(2) ? "" : "oval"),
+        QStringLiteral("shadowBlurRadius:%1").arg(real(9)), QStringLiteral("rotationAngle:%1").arg(real(360, -180)),
+        QStringLiteral("responsiveResizeFlag:%1").arg(pick(2)), QStringLiteral("sectionNumber:%1").arg(pick(3) - 99),
+        QStringLiteral("onClickShow:%1").arg(pick(2) ? "" : "text3"),
+        QStringLiteral("topPaddingStr:%1").arg(pick(30)), QStringLiteral("leftMarginTypeStr:%1").arg(pick(2) ? "%" : "pixel"),
+        QStringLiteral("verticalAlignment:%1").arg(pick(3)),
+        QStringLiteral("backgroundOpacity:%1").arg(pick(3) ? real(1) : QStringLiteral("0.000000")),
+        QStringLiteral("formRequiredFlag:%1").arg(pick(2)), QStringLiteral("link:%1").arg(pick(2) ? "" : "page2.html"),
+    };
+    QString rule = QStringLiteral(".text%1{position:absolute;").arg(n);
+    for (const QString &declaration : declarations)
+        if (pick(6) != 0)
+            rule += declaration + u';';
+    return rule + QStringLiteral("}\n");
+}
+
+// Every element of each, in order, is of the same kind and answers alike:
+// its dictionary, and every attribute by name.
+void expectSameElements(const std::vector<std::unique_ptr<SKTGraphic>> &expected,
+                        const std::vector<std::unique_ptr<SKTGraphic>> &actual, const QString &page)
+{
+    SCOPED_TRACE(page.toStdString());
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const SKTGraphic &want = *expected[i];
+        const SKTGraphic &got = *actual[i];
+        ASSERT_STREQ(got.metaObject()->className(), want.metaObject()->className()) << i;
+        EXPECT_EQ(got.properties(), want.properties()) << i;
+        for (const QString &key : SKTGraphic::attributeKeys())
+            EXPECT_EQ(got.valueForKey(key), want.valueForKey(key)) << i << ' ' << key.toStdString();
+    }
 }
 
 class PageReaderElementsTest : public ::testing::Test {
@@ -281,6 +344,43 @@ TEST_F(PageReaderElementsTest, HostileNamesTouchNothing)
         EXPECT_TRUE(records.at(i)->maskImage().isNull()) << i;
     }
     EXPECT_EQ(FileTree::read(work.path()), before);
+}
+
+// The elements are read from values of their own, without building the
+// records' dictionaries: they answer exactly as elements read from those
+// dictionaries do, on every fixture page and on seeded random pages.
+TEST_F(PageReaderElementsTest, ElementsReadWithoutDictionariesAnswerAsThoseReadFromThem)
+{
+    gTableCellImages = true;
+    QList<std::pair<QString, QString>> pages; // name, path
+    for (const QString &name : PageFixtures::all())
+        pages.append({name, PageFixtures::path(name)});
+    std::mt19937 random(56);
+    QTemporaryDir work;
+    for (int round = 0; round < 12; ++round) {
+        QString rules;
+        for (int n = 0; n < 40; ++n)
+            rules += randomTextRule(random, n);
+        const QString path = QDir(work.path()).filePath(QStringLiteral("random%1.html").arg(round));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(page(rules, QStringLiteral("<div class=text3>Some <b>text</b></div>")).toUtf8());
+        file.close();
+        pages.append({QStringLiteral("random %1").arg(round), path});
+    }
+    size_t compared = 0;
+    for (const auto &[name, path] : std::as_const(pages)) {
+        const QString text = PageTextCodec::readFile(path).value_or(QString());
+        // Each way reads its own records: the conversion completes them.
+        const QList<PageRecord> dictionaryRecords = read(text, path);
+        const auto fromDictionaries =
+            SKTGraphic::graphicsWithProperties(RecordConversion::convertArrayToProperties(dictionaryRecords, name));
+        const QList<PageRecord> records = read(text, path);
+        expectSameElements(fromDictionaries, SKTGraphic::graphicsWithProperties(records, name), name);
+        compared += fromDictionaries.size();
+    }
+    // Some random texts belong to the base template and are not kept.
+    EXPECT_GE(compared, size_t(12 * 30));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 
 #include <functional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,50 @@ TEST(FlattenedRule, DeclarationsAreLookedUpAmongTheFlattenedComponents)
     }
     EXPECT_FALSE(rule.hasComponent(u"width"));
     EXPECT_TRUE(rule.hasComponent(u"border-width"));
+}
+
+// Seeded random lines of the characters that matter: the rule answers as
+// the plain reading of its description does (replace, split, first match).
+TEST(FlattenedRule, AnswersAsThePlainReadingOfItsDescription)
+{
+    const QString alphabet = QStringLiteral("pxp#\";:={}ab-position:fixed");
+    const QStringList names{"p", "x", "a", "b", "ab", "position", "fixed", "", "pa", "b-a", "fixedfixed", "ba"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        QString line;
+        const int length = int(random() % 80);
+        for (int i = 0; i < length; ++i)
+            line += random() % 5 == 0 ? names.at(int(random() % names.size())) : QString(alphabet.at(int(random() % alphabet.size())));
+        SCOPED_TRACE(line.toStdString());
+
+        QString flat = line;
+        flat.replace(QStringLiteral("px"), QString());
+        for (const QChar separator : {u';', u'=', u'{'})
+            flat.replace(separator, u':');
+        for (const QChar dropped : {u'#', u'"', u'}'})
+            flat.remove(dropped);
+        const QStringList components = flat.split(u':');
+        const qsizetype position = components.indexOf(QStringLiteral("position"));
+        const auto firstIndex = [&](const QString &name) -> qsizetype {
+            for (qsizetype i = 0; i < components.size(); ++i)
+                if (components.at(i) == name && !(position >= 0 && i == position + 1))
+                    return i;
+            return -1;
+        };
+
+        const FlattenedRule rule(line);
+        ASSERT_EQ(rule.text(), flat);
+        for (const QString &name : names + components) {
+            const qsizetype index = firstIndex(name);
+            EXPECT_EQ(rule.isPresent(name), flat.contains(name)) << name.toStdString();
+            EXPECT_EQ(rule.hasComponent(name), index >= 0) << name.toStdString();
+            const std::optional<QStringView> value = rule.value(name);
+            const bool hasValue = index >= 0 && index + 1 < components.size();
+            ASSERT_EQ(value.has_value(), hasValue) << name.toStdString();
+            if (hasValue)
+                EXPECT_EQ(value->toString(), components.at(index + 1)) << name.toStdString();
+        }
+    }
 }
 
 // A text rule of the generator's form, with some declarations replaced or

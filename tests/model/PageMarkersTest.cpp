@@ -1,11 +1,15 @@
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +186,95 @@ TEST_F(PageMarkersTest, DelimitedValuesAreEmptyUnlessBothMarkersStandInOrder)
     EXPECT_EQ(DataCentre::grabMiddleString(DataCentre::generateStartString(QStringLiteral("k")),
                                            DataCentre::generateEndString(QStringLiteral("k")), block),
               QStringLiteral("v"));
+}
+
+// Seeded random ASCII texts, some with one UTF-8 character at any place:
+// only those are decoded as UTF-8, the others byte for byte.
+TEST_F(PageMarkersTest, OneCharacterBeyondAsciiAnywhereMakesTheTextUtf8)
+{
+    std::mt19937 random(17);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = int(random() % 40);
+        for (int i = 0; i < length; ++i)
+            bytes += char(0x20 + random() % 0x5F);
+        if (round % 2)
+            bytes.insert(qsizetype(random() % (bytes.size() + 1)), "\xC3\xA9");
+        const QString expected = round % 2 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+        ASSERT_EQ(PageTextCodec::decode(bytes), expected) << bytes.toStdString();
+    }
+}
+
+// The markers a file holds are found whatever its encoding, as in its text:
+// an ASCII file by its bytes, another once decoded; none in a missing file.
+TEST_F(PageMarkersTest, FileMarkersAreFoundAsInTheFilesText)
+{
+    const QList<QLatin1String> markers{PageMarkers::BootstrapStylesheet, PageMarkers::BaseTemplateDuplicated};
+    const QString both = QStringLiteral("<link href=\"bootstrap.min.css\">\n<!--BASE TEMPLATE DUPLICATED-->");
+    const QString one = QStringLiteral("caf\u00E9 bootstrap.min.css <!--BASE TEMPLATE-->");
+    const struct {
+        const char *name;
+        QString path;
+        QList<bool> held;
+    } cases[] = {
+        {"ASCII", write(both.toLatin1()), {true, true}},
+        {"UTF-16", write(utf16le(both)), {true, true}},
+        {"UTF-8", write(one.toUtf8()), {true, false}},
+        {"neither", write("bootstrap.min.cs"), {false, false}},
+        {"missing", missing(), {false, false}},
+    };
+    for (const auto &c : cases) {
+        const QString text = PageTextCodec::readFile(c.path).value_or(QString());
+        EXPECT_EQ(PageTextCodec::fileContains(c.path, markers), c.held) << c.name;
+        EXPECT_EQ(PageTextCodec::fileContains(c.path, markers),
+                  QList<bool>({text.contains(markers.at(0)), text.contains(markers.at(1))}))
+            << c.name;
+    }
+}
+
+// Seeded random texts of every line break among other characters split as
+// the pattern of line breaks splits them (a CR LF pair is one break), are
+// told to be their lines joined by line feeds exactly when they are, and are
+// scanned as those lines without their leading blanks, blank ones left out.
+TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
+{
+    const QString alphabet = QStringLiteral("a\n\r\v\f\u0085\u2028\u2029\u0084\u0086\u000E\u00E9\u2027\u202A \t");
+    const QRegularExpression breaks(QStringLiteral("\r\n|[\n\r\v\f\u0085\u2028\u2029]"));
+    std::mt19937 random(13);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int length = int(random() % 30);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random() % alphabet.size()));
+        bool lineFeedsOnly = false;
+        const QStringList lines = PageMarkers::lines(text, &lineFeedsOnly);
+        ASSERT_EQ(lines, text.split(breaks)) << round;
+        ASSERT_EQ(lineFeedsOnly, lines.join(u'\n') == text) << round;
+        QStringList scanned;
+        for (const QString &line : text.split(breaks)) {
+            const qsizetype first = std::find_if(line.begin(), line.end(), [](QChar c) { return !c.isSpace(); }) - line.begin();
+            if (first < line.size())
+                scanned << line.mid(first);
+        }
+        ASSERT_EQ(PageMarkers::scannedLines(text), scanned) << round;
+    }
+}
+
+// Seeded random lines, empty ones among them: at every position of their
+// joined text the line found by lengths is the count of line feeds before it.
+TEST_F(PageMarkersTest, TheLineAtAPositionCountsTheLineFeedsBeforeIt)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        QStringList lines;
+        const int count = int(random() % 8);
+        for (int i = 0; i < count; ++i)
+            lines << QString(int(random() % 4), u'x');
+        const QString text = lines.join(u'\n');
+        for (qsizetype position = 0; position <= text.size(); ++position)
+            ASSERT_EQ(PageMarkers::lineAt(lines, position), QStringView(text).first(position).count(u'\n'))
+                << round << ' ' << position;
+    }
 }
 
 TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerAnywhere)

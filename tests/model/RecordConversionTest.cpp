@@ -257,7 +257,12 @@ TEST_F(RecordConversionTest, TextDictionaryKeys)
     text->setBackgroundHexColorString(QStringLiteral("FF0000"));
     text->setAlphaValue(0.5);
     text->setScrollFlag(2);
+    text->setTopPadding(7);
+    text->setLeftMarginLevelString(QStringLiteral("Large"));
     const QVariantMap d = RecordConversion::convertArrayToProperties({text}, QStringLiteral("page1")).first().toMap();
+    EXPECT_EQ(d.value(QStringLiteral("topPadding")), QStringLiteral("7"));
+    EXPECT_EQ(d.value(QStringLiteral("leftMarginLevelString")), QStringLiteral("Large"));
+    EXPECT_EQ(d.value(QStringLiteral("rightMarginLevelString")), QStringLiteral("None"));
     EXPECT_EQ(d.value(QStringLiteral("templateName")), QStringLiteral("page1"));
     EXPECT_EQ(d.value(QStringLiteral("bounds")), QStringLiteral("{{10, 20}, {100, 40}}"));
     EXPECT_EQ(d.value(QStringLiteral("fontAlignment")), QStringLiteral("3"));

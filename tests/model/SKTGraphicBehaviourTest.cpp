@@ -483,6 +483,45 @@ TEST_F(ObservationTest, DrawingKeysAnnounceTheOldAndNewPaintedArea)
     }
 }
 
+// An element nobody ever connected to changes silently; whichever of its
+// signals is connected later is told of the next change, and once that
+// listener is gone the changes are silent again but still made.
+TEST_F(BehaviourTest, AnElementIsToldOfChangesOnlyWhileSomethingListens)
+{
+    using Listen = std::unique_ptr<QSignalSpy> (*)(SKTGraphic &);
+    const struct {
+        const char *name;
+        Listen listen;
+        const char *key;
+        QVariant value;
+    } cases[] = {
+        {"valueChanged", [](SKTGraphic &g) { return std::make_unique<QSignalSpy>(&g, &SKTGraphic::valueChanged); },
+         "link", "x"},
+        {"drawingBoundsChanged",
+         [](SKTGraphic &g) { return std::make_unique<QSignalSpy>(&g, &SKTGraphic::drawingBoundsChanged); }, "bounds",
+         QRectF(1, 2, 3, 4)},
+        {"drawingContentsChanged",
+         [](SKTGraphic &g) { return std::make_unique<QSignalSpy>(&g, &SKTGraphic::drawingContentsChanged); },
+         "fillColor", QColor(Qt::red)},
+        {"positionChanged", [](SKTGraphic &g) { return std::make_unique<QSignalSpy>(&g, &SKTGraphic::positionChanged); },
+         "bounds", QRectF(1, 2, 3, 4)},
+    };
+    for (const auto &c : cases) {
+        SKTRectangle graphic;
+        graphic.setValueForKey(c.key, c.value);
+        EXPECT_EQ(graphic.valueForKey(c.key), c.value) << c.name;
+        {
+            const std::unique_ptr<QSignalSpy> spy = c.listen(graphic);
+            graphic.setValueForKey(c.key, QVariant());
+            EXPECT_EQ(spy->count(), 1) << c.name;
+        }
+        graphic.setValueForKey(c.key, c.value);
+        EXPECT_EQ(graphic.valueForKey(c.key), c.value) << c.name;
+        graphic.setValueForKey(c.key, QVariant());
+        EXPECT_NE(graphic.valueForKey(c.key), c.value) << c.name;
+    }
+}
+
 TEST_F(ObservationTest, SettingBoundsToThemselvesAsksForARedrawButIsNoChange)
 {
     clearSpies();

@@ -573,7 +573,7 @@ public:
     int padding = 0;
 
 protected:
-    void readProperties(const QVariantMap &properties) override
+    void readProperties(const PropertyValues &properties) override
     {
         SKTGraphic::readProperties(properties);
         padding = properties.value(QStringLiteral("padding")).toInt();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <vector>
@@ -65,6 +66,29 @@ TEST(TextForms, ReadsLeadingIntegersAndDecimals)
     for (const auto &c : cases) {
         EXPECT_EQ(TextForms::intValue(QString::fromLatin1(c.text)), c.asInt) << c.text;
         EXPECT_DOUBLE_EQ(TextForms::doubleValue(QString::fromLatin1(c.text)), c.asDouble) << c.text;
+    }
+}
+
+// Seeded random decimal texts, short and longer than any small buffer, read
+// exactly as strtod reads the whole text.
+TEST(TextForms, ReadsDecimalTextsAsStrtodDoes)
+{
+    std::mt19937 random(29);
+    const auto digits = [&random](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(u'0' + int(random() % 10));
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        QString text = random() % 2 ? QStringLiteral("-") : QString();
+        text += digits(1 + int(random() % (round % 2 ? 120 : 12)));
+        if (random() % 2)
+            text += u'.' + digits(int(random() % 80));
+        if (random() % 3 == 0)
+            text += QStringLiteral("e%1").arg(int(random() % 40) - 20);
+        const double expected = std::strtod(text.toLatin1().constData(), nullptr);
+        EXPECT_EQ(TextForms::doubleValue(text), expected) << text.toStdString();
     }
 }
 

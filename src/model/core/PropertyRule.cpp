@@ -107,13 +107,13 @@ void PropertyRule::writeAll(const SKTGraphic &graphic, std::span<const PropertyR
     }
 }
 
-void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> rules, const QVariantMap &properties)
+void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> rules, const PropertyValues &properties)
 {
     for (const PropertyRule &rule : rules) {
         const SKTGraphic::AttributeInfo &info = SKTGraphic::attributeInfo(rule.attribute);
-        const auto found = properties.constFind(info.key);
-        const bool present = found != properties.constEnd();
-        const QVariant &value = present ? found.value() : rule.absent;
+        const QVariant *found = properties.find(int(rule.attribute), info.key);
+        const bool present = found != nullptr;
+        const QVariant &value = present ? *found : rule.absent;
         switch (rule.reading) {
         case Reading::No:
             break;

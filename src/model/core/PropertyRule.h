@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PropertyValues.h"
 #include "SKTGraphic.h"
 
 #include <QVariant>
@@ -45,5 +46,5 @@ struct PropertyRule {
     static double fromKeptZeroForm(double stored, double absent);
 
     static void writeAll(const SKTGraphic &graphic, std::span<const PropertyRule> rules, QVariantMap &properties);
-    static void readAll(SKTGraphic &graphic, std::span<const PropertyRule> rules, const QVariantMap &properties);
+    static void readAll(SKTGraphic &graphic, std::span<const PropertyRule> rules, const PropertyValues &properties);
 };

@@ -450,7 +450,7 @@ QVariantMap SKTGraphic::properties() const
     return properties;
 }
 
-void SKTGraphic::readProperties(const QVariantMap &properties)
+void SKTGraphic::readProperties(const PropertyValues &properties)
 {
     PropertyRule::readAll(*this, baseRules(), properties);
     setDrawingFill(true);
@@ -495,7 +495,7 @@ void SKTGraphic::writeFontColor(QVariantMap &properties) const
         properties.insert(key, *hex);
 }
 
-void SKTGraphic::readFontColor(const QVariantMap &properties)
+void SKTGraphic::readFontColor(const PropertyValues &properties)
 {
     const QString text = properties.value(attributeInfo(Attribute::FontColor).key).toString();
     const QColor color = text == ClearColorToken ? QColor(Qt::transparent) : DataCentre::colorWithHexString(text);
@@ -524,9 +524,17 @@ QString SKTGraphic::description()
 
 bool SKTGraphic::isObserved() const
 {
+    if (!everConnected_.load(std::memory_order_relaxed))
+        return false;
     const ChangeSignals &s = changeSignals();
     return isSignalConnected(s.value) || isSignalConnected(s.drawingBounds) ||
            isSignalConnected(s.drawingContents) || isSignalConnected(s.position);
+}
+
+void SKTGraphic::connectNotify(const QMetaMethod &signal)
+{
+    everConnected_.store(true, std::memory_order_relaxed);
+    QObject::connectNotify(signal);
 }
 
 SKTGraphic::ChangeNotice SKTGraphic::willChangeValueForKey(const QString &key)

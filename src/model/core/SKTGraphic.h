@@ -5,6 +5,7 @@
 #include "BoxModelFields.h"
 #include "ResponsiveGridFields.h"
 #include "PageRecord.h"
+#include "PropertyValues.h"
 #include "platform/Scheduler.h"
 
 #include <QByteArray>
@@ -24,6 +25,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -190,13 +192,13 @@ struct ZavidiError;
 //       Q_OBJECT
 //   public:
 //       Q_INVOKABLE SKTWidget() = default;
-//       static std::unique_ptr<SKTWidget> initWithProperties(const QVariantMap &p)
+//       static std::unique_ptr<SKTWidget> initWithProperties(const PropertyValues &p)
 //       { return buildWithProperties<SKTWidget>(p); }
 //       QVariantMap properties() const override
 //       { QVariantMap d = SKTGraphic::properties(); /* add own keys */ return d; }
 //       QPainterPath bezierPathForDrawing(QPainter &painter) override;
 //   protected:
-//       void readProperties(const QVariantMap &p) override
+//       void readProperties(const PropertyValues &p) override
 //       { SKTGraphic::readProperties(p); /* read own keys */ }
 //   };
 //
@@ -537,12 +539,12 @@ signals:
 protected:
     // Reads the base keys: every key absent from the dictionary takes the
     // reader's default. Kinds call this first, then read their own keys.
-    virtual void readProperties(const QVariantMap &properties);
+    virtual void readProperties(const PropertyValues &properties);
 
     // Builds a plain Kind and reads the dictionary into it (a constructor
     // could not reach the kind's readProperties).
     template <typename Kind>
-    static std::unique_ptr<Kind> buildWithProperties(const QVariantMap &properties)
+    static std::unique_ptr<Kind> buildWithProperties(const PropertyValues &properties)
     {
         auto graphic = std::make_unique<Kind>();
         static_cast<SKTGraphic &>(*graphic).readProperties(properties);
@@ -579,6 +581,7 @@ protected:
     void didSetSameValueForKey(const QString &key);
     // Whether anyone listens to the element's change signals at all.
     bool isObserved() const;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     template <typename T>
@@ -593,7 +596,7 @@ private:
 
     std::vector<std::pair<Attribute, QString>> writerFallbacks() const;
     void writeFontColor(QVariantMap &properties) const;
-    void readFontColor(const QVariantMap &properties);
+    void readFontColor(const PropertyValues &properties);
     void deriveSelectable();
 
 #define SKT_MEMBER(type, getter, Setter, initial) type m_##getter = initial;
@@ -604,4 +607,8 @@ private:
 
     // The overlap check waiting for this element's last move to settle.
     Scheduler::TaskId pendingOverlapCheck_ = 0;
+    // Whether anything ever connected to the element's signals. Until then
+    // nobody observes it (an element being read, for one), and its setters
+    // skip the signal lookups, each of which takes the signal-slot lock.
+    std::atomic<bool> everConnected_ = false;
 };

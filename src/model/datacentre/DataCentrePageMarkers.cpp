@@ -182,9 +182,12 @@ QString DataCentre::generateFullString(const QString &value, const QString &key)
 
 QString DataCentre::grabMiddleString(const QString &start, const QString &end, const QString &text)
 {
+    // Without its start the end need not be looked for in the whole text.
     const qsizetype startAt = PageMarkers::indexOf(text, start);
+    if (startAt < 0)
+        return QString();
     const qsizetype endAt = PageMarkers::indexOf(text, end);
-    if (startAt < 0 || endAt < 0)
+    if (endAt < 0)
         return QString();
     const qsizetype from = startAt + start.size();
     return endAt > from ? text.sliced(from, endAt - from) : QString();

@@ -38,21 +38,39 @@ qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
     return -1;
 }
 
-QStringList PageMarkers::lines(const QString &text)
+QStringList PageMarkers::lines(const QString &text, bool *lineFeedsOnly)
 {
+    bool feedsOnly = true;
     QStringList result;
     qsizetype start = 0;
     const qsizetype length = text.size();
+    const QChar *characters = text.constData();
     for (qsizetype i = 0; i < length; ++i) {
-        if (!isLineBreak(text.at(i)))
+        // No character between CR and NEL breaks a line: most of a page
+        // is told apart by one range test.
+        const char16_t c = characters[i].unicode();
+        if ((c > 0x0D && c < 0x85) || !isLineBreak(c))
             continue;
         result.append(text.sliced(start, i - start));
+        feedsOnly = feedsOnly && c == u'\n';
         if (text.at(i) == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     result.append(text.sliced(start));
+    if (lineFeedsOnly)
+        *lineFeedsOnly = feedsOnly;
     return result;
+}
+
+qsizetype PageMarkers::lineAt(const QStringList &lines, qsizetype position)
+{
+    qsizetype line = 0;
+    // The line feed after each line stands at the end of its line.
+    for (qsizetype lineFeed = lines.isEmpty() ? 0 : lines.first().size();
+         line + 1 < lines.size() && lineFeed < position; lineFeed += lines.at(line).size() + 1)
+        ++line;
+    return line;
 }
 
 QStringList PageMarkers::scannedLines(const QString &text) { return scannedLines(lines(text)); }
@@ -64,7 +82,10 @@ QStringList PageMarkers::scannedLines(const QStringList &lines)
         qsizetype first = 0;
         while (first < line.size() && line.at(first).isSpace())
             ++first;
-        if (first < line.size())
+        // A line without leading blanks is shared, not copied.
+        if (first == 0 && !line.isEmpty())
+            result.append(line);
+        else if (first < line.size())
             result.append(line.sliced(first));
     }
     return result;

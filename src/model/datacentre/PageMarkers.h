@@ -56,8 +56,14 @@ public:
     static qsizetype indexOf(QStringView text, QStringView marker);
 
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
-    // and the other line and paragraph separators).
-    static QStringList lines(const QString &text);
+    // and the other line and paragraph separators). lineFeedsOnly, when
+    // given, tells whether every break was a line feed (so the lines joined
+    // by line feeds are the text again).
+    static QStringList lines(const QString &text, bool *lineFeedsOnly = nullptr);
+    // The number of the line that holds the position of the lines joined by
+    // line feeds (which is how many line feeds stand before it), found by
+    // their lengths rather than by reading the joined text.
+    static qsizetype lineAt(const QStringList &lines, qsizetype position);
     // The lines as a scanner walks them: leading blanks skipped, lines that
     // hold nothing else left out.
     static QStringList scannedLines(const QString &text);

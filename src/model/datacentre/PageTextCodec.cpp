@@ -6,15 +6,28 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr char kContext[] = "PageTextCodec";
 constexpr qint64 kChunkSize = 1024 * 1024;
 
+// Eight bytes at a time: page files run to megabytes.
 bool isAscii(const QByteArray &bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + qsizetype(sizeof(std::uint64_t)) <= size; i += qsizetype(sizeof(std::uint64_t))) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    return std::all_of(data + i, data + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isAscii(const QString &text)
@@ -69,6 +82,23 @@ bool PageTextCodec::fileHolds(const QString &path, const QString &text)
     if (isAscii(*bytes))
         return text == QLatin1String(bytes->constData(), bytes->size());
     return decode(*bytes) == text;
+}
+
+QList<bool> PageTextCodec::fileContains(const QString &path, const QList<QLatin1String> &markers)
+{
+    QList<bool> held(markers.size(), false);
+    const std::optional<QByteArray> bytes = readBytes(path, nullptr);
+    if (!bytes)
+        return held;
+    // An ASCII file is searched as its bytes lie, without a decoded copy.
+    const bool ascii = isAscii(*bytes);
+    const QString text = ascii ? QString() : decode(*bytes);
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+        const QLatin1String marker = markers.at(i);
+        held[i] = ascii ? QByteArrayView(*bytes).indexOf(QByteArrayView(marker.data(), marker.size())) >= 0
+                        : text.contains(marker);
+    }
+    return held;
 }
 
 std::optional<QByteArray> PageTextCodec::readBytes(const QString &path, QString *error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringConverter>
 
@@ -28,6 +29,9 @@ public:
     // Whether the file reads as exactly this text; false when it cannot be
     // read.
     static bool fileHolds(const QString &path, const QString &text);
+    // For each ASCII marker, whether the file's text holds it anywhere; all
+    // false when the file cannot be read.
+    static QList<bool> fileContains(const QString &path, const QList<QLatin1String> &markers);
     // Replaces the file whole and atomically: on failure the old file stays.
     static bool writeFile(const QString &path, const QString &text);
 

@@ -54,51 +54,46 @@ constexpr QLatin1String kSlideshowFontColor{"DC143C"};
 constexpr QLatin1String kSlideshowFillText{"ffffff"};
 constexpr QLatin1String kSlideshowTextString{"Right click to edit slideshow"};
 
-const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
-
 bool isEmptyText(const OptionalText &text) { return !text || text->isEmpty(); }
 
 QString intText(int value) { return TextForms::formatInt(value); }
 QString realText(double value) { return TextForms::formatReal(value); }
 QString oneOrZero(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// A dictionary being filled; texts that are unset are left out, so the
-// element's reader takes its own default for them.
+// A dictionary being filled, as values of its own; texts that are unset are
+// left out, so the element's reader takes its own default for them.
 class Dictionary {
 public:
     Dictionary(const QString &className, const QString &templateName)
     {
-        map_.insert(SKTGraphic::ClassNameKey, className);
-        map_.insert(kTemplateNameKey, templateName);
+        values_.insert(SKTGraphic::ClassNameKey, className);
+        values_.insert(kTemplateNameKey, templateName);
     }
-    void put(const QString &key, const QVariant &value) { map_.insert(key, value); }
-    void put(A attribute, const QVariant &value) { map_.insert(keyOf(attribute), value); }
+    void put(const QString &key, const QVariant &value) { values_.insert(key, value); }
+    void put(A attribute, const QVariant &value) { values_.insert(int(attribute), value); }
     void putText(A attribute, const OptionalText &text)
     {
         if (text)
-            map_.insert(keyOf(attribute), *text);
+            values_.insert(int(attribute), *text);
     }
     void putText(const QString &key, const OptionalText &text)
     {
         if (text)
-            map_.insert(key, *text);
+            values_.insert(key, *text);
     }
     void putInt(A attribute, int value) { put(attribute, intText(value)); }
     void putReal(A attribute, double value) { put(attribute, realText(value)); }
-    // The box model fields are named like the element attributes.
-    void putField(const char *key, int value) { map_.insert(QLatin1String(key), intText(value)); }
-    void putField(const char *key, const OptionalText &text)
-    {
-        if (text)
-            map_.insert(QLatin1String(key), *text);
-    }
-    const QVariantMap &map() const { return map_; }
+    // The box model fields of records, stored under the element attributes
+    // of the same names.
+    void putField(A attribute, int value) { putInt(attribute, value); }
+    void putField(A attribute, const OptionalText &text) { putText(attribute, text); }
+    PropertyValues &&values() { return std::move(values_); }
 
 private:
-    QVariantMap map_;
+    PropertyValues values_;
 };
 
-#define PUT_RECORD_FIELD(type, getter, Setter, initial) dictionary.putField(#getter, record.getter());
+#define PUT_RECORD_FIELD(type, getter, Setter, initial) dictionary.putField(A::Setter, record.getter());
 
 // Stores the fallback into an empty or unset text field; other fields of
 // the same table are left alone.
@@ -188,19 +183,19 @@ public:
     {
     }
 
-    std::optional<QVariantMap> convert(myTextView &record) const;
-    QVariantMap convert(const GalleryGridView &record) const;
-    QVariantMap convert(TableGridView &record) const;
-    QVariantMap convert(const LineView &record) const;
-    QVariantMap convert(const OuterSlideShow &record) const;
-    std::optional<QVariantMap> convert(TransformView &record) const;
+    std::optional<PropertyValues> convert(myTextView &record) const;
+    PropertyValues convert(const GalleryGridView &record) const;
+    PropertyValues convert(TableGridView &record) const;
+    PropertyValues convert(const LineView &record) const;
+    PropertyValues convert(const OuterSlideShow &record) const;
+    std::optional<PropertyValues> convert(TransformView &record) const;
 
 private:
     const QString &templateName_;
     Members members_;
 };
 
-std::optional<QVariantMap> Converter::convert(myTextView &record) const
+std::optional<PropertyValues> Converter::convert(myTextView &record) const
 {
     if (!record.link())
         record.setLink(QString(kEmpty));
@@ -300,10 +295,10 @@ std::optional<QVariantMap> Converter::convert(myTextView &record) const
     dictionary.putText(A::OnClickShowString, record.onClickShowString());
     dictionary.putText(A::OnClickHideString, record.onClickHideString());
     dictionary.putText(A::TextLineBreakType, record.textLineBreakType());
-    return dictionary.map();
+    return dictionary.values();
 }
 
-QVariantMap Converter::convert(const GalleryGridView &record) const
+PropertyValues Converter::convert(const GalleryGridView &record) const
 {
     Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTGalleryGrid>(), templateName_);
     dictionary.put(SKTGalleryGrid::ImageArrayKey, variantList(members_.imagesOfGallery.value(record.galleryNumber())));
@@ -318,10 +313,10 @@ QVariantMap Converter::convert(const GalleryGridView &record) const
     dictionary.put(SKTGalleryGrid::PaddingKey, intText(record.padding()));
     dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
     dictionary.put(A::LinkType, QString(kTextLinkType));
-    return dictionary.map();
+    return dictionary.values();
 }
 
-QVariantMap Converter::convert(TableGridView &record) const
+PropertyValues Converter::convert(TableGridView &record) const
 {
     const QList<myTextViewPointer> cells = members_.cellsOfTable.value(record.tableNumber());
     for (const myTextViewPointer &cell : cells)
@@ -388,10 +383,10 @@ QVariantMap Converter::convert(TableGridView &record) const
     dictionary.put(A::ShadowFlag, oneOrZero(false));
     dictionary.put(A::Reflection, oneOrZero(false));
     dictionary.put(A::LinkType, QString(kTextLinkType));
-    return dictionary.map();
+    return dictionary.values();
 }
 
-QVariantMap Converter::convert(const LineView &record) const
+PropertyValues Converter::convert(const LineView &record) const
 {
     Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTLine>(), templateName_);
     dictionary.put(SKTLine::BeginPointKey, TextForms::stringFromPoint(record.beginPoint()));
@@ -405,10 +400,10 @@ QVariantMap Converter::convert(const LineView &record) const
     dictionary.put(A::BorderColor, colorArchiveOfHex(record.borderHexColorString()));
     dictionary.putText(A::BorderHexColorString, record.borderHexColorString());
     dictionary.putText(A::BorderStyle, record.borderStyle());
-    return dictionary.map();
+    return dictionary.values();
 }
 
-QVariantMap Converter::convert(const OuterSlideShow &record) const
+PropertyValues Converter::convert(const OuterSlideShow &record) const
 {
     QList<TransformViewPointer> slides;
     for (const auto &[slide, position] : members_.slidesOfSlideshow.value(record.slideShowNumber())) {
@@ -454,10 +449,10 @@ QVariantMap Converter::convert(const OuterSlideShow &record) const
     dictionary.put(A::BackgroundHexColorString, QString(kWhiteHex));
     dictionary.put(A::LinkOption, QString(kSelfTarget));
     dictionary.put(A::LinkType, QString(kTextLinkType));
-    return dictionary.map();
+    return dictionary.values();
 }
 
-std::optional<QVariantMap> Converter::convert(TransformView &record) const
+std::optional<PropertyValues> Converter::convert(TransformView &record) const
 {
     if (!record.altText())
         record.setAltText(QString(kEmpty));
@@ -514,26 +509,33 @@ std::optional<QVariantMap> Converter::convert(TransformView &record) const
     dictionary.putInt(A::SectionRowSpot, record.sectionRowSpot());
     dictionary.putInt(A::SectionColumnSpot, record.sectionColumnSpot());
     QUIB_BOX_MODEL_FIELDS(PUT_RECORD_FIELD)
-    return dictionary.map();
+    return dictionary.values();
 }
 
 } // namespace
 
-QVariantList RecordConversion::convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName)
+std::vector<PropertyValues> RecordConversion::convertArrayToValues(const QList<PageRecord> &records,
+                                                                  const QString &templateName)
 {
     const Converter converter(records, templateName);
-    QVariantList dictionaries;
-    dictionaries.reserve(records.size());
-    const auto append = [&dictionaries](const std::optional<QVariantMap> &dictionary) {
-        if (dictionary)
-            dictionaries.append(*dictionary);
-    };
+    std::vector<PropertyValues> converted;
+    converted.reserve(size_t(records.size()));
     for (const PageRecord &record : records)
         std::visit(
             [&](const auto &pointer) {
-                if (pointer)
-                    append(converter.convert(*pointer));
+                if (!pointer)
+                    return;
+                if (std::optional<PropertyValues> values = converter.convert(*pointer))
+                    converted.push_back(std::move(*values));
             },
             record);
+    return converted;
+}
+
+QVariantList RecordConversion::convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName)
+{
+    QVariantList dictionaries;
+    for (const PropertyValues &values : convertArrayToValues(records, templateName))
+        dictionaries.append(values.toMap());
     return dictionaries;
 }

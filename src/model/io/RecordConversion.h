@@ -1,10 +1,13 @@
 #pragma once
 
 #include "model/core/PageRecord.h"
+#include "model/core/PropertyValues.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
+
+#include <vector>
 
 // Turns the records a page reader filled into properties dictionaries, one
 // per element of the page, in record order. Cells, gallery images, slides
@@ -17,4 +20,8 @@ public:
 
     // templateName is stamped into every dictionary as "templateName".
     static QVariantList convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName);
+    // The same dictionaries as values of their own (no dictionary is built),
+    // which the elements are read from.
+    static std::vector<PropertyValues> convertArrayToValues(const QList<PageRecord> &records,
+                                                            const QString &templateName);
 };

@@ -14,9 +14,20 @@ namespace {
 
 using Factory = GraphicKindRegistry::Factory;
 
-// The elements of the dictionaries in order, each built by what the lookup
-// answers for its "className"; items that are no dictionary, carry no
-// "className" text or name no registered kind are skipped. Each dictionary
+// The element of the values, built by what the lookup answers for their
+// "className"; none when they carry no "className" text or name no
+// registered kind.
+std::unique_ptr<SKTGraphic> buildOne(const PropertyValues &properties, Factory (*lookup)(const QString &))
+{
+    const QVariant *className = properties.find(SKTGraphic::ClassNameKey);
+    if (!className || className->typeId() != QMetaType::QString)
+        return nullptr;
+    const Factory factory = lookup(className->toString());
+    return factory ? factory(properties) : nullptr;
+}
+
+// The elements of the dictionaries in order; items that are no dictionary
+// are skipped, and so are those buildOne builds nothing of. Each dictionary
 // is let go once its element is built, so a list the caller no longer holds
 // frees its memory while the next elements are allocated, not all at the end.
 std::vector<std::unique_ptr<SKTGraphic>> build(QVariantList items, Factory (*lookup)(const QString &))
@@ -28,12 +39,8 @@ std::vector<std::unique_ptr<SKTGraphic>> build(QVariantList items, Factory (*loo
         if (item.typeId() != QMetaType::QVariantMap)
             continue;
         const QVariantMap properties = item.toMap();
-        const QVariant className = properties.value(SKTGraphic::ClassNameKey);
-        if (className.typeId() != QMetaType::QString)
-            continue;
-        if (const Factory factory = lookup(className.toString()))
-            if (std::unique_ptr<SKTGraphic> graphic = factory(properties))
-                graphics.push_back(std::move(graphic));
+        if (std::unique_ptr<SKTGraphic> graphic = buildOne(properties, lookup))
+            graphics.push_back(std::move(graphic));
     }
     return graphics;
 }
@@ -69,7 +76,17 @@ std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(cons
 std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(const QList<PageRecord> &records,
                                                                           const QString &templateName)
 {
-    return build(RecordConversion::convertArrayToProperties(records, templateName), &GraphicKindRegistry::factory);
+    // Every record is converted before any element is built: the conversion
+    // completes records (cells, slides) that their owners' elements read.
+    std::vector<PropertyValues> converted = RecordConversion::convertArrayToValues(records, templateName);
+    std::vector<std::unique_ptr<SKTGraphic>> graphics;
+    graphics.reserve(converted.size());
+    for (PropertyValues &values : converted) {
+        const PropertyValues taken = std::move(values);
+        if (std::unique_ptr<SKTGraphic> graphic = buildOne(taken, &GraphicKindRegistry::factory))
+            graphics.push_back(std::move(graphic));
+    }
+    return graphics;
 }
 
 QByteArray SKTGraphic::pasteboardDataWithGraphics(const QList<SKTGraphic *> &graphics)

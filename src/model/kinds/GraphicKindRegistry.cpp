@@ -22,13 +22,13 @@ struct Kind {
 };
 
 template <typename K>
-std::unique_ptr<SKTGraphic> build(const QVariantMap &properties)
+std::unique_ptr<SKTGraphic> build(const PropertyValues &properties)
 {
     return K::initWithProperties(properties);
 }
 
 template <typename K>
-std::unique_ptr<SKTGraphic> buildPasted(const QVariantMap &properties)
+std::unique_ptr<SKTGraphic> buildPasted(const PropertyValues &properties)
 {
     return K::initWithPastedProperties(properties);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/core/PropertyValues.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ struct QMetaObject;
 // renaming a class can never change a stored form.
 class GraphicKindRegistry {
 public:
-    using Factory = std::unique_ptr<SKTGraphic> (*)(const QVariantMap &properties);
+    using Factory = std::unique_ptr<SKTGraphic> (*)(const PropertyValues &properties);
 
     GraphicKindRegistry() = delete;
 

@@ -1,6 +1,6 @@
 #include "SKTCircle.h"
 
-std::unique_ptr<SKTCircle> SKTCircle::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTCircle> SKTCircle::initWithProperties(const PropertyValues &properties)
 {
     return buildWithProperties<SKTCircle>(properties);
 }

@@ -11,7 +11,7 @@ class SKTCircle : public SKTGraphic {
 public:
     Q_INVOKABLE SKTCircle() = default;
 
-    static std::unique_ptr<SKTCircle> initWithProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTCircle> initWithProperties(const PropertyValues &properties);
 
     // The oval inscribed in bounds (whoever strokes it uses strokeWidth).
     QPainterPath bezierPathForDrawing(QPainter &painter) override;

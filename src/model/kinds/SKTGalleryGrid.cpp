@@ -38,12 +38,12 @@ int centredIn(double roomEdge, int room, int size)
 
 } // namespace
 
-std::unique_ptr<SKTGalleryGrid> SKTGalleryGrid::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTGalleryGrid> SKTGalleryGrid::initWithProperties(const PropertyValues &properties)
 {
     return buildWithProperties<SKTGalleryGrid>(properties);
 }
 
-void SKTGalleryGrid::readProperties(const QVariantMap &properties)
+void SKTGalleryGrid::readProperties(const PropertyValues &properties)
 {
     SKTGraphic::readProperties(properties);
     setNumOfGalleryColumns(AttributeValue<int>::fromVariant(properties.value(NumOfGalleryColumnsKey)));

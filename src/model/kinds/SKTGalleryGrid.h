@@ -33,7 +33,7 @@ public:
     // adding has no effect. Missing counts and padding read as 0. A gallery
     // with pictures takes its responsive settings and section cell from the
     // first.
-    static std::unique_ptr<SKTGalleryGrid> initWithProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTGalleryGrid> initWithProperties(const PropertyValues &properties);
 
     // --- Accessors ---------------------------------------------------------
     // The pictures in the order they were added; empty without a list.
@@ -94,7 +94,7 @@ public:
     TransformViewList layOutPictures() const;
 
 protected:
-    void readProperties(const QVariantMap &properties) override;
+    void readProperties(const PropertyValues &properties) override;
 
 private:
     // Announces a change of the list made by the function.

@@ -96,7 +96,7 @@ double fraction(double value) { return std::isfinite(value) ? std::clamp(value, 
 
 } // namespace
 
-std::unique_ptr<SKTImage> SKTImage::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTImage> SKTImage::initWithProperties(const PropertyValues &properties)
 {
     return buildWithProperties<SKTImage>(properties);
 }
@@ -111,7 +111,7 @@ std::unique_ptr<SKTImage> SKTImage::initWithPosition(const QPointF &position, co
     return image;
 }
 
-void SKTImage::readProperties(const QVariantMap &properties)
+void SKTImage::readProperties(const PropertyValues &properties)
 {
     SKTGraphic::readProperties(properties);
     PropertyRule::readAll(*this, imageRules(), properties);

@@ -28,7 +28,7 @@ public:
 
     Q_INVOKABLE SKTImage() = default;
 
-    static std::unique_ptr<SKTImage> initWithProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTImage> initWithProperties(const PropertyValues &properties);
     // An element showing the picture at its own (point) size, centred on the point.
     static std::unique_ptr<SKTImage> initWithPosition(const QPointF &position, const QImage &contents);
     QVariantMap properties() const override;
@@ -104,7 +104,7 @@ public:
     void setValueForKey(const QString &key, const QVariant &value) override;
 
 protected:
-    void readProperties(const QVariantMap &properties) override;
+    void readProperties(const PropertyValues &properties) override;
 
 private:
     // Stored reflections above 1 (which the reflection cannot show) count as

@@ -49,12 +49,12 @@ float angleBetween(const QPointF &from, const QPointF &to)
 
 } // namespace
 
-std::unique_ptr<SKTLine> SKTLine::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTLine> SKTLine::initWithProperties(const PropertyValues &properties)
 {
     return buildWithProperties<SKTLine>(properties);
 }
 
-void SKTLine::readProperties(const QVariantMap &properties)
+void SKTLine::readProperties(const PropertyValues &properties)
 {
     SKTGraphic::readProperties(properties);
     setPoints(storedPoint(properties.value(BeginPointKey)), storedPoint(properties.value(EndPointKey)));

@@ -30,7 +30,7 @@ public:
 
     Q_INVOKABLE SKTLine() = default;
 
-    static std::unique_ptr<SKTLine> initWithProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTLine> initWithProperties(const PropertyValues &properties);
     QVariantMap properties() const override;
     // The base copy and the direction flags.
     std::unique_ptr<SKTGraphic> copy() const override;
@@ -99,7 +99,7 @@ public:
     void setValueForKey(const QString &key, const QVariant &value) override;
 
 protected:
-    void readProperties(const QVariantMap &properties) override;
+    void readProperties(const PropertyValues &properties) override;
 
 private:
     // Stores bounds and flags together and announces the points that moved.

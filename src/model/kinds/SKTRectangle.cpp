@@ -1,6 +1,6 @@
 #include "SKTRectangle.h"
 
-std::unique_ptr<SKTRectangle> SKTRectangle::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTRectangle> SKTRectangle::initWithProperties(const PropertyValues &properties)
 {
     return buildWithProperties<SKTRectangle>(properties);
 }

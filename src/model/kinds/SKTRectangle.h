@@ -11,7 +11,7 @@ class SKTRectangle : public SKTGraphic {
 public:
     Q_INVOKABLE SKTRectangle() = default;
 
-    static std::unique_ptr<SKTRectangle> initWithProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTRectangle> initWithProperties(const PropertyValues &properties);
 
     // The rectangle of bounds with corner radius cornerRadius. Whoever
     // strokes it uses strokeWidth when that is above 0 (a path carries no

@@ -58,12 +58,12 @@ int centringOffset(double room, double length) { return std::max(0, TextForms::t
 
 } // namespace
 
-std::unique_ptr<SKTSlideshow> SKTSlideshow::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTSlideshow> SKTSlideshow::initWithProperties(const PropertyValues &properties)
 {
     return buildWithProperties<SKTSlideshow>(properties);
 }
 
-void SKTSlideshow::readProperties(const QVariantMap &properties)
+void SKTSlideshow::readProperties(const PropertyValues &properties)
 {
     SKTGraphic::readProperties(properties);
     imageArray_ = RecordPictures::fromVariant(properties.value(ImageArrayKey)).value_or(TransformViewList());

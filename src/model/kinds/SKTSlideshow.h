@@ -25,7 +25,7 @@ public:
     // The slides of "imageArray" (a list of picture records) become a list
     // of the slideshow's own, in order; without it there are none. The first
     // slide is current.
-    static std::unique_ptr<SKTSlideshow> initWithProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTSlideshow> initWithProperties(const PropertyValues &properties);
     std::unique_ptr<SKTGraphic> copy() const override { return nullptr; }
 
     // --- Slides ---------------------------------------------------------------
@@ -85,7 +85,7 @@ public:
     bool isContentsUnderPoint(const QPointF &point) const override;
 
 protected:
-    void readProperties(const QVariantMap &properties) override;
+    void readProperties(const PropertyValues &properties) override;
 
 private:
     // Re-setting the bounds to themselves is how an element asks the canvas

@@ -90,29 +90,29 @@ SKTTable::~SKTTable() = default;
 
 // --- Dictionary ------------------------------------------------------------------
 
-std::unique_ptr<SKTTable> SKTTable::initWithProperties(const QVariantMap &properties)
+std::unique_ptr<SKTTable> SKTTable::initWithProperties(const PropertyValues &properties)
 {
     return buildWithProperties<SKTTable>(properties);
 }
 
-std::unique_ptr<SKTTable> SKTTable::initWithPastedProperties(const QVariantMap &properties)
+std::unique_ptr<SKTTable> SKTTable::initWithPastedProperties(const PropertyValues &properties)
 {
     const QVariant gridType = properties.value(GridTypeKey);
     if (!gResponsiveLayoutMode || gridType.typeId() != QMetaType::QString || gridType.toString() != SectionGridType)
         return initWithProperties(properties);
-    QVariantMap marked = properties;
+    QVariantMap marked = properties.toMap();
     marked.insert(keyOf(A::GroupNumber), TextForms::formatInt(PastedSectionGroupNumber));
     return initWithProperties(marked);
 }
 
-void SKTTable::readProperties(const QVariantMap &properties)
+void SKTTable::readProperties(const PropertyValues &properties)
 {
     SKTGraphic::readProperties(properties);
     setNumOfColumns(boundedCount(properties.value(keyOf(A::NumOfColumns))));
     setNumOfRows(boundedCount(properties.value(keyOf(A::NumOfRows))));
     setPadding(TextForms::intValue(properties.value(PaddingKey)));
-    const auto gridType = properties.constFind(GridTypeKey);
-    setGridType(gridType != properties.constEnd() ? gridType->toString() : QString(TableGridType));
+    const QVariant *gridType = properties.find(GridTypeKey);
+    setGridType(gridType ? gridType->toString() : QString(TableGridType));
 
     tableBackgroundArray_ = recordsOf<TransformViewPointer>(properties.value(TableBackgroundArrayKey));
     tableBackgroundImage_ = tableBackgroundArray_.isEmpty() ? nullptr : tableBackgroundArray_.first();

@@ -62,11 +62,11 @@ public:
     Q_INVOKABLE SKTTable() = default;
     ~SKTTable() override;
 
-    static std::unique_ptr<SKTTable> initWithProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTTable> initWithProperties(const PropertyValues &properties);
     // A table from the pasteboard: in the responsive layout a section's
     // dictionary (a "gridType" text "section") first gets the group number of
     // a section being pasted, which the reader keeps.
-    static std::unique_ptr<SKTTable> initWithPastedProperties(const QVariantMap &properties);
+    static std::unique_ptr<SKTTable> initWithPastedProperties(const PropertyValues &properties);
     // The base dictionary plus "gridType" (when set), "numOfRows" and
     // "numOfColumns": cells, pictures and spacing are not written.
     QVariantMap properties() const override;
@@ -211,7 +211,7 @@ public:
     QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
 
 protected:
-    void readProperties(const QVariantMap &properties) override;
+    void readProperties(const PropertyValues &properties) override;
 
 private:
     using CellCopy = void (*)(const SKTTable &, myTextView &);

@@ -103,16 +103,16 @@ SKTText::SKTText() = default;
 
 SKTText::~SKTText() = default;
 
-std::unique_ptr<SKTText> SKTText::initWithProperties(const QVariantMap &properties, int colorTarget)
+std::unique_ptr<SKTText> SKTText::initWithProperties(const PropertyValues &properties, int colorTarget)
 {
     auto text = std::make_unique<SKTText>();
     text->readText(properties, colorTarget);
     return text;
 }
 
-void SKTText::readProperties(const QVariantMap &properties) { readText(properties, kPickingShapeColor); }
+void SKTText::readProperties(const PropertyValues &properties) { readText(properties, kPickingShapeColor); }
 
-void SKTText::readText(const QVariantMap &properties, int colorTarget)
+void SKTText::readText(const PropertyValues &properties, int colorTarget)
 {
     SKTGraphic::readProperties(properties);
     PropertyRule::readAll(*this, textRules(), properties);

@@ -38,7 +38,7 @@ public:
 
     // colorTarget: the colour target of the inspector of the window the
     // text is read for, which its palette colour follows (0: the fill).
-    static std::unique_ptr<SKTText> initWithProperties(const QVariantMap &properties, int colorTarget = 0);
+    static std::unique_ptr<SKTText> initWithProperties(const PropertyValues &properties, int colorTarget = 0);
     QVariantMap properties() const override;
     std::unique_ptr<SKTGraphic> copy() const override;
 
@@ -130,8 +130,8 @@ public:
     QPainterPath bubbleShapeBezierPath() const { return bubbleShapeBezierPath_; }
 
 protected:
-    void readProperties(const QVariantMap &properties) override;
-    void readText(const QVariantMap &properties, int colorTarget);
+    void readProperties(const PropertyValues &properties) override;
+    void readText(const PropertyValues &properties, int colorTarget);
 
 private:
     // The style the attributes describe.

@@ -1,0 +1,98 @@
+#include "PropertyValues.h"
+
+#include "SKTGraphic.h"
+
+namespace {
+
+// Room for the values of a text element, the most any kind stores (about 80),
+// so filling them moves none.
+constexpr size_t kUsualCount = 96;
+
+} // namespace
+
+PropertyValues::PropertyValues() : places_(size_t(SKTGraphic::attributeKeys().size()), 0)
+{
+    values_.reserve(kUsualCount);
+}
+
+PropertyValues::PropertyValues(std::initializer_list<std::pair<QString, QVariant>> values) : PropertyValues()
+{
+    for (const auto &[key, value] : values)
+        insert(key, value);
+}
+
+const QVariant *PropertyValues::own(int attribute) const
+{
+    const std::uint32_t place = places_[size_t(attribute)];
+    return place == 0 ? nullptr : &values_[place - 1];
+}
+
+const QVariant *PropertyValues::find(const QString &key) const
+{
+    if (dictionary_) {
+        const auto found = dictionary_->constFind(key);
+        return found == dictionary_->constEnd() ? nullptr : &found.value();
+    }
+    if (const std::optional<SKTGraphic::Attribute> attribute = SKTGraphic::attributeForKey(key))
+        return own(int(*attribute));
+    for (const auto &[name, place] : named_) {
+        if (name == key)
+            return &values_[size_t(place)];
+    }
+    return nullptr;
+}
+
+const QVariant *PropertyValues::find(int attribute, const QString &key) const
+{
+    return dictionary_ ? find(key) : own(attribute);
+}
+
+QVariant PropertyValues::value(const QString &key) const
+{
+    const QVariant *found = find(key);
+    return found ? *found : QVariant();
+}
+
+void PropertyValues::insert(int attribute, QVariant value)
+{
+    Q_ASSERT(!dictionary_);
+    std::uint32_t &place = places_[size_t(attribute)];
+    if (place != 0) {
+        values_[place - 1] = std::move(value);
+        return;
+    }
+    values_.push_back(std::move(value));
+    place = std::uint32_t(values_.size());
+}
+
+void PropertyValues::insert(const QString &key, QVariant value)
+{
+    Q_ASSERT(!dictionary_);
+    if (const std::optional<SKTGraphic::Attribute> attribute = SKTGraphic::attributeForKey(key)) {
+        insert(int(*attribute), std::move(value));
+        return;
+    }
+    for (const auto &[name, place] : named_) {
+        if (name == key) {
+            values_[size_t(place)] = std::move(value);
+            return;
+        }
+    }
+    named_.emplace_back(key, qsizetype(values_.size()));
+    values_.push_back(std::move(value));
+}
+
+QVariantMap PropertyValues::toMap() const
+{
+    if (dictionary_)
+        return *dictionary_;
+    QVariantMap map;
+    const QStringList &keys = SKTGraphic::attributeKeys();
+    for (size_t attribute = 0; attribute < places_.size(); ++attribute) {
+        if (places_[attribute] != 0)
+            map.insert(keys.at(qsizetype(attribute)), values_[places_[attribute] - 1]);
+    }
+    for (const auto &[name, place] : named_)
+        map.insert(name, values_[size_t(place)]);
+    return map;
+}
