@@ -116,6 +116,7 @@ void PageGenerator::storeStageFallbacks(SKTDocument &document, const GenerationO
 {
     DataCentre::prepCustomFont();
     PageGenerationRun run(document, options.pageName, options.publishedForm(), false);
+    run.storesFallbacksOnly = true;
     fillWorkingLists(run);
     for (Stage stage : elementStages)
         stage(run);

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -71,6 +75,30 @@ TEST_F(CommaDecimalLocale, AppendsToWhatIsThere)
     CodeFormat::appendFormat(out, u"%d-%@", {3, u"b"});
     CodeFormat::appendFormat(out, u"%f", {2.5});
     EXPECT_EQ(out, "a3-b2.500000");
+}
+
+// Whole reals take a shorter way than the others; both must write what the
+// plain conversion writes, at six decimals and at two.
+TEST_F(CommaDecimalLocale, WritesWholeRealsAsTheConversionDoes)
+{
+    std::mt19937_64 random(56);
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 100.0, 1e15 - 1, -(1e15 - 1), 1e15, 1e16, 0.5, -0.5,
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, double(random() % 18));
+        const double whole = std::trunc(double(random() % 2000001) - 1000000.0) * magnitude / 1e6;
+        values.push_back(std::trunc(whole));
+        values.push_back(whole + double(random() % 1000) / 1000.0);
+        values.push_back(double(float(whole)));
+    }
+    for (const double value : values) {
+        for (const int decimals : {6, 2}) {
+            char digits[400];
+            const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
+            const QString expected = QString::fromLatin1(digits, end - digits);
+            EXPECT_EQ(CodeFormat::format(decimals == 6 ? u"%f" : u"%0.2f", {value}), expected) << expected.toStdString();
+        }
+    }
 }
 
 } // namespace

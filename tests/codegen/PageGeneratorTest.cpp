@@ -2,6 +2,7 @@
 
 #include "document/PageSnapshot.h"
 #include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/records/TransformView.h"
 #include "support/GeneratedPages.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
+
+#include <random>
 
 namespace {
 
@@ -102,7 +105,101 @@ struct ChangeCount {
     int changes = 0;
 };
 
+// A form page at random: texts of every form type and none, with links with
+// and without a target, clear colours and unset unit words, among
+// rectangles; each submit button says "Send" and its number.
+void fillRandomTextPage(SKTDocument &document, unsigned seed)
+{
+    makePlainPage(document);
+    document.location().pageFileExtension = QStringLiteral("php");
+    std::mt19937 random(seed);
+    const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+    const OptionalText formTypes[] = {std::nullopt,           QString(),
+                                      QStringLiteral("textLabel"), QStringLiteral("radio"),
+                                      QStringLiteral("checkbox"),  QStringLiteral("text"),
+                                      QStringLiteral("password"),  QStringLiteral("textarea"),
+                                      QStringLiteral("submit")};
+    const OptionalText links[] = {std::nullopt, QString(), QStringLiteral("http://example.com/boats"),
+                                  QStringLiteral("sails.html")};
+    const OptionalText words[] = {std::nullopt, QString(), QStringLiteral("(null)"), QStringLiteral("pixel"),
+                                  QStringLiteral("%")};
+    const QString colours[] = {QStringLiteral("CLEAR0"), QStringLiteral("4F4C4C")};
+    std::vector<SKTDocument::GraphicPtr> graphics;
+    SKTDocument::IndexSet indexes;
+    for (int i = 0; i < 60; ++i) {
+        SKTDocument::GraphicPtr graphic;
+        if (pick(8) == 0) {
+            graphic = std::make_shared<SKTRectangle>();
+        } else {
+            const OptionalText type = formTypes[pick(9)];
+            const QString text = type == QStringLiteral("submit") ? QStringLiteral("Send %1").arg(i)
+                                 : pick(4) == 0                    ? QString()
+                                                                   : QStringLiteral("Text %1").arg(i);
+            graphic = textElement({{QStringLiteral("textString"), text},
+                                   {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {150, 30}}")
+                                                                  .arg(pick(600))
+                                                                  .arg(i * 35)}});
+            graphic->setFormType(type);
+            graphic->setTextHexColorString(colours[pick(2)]);
+        }
+        graphic->setFormTag(pick(3) == 0 ? -99 : pick(6));
+        graphic->setFormOptionTag(pick(3) == 0 ? -99 : pick(3));
+        graphic->setLink(links[pick(4)]);
+        graphic->setLinkOption(pick(2) == 0 ? OptionalText() : OptionalText(QStringLiteral("_blank")));
+        graphic->setBorderHexColorString(colours[pick(2)]);
+        graphic->setTopPaddingType(words[pick(5)]);
+        graphic->setRightMarginType(words[pick(5)]);
+        graphics.push_back(graphic);
+        indexes << i;
+    }
+    document.insertGraphics(graphics, indexes);
+}
+
+QList<QVariantMap> propertiesOf(const SKTDocument &document)
+{
+    QList<QVariantMap> properties;
+    for (const SKTDocument::GraphicPtr &graphic : document.graphics())
+        properties << graphic->properties();
+    return properties;
+}
+
 } // namespace
+
+// The preparation stores what the element stages fall back to without
+// writing the page; a full run after it must find every fallback stored
+// (nothing to change, nothing announced), and the front-most submit
+// button's text kept for the form mailer.
+TEST(PageGenerator, PreparationStoresWhatAFullRunWould)
+{
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    for (const bool responsive : {false, true}) {
+        for (const auto purpose : {GenerationOptions::Purpose::Design, GenerationOptions::Purpose::Publish}) {
+            for (unsigned seed = 1; seed <= 15; ++seed) {
+                SCOPED_TRACE(testing::Message() << responsive << " " << int(purpose) << " " << seed);
+                gResponsiveLayoutMode = responsive;
+                SKTDocument document;
+                fillRandomTextPage(document, seed);
+                QString frontSubmit = document.formSettings().formSubmitButtonValue;
+                for (const SKTDocument::GraphicPtr &graphic : document.graphics())
+                    if (graphic->formType() == QStringLiteral("submit")) {
+                        frontSubmit = graphic->properties().value(SKTText::TextStringKey).toString();
+                        break;
+                    }
+                PageGenerator generator;
+                const GenerationOptions options{QStringLiteral("index"), purpose};
+                generator.prepare(document, options);
+                EXPECT_EQ(document.formSettings().formSubmitButtonValue, frontSubmit);
+
+                const QList<QVariantMap> prepared = propertiesOf(document);
+                const ChangeCount count(document);
+                const GeneratedPage page = generator.generate(document, options);
+                EXPECT_FALSE(page.pageText.isEmpty());
+                EXPECT_EQ(count.changes, 0);
+                EXPECT_EQ(propertiesOf(document), prepared);
+            }
+        }
+    }
+}
 
 // Once prepared, a page is only read: its text is the same each time, no
 // element announces a change and only saving writes files.

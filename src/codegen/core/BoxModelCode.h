@@ -50,16 +50,23 @@ struct BoxModelCode {
 private:
     static bool isUnsetWord(const OptionalText &type) { return !type || *type == QLatin1String("(null)"); }
 
+    // Each word is set only when the rule changes it: every run passes here,
+    // and a watched element announces even a value it already holds.
     template <typename Boxed, typename Rule>
     static void setTypes(Boxed &boxed, Rule rule)
     {
-        boxed.setTopPaddingType(rule(boxed.topPaddingType()));
-        boxed.setBottomPaddingType(rule(boxed.bottomPaddingType()));
-        boxed.setLeftPaddingType(rule(boxed.leftPaddingType()));
-        boxed.setRightPaddingType(rule(boxed.rightPaddingType()));
-        boxed.setTopMarginType(rule(boxed.topMarginType()));
-        boxed.setBottomMarginType(rule(boxed.bottomMarginType()));
-        boxed.setLeftMarginType(rule(boxed.leftMarginType()));
-        boxed.setRightMarginType(rule(boxed.rightMarginType()));
+        const auto settle = [&boxed, &rule](auto get, auto set) {
+            const OptionalText type = (boxed.*get)();
+            if (OptionalText settled = rule(type); settled != type)
+                (boxed.*set)(settled);
+        };
+        settle(&Boxed::topPaddingType, &Boxed::setTopPaddingType);
+        settle(&Boxed::bottomPaddingType, &Boxed::setBottomPaddingType);
+        settle(&Boxed::leftPaddingType, &Boxed::setLeftPaddingType);
+        settle(&Boxed::rightPaddingType, &Boxed::setRightPaddingType);
+        settle(&Boxed::topMarginType, &Boxed::setTopMarginType);
+        settle(&Boxed::bottomMarginType, &Boxed::setBottomMarginType);
+        settle(&Boxed::leftMarginType, &Boxed::setLeftMarginType);
+        settle(&Boxed::rightMarginType, &Boxed::setRightMarginType);
     }
 };

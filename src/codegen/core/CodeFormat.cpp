@@ -105,8 +105,25 @@ QChar *writeInteger(QChar *cursor, int value)
                        [value](char *first, char *last) { return std::to_chars(first, last, value).ptr - first; });
 }
 
+// Below this, a whole double is exactly its 64-bit integer.
+constexpr double wholeWrittenAsInteger = 1e15;
+
 QChar *writeReal(QChar *cursor, double value, int decimals)
 {
+    // Most reals of a page are whole (flags, opacities of 1, angles of 0):
+    // their integer and zero decimals are the digits the conversion below
+    // writes, at a fraction of its cost. A negative zero keeps its sign there.
+    const bool negativeZero = value == 0 && std::signbit(value);
+    if (std::fabs(value) < wholeWrittenAsInteger && std::trunc(value) == value && !negativeZero) {
+        cursor = writeNumber(cursor, longestReal(value, decimals), [value](char *first, char *last) {
+            return std::to_chars(first, last, qint64(value)).ptr - first;
+        });
+        if (decimals > 0) {
+            *cursor++ = u'.';
+            cursor = std::fill_n(cursor, decimals, QChar(u'0'));
+        }
+        return cursor;
+    }
     return writeNumber(cursor, longestReal(value, decimals), [value, decimals](char *first, char *last) {
         const auto result = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
         if (result.ec == std::errc())

@@ -49,6 +49,9 @@ struct PageGenerationRun {
     const bool imagesChanged;
     const StackingOrder stacking;
     const FormPairingIndex formPairing;
+    // The preparation's run, which only stores the stages' fallbacks into
+    // the elements: the stages that can skip writing what it would drop.
+    bool storesFallbacksOnly = false;
 
     // Texts whose type is "Text", and HTML snippets; the tables stage adds
     // its cells to the first in the absolute layout, to the second in the

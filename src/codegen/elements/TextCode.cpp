@@ -191,7 +191,8 @@ public:
 
     void write()
     {
-        reserveEntries();
+        if (!run_.storesFallbacksOnly)
+            reserveEntries();
         int number = 0;
         for (auto it = run_.textViewArray.crbegin(); it != run_.textViewArray.crend(); ++it, ++number) {
             if (auto *text = std::get_if<SKTText *>(&*it))
@@ -229,12 +230,22 @@ private:
     void writeCell(myTextView &cell, int number)
     {
         repairColours(cell);
-        writeEntry(cell, number, valuesOf(cell));
+        if (run_.storesFallbacksOnly)
+            settleEntry(cell);
+        else
+            writeEntry(cell, number, valuesOf(cell));
     }
 
     void writeText(SKTText &text, int number)
     {
         repairColours(text);
+        if (run_.storesFallbacksOnly) {
+            if (settleEntry(text).form.formType == Form::SubmitType)
+                run_.submitButtonValue = TextBody::plainTextOf(text);
+            if (gResponsiveLayoutMode)
+                TextViewCode::generateTextViewCode(run_, labels_, text);
+            return;
+        }
         const EntryValues values = valuesOf(text, run_);
         const Written written = writeEntry(text, number, values);
         if (gResponsiveLayoutMode) {
@@ -247,16 +258,32 @@ private:
         addFormPieces(text, values, written);
     }
 
+    // What writing an entry stores into its source (no form tag without a
+    // form type, a link's missing target) and reads from it.
+    struct Settled {
+        FormValues form;
+        std::optional<QString> link;
+        bool linked = false;
+    };
+
+    template <typename Source>
+    Settled settleEntry(Source &source)
+    {
+        Settled settled{formValuesOf(source), GenerationQueries::verifyLink(source.link())};
+        settled.linked = GenerationQueries::isLinkPresent(settled.link);
+        if (settled.linked && source.linkOption().value_or(QString()).isEmpty())
+            source.setLinkOption(selfTarget);
+        return settled;
+    }
+
     template <typename Source>
     Written writeEntry(Source &source, int number, const EntryValues &values)
     {
-        const FormValues form = formValuesOf(source);
+        const Settled settled = settleEntry(source);
+        const FormValues &form = settled.form;
+        const std::optional<QString> &link = settled.link;
+        const bool linked = settled.linked;
         WebFonts::markUsed(values.family.value_or(QString()));
-
-        const std::optional<QString> link = GenerationQueries::verifyLink(source.link());
-        const bool linked = GenerationQueries::isLinkPresent(link);
-        if (linked && source.linkOption().value_or(QString()).isEmpty())
-            source.setLinkOption(selfTarget);
 
         QString plainText = values.plainText;
         if (form.formType == Form::RadioType || form.formType == Form::CheckboxType)
