@@ -894,6 +894,10 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         const bool isEditing = &graphic == _editingGraphic;
         const bool drawsHandles = !_isHidingHandles && !isEditing && _selectionIndexesContainer
                                   && _selectionIndexesContainer->containsIndex(*at);
+        // The clip against a region of many rectangles is much of a drag
+        // frame's cost: spent only on elements that paint.
+        if (!drawsHandles && graphic.paintsNothing())
+            continue;
         const PainterStateGuard saved(painter);
         painter.setClipRect(drawingBounds, Qt::IntersectClip);
         graphic.drawContentsInView(painter, &_drawingView, isEditing);

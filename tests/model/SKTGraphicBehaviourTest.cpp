@@ -1,7 +1,9 @@
 #include "model/core/SKTGraphic.h"
+#include "model/drawing/DrawingView.h"
 #include "model/kinds/GraphicKindRegistry.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTText.h"
 
 #include "GraphicFakes.h"
 #include "editions/EditionSettings.h"
@@ -578,6 +580,41 @@ TEST_F(BehaviourTest, TheLastTouchPointComesOnlyFromAnEditorWindow)
     canvas.touchPoint = {12, 34};
     ScopedSeam<WindowControllerServices> seam(&canvas);
     EXPECT_EQ(graphic.getLastTouchPoint(), QPointF(12, 34));
+}
+
+// The canvas skips the elements that say they paint nothing: every kind that
+// says so leaves an image untouched, however it is filled, stroked and
+// shadowed; texts do paint.
+TEST_F(BehaviourTest, KindsThatPaintNothingLeaveTheImageUntouched)
+{
+    QStringList silent;
+    for (const QString &name : GraphicKindRegistry::classNames()) {
+        std::unique_ptr<SKTGraphic> graphic = GraphicKindRegistry::factory(name)(
+            {{QStringLiteral("bounds"), QStringLiteral("{{10, 10}, {120, 80}}")},
+             {QStringLiteral("textString"), QStringLiteral("Hello")},
+             {QStringLiteral("opacity"), QStringLiteral("1")},
+             {QStringLiteral("cornerRadius"), QStringLiteral("8")},
+             {QStringLiteral("shadowFlag"), QStringLiteral("1")}});
+        ASSERT_TRUE(graphic) << name.toStdString();
+        if (!graphic->paintsNothing())
+            continue;
+        silent << name;
+        graphic->setDrawingFill(true);
+        graphic->setFillColor(Qt::red);
+        graphic->setDrawingStroke(true);
+        graphic->setStrokeColor(Qt::blue);
+        graphic->setStrokeWidth(3);
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const QImage untouched = image;
+        QPainter painter(&image);
+        const DrawingView view;
+        graphic->drawContentsInView(painter, &view, false);
+        painter.end();
+        EXPECT_EQ(image, untouched) << name.toStdString();
+    }
+    EXPECT_TRUE(silent.contains(GraphicKindRegistry::classNameOf<SKTRectangle>()));
+    EXPECT_FALSE(silent.contains(GraphicKindRegistry::classNameOf<SKTText>()));
 }
 
 } // namespace

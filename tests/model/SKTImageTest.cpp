@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,6 +253,75 @@ TEST(SKTImage, AMaskShowsThePictureWhereItIsLight)
         EXPECT_FALSE(isInked(drawn, 80, 20));
         EXPECT_FALSE(isInked(drawn, 80, 80));
         EXPECT_EQ(image->maskFlag(), 1);
+    }
+}
+
+// The masked picture is kept between paints: through seeded random changes
+// of picture, mask, pixel ratio, flips and place, the kept element draws
+// what a fresh element of the same state draws, pixel for pixel.
+TEST(SKTImage, AKeptMaskedPictureDrawsAsAFreshElementThroughChanges)
+{
+    std::mt19937 random(56);
+    const auto below = [&](int n) { return int(random() % unsigned(n)); };
+    const auto someMask = [&] {
+        QImage mask(4 + below(20), 4 + below(20), QImage::Format_RGB32);
+        mask.fill(Qt::black);
+        QPainter(&mask).fillRect(below(mask.width()), 0, 1 + below(mask.width()), mask.height(),
+                                 QColor::fromHsv(0, 0, below(256)));
+        return mask;
+    };
+    const auto somePicture = [&] {
+        const int ratio = 1 + below(2);
+        QImage picture = quarters((20 + below(100)) * ratio, (20 + below(100)) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    };
+    struct State {
+        QImage picture;
+        QImage mask;
+        QRectF bounds{0, 0, 100, 100};
+        bool flippedHorizontally = false;
+        bool flippedVertically = false;
+    } state{somePicture(), someMask()};
+    const auto apply = [](SKTImage &image, const State &state) {
+        image.set_contents(state.picture);
+        image.setMaskImage(state.mask);
+        image.setBounds(state.bounds);
+        image.setFlippedHorizontally(state.flippedHorizontally);
+        image.setFlippedVertically(state.flippedVertically);
+    };
+    auto kept = SKTImage::initWithProperties(imageDictionary());
+    apply(*kept, state);
+    for (int step = 0; step < 120; ++step) {
+        switch (below(6)) {
+        case 0:
+            state.picture = somePicture();
+            break;
+        case 1:
+            state.mask = someMask();
+            break;
+        case 2: {
+            // The shown picture with one pixel changed.
+            QImage picture = kept->_contents();
+            picture.setPixelColor(below(picture.width()), below(picture.height()), Qt::magenta);
+            state.picture = picture;
+            break;
+        }
+        case 3:
+            state.picture.setDevicePixelRatio(state.picture.devicePixelRatio() == 1 ? 2 : 1);
+            break;
+        case 4:
+            state.flippedHorizontally = below(2) == 1;
+            state.flippedVertically = below(2) == 1;
+            break;
+        default:
+            state.bounds = QRectF(below(40) + 0.25 * below(4), below(40), 30 + below(120), 30 + below(120));
+            break;
+        }
+        apply(*kept, state);
+        auto fresh = SKTImage::initWithProperties(imageDictionary());
+        apply(*fresh, state);
+        ASSERT_EQ(render(*kept), render(*fresh)) << "step " << step;
     }
 }
 

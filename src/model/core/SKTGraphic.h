@@ -328,6 +328,10 @@ public:
     // canvas's. view is none when drawing without a view; the flag is set for
     // the element being created or edited in place. Draws nothing here.
     virtual void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited);
+    // Whether drawContentsInView paints nothing at all, whatever the element
+    // holds: the canvas then spares it the clip and the call. A kind that
+    // paints, or derives from one that does not, answers no.
+    virtual bool paintsNothing() const { return false; }
     // Draws the element's outline and decorations with the painter and
     // answers the outline. Every kind that draws supplies its own: here it
     // asserts in debug builds and draws nothing.

@@ -15,6 +15,7 @@ public:
 
     // The oval inscribed in bounds (whoever strokes it uses strokeWidth).
     QPainterPath bezierPathForDrawing(QPainter &painter) override;
+    bool paintsNothing() const override { return true; }
     // Whether the oval holds the point. Publishes no colours.
     bool isContentsUnderPoint(const QPointF &point) const override;
 

@@ -5,6 +5,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/drawing/GraphicDecoration.h"
 #include "model/drawing/MKAddReflection.h"
+#include "model/drawing/MaskedPicture.h"
 #include "model/drawing/ShadowLayer.h"
 
 #include "platform/PainterStateGuard.h"
@@ -70,26 +71,6 @@ bool isNumber(const QVariant &value)
     default:
         return false;
     }
-}
-
-// The picture with the grey levels of the mask (white shows, black hides)
-// as its transparency.
-QImage maskedPicture(const QImage &picture, const QImage &mask)
-{
-    QImage masked = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Setting the alpha channel paints it in points: at the picture's own
-    // pixel ratio a double-density picture would take only a quarter of it.
-    const qreal ratio = masked.devicePixelRatio();
-    masked.setDevicePixelRatio(1);
-    QImage levels(masked.size(), QImage::Format_RGB32);
-    levels.fill(Qt::black);
-    QPainter painter(&levels);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(), QSizeF(levels.size())), mask);
-    painter.end();
-    masked.setAlphaChannel(levels.convertToFormat(QImage::Format_Grayscale8));
-    masked.setDevicePixelRatio(ratio);
-    return masked;
 }
 
 double fraction(double value) { return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 1.0; }
@@ -307,7 +288,7 @@ void SKTImage::drawPicture(QPainter &painter)
                             Qt::IntersectClip);
         painter.drawImage(picture, contents_);
     } else if (!maskImage_.isNull()) {
-        painter.drawImage(picture, maskedPicture(contents_, maskImage_));
+        painter.drawImage(picture, maskedContents_.of(contents_, maskImage_));
         setMaskFlag(1);
     } else {
         painter.drawImage(picture, contents_);

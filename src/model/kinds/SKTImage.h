@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/SKTGraphic.h"
+#include "model/drawing/MaskedPicture.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -117,6 +118,7 @@ private:
     QImage contents_;
     QImage inputImage_;
     QImage maskImage_;
+    MaskedPicture maskedContents_;
     bool flippedHorizontally_ = false;
     bool flippedVertically_ = false;
     int bubbleFlag_ = 0;

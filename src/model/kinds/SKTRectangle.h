@@ -17,4 +17,5 @@ public:
     // strokes it uses strokeWidth when that is above 0 (a path carries no
     // width of its own).
     QPainterPath bezierPathForDrawing(QPainter &painter) override;
+    bool paintsNothing() const override { return true; }
 };

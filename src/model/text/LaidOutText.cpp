@@ -30,8 +30,12 @@ LaidOutText &LaidOutText::operator=(LaidOutText &&) noexcept = default;
 
 QTextLayout &LaidOutText::layoutAt(size_t index)
 {
-    while (layouts_.size() <= index)
+    while (layouts_.size() <= index) {
         layouts_.push_back(std::make_unique<QTextLayout>());
+        // Without it a layout drops its shaped glyphs when the layout ends
+        // and shapes the text again at every draw.
+        layouts_.back()->setCacheEnabled(true);
+    }
     return *layouts_[index];
 }
 
