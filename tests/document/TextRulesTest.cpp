@@ -80,8 +80,9 @@ TEST(FlattenedRule, AnswersAsThePlainReadingOfItsDescription)
             const std::optional<QStringView> value = rule.value(name);
             const bool hasValue = index >= 0 && index + 1 < components.size();
             ASSERT_EQ(value.has_value(), hasValue) << name.toStdString();
-            if (hasValue)
+            if (hasValue) {
                 EXPECT_EQ(value->toString(), components.at(index + 1)) << name.toStdString();
+            }
         }
     }
 }

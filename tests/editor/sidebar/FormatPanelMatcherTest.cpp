@@ -113,8 +113,9 @@ TEST(FormatPanelMatcher, PanelsFollowTheKindsInPageOrderAndTheEdition)
         const FormatPanelMatcher::Result result = match(c.kinds, c.edition);
         EXPECT_EQ(result.panels.size(), FormatPanelCatalogue::Count);
         EXPECT_EQ(shownTitles(result), c.shown);
-        if (c.listHeight > 0)
+        if (c.listHeight > 0) {
             EXPECT_EQ(result.listHeight, c.listHeight);
+        }
     }
 }
 
