@@ -360,6 +360,7 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"Tarnel", "SKTText", "button.zvp", fromTile("Button"), responsiveText},
         {"Tarnel", "SKTTable", "section.zvp", fromTile("Button"), section},
         {"Tarnel", "SKTSlideshow", "carousel.zvp", fromTile("Carousel"), carousel},
+        {"Tarnel", "SKTText", "numbered.zvp", fromTile("Numbered List"), text},
     };
     for (const KindCases &kind : kinds)
         walk(kind);

@@ -212,6 +212,26 @@ TEST_F(StaticTextCodeTest, TheReaderReadsTheRuleBack)
     EXPECT_EQ(read->frame(), QRectF(10, 20, 200, 50));
 }
 
+// An empty text keeps the size it was given, read back for the text typed
+// into it later: a snippet's and a cell's alike.
+TEST_F(StaticTextCodeTest, AnEmptyTextKeepsItsSize)
+{
+    std::shared_ptr<SKTText> snippet = snippetElement(
+        {{key("snippetFormatFlag"), key("1")}, {key("textString"), key("")}, {key("fontSize"), key("28")}});
+    document.insertGraphic(snippet, 0);
+    myTextViewPointer cell = tableCell(0, 0, 50, 30, QString());
+    cell->setFontSize(28);
+    QSet<QString> fonts;
+    const TextRules::Context context{QStringLiteral("index"), true, &fonts};
+    for (const TextEntry &entry : {TextEntry(snippet.get()), TextEntry(cell.get())}) {
+        const QString rule = staticBlock(entry, false).headerString;
+        EXPECT_TRUE(rule.contains(QLatin1String("font-size:28;"))) << rule.toStdString();
+        const myTextViewPointer read =
+            TextRules::generateATextView(FlattenedRule(rule.left(rule.indexOf(u'}') + 1)), context);
+        EXPECT_EQ(read->fontSize(), 28);
+    }
+}
+
 TEST_F(StaticTextCodeTest, TheResponsiveStageWritesTheStaticRuleAndBlocksOnlyToPublish)
 {
     document.insertGraphic(snippetElement({{key("textString"), key("<i>x</i>")}}), 0);

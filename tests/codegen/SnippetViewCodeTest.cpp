@@ -96,15 +96,16 @@ TEST_F(SnippetViewCodeTest, CellsFollowTheirGridAndSettings)
         QStringList absent;
         std::function<void(const myTextView &)> check;
     } cases[] = {
-        {"an empty text is 10 points, left and has no text height", "table",
+        {"an empty text keeps its size, is left and has no text height", "table",
          [](myTextView &c, SKTTable &) {
              c.textStorage()->setString(QString());
+             c.setFontSize(28);
              c.setTextAlignment(QStringLiteral("right"));
              c.setHeight(100);
              c.setTextHeight(40);
              c.setVerticalAlignment(1);
          },
-         {"font-size:10px;", "text-align:left;", "padding-top:50%;padding-bottom:50%;", "nlines:0;"},
+         {"font-size:28px;", "text-align:left;", "padding-top:50%;padding-bottom:50%;", "nlines:0;"},
          {},
          {}},
         {"middle alignment shares the spare", "table",

@@ -35,7 +35,6 @@ const QString snippetPixelUnit = QStringLiteral("px");
 const QString snippetNullWord = QStringLiteral("(null)");
 const QString snippetShapeLink = QStringLiteral("shape");
 constexpr int snippetNoMembership = -99;
-constexpr int snippetEmptyTextFontSize = 10;
 
 int snippetWhole(double value) { return TextForms::truncateToInt(value); }
 
@@ -179,7 +178,8 @@ private:
         else if (snippetIsSet(hoverColor))
             hover.hoverRule = CodeFormat::format(V::hoverBackgroundRule, {f_.prefix, f_.number, hoverBackground});
 
-        const int fontSize = f_.text.isEmpty() ? snippetEmptyTextFontSize : f_.fontSize;
+        // An empty text keeps the size it was given, for the text typed in later.
+        const int fontSize = f_.fontSize;
         int spare = snippetWhole(f_.height - f_.textHeight - source.topPaddingInPx() - source.topMarginInPx()
                           - source.bottomPaddingInPx() - source.bottomMarginInPx());
         if (f_.owner && !ownerIsOneOf(f_.owner, {&table, &photoHoverCaption}))

@@ -34,7 +34,6 @@ const QString staticSameWindow = QStringLiteral("_self");
 const QString staticParagraphBreak = QStringLiteral("<p class=\"tab\">");
 const QString staticLineBreak = QStringLiteral("<br>");
 constexpr int staticNoMembership = -99;
-constexpr int staticEmptyTextFontSize = 10;
 
 int staticWhole(double value) { return TextForms::truncateToInt(value); }
 
@@ -172,7 +171,8 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     const bool plainSnippet = f.isSnippet && !source.snippetFormatFlag();
     d.add(QStringLiteral("lineBreakType"),
           plainSnippet ? source.textLineBreakType() : orAsRead(source.textLineBreakType(), staticAddLineBreaks));
-    d.add(QStringLiteral("font-size"), f.text.isEmpty() ? staticEmptyTextFontSize : f.fontSize);
+    // An empty text keeps the size it was given, for the text typed in later.
+    d.add(QStringLiteral("font-size"), f.fontSize);
     d.add(QStringLiteral("font-family"), f.family);
     d.add(QStringLiteral("border-style"), orAsRead(source.borderStyle(), staticNone));
     d.addPixels(QStringLiteral("border-width"), source.borderWidth());
