@@ -13,6 +13,7 @@
 #include "model/kinds/SKTImage.h"
 #include "platform/UserDefaults.h"
 
+#include "support/ArchiveEntry.h"
 #include "support/SiteFixture.h"
 
 #include <QCheckBox>
@@ -132,6 +133,45 @@ TEST_F(PageSettingsCommandTest, RenamingOntoAnotherPageIsRefused)
     EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), "alpha.vorezevu");
     EXPECT_EQ(window->document()->pageSettings().pageOfficialName, "Still Alpha");
     EXPECT_EQ(window->grabQuibButtonWithPageName("alpha.vorezevu")->page().pageTitle, "Still Alpha");
+}
+
+// A page renamed through Page Settings is written, opened again through
+// its site and saved again as the same page file: its elements are named
+// after the page's new name, as reading the renamed page names them.
+TEST_F(PageSettingsCommandTest, ARenamedPageIsSavedAgainAsTheRenameWroteIt)
+{
+    launch("HTML Quib Pro");
+    const QString site = makeSite({"alpha", "beta"});
+    SKTWindowController *window = openSite(site, 2);
+    const auto pageFile = [](const QString &package) {
+        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
+            if (!entry.name.contains(QLatin1Char('/')) && entry.name.endsWith(QLatin1String(".html")))
+                return entry.data;
+        return QByteArray();
+    };
+    // Generation names these, their slides, pictures and cells after the page.
+    for (const QStringList &command : {QStringList{"Add New", "Slideshow"}, QStringList{"Add New", "Gallery"},
+                                       QStringList{"Add New", "Table", "Table"}})
+        ASSERT_TRUE(choose(window, command)) << command.join('/').toStdString();
+
+    PageSettingsWindowController *sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    sheet->pageFileNameTextField()->setText("story");
+    sheet->saveButton()->click();
+    const QString renamed = QDir(site).filePath("story.vorezevu");
+    const QByteArray written = pageFile(renamed);
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_FALSE(written.contains("templateName:alpha")) << written.toStdString();
+    closeSite(window);
+
+    window = openSite(site, 2);
+    ASSERT_EQ(window->switchToPage(window->grabQuibButtonWithPageName("story.vorezevu")),
+              SKTWindowController::PageSwitch::Switched);
+    // Counted changes make Save write the page whatever it compares to.
+    window->document()->savingState().documentChangedCounter = 1;
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    EXPECT_EQ(pageFile(renamed).toStdString(), written.toStdString());
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
 }
 
 // The image options: a stored quality no segment stands for opens on the
