@@ -40,8 +40,10 @@ const std::vector<RuleDeclaration<S>> &slideshowDeclarations()
         DeclarationRows::placement<S>(AbsolutePosition.data()),
         DeclarationRows::sectionMembership<S>(),
         DeclarationRows::carousel<S>(),
+        DeclarationRows::look<S>("1", "dashed"),
         {
             {u"autoStart", Kind::TruncatedFloat, "-99", set<&S::setSlideShowAutomaticFlag>},
+            {u"shadowFlag", Kind::Int, "0", set<&S::setShadowFlag>},
         },
     });
     return rows;
