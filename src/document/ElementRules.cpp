@@ -53,6 +53,7 @@ const std::vector<RuleDeclaration<G>> &galleryDeclarations()
 {
     static const std::vector<RuleDeclaration<G>> rows = DeclarationRows::joined<G>({
         DeclarationRows::placement<G>(AbsolutePosition.data()),
+        DeclarationRows::look<G>("0", "none"),
         {
             {u"numOfRows", Kind::TruncatedFloat, "-99", setCount<&G::setNumOfGalleryRows>},
             {u"numOfColumns", Kind::TruncatedFloat, "-99", setCount<&G::setNumOfGalleryColumns>},

@@ -312,6 +312,9 @@ PropertyValues Converter::convert(const GalleryGridView &record) const
     dictionary.put(SKTGalleryGrid::NumOfGalleryColumnsKey, intText(record.numOfGalleryColumns()));
     dictionary.put(SKTGalleryGrid::PaddingKey, intText(record.padding()));
     dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
+    dictionary.putReal(A::Opacity, record.opacity());
+    dictionary.put(A::BorderWidth, double(record.borderWidth()));
+    dictionary.putText(A::BorderStyle, record.borderStyle());
     dictionary.put(A::LinkType, QString(kTextLinkType));
     return dictionary.values();
 }
