@@ -101,6 +101,20 @@ Rows<Record> sectionMembership()
     };
 }
 
+// The look a rule carries only when it is set: the opacity, the border's
+// width and its style (borderStyleAbsent when missing).
+template <typename Record>
+Rows<Record> look(const char *opacityAbsent, const char *borderStyleAbsent)
+{
+    using Kind = RuleValue::Kind;
+    using R = Record;
+    return {
+        {u"opacity", Kind::Float, opacityAbsent, set<&R::setOpacity>},
+        {u"border-width", Kind::Int, "0", set<&R::setBorderWidth>},
+        {u"border-style", Kind::Text, borderStyleAbsent, set<&R::setBorderStyle>},
+    };
+}
+
 // The carousel settings of slideshows and carousel widgets.
 template <typename Record>
 Rows<Record> carousel()

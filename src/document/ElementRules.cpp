@@ -40,8 +40,10 @@ const std::vector<RuleDeclaration<S>> &slideshowDeclarations()
         DeclarationRows::placement<S>(AbsolutePosition.data()),
         DeclarationRows::sectionMembership<S>(),
         DeclarationRows::carousel<S>(),
+        DeclarationRows::look<S>("1", "dashed"),
         {
             {u"autoStart", Kind::TruncatedFloat, "-99", set<&S::setSlideShowAutomaticFlag>},
+            {u"shadowFlag", Kind::Int, "0", set<&S::setShadowFlag>},
         },
     });
     return rows;
@@ -51,6 +53,7 @@ const std::vector<RuleDeclaration<G>> &galleryDeclarations()
 {
     static const std::vector<RuleDeclaration<G>> rows = DeclarationRows::joined<G>({
         DeclarationRows::placement<G>(AbsolutePosition.data()),
+        DeclarationRows::look<G>("0", "none"),
         {
             {u"numOfRows", Kind::TruncatedFloat, "-99", setCount<&G::setNumOfGalleryRows>},
             {u"numOfColumns", Kind::TruncatedFloat, "-99", setCount<&G::setNumOfGalleryColumns>},

@@ -347,11 +347,30 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"carouselArrowStyleButton", "End"},
     };
     const QList<RowCase> caption = {{"hoverAnimationStylePopupButton", "End"}};
+    // A new slideshow's border is already dashed.
+    const QList<RowCase> slideshowLook = {
+        {"opacitySlider", "Home"},
+        {"opacityTextField", "0.5"},
+        {"borderSegmentedControl", "0"},
+        {"borderWidthSlider", "End", {{"borderSegmentedControl", "0"}}},
+        {"borderWidthTextField", "3", {{"borderSegmentedControl", "0"}}},
+        {"shadowSegmentedControl", "1"},
+        {"scrollSegmentedControl", "1"},
+    };
+    const QList<RowCase> galleryLook = {
+        {"opacityTextField", "0.5"},
+        {"borderSegmentedControl", "1"},
+        {"borderWidthSlider", "End", {{"borderSegmentedControl", "1"}}},
+        {"borderWidthTextField", "3", {{"borderSegmentedControl", "1"}}},
+        {"scrollSegmentedControl", "1"},
+    };
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + link + shape + text},
         {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + link + picture},
         {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape + text},
         {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
+        {"HTML Quib Pro", "SKTSlideshow", "slideshow.vorezevu", fromMenu("Slideshow", nullptr), slideshowLook},
+        {"HTML Quib Pro", "SKTGalleryGrid", "gallery.vorezevu", fromMenu("Gallery", nullptr), galleryLook},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
         {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},
         {"Tarnel", "SKTTable", "quotes.zvp", fromTile("Text Carousel"), textCarousel},

@@ -2,6 +2,9 @@
 
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/media/SlideshowCode.h"
+#include "document/ElementRules.h"
+#include "document/FlattenedRule.h"
+#include "model/records/OuterSlideShow.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/records/TransformView.h"
 
@@ -37,14 +40,16 @@ class SlideshowCodeTest : public IndexPageTest {
 protected:
     SlideshowCodeTest() : IndexPageTest(false) {}
 
-    // A slideshow inserted in front of the page's elements.
+    // A slideshow inserted in front of the page's elements, opaque and with
+    // the dashed border of a new one.
     std::shared_ptr<SKTSlideshow> addSlideshow(const QRectF &bounds, const QList<TransformViewPointer> &slides)
     {
         QVariantList list;
         for (const TransformViewPointer &record : slides)
             list << QVariant::fromValue(record);
-        std::shared_ptr<SKTSlideshow> slideshow(
-            SKTSlideshow::initWithProperties({{QStringLiteral("imageArray"), list}}));
+        std::shared_ptr<SKTSlideshow> slideshow(SKTSlideshow::initWithProperties(
+            {{QStringLiteral("imageArray"), list}, {QStringLiteral("opacity"), 1},
+             {QStringLiteral("borderStyle"), QStringLiteral("dashed")}}));
         slideshow->setBounds(bounds);
         document.insertGraphic(slideshow, 0);
         return slideshow;
@@ -126,6 +131,38 @@ TEST_F(SlideshowCodeTest, TheStageWritesRulesScriptsAndSlidesFromTheBack)
     const QList<ImageEntry> slides{plain.get(), linked.get(), baseTemplate.get()};
     EXPECT_EQ(stage.imageViewArray, slides) << "the slides go on to the images stage";
     EXPECT_TRUE(stage.sourceCodeArray.isEmpty());
+}
+
+// A look set in the inspector is written in the design rule, which reads
+// it back; a slideshow without one keeps the rule of every earlier page.
+TEST_F(SlideshowCodeTest, TheRuleCarriesTheLookThatIsSet)
+{
+    std::shared_ptr<SKTSlideshow> slideshow = addSlideshow({10, 20, 300, 200}, {});
+    slideshow->setOpacity(0.5);
+    slideshow->setBorderWidth(3);
+    slideshow->setBorderStyle(QStringLiteral("solid"));
+    slideshow->setShadowFlag(1);
+    slideshow->setScrollFlag(1);
+    const QString rule = runStage(false).parts.slideshowRules.section(QLatin1Char('\n'), 1, 1);
+    EXPECT_TRUE(rule.startsWith(QLatin1String(".slideshow0{position:fixed;"))) << rule.toStdString();
+    EXPECT_TRUE(rule.endsWith(
+        QLatin1String("carouselArrowStyle:Default;opacity:0.500000;border-width:3px;border-style:solid;shadowFlag:1;}")))
+        << rule.toStdString();
+
+    const OuterSlideShowPointer read = ElementRules::generateASlideshowView(FlattenedRule(rule), 0);
+    EXPECT_EQ(read->opacity(), 0.5);
+    EXPECT_EQ(read->borderWidth(), 3);
+    EXPECT_EQ(read->borderStyle(), QStringLiteral("solid"));
+    EXPECT_EQ(read->shadowFlag(), 1);
+    EXPECT_EQ(read->scrollFlag(), 1);
+
+    const OuterSlideShowPointer earlier = ElementRules::generateASlideshowView(
+        FlattenedRule(QStringLiteral(".slideshow0{position:absolute;left:1px;top:2px;width:3px;height:4px;}")), 0);
+    EXPECT_EQ(earlier->opacity(), 1);
+    EXPECT_EQ(earlier->borderWidth(), 0);
+    EXPECT_EQ(earlier->borderStyle(), QStringLiteral("dashed"));
+    EXPECT_EQ(earlier->shadowFlag(), 0);
+    EXPECT_EQ(earlier->scrollFlag(), 0);
 }
 
 TEST_F(SlideshowCodeTest, TheCarouselWritesItsSlidesFirstToLast)

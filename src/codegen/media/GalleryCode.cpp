@@ -3,7 +3,9 @@
 #include "GalleryTemplates.h"
 
 #include "codegen/core/CodeFormat.h"
+#include "codegen/core/LookDeclarations.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
 #include "codegen/responsive/SectionArrangement.h"
 #include "document/SKTDocument.h"
@@ -22,6 +24,10 @@ namespace {
 
 constexpr int gridColumns = 12;
 
+// A gallery's opacity is 0 until the user sets one; its shadow has its own
+// declaration.
+const LookDeclarations galleryLook{0, "none", false};
+
 int whole(double value) { return TextForms::truncateToInt(value); }
 
 void writeGallery(PageGenerationRun &run, SKTGalleryGrid &gallery, int number)
@@ -32,11 +38,11 @@ void writeGallery(PageGenerationRun &run, SKTGalleryGrid &gallery, int number)
         TemplateName::normaliseTemplateName(gallery, TemplateName::mainTemplateNameOf(run.document.location()));
     CodeFormat::appendFormat(
         run.parts.galleryRules, T::designRule,
-        {number, whole(bounds.x()), whole(bounds.y()), zIndex, whole(bounds.width()), whole(bounds.height()),
+        {number, PositionWord::of(gallery.scrollFlag()), whole(bounds.x()), whole(bounds.y()), zIndex, whole(bounds.width()), whole(bounds.height()),
          gallery.moveLock(), gallery.numOfGalleryRows(), gallery.numOfGalleryColumns(), gallery.groupNumber(),
          gallery.padding(), gallery.shadowFlag(), gallery.backdropLightingFlag(), templateName,
          gallery.manualLayerIndex(), number, gallery.sectionNumber(), gallery.sectionRowSpot(),
-         gallery.sectionColumnSpot()});
+         gallery.sectionColumnSpot(), galleryLook.of(gallery)});
     for (const TransformViewPointer &picture : gallery.imageArray()) {
         picture->setTag(zIndex);
         run.imageViewArray << picture.get();

@@ -8,14 +8,15 @@
 namespace GalleryTemplates {
 
 // The design rule the page reader rebuilds the gallery from: number, left,
-// top, z-index, width, height, lock, rows, columns, group, padding, shadow,
-// backdrop, template name, layer index, number, section and cell.
+// position word, left, top, z-index, width, height, lock, rows, columns,
+// group, padding, shadow, backdrop, template name, layer index, number,
+// section and cell, and the look declarations.
 inline const CodeTemplate designRule{
     u"\n"
-    u".galleryGrid%d{position:absolute;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;fixed:%d;"
+    u".galleryGrid%d{position:%@;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;fixed:%d;"
     u"numOfRows:%d;numOfColumns:%d;groupNumber:%d;padding:%d;shadowFlag:%d;backdrop:%d;"
     u"templateName:%@;manualLayerIndex:%d;galleryNumber:%d;sectionNumber:%d;sectionRowSpot:%d;"
-    u"sectionColumnSpot:%d;}\n\n"};
+    u"sectionColumnSpot:%d;%@}\n\n"};
 
 // The published block. Page name, stacking number.
 inline const CodeTemplate galleryClass{

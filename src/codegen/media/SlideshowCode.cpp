@@ -5,7 +5,9 @@
 #include "codegen/core/CarouselCode.h"
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/GenerationQueries.h"
+#include "codegen/core/LookDeclarations.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -20,6 +22,8 @@ namespace {
 
 const QString nullWord = QStringLiteral("(null)");
 const QString selfTarget = QStringLiteral("_self");
+// A new slideshow's border is dashed.
+const LookDeclarations slideshowLook{1, "dashed", true};
 
 int whole(double value) { return TextForms::truncateToInt(value); }
 
@@ -49,12 +53,13 @@ private:
         DesignFormParts &parts = run_.parts;
         CodeFormat::appendFormat(
             parts.slideshowRules, T::designRule,
-            {number, whole(bounds.x()), whole(bounds.y()), run_.stacking.zIndex(slideshow), width, height,
+            {number, PositionWord::of(slideshow.scrollFlag()), whole(bounds.x()), whole(bounds.y()), run_.stacking.zIndex(slideshow), width, height,
              slideshow.moveLock(), slideshow.groupNumber(), slideshow.slideShowAutomaticFlag(),
              templateName, slideshow.manualLayerIndex(), slideshow.sectionNumber(),
              slideshow.sectionRowSpot(), slideshow.sectionColumnSpot(), slideshow.carouselArrowFlag(),
              slideshow.carouselArrowColor(), slideshow.carouselIndicatorFlag(), slideshow.carouselIndicatorColor(),
-             slideshow.carouselAutoPlayFlag(), slideshow.carouselSpeed(), slideshow.carouselStyle()});
+             slideshow.carouselAutoPlayFlag(), slideshow.carouselSpeed(), slideshow.carouselStyle(),
+             slideshowLook.of(slideshow)});
         CodeFormat::appendFormat(parts.slideshowRules, T::frameRule, {number, width, height, number, width});
         CodeFormat::appendFormat(parts.slideButtonRules, T::buttonRules,
                                  {number, number, bounds.height() / 2, number});

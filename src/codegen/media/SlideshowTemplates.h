@@ -9,17 +9,17 @@
 // the last to the first), and the carousel block of the published page.
 namespace SlideshowTemplates {
 
-// The design rule the page reader rebuilds the slideshow from: number, left,
-// top, z-index, width, height, lock, group, automatic flag, template name,
-// layer index, section and cell, and the carousel settings (the style under
-// "carouselArrowStyle").
+// The design rule the page reader rebuilds the slideshow from: number,
+// position word, left, top, z-index, width, height, lock, group, automatic
+// flag, template name, layer index, section and cell, the carousel settings
+// (the style under "carouselArrowStyle") and the look declarations.
 inline const CodeTemplate designRule{
     u"\n"
-    u".slideshow%d{position:absolute;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;border:0px "
+    u".slideshow%d{position:%@;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;border:0px "
     u"solid 000;overflow:hidden;margin:0 auto;fixed:%d;groupNumber:%d;autoStart:%d;templateName:%@;"
     u"manualLayerIndex:%d;sectionNumber:%d;sectionRowSpot:%d;sectionColumnSpot:%d;"
     u"carouselArrowFlag:%d;carouselArrowColor:%@;carouselIndicatorFlag:%d;carouselIndicatorColor:%@;"
-    u"carouselAutoPlayFlag:%d;carouselSpeed:%d;carouselArrowStyle:%@;}\n\n"};
+    u"carouselAutoPlayFlag:%d;carouselSpeed:%d;carouselArrowStyle:%@;%@}\n\n"};
 
 // Number, width, height, number, width.
 inline const CodeTemplate frameRule{

@@ -312,6 +312,9 @@ PropertyValues Converter::convert(const GalleryGridView &record) const
     dictionary.put(SKTGalleryGrid::NumOfGalleryColumnsKey, intText(record.numOfGalleryColumns()));
     dictionary.put(SKTGalleryGrid::PaddingKey, intText(record.padding()));
     dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
+    dictionary.putReal(A::Opacity, record.opacity());
+    dictionary.put(A::BorderWidth, double(record.borderWidth()));
+    dictionary.putText(A::BorderStyle, record.borderStyle());
     dictionary.put(A::LinkType, QString(kTextLinkType));
     return dictionary.values();
 }
@@ -435,12 +438,14 @@ PropertyValues Converter::convert(const OuterSlideShow &record) const
     dictionary.putInt(A::FontAlignment, 1);
     dictionary.putReal(A::CornerRadius, 0);
     dictionary.putReal(A::FontSize, kSlideshowFontSize);
-    dictionary.putReal(A::Opacity, 1);
-    dictionary.put(A::ShadowFlag, oneOrZero(false));
+    dictionary.putReal(A::Opacity, record.opacity());
+    dictionary.put(A::ShadowFlag, oneOrZero(record.shadowFlag() == 1));
+    dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
+    dictionary.put(A::BorderWidth, double(record.borderWidth()));
     dictionary.put(A::FontColor, QString(kSlideshowFontColor));
     dictionary.put(A::FillColor, QString(kSlideshowFillText));
     dictionary.put(A::FontFamily, QString(SKTText::DefaultFontFamily));
-    dictionary.put(A::BorderStyle, QString(kDashedBorder));
+    dictionary.put(A::BorderStyle, record.borderStyle().value_or(QString(kDashedBorder)));
     dictionary.put(SKTText::TextStringKey, QString(kSlideshowTextString));
     for (A empty : {A::Link, A::TextType, A::ImageLastModDate, A::AltText})
         dictionary.put(empty, QString(kEmpty));

@@ -27,6 +27,9 @@ using GalleryGridViewPointer = std::shared_ptr<GalleryGridView>;
     X(int, groupNumber, GroupNumber, 0)                   \
     X(int, moveLock, MoveLock, 0)                         \
     X(int, scrollFlag, ScrollFlag, 0)                     \
+    X(double, opacity, Opacity, 0)                        \
+    X(int, borderWidth, BorderWidth, 0)                   \
+    X(OptionalText, borderStyle, BorderStyle, std::nullopt) \
     X(int, manualLayerIndex, ManualLayerIndex, 0)         \
     X(int, galleryNumber, GalleryNumber, 0)               \
     X(OptionalText, templateName, TemplateName, std::nullopt) \

@@ -36,9 +36,14 @@ using OuterSlideShowPointer = std::shared_ptr<OuterSlideShow>;
     X(OptionalText, carouselArrowColor, CarouselArrowColor, std::nullopt)       \
     X(OptionalText, carouselIndicatorColor, CarouselIndicatorColor, std::nullopt) \
     X(OptionalText, carouselStyle, CarouselStyle, std::nullopt)                 \
+    /* Look (the border style of a new slideshow is dashed) */                 \
+    X(double, opacity, Opacity, 1)                                              \
+    X(int, borderWidth, BorderWidth, 0)                                         \
+    X(OptionalText, borderStyle, BorderStyle, std::nullopt)                     \
+    X(int, shadowFlag, ShadowFlag, 0)                                           \
+    X(int, scrollFlag, ScrollFlag, 0)                                           \
     /* Read from the page but not carried into the element */                  \
     X(OptionalText, templateName, TemplateName, std::nullopt)                   \
-    X(int, scrollFlag, ScrollFlag, 0)                                           \
     X(OptionalText, textType, TextType, std::nullopt)                           \
     X(int, tag, Tag, 0)                                                         \
     X(bool, selected, Selected, false)                                          \
