@@ -325,24 +325,16 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
     SKTWindowController *window = openNewPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     const int lastShape = int(gDefaultShapePalette.size()) - 1;
-    const auto pick = [window](int tag) {
-        for (PickerTile *tile : window->floatWindowController()->mainView()->findChildren<PickerTile *>())
-            if (tile->tag() == tag) {
-                QTest::mouseClick(tile, Qt::LeftButton);
-                return true;
-            }
-        return false;
-    };
 
     delegate->menus().item("addNewTextboxMenuItem")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->floatWindowController()));
-    ASSERT_TRUE(pick(0));
+    ASSERT_TRUE(pick(window, 0));
     // Typing after a pick reaches the canvas, not the hidden picker, once
     // the window system's pending activations are through.
     QCoreApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     delegate->menus().item("addNewShapeMenuItem")->trigger();
-    ASSERT_TRUE(pick(lastShape));
+    ASSERT_TRUE(pick(window, lastShape));
     EXPECT_FALSE(window->floatWindowController()->isVisible());
     SKTDocument *page = window->document();
     ASSERT_EQ(page->graphicsCount(), 2);

@@ -25,15 +25,6 @@ namespace {
 
 class FormattingActionsSaveTest : public SavedPageTest {
 protected:
-    static bool pick(SKTWindowController *window, int tag)
-    {
-        for (PickerTile *tile : window->floatWindowController()->mainView()->findChildren<PickerTile *>())
-            if (tile->tag() == tag) {
-                QTest::mouseClick(tile, Qt::LeftButton);
-                return true;
-            }
-        return false;
-    }
     template <typename Kind>
     static Kind *first(SKTWindowController *window)
     {

@@ -131,16 +131,6 @@ BindableControl *useControl(SKTWindowController *window, const InspectorControls
 // inspector when the package is opened in a new window.
 class InspectorRowsSaveTest : public SavedPageTest {
 protected:
-    static bool pick(SKTWindowController *window, int tag)
-    {
-        for (PickerTile *tile : window->floatWindowController()->mainView()->findChildren<PickerTile *>())
-            if (tile->tag() == tag) {
-                QTest::mouseClick(tile, Qt::LeftButton);
-                return true;
-            }
-        return false;
-    }
-
     // Add New's command, and the first tile of the picker it opens ("...").
     static std::function<bool(SKTWindowController *)> fromMenu(const char *command, const char *item = "...")
     {

@@ -5,8 +5,11 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "canvas/SKTGraphicView.h"
+#include "editor/FloatWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SideBarHost.h"
+#include "editor/controls/PickerTile.h"
+#include "editor/inspector/FlippedNSView.h"
 #include "editor/sidebar/DragIconView.h"
 #include "model/datacentre/DataCentre.h"
 
@@ -56,6 +59,17 @@ protected:
             if (item->text() == title)
                 return item;
         return nullptr;
+    }
+
+    // Clicks the tile of the palette picker the last command opened.
+    static bool pick(SKTWindowController *window, int tag)
+    {
+        for (PickerTile *tile : window->floatWindowController()->mainView()->findChildren<PickerTile *>())
+            if (tile->tag() == tag) {
+                QTest::mouseClick(tile, Qt::LeftButton);
+                return true;
+            }
+        return false;
     }
 
     // Opens the menu bar's menu of that title as the user does, by a click.
