@@ -21,7 +21,10 @@
 #include <cmath>
 #include <memory>
 
-// The canvas is a widget: the application object comes first.
+// The canvas is a widget: the application object comes first. It is kept to
+// the process's end, never destroyed: the pointing device the first mouse
+// event registers goes with Qt's own globals, before a static application
+// would, and the application's destructor would then crash the exit.
 struct Application {
     Application()
     {
@@ -30,7 +33,8 @@ struct Application {
         static char *argv[] = {name, nullptr};
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        static const QApplication *app = new QApplication(argc, argv);
+        Q_UNUSED(app);
     }
 };
 
