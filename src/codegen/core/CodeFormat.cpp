@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -89,6 +90,40 @@ QChar *writeNumber(QChar *cursor, qsizetype longest, Write write)
     return cursor;
 }
 
+template <size_t Bytes>
+void copyBytes(char *to, const char *from)
+{
+    std::memcpy(to, from, Bytes);
+}
+
+// Copies characters to the cursor. The runs of a template and the digits
+// of a number are mostly a few dozen bytes: two overlapping copies of a
+// fixed size take them without a call.
+QChar *copyRun(QChar *cursor, const char16_t *from, qsizetype count)
+{
+    char *const to = reinterpret_cast<char *>(cursor);
+    const char *const source = reinterpret_cast<const char *>(from);
+    const size_t bytes = size_t(count) * sizeof(char16_t);
+    if (bytes > 64) {
+        std::memcpy(to, source, bytes);
+    } else if (bytes >= 32) {
+        copyBytes<32>(to, source);
+        copyBytes<32>(to + bytes - 32, source + bytes - 32);
+    } else if (bytes >= 16) {
+        copyBytes<16>(to, source);
+        copyBytes<16>(to + bytes - 16, source + bytes - 16);
+    } else if (bytes >= 8) {
+        copyBytes<8>(to, source);
+        copyBytes<8>(to + bytes - 8, source + bytes - 8);
+    } else if (bytes >= 4) {
+        copyBytes<4>(to, source);
+        copyBytes<4>(to + bytes - 4, source + bytes - 4);
+    } else if (bytes == 2) {
+        copyBytes<2>(to, source);
+    }
+    return cursor + count;
+}
+
 // The decimal digits of a whole number, as the conversion writes them (a
 // minus sign, no leading zeros), straight into the text: most numbers of a
 // page are a digit or two, and a rule holds dozens.
@@ -107,10 +142,16 @@ QChar *writeWhole(QChar *cursor, qint64 value)
         *--first = char16_t(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    const qsizetype count = std::end(digits) - first;
-    std::memcpy(static_cast<void *>(cursor), first, size_t(count) * sizeof(char16_t));
-    return cursor + count;
+    return copyRun(cursor, first, std::end(digits) - first);
 }
+
+// A point and the most decimals a conversion writes, all zeros.
+constexpr std::array<char16_t, 65> pointAndZeros = [] {
+    std::array<char16_t, 65> characters{};
+    characters.fill(u'0');
+    characters[0] = u'.';
+    return characters;
+}();
 
 // Below this, a whole double is exactly its 64-bit integer.
 constexpr double wholeWrittenAsInteger = 1e15;
@@ -141,14 +182,12 @@ QChar *writeReal(QChar *cursor, double value, int decimals)
     // Most reals of a page are whole (flags, opacities of 1, angles of 0):
     // their integer and zero decimals are the digits the conversion below
     // writes, at a fraction of its cost. A negative zero keeps its sign there.
-    const bool negativeZero = value == 0 && std::signbit(value);
-    if (std::fabs(value) < wholeWrittenAsInteger && std::trunc(value) == value && !negativeZero) {
-        cursor = writeWhole(cursor, qint64(value));
-        if (decimals > 0) {
-            *cursor++ = u'.';
-            cursor = std::fill_n(cursor, decimals, QChar(u'0'));
+    if (std::fabs(value) < wholeWrittenAsInteger) {
+        const qint64 whole = qint64(value);
+        if (double(whole) == value && !(whole == 0 && std::signbit(value))) {
+            cursor = writeWhole(cursor, whole);
+            return decimals > 0 ? copyRun(cursor, pointAndZeros.data(), 1 + decimals) : cursor;
         }
-        return cursor;
     }
     if (const std::optional<quint64> scaled = roundedScaled(std::fabs(value), decimals)) {
         if (std::signbit(value))
@@ -156,13 +195,11 @@ QChar *writeReal(QChar *cursor, double value, int decimals)
         const quint64 unit = decimalScales[decimals];
         cursor = writeWhole(cursor, qint64(*scaled / unit));
         if (decimals > 0) {
-            *cursor++ = u'.';
-            char16_t digits[maximumScaledDecimals];
+            char16_t digits[1 + maximumScaledDecimals] = {u'.'};
             quint64 fraction = *scaled % unit;
-            for (int k = decimals - 1; k >= 0; --k, fraction /= 10)
+            for (int k = decimals; k > 0; --k, fraction /= 10)
                 digits[k] = char16_t(u'0' + fraction % 10);
-            std::memcpy(static_cast<void *>(cursor), digits, size_t(decimals) * sizeof(char16_t));
-            cursor += decimals;
+            cursor = copyRun(cursor, digits, 1 + decimals);
         }
         return cursor;
     }
@@ -181,15 +218,25 @@ QChar *writeText(QChar *cursor, QStringView text)
     // An unset text has no data at all, and memcpy takes no null source.
     if (text.isEmpty())
         return cursor;
-    std::memcpy(static_cast<void *>(cursor), text.data(), size_t(text.size()) * sizeof(QChar));
-    return cursor + text.size();
+    return copyRun(cursor, text.utf16(), text.size());
 }
 
-// Fills the segments of a template in one pass: the text first grows by
-// the most the values can take (doubling, so a stage that appends its
-// rules one by one copies its text a bounded number of times), then keeps
-// what was written. The room of the template's own text and numbers is
-// known beforehand; only the values are looked at for theirs.
+// Makes the text `size` characters long, its room growing by doubling, so
+// a stage that appends its rules one by one copies its text a bounded
+// number of times.
+void growTo(QString &out, qsizetype size)
+{
+    if (out.capacity() < size)
+        out.reserve(std::max(size, 2 * out.capacity()));
+    out.resize(size);
+}
+
+// Room kept for the texts of a fill beyond what its template takes.
+constexpr qsizetype spareRoom = 256;
+
+// Fills the segments of a template in one pass. The room of the template's
+// own text and numbers is known beforehand; the texts (and numbers past
+// 1e17) take theirs from a spare, which grows when they outrun it.
 template <typename Segments>
 void fill(QString &out, QStringView text, const Segments &segments, qsizetype templateRoom,
           std::initializer_list<CodeArg> args)
@@ -199,32 +246,42 @@ void fill(QString &out, QStringView text, const Segments &segments, qsizetype te
                              [](const CodeTemplate::Segment &s) { return s.conversion != Conversion::None; })
                    == qsizetype(args.size()),
                "CodeFormat", "the template asks for another number of values");
-    qsizetype longest = templateRoom;
-    for (const CodeArg &arg : args)
-        longest += arg.extraRoom();
-
     const qsizetype start = out.size();
-    if (out.capacity() < start + longest)
-        out.reserve(std::max(start + longest, 2 * out.capacity()));
-    out.resize(start + longest);
-    QChar *const first = out.data() + start;
+    qsizetype room = templateRoom + spareRoom;
+    qsizetype spare = spareRoom;
+    growTo(out, start + room);
+    QChar *first = out.data() + start;
     QChar *cursor = first;
+    const auto takeSpare = [&](qsizetype needed) {
+        if (needed > spare) {
+            const qsizetype written = cursor - first;
+            room += needed - spare + spareRoom;
+            spare = needed + spareRoom;
+            growTo(out, start + room);
+            first = out.data() + start;
+            cursor = first + written;
+        }
+        spare -= needed;
+    };
     const CodeArg *arg = args.begin();
     const char16_t *const characters = text.utf16();
     for (const CodeTemplate::Segment &segment : segments) {
-        if (segment.literalLength != 0) {
-            std::memcpy(static_cast<void *>(cursor), characters + segment.literalFrom,
-                        size_t(segment.literalLength) * sizeof(char16_t));
-            cursor += segment.literalLength;
-        }
+        cursor = copyRun(cursor, characters + segment.literalFrom, segment.literalLength);
         if (segment.conversion == Conversion::None || arg == args.end())
             continue;
-        if (segment.conversion == Conversion::Text)
-            cursor = writeText(cursor, arg->text());
-        else if (segment.conversion == Conversion::Integer)
+        if (segment.conversion == Conversion::Text) {
+            const QStringView value = arg->text();
+            takeSpare(value.size());
+            cursor = writeText(cursor, value);
+        } else if (segment.conversion == Conversion::Integer) {
             cursor = writeWhole(cursor, arg->asInt());
-        else
-            cursor = writeReal(cursor, arg->asReal(), segment.decimals);
+        } else {
+            const double value = arg->asReal();
+            const qsizetype longest = CodeTemplate::longestReal(value, segment.decimals);
+            if (longest > CodeTemplate::longestReal(0, segment.decimals))
+                takeSpare(longest);
+            cursor = writeReal(cursor, value, segment.decimals);
+        }
         ++arg;
     }
     out.resize(start + (cursor - first));

@@ -40,30 +40,11 @@ public:
     }
     // "%f"
     double asReal() const { return kind_ == Kind::Real ? real_ : otherReal(); }
-    // What the value may take beyond the room its conversion keeps for
-    // every value (a text's characters, a number past 1e17's digits).
-    qsizetype extraRoom() const
-    {
-        switch (kind_) {
-        case Kind::Text:
-            return text_.size();
-        case Kind::Unset:
-            return unsetTextLength;
-        case Kind::Integer:
-            return integer_ < -hugeNumber || integer_ > hugeNumber ? hugeNumberRoom : 0;
-        case Kind::Real:
-            return real_ < -double(hugeNumber) || real_ > double(hugeNumber) ? hugeNumberRoom : 0;
-        }
-        return 0;
-    }
 
 private:
     enum class Kind { Text, Unset, Integer, Real };
-    static constexpr qsizetype unsetTextLength = 6;
-    static constexpr qint64 hugeNumber = 100'000'000'000'000'000;
-    // The digits of the largest double beyond what a number below 1e17 takes.
-    static constexpr qsizetype hugeNumberRoom = 292;
 
+    // The conversions of a value of another kind.
     QStringView otherText() const;
     int otherInt() const;
     double otherReal() const;
