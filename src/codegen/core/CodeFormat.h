@@ -49,10 +49,13 @@ private:
     int otherInt() const;
     double otherReal() const;
 
+    // A rule takes a hundred values: each holds only what its kind reads.
     Kind kind_;
-    QStringView text_;
-    qint64 integer_ = 0;
-    double real_ = 0;
+    union {
+        QStringView text_;
+        qint64 integer_;
+        double real_;
+    };
 };
 
 // Fills the printf-style code templates of generated pages: "%@" a text,

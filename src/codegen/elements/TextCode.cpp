@@ -103,7 +103,7 @@ EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
     values.alignment = TextAlignmentCodes::paragraphWord(
         style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
     values.textColor = text.textHexColorString();
-    if (!values.plainText.trimmed().isEmpty())
+    if (!QStringView(values.plainText).trimmed().isEmpty())
         values.padding = SKTText::absoluteLayoutPadding(values.height, values.plainText);
     // A box without visible text (a new shape's) is written in the style it
     // was given, which reading gives back for the text typed into it later.
