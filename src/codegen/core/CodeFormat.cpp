@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -231,12 +232,16 @@ void growTo(QString &out, qsizetype size)
     out.resize(size);
 }
 
-// Room kept for the texts of a fill beyond what its template takes.
+// Room kept for the texts of a fill appended to a text beyond what its
+// template takes.
 constexpr qsizetype spareRoom = 256;
 
 // Fills the segments of a template in one pass. The room of the template's
 // own text and numbers is known beforehand; the texts (and numbers past
-// 1e17) take theirs from a spare, which grows when they outrun it.
+// 1e17) take theirs from a spare, which grows when they outrun it. A text
+// filled from empty, which is often kept, gets the room of its values
+// exactly; one appended to (a stage's rules, a hundred values a rule) gets
+// a spare without a look at its values.
 template <typename Segments>
 void fill(QString &out, QStringView text, const Segments &segments, qsizetype templateRoom,
           std::initializer_list<CodeArg> args)
@@ -247,8 +252,11 @@ void fill(QString &out, QStringView text, const Segments &segments, qsizetype te
                    == qsizetype(args.size()),
                "CodeFormat", "the template asks for another number of values");
     const qsizetype start = out.size();
-    qsizetype room = templateRoom + spareRoom;
     qsizetype spare = spareRoom;
+    if (start == 0)
+        spare = std::accumulate(args.begin(), args.end(), qsizetype(0),
+                                [](qsizetype sum, const CodeArg &arg) { return sum + arg.textLength(); });
+    qsizetype room = templateRoom + spare;
     growTo(out, start + room);
     QChar *first = out.data() + start;
     QChar *cursor = first;

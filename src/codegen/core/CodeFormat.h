@@ -40,6 +40,13 @@ public:
     }
     // "%f"
     double asReal() const { return kind_ == Kind::Real ? real_ : otherReal(); }
+    // The characters "%@" writes for the value; none for a number.
+    qsizetype textLength() const
+    {
+        if (kind_ == Kind::Text)
+            return text_.size();
+        return kind_ == Kind::Unset ? otherText().size() : 0;
+    }
 
 private:
     enum class Kind { Text, Unset, Integer, Real };
