@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 bool isVideoExtension(const QString &extension)
@@ -52,15 +54,20 @@ void MediaHousekeeping::removeUnusedMedia(const SKTDocument &document, const QLi
     const QString folder = pageFolder(document);
     if (folder.isEmpty())
         return;
-    const ImagesInUse images(document, runImages);
     const QSet<QString> kept = keptFiles(document);
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    // The pictures in use take a walk of the whole page: only a file that
+    // may be one of them asks for it (a page of texts has none).
+    std::optional<ImagesInUse> images;
     for (const QFileInfo &entry : entries) {
         const QString fileName = entry.fileName();
-        const bool inUse = images.contains(entry.completeBaseName(), entry.suffix())
-                           || (isVideoExtension(entry.suffix()) && GenerationQueries::isVideoInUse(document, fileName))
-                           || kept.contains(fileName);
+        if (kept.contains(fileName))
+            continue;
+        if (!images)
+            images.emplace(document, runImages);
+        const bool inUse = images->contains(entry.completeBaseName(), entry.suffix())
+                           || (isVideoExtension(entry.suffix()) && GenerationQueries::isVideoInUse(document, fileName));
         if (!inUse && entry.isFile() && !entry.isSymLink())
             QFile::remove(entry.filePath());
     }

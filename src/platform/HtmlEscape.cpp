@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -58,35 +59,48 @@ const Replacement *findCharacter(std::span<const Replacement> table, QChar c)
     return nullptr;
 }
 
+// Characters to pass over at once when none of them is beyond ASCII.
+constexpr qsizetype asciiBlock = 32;
+
+// Whether the block of characters at `characters` is all ASCII: its words
+// are joined, and a character at or above 0x80 sets a bit of 0xFF80.
+bool isAsciiBlock(const char16_t *characters)
+{
+    constexpr std::uint64_t beyondAscii = 0xFF80FF80FF80FF80ull;
+    constexpr qsizetype words = asciiBlock * qsizetype(sizeof(char16_t)) / qsizetype(sizeof(std::uint64_t));
+    std::uint64_t joined = 0;
+    for (qsizetype k = 0; k < words; ++k) {
+        std::uint64_t word;
+        std::memcpy(&word, characters + k * qsizetype(sizeof word / sizeof(char16_t)), sizeof word);
+        joined |= word;
+    }
+    return (joined & beyondAscii) == 0;
+}
+
 QString replaceCharacters(QString text, std::span<const Replacement> table)
 {
     // Characters below the table's lowest one are passed over without a
-    // look at the table: whole pages go through here.
+    // look at the table: whole pages go through here. When the table holds
+    // no ASCII, whole blocks of ASCII are passed over at once.
     const char16_t lowest =
         std::min_element(table.begin(), table.end(), [](const Replacement &a, const Replacement &b) {
             return a.character < b.character;
         })->character;
-    const auto replacementOf = [&](QChar c) {
-        return c.unicode() < lowest ? nullptr : findCharacter(table, c);
-    };
-    // Whole blocks of ASCII are passed over at once when the table holds
-    // none (a character at or above 0x80 sets a bit of 0xFF80).
     const char16_t *const characters = QStringView(text).utf16();
-    constexpr qsizetype block = 16;
-    qsizetype first = 0;
-    if (lowest >= 0x80) {
-        while (first + block <= text.size()) {
-            char16_t bits = 0;
-            for (qsizetype k = 0; k < block; ++k)
-                bits |= characters[first + k];
-            if (bits & 0xFF80)
-                break;
-            first += block;
+    const qsizetype size = text.size();
+    const auto nextReplaced = [&](qsizetype from) {
+        while (from < size) {
+            if (lowest >= 0x80)
+                while (from + asciiBlock <= size && isAsciiBlock(characters + from))
+                    from += asciiBlock;
+            for (const qsizetype end = std::min(size, from + asciiBlock); from < end; ++from)
+                if (characters[from] >= lowest && findCharacter(table, QChar(characters[from])))
+                    return from;
         }
-    }
-    while (first < text.size() && !replacementOf(text.at(first)))
-        ++first;
-    if (first == text.size())
+        return size;
+    };
+    const qsizetype first = nextReplaced(0);
+    if (first == size)
         return text;
 
     // The text grows in place, filled from its end, so no character is
@@ -97,13 +111,12 @@ QString replaceCharacters(QString text, std::span<const Replacement> table)
     };
     std::vector<Found> found;
     qsizetype growth = 0;
-    for (qsizetype i = first; i < text.size(); ++i) {
-        if (const Replacement *r = replacementOf(text.at(i))) {
-            found.push_back({i, r});
-            growth += r->text.size() - 1;
-        }
+    for (qsizetype i = first; i < size; i = nextReplaced(i + 1)) {
+        const Replacement *r = findCharacter(table, QChar(characters[i]));
+        found.push_back({i, r});
+        growth += r->text.size() - 1;
     }
-    qsizetype end = text.size();
+    qsizetype end = size;
     text.resize(end + growth);
     QChar *const data = text.data();
     for (auto it = found.crbegin(); it != found.crend(); ++it) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -97,6 +98,49 @@ TEST_F(CommaDecimalLocale, WritesWholeRealsAsTheConversionDoes)
             const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
             const QString expected = QString::fromLatin1(digits, end - digits);
             EXPECT_EQ(CodeFormat::format(decimals == 6 ? u"%f" : u"%0.2f", {value}), expected) << expected.toStdString();
+        }
+    }
+}
+
+// Integers and the commonest reals (short binary fractions, floats, values
+// near halfway between two written ones) are written without the general
+// conversion; each must read as the conversion writes it.
+TEST_F(CommaDecimalLocale, WritesNumbersAsTheConversionDoes)
+{
+    std::mt19937_64 random(5656);
+    std::vector<qint64> integers = {0,  1,  -1, 9, 10, -10, 99, 100, std::numeric_limits<int>::max(),
+                                    std::numeric_limits<int>::min(), qint64(std::numeric_limits<int>::max()) + 1,
+                                    std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+    for (int i = 0; i < 20000; ++i)
+        integers.push_back(qint64(random()) >> (random() % 64));
+    for (const qint64 value : integers) {
+        const int saturated =
+            int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, saturated).ptr;
+        EXPECT_EQ(CodeFormat::format(u"%d", {value}), QString::fromLatin1(digits, end - digits)) << value;
+    }
+
+    std::vector<double> reals = {-0.0, 0.0078125, -0.0078125, 0.125, 0.005, 1.005, 2.675, -1e-9, 1e-7, 0.0000005,
+                                 1099511.5, 1099511.627776, 1e12 + 0.5, 0.1f, 1.2f, 0.3f * 100};
+    for (int i = 0; i < 40000; ++i) {
+        const double whole = double(qint64(random() % 2000001) - 1000000);
+        const double binaryFraction = std::ldexp(double(random() % 4096), -int(random() % 13));
+        reals.push_back(whole / 64 + binaryFraction);
+        reals.push_back(double(float(whole / 1000 + double(random() % 1000) / 997)));
+        // Near halfway at six and at two decimals.
+        reals.push_back((whole + 0.5) / 1e6 + double(qint64(random() % 21) - 10) * 1e-17);
+        reals.push_back((whole + 0.5) / 100 + double(qint64(random() % 21) - 10) * 1e-13);
+        reals.push_back(std::ldexp(double(random()), -int(random() % 120)) * (random() % 2 ? 1 : -1));
+    }
+    for (const double value : reals) {
+        for (const int decimals : {6, 2, 0}) {
+            char digits[400];
+            const auto end =
+                std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
+            const QString expected = QString::fromLatin1(digits, end - digits);
+            const char16_t *codeTemplate = decimals == 6 ? u"%f" : decimals == 2 ? u"%0.2f" : u"%.0f";
+            EXPECT_EQ(CodeFormat::format(codeTemplate, {value}), expected) << expected.toStdString();
         }
     }
 }

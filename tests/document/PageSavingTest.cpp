@@ -252,6 +252,50 @@ TEST(PageFileComparison, ComparesTheFileAsItReads)
     EXPECT_FALSE(PageSaving::areFileContentsTheSame(QString(), folder.filePath(QStringLiteral("missing.html"))));
 }
 
+// A page file of many pieces is compared as it is read: a difference
+// anywhere in it counts, and a file that is not all ASCII still reads as
+// opening it does.
+TEST(PageFileComparison, ComparesAFileOfManyPieces)
+{
+    QString page;
+    for (int n = 0; page.size() < 300'000; ++n)
+        page += QStringLiteral(".text%1{left:%2px;}\n").arg(n).arg(n * 7 % 1000);
+    const QByteArray bytes = page.toLatin1();
+    const qsizetype late = 200'000;
+    QString accented = page;
+    accented[late] = QChar(0xE9);
+    QString differentEarly = accented;
+    differentEarly[10] = u'#';
+    QByteArray changedLast = bytes;
+    changedLast.back() = '#';
+    QByteArray changedFirst = bytes;
+    changedFirst.front() = '#';
+    const struct {
+        QByteArray stored;
+        QString text;
+        bool same;
+    } cases[] = {
+        {bytes, page, true},
+        {changedLast, page, false},
+        {changedFirst, page, false},
+        {bytes.chopped(1), page, false},
+        {bytes + "x", page, false},
+        {accented.toLatin1(), accented, true},
+        {accented.toUtf8(), accented, true},
+        {accented.toLatin1(), differentEarly, false},
+        {accented.toLatin1(), page, false},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("index.html"));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(cases[i].stored);
+        file.close();
+        EXPECT_EQ(PageSaving::areFileContentsTheSame(cases[i].text, path), cases[i].same) << "case " << i;
+    }
+}
+
 // Pages written for an upload, and published pages exported, take the
 // page's encoding: code page 1251 (characters it lacks as references),
 // UTF-8, or UTF-16 for anything else.

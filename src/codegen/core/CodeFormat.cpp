@@ -6,10 +6,13 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -22,7 +25,7 @@ int saturatedInt(qint64 value)
 
 } // namespace
 
-QStringView CodeArg::text() const
+QStringView CodeArg::otherText() const
 {
     switch (kind_) {
     case Kind::Text:
@@ -37,7 +40,7 @@ QStringView CodeArg::text() const
     return {};
 }
 
-int CodeArg::asInt() const
+int CodeArg::otherInt() const
 {
     switch (kind_) {
     case Kind::Integer:
@@ -60,7 +63,7 @@ int CodeArg::asInt() const
     return 0;
 }
 
-double CodeArg::asReal() const
+double CodeArg::otherReal() const
 {
     switch (kind_) {
     case Kind::Integer:
@@ -77,17 +80,6 @@ double CodeArg::asReal() const
 
 namespace {
 
-// The most characters "%d" writes: a sign and ten digits.
-constexpr qsizetype longestInteger = 11;
-
-// The most characters "%f" writes for the value: a sign, the digits before
-// the point (309 at most), the point and the decimals (64 at most).
-qsizetype longestReal(double value, int decimals)
-{
-    const bool small = !std::isfinite(value) || std::fabs(value) < 1e17;
-    return (small ? 20 : 312) + decimals;
-}
-
 // Writes the characters of a number at the cursor, widened.
 template <typename Write>
 QChar *writeNumber(QChar *cursor, qsizetype longest, Write write)
@@ -99,32 +91,120 @@ QChar *writeNumber(QChar *cursor, qsizetype longest, Write write)
     return cursor;
 }
 
-QChar *writeInteger(QChar *cursor, int value)
+template <size_t Bytes>
+void copyBytes(char *to, const char *from)
 {
-    return writeNumber(cursor, longestInteger,
-                       [value](char *first, char *last) { return std::to_chars(first, last, value).ptr - first; });
+    std::memcpy(to, from, Bytes);
 }
+
+// Copies characters to the cursor. The runs of a template and the digits
+// of a number are mostly a few dozen bytes: two overlapping copies of a
+// fixed size take them without a call.
+QChar *copyRun(QChar *cursor, const char16_t *from, qsizetype count)
+{
+    char *const to = reinterpret_cast<char *>(cursor);
+    const char *const source = reinterpret_cast<const char *>(from);
+    const size_t bytes = size_t(count) * sizeof(char16_t);
+    if (bytes > 64) {
+        std::memcpy(to, source, bytes);
+    } else if (bytes >= 32) {
+        copyBytes<32>(to, source);
+        copyBytes<32>(to + bytes - 32, source + bytes - 32);
+    } else if (bytes >= 16) {
+        copyBytes<16>(to, source);
+        copyBytes<16>(to + bytes - 16, source + bytes - 16);
+    } else if (bytes >= 8) {
+        copyBytes<8>(to, source);
+        copyBytes<8>(to + bytes - 8, source + bytes - 8);
+    } else if (bytes >= 4) {
+        copyBytes<4>(to, source);
+        copyBytes<4>(to + bytes - 4, source + bytes - 4);
+    } else if (bytes == 2) {
+        copyBytes<2>(to, source);
+    }
+    return cursor + count;
+}
+
+// The decimal digits of a whole number, as the conversion writes them (a
+// minus sign, no leading zeros), straight into the text: most numbers of a
+// page are a digit or two, and a rule holds dozens.
+QChar *writeWhole(QChar *cursor, qint64 value)
+{
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    if (value < 0)
+        *cursor++ = u'-';
+    if (magnitude < 10) {
+        *cursor++ = QChar(char16_t(u'0' + magnitude));
+        return cursor;
+    }
+    char16_t digits[20];
+    char16_t *first = std::end(digits);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return copyRun(cursor, first, std::end(digits) - first);
+}
+
+// A point and the most decimals a conversion writes, all zeros.
+constexpr std::array<char16_t, 65> pointAndZeros = [] {
+    std::array<char16_t, 65> characters{};
+    characters.fill(u'0');
+    characters[0] = u'.';
+    return characters;
+}();
 
 // Below this, a whole double is exactly its 64-bit integer.
 constexpr double wholeWrittenAsInteger = 1e15;
+
+constexpr int maximumScaledDecimals = 6;
+constexpr quint64 decimalScales[maximumScaledDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// The magnitude in units of its last decimal, rounded to the nearest, when
+// that can be told without the exact conversion: below 2^40 the product
+// is off by at most 2^-13, so only values within a thousandth of halfway
+// (and ties, which round to even) are left to the conversion.
+std::optional<quint64> roundedScaled(double magnitude, int decimals)
+{
+    if (decimals > maximumScaledDecimals)
+        return std::nullopt;
+    const double scaled = magnitude * double(decimalScales[decimals]);
+    if (!(scaled < 0x1p40))
+        return std::nullopt;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) < 1e-3)
+        return std::nullopt;
+    return quint64(below) + (fraction > 0.5 ? 1 : 0);
+}
 
 QChar *writeReal(QChar *cursor, double value, int decimals)
 {
     // Most reals of a page are whole (flags, opacities of 1, angles of 0):
     // their integer and zero decimals are the digits the conversion below
     // writes, at a fraction of its cost. A negative zero keeps its sign there.
-    const bool negativeZero = value == 0 && std::signbit(value);
-    if (std::fabs(value) < wholeWrittenAsInteger && std::trunc(value) == value && !negativeZero) {
-        cursor = writeNumber(cursor, longestReal(value, decimals), [value](char *first, char *last) {
-            return std::to_chars(first, last, qint64(value)).ptr - first;
-        });
+    if (std::fabs(value) < wholeWrittenAsInteger) {
+        const qint64 whole = qint64(value);
+        if (double(whole) == value && !(whole == 0 && std::signbit(value))) {
+            cursor = writeWhole(cursor, whole);
+            return decimals > 0 ? copyRun(cursor, pointAndZeros.data(), 1 + decimals) : cursor;
+        }
+    }
+    if (const std::optional<quint64> scaled = roundedScaled(std::fabs(value), decimals)) {
+        if (std::signbit(value))
+            *cursor++ = u'-';
+        const quint64 unit = decimalScales[decimals];
+        cursor = writeWhole(cursor, qint64(*scaled / unit));
         if (decimals > 0) {
-            *cursor++ = u'.';
-            cursor = std::fill_n(cursor, decimals, QChar(u'0'));
+            char16_t digits[1 + maximumScaledDecimals] = {u'.'};
+            quint64 fraction = *scaled % unit;
+            for (int k = decimals; k > 0; --k, fraction /= 10)
+                digits[k] = char16_t(u'0' + fraction % 10);
+            cursor = copyRun(cursor, digits, 1 + decimals);
         }
         return cursor;
     }
-    return writeNumber(cursor, longestReal(value, decimals), [value, decimals](char *first, char *last) {
+    return writeNumber(cursor, CodeTemplate::longestReal(value, decimals), [value, decimals](char *first, char *last) {
         const auto result = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
         if (result.ec == std::errc())
             return qsizetype(result.ptr - first);
@@ -139,54 +219,77 @@ QChar *writeText(QChar *cursor, QStringView text)
     // An unset text has no data at all, and memcpy takes no null source.
     if (text.isEmpty())
         return cursor;
-    std::memcpy(static_cast<void *>(cursor), text.data(), size_t(text.size()) * sizeof(QChar));
-    return cursor + text.size();
+    return copyRun(cursor, text.utf16(), text.size());
 }
 
-// Fills the segments of a template in one pass: the text first grows by
-// the most the values can take (doubling, so a stage that appends its
-// rules one by one copies its text a bounded number of times), then keeps
-// what was written.
+// Makes the text `size` characters long, its room growing by doubling, so
+// a stage that appends its rules one by one copies its text a bounded
+// number of times.
+void growTo(QString &out, qsizetype size)
+{
+    if (out.capacity() < size)
+        out.reserve(std::max(size, 2 * out.capacity()));
+    out.resize(size);
+}
+
+// Room kept for the texts of a fill appended to a text beyond what its
+// template takes.
+constexpr qsizetype spareRoom = 256;
+
+// Fills the segments of a template in one pass. The room of the template's
+// own text and numbers is known beforehand; the texts (and numbers past
+// 1e17) take theirs from a spare, which grows when they outrun it. A text
+// filled from empty, which is often kept, gets the room of its values
+// exactly; one appended to (a stage's rules, a hundred values a rule) gets
+// a spare without a look at its values.
 template <typename Segments>
-void fill(QString &out, QStringView text, const Segments &segments, std::initializer_list<CodeArg> args)
+void fill(QString &out, QStringView text, const Segments &segments, qsizetype templateRoom,
+          std::initializer_list<CodeArg> args)
 {
     using Conversion = CodeTemplate::Conversion;
     Q_ASSERT_X(std::count_if(segments.begin(), segments.end(),
                              [](const CodeTemplate::Segment &s) { return s.conversion != Conversion::None; })
                    == qsizetype(args.size()),
                "CodeFormat", "the template asks for another number of values");
-    qsizetype longest = 0;
-    const CodeArg *arg = args.begin();
-    for (const CodeTemplate::Segment &segment : segments) {
-        longest += segment.literalLength;
-        if (segment.conversion == Conversion::None || arg == args.end())
-            continue;
-        if (segment.conversion == Conversion::Text)
-            longest += arg->text().size();
-        else if (segment.conversion == Conversion::Integer)
-            longest += longestInteger;
-        else
-            longest += longestReal(arg->asReal(), segment.decimals);
-        ++arg;
-    }
-
     const qsizetype start = out.size();
-    if (out.capacity() < start + longest)
-        out.reserve(std::max(start + longest, 2 * out.capacity()));
-    out.resize(start + longest);
-    QChar *const first = out.data() + start;
+    qsizetype spare = spareRoom;
+    if (start == 0)
+        spare = std::accumulate(args.begin(), args.end(), qsizetype(0),
+                                [](qsizetype sum, const CodeArg &arg) { return sum + arg.textLength(); });
+    qsizetype room = templateRoom + spare;
+    growTo(out, start + room);
+    QChar *first = out.data() + start;
     QChar *cursor = first;
-    arg = args.begin();
+    const auto takeSpare = [&](qsizetype needed) {
+        if (needed > spare) {
+            const qsizetype written = cursor - first;
+            room += needed - spare + spareRoom;
+            spare = needed + spareRoom;
+            growTo(out, start + room);
+            first = out.data() + start;
+            cursor = first + written;
+        }
+        spare -= needed;
+    };
+    const CodeArg *arg = args.begin();
+    const char16_t *const characters = text.utf16();
     for (const CodeTemplate::Segment &segment : segments) {
-        cursor = writeText(cursor, text.sliced(segment.literalFrom, segment.literalLength));
+        cursor = copyRun(cursor, characters + segment.literalFrom, segment.literalLength);
         if (segment.conversion == Conversion::None || arg == args.end())
             continue;
-        if (segment.conversion == Conversion::Text)
-            cursor = writeText(cursor, arg->text());
-        else if (segment.conversion == Conversion::Integer)
-            cursor = writeInteger(cursor, arg->asInt());
-        else
-            cursor = writeReal(cursor, arg->asReal(), segment.decimals);
+        if (segment.conversion == Conversion::Text) {
+            const QStringView value = arg->text();
+            takeSpare(value.size());
+            cursor = writeText(cursor, value);
+        } else if (segment.conversion == Conversion::Integer) {
+            cursor = writeWhole(cursor, arg->asInt());
+        } else {
+            const double value = arg->asReal();
+            const qsizetype longest = CodeTemplate::longestReal(value, segment.decimals);
+            if (longest > CodeTemplate::longestReal(0, segment.decimals))
+                takeSpare(longest);
+            cursor = writeReal(cursor, value, segment.decimals);
+        }
         ++arg;
     }
     out.resize(start + (cursor - first));
@@ -212,10 +315,10 @@ void CodeFormat::appendFormat(QString &out, QStringView codeTemplate, std::initi
 {
     QVarLengthArray<CodeTemplate::Segment, 128> segments;
     CodeTemplate::parse(codeTemplate, [&segments](const CodeTemplate::Segment &segment) { segments.append(segment); });
-    fill(out, codeTemplate, segments, args);
+    fill(out, codeTemplate, segments, CodeTemplate::roomOf(segments), args);
 }
 
 void CodeFormat::appendFormat(QString &out, const CodeTemplate &codeTemplate, std::initializer_list<CodeArg> args)
 {
-    fill(out, codeTemplate.text(), codeTemplate.segments(), args);
+    fill(out, codeTemplate.text(), codeTemplate.segments(), codeTemplate.room(), args);
 }

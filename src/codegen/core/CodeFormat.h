@@ -32,18 +32,37 @@ public:
     }
 
     // "%@"
-    QStringView text() const;
+    QStringView text() const { return kind_ == Kind::Text ? text_ : otherText(); }
     // "%d": reals are truncated toward zero; out-of-range values saturate.
-    int asInt() const;
+    int asInt() const
+    {
+        return kind_ == Kind::Integer && integer_ == qint64(int(integer_)) ? int(integer_) : otherInt();
+    }
     // "%f"
-    double asReal() const;
+    double asReal() const { return kind_ == Kind::Real ? real_ : otherReal(); }
+    // The characters "%@" writes for the value; none for a number.
+    qsizetype textLength() const
+    {
+        if (kind_ == Kind::Text)
+            return text_.size();
+        return kind_ == Kind::Unset ? otherText().size() : 0;
+    }
 
 private:
     enum class Kind { Text, Unset, Integer, Real };
+
+    // The conversions of a value of another kind.
+    QStringView otherText() const;
+    int otherInt() const;
+    double otherReal() const;
+
+    // A rule takes a hundred values: each holds only what its kind reads.
     Kind kind_;
-    QStringView text_;
-    qint64 integer_ = 0;
-    double real_ = 0;
+    union {
+        QStringView text_;
+        qint64 integer_;
+        double real_;
+    };
 };
 
 // Fills the printf-style code templates of generated pages: "%@" a text,

@@ -15,5 +15,9 @@ int CodeTemplateParsing::decimalsOf(QStringView flags)
 
 CodeTemplate::CodeTemplate(QStringView text) : text_(text.toString())
 {
-    parse(text_, [this](const Segment &segment) { segments_.append(segment); });
+    parse(text_, [this](const Segment &segment) {
+        segments_.append(segment);
+        literalLength_ += segment.literalLength;
+    });
+    room_ = roomOf(segments_);
 }

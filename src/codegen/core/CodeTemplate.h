@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 // A code template read once into its literal runs and its conversions, so
@@ -28,10 +29,31 @@ public:
     const QString &text() const { return text_; }
     const QList<Segment> &segments() const { return segments_; }
     // The characters the template writes besides its values.
-    qsizetype literalLength() const
+    qsizetype literalLength() const { return literalLength_; }
+    // The most a fill writes besides its texts and its numbers past 1e17.
+    qsizetype room() const { return room_; }
+
+    // The most characters "%d" writes: a sign and ten digits.
+    static constexpr qsizetype longestInteger = 11;
+    // The most characters "%f" writes for the value: a sign, the digits
+    // before the point (309 at most), the point and the decimals (64 at most).
+    static qsizetype longestReal(double value, int decimals)
     {
-        return std::accumulate(segments_.begin(), segments_.end(), qsizetype(0),
-                               [](qsizetype sum, const Segment &segment) { return sum + segment.literalLength; });
+        const bool small = !std::isfinite(value) || std::fabs(value) < 1e17;
+        return (small ? 20 : 312) + decimals;
+    }
+    // The room of a template read into these segments.
+    template <typename Segments>
+    static qsizetype roomOf(const Segments &segments)
+    {
+        return std::accumulate(segments.begin(), segments.end(), qsizetype(0),
+                               [](qsizetype sum, const Segment &segment) {
+                                   if (segment.conversion == Conversion::Integer)
+                                       sum += longestInteger;
+                                   else if (segment.conversion == Conversion::Real)
+                                       sum += longestReal(0, segment.decimals);
+                                   return sum + segment.literalLength;
+                               });
     }
 
     // Reads a template: "%@" a text, "%d" a whole number, "%f" a real with
@@ -43,6 +65,8 @@ public:
 private:
     QString text_;
     QList<Segment> segments_;
+    qsizetype literalLength_ = 0;
+    qsizetype room_ = 0;
 };
 
 namespace CodeTemplateParsing {

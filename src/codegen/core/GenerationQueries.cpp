@@ -19,6 +19,10 @@ const QString encodedBlank = QStringLiteral("%20");
 
 bool isLineBreak(QChar c)
 {
+    // Most characters lie between the carriage return and the first break
+    // above it: one comparison passes them.
+    if (c > u'\r' && c < u'\u0085')
+        return false;
     return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
 }
 

@@ -1,6 +1,6 @@
 #include "TextAlignmentCodes.h"
 
-#include <QLatin1String>
+#include <QString>
 
 #include <algorithm>
 #include <iterator>
@@ -10,13 +10,15 @@ namespace {
 struct AlignmentCode {
     Qt::Alignment alignment;
     int code;
-    QLatin1String word;
+    const QString &word;
 };
 
-const QLatin1String left{"left"};
-const QLatin1String right{"right"};
-const QLatin1String center{"center"};
-const QLatin1String justify{"justify"};
+// Literal texts: a rule of every text takes one, and they are handed out
+// without a copy of their characters.
+const QString left = QStringLiteral("left");
+const QString right = QStringLiteral("right");
+const QString center = QStringLiteral("center");
+const QString justify = QStringLiteral("justify");
 
 const AlignmentCode paragraphCodes[] = {
     {Qt::AlignLeft, 0, left},
@@ -52,12 +54,12 @@ QString TextAlignmentCodes::paragraphWord(int code)
 {
     const AlignmentCode *found =
         findIn(paragraphCodes, [code](const AlignmentCode &entry) { return entry.code == code; });
-    return found ? QString(found->word) : QString(left);
+    return found ? found->word : left;
 }
 
 QString TextAlignmentCodes::fontAlignmentWord(int fontAlignment)
 {
     const AlignmentCode *found =
         findIn(fontAlignmentCodes, [fontAlignment](const AlignmentCode &entry) { return entry.code == fontAlignment; });
-    return found ? QString(found->word) : QString(justify);
+    return found ? found->word : justify;
 }

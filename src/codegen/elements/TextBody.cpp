@@ -15,6 +15,16 @@ bool isLineBreak(QChar c)
     return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085';
 }
 
+// Whether a body may write the character otherwise: a line break or one of
+// markup's own. Letters pass with one comparison, the rest below 64 with a
+// look at a mask.
+bool mayBeReplaced(QChar c)
+{
+    constexpr quint64 below64 = 1ull << '\n' | 1ull << '\r' | 1ull << '&' | 1ull << '<' | 1ull << '>';
+    const char16_t u = c.unicode();
+    return u < 64 ? (below64 >> u & 1) != 0 : u >= u'\u0085';
+}
+
 QString replaced(QString text, std::initializer_list<std::pair<QChar, QLatin1String>> replacements)
 {
     for (const auto &[from, to] : replacements)
@@ -49,6 +59,8 @@ QString TextBody::bodyText(const QString &plainText, bool escapeMarkup)
     QString body;
     qsizetype copiedUpTo = 0;
     for (qsizetype i = 0; i < plainText.size(); ++i) {
+        if (!mayBeReplaced(plainText.at(i)))
+            continue;
         const std::optional<QStringView> replacement = replacementOf(plainText.at(i));
         if (!replacement)
             continue;

@@ -103,7 +103,7 @@ EntryValues valuesOf(SKTText &text, const PageGenerationRun &run)
     values.alignment = TextAlignmentCodes::paragraphWord(
         style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
     values.textColor = text.textHexColorString();
-    if (!values.plainText.trimmed().isEmpty())
+    if (!QStringView(values.plainText).trimmed().isEmpty())
         values.padding = SKTText::absoluteLayoutPadding(values.height, values.plainText);
     // A box without visible text (a new shape's) is written in the style it
     // was given, which reading gives back for the text typed into it later.
@@ -283,7 +283,11 @@ private:
         const FormValues &form = settled.form;
         const std::optional<QString> &link = settled.link;
         const bool linked = settled.linked;
-        WebFonts::markUsed(values.family.value_or(QString()));
+        // Neighbouring texts mostly share a family: it is looked up once.
+        if (const QString family = values.family.value_or(QString()); markedFamily_ != family) {
+            WebFonts::markUsed(family);
+            markedFamily_ = family;
+        }
 
         QString plainText = values.plainText;
         if (form.formType == Form::RadioType || form.formType == Form::CheckboxType)
@@ -292,79 +296,82 @@ private:
         const bool botQuestion = form.formOptionTag == Form::BotCheckerOptionTag && form.formType == Form::LabelType;
         const QString body = botQuestion ? F::botQuestion : TextBody::bodyText(plainText, escapeMarkup_);
 
-        QString markup;
+        // Written into the stage's own text, which keeps its room from entry
+        // to entry, and handed on shared.
+        markup_.resize(0);
         if constexpr (std::is_same_v<Source, myTextView>)
-            markup = textMarkup(source, number, body, link, linked);
+            writeTextMarkup(markup_, source, number, body, link, linked);
         else
-            markup = fieldMarkup(source, number, form, plainText, body, link, linked);
-        run_.parts.textMarkup += markup;
+            writeFieldMarkup(markup_, source, number, form, plainText, body, link, linked);
+        run_.parts.textMarkup += markup_;
         if (form.formType == Form::RadioType || form.formType == Form::CheckboxType)
             CodeFormat::appendFormat(run_.parts.textRules, T::optionRule,
                                      {number, PositionWord::of(source.scrollFlag()), values.x, values.y,
                                       values.zIndex, form.formType, form.formTag, form.formOptionTag});
         else
             writeTextRule(source, number, values, form, body);
-        return {markup, plainText};
+        return {markup_, plainText};
     }
 
     template <typename Source>
-    QString fieldMarkup(Source &source, int number, const FormValues &form, const QString &plainText,
-                        const QString &body, const std::optional<QString> &link, bool linked)
+    void writeFieldMarkup(QString &out, Source &source, int number, const FormValues &form, const QString &plainText,
+                          const QString &body, const std::optional<QString> &link, bool linked)
     {
         const OptionalText &type = form.formType;
         const int tag = form.formTag;
         const bool required = form.requiredFlag == 1;
         if (type == Form::TextFieldType)
-            return CodeFormat::format(required ? T::requiredInput : T::input, {number, type, tag});
+            return CodeFormat::appendFormat(out, required ? T::requiredInput : T::input, {number, type, tag});
         if (type == passwordType)
-            return CodeFormat::format(T::input, {number, type, tag});
+            return CodeFormat::appendFormat(out, T::input, {number, type, tag});
         if (type == Form::RadioType)
-            return CodeFormat::format(T::radioInput, {number, type, HtmlEscape::escapeAttribute(plainText), tag});
+            return CodeFormat::appendFormat(out, T::radioInput,
+                                            {number, type, HtmlEscape::escapeAttribute(plainText), tag});
         if (type == Form::CheckboxType)
-            return CodeFormat::format(T::checkboxInput, {number, type, HtmlEscape::escapeAttribute(plainText),
-                                                         CodeFormat::format(F::checkboxFieldName, {tag})});
+            return CodeFormat::appendFormat(out, T::checkboxInput,
+                                            {number, type, HtmlEscape::escapeAttribute(plainText),
+                                             CodeFormat::format(F::checkboxFieldName, {tag})});
         if (type == Form::SubmitType) {
             // Kept as typed: the form settings show it and seed new buttons.
             run_.submitButtonValue = plainText;
             const QString value = HtmlEscape::escapeAttribute(TextBody::bodyText(plainText, false));
-            return CodeFormat::format(T::valueInput, {number, type, value, tag});
+            return CodeFormat::appendFormat(out, T::valueInput, {number, type, value, tag});
         }
         if (type == Form::ParagraphType) {
             const QRectF bounds = source.bounds();
-            return CodeFormat::format(required ? T::requiredTextArea : T::textArea,
-                                      {number, TextForms::truncateToInt(bounds.width()) / 10,
-                                       TextForms::truncateToInt(bounds.height()) / 10, tag});
+            return CodeFormat::appendFormat(out, required ? T::requiredTextArea : T::textArea,
+                                            {number, TextForms::truncateToInt(bounds.width()) / 10,
+                                             TextForms::truncateToInt(bounds.height()) / 10, tag});
         }
-        return textMarkup(source, number, body, link, linked);
+        return writeTextMarkup(out, source, number, body, link, linked);
     }
 
     template <typename Source>
-    QString textMarkup(const Source &source, int number, const QString &body, const std::optional<QString> &link,
-                       bool linked) const
+    static void writeTextMarkup(QString &out, const Source &source, int number, const QString &body,
+                                const std::optional<QString> &link, bool linked)
     {
         if (!linked)
-            return CodeFormat::format(T::plainText, {number, body});
+            return CodeFormat::appendFormat(out, T::plainText, {number, body});
         const QString href = HtmlEscape::escapeUnquotedHref(*link);
         const QString target = GenerationQueries::unquotedLink(source.linkOption());
         if (source.linkType() == shapeLinkType)
-            return CodeFormat::format(T::linkedShape, {href, target, number, body});
-        return CodeFormat::format(T::linkedText, {number, href, target, body});
+            return CodeFormat::appendFormat(out, T::linkedShape, {href, target, number, body});
+        return CodeFormat::appendFormat(out, T::linkedText, {number, href, target, body});
     }
 
     template <typename Source>
     void writeTextRule(const Source &source, int number, const EntryValues &values, const FormValues &form,
                        const QString &body)
     {
-        const QString selector = CodeFormat::format(textSelector, {number});
+        const QString &selector = refill(selector_, textSelector, {number});
         const HoverRules hover =
             HoverRules::of(selector, source.hoverColorString(), source.hoverTextColorString(), values.textColor);
-        const QString visited = CodeFormat::format(T::visitedRule, {number, values.textColor, form.formType,
-                                                                    form.formTag, form.formOptionTag,
-                                                                    form.requiredFlag});
+        const QString &visited = refill(visited_, T::visitedRule, {number, values.textColor, form.formType,
+                                                                   form.formTag, form.formOptionTag,
+                                                                   form.requiredFlag});
         // No fill is written clear, as reading the page names it.
         const OptionalText written = source.backgroundHexColorString();
-        const QString background =
-            written && !written->isEmpty() ? *written : QString(SKTGraphic::ClearColorToken);
+        const QStringView background = written && !written->isEmpty() ? QStringView(*written) : clearToken;
         const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});
@@ -372,7 +379,7 @@ private:
         const double backgroundOpacity = std::is_same_v<Source, myTextView>
                                              ? double(source.backgroundOpacity())
                                              : PropertyRule::keptZeroForm(source.backgroundOpacity());
-        const QString width = values.fullWidth ? T::fullWidth : CodeFormat::format(T::pixelWidth, {values.width});
+        const QString &width = values.fullWidth ? T::fullWidth : refill(width_, T::pixelWidth, {values.width});
         const QString opacity = values.alpha >= 1
                                     ? QString()
                                     : CodeFormat::format(T::opacityDeclarations, {values.alpha, values.alpha * 100});
@@ -384,11 +391,11 @@ private:
             lineSpacing > 0 ? CodeFormat::format(T::lineHeightDeclarations, {lineSpacing, lineSpacing}) : QString();
         const QString templateName = TemplateName::templateNameOf(source.templateName(), mainTemplateName_);
         const BoxModelCode box = BoxModelCode::of(source);
-        std::array<QString, BoxModelCode::Count> units;
-        for (int i = 0; i < BoxModelCode::Count; ++i)
-            units[size_t(i)] = box.types[size_t(i)].value_or(QString()).isEmpty() || box.types[size_t(i)] == nullWord
-                                   ? percentUnit
-                                   : *box.types[size_t(i)];
+        std::array<QStringView, BoxModelCode::Count> units;
+        for (size_t i = 0; i < units.size(); ++i) {
+            const OptionalText &type = box.types[i];
+            units[i] = !type || type->isEmpty() || *type == nullWord ? QStringView(percentUnit) : QStringView(*type);
+        }
         const auto &a = box.amounts;
         const auto &g = values.gridColumns;
         CodeFormat::appendFormat(
@@ -417,24 +424,27 @@ private:
     {
         const OptionalText type = text.formType();
         const int tag = text.formTag();
-        FormSortHelper entry{CodeFormat::format(F::valueEntry, {tag}), CodeFormat::format(F::quotedValueEntry, {tag}),
-                             written.markup, values.y, values.x};
+        // Most texts are none of these: their entry is not written at all.
+        const auto entry = [&] {
+            return FormSortHelper{CodeFormat::format(F::valueEntry, {tag}),
+                                  CodeFormat::format(F::quotedValueEntry, {tag}), written.markup, values.y, values.x};
+        };
         if (type == Form::TextFieldType || type == passwordType) {
             addCaptureLine(CodeFormat::format(F::textCapture, {tag, tag}));
+            run_.formEntries << entry();
         } else if (type == Form::ParagraphType) {
             addCaptureLine(CodeFormat::format(F::textAreaCapture, {tag, tag}));
+            run_.formEntries << entry();
         } else if (type == Form::RadioType || type == Form::CheckboxType) {
             const CodeTemplate &capture = type == Form::RadioType ? F::radioCapture : F::checkboxCapture;
-            if (!addCaptureLine(CodeFormat::format(capture, {tag, tag})))
-                return;
+            if (addCaptureLine(CodeFormat::format(capture, {tag, tag})))
+                run_.formEntries << entry();
         } else if (type == Form::LabelType && text.formOptionTag() == Form::NoOptions) {
-            const QString label = CodeFormat::format(F::labelEntry, {TextBody::mailText(written.plainText)});
-            entry.formMessageBody = label;
-            entry.formMessageBody_quote = label;
-        } else {
-            return;
+            FormSortHelper label = entry();
+            label.formMessageBody = CodeFormat::format(F::labelEntry, {TextBody::mailText(written.plainText)});
+            label.formMessageBody_quote = label.formMessageBody;
+            run_.formEntries << label;
         }
-        run_.formEntries << entry;
     }
 
     // Adds the line unless it is there already; answers whether it was new.
@@ -447,14 +457,29 @@ private:
         return true;
     }
 
+    // Fills one of the stage's own texts, which keep their room from entry
+    // to entry.
+    static const QString &refill(QString &text, const CodeTemplate &codeTemplate, std::initializer_list<CodeArg> args)
+    {
+        text.resize(0);
+        CodeFormat::appendFormat(text, codeTemplate, args);
+        return text;
+    }
+
     static inline const QString passwordType = QStringLiteral("password");
-    static inline const QString textSelector = QStringLiteral("text%d");
+    static inline const CodeTemplate textSelector{u"text%d"};
+    static inline const QString clearToken = SKTGraphic::ClearColorToken;
 
     PageGenerationRun &run_;
     const QString mainTemplateName_;
     const bool escapeMarkup_;
     const FieldLabels labels_;
     QSet<QString> captureLines_;
+    QString selector_;
+    QString visited_;
+    QString width_;
+    QString markup_;
+    OptionalText markedFamily_;
 };
 
 } // namespace

@@ -13,9 +13,11 @@ namespace {
 
 constexpr char kContext[] = "PageTextCodec";
 constexpr qint64 kChunkSize = 1024 * 1024;
+// Small enough to be taken again from the heap, not mapped afresh.
+constexpr qint64 kComparedPieceSize = 64 * 1024;
 
 // Eight bytes at a time: page files run to megabytes.
-bool isAscii(const QByteArray &bytes)
+bool isAscii(QByteArrayView bytes)
 {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     const char *data = bytes.constData();
@@ -30,7 +32,7 @@ bool isAscii(const QByteArray &bytes)
     return std::all_of(data + i, data + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool isAscii(const QString &text)
+bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
@@ -75,6 +77,8 @@ std::optional<QString> PageTextCodec::readFile(const QString &path, QString *err
 
 bool PageTextCodec::fileHolds(const QString &path, const QString &text)
 {
+    if (const std::optional<bool> held = asciiFileHolds(path, text))
+        return *held;
     const std::optional<QByteArray> bytes = readBytes(path, nullptr);
     if (!bytes)
         return false;
@@ -99,6 +103,36 @@ QList<bool> PageTextCodec::fileContains(const QString &path, const QList<QLatin1
                         : text.contains(marker);
     }
     return held;
+}
+
+std::optional<bool> PageTextCodec::asciiFileHolds(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() != text.size() || file.size() > MaximumFileSize)
+        return std::nullopt;
+    // A piece at a time into one buffer, compared as it lies: a page file
+    // runs to megabytes, and most saves find it unchanged. A difference in
+    // an ASCII beginning decides, since every reading keeps ASCII as it is.
+    QByteArray piece(qsizetype(std::min(kComparedPieceSize, file.size())), Qt::Uninitialized);
+    const QStringView characters(text);
+    qsizetype compared = 0;
+    while (true) {
+        const qint64 count = file.read(piece.data(), piece.size());
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        const QByteArrayView read(piece.constData(), qsizetype(count));
+        if (!isAscii(read))
+            return std::nullopt;
+        if (compared + read.size() > characters.size()
+            || characters.sliced(compared, read.size()) != QLatin1StringView(read))
+            return false;
+        compared += read.size();
+    }
+    return compared == characters.size();
 }
 
 std::optional<QByteArray> PageTextCodec::readBytes(const QString &path, QString *error)

@@ -37,4 +37,7 @@ public:
 
 private:
     static std::optional<QByteArray> readBytes(const QString &path, QString *error);
+    // Whether the file, of the text's length and read as ASCII, holds the
+    // text; none when it is not of that length or not all ASCII.
+    static std::optional<bool> asciiFileHolds(const QString &path, const QString &text);
 };
