@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -212,6 +214,20 @@ TEST_F(PageReaderElementsTest, APageOfEveryKindReadsIntoItsElements)
         slides << slide->imageName().value_or(QString());
     EXPECT_EQ(slides, QStringList({"image3", "image2"}));
     EXPECT_EQ(colorOf(slideshows.first()->imageArray().at(1)->image()), QColor(10, 20, 30));
+    // The page's rule names no opacity or border: the slideshow is drawn
+    // opaque and without a border, as before they were kept.
+    SKTSlideshow &slideshow = *slideshows.first();
+    EXPECT_EQ(slideshow.opacity(), 1);
+    EXPECT_EQ(slideshow.borderWidth(), 0);
+    slideshow.setCurrentImageIndex(1);
+    QImage drawn(slideshow.bounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.translate(-slideshow.bounds().topLeft());
+        slideshow.drawContentsInView(painter, nullptr, false);
+    }
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(10, 20, 30));
 
     EXPECT_EQ(lines.first()->opacity(), 0.5);
     EXPECT_EQ(lines.first()->borderWidth(), 2);

@@ -51,11 +51,16 @@ QColor GraphicDecoration::whiteLevel(double level)
     return QColor::fromRgbF(float(level), float(level), float(level));
 }
 
+double GraphicDecoration::fraction(double opacity)
+{
+    return std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
+}
+
 QColor GraphicDecoration::withAlpha(QColor color, double alpha)
 {
     if (!color.isValid())
         return color;
-    color.setAlphaF(float(std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0));
+    color.setAlphaF(float(fraction(alpha)));
     return color;
 }
 

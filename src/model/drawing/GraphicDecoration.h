@@ -30,8 +30,10 @@ public:
 
     // A grey of the given white level (0 black, 1 white), opaque.
     static QColor whiteLevel(double level);
-    // The colour with its alpha replaced (clamped to 0 ... 1; what is no
-    // number counts as full); an unset colour stays unset.
+    // An opacity as drawn: clamped to 0 ... 1; what is no number counts as full.
+    static double fraction(double opacity);
+    // The colour with its alpha replaced (as drawn, see fraction()); an
+    // unset colour stays unset.
     static QColor withAlpha(QColor color, double alpha);
     // "solid", "dashed" and "dotted"; other styles draw no border.
     static bool isDrawnBorderStyle(const QString &style);
