@@ -178,10 +178,6 @@ TEST(SKTSlideshow, ItsOpacityAndBorderAreDrawn)
         {1, "solid", 0, {}, std::nullopt},
         {1, "none", 4, {}, std::nullopt},
     };
-    const auto near = [](const QColor &a, const QColor &b) {
-        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
-               std::abs(a.blue() - b.blue()) <= 2 && std::abs(a.alpha() - b.alpha()) <= 2;
-    };
     // The slide lies at 10...110 x 35...85; the border straddles the edges,
     // its top half-width on rows 8 and 9.
     const QPoint inSlide(60, 60);
@@ -206,12 +202,12 @@ TEST(SKTSlideshow, ItsOpacityAndBorderAreDrawn)
         EXPECT_TRUE(show->drawingBounds().contains(show->bounds().adjusted(-half, -half, half, half)));
         const QImage image = render(*show, {130, 130});
         const QColor slideColor = c.opacity < 1 ? halfRed : QColor(Qt::red);
-        EXPECT_TRUE(near(image.pixelColor(inSlide), slideColor))
+        EXPECT_TRUE(isNear(image.pixelColor(inSlide), slideColor))
             << image.pixelColor(inSlide).name(QColor::HexArgb).toStdString();
         const std::optional<QColor> border = firstInkOfRow8(image);
         ASSERT_EQ(border.has_value(), c.border.has_value());
         if (border) {
-            EXPECT_TRUE(near(*border, *c.border)) << border->name(QColor::HexArgb).toStdString();
+            EXPECT_TRUE(isNear(*border, *c.border)) << border->name(QColor::HexArgb).toStdString();
         }
     }
 }

@@ -84,6 +84,16 @@ std::optional<QPen> GraphicDecoration::borderPen(const QString &style, double wi
     return pen;
 }
 
+void GraphicDecoration::strokeRuleBorder(QPainter &painter, const QRectF &box, const QString &style, int width,
+                                         const QColor &color)
+{
+    if (width <= 0)
+        return;
+    const bool set = color.isValid() && color != QColor(Qt::transparent);
+    if (const std::optional<QPen> pen = borderPen(style, width, set ? color : QColor(Qt::black)))
+        painter.strokePath(rectangle(box), *pen);
+}
+
 QPen GraphicDecoration::guidePen(const QColor &color)
 {
     QPen pen(color, 1);

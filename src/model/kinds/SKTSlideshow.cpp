@@ -208,20 +208,10 @@ void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *view
         drawCurrentSlide(painter, shadow);
         drawArrows(painter, shadow);
     }
-    drawBorder(painter);
+    GraphicDecoration::strokeRuleBorder(painter, bounds(), borderStyle().value_or(QString()), borderWidth(),
+                                        borderColor());
 }
 
-// The slideshow's rule names no border colour, so the page draws the border
-// in the text colour, black, unless a colour of the element's own is set.
-void SKTSlideshow::drawBorder(QPainter &painter)
-{
-    if (borderWidth() <= 0)
-        return;
-    const QColor color = borderColor().isValid() && !isClearColor(borderColor()) ? borderColor() : QColor(Qt::black);
-    if (const std::optional<QPen> pen =
-            GraphicDecoration::borderPen(borderStyle().value_or(QString()), borderWidth(), color))
-        painter.strokePath(GraphicDecoration::rectangle(bounds()), *pen);
-}
 
 // The frame's shadow is cast edge by edge, so that only the strips along
 // the edges are blurred.

@@ -97,7 +97,6 @@ private:
     // to redraw it.
     void redraw() { setBounds(bounds()); }
     void drawShadowFrame(QPainter &painter);
-    void drawBorder(QPainter &painter);
     // Pictures and arrows cast the shadow, when there is one.
     void drawCurrentSlide(QPainter &painter, const std::optional<Shadow> &shadow);
     void drawArrows(QPainter &painter, const std::optional<Shadow> &shadow);
