@@ -331,8 +331,8 @@ TEST(SKTGalleryGrid, ItsOpacityAndBorderAreDrawn)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.opacity) + " " + c.style + " " + std::to_string(c.width));
         // The picture covers 35...85 x 15...65.
-        const auto grid =
-            gallery({10, 10, 100, 60}, 1, 1, 5, {QVariant::fromValue(picture(0, 0, 50, 50, filled(Qt::red, {50, 50})))});
+        const auto red = picture(0, 0, 50, 50, filled(Qt::red, {50, 50}));
+        const auto grid = gallery({10, 10, 100, 60}, 1, 1, 5, {QVariant::fromValue(red)});
         QSignalSpy redraws(grid.get(), &SKTGraphic::drawingContentsChanged);
         grid->setOpacity(c.opacity);
         grid->setBorderStyle(QString::fromLatin1(c.style));
