@@ -212,7 +212,6 @@ void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *view
                                         borderColor());
 }
 
-
 // The frame's shadow is cast edge by edge, so that only the strips along
 // the edges are blurred.
 void SKTSlideshow::drawShadowFrame(QPainter &painter)
