@@ -116,8 +116,8 @@ TEST_F(GalleryCodeTest, TheRuleCarriesTheLookThatIsSet)
     gallery->setBorderColor(Qt::red);
     gallery->setBorderHexColorString(QStringLiteral("FF0000"));
     const QString rule = runStage(false).parts.galleryRules.trimmed();
-    EXPECT_TRUE(rule.endsWith(
-        QLatin1String("sectionColumnSpot:-99;opacity:0.500000;border-width:3px;border-style:solid;border-color:#FF0000;}")))
+    EXPECT_TRUE(rule.endsWith(QLatin1String(
+        "sectionColumnSpot:-99;opacity:0.500000;border-width:3px;border-style:solid;border-color:#FF0000;}")))
         << rule.toStdString();
 
     const GalleryGridViewPointer read = ElementRules::generateAGalleryView(FlattenedRule(rule), 0);
