@@ -3,6 +3,7 @@
 #include "QuibNSTextField.h"
 #include "SKTGraphicView.h"
 #include "UndoStrings.h"
+#include "canvas/commands/RecordRestore.h"
 #include "document/SKTDocument.h"
 #include "document/SitePage.h"
 #include "document/TextTypes.h"
@@ -32,36 +33,6 @@ constexpr QLatin1String ParentOption{"_parent"};
 constexpr QLatin1String SelfOption{"_self"};
 constexpr QLatin1String TextLinkType{"text"};
 constexpr QLatin1String ShapeLinkType{"shape"};
-
-using Restore = std::function<void()>;
-
-// Cells and slides are records, not elements, so the page records none of
-// their changes: each registers what puts its values back. Undoing first
-// registers the values it replaces, which makes the redo.
-void registerRecordRestore(UndoManager &undo, const std::function<Restore()> &snapshot)
-{
-    undo.registerUndo([&undo, snapshot, restore = snapshot()] {
-        registerRecordRestore(undo, snapshot);
-        restore();
-    });
-}
-
-Restore cellRestore(const myTextViewPointer &cell)
-{
-    return [cell, link = cell->link(), option = cell->linkOption(), type = cell->linkType(),
-            show = cell->onClickShowString(), hide = cell->onClickHideString()] {
-        cell->setLink(link);
-        cell->setLinkOption(option);
-        cell->setLinkType(type);
-        cell->setOnClickShowString(show);
-        cell->setOnClickHideString(hide);
-    };
-}
-
-Restore pictureLinkRestore(const TransformViewPointer &picture)
-{
-    return [picture, link = picture->link()] { picture->setLink(link); };
-}
 
 int optionSegment(const OptionalText &option)
 {
@@ -335,13 +306,13 @@ void PropertyPopovers::saveLink()
                 const myTextViewPointer cell = table->grabCurrentTableCellHelper();
                 if (!cell)
                     continue;
-                registerRecordRestore(undo, [cell] { return cellRestore(cell); });
+                RecordRestore::registerRestore(undo, [cell] { return RecordRestore::cellLink(cell); });
                 cell->setLink(link);
                 cell->setOnClickShowString(show);
                 cell->setOnClickHideString(hide);
                 if (const TransformViewPointer picture
                     = table->grabSelectedImageAtSpot(cell->rowSpot(), cell->columnSpot())) {
-                    registerRecordRestore(undo, [picture] { return pictureLinkRestore(picture); });
+                    RecordRestore::registerRestore(undo, [picture] { return RecordRestore::pictureLink(picture); });
                     picture->setLink(cell->link());
                 }
                 cell->setLinkOption(option);
@@ -352,7 +323,7 @@ void PropertyPopovers::saveLink()
                     = held && page.indexOfGraphic(held) >= 0 ? held->currentSlide() : nullptr;
                 if (!slide)
                     continue;
-                registerRecordRestore(undo, [slide] { return pictureLinkRestore(slide); });
+                RecordRestore::registerRestore(undo, [slide] { return RecordRestore::pictureLink(slide); });
                 slide->setLink(link);
             }
         }

@@ -1086,6 +1086,11 @@ void SKTGraphicView::mouseDown(const QPointF &point, int clickCount, Qt::Keyboar
         deselectAllSelectedTableCells();
     }
     selectAndTrackMouse(hit, point, modifiers & Qt::ShiftModifier);
+    // A click in a table that stays selected may make another cell the
+    // current one, whose link the inspector shows.
+    if (hit && hit->isSelected && qobject_cast<SKTTable *>(graphic)
+        && WindowControllerServices::current().hasEditorWindow())
+        GraphicViewWindowServices::current().graphicTouched();
 }
 
 void SKTGraphicView::selectAndTrackMouse(const std::optional<PageQueries::Hit> &hit, const QPointF &point,

@@ -102,7 +102,8 @@ Rows<Record> sectionMembership()
 }
 
 // The look a rule carries only when it is set: the opacity, the border's
-// width and its style (borderStyleAbsent when missing).
+// width, its style (borderStyleAbsent when missing) and its colour (black,
+// as the page draws a border of no colour of its own).
 template <typename Record>
 Rows<Record> look(const char *opacityAbsent, const char *borderStyleAbsent)
 {
@@ -112,6 +113,7 @@ Rows<Record> look(const char *opacityAbsent, const char *borderStyleAbsent)
         {u"opacity", Kind::Float, opacityAbsent, set<&R::setOpacity>},
         {u"border-width", Kind::Int, "0", set<&R::setBorderWidth>},
         {u"border-style", Kind::Text, borderStyleAbsent, set<&R::setBorderStyle>},
+        {u"border-color", Kind::Text, "000000", set<&R::setBorderHexColorString>},
     };
 }
 

@@ -72,6 +72,10 @@ public:
     // the names of the outermost one hold.
     void beginInspectorEdit(KeyNamer names);
     void endInspectorEdit();
+    // Names the open step after a key an edit set in one of the element's
+    // records (a table's cell) rather than on the element, as a change of
+    // the element's key would name it.
+    void nameEditOfKey(const SKTGraphic &graphic, const QString &key) { nameUndoAction(graphic, key); }
 
     // --- Elements ----------------------------------------------------------
     const std::vector<GraphicPtr> &graphics() const { return graphics_; }

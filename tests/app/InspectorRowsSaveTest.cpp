@@ -11,6 +11,8 @@
 #include "editor/inspector/BindingRow.h"
 #include "editor/inspector/InspectorControls.h"
 #include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTTable.h"
+#include "model/records/myTextView.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -42,13 +44,38 @@ struct RowCase {
     QList<Setting> first = {};
 };
 
+// How the element is selected after the inspector shows it, and where its
+// keys are read.
+using Selecting = std::function<void(SKTWindowController *, SKTGraphic *)>;
+using Reading = std::function<QVariant(const SKTGraphic &, const QString &key)>;
+
 struct KindCases {
     const char *edition;
     const char *kind;
     const char *package;
     std::function<bool(SKTWindowController *)> add;
     QList<RowCase> rows;
+    Selecting select = [](SKTWindowController *, SKTGraphic *) {};
+    Reading read = [](const SKTGraphic &element, const QString &key) { return element.valueForKey(key); };
 };
+
+// A click in the middle of the table's first cell, which makes it the
+// current cell.
+void clickFirstCell(SKTWindowController *window, SKTGraphic *element)
+{
+    SKTGraphicView *canvas = window->_graphicView();
+    const QRectF cell = static_cast<SKTTable *>(element)->grabSelectedCellRect(0, 0);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, (cell.center() * canvas->viewScale()).toPoint());
+}
+
+// The first cell's link and target: a table keeps its link in its cells.
+QVariant firstCellKey(const SKTGraphic &element, const QString &key)
+{
+    const myTextViewPointer cell = static_cast<const SKTTable &>(element).grabSelectedTableCellHelper(0, 0);
+    if (!cell)
+        return {};
+    return (key == QLatin1String("link") ? cell->link() : cell->linkOption()).value_or(QString());
+}
 
 const BindingRow *rowNamed(const char *control)
 {
@@ -176,11 +203,14 @@ protected:
         return kinds.join(QLatin1Char(' '));
     }
 
-    static InspectorControls &inspectorOf(SKTWindowController *window, SKTGraphic *element)
+    static InspectorControls &inspectorOf(SKTWindowController *window, SKTGraphic *element,
+                                          const Selecting &select = {})
     {
         if (!window->windowLayout()->isInspectorShown())
             window->toolbar()->item(QStringLiteral("Inspector"))->trigger();
         window->manuallySelectGraphic(element);
+        if (select)
+            select(window, element);
         return static_cast<FormattingInspector &>(window->inspector()).controls();
     }
 
@@ -205,21 +235,21 @@ protected:
         ASSERT_TRUE(kind.add(window));
         SKTGraphic *element = elementOf(window, kind.kind);
         ASSERT_NE(element, nullptr) << kindsOn(window).toStdString();
-        InspectorControls &controls = inspectorOf(window, element);
+        InspectorControls &controls = inspectorOf(window, element, kind.select);
         for (const Setting &setting : rowCase.first) {
             const BindingRow *firstRow = rowNamed(setting.control);
             ASSERT_NE(firstRow, nullptr);
             ASSERT_NE(useControl(window, controls, *firstRow, QLatin1String(setting.input)), nullptr)
                 << setting.control << " is not offered";
         }
-        const std::string before = valueText(element->valueForKey(row->keyName()));
+        const std::string before = valueText(kind.read(*element, row->keyName()));
 
         BindableControl *control = useControl(window, controls, *row, QLatin1String(rowCase.input));
         ASSERT_NE(control, nullptr) << "not offered";
         const std::optional<QVariant> written = row->writtenValue(*control);
         ASSERT_TRUE(written.has_value());
         const std::string set = valueText(*written);
-        EXPECT_EQ(valueText(element->valueForKey(row->keyName())), set);
+        EXPECT_EQ(valueText(kind.read(*element, row->keyName())), set);
         EXPECT_NE(set, before) << "the control changed nothing";
         window->_graphicView()->repaint();
 
@@ -230,8 +260,8 @@ protected:
         ASSERT_NE(opened, nullptr);
         SKTGraphic *reopened = elementOf(opened, kind.kind);
         ASSERT_NE(reopened, nullptr);
-        EXPECT_EQ(valueText(reopened->valueForKey(row->keyName())), set) << "saved and read";
-        InspectorControls &shown = inspectorOf(opened, reopened);
+        EXPECT_EQ(valueText(kind.read(*reopened, row->keyName())), set) << "saved and read";
+        InspectorControls &shown = inspectorOf(opened, reopened, kind.select);
         BindableControl *reopenedControl = shownControl(opened, shown, *row);
         ASSERT_NE(reopenedControl, nullptr) << "not offered after reopening";
         EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -359,6 +389,8 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + link + picture},
         {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape + text},
         {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
+        {"HTML Quib Pro", "SKTTable", "linked-table.vorezevu", fromMenu("Table", "Table"), link, clickFirstCell,
+         firstCellKey},
         {"HTML Quib Pro", "SKTSlideshow", "slideshow.vorezevu", fromMenu("Slideshow", nullptr), slideshowLook},
         {"HTML Quib Pro", "SKTGalleryGrid", "gallery.vorezevu", fromMenu("Gallery", nullptr), galleryLook},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
@@ -373,6 +405,70 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
     };
     for (const KindCases &kind : kinds)
         walk(kind);
+}
+
+// A table's link rows edit its current cell, the cell last clicked, each
+// edit one undo step; with no current cell they are not offered.
+TEST_F(InspectorRowsSaveTest, ATablesLinkIsItsCurrentCells)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(choose(window, {"Add New", "Table", "Table"}));
+    auto *table = qobject_cast<SKTTable *>(elementOf(window, "SKTTable"));
+    ASSERT_NE(table, nullptr);
+    SKTGraphicView *canvas = window->_graphicView();
+    const auto clickCell = [&](int row, int column) {
+        const QRectF cell = table->grabSelectedCellRect(row, column);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, (cell.center() * canvas->viewScale()).toPoint());
+    };
+    const auto linkOf = [&](int row, int column) {
+        const myTextViewPointer cell = table->grabSelectedTableCellHelper(row, column);
+        return cell ? cell->link().value_or(QString()).toStdString() : std::string("(no cell)");
+    };
+    // The last cell, the other one used.
+    const int row = table->numOfRows() - 1, column = table->numOfColumns() - 1;
+    ASSERT_GT(row + column, 0);
+    const BindingRow &linkRow = *rowNamed("hyperLinkTextField");
+    const auto setLink = [&](const char *link) {
+        ASSERT_NE(useControl(window, static_cast<FormattingInspector &>(window->inspector()).controls(), linkRow,
+                             QLatin1String(link)),
+                  nullptr);
+    };
+    const auto undoItem = [&] { return "Undo " + window->document()->undoManager().undoActionName(); };
+
+    canvas->setLastTouchPoint(table->bounds().bottomRight() + QPointF(40, 40));
+    InspectorControls &controls = inspectorOf(window, table);
+    BindableControl *control = shownControl(window, controls, linkRow);
+    ASSERT_NE(control, nullptr);
+    auto *field = qobject_cast<QLineEdit *>(control->widget());
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->isEnabled()) << "no current cell";
+
+    clickCell(0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isEnabled(); }));
+    setLink("http://a.example/");
+    EXPECT_EQ(linkOf(0, 0), "http://a.example/");
+    EXPECT_EQ(undoItem(), "Undo Change of Link");
+
+    clickCell(row, column);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the other cell has no link";
+    setLink("http://b.example/");
+    EXPECT_EQ(linkOf(row, column), "http://b.example/");
+    EXPECT_EQ(linkOf(0, 0), "http://a.example/");
+    clickCell(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == "http://a.example/"; }));
+
+    ASSERT_TRUE(choose(window, {"Edit", undoItem()}));
+    EXPECT_EQ(linkOf(row, column), "");
+    EXPECT_EQ(linkOf(0, 0), "http://a.example/");
+    ASSERT_TRUE(choose(window, {"Edit", undoItem()}));
+    EXPECT_EQ(linkOf(0, 0), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the inspector follows undo";
+    ASSERT_TRUE(choose(window, {"Edit", "Redo Change of Link"}));
+    EXPECT_EQ(linkOf(0, 0), "http://a.example/");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == "http://a.example/"; }));
+    closeEveryWindow();
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/media/GalleryCode.h"
+#include "document/ElementRules.h"
+#include "document/FlattenedRule.h"
+#include "model/core/PageRecord.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTTable.h"
+#include "model/records/GalleryGridView.h"
 #include "model/records/TransformView.h"
 
 #include <optional>
@@ -99,6 +103,31 @@ TEST_F(GalleryCodeTest, TheStageWritesADesignRulePerGalleryFromTheBack)
     EXPECT_EQ(picture->tag(), 1);
     EXPECT_EQ(stage.imageViewArray, QList<ImageEntry>{picture.get()});
     EXPECT_TRUE(stage.sourceCodeArray.isEmpty() && stage.topLevelBlocks.isEmpty()) << "no block in absolute layout";
+}
+
+// A look set in the inspector is written at the end of the design rule and
+// comes back in the gallery the page opens with.
+TEST_F(GalleryCodeTest, TheRuleCarriesTheLookThatIsSet)
+{
+    std::shared_ptr<SKTGalleryGrid> gallery = addGallery({10, 20, 300, 200}, 1, 1, {});
+    gallery->setOpacity(0.5);
+    gallery->setBorderWidth(3);
+    gallery->setBorderStyle(QStringLiteral("solid"));
+    gallery->setBorderColor(Qt::red);
+    gallery->setBorderHexColorString(QStringLiteral("FF0000"));
+    const QString rule = runStage(false).parts.galleryRules.trimmed();
+    EXPECT_TRUE(rule.endsWith(QLatin1String(
+        "sectionColumnSpot:-99;opacity:0.500000;border-width:3px;border-style:solid;border-color:#FF0000;}")))
+        << rule.toStdString();
+
+    const GalleryGridViewPointer read = ElementRules::generateAGalleryView(FlattenedRule(rule), 0);
+    const auto elements = SKTGraphic::graphicsWithProperties(QList<PageRecord>{read}, QStringLiteral("index"));
+    ASSERT_EQ(elements.size(), 1u);
+    const SKTGraphic &opened = *elements.front();
+    EXPECT_EQ(opened.opacity(), 0.5);
+    EXPECT_EQ(opened.borderWidth(), 3);
+    EXPECT_EQ(opened.borderStyle(), QStringLiteral("solid"));
+    EXPECT_EQ(opened.borderColor(), QColor(Qt::red));
 }
 
 // The front-most of two galleries on a page of seven elements is named by

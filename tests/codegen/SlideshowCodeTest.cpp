@@ -4,6 +4,7 @@
 #include "codegen/media/SlideshowCode.h"
 #include "document/ElementRules.h"
 #include "document/FlattenedRule.h"
+#include "model/core/PageRecord.h"
 #include "model/records/OuterSlideShow.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/records/TransformView.h"
@@ -143,10 +144,13 @@ TEST_F(SlideshowCodeTest, TheRuleCarriesTheLookThatIsSet)
     slideshow->setBorderStyle(QStringLiteral("solid"));
     slideshow->setShadowFlag(1);
     slideshow->setScrollFlag(1);
+    slideshow->setBorderColor(Qt::red);
+    slideshow->setBorderHexColorString(QStringLiteral("FF0000"));
     const QString rule = runStage(false).parts.slideshowRules.section(QLatin1Char('\n'), 1, 1);
     EXPECT_TRUE(rule.startsWith(QLatin1String(".slideshow0{position:fixed;"))) << rule.toStdString();
     EXPECT_TRUE(rule.endsWith(
-        QLatin1String("carouselArrowStyle:Default;opacity:0.500000;border-width:3px;border-style:solid;shadowFlag:1;}")))
+        QLatin1String("carouselArrowStyle:Default;opacity:0.500000;border-width:3px;border-style:solid;"
+                      "border-color:#FF0000;shadowFlag:1;}")))
         << rule.toStdString();
 
     const OuterSlideShowPointer read = ElementRules::generateASlideshowView(FlattenedRule(rule), 0);
@@ -155,6 +159,11 @@ TEST_F(SlideshowCodeTest, TheRuleCarriesTheLookThatIsSet)
     EXPECT_EQ(read->borderStyle(), QStringLiteral("solid"));
     EXPECT_EQ(read->shadowFlag(), 1);
     EXPECT_EQ(read->scrollFlag(), 1);
+    EXPECT_EQ(read->borderHexColorString(), QStringLiteral("FF0000"));
+    const auto elements = SKTGraphic::graphicsWithProperties(QList<PageRecord>{read}, QStringLiteral("index"));
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements.front()->borderColor(), QColor(Qt::red)) << "the element the page opens with";
+    EXPECT_EQ(elements.front()->borderWidth(), 3);
 
     const OuterSlideShowPointer earlier = ElementRules::generateASlideshowView(
         FlattenedRule(QStringLiteral(".slideshow0{position:absolute;left:1px;top:2px;width:3px;height:4px;}")), 0);
@@ -163,6 +172,7 @@ TEST_F(SlideshowCodeTest, TheRuleCarriesTheLookThatIsSet)
     EXPECT_EQ(earlier->borderStyle(), QStringLiteral("dashed"));
     EXPECT_EQ(earlier->shadowFlag(), 0);
     EXPECT_EQ(earlier->scrollFlag(), 0);
+    EXPECT_EQ(earlier->borderHexColorString(), QStringLiteral("000000"));
 }
 
 TEST_F(SlideshowCodeTest, TheCarouselWritesItsSlidesFirstToLast)

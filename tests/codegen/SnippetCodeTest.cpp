@@ -91,8 +91,9 @@ TEST_F(SnippetCodeTest, FormattedSnippetsLookLikeTextBoxes)
          {"font-size:14px;", "padding:5px;", "textAlpha:1.000000;"},
          {"opacity:"}},
         {"200 high: padding 10", {{key("bounds"), key("{{10, 20}, {200, 200}}")}}, {"padding:10px;"}, {}},
-        {"no text: 10 points, no padding, left", {{key("textString"), key("")}},
-         {"font-size:10px;", "padding:0px;", "text-align:left;"}, {}},
+        {"no text: its own font, no padding, left",
+         {{key("textString"), key("")}, {key("fontSize"), key("28")}, {key("fontFamily"), key("Georgia")}},
+         {"font-size:28px;", "font-family:\"Georgia\";", "padding:0px;", "text-align:left;"}, {}},
         {"half opaque",
          {{key("opacity"), key("0.5")}, {key("shadowFlag"), key("1")}},
          {"fixed:0;opacity:0.500000;filter:alpha(opacity=50.000000);box-shadow: 0px 1px 1.000000px #000000;"
@@ -188,6 +189,23 @@ TEST_F(StaticTextCodeTest, ShadowLineSpacingAndHoverDeclarations)
 
 // What the rule writes, the page reader reads back: the indent, shadow and
 // line multiple too.
+// An empty formatted snippet is read back in the font it was given, for
+// the code typed into it later.
+TEST_F(SnippetCodeTest, AnEmptyFormattedSnippetKeepsItsFont)
+{
+    const DesignFormParts parts = stageOf(snippetElement({{key("snippetFormatFlag"), key("1")},
+                                                          {key("textString"), key("")},
+                                                          {key("fontSize"), key("28")},
+                                                          {key("fontFamily"), key("Georgia")}}));
+    const QString rule = parts.snippetRules.left(parts.snippetRules.indexOf(u'}') + 1);
+    QSet<QString> fonts;
+    const TextRules::Context context{QStringLiteral("index"), false, &fonts};
+    const myTextViewPointer read = TextRules::generateASnippetView(FlattenedRule(rule), context);
+    ASSERT_NE(read, nullptr) << rule.toStdString();
+    EXPECT_EQ(read->fontSize(), 28) << rule.toStdString();
+    EXPECT_EQ(read->familyName(), QStringLiteral("Georgia"));
+}
+
 TEST_F(StaticTextCodeTest, TheReaderReadsTheRuleBack)
 {
     std::shared_ptr<SKTText> text = snippetElement({{key("snippetFormatFlag"), key("1")},

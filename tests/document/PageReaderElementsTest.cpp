@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -212,6 +214,29 @@ TEST_F(PageReaderElementsTest, APageOfEveryKindReadsIntoItsElements)
         slides << slide->imageName().value_or(QString());
     EXPECT_EQ(slides, QStringList({"image3", "image2"}));
     EXPECT_EQ(colorOf(slideshows.first()->imageArray().at(1)->image()), QColor(10, 20, 30));
+    // The page's rules name no opacity or border: the slideshow and the
+    // gallery are drawn opaque and without a border, as before both were kept.
+    const auto drawnAlone = [](SKTGraphic &element) {
+        QImage drawn(element.bounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.translate(-element.bounds().topLeft());
+        element.drawContentsInView(painter, nullptr, false);
+        return drawn;
+    };
+    SKTSlideshow &slideshow = *slideshows.first();
+    EXPECT_EQ(slideshow.opacity(), 1);
+    EXPECT_EQ(slideshow.borderWidth(), 0);
+    slideshow.setCurrentImageIndex(1);
+    const QImage shownSlide = drawnAlone(slideshow);
+    EXPECT_EQ(shownSlide.pixelColor(shownSlide.width() / 2, shownSlide.height() / 2), QColor(10, 20, 30));
+    EXPECT_EQ(galleries.first()->borderWidth(), 0);
+    const QImage gallery = drawnAlone(*galleries.first());
+    bool opaquePicture = false;
+    for (int y = 0; y < gallery.height() && !opaquePicture; ++y)
+        for (int x = 0; x < gallery.width() && !opaquePicture; ++x)
+            opaquePicture = gallery.pixelColor(x, y) == QColor(0, 128, 0);
+    EXPECT_TRUE(opaquePicture);
 
     EXPECT_EQ(lines.first()->opacity(), 0.5);
     EXPECT_EQ(lines.first()->borderWidth(), 2);

@@ -309,4 +309,51 @@ TEST(SKTGalleryGrid, TheShadowFlagGivesPicturesAShadowToTheRight)
     EXPECT_TRUE(isInked(shadowed, 55, 30));
 }
 
+// The canvas draws the look the page shows: the pictures in the gallery's
+// opacity (0, a new gallery's, is left out of the page and shows opaque),
+// and its border (black unless a colour is set) over them.
+TEST(SKTGalleryGrid, ItsOpacityAndBorderAreDrawn)
+{
+    struct Case {
+        double opacity;
+        const char *style;
+        int width;
+        QColor color;
+        QColor picture;
+        std::optional<QColor> border; // none: the border is not drawn
+    };
+    const Case cases[] = {
+        {0, "none", 0, {}, Qt::red, std::nullopt},
+        {0.5, "solid", 4, {}, QColor(255, 0, 0, 128), QColor(0, 0, 0, 128)},
+        {1, "solid", 4, Qt::blue, Qt::red, QColor(Qt::blue)},
+        {1, "dashed", 0, {}, Qt::red, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.opacity) + " " + c.style + " " + std::to_string(c.width));
+        // The picture covers 35...85 x 15...65.
+        const auto red = picture(0, 0, 50, 50, filled(Qt::red, {50, 50}));
+        const auto grid = gallery({10, 10, 100, 60}, 1, 1, 5, {QVariant::fromValue(red)});
+        QSignalSpy redraws(grid.get(), &SKTGraphic::drawingContentsChanged);
+        grid->setOpacity(c.opacity);
+        grid->setBorderStyle(QString::fromLatin1(c.style));
+        grid->setBorderWidth(c.width);
+        if (c.color.isValid())
+            grid->setBorderColor(c.color);
+        EXPECT_FALSE(redraws.isEmpty()) << "the look is redrawn";
+        const double half = c.width / 2.0;
+        EXPECT_TRUE(grid->drawingBounds().contains(grid->bounds().adjusted(-half, -half, half, half)));
+
+        const QImage image = renderAsPublished(*grid, {130, 90});
+        EXPECT_TRUE(isNear(image.pixelColor(60, 40), c.picture))
+            << image.pixelColor(60, 40).name(QColor::HexArgb).toStdString();
+        // The top half of the border covers rows 8 and 9.
+        if (c.border) {
+            EXPECT_TRUE(isNear(image.pixelColor(20, 8), *c.border))
+                << image.pixelColor(20, 8).name(QColor::HexArgb).toStdString();
+        } else {
+            EXPECT_FALSE(isInked(image, 20, 8));
+        }
+    }
+}
+
 } // namespace

@@ -25,9 +25,11 @@ QVariantList slides(int count)
     return list;
 }
 
+// Opaque, as every slideshow the program makes or reads.
 std::unique_ptr<SKTSlideshow> slideshow(const QRectF &bounds, const QVariantList &imageArray)
 {
-    return SKTSlideshow::initWithProperties({{"bounds", QVariant(bounds)}, {"imageArray", imageArray}});
+    return SKTSlideshow::initWithProperties(
+        {{"bounds", QVariant(bounds)}, {"imageArray", imageArray}, {"opacity", QStringLiteral("1")}});
 }
 
 QImage filled(const QColor &color, const QSize &size)
@@ -155,6 +157,59 @@ TEST(SKTSlideshow, TheBorderIsDrawnWhileEditedAndTheShadowFrameOtherwise)
     EXPECT_TRUE(isInked(shown, onFrame.x(), onFrame.y()));
     show->setShadowFlag(0);
     EXPECT_FALSE(isInked(render(*show, {120, 120}), onFrame.x(), onFrame.y()));
+}
+
+// The canvas draws the look the page shows: the whole slideshow in its
+// opacity, and its border (black unless a colour is set) over the slides.
+TEST(SKTSlideshow, ItsOpacityAndBorderAreDrawn)
+{
+    struct Case {
+        double opacity;
+        const char *style;
+        int width;
+        QColor color;
+        std::optional<QColor> border; // none: the border is not drawn
+    };
+    const QColor halfRed(255, 0, 0, 128), halfBlack(0, 0, 0, 128);
+    const Case cases[] = {
+        {0.5, "solid", 4, {}, halfBlack},
+        {1, "solid", 4, Qt::blue, QColor(Qt::blue)},
+        {1, "dotted", 4, {}, QColor(Qt::black)},
+        {1, "solid", 0, {}, std::nullopt},
+        {1, "none", 4, {}, std::nullopt},
+    };
+    // The slide lies at 10...110 x 35...85; the border straddles the edges,
+    // its top half-width on rows 8 and 9.
+    const QPoint inSlide(60, 60);
+    const auto firstInkOfRow8 = [](const QImage &image) -> std::optional<QColor> {
+        for (int x = 10; x < 110; ++x)
+            if (isInked(image, x, 8))
+                return image.pixelColor(x, 8);
+        return std::nullopt;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.opacity) + " " + c.style + " " + std::to_string(c.width));
+        const auto show =
+            slideshow({10, 10, 100, 100}, {QVariant::fromValue(slide(100, 50, filled(Qt::red, {100, 50})))});
+        QSignalSpy redraws(show.get(), &SKTGraphic::drawingContentsChanged);
+        show->setOpacity(c.opacity);
+        show->setBorderStyle(QString::fromLatin1(c.style));
+        show->setBorderWidth(c.width);
+        if (c.color.isValid())
+            show->setBorderColor(c.color);
+        EXPECT_GT(redraws.count(), 0) << "each change is redrawn";
+        const double half = c.width / 2.0;
+        EXPECT_TRUE(show->drawingBounds().contains(show->bounds().adjusted(-half, -half, half, half)));
+        const QImage image = render(*show, {130, 130});
+        const QColor slideColor = c.opacity < 1 ? halfRed : QColor(Qt::red);
+        EXPECT_TRUE(isNear(image.pixelColor(inSlide), slideColor))
+            << image.pixelColor(inSlide).name(QColor::HexArgb).toStdString();
+        const std::optional<QColor> border = firstInkOfRow8(image);
+        ASSERT_EQ(border.has_value(), c.border.has_value());
+        if (border) {
+            EXPECT_TRUE(isNear(*border, *c.border)) << border->name(QColor::HexArgb).toStdString();
+        }
+    }
 }
 
 TEST(SKTSlideshow, OnlyTheBoundsHoldItsContents)

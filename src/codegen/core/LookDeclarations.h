@@ -5,7 +5,7 @@
 class SKTGraphic;
 
 // The look a slideshow or gallery rule carries only when it is set: its
-// opacity, border width and style, and shadow. A declaration the element
+// opacity, border width, style and colour, and shadow. A declaration the element
 // holds at the value that its absence reads as is left out, so pages
 // without them are written as before.
 struct LookDeclarations {

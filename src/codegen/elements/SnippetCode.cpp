@@ -25,7 +25,7 @@ namespace {
 
 const QString snippetStageBlack = QStringLiteral("000000");
 constexpr int snippetStageNoMembership = -99;
-constexpr int snippetStageEmptyFontSize = 10;
+constexpr int snippetStageUnstyledFontSize = 10;
 constexpr int snippetStageLargestPadding = 10;
 constexpr float snippetStagePaddingPerHeight = 0.11f;
 
@@ -48,14 +48,18 @@ QString formattedSnippetRule(const PageGenerationRun &run, SKTText &snippet, int
     const QString shadowText = shadow ? CodeFormat::format(TextTemplates::shadowDeclaration, {0, 1, 1.0}) : QString();
     const double shadowAmount = shadow ? 1.0 : 0.0;
     const std::optional<TextStyle> style = TextBody::firstCharacterStyle(snippet);
-    const OptionalText family = style ? style->fontFamily : std::nullopt;
+    const bool empty = code.isEmpty();
+    // An empty snippet is written in the style it was given, which reading
+    // gives back for the code typed into it later, as an empty text box is.
+    const OptionalText family = empty ? snippet.fontFamily() : style ? style->fontFamily : std::nullopt;
     WebFonts::markUsed(family.value_or(QString()));
     if (snippet.borderHexColorString() == SKTGraphic::ClearColorToken)
         snippet.setBorderHexColorString(snippetStageBlack);
-    const bool empty = code.isEmpty();
     const QString alignment =
         TextAlignmentCodes::paragraphWord(!empty && style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
-    const int fontSize = empty || !style ? snippetStageEmptyFontSize : stageWhole(style->pointSize);
+    const int fontSize = empty   ? stageWhole(snippet.fontSize())
+                         : style ? stageWhole(style->pointSize)
+                                 : snippetStageUnstyledFontSize;
     const int padding =
         empty ? 0
               : stageWhole(std::min(float(snippetStageLargestPadding), snippetStagePaddingPerHeight * float(height)));

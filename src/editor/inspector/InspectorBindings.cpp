@@ -84,8 +84,20 @@ void InspectorBindings::bindRow(int row)
     refreshRow(row);
 }
 
+// Only what the binding disabled is enabled again: some controls are
+// never edited.
+void InspectorBindings::showAvailability(int row, bool available)
+{
+    Bound &bound = bound_.at(size_t(row));
+    if (!bound.widget || bound.unavailable == !available)
+        return;
+    bound.unavailable = !available;
+    bound.widget->setEnabled(available);
+}
+
 void InspectorBindings::unbindRow(int row)
 {
+    showAvailability(row, true);
     Bound &bound = bound_.at(size_t(row));
     for (const QMetaObject::Connection &connection : std::as_const(bound.connections))
         disconnect(connection);
@@ -129,9 +141,11 @@ void InspectorBindings::refreshRow(int row)
         control->showPlaceholder(placeholders.multiple);
         break;
     case SelectionProxy::Value::State::NoSelection:
+    case SelectionProxy::Value::State::Unavailable:
         control->showPlaceholder(placeholders.noSelection);
         break;
     }
+    showAvailability(row, value.state != SelectionProxy::Value::State::Unavailable);
     if (binding.options == BindingRow::Options::Stepper) {
         const bool shared = value.state == SelectionProxy::Value::State::Value;
         control->widget()->setHidden(!shared);

@@ -48,11 +48,14 @@ private:
         QPointer<QWidget> widget;
         BindableControl *control = nullptr;
         QList<QMetaObject::Connection> connections;
+        // Disabled by the binding while the selection's key is unavailable.
+        bool unavailable = false;
     };
 
     BindableControl *boundControl(int row) const;
     void bindRow(int row);
     void unbindRow(int row);
+    void showAvailability(int row, bool available);
     void refreshAll();
     void refreshKeys(const QSet<QString> &keys);
     void refreshRow(int row);

@@ -1,12 +1,15 @@
 #include "SelectionProxy.h"
 
+#include "CellLinkKeys.h"
 #include "InspectorUndoNames.h"
 #include "MainSelection.h"
 
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
+#include "platform/UndoManager.h"
 
 #include <QEvent>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <chrono>
@@ -55,6 +58,13 @@ void SelectionProxy::observeSelected()
         selected_ << graphic;
         elementConnections_ << connect(graphic, &SKTGraphic::valueChanged, this,
                                        [this](const QString &key) { elementChanged(key); });
+        // Cells tell no one of their changes; undo and redo may have made some.
+        if (const QStringList cellKeys = CellLinkKeys::keysOf(*graphic); !cellKeys.isEmpty())
+            elementConnections_ << connect(page->undoManager().stack(), &QUndoStack::indexChanged, this,
+                                           [this, cellKeys] {
+                                               for (const QString &key : cellKeys)
+                                                   elementChanged(key);
+                                           });
     }
 }
 
@@ -90,17 +100,29 @@ SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
 {
     if (selected_.isEmpty())
         return {};
-    const QVariant first = selected_.first()->valueForKey(key);
-    for (qsizetype i = 1; i < selected_.size(); ++i)
-        if (selected_.at(i)->valueForKey(key) != first)
+    std::optional<QVariant> first;
+    for (const SKTGraphic *graphic : selected_) {
+        const std::optional<QVariant> value =
+            CellLinkKeys::keysOf(*graphic).contains(key) ? CellLinkKeys::value(*graphic, key)
+                                                            : std::optional<QVariant>(graphic->valueForKey(key));
+        if (!value)
+            return {Value::State::Unavailable, {}};
+        if (!first)
+            first = value;
+        else if (*value != *first)
             return {Value::State::Multiple, {}};
-    return {Value::State::Value, first};
+    }
+    return {Value::State::Value, *first};
 }
 
 void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
 {
-    for (SKTGraphic *graphic : std::as_const(selected_))
-        graphic->setValueForKey(key, value);
+    for (SKTGraphic *graphic : std::as_const(selected_)) {
+        if (!CellLinkKeys::keysOf(*graphic).contains(key))
+            graphic->setValueForKey(key, value);
+        else if (CellLinkKeys::setValue(*graphic, key, value, document()))
+            elementChanged(key);
+    }
 }
 
 void SelectionProxy::beginEdit()

@@ -18,9 +18,11 @@ class SKTGraphic;
 // The selection of one editor window as the inspector sees it: per key the
 // value all selected elements share, "multiple" when they differ, "no
 // selection" when none is selected; a write sets the key by name on every
-// selected element. It listens to the selected elements' changes only
-// (a change of "bounds" is one of the four position keys) and announces
-// them, with changes of the selection, once per turn of the event loop.
+// selected element. A table's link keys are its current cell's
+// (CellLinkKeys). It listens to the selected elements' changes only (a
+// change of "bounds" is one of the four position keys; undo and redo may
+// change a selected table's cells) and announces them, with changes of the
+// selection, once per turn of the event loop.
 //
 // The inspector follows the proxy of the main editor window (MainSelection);
 // followActivationOf() makes this proxy the main one whenever its window
@@ -30,7 +32,9 @@ class SelectionProxy : public QObject {
 
 public:
     struct Value {
-        enum class State { Value, Multiple, NoSelection };
+        // Unavailable: an element keeps the key where nothing can reach it
+        // now (a table without a current cell keeps its link in its cells).
+        enum class State { Value, Multiple, NoSelection, Unavailable };
         State state = State::NoSelection;
         QVariant value;
     };

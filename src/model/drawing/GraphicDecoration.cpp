@@ -51,11 +51,16 @@ QColor GraphicDecoration::whiteLevel(double level)
     return QColor::fromRgbF(float(level), float(level), float(level));
 }
 
+double GraphicDecoration::fraction(double opacity)
+{
+    return std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
+}
+
 QColor GraphicDecoration::withAlpha(QColor color, double alpha)
 {
     if (!color.isValid())
         return color;
-    color.setAlphaF(float(std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0));
+    color.setAlphaF(float(fraction(alpha)));
     return color;
 }
 
@@ -77,6 +82,16 @@ std::optional<QPen> GraphicDecoration::borderPen(const QString &style, double wi
     pen.setDashPattern(style == kDashed ? QList<qreal>{3, 3} : QList<qreal>{1, 1});
     pen.setDashOffset(width > 0 ? 1 / width : 1);
     return pen;
+}
+
+void GraphicDecoration::strokeRuleBorder(QPainter &painter, const QRectF &box, const QString &style, int width,
+                                         const QColor &color)
+{
+    if (width <= 0)
+        return;
+    const bool set = color.isValid() && color != QColor(Qt::transparent);
+    if (const std::optional<QPen> pen = borderPen(style, width, set ? color : QColor(Qt::black)))
+        painter.strokePath(rectangle(box), *pen);
 }
 
 QPen GraphicDecoration::guidePen(const QColor &color)

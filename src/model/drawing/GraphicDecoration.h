@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
@@ -30,8 +31,10 @@ public:
 
     // A grey of the given white level (0 black, 1 white), opaque.
     static QColor whiteLevel(double level);
-    // The colour with its alpha replaced (clamped to 0 ... 1; what is no
-    // number counts as full); an unset colour stays unset.
+    // An opacity as drawn: clamped to 0 ... 1; what is no number counts as full.
+    static double fraction(double opacity);
+    // The colour with its alpha replaced (as drawn, see fraction()); an
+    // unset colour stays unset.
     static QColor withAlpha(QColor color, double alpha);
     // "solid", "dashed" and "dotted"; other styles draw no border.
     static bool isDrawnBorderStyle(const QString &style);
@@ -39,6 +42,12 @@ public:
     // three widths, "dotted" of one width, both patterns starting a point
     // in; none for any other style.
     static std::optional<QPen> borderPen(const QString &style, double width, const QColor &color);
+    // The border of a box whose page rule gives the border's width and style
+    // alone, over the box's edges: in the colour given when it is set, else
+    // in black, the text colour the page draws such a border in. None
+    // without a width.
+    static void strokeRuleBorder(QPainter &painter, const QRectF &box, const QString &style, int width,
+                                 const QColor &color);
     // The dashed pen of design guides.
     static QPen guidePen(const QColor &color);
 };

@@ -315,6 +315,8 @@ PropertyValues Converter::convert(const GalleryGridView &record) const
     dictionary.putReal(A::Opacity, record.opacity());
     dictionary.put(A::BorderWidth, double(record.borderWidth()));
     dictionary.putText(A::BorderStyle, record.borderStyle());
+    dictionary.put(A::BorderColor, colorArchiveOfHex(record.borderHexColorString()));
+    dictionary.putText(A::BorderHexColorString, record.borderHexColorString());
     dictionary.put(A::LinkType, QString(kTextLinkType));
     return dictionary.values();
 }
@@ -446,6 +448,8 @@ PropertyValues Converter::convert(const OuterSlideShow &record) const
     dictionary.put(A::FillColor, QString(kSlideshowFillText));
     dictionary.put(A::FontFamily, QString(SKTText::DefaultFontFamily));
     dictionary.put(A::BorderStyle, record.borderStyle().value_or(QString(kDashedBorder)));
+    dictionary.put(A::BorderColor, colorArchiveOfHex(record.borderHexColorString()));
+    dictionary.putText(A::BorderHexColorString, record.borderHexColorString());
     dictionary.put(SKTText::TextStringKey, QString(kSlideshowTextString));
     for (A empty : {A::Link, A::TextType, A::ImageLastModDate, A::AltText})
         dictionary.put(empty, QString(kEmpty));

@@ -1,6 +1,7 @@
 #include "SKTGalleryGrid.h"
 
 #include "model/drawing/DrawingView.h"
+#include "model/drawing/GraphicDecoration.h"
 
 #include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
@@ -186,11 +187,22 @@ QRectF SKTGalleryGrid::drawingBounds() const
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
 }
 
+double SKTGalleryGrid::drawingOutset() const
+{
+    return std::max(SKTGraphic::drawingOutset(), borderWidth() / 2.0);
+}
+
 void SKTGalleryGrid::drawContentsInView(QPainter &painter, const DrawingView *view, bool)
 {
     if (!view || view->showsEditingAids)
         bezierPathForDrawing(painter);
+    // The page leaves an opacity of 0 (a new gallery's) out of the rule and
+    // shows such a gallery opaque.
+    const PainterStateGuard saved(painter);
+    painter.setOpacity(painter.opacity() * (opacity() == 0 ? 1 : GraphicDecoration::fraction(opacity())));
     drawPictures(painter);
+    GraphicDecoration::strokeRuleBorder(painter, bounds(), borderStyle().value_or(QString()), borderWidth(),
+                                        borderColor());
 }
 
 QPainterPath SKTGalleryGrid::bezierPathForDrawing(QPainter &painter)
@@ -321,10 +333,18 @@ void SKTGalleryGrid::setValueForKey(const QString &key, const QVariant &value)
         SKTGraphic::setValueForKey(key, value);
 }
 
+QSet<QString> SKTGalleryGrid::keyPathsForValuesAffectingDrawingBounds() const
+{
+    static const QSet<QString> keys =
+        SKTGraphic::keyPathsForValuesAffectingDrawingBounds().unite({keyOf(A::BorderWidth)});
+    return keys;
+}
+
 QSet<QString> SKTGalleryGrid::keyPathsForValuesAffectingDrawingContents() const
 {
-    static const QSet<QString> own{ImageArrayKey, NumOfGalleryRowsKey, NumOfGalleryColumnsKey, PaddingKey,
-                                   keyOf(A::ShadowFlag)};
+    static const QSet<QString> own{ImageArrayKey,          NumOfGalleryRowsKey,   NumOfGalleryColumnsKey,
+                                   PaddingKey,             keyOf(A::ShadowFlag),  keyOf(A::Opacity),
+                                   keyOf(A::BorderWidth),  keyOf(A::BorderStyle), keyOf(A::BorderColor)};
     // Asked at every change of the element: built once.
     static const QSet<QString> keys = SKTGraphic::keyPathsForValuesAffectingDrawingContents().unite(own);
     return keys;

@@ -73,8 +73,11 @@ public:
     // --- Drawing -----------------------------------------------------------
     // The bounds grown by a point are painted too (the grid's outer lines).
     QRectF drawingBounds() const override;
-    // The dashed cell lines, then the pictures in reading order; no fill or
-    // border of its own. Every picture takes the gallery's selectability,
+    // Half the border reaches out of the bounds.
+    double drawingOutset() const override;
+    // The dashed cell lines; then, in the gallery's opacity, the pictures in
+    // reading order and over them the gallery's border when it has a width;
+    // no fill. Every picture takes the gallery's selectability,
     // section cell, layer and template name, and each drawn one records its
     // rectangle as galleryDimension and frame.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
@@ -84,6 +87,7 @@ public:
     // --- By name and observation ---------------------------------------------
     QVariant valueForKey(const QString &key) const override;
     void setValueForKey(const QString &key, const QVariant &value) override;
+    QSet<QString> keyPathsForValuesAffectingDrawingBounds() const override;
     QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
 
     // Hands the gallery's selectability, section, layer and template down to

@@ -73,8 +73,6 @@ bool isNumber(const QVariant &value)
     }
 }
 
-double fraction(double value) { return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 1.0; }
-
 } // namespace
 
 std::unique_ptr<SKTImage> SKTImage::initWithProperties(const PropertyValues &properties)
@@ -279,7 +277,7 @@ void SKTImage::drawPicture(QPainter &painter)
     painter.setTransform(D::rotationAbout(bounds(), rotationAngle()), true);
     painter.setTransform(placement, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setOpacity(fraction(opacity()));
+    painter.setOpacity(D::fraction(opacity()));
     const QRectF picture(QPointF(), size);
     if (bubbleFlag_ == 1) {
         painter.setClipPath(bubbleShape() == D::CircleShape

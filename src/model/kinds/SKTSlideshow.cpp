@@ -2,8 +2,10 @@
 
 #include "model/datacentre/DataCentre.h"
 #include "model/drawing/DrawingView.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/drawing/SlideshowArtwork.h"
 
+#include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
 
 #include <QPainter>
@@ -179,6 +181,11 @@ QRectF SKTSlideshow::drawingBounds() const
     return SKTGraphic::drawingBounds().united(bounds().adjusted(-1, -1, 1, 1));
 }
 
+double SKTSlideshow::drawingOutset() const
+{
+    return std::max(SKTGraphic::drawingOutset(), borderWidth() / 2.0);
+}
+
 void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited)
 {
     grabTransformViewBounds();
@@ -187,17 +194,22 @@ void SKTSlideshow::drawContentsInView(QPainter &painter, const DrawingView *view
         outline.addRect(bounds());
         painter.strokePath(outline, dashedPen(lightGrey(), {5, 5}, 5));
     }
+    numberSlides();
+    // The page fades the whole slideshow, border and arrows included.
+    const PainterStateGuard saved(painter);
+    painter.setOpacity(painter.opacity() * GraphicDecoration::fraction(opacity()));
     if (isBeingCreateOrEdited)
         bezierPathForDrawing(painter);
     else if (shadowFlag() == 1)
         drawShadowFrame(painter);
-    numberSlides();
-    if (imageArray_.isEmpty())
-        return;
-    const std::optional<Shadow> shadow =
-        shadowFlag() == 1 ? std::optional(RecordPictures::pictureShadow()) : std::nullopt;
-    drawCurrentSlide(painter, shadow);
-    drawArrows(painter, shadow);
+    if (!imageArray_.isEmpty()) {
+        const std::optional<Shadow> shadow =
+            shadowFlag() == 1 ? std::optional(RecordPictures::pictureShadow()) : std::nullopt;
+        drawCurrentSlide(painter, shadow);
+        drawArrows(painter, shadow);
+    }
+    GraphicDecoration::strokeRuleBorder(painter, bounds(), borderStyle().value_or(QString()), borderWidth(),
+                                        borderColor());
 }
 
 // The frame's shadow is cast edge by edge, so that only the strips along
@@ -262,3 +274,22 @@ QPainterPath SKTSlideshow::bezierPathForDrawing(QPainter &painter)
 }
 
 bool SKTSlideshow::isContentsUnderPoint(const QPointF &point) const { return holds(bounds(), point); }
+
+QSet<QString> SKTSlideshow::keyPathsForValuesAffectingDrawingBounds() const
+{
+    static const QSet<QString> keys =
+        SKTGraphic::keyPathsForValuesAffectingDrawingBounds().unite({attributeInfo(Attribute::BorderWidth).key});
+    return keys;
+}
+
+QSet<QString> SKTSlideshow::keyPathsForValuesAffectingDrawingContents() const
+{
+    static const QSet<QString> keys = [this] {
+        QSet<QString> set = SKTGraphic::keyPathsForValuesAffectingDrawingContents();
+        for (Attribute attribute : {Attribute::Opacity, Attribute::ShadowFlag, Attribute::BorderWidth,
+                                    Attribute::BorderStyle, Attribute::BorderColor, Attribute::BorderHexColorString})
+            set.insert(attributeInfo(attribute).key);
+        return set;
+    }();
+    return keys;
+}

@@ -71,10 +71,13 @@ public:
     void numberSlides();
     // The bounds grown by a point are painted too.
     QRectF drawingBounds() const override;
-    // A light-grey dashed outline; the border while created or edited, else
-    // an inset shadow frame when the shadow flag is on; then the current
-    // slide, left-aligned and centred vertically, and the arrows that lead
-    // somewhere. Every slide takes its index as slideNumber.
+    // Half the border reaches out of the bounds.
+    double drawingOutset() const override;
+    // A light-grey dashed outline; then, in the element's opacity: the border
+    // while created or edited, else an inset shadow frame when the shadow
+    // flag is on; the current slide, left-aligned and centred vertically,
+    // the arrows that lead somewhere, and over them the element's own border
+    // when it has a width. Every slide takes its index as slideNumber.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
     // Strokes the border ("solid", "dashed" or "dotted", in the font colour)
     // while stroking is on, sets the fill to the clear colour, and answers
@@ -83,6 +86,8 @@ public:
     // Whether the point lies in the bounds (left and top edges in, right and
     // bottom edges out).
     bool isContentsUnderPoint(const QPointF &point) const override;
+    QSet<QString> keyPathsForValuesAffectingDrawingBounds() const override;
+    QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
 
 protected:
     void readProperties(const PropertyValues &properties) override;

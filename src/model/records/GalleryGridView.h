@@ -30,6 +30,7 @@ using GalleryGridViewPointer = std::shared_ptr<GalleryGridView>;
     X(double, opacity, Opacity, 0)                        \
     X(int, borderWidth, BorderWidth, 0)                   \
     X(OptionalText, borderStyle, BorderStyle, std::nullopt) \
+    X(OptionalText, borderHexColorString, BorderHexColorString, std::nullopt) \
     X(int, manualLayerIndex, ManualLayerIndex, 0)         \
     X(int, galleryNumber, GalleryNumber, 0)               \
     X(OptionalText, templateName, TemplateName, std::nullopt) \

@@ -40,6 +40,7 @@ using OuterSlideShowPointer = std::shared_ptr<OuterSlideShow>;
     X(double, opacity, Opacity, 1)                                              \
     X(int, borderWidth, BorderWidth, 0)                                         \
     X(OptionalText, borderStyle, BorderStyle, std::nullopt)                     \
+    X(OptionalText, borderHexColorString, BorderHexColorString, std::nullopt)   \
     X(int, shadowFlag, ShadowFlag, 0)                                           \
     X(int, scrollFlag, ScrollFlag, 0)                                           \
     /* Read from the page but not carried into the element */                  \

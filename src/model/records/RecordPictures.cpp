@@ -34,6 +34,5 @@ void RecordPictures::draw(QPainter &painter, const QImage &picture, const QRectF
     const PainterStateGuard saved(painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setOpacity(1.0);
     painter.drawImage(rect, picture);
 }

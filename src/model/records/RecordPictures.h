@@ -31,7 +31,8 @@ public:
     // owner's shadow flag is on.
     static Shadow pictureShadow();
     // Draws the picture into the rectangle as it is drawn on the canvas: fast
-    // scaling, painted over what is there at full opacity.
+    // scaling, painted over what is there, in the painter's opacity (the
+    // owner's).
     static void draw(QPainter &painter, const QImage &picture, const QRectF &rect);
     // Calls paint with a painter whose drawing casts the shadow (none: the
     // painter itself). Only the area is blurred, so each shadow is kept to
