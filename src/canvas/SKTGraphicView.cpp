@@ -243,11 +243,6 @@ void SKTGraphicView::startObservingGraphics(const QList<SKTGraphic *> &graphics)
                 });
         connect(graphic, &SKTGraphic::drawingContentsChanged, this,
                 [this, graphic] { graphicDrawingContentsChanged(graphic); });
-        // A rotation moves the drawing bounds without announcing them.
-        connect(graphic, &SKTGraphic::valueChanged, this, [this, graphic](const QString &key) {
-            if (key == SKTGraphic::attributeInfo(SKTGraphic::Attribute::RotationAngle).key && _drawingBoundsIndexZoom)
-                _drawingBoundsIndex.setDrawingBounds(graphic, drawingBoundsOf(*graphic));
-        });
     }
 }
 

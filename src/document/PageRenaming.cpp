@@ -2,6 +2,7 @@
 
 #include "PageFiles.h"
 #include "PageOrderFile.h"
+#include "PageSaving.h"
 #include "SKTDocument.h"
 
 #include "model/core/SKTGraphic.h"
@@ -85,12 +86,16 @@ PageRenaming::Outcome PageRenaming::renameFileName(const QString &newName)
         location.pagePath = PageFiles(location).pageFile();
         if (oldName == SKTGraphic::BaseTemplateName)
             document_.resetTemplateName(name);
+        else
+            PageSaving::renameTemplates(document_, oldName, name);
         ++document_.savingState().documentChangedCounter;
         result = document_.saveThisPage(newPackage, false);
     }
     if (!result) {
         if (oldName == SKTGraphic::BaseTemplateName)
             document_.resetTemplateName(oldName);
+        else
+            PageSaving::renameTemplates(document_, name, oldName);
         location = previous;
         document_.setFileURL(oldPackage);
         dialogs_.runAlert({text(kNotRenamed), result.errorText(), {}, AlertRequest::Style::Warning});

@@ -81,32 +81,28 @@ void renameTemplate(Named &named, const QString &from, const QString &to)
 }
 
 template <typename Records>
-void renameTemplates(const Records &records, const QString &from, const QString &to)
+void renameRecordTemplates(const Records &records, const QString &from, const QString &to)
 {
     for (const auto &record : records)
         renameTemplate(*record, from, to);
 }
 
-// The page's own elements, their cells, slides and pictures, named after
-// the page's old name (generation stores it in some), take its new one,
-// as reading the renamed page names them; base template elements keep
-// theirs.
-void renameTemplates(SKTDocument &document, const QString &from, const QString &to)
+} // namespace
+
+void PageSaving::renameTemplates(SKTDocument &document, const QString &from, const QString &to)
 {
     for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
         renameTemplate(*graphic, from, to);
         if (auto *slideshow = qobject_cast<SKTSlideshow *>(graphic.get()))
-            renameTemplates(slideshow->imageArray(), from, to);
+            renameRecordTemplates(slideshow->imageArray(), from, to);
         else if (auto *gallery = qobject_cast<SKTGalleryGrid *>(graphic.get()))
-            renameTemplates(gallery->imageArray(), from, to);
+            renameRecordTemplates(gallery->imageArray(), from, to);
         else if (auto *table = qobject_cast<SKTTable *>(graphic.get())) {
-            renameTemplates(table->cellHelperArray(), from, to);
-            renameTemplates(table->imageArray(), from, to);
+            renameRecordTemplates(table->cellHelperArray(), from, to);
+            renameRecordTemplates(table->imageArray(), from, to);
         }
     }
 }
-
-} // namespace
 
 PageSaving::PageSaving(SKTDocument &document) : document_(document) {}
 

@@ -33,6 +33,12 @@ public:
 
     explicit PageSaving(SKTDocument &document);
 
+    // The page's own elements, their cells, slides and pictures, named after
+    // the page's old name (generation stores it in some), take its new one,
+    // as reading the renamed page names them; base template elements keep
+    // theirs.
+    static void renameTemplates(SKTDocument &document, const QString &from, const QString &to);
+
     // The whole save into the package at the path, in the design form
     // (publish false). Unless it fails, the page is marked unedited,
     // whether or not anything was written.

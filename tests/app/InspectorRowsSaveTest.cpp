@@ -33,6 +33,7 @@ struct Setting {
     const char *control;
     // A text field: the text typed. A pop-up, a slider: the key pressed
     // ("End", "Home", "Down"). Segments and steppers: the button pressed.
+    // Check boxes are pressed with the space bar.
     const char *input;
 };
 
@@ -44,9 +45,7 @@ struct RowCase {
     QList<Setting> first = {};
 };
 
-// How the element is selected after the inspector shows it, and where its
-// keys are read.
-using Selecting = std::function<void(SKTWindowController *, SKTGraphic *)>;
+// Where an element's keys are read.
 using Reading = std::function<QVariant(const SKTGraphic &, const QString &key)>;
 
 struct KindCases {
@@ -55,7 +54,9 @@ struct KindCases {
     const char *package;
     std::function<bool(SKTWindowController *)> add;
     QList<RowCase> rows;
-    Selecting select = [](SKTWindowController *, SKTGraphic *) {};
+    // Selects the element the rows act on as the user does, the inspector
+    // shown; by default the first element of the kind.
+    std::function<SKTGraphic *(SKTWindowController *)> select = {};
     Reading read = [](const SKTGraphic &element, const QString &key) { return element.valueForKey(key); };
 };
 
@@ -195,6 +196,50 @@ protected:
         return nullptr;
     }
 
+    static SKTTable *sectionOf(SKTWindowController *window, bool section)
+    {
+        for (const auto &graphic : window->_graphicView()->graphics())
+            if (auto *table = qobject_cast<SKTTable *>(graphic.get());
+                table && table->textType() != SKTGraphic::HandleBarTextType
+                && table->isGridType(SKTTable::SectionGridType) == section)
+                return table;
+        return nullptr;
+    }
+
+    // The first table that is no section, selected.
+    static SKTGraphic *plainTable(SKTWindowController *window)
+    {
+        SKTTable *table = sectionOf(window, false);
+        if (table)
+            window->manuallySelectGraphic(table);
+        return table;
+    }
+
+    // The first plain table, selected, its first cell made current.
+    static SKTGraphic *tableWithFirstCellCurrent(SKTWindowController *window)
+    {
+        SKTGraphic *table = plainTable(window);
+        if (table)
+            clickFirstCell(window, table);
+        return table;
+    }
+
+    // A cell of the page's first section, marked as the user marks it: a
+    // click in an empty cell selects the section, the next marks the cell.
+    static SKTGraphic *sectionCell(SKTWindowController *window)
+    {
+        SKTTable *section = sectionOf(window, true);
+        if (!section)
+            return nullptr;
+        SKTGraphicView *canvas = window->_graphicView();
+        const QRectF bounds = section->bounds();
+        const QPointF middleOfFirstCell = bounds.topLeft() + QPointF(bounds.width() / 4, bounds.height() / 2);
+        const QPoint spot = (middleOfFirstCell * canvas->viewScale()).toPoint();
+        for (int click = 0; click < 2 && !section->isThereACellCurrentlySelected(); ++click)
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, spot);
+        return section->isThereACellCurrentlySelected() ? section : nullptr;
+    }
+
     static QString kindsOn(SKTWindowController *window)
     {
         QStringList kinds;
@@ -203,15 +248,21 @@ protected:
         return kinds.join(QLatin1Char(' '));
     }
 
-    static InspectorControls &inspectorOf(SKTWindowController *window, SKTGraphic *element,
-                                          const Selecting &select = {})
+    static InspectorControls &inspectorOf(SKTWindowController *window)
     {
         if (!window->windowLayout()->isInspectorShown())
             window->toolbar()->item(QStringLiteral("Inspector"))->trigger();
-        window->manuallySelectGraphic(element);
-        if (select)
-            select(window, element);
         return static_cast<FormattingInspector &>(window->inspector()).controls();
+    }
+
+    static SKTGraphic *selected(SKTWindowController *window, const KindCases &kind)
+    {
+        if (kind.select)
+            return kind.select(window);
+        SKTGraphic *element = elementOf(window, kind.kind);
+        if (element)
+            window->manuallySelectGraphic(element);
+        return element;
     }
 
     void walk(const KindCases &kind)
@@ -233,9 +284,9 @@ protected:
         SKTWindowController *window = openNewPage();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(kind.add(window));
-        SKTGraphic *element = elementOf(window, kind.kind);
+        InspectorControls &controls = inspectorOf(window);
+        SKTGraphic *element = selected(window, kind);
         ASSERT_NE(element, nullptr) << kindsOn(window).toStdString();
-        InspectorControls &controls = inspectorOf(window, element, kind.select);
         for (const Setting &setting : rowCase.first) {
             const BindingRow *firstRow = rowNamed(setting.control);
             ASSERT_NE(firstRow, nullptr);
@@ -258,10 +309,10 @@ protected:
         SKTWindowController *opened = reopen(window, package);
         QFile::remove(package);
         ASSERT_NE(opened, nullptr);
-        SKTGraphic *reopened = elementOf(opened, kind.kind);
+        InspectorControls &shown = inspectorOf(opened);
+        SKTGraphic *reopened = selected(opened, kind);
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(valueText(kind.read(*reopened, row->keyName())), set) << "saved and read";
-        InspectorControls &shown = inspectorOf(opened, reopened, kind.select);
         BindableControl *reopenedControl = shownControl(opened, shown, *row);
         ASSERT_NE(reopenedControl, nullptr) << "not offered after reopening";
         EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -384,13 +435,54 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"borderWidthTextField", "3", {{"borderSegmentedControl", "1"}}},
         {"scrollSegmentedControl", "1"},
     };
+    const QList<RowCase> detailedShadow = {
+        {"shadowBlurSlider", "End"},
+        {"shadowBlurTextField", "6"},
+        {"shadowHorizontalOffsetSlider", "End"},
+        {"shadowHorizontalOffsetTextField", "-4"},
+        {"shadowVerticalOffsetSlider", "Home"},
+        {"shadowVerticalOffsetTextField", "5"},
+    };
+    const QList<RowCase> rotation = {
+        {"rotationSlider", "Up"},
+        {"rotationAngleTextField", "30"},
+        {"rotationApplyCheckmark", "Space"},
+    };
+    const QList<RowCase> mask = {{"imageMaskApplyCheckmark", "Space"}};
+    // A solid line is made dotted.
+    const QList<RowCase> line = {
+        {"lineWidthSlider", "Home"},
+        {"lineWidthTextField", "4"},
+        {"lineSegmentedControl", "2"},
+    };
+    const QList<RowCase> table = {
+        {"numOfTableColumnTextField", "3"},
+        {"numOfTableRowTextField", "3"},
+        {"numOfTableColumnStepper", "0"},
+        {"numOfTableRowStepper", "0"},
+        {"tableStyleButton", "End"},
+    };
+    const QList<RowCase> sectionGrid = {
+        {"largeScreenPopupButton", "Home"},
+        {"mediumScreenPopupButton", "Home"},
+        {"smallScreenPopupButton", "Home"},
+        {"extraSmallScreenPopupButton", "Home"},
+        {"arrangeLargeScreenPopupButton", "End"},
+        {"arrangeMediumScreenPopupButton", "End"},
+        {"arrangeSmallScreenPopupButton", "End"},
+        {"arrangeExtraSmallScreenPopupButton", "End"},
+        {"arrangeLargeScreenPopupButton_type", "End"},
+        {"arrangeMediumScreenPopupButton_type", "End"},
+        {"arrangeSmallScreenPopupButton_type", "End"},
+        {"arrangeExtraSmallScreenPopupButton_type", "End"},
+    };
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + link + shape + text},
         {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + link + picture},
         {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape + text},
         {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
-        {"HTML Quib Pro", "SKTTable", "linked-table.vorezevu", fromMenu("Table", "Table"), link, clickFirstCell,
-         firstCellKey},
+        {"HTML Quib Pro", "SKTTable", "linked-table.vorezevu", fromMenu("Table", "Table"), link,
+         tableWithFirstCellCurrent, firstCellKey},
         {"HTML Quib Pro", "SKTSlideshow", "slideshow.vorezevu", fromMenu("Slideshow", nullptr), slideshowLook},
         {"HTML Quib Pro", "SKTGalleryGrid", "gallery.vorezevu", fromMenu("Gallery", nullptr), galleryLook},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
@@ -402,6 +494,12 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"Tarnel", "SKTTable", "section.zvp", fromTile("Button"), section},
         {"Tarnel", "SKTSlideshow", "carousel.zvp", fromTile("Carousel"), carousel},
         {"Tarnel", "SKTText", "numbered.zvp", fromTile("Numbered List"), text},
+        {"Tarnel", "SKTTable", "table.zvp", fromTile("Table: 1x2"), table, plainTable},
+        {"Tarnel", "SKTTable", "cell.zvp", fromTile("Section - 2 Columns"), sectionGrid, sectionCell},
+        {"Zantic Mails Pro 2", "SKTText", "text.zanticmails", fromTile("Text Box"), detailedShadow + rotation},
+        {"Zantic Mails Pro 2", "SKTImage", "picture.zanticmails", pasted, detailedShadow + rotation + mask},
+        {"Zantic Mails Pro 2", "SKTLine", "line.zanticmails", fromTile("Line - Solid"), line},
+        {"Pelloran Pro 2", "SKTLine", "line.zephyl", fromMenu("Line", "Solid Line"), line},
     };
     for (const KindCases &kind : kinds)
         walk(kind);
@@ -438,7 +536,8 @@ TEST_F(InspectorRowsSaveTest, ATablesLinkIsItsCurrentCells)
     const auto undoItem = [&] { return "Undo " + window->document()->undoManager().undoActionName(); };
 
     canvas->setLastTouchPoint(table->bounds().bottomRight() + QPointF(40, 40));
-    InspectorControls &controls = inspectorOf(window, table);
+    InspectorControls &controls = inspectorOf(window);
+    window->manuallySelectGraphic(table);
     BindableControl *control = shownControl(window, controls, linkRow);
     ASSERT_NE(control, nullptr);
     auto *field = qobject_cast<QLineEdit *>(control->widget());

@@ -7,6 +7,7 @@
 #include "editor/PagePreferences.h"
 #include "editor/PageSettingsWindowController.h"
 #include "editor/QuibNSButton.h"
+#include "editor/ResponsivePageSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/controls/SegmentedControl.h"
 #include "model/datacentre/DataCentre.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,6 +56,27 @@ protected:
         PageSettingsWindowController *sheet = window->pagePreferences()->sheet();
         EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
         return sheet;
+    }
+
+    // The site opened again, switched to the page and File > Save chosen.
+    bool openedAndSavedAgain(const QString &site, const QString &page)
+    {
+        SKTWindowController *window = openSite(site, 2);
+        if (window->switchToPage(window->grabQuibButtonWithPageName(page)) != SKTWindowController::PageSwitch::Switched)
+            return false;
+        // Counted changes make Save write the page whatever it compares to.
+        window->document()->savingState().documentChangedCounter = 1;
+        return choose(window, {"File", "Save"});
+    }
+
+    // The package's text files by name.
+    static QMap<QString, QByteArray> textFilesIn(const QString &package)
+    {
+        QMap<QString, QByteArray> files;
+        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
+            if (entry.name.endsWith(QLatin1String(".html")) || entry.name.endsWith(QLatin1String(".css")))
+                files.insert(entry.name, entry.data);
+        return files;
     }
 
     QString pngFile(QSize size)
@@ -164,13 +187,40 @@ TEST_F(PageSettingsCommandTest, ARenamedPageIsSavedAgainAsTheRenameWroteIt)
     EXPECT_FALSE(written.contains("templateName:alpha")) << written.toStdString();
     closeSite(window);
 
-    window = openSite(site, 2);
-    ASSERT_EQ(window->switchToPage(window->grabQuibButtonWithPageName("story.vorezevu")),
-              SKTWindowController::PageSwitch::Switched);
-    // Counted changes make Save write the page whatever it compares to.
-    window->document()->savingState().documentChangedCounter = 1;
-    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    ASSERT_TRUE(openedAndSavedAgain(site, "story.vorezevu"));
     EXPECT_EQ(pageFile(renamed).toStdString(), written.toStdString());
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+}
+
+// The same in the responsive web-site designer: a page with a button and a
+// carousel, renamed, opened again through its site and saved again, is
+// written as the rename wrote it.
+TEST_F(PageSettingsCommandTest, ARenamedResponsivePageIsSavedAgainAsTheRenameWroteIt)
+{
+    launch("Tarnel");
+    const QString site = SiteAppTest::makeSite({{"alpha.zvp", "ALPHA", {}}, {"beta.zvp", "BETA", {}}});
+    SKTWindowController *window = openSite(site, 2);
+    ASSERT_TRUE(dropTile(window, "Button", {300, 200}));
+    ASSERT_TRUE(dropTile(window, "Carousel", {300, 500}));
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+
+    ASSERT_TRUE(choose(window, {"Settings", "Page Settings..."}));
+    ResponsivePageSettingsWindowController *settings = window->pagePreferences()->responsiveWindow();
+    ASSERT_TRUE(settings && QTest::qWaitFor([settings] { return settings->isVisible(); }));
+    settings->pageFileNameTextField()->setText("story");
+    settings->saveButton()->click();
+    const QString renamed = QDir(site).filePath("story.zvp");
+    const QMap<QString, QByteArray> written = textFilesIn(renamed);
+    ASSERT_TRUE(written.contains("story.html")) << written.keys().join(' ').toStdString();
+    for (auto file = written.cbegin(); file != written.cend(); ++file)
+        EXPECT_FALSE(file.value().contains("templateName:alpha")) << file.key().toStdString();
+    closeSite(window);
+
+    ASSERT_TRUE(openedAndSavedAgain(site, "story.zvp"));
+    const QMap<QString, QByteArray> again = textFilesIn(renamed);
+    EXPECT_EQ(again.keys(), written.keys());
+    for (auto file = written.cbegin(); file != written.cend(); ++file)
+        EXPECT_EQ(again.value(file.key()).toStdString(), file.value().toStdString()) << file.key().toStdString();
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
 }
 

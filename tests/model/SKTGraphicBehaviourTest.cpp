@@ -475,6 +475,9 @@ TEST_F(ObservationTest, DrawingKeysAnnounceTheOldAndNewPaintedArea)
         {"strokeWidth", 4.0, 1, 0},     {"cornerRadius", 5.0, 1, 0},        {"drawingFill", true, 0, 1},
         {"fillColor", QColor(Qt::red), 0, 1}, {"drawingStroke", false, 0, 1}, {"strokeColor", QColor(Qt::blue), 0, 1},
         {"fontColor", QColor(Qt::green), 0, 1}, {"opacity", 0.5, 0, 0},     {"link", "x", 0, 0},
+        // Turned and shadowed by the side bar's fields, which send no action.
+        {"rotationAngle", 30.0f, 1, 0},  {"shadowRadius", 4.0f, 1, 0},      {"shadowHorizontalOffset", 3.0f, 1, 0},
+        {"shadowVerticalOffset", -3.0f, 1, 0},
     };
     for (const auto &c : cases) {
         clearSpies();

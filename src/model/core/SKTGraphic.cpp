@@ -568,7 +568,10 @@ void SKTGraphic::didSetSameValueForKey(const QString &key)
 
 QSet<QString> SKTGraphic::keyPathsForValuesAffectingDrawingBounds() const
 {
-    static const QSet<QString> keys = keysOf({A::Bounds, A::StrokeWidth, A::CornerRadius});
+    // A turn and a shadow reach past the bounds; their fields in the side
+    // bar set them by name and send no action that would redraw.
+    static const QSet<QString> keys = keysOf({A::Bounds, A::StrokeWidth, A::CornerRadius, A::RotationAngle,
+                                              A::ShadowRadius, A::ShadowHorizontalOffset, A::ShadowVerticalOffset});
     return keys;
 }
 
