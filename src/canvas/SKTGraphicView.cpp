@@ -4,6 +4,7 @@
 #include "CanvasDropFactories.h"
 #include "CodeEditorWindowController.h"
 #include "DropTarget.h"
+#include "ElementClip.h"
 #include "GraphicSelection.h"
 #include "GraphicViewWindowServices.h"
 #include "ImageImportCommands.h"
@@ -894,7 +895,8 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         if (!drawsHandles && graphic.paintsNothing())
             continue;
         const PainterStateGuard saved(painter);
-        painter.setClipRect(drawingBounds, Qt::IntersectClip);
+        if (drawsHandles || ElementClip::isNeeded(painter, graphic, drawingBounds))
+            painter.setClipRect(drawingBounds, Qt::IntersectClip);
         graphic.drawContentsInView(painter, &_drawingView, isEditing);
         if (drawsHandles)
             graphic.drawHandlesInView(painter, &_drawingView);

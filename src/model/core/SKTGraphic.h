@@ -332,6 +332,12 @@ public:
     // holds: the canvas then spares it the clip and the call. A kind that
     // paints, or derives from one that does not, answers no.
     virtual bool paintsNothing() const { return false; }
+    // A rectangle that holds all drawContentsInView paints, pens included,
+    // but for the pixel or two that antialiasing, hinting and rounding add
+    // around outlines; none when the kind cannot tell (here). The canvas
+    // spares the clip of an element that paints well inside its drawing
+    // bounds.
+    virtual std::optional<QRectF> paintedArea() { return std::nullopt; }
     // Draws the element's outline and decorations with the painter and
     // answers the outline. Every kind that draws supplies its own: here it
     // asserts in debug builds and draws nothing.

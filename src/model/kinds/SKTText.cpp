@@ -280,7 +280,7 @@ QPainterPath SKTText::drawDecorations(ShadowLayer &layer, const DrawingView *vie
     path = bubbleOutline(rotation.map(path), rotation);
 
     const QColor shadowColor = D::whiteLevel(1.0 / 3);
-    const bool offsetShadow = shadowRadius() != 0 && shadowHorizontalOffset() != 0 && shadowVerticalOffset() != 0;
+    const bool offsetShadow = hasOffsetShadow();
     if (shadowFlag() == 1 || zoomBubbleFlag() == 1)
         layer.setShadow(Shadow::withStoredOffset(shadowColor, kDefaultShadowBlur, 0, 0));
     else if (offsetShadow)
@@ -343,6 +343,46 @@ QRectF SKTText::textRect()
     return box;
 }
 
+bool SKTText::hasOffsetShadow() const
+{
+    return shadowRadius() != 0 && shadowHorizontalOffset() != 0 && shadowVerticalOffset() != 0;
+}
+
+std::optional<QRectF> SKTText::paintedArea()
+{
+    // Only the plain box: turns, shadows, bubbles and guides paint elsewhere.
+    const bool plain = D::rotationAbout(bounds(), rotationAngle()).isIdentity() && shadowFlag() != 1 &&
+                       zoomBubbleFlag() != 1 && !hasOffsetShadow() && bubbleShape().value_or(QString()).isEmpty() &&
+                       (selectable() || gHideLockedTextOutline) && !gResponsiveLayoutMode;
+    if (!plain)
+        return std::nullopt;
+    QRectF area = noMarginNoBorderRect();
+    if (isDrawingStroke() && D::isDrawnBorderStyle(borderStyle().value_or(QString()))) {
+        // Half the pen's width outside the outline, more at the mitred corners.
+        const double reach = std::max(borderWidth(), 1);
+        area.adjust(-reach, -reach, reach, reach);
+    }
+    if (contents().isEmpty())
+        return area;
+    const QRectF box = textRect();
+    drawnText_.layOut(contents().attributedText(), box.size());
+    if (drawnText_.hasGlyphs())
+        area |= drawnText_.inkRect().translated(textOrigin(box, laidOutTextHeight()));
+    return area;
+}
+
+int SKTText::laidOutTextHeight() const { return TextForms::truncateToInt(drawnText_.usedRect().height()); }
+
+QPointF SKTText::textOrigin(const QRectF &box, int height) const
+{
+    double y = box.top();
+    if (verticalAlignment() == 1)
+        y = box.top() + box.height() / 2 - height / 2;
+    else if (verticalAlignment() == 2)
+        y = box.top() + box.height() - height - bottomMarginInPx() - bottomPaddingInPx();
+    return {box.left(), y};
+}
+
 void SKTText::drawText(QPainter &painter)
 {
     const QRectF box = textRect();
@@ -352,14 +392,9 @@ void SKTText::drawText(QPainter &painter)
     const PainterStateGuard saved(painter);
     painter.setTransform(D::rotationAbout(box, rotationAngle()), true);
     // Set only when it changes: setting a value asks who observes the element.
-    if (const int height = TextForms::truncateToInt(drawnText_.usedRect().height()); height != textHeight())
+    if (const int height = laidOutTextHeight(); height != textHeight())
         setTextHeight(height);
-    double y = box.top();
-    if (verticalAlignment() == 1)
-        y = box.top() + box.height() / 2 - textHeight() / 2;
-    else if (verticalAlignment() == 2)
-        y = box.top() + box.height() - textHeight() - bottomMarginInPx() - bottomPaddingInPx();
-    drawnText_.draw(painter, QPointF(box.left(), y));
+    drawnText_.draw(painter, textOrigin(box, textHeight()));
 }
 
 // --- In-place editing ----------------------------------------------------------------

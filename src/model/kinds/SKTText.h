@@ -81,6 +81,10 @@ public:
     // line in its content box draws the decorations only and keeps its
     // textHeight.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
+    // A plain box (unturned, without shadow, bubble or guides) paints its
+    // outline, its border and its glyphs' outlines: it lays its text out to
+    // tell.
+    std::optional<QRectF> paintedArea() override;
 
     // --- In-place editing ----------------------------------------------------
     // Whether the in-place editor may edit this text: selectable, and no
@@ -143,6 +147,12 @@ private:
     QPainterPath drawDecorations(ShadowLayer &layer, const DrawingView *view);
     QPainterPath bubbleOutline(const QPainterPath &path, const QTransform &rotation);
     void drawBorder(QPainter &painter, const QPainterPath &path);
+    bool hasOffsetShadow() const;
+    // The height of the laid-out lines, as the element keeps it.
+    int laidOutTextHeight() const;
+    // Where the laid-out lines start in the text box, for the vertical
+    // alignment and the lines' height.
+    QPointF textOrigin(const QRectF &box, int height) const;
     void drawText(QPainter &painter);
 
     std::unique_ptr<TextStorage> contents_;

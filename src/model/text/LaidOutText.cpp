@@ -3,7 +3,9 @@
 #include "TextLayoutManager.h"
 #include "platform/PainterStateGuard.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -19,6 +21,20 @@ QStringList paragraphsOf(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text.split(QLatin1Char('\n'));
+}
+
+// The union of the outlines of the line's glyphs where the line draws them.
+QRectF inkOf(const QTextLine &line)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return ink;
 }
 
 } // namespace
@@ -47,6 +63,7 @@ void LaidOutText::layOut(const AttributedText &text, const QSizeF &containerSize
     containerSize_ = containerSize;
     paragraphs_.clear();
     usedRect_ = QRectF();
+    inkRect_ = QRectF();
     color_ = text.style.color.isValid() ? text.style.color : QColor(Qt::black);
     if (text.string.isEmpty() || !(containerSize.width() > 0) || !(containerSize.height() > 0))
         return;
@@ -86,6 +103,8 @@ void LaidOutText::layOut(const AttributedText &text, const QSizeF &containerSize
             ++visibleLines;
         }
         layout.endLayout();
+        for (int line = 0; line < visibleLines; ++line)
+            inkRect_ |= inkOf(layout.lineAt(line));
         if (visibleLines > 0)
             paragraphs_.push_back({&layout, visibleLines});
     }

@@ -33,6 +33,10 @@ public:
     bool hasGlyphs() const { return !paragraphs_.empty(); }
     // The part of the container the laid-out lines use, from its top.
     QRectF usedRect() const { return usedRect_; }
+    // The union of the drawn glyphs' outlines, from the container's top
+    // left; empty when nothing is drawn. Antialiasing and hinting may paint
+    // a pixel or so past it.
+    QRectF inkRect() const { return inkRect_; }
     // Draws the laid-out lines with the container's top left at origin.
     void draw(QPainter &painter, const QPointF &origin) const;
 
@@ -52,4 +56,5 @@ private:
     std::vector<Paragraph> paragraphs_;
     QColor color_;
     QRectF usedRect_;
+    QRectF inkRect_;
 };
