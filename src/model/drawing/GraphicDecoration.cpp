@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -13,6 +14,38 @@ constexpr double kShapeBoxSide = 100;
 constexpr QLatin1String kSolid{"solid"};
 constexpr QLatin1String kDashed{"dashed"};
 constexpr QLatin1String kDotted{"dotted"};
+
+// The rectangle the outline traces, when it is one along the axes: a move
+// and four lines around it, back to the start.
+std::optional<QRectF> rectangleTraced(const QPainterPath &outline)
+{
+    if (outline.elementCount() != 5 || !outline.elementAt(0).isMoveTo())
+        return std::nullopt;
+    QPointF corners[5];
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        if (i > 0 && !element.isLineTo())
+            return std::nullopt;
+        corners[i] = element;
+    }
+    const bool alongTheAxes = corners[0].y() == corners[1].y() && corners[1].x() == corners[2].x() &&
+                              corners[2].y() == corners[3].y() && corners[3].x() == corners[0].x() &&
+                              corners[4] == corners[0];
+    if (!alongTheAxes)
+        return std::nullopt;
+    return QRectF(corners[0], corners[2]).normalized();
+}
+
+// A path fill takes the pixels whose centres lie inside, a rectangle fill
+// rounds its edges to whole pixels: they agree but for an edge on a pixel's
+// centre, or a hair from it.
+bool clearOfPixelCentres(const QRectF &deviceRect)
+{
+    constexpr double hair = 1.0 / 32;
+    const auto clear = [](double edge) { return std::abs(edge - std::floor(edge) - 0.5) > hair; };
+    return clear(deviceRect.left()) && clear(deviceRect.right()) && clear(deviceRect.top()) &&
+           clear(deviceRect.bottom());
+}
 
 } // namespace
 
@@ -92,6 +125,18 @@ void GraphicDecoration::strokeRuleBorder(QPainter &painter, const QRectF &box, c
     const bool set = color.isValid() && color != QColor(Qt::transparent);
     if (const std::optional<QPen> pen = borderPen(style, width, set ? color : QColor(Qt::black)))
         painter.strokePath(rectangle(box), *pen);
+}
+
+void GraphicDecoration::fillOutline(QPainter &painter, const QPainterPath &outline, const QColor &color)
+{
+    const QTransform &device = painter.deviceTransform();
+    const bool plainPainter =
+        device.type() <= QTransform::TxScale && !painter.testRenderHint(QPainter::Antialiasing);
+    const std::optional<QRectF> rect = plainPainter ? rectangleTraced(outline) : std::nullopt;
+    if (rect && clearOfPixelCentres(device.mapRect(*rect)))
+        painter.fillRect(*rect, color);
+    else
+        painter.fillPath(outline, color);
 }
 
 QPen GraphicDecoration::guidePen(const QColor &color)

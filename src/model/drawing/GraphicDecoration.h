@@ -50,4 +50,9 @@ public:
                                  const QColor &color);
     // The dashed pen of design guides.
     static QPen guidePen(const QColor &color);
+    // Fills the outline with the colour. An outline that is a rectangle
+    // along the axes, under a painter that neither turns nor antialiases,
+    // is filled as a rectangle where that takes the same pixels, without
+    // tracing a path.
+    static void fillOutline(QPainter &painter, const QPainterPath &outline, const QColor &color);
 };

@@ -294,7 +294,7 @@ QPainterPath SKTText::drawDecorations(ShadowLayer &layer, const DrawingView *vie
         QColor fill = fillColor();
         if (!isClearColor(fill))
             fill = D::withAlpha(fill, backgroundOpacity() < 1 ? backgroundOpacity() : opacity());
-        layer.painter().fillPath(path, fill);
+        D::fillOutline(layer.painter(), path, fill);
     }
     if (isDrawingStroke())
         drawBorder(layer.painter(), path);
@@ -306,7 +306,7 @@ QPainterPath SKTText::drawDecorations(ShadowLayer &layer, const DrawingView *vie
     if (!selectable() && !gHideLockedTextOutline)
         painter.strokePath(path, D::guidePen(Qt::blue));
     if (isFormOptionButton())
-        painter.fillPath(path, Qt::white);
+        D::fillOutline(painter, path, Qt::white);
     if (gResponsiveLayoutMode && textType() != SKTGraphic::HandleBarTextType) {
         painter.strokePath(D::rectangle(noPaddingNoMarginRect()), D::guidePen(D::whiteLevel(2.0 / 3)));
         painter.strokePath(D::rectangle(noMarginRect()), D::guidePen(D::whiteLevel(1.0 / 2)));
