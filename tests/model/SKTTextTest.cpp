@@ -191,6 +191,26 @@ TEST_F(TextTest, ATextDrawnAgainAfterAChangeDrawsAsANewOne)
     }
 }
 
+// Drawing a text, turned or not, hands the painter back as it found it:
+// the canvas draws the next element with the same painter.
+TEST_F(TextTest, DrawingATextLeavesThePainterAsItWas)
+{
+    for (const double angle : {0.0, 30.0}) {
+        auto text = SKTText::initWithProperties(textDictionary({{key("rotationAngle"), angle}}));
+        QImage image(240, 160, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.translate(3.5, 2.25);
+        painter.scale(1.5, 1.5);
+        painter.setPen(QPen(Qt::red, 3));
+        painter.setBrush(Qt::green);
+        const QTransform transform = painter.worldTransform();
+        text->drawContentsInView(painter, nullptr, false);
+        EXPECT_EQ(painter.worldTransform(), transform) << angle;
+        EXPECT_EQ(painter.pen(), QPen(Qt::red, 3)) << angle;
+        EXPECT_EQ(painter.brush(), QBrush(Qt::green)) << angle;
+    }
+}
+
 TEST_F(TextTest, TextWithoutRoomForALineDrawsNothingAndKeepsItsHeight)
 {
     auto text = SKTText::initWithProperties(textDictionary({{key("bounds"), key("{{0, 10}, {200, 15}}")}}));

@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -389,8 +390,14 @@ void SKTText::drawText(QPainter &painter)
     drawnText_.layOut(contents().attributedText(), box.size());
     if (!drawnText_.hasGlyphs())
         return;
-    const PainterStateGuard saved(painter);
-    painter.setTransform(D::rotationAbout(box, rotationAngle()), true);
+    // Saving the painter's state costs as much as a short text's glyphs:
+    // only a turned text needs it.
+    const QTransform rotation = D::rotationAbout(box, rotationAngle());
+    std::optional<PainterStateGuard> turned;
+    if (!rotation.isIdentity()) {
+        turned.emplace(painter);
+        painter.setTransform(rotation, true);
+    }
     // Set only when it changes: setting a value asks who observes the element.
     if (const int height = laidOutTextHeight(); height != textHeight())
         setTextHeight(height);

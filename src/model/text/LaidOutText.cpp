@@ -1,7 +1,6 @@
 #include "LaidOutText.h"
 
 #include "TextLayoutManager.h"
-#include "platform/PainterStateGuard.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -114,10 +113,13 @@ void LaidOutText::layOut(const AttributedText &text, const QSizeF &containerSize
 
 void LaidOutText::draw(QPainter &painter, const QPointF &origin) const
 {
-    const PainterStateGuard saved(painter);
+    // Only the pen changes: handing it back is cheaper than saving the
+    // painter's whole state.
+    const QPen previous = painter.pen();
     painter.setPen(color_);
     for (const Paragraph &paragraph : paragraphs_) {
         for (int i = 0; i < paragraph.visibleLines; ++i)
             paragraph.layout->lineAt(i).draw(&painter, origin);
     }
+    painter.setPen(previous);
 }
