@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,59 @@ TEST(ElementClipTest, ASparedClipChangesNoPixel)
     }
     EXPECT_GT(spared, cases / 2);
     EXPECT_LT(spared, cases) << "some glyphs reach past their boxes' drawing bounds";
+}
+
+// A widget that draws its texts as the canvas does.
+class TextsView : public QWidget {
+public:
+    std::vector<std::unique_ptr<SKTText>> texts;
+    double zoom = 1;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.scale(zoom, zoom);
+        for (const std::unique_ptr<SKTText> &text : texts) {
+            painter.save();
+            text->drawContentsInView(painter, nullptr, false);
+            painter.restore();
+        }
+    }
+};
+
+// Texts whose glyphs lie outside the region being repainted leave them
+// out; inside the region the repaint shows what a full paint shows, pixel
+// for pixel: seeded texts and regions of many rectangles at several zooms.
+TEST(ElementClipTest, ARepaintOfARegionShowsWhatAFullPaintShowsThere)
+{
+    std::mt19937 random(5614);
+    const auto below = [&](int n) { return int(random() % unsigned(n)); };
+    for (const double zoom : {0.5, 0.75, 1.0, 1.5, 2.0, 0.5, 0.75, 1.0, 1.5, 2.0}) {
+        TextsView view;
+        view.zoom = zoom;
+        view.resize(imageSize);
+        for (int i = 0; i < 40; ++i)
+            view.texts.push_back(randomText(random));
+        QRegion region;
+        for (int i = 0; i < 150; ++i)
+            region += QRect(below(450), below(250), 1 + below(24), 1 + below(16));
+        QImage full(imageSize, QImage::Format_ARGB32_Premultiplied);
+        full.fill(Qt::white);
+        // The first paint gives drawn borders of no width their one point.
+        view.render(&full);
+        view.render(&full);
+        QImage repainted(imageSize, QImage::Format_ARGB32_Premultiplied);
+        repainted.fill(Qt::white);
+        // Rendering places the region's bounding rectangle at the offset.
+        view.render(&repainted, region.boundingRect().topLeft(), region);
+        int differing = 0;
+        for (const QRect &rect : region)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    differing += repainted.pixel(x, y) != full.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "zoom " << zoom;
+    }
 }
 
 // The clip stays where the element cannot tell what it paints, where the

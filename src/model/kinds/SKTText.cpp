@@ -4,6 +4,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/drawing/DrawingView.h"
 #include "model/drawing/GraphicDecoration.h"
+#include "model/drawing/PaintReach.h"
 #include "model/drawing/ShadowLayer.h"
 #include "model/text/TextEditingSession.h"
 #include "model/text/TextLayoutManager.h"
@@ -401,7 +402,11 @@ void SKTText::drawText(QPainter &painter)
     // Set only when it changes: setting a value asks who observes the element.
     if (const int height = laidOutTextHeight(); height != textHeight())
         setTextHeight(height);
-    drawnText_.draw(painter, textOrigin(box, textHeight()));
+    const QPointF origin = textOrigin(box, textHeight());
+    // Glyphs outside the region being repainted would cost their blits and
+    // change no pixel.
+    if (PaintReach::mayShow(painter, drawnText_.inkRect().translated(origin)))
+        drawnText_.draw(painter, origin);
 }
 
 // --- In-place editing ----------------------------------------------------------------

@@ -22,12 +22,17 @@ QStringList paragraphsOf(QString text)
     return text.split(QLatin1Char('\n'));
 }
 
+// Reached by glyphs whose outlines cannot be measured: everywhere.
+constexpr QRectF everywhere(-1e9, -1e9, 2e9, 2e9);
+
 // The union of the outlines of the line's glyphs where the line draws them.
 QRectF inkOf(const QTextLine &line)
 {
     QRectF ink;
     for (const QGlyphRun &run : line.glyphRuns()) {
         const QRawFont font = run.rawFont();
+        if (!font.isValid())
+            return everywhere;
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)

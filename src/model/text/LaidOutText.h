@@ -34,8 +34,8 @@ public:
     // The part of the container the laid-out lines use, from its top.
     QRectF usedRect() const { return usedRect_; }
     // The union of the drawn glyphs' outlines, from the container's top
-    // left; empty when nothing is drawn. Antialiasing and hinting may paint
-    // a pixel or so past it.
+    // left; empty when nothing is drawn, everywhere when Qt cannot measure
+    // them. Antialiasing and hinting may paint a pixel or so past it.
     QRectF inkRect() const { return inkRect_; }
     // Draws the laid-out lines with the container's top left at origin.
     void draw(QPainter &painter, const QPointF &origin) const;
