@@ -1,5 +1,8 @@
 #include "SavedPageTest.h"
 
+#include "canvas/CanvasContextMenu.h"
+#include "canvas/HyperLinkViewController.h"
+#include "canvas/PropertyPopovers.h"
 #include "editor/EditorToolbar.h"
 #include "editor/EditorWindowLayout.h"
 #include "editor/FloatWindowController.h"
@@ -22,8 +25,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -667,6 +672,55 @@ TEST_F(InspectorRowsSaveTest, AColourButtonIsOfferedWhereTheSelectionTakesItsCol
     ASSERT_EQ(offers("canvasColorButton"), "canvasColorButton");
     window->_graphicView()->deselectAll();
     EXPECT_EQ(offers(all), all) << "nothing selected";
+    closeEveryWindow();
+}
+
+// No inspector page or panel offers the on-click show and hide lists, for
+// any kind: they are edited in the link popover, which keeps a table's in
+// its current cell, and the cell keeps them through save and reopen.
+TEST_F(InspectorRowsSaveTest, ATablesOnClickListsAreItsCurrentCellsAndKept)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fromMenu("Table", "Table")(window));
+    inspectorOf(window);
+    SKTGraphic *table = tableWithFirstCellCurrent(window);
+    ASSERT_NE(table, nullptr);
+    for (const char *field : {"onClickShowTextField", "onClickHideTextField"})
+        EXPECT_EQ(shownControl(window, inspectorIn(window).controls(), *rowNamed(field)), nullptr)
+            << field << " is offered";
+
+    SKTGraphicView *canvas = window->_graphicView();
+    const QPoint inFirstCell =
+        (static_cast<SKTTable *>(table)->grabSelectedCellRect(0, 0).center() * canvas->viewScale()).toPoint();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inFirstCell, canvas->mapToGlobal(inFirstCell));
+    QCoreApplication::sendEvent(canvas, &rightClick);
+    QAction *linkItem = canvas->contextMenu()->itemForCommand(QStringLiteral("applyLinkPopOver"));
+    ASSERT_TRUE(linkItem && linkItem->isVisible());
+    linkItem->trigger();
+    canvas->contextMenu()->close();
+    HyperLinkViewController *popover = canvas->propertyPopovers().hyperLinkViewController();
+    ASSERT_NE(popover, nullptr);
+    popover->onClickShowTextField()->setText(QStringLiteral("menu,panel"));
+    popover->onClickHideTextField()->setText(QStringLiteral("intro"));
+    QTest::mouseClick(popover->saveLinkButton(), Qt::LeftButton);
+
+    const auto onClickOfFirstCell = [](const SKTGraphic &element) {
+        const myTextViewPointer cell = static_cast<const SKTTable &>(element).grabSelectedTableCellHelper(0, 0);
+        return cell ? cell->onClickShowString().value_or(QString()) + " / " + cell->onClickHideString().value_or(QString())
+                    : QStringLiteral("(no cell)");
+    };
+    EXPECT_EQ(onClickOfFirstCell(*table), "menu,panel / intro");
+    EXPECT_EQ(table->onClickShowString().value_or(QString()), "") << "the table keeps none of its own";
+
+    const QString package = saveAs(window, QStringLiteral("on-click.vorezevu"));
+    SKTWindowController *opened = reopen(window, package);
+    QFile::remove(package);
+    ASSERT_NE(opened, nullptr);
+    SKTGraphic *reopened = elementOf(opened, "SKTTable");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(onClickOfFirstCell(*reopened), "menu,panel / intro");
     closeEveryWindow();
 }
 
