@@ -624,54 +624,63 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         walk(kind);
 }
 
-// A colour button is offered while a selected element takes its colour:
-// a slideshow takes none, a picture only the border; the page's colour is
-// always offered, and with nothing selected every button is.
-TEST_F(InspectorRowsSaveTest, AColourButtonIsOfferedWhereTheSelectionTakesItsColour)
+// The inspector's pages offer a row only while a selected element keeps
+// what it sets. A slideshow and a gallery keep no text style, corner
+// radius, line spacing, reflection, tooltip, link or colour but the page's;
+// a picture no text style, radius, line spacing or colour but its border's;
+// a text box no reflection or tooltip. With nothing selected, or a text box
+// and a picture among the selected, each row is offered.
+TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
 {
     launch("HTML Quib Pro");
     SKTWindowController *window = openNewPage();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(fromMenu("Text Box...")(window));
     ASSERT_TRUE(fromMenu("Slideshow", nullptr)(window));
+    ASSERT_TRUE(fromMenu("Gallery", nullptr)(window));
     ASSERT_TRUE(pasted(window));
     inspectorOf(window);
-    const char *const buttons[] = {"selectedTextColorButton",      "selectedShapeColorButton",
-                                   "selectedHoverColorButton",     "selectedHoverTextColorButton",
-                                   "selectedBorderColorButton",    "canvasColorButton"};
+    const char *const rows[] = {
+        "fontPopupButton",         "fontSizeTextbox",          "textAlignmentSegmentedControl",
+        "cornerRadiusTextField",   "lineSpacingSlider",        "reflectionSizeSlider",
+        "altTextField",            "hyperLinkTextField",       "selectedTextColorButton",
+        "selectedShapeColorButton", "selectedHoverColorButton", "selectedHoverTextColorButton",
+        "selectedBorderColorButton", "canvasColorButton",
+    };
     const auto offered = [&] {
         QStringList names;
-        for (const char *button : buttons)
-            if (shownColorButton(window, *colorRowNamed(button)))
-                names << QLatin1String(button);
+        for (const char *name : rows) {
+            const ColorRow *color = colorRowNamed(name);
+            BindableControl *control =
+                color ? nullptr : shownControl(window, inspectorIn(window).controls(), *rowNamed(name));
+            if (color ? shownColorButton(window, *color) != nullptr : control && control->widget()->isEnabled())
+                names << QLatin1String(name);
+        }
         return names.join(QLatin1Char(' ')).toStdString();
     };
-    const std::string all = "selectedTextColorButton selectedShapeColorButton selectedHoverColorButton "
-                            "selectedHoverTextColorButton selectedBorderColorButton canvasColorButton";
-
-    // The inspector follows the selection once the event loop turns.
-    const auto offers = [&](const std::string &names) {
-        return QTest::qWaitFor([&] { return offered() == names; }) ? names : offered();
+    const std::string every = QStringList(std::begin(rows), std::end(rows)).join(QLatin1Char(' ')).toStdString();
+    const struct {
+        const char *kind;
+        std::string offered;
+    } cases[] = {
+        {"SKTSlideshow", "canvasColorButton"},
+        {"SKTGalleryGrid", "canvasColorButton"},
+        {"SKTImage", "reflectionSizeSlider altTextField hyperLinkTextField selectedBorderColorButton canvasColorButton"},
+        {"SKTText", "fontPopupButton fontSizeTextbox textAlignmentSegmentedControl cornerRadiusTextField "
+                    "lineSpacingSlider hyperLinkTextField selectedTextColorButton selectedShapeColorButton "
+                    "selectedHoverColorButton selectedHoverTextColorButton selectedBorderColorButton canvasColorButton"},
+        {nullptr, every},
     };
-    const auto selectOnly = [&](const char *kind) {
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind ? c.kind : "nothing");
         window->_graphicView()->deselectAll();
-        window->manuallySelectGraphic(elementOf(window, kind));
-    };
-
-    selectOnly("SKTSlideshow");
-    EXPECT_EQ(offers("canvasColorButton"), "canvasColorButton");
-    selectOnly("SKTImage");
-    EXPECT_EQ(offers("selectedBorderColorButton canvasColorButton"), "selectedBorderColorButton canvasColorButton");
-    selectOnly("SKTText");
-    EXPECT_EQ(offers(all), all);
-    selectOnly("SKTSlideshow");
-    ASSERT_EQ(offers("canvasColorButton"), "canvasColorButton");
+        if (c.kind)
+            window->manuallySelectGraphic(elementOf(window, c.kind));
+        // The inspector follows the selection once the event loop turns.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == c.offered; })) << offered();
+    }
     ASSERT_TRUE(choose(window, {"Edit", "Select All"}));
-    EXPECT_EQ(offers(all), all) << "the text box takes them";
-    selectOnly("SKTSlideshow");
-    ASSERT_EQ(offers("canvasColorButton"), "canvasColorButton");
-    window->_graphicView()->deselectAll();
-    EXPECT_EQ(offers(all), all) << "nothing selected";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == every; })) << offered();
     closeEveryWindow();
 }
 
