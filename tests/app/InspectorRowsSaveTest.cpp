@@ -1,14 +1,20 @@
 #include "SavedPageTest.h"
 
+#include "canvas/CanvasContextMenu.h"
+#include "canvas/HyperLinkViewController.h"
+#include "canvas/PropertyPopovers.h"
 #include "editor/EditorToolbar.h"
 #include "editor/EditorWindowLayout.h"
 #include "editor/FloatWindowController.h"
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/controls/BindableControl.h"
+#include "editor/controls/ColorSwatchButton.h"
 #include "editor/controls/PickerTile.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/BindingRow.h"
+#include "editor/inspector/ColorPick.h"
+#include "editor/inspector/ColorSelector.h"
 #include "editor/inspector/InspectorControls.h"
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTTable.h"
@@ -19,8 +25,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -78,6 +86,30 @@ QVariant firstCellKey(const SKTGraphic &element, const QString &key)
     return (key == QLatin1String("link") ? cell->link() : cell->linkOption()).value_or(QString());
 }
 
+// A colour button of the inspector: the target it sets and the element's
+// key that keeps the target's colour (none for the page's colour).
+struct ColorRow {
+    const char *button;
+    int target;
+    const char *key;
+};
+
+const ColorRow *colorRowNamed(const char *button)
+{
+    static const ColorRow rows[] = {
+        {"selectedTextColorButton", ColorPick::Text, "textHexColorString"},
+        {"selectedShapeColorButton", ColorPick::Shape, "backgroundHexColorString"},
+        {"selectedHoverColorButton", ColorPick::HoverBackground, "hoverColorString"},
+        {"selectedHoverTextColorButton", ColorPick::HoverText, "hoverTextColorString"},
+        {"selectedBorderColorButton", ColorPick::Border, "borderHexColorString"},
+        {"canvasColorButton", ColorPick::Canvas, nullptr},
+    };
+    for (const ColorRow &row : rows)
+        if (qstrcmp(row.button, button) == 0)
+            return &row;
+    return nullptr;
+}
+
 const BindingRow *rowNamed(const char *control)
 {
     for (const BindingRow &row : BindingRow::table())
@@ -107,11 +139,15 @@ Qt::Key keyNamed(const QString &name)
     return Qt::Key_Down;
 }
 
-// The row's control as the user brings it up, by a click on a segment of
-// the inspector's page switch or of the side bar's switch; none when no
-// page or panel offers it for the selection. Side-bar panels make some
-// controls anew, so the control is looked up after each click.
-BindableControl *shownControl(SKTWindowController *window, const InspectorControls &controls, const BindingRow &row)
+// The widget as the user brings it up, by a click on a segment of the
+// inspector's page switch or of the side bar's switch; none when no page
+// or panel offers it for the selection. Side-bar panels make some controls
+// anew, so the widget is looked up after each click.
+QWidget *widgetOf(BindableControl *control) { return control->widget(); }
+QWidget *widgetOf(QWidget *widget) { return widget; }
+
+template <typename Find>
+auto shownWidget(SKTWindowController *window, const InspectorControls &controls, Find find) -> decltype(find())
 {
     SegmentedControl *switches[] = {controls.inspectorPanelSegmentedControl,
                                     window->sideBar().sidebarSwitchSegmentedControl()};
@@ -119,11 +155,50 @@ BindableControl *shownControl(SKTWindowController *window, const InspectorContro
         for (int page = -1; pages && page < pages->segmentCount(); ++page) {
             if (page >= 0)
                 QTest::mouseClick(pages->findChildren<QToolButton *>().at(page), Qt::LeftButton);
-            BindableControl *control = row.control(controls);
-            if (control && control->widget()->isVisible())
-                return control;
+            if (auto *found = find(); found && widgetOf(found)->isVisible())
+                return found;
         }
     return nullptr;
+}
+
+// The row's control as the user brings it up.
+BindableControl *shownControl(SKTWindowController *window, const InspectorControls &controls, const BindingRow &row)
+{
+    return shownWidget(window, controls, [&] { return row.control(controls); });
+}
+
+FormattingInspector &inspectorIn(SKTWindowController *window)
+{
+    return static_cast<FormattingInspector &>(window->inspector());
+}
+
+// The colour button as the user brings it up; none when it is not shown
+// or the selection cannot take its colour.
+ColorSwatchButton *shownColorButton(SKTWindowController *window, const ColorRow &row)
+{
+    ColorSwatchButton *button = shownWidget(window, inspectorIn(window).controls(),
+                                            [&] { return inspectorIn(window).colors().colorButton(row.target); });
+    return button && button->isEnabled() ? button : nullptr;
+}
+
+// Presses the colour button and clicks the swatch of the hex text in the
+// grid it opens, as the user picks a colour; false when the button is not
+// offered or the grid has no such swatch.
+bool pickColor(SKTWindowController *window, const ColorRow &row, const QString &hex)
+{
+    ColorSwatchButton *button = shownColorButton(window, row);
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    ColorSelector *grid = inspectorIn(window).colors().colorSelector();
+    if (!grid || !QTest::qWaitForWindowExposed(grid->window()))
+        return false;
+    for (const ColorSelector::Swatch &swatch : grid->swatches())
+        if (swatch.buttonColorString == hex) {
+            QTest::mouseClick(grid, Qt::LeftButton, {}, swatch.frame.center());
+            return true;
+        }
+    return false;
 }
 
 // Sets the row's control as the user does: fields, pop-ups and sliders by
@@ -277,31 +352,64 @@ protected:
         delegate = std::make_unique<SKTAppDelegate>();
     }
 
+    // The row's value as the element keeps it (the page, its colour).
+    static std::string keptValue(SKTWindowController *window, const KindCases &kind, const SKTGraphic &element,
+                                 const char *control)
+    {
+        if (const ColorRow *color = colorRowNamed(control))
+            return color->key ? valueText(kind.read(element, QLatin1String(color->key)))
+                              : window->document()->pageSettings().pageColorHexString.toStdString();
+        return valueText(kind.read(element, rowNamed(control)->keyName()));
+    }
+
+    // Sets the row's control to the input as the user does; the value it
+    // wrote, none when the control is not offered.
+    static std::optional<std::string> setRow(SKTWindowController *window, const char *control, const QString &input)
+    {
+        if (const ColorRow *color = colorRowNamed(control))
+            return pickColor(window, *color, input) ? std::optional(input.toStdString()) : std::nullopt;
+        const BindingRow &row = *rowNamed(control);
+        BindableControl *used = useControl(window, inspectorIn(window).controls(), row, input);
+        if (!used)
+            return std::nullopt;
+        const std::optional<QVariant> written = row.writtenValue(*used);
+        return written ? valueText(*written) : std::string("(the control writes nothing)");
+    }
+
+    // What the row's control shows (a colour button, its hex title); none
+    // when it is not offered.
+    static std::optional<std::string> shownValue(SKTWindowController *window, const char *control)
+    {
+        if (const ColorRow *color = colorRowNamed(control)) {
+            const ColorSwatchButton *button = shownColorButton(window, *color);
+            return button ? std::optional(button->text().toStdString()) : std::nullopt;
+        }
+        const BindingRow &row = *rowNamed(control);
+        BindableControl *shown = shownControl(window, inspectorIn(window).controls(), row);
+        if (!shown)
+            return std::nullopt;
+        const std::optional<QVariant> value = row.writtenValue(*shown);
+        return value ? valueText(*value) : std::string();
+    }
+
     void walkRow(const KindCases &kind, const RowCase &rowCase)
     {
-        const BindingRow *row = rowNamed(rowCase.control);
-        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(rowNamed(rowCase.control) || colorRowNamed(rowCase.control));
         SKTWindowController *window = openNewPage();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(kind.add(window));
-        InspectorControls &controls = inspectorOf(window);
+        inspectorOf(window);
         SKTGraphic *element = selected(window, kind);
         ASSERT_NE(element, nullptr) << kindsOn(window).toStdString();
-        for (const Setting &setting : rowCase.first) {
-            const BindingRow *firstRow = rowNamed(setting.control);
-            ASSERT_NE(firstRow, nullptr);
-            ASSERT_NE(useControl(window, controls, *firstRow, QLatin1String(setting.input)), nullptr)
+        for (const Setting &setting : rowCase.first)
+            ASSERT_TRUE(setRow(window, setting.control, QLatin1String(setting.input)).has_value())
                 << setting.control << " is not offered";
-        }
-        const std::string before = valueText(kind.read(*element, row->keyName()));
+        const std::string before = keptValue(window, kind, *element, rowCase.control);
 
-        BindableControl *control = useControl(window, controls, *row, QLatin1String(rowCase.input));
-        ASSERT_NE(control, nullptr) << "not offered";
-        const std::optional<QVariant> written = row->writtenValue(*control);
-        ASSERT_TRUE(written.has_value());
-        const std::string set = valueText(*written);
-        EXPECT_EQ(valueText(kind.read(*element, row->keyName())), set);
-        EXPECT_NE(set, before) << "the control changed nothing";
+        const std::optional<std::string> set = setRow(window, rowCase.control, QLatin1String(rowCase.input));
+        ASSERT_TRUE(set.has_value()) << "not offered";
+        EXPECT_EQ(keptValue(window, kind, *element, rowCase.control), *set);
+        EXPECT_NE(*set, before) << "the control changed nothing";
         window->_graphicView()->repaint();
 
         const QString package = saveAs(window, QLatin1String(kind.package));
@@ -309,16 +417,13 @@ protected:
         SKTWindowController *opened = reopen(window, package);
         QFile::remove(package);
         ASSERT_NE(opened, nullptr);
-        InspectorControls &shown = inspectorOf(opened);
+        inspectorOf(opened);
         SKTGraphic *reopened = selected(opened, kind);
         ASSERT_NE(reopened, nullptr);
-        EXPECT_EQ(valueText(kind.read(*reopened, row->keyName())), set) << "saved and read";
-        BindableControl *reopenedControl = shownControl(opened, shown, *row);
-        ASSERT_NE(reopenedControl, nullptr) << "not offered after reopening";
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            const std::optional<QVariant> value = row->writtenValue(*reopenedControl);
-            return value && valueText(*value) == set;
-        })) << "the inspector shows what was set";
+        EXPECT_EQ(keptValue(opened, kind, *reopened, rowCase.control), *set) << "saved and read";
+        ASSERT_TRUE(shownValue(opened, rowCase.control).has_value()) << "not offered after reopening";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownValue(opened, rowCase.control) == set; }))
+            << "the inspector shows what was set: " << shownValue(opened, rowCase.control).value_or("");
     }
 
     // Closes the windows a row left, their changes not saved.
@@ -476,14 +581,28 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"arrangeSmallScreenPopupButton_type", "End"},
         {"arrangeExtraSmallScreenPopupButton_type", "End"},
     };
+    // The Color page's buttons: a swatch of every edition's palette picked
+    // in the grid each opens. The page's colour is the background's.
+    const QList<RowCase> borderColor = {{"selectedBorderColorButton", "C71585"}};
+    const QList<RowCase> pageColor = {{"canvasColorButton", "FF1493"}};
+    const QList<RowCase> colors = QList<RowCase>{
+                                      {"selectedTextColorButton", "DC143C"},
+                                      {"selectedShapeColorButton", "FF00FF"},
+                                      {"selectedHoverColorButton", "8B008B"},
+                                      {"selectedHoverTextColorButton", "DDA0DD"},
+                                  }
+                                  + borderColor + pageColor;
     const KindCases kinds[] = {
-        {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."), position + look + link + shape + text},
-        {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted, position + look + link + picture},
+        {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."),
+         position + look + link + shape + text + colors},
+        {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted,
+         position + look + link + picture + borderColor + pageColor},
         {"HTML Quib Pro", "SKTText", "shape.vorezevu", fromMenu("Shape..."), position + look + link + shape + text},
-        {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape},
+        {"HTML Quib Pro", "SKTTable", "table.vorezevu", fromMenu("Table", "Table"), position + look + shape + colors},
         {"HTML Quib Pro", "SKTTable", "linked-table.vorezevu", fromMenu("Table", "Table"), link,
          tableWithFirstCellCurrent, firstCellKey},
-        {"HTML Quib Pro", "SKTSlideshow", "slideshow.vorezevu", fromMenu("Slideshow", nullptr), slideshowLook},
+        {"HTML Quib Pro", "SKTSlideshow", "slideshow.vorezevu", fromMenu("Slideshow", nullptr),
+         slideshowLook + pageColor},
         {"HTML Quib Pro", "SKTGalleryGrid", "gallery.vorezevu", fromMenu("Gallery", nullptr), galleryLook},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
         {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},
@@ -503,6 +622,115 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
     };
     for (const KindCases &kind : kinds)
         walk(kind);
+}
+
+// The inspector's pages offer a row only while a selected element keeps
+// what it sets. A slideshow and a gallery keep no text style, corner
+// radius, line spacing, reflection, tooltip, link or colour but the page's;
+// a picture no text style, radius, line spacing or colour but its border's;
+// a text box no reflection or tooltip. With nothing selected, or a text box
+// and a picture among the selected, each row is offered.
+TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fromMenu("Text Box...")(window));
+    ASSERT_TRUE(fromMenu("Slideshow", nullptr)(window));
+    ASSERT_TRUE(fromMenu("Gallery", nullptr)(window));
+    ASSERT_TRUE(pasted(window));
+    inspectorOf(window);
+    const char *const rows[] = {
+        "fontPopupButton",         "fontSizeTextbox",          "textAlignmentSegmentedControl",
+        "cornerRadiusTextField",   "lineSpacingSlider",        "reflectionSizeSlider",
+        "altTextField",            "hyperLinkTextField",       "selectedTextColorButton",
+        "selectedShapeColorButton", "selectedHoverColorButton", "selectedHoverTextColorButton",
+        "selectedBorderColorButton", "canvasColorButton",
+    };
+    const auto offered = [&] {
+        QStringList names;
+        for (const char *name : rows) {
+            const ColorRow *color = colorRowNamed(name);
+            BindableControl *control =
+                color ? nullptr : shownControl(window, inspectorIn(window).controls(), *rowNamed(name));
+            if (color ? shownColorButton(window, *color) != nullptr : control && control->widget()->isEnabled())
+                names << QLatin1String(name);
+        }
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string every = QStringList(std::begin(rows), std::end(rows)).join(QLatin1Char(' ')).toStdString();
+    const struct {
+        const char *kind;
+        std::string offered;
+    } cases[] = {
+        {"SKTSlideshow", "canvasColorButton"},
+        {"SKTGalleryGrid", "canvasColorButton"},
+        {"SKTImage", "reflectionSizeSlider altTextField hyperLinkTextField selectedBorderColorButton canvasColorButton"},
+        {"SKTText", "fontPopupButton fontSizeTextbox textAlignmentSegmentedControl cornerRadiusTextField "
+                    "lineSpacingSlider hyperLinkTextField selectedTextColorButton selectedShapeColorButton "
+                    "selectedHoverColorButton selectedHoverTextColorButton selectedBorderColorButton canvasColorButton"},
+        {nullptr, every},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind ? c.kind : "nothing");
+        window->_graphicView()->deselectAll();
+        if (c.kind)
+            window->manuallySelectGraphic(elementOf(window, c.kind));
+        // The inspector follows the selection once the event loop turns.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == c.offered; })) << offered();
+    }
+    ASSERT_TRUE(choose(window, {"Edit", "Select All"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == every; })) << offered();
+    closeEveryWindow();
+}
+
+// No inspector page or panel offers the on-click show and hide lists, for
+// any kind: they are edited in the link popover, which keeps a table's in
+// its current cell, and the cell keeps them through save and reopen.
+TEST_F(InspectorRowsSaveTest, ATablesOnClickListsAreItsCurrentCellsAndKept)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fromMenu("Table", "Table")(window));
+    inspectorOf(window);
+    SKTGraphic *table = tableWithFirstCellCurrent(window);
+    ASSERT_NE(table, nullptr);
+    for (const char *field : {"onClickShowTextField", "onClickHideTextField"})
+        EXPECT_EQ(shownControl(window, inspectorIn(window).controls(), *rowNamed(field)), nullptr)
+            << field << " is offered";
+
+    SKTGraphicView *canvas = window->_graphicView();
+    const QPoint inFirstCell =
+        (static_cast<SKTTable *>(table)->grabSelectedCellRect(0, 0).center() * canvas->viewScale()).toPoint();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inFirstCell, canvas->mapToGlobal(inFirstCell));
+    QCoreApplication::sendEvent(canvas, &rightClick);
+    QAction *linkItem = canvas->contextMenu()->itemForCommand(QStringLiteral("applyLinkPopOver"));
+    ASSERT_TRUE(linkItem && linkItem->isVisible());
+    linkItem->trigger();
+    canvas->contextMenu()->close();
+    HyperLinkViewController *popover = canvas->propertyPopovers().hyperLinkViewController();
+    ASSERT_NE(popover, nullptr);
+    popover->onClickShowTextField()->setText(QStringLiteral("menu,panel"));
+    popover->onClickHideTextField()->setText(QStringLiteral("intro"));
+    QTest::mouseClick(popover->saveLinkButton(), Qt::LeftButton);
+
+    const auto onClickOfFirstCell = [](const SKTGraphic &element) {
+        const myTextViewPointer cell = static_cast<const SKTTable &>(element).grabSelectedTableCellHelper(0, 0);
+        return cell ? cell->onClickShowString().value_or(QString()) + " / " + cell->onClickHideString().value_or(QString())
+                    : QStringLiteral("(no cell)");
+    };
+    EXPECT_EQ(onClickOfFirstCell(*table), "menu,panel / intro");
+    EXPECT_EQ(table->onClickShowString().value_or(QString()), "") << "the table keeps none of its own";
+
+    const QString package = saveAs(window, QStringLiteral("on-click.vorezevu"));
+    SKTWindowController *opened = reopen(window, package);
+    QFile::remove(package);
+    ASSERT_NE(opened, nullptr);
+    SKTGraphic *reopened = elementOf(opened, "SKTTable");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(onClickOfFirstCell(*reopened), "menu,panel / intro");
+    closeEveryWindow();
 }
 
 // A table's link rows edit its current cell, the cell last clicked, each

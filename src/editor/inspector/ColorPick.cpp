@@ -31,13 +31,14 @@ bool ColorPick::isAllowed() const
     return hex_ != SKTGraphic::ClearColorToken || (target_ != Text && target_ != Border);
 }
 
-bool ColorPick::touches(const SKTGraphic &graphic) const
+bool ColorPick::takes(int target, const SKTGraphic &graphic)
 {
-    if (target_ == Canvas)
+    target = normalised(target);
+    if (target == Canvas)
         return false;
     if (qobject_cast<const SKTText *>(&graphic) || qobject_cast<const SKTTable *>(&graphic))
         return true;
-    return target_ == Border && (qobject_cast<const SKTLine *>(&graphic) || qobject_cast<const SKTImage *>(&graphic));
+    return target == Border && (qobject_cast<const SKTLine *>(&graphic) || qobject_cast<const SKTImage *>(&graphic));
 }
 
 bool ColorPick::applyTo(SKTGraphic &graphic) const

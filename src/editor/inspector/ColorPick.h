@@ -27,7 +27,10 @@ public:
     // hex text saying none: for these targets it is no pick.
     bool isAllowed() const;
     // Whether the element takes this pick at all.
-    bool touches(const SKTGraphic &graphic) const;
+    bool touches(const SKTGraphic &graphic) const { return takes(target_, graphic); }
+    // Whether the element takes a pick for the target at all; no element
+    // takes the page's colour.
+    static bool takes(int target, const SKTGraphic &graphic);
     // Sets both halves of the target's colour (the hex text alone for the
     // hover colours) and restyles what shows it; false when the element
     // does not take the pick.

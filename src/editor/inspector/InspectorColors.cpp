@@ -121,6 +121,7 @@ InspectorColors::InspectorColors(InspectorControls &controls, SelectionProxy &se
         button = made;
     }
     connect(&selection_, &SelectionProxy::selectionChanged, this, &InspectorColors::followSelection);
+    connect(&selection_, &SelectionProxy::selectionChanged, this, &InspectorColors::offerButtons);
     connect(&selection_, &SelectionProxy::keysChanged, this, [this](const QSet<QString> &keys) {
         if (std::any_of(keys.begin(), keys.end(), isColorKey))
             followSelection();
@@ -152,6 +153,23 @@ void InspectorColors::followSelection()
     colors_[T::Border] = shown(graphic.borderHexColorString());
     refreshColorButtons();
     refreshInspectorPanel();
+}
+
+// A pick for a colour that no selected element takes would change nothing
+// (slideshows and galleries take none, lines and images only the border),
+// so its button is not offered. With nothing selected all stay offered.
+void InspectorColors::offerButtons()
+{
+    const QList<SKTGraphic *> selected = selection_.selectedObjects();
+    for (int target = 0; target < int(buttons_.size()); ++target) {
+        ColorSwatchButton *button = buttons_.at(size_t(target));
+        if (!button || target == T::Canvas)
+            continue;
+        button->setEnabled(selected.isEmpty()
+                           || std::any_of(selected.begin(), selected.end(), [target](const SKTGraphic *graphic) {
+                                  return ColorPick::takes(target, *graphic);
+                              }));
+    }
 }
 
 QString InspectorColors::borderCaption()

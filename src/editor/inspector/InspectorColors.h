@@ -29,7 +29,8 @@ class SKTGraphic;
 // change signals) and of the page, the six colour buttons that show them
 // (made once with the window, re-dressed in place), their captions on the
 // Color page, the colour grid a button opens and what a picked swatch does.
-// A pick is one undo step on the window's page.
+// A pick is one undo step on the window's page. A button whose colour none
+// of the selected elements takes is disabled.
 class InspectorColors : public QObject {
     Q_OBJECT
 
@@ -145,6 +146,7 @@ signals:
 private:
     // The buttons show the colours of the last selected element.
     void followSelection();
+    void offerButtons();
     void pickPageColor(SKTDocument *page, const ColorPick &pick);
     void pickForSelection(SKTDocument *page, const ColorPick &pick);
     void showPageColor(const QColor &color, const QString &hex);

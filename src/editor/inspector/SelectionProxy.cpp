@@ -2,6 +2,7 @@
 
 #include "CellLinkKeys.h"
 #include "InspectorUndoNames.h"
+#include "KeptKeys.h"
 #include "MainSelection.h"
 
 #include "document/SKTDocument.h"
@@ -102,6 +103,8 @@ SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
         return {};
     std::optional<QVariant> first;
     for (const SKTGraphic *graphic : selected_) {
+        if (!KeptKeys::keeps(*graphic, key))
+            continue;
         const std::optional<QVariant> value =
             CellLinkKeys::keysOf(*graphic).contains(key) ? CellLinkKeys::value(*graphic, key)
                                                             : std::optional<QVariant>(graphic->valueForKey(key));
@@ -112,12 +115,16 @@ SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
         else if (*value != *first)
             return {Value::State::Multiple, {}};
     }
+    if (!first)
+        return {Value::State::Unavailable, {}};
     return {Value::State::Value, *first};
 }
 
 void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
 {
     for (SKTGraphic *graphic : std::as_const(selected_)) {
+        if (!KeptKeys::keeps(*graphic, key))
+            continue;
         if (!CellLinkKeys::keysOf(*graphic).contains(key))
             graphic->setValueForKey(key, value);
         else if (CellLinkKeys::setValue(*graphic, key, value, document()))

@@ -18,7 +18,8 @@ class SKTGraphic;
 // The selection of one editor window as the inspector sees it: per key the
 // value all selected elements share, "multiple" when they differ, "no
 // selection" when none is selected; a write sets the key by name on every
-// selected element. A table's link keys are its current cell's
+// selected element. Elements whose kind keeps the key nowhere (KeptKeys)
+// are left out of both. A table's link keys are its current cell's
 // (CellLinkKeys). It listens to the selected elements' changes only (a
 // change of "bounds" is one of the four position keys; undo and redo may
 // change a selected table's cells) and announces them, with changes of the
@@ -33,7 +34,8 @@ class SelectionProxy : public QObject {
 public:
     struct Value {
         // Unavailable: an element keeps the key where nothing can reach it
-        // now (a table without a current cell keeps its link in its cells).
+        // now (a table without a current cell keeps its link in its
+        // cells), or no selected element keeps it at all.
         enum class State { Value, Multiple, NoSelection, Unavailable };
         State state = State::NoSelection;
         QVariant value;
