@@ -108,7 +108,8 @@ bool saveOnce(benchmark::State &state, SKTDocument &document, const QString &pac
     return bool(saved);
 }
 
-// What the unchanged-page check is measured against: one generation.
+// What the unchanged-page check is measured against: one generation, its
+// page handed back once compared, as saving does.
 void BM_GenerateSavedPage(benchmark::State &state)
 {
     SavingRun run;
@@ -118,10 +119,10 @@ void BM_GenerateSavedPage(benchmark::State &state)
         return;
     const GenerationOptions options{document.location().pageName, GenerationOptions::Purpose::Design, false};
     run.generator().prepare(document, options);
-    QString text;
     for (auto _ : state) {
-        text = run.generator().generate(document, options).pageText;
-        benchmark::DoNotOptimize(text.size());
+        GeneratedPage page = run.generator().generate(document, options);
+        benchmark::DoNotOptimize(page.pageText.size());
+        run.generator().giveBack(std::move(page));
     }
     state.SetComplexityN(state.range(0));
 }

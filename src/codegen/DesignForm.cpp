@@ -9,6 +9,7 @@
 #include "codegen/core/PageFileNames.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/PageHeadTemplates.h"
+#include "codegen/core/ScratchText.h"
 #include "codegen/core/WebFonts.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -102,7 +103,7 @@ void appendHead(QString &page, const PageGenerationRun &run, const DesignHeadPie
     const DesignFormParts &parts = run.parts;
     const QString none;
     const bool image = pieces.hasBackgroundImage;
-    CodeFormat::appendFormat(
+    CodeFormat::appendPassedFormat(
         page, image ? T::headWithBackgroundImage : T::headWithoutBackgroundImage,
         {pieces.title, pieces.viewportMeta, pieces.generatorMeta, pieces.metaBlock, none, none, none,
          parts.slideshowScripts, pieces.baseTemplateHeaderCount, pieces.baseTemplateHeaderCode,
@@ -198,13 +199,13 @@ QString DesignForm::page(const PageGenerationRun &run, const DesignHeadPieces &p
     const QString canvas = canvasMarkers(settings);
     const QString canvasSize = CodeFormat::format(T::canvasSizeMarker, {settings.mailCanvasSizeType});
 
-    QString page;
+    QString page = ScratchText::take(ScratchText::Use::Page);
     page.reserve(sizeHint(run, pieces));
-    CodeFormat::appendFormat(page, T::pageOpening, {doctype});
+    CodeFormat::appendPassedFormat(page, T::pageOpening, {doctype});
     appendHead(page, run, pieces);
     if (document.isFormPage()) {
         const QString action = CodeFormat::format(T::formAction, {location.pageName, T::formActionExtension});
-        CodeFormat::appendFormat(
+        CodeFormat::appendPassedFormat(
             page, T::formPageSkeleton,
             {bodyTag, CodeFormat::format(T::formStart, {location.pageName, action}), parts.textMarkup,
              parts.imageMarkup, parts.slideshowMarkup, CodeFormat::format(T::formEnd, {T::formEndFieldName}),
@@ -214,10 +215,10 @@ QString DesignForm::page(const PageGenerationRun &run, const DesignHeadPieces &p
     }
     const QString duplicated =
         marker(document.savingState().duplicateBasetemplateFlag, T::baseTemplateDuplicatedMarker);
-    CodeFormat::appendFormat(page, T::pageSkeleton,
-                             {bodyTag, parts.textMarkup, parts.imageMarkup, parts.snippetMarkup,
-                              parts.slideshowMarkup, rotation, baseTemplate, inheritHeader, inheritMetadata,
-                              publishExtension, background, pageTitle, canvas, duplicated, canvasSize});
+    CodeFormat::appendPassedFormat(page, T::pageSkeleton,
+                                   {bodyTag, parts.textMarkup, parts.imageMarkup, parts.snippetMarkup,
+                                    parts.slideshowMarkup, rotation, baseTemplate, inheritHeader, inheritMetadata,
+                                    publishExtension, background, pageTitle, canvas, duplicated, canvasSize});
     return page;
 }
 

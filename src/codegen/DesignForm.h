@@ -22,7 +22,8 @@ public:
     static DesignHeadPieces headPieces(const PageGenerationRun &run, bool localFrameworks);
     // The text of the separate style file.
     static QString styleFile(const PageGenerationRun &run, const DesignHeadPieces &pieces);
-    // The page, its head built from the pieces, with its marker lines.
+    // The page, its head built from the pieces, with its marker lines,
+    // through the page pass (HtmlEscape::replaceSpecialCharacters).
     static QString page(const PageGenerationRun &run, const DesignHeadPieces &pieces);
     // Writes the separate style file ("mobile.css" for a mobile version, else
     // "full.css") into the page folder, atomically, as ASCII when the text

@@ -13,6 +13,7 @@
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageFileNames.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/ScratchText.h"
 #include "codegen/elements/ImageCode.h"
 #include "codegen/elements/LineCode.h"
 #include "codegen/elements/SnippetCode.h"
@@ -161,8 +162,8 @@ GeneratedPage PageGenerator::generate(const SKTDocument &document, const Generat
                        : DesignForm::page(run, pieces);
     generated.backgroundPicture = savesBackgroundImage(document);
 
-    page += FinalPasses::profileBlocks(document);
-    generated.pageText = HtmlEscape::replaceSpecialCharacters(std::move(page));
+    page += HtmlEscape::replaceSpecialCharacters(FinalPasses::profileBlocks(document));
+    generated.pageText = std::move(page);
 
     for (const ImageEntry &image : std::as_const(run.imageViewArray))
         generated.mediaInUse << std::visit([](const auto *picture) { return PageImage::of(*picture); }, image);
@@ -186,6 +187,11 @@ void PageGenerator::writeFiles(SKTDocument &document, const GeneratedPage &page)
     if (page.backgroundPicture)
         PageBackground::saveBackgroundImage(document);
     MediaHousekeeping::removeUnusedMedia(document, page.mediaInUse);
+}
+
+void PageGenerator::giveBack(GeneratedPage &&page)
+{
+    ScratchText::giveBack(std::move(page.pageText), ScratchText::Use::Page);
 }
 
 void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)

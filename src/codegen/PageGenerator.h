@@ -10,8 +10,8 @@ struct PageGenerationRun;
 // lists, metas, the page colour, the element stages back to front, on a
 // responsive form page the arrangement of the sections, the head, the design
 // form, for the published form in the responsive layout the published page
-// (PublishForm) in its place, then the final passes (profile blocks,
-// entities). The run only reads; what it settles in the document is stored
+// (PublishForm) in its place, then the profile blocks. The page pass
+// (entities) runs as the page is assembled. The run only reads; what it settles in the document is stored
 // by prepare() before it, and the files it wants are written by
 // writeFiles().
 //
@@ -29,6 +29,7 @@ public:
     // background picture; then the page's folder loses the media it no longer
     // uses.
     void writeFiles(SKTDocument &document, const GeneratedPage &page) override;
+    void giveBack(GeneratedPage &&page) override;
 
     // Galleries and tables are numbered from the back: the back-most is 0.
     // Gallery pictures take their gallery's shadow, backdrop and what

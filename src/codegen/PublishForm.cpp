@@ -7,6 +7,7 @@
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/PageHeadTemplates.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/ScratchText.h"
 #include "codegen/responsive/FragmentFiles.h"
 #include "codegen/responsive/ResponsivePasses.h"
 #include "document/SKTDocument.h"
@@ -96,12 +97,17 @@ QString PublishForm::page(PageGenerationRun &run, const DesignHeadPieces &pieces
 
     const QString opening = bodyOpening(run, pieces);
     const QString &closing = gEmailCodeMode ? T::mailBodyClosing : T::bodyClosing;
-    if (!document.isFormPage())
-        return CodeFormat::format(T::page, {head, opening, parts.body, closing});
+    QString page = ScratchText::take(ScratchText::Use::Page);
+    if (!document.isFormPage()) {
+        CodeFormat::appendPassedFormat(page, T::page, {head, opening, parts.body, closing});
+        return page;
+    }
     namespace D = DesignFormTemplates;
     const QString &pageName = document.location().pageName;
     const QString formOpening =
         CodeFormat::format(D::formStart, {pageName, CodeFormat::format(D::formAction, {pageName, D::formActionExtension})});
-    return CodeFormat::format(T::formPage, {head, opening, formOpening, parts.body,
-                                            CodeFormat::format(D::formEnd, {D::formEndFieldName}), closing});
+    CodeFormat::appendPassedFormat(page, T::formPage,
+                                   {head, opening, formOpening, parts.body,
+                                    CodeFormat::format(D::formEnd, {D::formEndFieldName}), closing});
+    return page;
 }

@@ -15,7 +15,8 @@ struct PageGenerationRun;
 // full-width table in the page's colour or picture) and, on a form page,
 // the form that posts to the page's own PHP file.
 //
-// The title, description and keywords go into the head escaped.
+// The title, description and keywords go into the head escaped; the page
+// is written through the page pass (HtmlEscape::replaceSpecialCharacters).
 class PublishForm {
 public:
     PublishForm() = delete;

@@ -22,4 +22,7 @@ public:
     // media it no longer uses; a picture that could not be written is
     // reported and may count the page as changed.
     virtual void writeFiles(SKTDocument &, const GeneratedPage &) {}
+    // Takes back a page its caller has finished with, so that the next
+    // generation of the thread writes into its room.
+    virtual void giveBack(GeneratedPage &&) {}
 };

@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 constexpr char kTextContext[] = "PageSaving";
@@ -106,6 +108,8 @@ void PageSaving::renameTemplates(SKTDocument &document, const QString &from, con
 
 PageSaving::PageSaving(SKTDocument &document) : document_(document) {}
 
+PageSaving::~PageSaving() { CodeGenerationServices::current().giveBack(std::move(generated_)); }
+
 GenerationOptions::Purpose PageSaving::purposeOf(bool publish)
 {
     return publish ? GenerationOptions::Purpose::Publish : GenerationOptions::Purpose::Design;
@@ -116,6 +120,8 @@ void PageSaving::generate(GenerationOptions::Purpose purpose, bool imagesChanged
     const GenerationOptions options{document_.location().pageName, purpose, imagesChanged};
     CodeGenerationServices &generator = CodeGenerationServices::current();
     generator.prepare(document_, options);
+    // The page generated before is done with: the new one takes its room.
+    generator.giveBack(std::exchange(generated_, {}));
     generated_ = generator.generate(document_, options);
     if (generated_.styleSheet)
         document_.savingState().fullCSSString = *generated_.styleSheet;

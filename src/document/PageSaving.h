@@ -32,6 +32,10 @@ public:
     enum class Encoding { Package, Upload };
 
     explicit PageSaving(SKTDocument &document);
+    // Hands the last generated page back to the generator.
+    ~PageSaving();
+    PageSaving(const PageSaving &) = delete;
+    PageSaving &operator=(const PageSaving &) = delete;
 
     // The page's own elements, their cells, slides and pictures, named after
     // the page's old name (generation stores it in some), take its new one,

@@ -77,29 +77,48 @@ bool isAsciiBlock(const char16_t *characters)
     return (joined & beyondAscii) == 0;
 }
 
-QString replaceCharacters(QString text, std::span<const Replacement> table)
-{
-    // Characters below the table's lowest one are passed over without a
-    // look at the table: whole pages go through here. When the table holds
-    // no ASCII, whole blocks of ASCII are passed over at once.
-    const char16_t lowest =
-        std::min_element(table.begin(), table.end(), [](const Replacement &a, const Replacement &b) {
-            return a.character < b.character;
-        })->character;
-    const char16_t *const characters = QStringView(text).utf16();
-    const qsizetype size = text.size();
-    const auto nextReplaced = [&](qsizetype from) {
-        while (from < size) {
-            if (lowest >= 0x80)
-                while (from + asciiBlock <= size && isAsciiBlock(characters + from))
+// Finds the characters of a table in a text. Characters below the table's
+// lowest one are passed over without a look at the table: whole pages go
+// through here. When the table holds no ASCII, whole blocks of ASCII are
+// passed over at once.
+class ReplacedFinder {
+public:
+    ReplacedFinder(std::span<const Replacement> table, QStringView text)
+        : table_(table), characters_(text.utf16()), size_(text.size()),
+          lowest_(std::min_element(table.begin(), table.end(), [](const Replacement &a, const Replacement &b) {
+                      return a.character < b.character;
+                  })->character)
+    {
+    }
+
+    // The position of the first character of the table at or after `from`,
+    // or the text's size.
+    qsizetype next(qsizetype from) const
+    {
+        while (from < size_) {
+            if (lowest_ >= 0x80)
+                while (from + asciiBlock <= size_ && isAsciiBlock(characters_ + from))
                     from += asciiBlock;
-            for (const qsizetype end = std::min(size, from + asciiBlock); from < end; ++from)
-                if (characters[from] >= lowest && findCharacter(table, QChar(characters[from])))
+            for (const qsizetype end = std::min(size_, from + asciiBlock); from < end; ++from)
+                if (characters_[from] >= lowest_ && findCharacter(table_, QChar(characters_[from])))
                     return from;
         }
-        return size;
-    };
-    const qsizetype first = nextReplaced(0);
+        return size_;
+    }
+    const Replacement &at(qsizetype i) const { return *findCharacter(table_, QChar(characters_[i])); }
+
+private:
+    std::span<const Replacement> table_;
+    const char16_t *characters_;
+    qsizetype size_;
+    char16_t lowest_;
+};
+
+QString replaceCharacters(QString text, std::span<const Replacement> table)
+{
+    const qsizetype size = text.size();
+    const ReplacedFinder finder(table, text);
+    const qsizetype first = finder.next(0);
     if (first == size)
         return text;
 
@@ -111,8 +130,8 @@ QString replaceCharacters(QString text, std::span<const Replacement> table)
     };
     std::vector<Found> found;
     qsizetype growth = 0;
-    for (qsizetype i = first; i < size; i = nextReplaced(i + 1)) {
-        const Replacement *r = findCharacter(table, QChar(characters[i]));
+    for (qsizetype i = first; i < size; i = finder.next(i + 1)) {
+        const Replacement *r = &finder.at(i);
         found.push_back({i, r});
         growth += r->text.size() - 1;
     }
@@ -171,6 +190,28 @@ QString replaceTexts(const QString &text, std::initializer_list<std::span<const 
 } // namespace
 
 QString HtmlEscape::replaceSpecialCharacters(QString text) { return replaceCharacters(std::move(text), pageReplacements); }
+
+qsizetype HtmlEscape::replacedLength(QStringView piece)
+{
+    const ReplacedFinder finder(pageReplacements, piece);
+    qsizetype length = piece.size();
+    for (qsizetype i = finder.next(0); i < piece.size(); i = finder.next(i + 1))
+        length += finder.at(i).text.size() - 1;
+    return length;
+}
+
+QChar *HtmlEscape::writeReplaced(QChar *out, QStringView piece)
+{
+    const ReplacedFinder finder(pageReplacements, piece);
+    qsizetype from = 0;
+    for (qsizetype i = finder.next(0); i < piece.size(); i = finder.next(i + 1)) {
+        out = std::copy(piece.begin() + from, piece.begin() + i, out);
+        const QStringView replacement = finder.at(i).text;
+        out = std::copy(replacement.begin(), replacement.end(), out);
+        from = i + 1;
+    }
+    return std::copy(piece.begin() + from, piece.end(), out);
+}
 
 QString HtmlEscape::decodeSpecialCharacters(const QString &text)
 {

@@ -26,6 +26,12 @@ public:
     // The page pass over a whole page text. A text handed over (moved) is
     // rewritten where it lies, with no second page-sized buffer.
     static QString replaceSpecialCharacters(QString text);
+    // The page pass over one piece of a page, for a writer that passes the
+    // page as it assembles it: the pass of a whole is the passes of its
+    // pieces one after the other. The length of the passed piece, and the
+    // passed piece written at `out` (which answers the end of what it wrote).
+    static qsizetype replacedLength(QStringView piece);
+    static QChar *writeReplaced(QChar *out, QStringView piece);
     // The named entities the page pass writes ("&copy;", "&reg;", "&pound;",
     // "&cent;", "&yen;", "&euro;", "&iquest;") back into their characters;
     // every other text stays as it is.

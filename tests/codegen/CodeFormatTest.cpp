@@ -1,6 +1,8 @@
 #include "codegen/core/CodeFormat.h"
+#include "platform/HtmlEscape.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,45 @@ TEST_F(CommaDecimalLocale, AppendsToWhatIsThere)
     CodeFormat::appendFormat(out, u"%d-%@", {3, u"b"});
     CodeFormat::appendFormat(out, u"%f", {2.5});
     EXPECT_EQ(out, "a3-b2.500000");
+}
+
+// A page passed as it is assembled equals the page assembled, then passed:
+// seeded templates and texts of plain runs, characters the pass replaces
+// (some at the edges of the pieces it scans) and other non-ASCII ones,
+// appended to texts with and without room.
+TEST(CodeFormat, PassedPagesAnswerAsPagesPassedAfterwards)
+{
+    const QString special =
+        QString::fromUtf16(u"\u00A9\u00AE\u2019\u2014\u2018\u201C\u201D\u00A3\u00A2\u00A5\u20AC\u00BF");
+    const QString other = QString::fromUtf16(u"\u00E9\u2013\u0416\u00A0");
+    QRandomGenerator random(5656);
+    const auto randomText = [&](int longest) {
+        QString text(random.bounded(longest + 1), QChar(u'a' + random.bounded(26)));
+        for (int k = random.bounded(6); k > 0 && !text.isEmpty(); --k) {
+            const QString &from = random.bounded(3) ? special : other;
+            text[random.bounded(int(text.size()))] = from.at(random.bounded(int(from.size())));
+        }
+        return text;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const QString codeTemplate = randomText(30) + QStringLiteral("%@") + randomText(10) + QStringLiteral("%d%@%f")
+                                     + randomText(30);
+        QString large = randomText(round % 4 ? 10000 : 100);
+        for (const qsizetype edge : {4095, 4096, 8191})
+            if (large.size() > edge && random.bounded(2))
+                large[edge] = special.at(random.bounded(int(special.size())));
+        const QString small = randomText(50);
+        const double real = random.bounded(100000) / 7.0;
+
+        QString out = randomText(20);
+        if (random.bounded(2))
+            out.reserve(out.size() + large.size() + 500);
+        const QString before = out;
+        CodeFormat::appendPassedFormat(out, codeTemplate, {large, round, small, real});
+        EXPECT_EQ(out, before + HtmlEscape::replaceSpecialCharacters(
+                                    CodeFormat::format(codeTemplate, {large, round, small, real})))
+            << round;
+    }
 }
 
 // Whole reals take a shorter way than the others; both must write what the

@@ -22,4 +22,25 @@ TEST(ScratchText, HandsOnTheLargestBufferNobodyElseHolds)
     EXPECT_EQ(ScratchText::take().capacity(), 0);
 }
 
+// The text rules and the page of a run are alive at once: each use keeps
+// and hands on its own buffer.
+TEST(ScratchText, EachUseKeepsItsOwnBuffer)
+{
+    using Use = ScratchText::Use;
+    ScratchText::take(Use::TextRules);
+    ScratchText::take(Use::Page);
+    QString rules(3000, u'r');
+    QString page(1000, u'p');
+    const QChar *const rulesBuffer = rules.constData();
+    const QChar *const pageBuffer = page.constData();
+    ScratchText::giveBack(std::move(rules), Use::TextRules);
+    ScratchText::giveBack(std::move(page), Use::Page);
+
+    const QString takenPage = ScratchText::take(Use::Page);
+    EXPECT_TRUE(takenPage.isEmpty());
+    EXPECT_EQ(takenPage.constData(), pageBuffer);
+    EXPECT_EQ(ScratchText::take(Use::TextRules).constData(), rulesBuffer);
+    EXPECT_EQ(ScratchText::take(Use::Page).capacity(), 0);
+}
+
 } // namespace

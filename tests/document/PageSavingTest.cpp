@@ -45,11 +45,17 @@ public:
         page.styleSheet = styleText;
         return page;
     }
+    void giveBack(GeneratedPage &&page) override
+    {
+        if (!page.pageText.isEmpty())
+            ++pagesGivenBack;
+    }
 
     QString designText = QStringLiteral("<html>design</html>\n");
     QString publishedText = QStringLiteral("<html>published</html>\n");
     QString styleText = QStringLiteral(".text0{}\n");
     QList<Run> runs;
+    int pagesGivenBack = 0;
 };
 
 QByteArray bytesOf(const QString &path)
@@ -197,6 +203,20 @@ TEST_F(PageSavingTest, AChangedPageOrANewAddressWritesThePackage)
     EXPECT_EQ(posted, QStringList{"websiteUpdated"});
     EXPECT_EQ(titles.last().first().toString(), "Welcome (My Page.vorezevu)");
     EXPECT_EQ(bytesOf(package()), packed) << "the old package stays";
+}
+
+// Every page a save or an export generates goes back to the generator once
+// it is done with, so the next generation writes into its room.
+TEST_F(PageSavingTest, EveryGeneratedPageGoesBackToTheGenerator)
+{
+    openPage("<html>old</html>\n");
+    ASSERT_TRUE(document.saveThisPage(package(), false));
+    EXPECT_GT(generator.runs.size(), 1);
+    EXPECT_EQ(generator.pagesGivenBack, generator.runs.size()) << "a changed save";
+    ASSERT_TRUE(document.saveThisPage(package(), false));
+    EXPECT_EQ(generator.pagesGivenBack, generator.runs.size()) << "an unchanged save";
+    ASSERT_TRUE(document.exportPublishVersion(work.filePath("exported.html")));
+    EXPECT_EQ(generator.pagesGivenBack, generator.runs.size()) << "an export";
 }
 
 // A page that cannot be written as ASCII is written as UTF-16 with a byte

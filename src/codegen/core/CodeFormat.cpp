@@ -2,6 +2,8 @@
 
 #include "CodeTemplate.h"
 
+#include "platform/HtmlEscape.h"
+
 #include <QByteArray>
 #include <QVarLengthArray>
 
@@ -236,13 +238,19 @@ void growTo(QString &out, qsizetype size)
 // template takes.
 constexpr qsizetype spareRoom = 256;
 
+// The page pass runs over what a fill writes a piece at a time: each piece
+// is scanned for its passed length, then written while it is still in the
+// cache, so a page's parts are read from memory once.
+constexpr qsizetype passedPiece = 4096;
+
 // Fills the segments of a template in one pass. The room of the template's
 // own text and numbers is known beforehand; the texts (and numbers past
 // 1e17) take theirs from a spare, which grows when they outrun it. A text
 // filled from empty, which is often kept, gets the room of its values
 // exactly; one appended to (a stage's rules, a hundred values a rule) gets
-// a spare without a look at its values.
-template <typename Segments>
+// a spare without a look at its values. With the page pass, the template's
+// text and the texts are written passed; numbers need no pass.
+template <bool PagePass, typename Segments>
 void fill(QString &out, QStringView text, const Segments &segments, qsizetype templateRoom,
           std::initializer_list<CodeArg> args)
 {
@@ -271,16 +279,31 @@ void fill(QString &out, QStringView text, const Segments &segments, qsizetype te
         }
         spare -= needed;
     };
+    // A text whose room is kept already needs only what the pass adds.
+    const auto writePassed = [&](QStringView passed, bool roomKept) {
+        for (qsizetype from = 0; from < passed.size(); from += passedPiece) {
+            const QStringView piece = passed.sliced(from, std::min(passedPiece, passed.size() - from));
+            takeSpare(HtmlEscape::replacedLength(piece) - (roomKept ? piece.size() : 0));
+            cursor = HtmlEscape::writeReplaced(cursor, piece);
+        }
+    };
     const CodeArg *arg = args.begin();
     const char16_t *const characters = text.utf16();
     for (const CodeTemplate::Segment &segment : segments) {
-        cursor = copyRun(cursor, characters + segment.literalFrom, segment.literalLength);
+        if constexpr (PagePass)
+            writePassed(QStringView(characters + segment.literalFrom, segment.literalLength), true);
+        else
+            cursor = copyRun(cursor, characters + segment.literalFrom, segment.literalLength);
         if (segment.conversion == Conversion::None || arg == args.end())
             continue;
         if (segment.conversion == Conversion::Text) {
             const QStringView value = arg->text();
-            takeSpare(value.size());
-            cursor = writeText(cursor, value);
+            if constexpr (PagePass) {
+                writePassed(value, false);
+            } else {
+                takeSpare(value.size());
+                cursor = writeText(cursor, value);
+            }
         } else if (segment.conversion == Conversion::Integer) {
             cursor = writeWhole(cursor, arg->asInt());
         } else {
@@ -293,6 +316,14 @@ void fill(QString &out, QStringView text, const Segments &segments, qsizetype te
         ++arg;
     }
     out.resize(start + (cursor - first));
+}
+
+template <bool PagePass>
+void parseAndFill(QString &out, QStringView codeTemplate, std::initializer_list<CodeArg> args)
+{
+    QVarLengthArray<CodeTemplate::Segment, 128> segments;
+    CodeTemplate::parse(codeTemplate, [&segments](const CodeTemplate::Segment &segment) { segments.append(segment); });
+    fill<PagePass>(out, codeTemplate, segments, CodeTemplate::roomOf(segments), args);
 }
 
 } // namespace
@@ -313,12 +344,15 @@ QString CodeFormat::format(const CodeTemplate &codeTemplate, std::initializer_li
 
 void CodeFormat::appendFormat(QString &out, QStringView codeTemplate, std::initializer_list<CodeArg> args)
 {
-    QVarLengthArray<CodeTemplate::Segment, 128> segments;
-    CodeTemplate::parse(codeTemplate, [&segments](const CodeTemplate::Segment &segment) { segments.append(segment); });
-    fill(out, codeTemplate, segments, CodeTemplate::roomOf(segments), args);
+    parseAndFill<false>(out, codeTemplate, args);
 }
 
 void CodeFormat::appendFormat(QString &out, const CodeTemplate &codeTemplate, std::initializer_list<CodeArg> args)
 {
-    fill(out, codeTemplate.text(), codeTemplate.segments(), codeTemplate.room(), args);
+    fill<false>(out, codeTemplate.text(), codeTemplate.segments(), codeTemplate.room(), args);
+}
+
+void CodeFormat::appendPassedFormat(QString &out, QStringView codeTemplate, std::initializer_list<CodeArg> args)
+{
+    parseAndFill<true>(out, codeTemplate, args);
 }

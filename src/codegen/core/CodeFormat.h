@@ -75,6 +75,10 @@ public:
 
     static QString format(QStringView codeTemplate, std::initializer_list<CodeArg> args);
     static void appendFormat(QString &out, QStringView codeTemplate, std::initializer_list<CodeArg> args);
+    // The same with the page pass (HtmlEscape::replaceSpecialCharacters)
+    // over what it appends: a page passed as it is assembled needs no
+    // second pass over the whole.
+    static void appendPassedFormat(QString &out, QStringView codeTemplate, std::initializer_list<CodeArg> args);
     // The same with a template read once (templates filled for every
     // element of a page).
     static QString format(const CodeTemplate &codeTemplate, std::initializer_list<CodeArg> args);

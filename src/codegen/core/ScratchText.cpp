@@ -4,20 +4,23 @@
 
 namespace {
 
-thread_local QString kept;
+thread_local QString kept[2];
+
+QString &keptFor(ScratchText::Use use) { return kept[use == ScratchText::Use::Page ? 1 : 0]; }
 
 } // namespace
 
-QString ScratchText::take()
+QString ScratchText::take(Use use)
 {
-    QString text = std::exchange(kept, QString());
+    QString text = std::exchange(keptFor(use), QString());
     text.resize(0);
     return text;
 }
 
-void ScratchText::giveBack(QString &&text)
+void ScratchText::giveBack(QString &&text, Use use)
 {
-    if (!text.isDetached() || text.capacity() <= kept.capacity())
+    QString &keptText = keptFor(use);
+    if (!text.isDetached() || text.capacity() <= keptText.capacity())
         return;
-    kept = std::move(text);
+    keptText = std::move(text);
 }

@@ -23,12 +23,29 @@ void ResponsivePasses::arrangeSections(PageGenerationRun &run)
 
 ResponsivePasses::JoinedBlocks ResponsivePasses::joinBlocks(const PageGenerationRun &run)
 {
+    // The body of a large page runs to megabytes: each text is reserved
+    // once and written once.
     JoinedBlocks joined;
+    qsizetype body = 0;
+    qsizetype css = 1 + SectionTemplates::containerRule.size();
+    qsizetype script = 0;
     for (const CodeWidgetHelper &block : run.topLevelBlocks) {
-        joined.body += u'\n' + block.bodyString;
-        joined.css += u'\n' + block.headerString;
-        joined.script += u'\n' + block.javaScriptString;
+        body += 1 + block.bodyString.size();
+        css += 1 + block.headerString.size();
+        script += 1 + block.javaScriptString.size();
     }
-    joined.css += u'\n' + SectionTemplates::containerRule;
+    joined.body.reserve(body);
+    joined.css.reserve(css);
+    joined.script.reserve(script);
+    const auto appendLine = [](QString &text, const QString &line) {
+        text += u'\n';
+        text += line;
+    };
+    for (const CodeWidgetHelper &block : run.topLevelBlocks) {
+        appendLine(joined.body, block.bodyString);
+        appendLine(joined.css, block.headerString);
+        appendLine(joined.script, block.javaScriptString);
+    }
+    appendLine(joined.css, SectionTemplates::containerRule);
     return joined;
 }
