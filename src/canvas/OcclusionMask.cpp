@@ -14,22 +14,20 @@ constexpr int WordBits = 64;
 constexpr Word AllBits = ~Word(0);
 
 // The columns [first, end) of a row as words: the first and the last take
-// some of their bits, those between all.
+// some of their bits (both those of onlyBits when they are one), those
+// between all.
 struct Columns {
     Columns(int first, int end)
         : firstWord(first / WordBits), lastWord((end - 1) / WordBits), firstBits(AllBits << (first % WordBits)),
-          lastBits(AllBits >> (WordBits - 1 - (end - 1) % WordBits))
+          lastBits(AllBits >> (WordBits - 1 - (end - 1) % WordBits)), onlyBits(firstBits & lastBits)
     {
-    }
-    Word in(int word) const
-    {
-        return (word == firstWord ? firstBits : AllBits) & (word == lastWord ? lastBits : AllBits);
     }
 
     int firstWord;
     int lastWord;
     Word firstBits;
     Word lastBits;
+    Word onlyBits;
 };
 
 // Device places beyond this are pixels of no paint.
@@ -129,13 +127,19 @@ bool OcclusionMask::hidesPixels(const QRect &pixels) const
     if (inside.isEmpty())
         return true;
     const Columns columns(inside.left() - area_.left(), inside.right() + 1 - area_.left());
+    const int lastWord = columns.lastWord - columns.firstWord;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const Word *row = bits_.data() + size_t(y - area_.top()) * size_t(wordsPerRow_);
-        for (int word = columns.firstWord; word <= columns.lastWord; ++word) {
-            const Word wanted = columns.in(word);
-            if ((row[word] & wanted) != wanted)
+        const Word *row = bits_.data() + size_t(y - area_.top()) * size_t(wordsPerRow_) + columns.firstWord;
+        if (lastWord == 0) {
+            if ((row[0] & columns.onlyBits) != columns.onlyBits)
                 return false;
+            continue;
         }
+        if ((row[0] & columns.firstBits) != columns.firstBits || (row[lastWord] & columns.lastBits) != columns.lastBits)
+            return false;
+        for (int word = 1; word < lastWord; ++word)
+            if (row[word] != AllBits)
+                return false;
     }
     return true;
 }
@@ -145,9 +149,16 @@ void OcclusionMask::fill(const QRect &pixels, bool settled)
     if (pixels.isEmpty())
         return;
     const Columns columns(pixels.left() - area_.left(), pixels.right() + 1 - area_.left());
+    const int lastWord = columns.lastWord - columns.firstWord;
+    const auto apply = [settled](Word &word, Word bits) { word = settled ? word | bits : word & ~bits; };
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        Word *row = bits_.data() + size_t(y - area_.top()) * size_t(wordsPerRow_);
-        for (int word = columns.firstWord; word <= columns.lastWord; ++word)
-            row[word] = settled ? row[word] | columns.in(word) : row[word] & ~columns.in(word);
+        Word *row = bits_.data() + size_t(y - area_.top()) * size_t(wordsPerRow_) + columns.firstWord;
+        if (lastWord == 0) {
+            apply(row[0], columns.onlyBits);
+            continue;
+        }
+        apply(row[0], columns.firstBits);
+        std::fill(row + 1, row + lastWord, settled ? AllBits : Word(0));
+        apply(row[lastWord], columns.lastBits);
     }
 }
