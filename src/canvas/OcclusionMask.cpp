@@ -81,6 +81,9 @@ std::optional<OcclusionMask> OcclusionMask::forPainter(QPainter &painter)
     if (!engine || engine->type() != QPaintEngine::Raster || toDevice.type() > QTransform::TxScale
         || !(toDevice.m11() > 0) || !(toDevice.m22() > 0))
         return std::nullopt;
+    // A fill at full opacity covers only when painted plainly over what is there.
+    if (painter.opacity() < 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
     QRegion open = engine->systemClip();
     if (open.isEmpty()) {
         // Without a clip the device bounds the paint; its size may be told

@@ -31,7 +31,7 @@ public:
     // system clip (or else its device) holds. None where leaving elements
     // out might change what is painted: a paint engine that records rather
     // than rasterises (a picture, a PDF), a turned, mirrored or sheared
-    // painter.
+    // painter, one that paints translucent or composes otherwise than over.
     static std::optional<OcclusionMask> forPainter(QPainter &painter);
 
     // An opaque fill painted over the page area (unturned) after everything

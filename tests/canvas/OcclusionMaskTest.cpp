@@ -76,8 +76,8 @@ TEST(OcclusionMaskTest, PageAreasTakeWholePixelsOfTheirFill)
     }
 }
 
-// Only a rasterising painter through a scale and a move gets a mask, and
-// outside its device nothing is painted.
+// Only a rasterising painter through a scale and a move, painting opaque
+// over what is there, gets a mask; outside its device nothing is painted.
 TEST(OcclusionMaskTest, IsMadeForRasterPaintsThroughAScaleOnly)
 {
     QImage image(100, 80, QImage::Format_ARGB32_Premultiplied);
@@ -92,6 +92,14 @@ TEST(OcclusionMaskTest, IsMadeForRasterPaintsThroughAScaleOnly)
     painter.resetTransform();
     painter.scale(-1, 1);
     EXPECT_FALSE(OcclusionMask::forPainter(painter));
+    painter.resetTransform();
+    painter.setOpacity(0.5);
+    EXPECT_FALSE(OcclusionMask::forPainter(painter));
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    EXPECT_FALSE(OcclusionMask::forPainter(painter));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    EXPECT_TRUE(OcclusionMask::forPainter(painter));
 }
 
 } // namespace
