@@ -123,10 +123,11 @@ struct CrowdedPage {
         canvas.bindSelectionIndexes(&selection);
     }
 
-    QImage painted(bool culls, const QRegion &region)
+    QImage painted(bool culls, const QRegion &region, int pixelRatio)
     {
         canvas.setCullsHiddenGraphics(culls);
-        QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(canvas.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::black);
         canvas.render(&image, QPoint(), region);
         return image;
@@ -156,12 +157,14 @@ std::optional<QPoint> firstDifference(const QImage &a, const QImage &b)
 }
 
 // Leaving out what is hidden changes no pixel, on seeded random pages at
-// every zoom, painted whole and through a banded region as a drag frame
-// is; and it does leave elements out.
+// every zoom and two pixel ratios, painted whole and through a banded
+// region as a drag frame is; and it does leave elements out.
 TEST(HiddenGraphicCullingTest, APaintThatLeavesOutHiddenElementsLooksAsOneThatDrawsAll)
 {
     for (const unsigned seed : {1u, 2u, 3u}) {
         CrowdedPage page(seed);
+        // The last on a screen of twice the pixels.
+        const int pixelRatio = seed == 3 ? 2 : 1;
         for (const double zoom : {0.5, 0.75, 1.0, 1.5, 2.0}) {
             page.canvas.setViewScale(zoom);
             const QRect all = page.canvas.rect();
@@ -170,9 +173,9 @@ TEST(HiddenGraphicCullingTest, APaintThatLeavesOutHiddenElementsLooksAsOneThatDr
                 banded += QRect(int(i * 23 * zoom), int(i * 17 * zoom), int(60 * zoom), int(45 * zoom));
             for (const QRegion &region : {QRegion(all), banded & all}) {
                 const int leftOutBefore = page.leftOut();
-                const QImage full = page.painted(false, region);
+                const QImage full = page.painted(false, region, pixelRatio);
                 ASSERT_EQ(page.leftOut(), leftOutBefore);
-                const QImage culled = page.painted(true, region);
+                const QImage culled = page.painted(true, region, pixelRatio);
                 const std::optional<QPoint> at = firstDifference(full, culled);
                 EXPECT_FALSE(at) << "seed " << seed << ", zoom " << zoom << ", region of " << region.rectCount()
                                  << ", first at " << at.value_or(QPoint()).x() << ", " << at.value_or(QPoint()).y();
