@@ -13,6 +13,7 @@
 #include "MarqueeDrag.h"
 #include "MoveDrag.h"
 #include "MultipleShapesPopover.h"
+#include "OcclusionMask.h"
 #include "PictureCommands.h"
 #include "PropertyPopovers.h"
 #include "QuibNSTextField.h"
@@ -876,30 +877,51 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
     const auto &all = graphics();
     DrawingBoundsIndex &index = drawingBoundsIndex();
     const std::vector<int> reached = index.indexesMeeting(dirtyRects);
-    // Back to front.
-    for (auto at = reached.rbegin(); at != reached.rend(); ++at) {
-        SKTGraphic &graphic = *all[size_t(*at)];
+    // On a crowded page most elements lie wholly under opaque ones above:
+    // front to back, those are found and left out.
+    std::optional<OcclusionMask> hidden;
+    if (_cullsHiddenGraphics)
+        hidden = OcclusionMask::forPainter(painter);
+    struct Drawn {
+        SKTGraphic *graphic;
+        QRectF drawingBounds;
+        bool isEditing;
+        bool drawsHandles;
+    };
+    std::vector<Drawn> drawn;
+    drawn.reserve(reached.size());
+    for (const int at : reached) {
+        SKTGraphic &graphic = *all[size_t(at)];
         // Fresh, which also brings the element's box model up to date. Bounds
         // that changed unannounced are filed again and tested again.
         const QRectF drawingBounds = drawingBoundsOf(graphic);
-        if (index.drawingBoundsAt(*at) != drawingBounds) {
+        if (index.drawingBoundsAt(at) != drawingBounds) {
             index.setDrawingBounds(&graphic, drawingBounds);
             if (!intersectsAny(drawingBounds, dirtyRects))
                 continue;
         }
         const bool isEditing = &graphic == _editingGraphic;
         const bool drawsHandles = !_isHidingHandles && !isEditing && _selectionIndexesContainer
-                                  && _selectionIndexesContainer->containsIndex(*at);
+                                  && _selectionIndexesContainer->containsIndex(at);
         // The clip against a region of many rectangles is much of a drag
         // frame's cost: spent only on elements that paint.
         if (!drawsHandles && graphic.paintsNothing())
             continue;
+        if (hidden) {
+            if (hidden->hides(drawingBounds) && graphic.settleWithoutDrawing(&_drawingView, isEditing))
+                continue;
+            hidden->cover(graphic.opaqueArea(&_drawingView));
+        }
+        drawn.push_back({&graphic, drawingBounds, isEditing, drawsHandles});
+    }
+    // Back to front.
+    for (auto at = drawn.rbegin(); at != drawn.rend(); ++at) {
         const PainterStateGuard saved(painter);
-        if (drawsHandles || ElementClip::isNeeded(painter, graphic, drawingBounds))
-            painter.setClipRect(drawingBounds, Qt::IntersectClip);
-        graphic.drawContentsInView(painter, &_drawingView, isEditing);
-        if (drawsHandles)
-            graphic.drawHandlesInView(painter, &_drawingView);
+        if (at->drawsHandles || ElementClip::isNeeded(painter, *at->graphic, at->drawingBounds))
+            painter.setClipRect(at->drawingBounds, Qt::IntersectClip);
+        at->graphic->drawContentsInView(painter, &_drawingView, at->isEditing);
+        if (at->drawsHandles)
+            at->graphic->drawHandlesInView(painter, &_drawingView);
     }
 }
 

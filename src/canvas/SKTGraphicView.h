@@ -191,6 +191,11 @@ public:
     // shortly after a nudge). A change redraws the selection.
     bool isHidingHandles() const { return _isHidingHandles; }
     void setHidingHandles(bool hiding);
+    // Whether a paint leaves out the elements that opaque ones above hide
+    // wholly (as it does unless told otherwise); what it shows is the same
+    // either way.
+    bool cullsHiddenGraphics() const { return _cullsHiddenGraphics; }
+    void setCullsHiddenGraphics(bool culls) { _cullsHiddenGraphics = culls; }
     // The rubber band being drawn; the zero rectangle when there is none.
     QRectF marqueeSelectionBounds() const { return _marqueeSelectionBounds; }
     void setMarqueeSelectionBounds(const QRectF &bounds);
@@ -806,6 +811,7 @@ private:
     std::unique_ptr<CanvasDrag> _drag;
     QRectF _marqueeSelectionBounds;
     bool _isHidingHandles = false;
+    bool _cullsHiddenGraphics = true;
     Scheduler::TaskId _handleShowingTimer = 0;
     DrawingView _drawingView;
     SectionLayoutEngine _sections;

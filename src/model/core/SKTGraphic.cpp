@@ -677,6 +677,11 @@ void SKTGraphic::storePixelSizes(const BoxModel::Sides &margins, const BoxModel:
 
 void SKTGraphic::drawContentsInView(QPainter &, const DrawingView *, bool) {}
 
+QRectF SKTGraphic::opaqueArea(const DrawingView *) const { return {}; }
+
+// A kind that draws may keep state by drawing: unknown here.
+bool SKTGraphic::settleWithoutDrawing(const DrawingView *, bool) { return false; }
+
 // Called from paint events, where an exception would end the program.
 QPainterPath SKTGraphic::bezierPathForDrawing(QPainter &)
 {

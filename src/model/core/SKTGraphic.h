@@ -338,6 +338,18 @@ public:
     // spares the clip of an element that paints well inside its drawing
     // bounds.
     virtual std::optional<QRectF> paintedArea() { return std::nullopt; }
+    // A rectangle of the page (unturned) over which drawContentsInView
+    // surely paints an opaque colour in the normal way, so that nothing drawn
+    // before it shows there: the canvas leaves out the elements below that it
+    // hides wholly. None here; a kind that knows its fill answers it. Asked
+    // right after drawingBounds(), whose box model it may use.
+    virtual QRectF opaqueArea(const DrawingView *view) const;
+    // For an element the canvas leaves out because elements above hide it:
+    // does what drawContentsInView with the same arguments would have done
+    // to the element (no painting) and answers true. Kinds whose drawing
+    // keeps state they cannot bring up to date this way answer false, and
+    // are drawn all the same.
+    virtual bool settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited);
     // Draws the element's outline and decorations with the painter and
     // answers the outline. Every kind that draws supplies its own: here it
     // asserts in debug builds and draws nothing.

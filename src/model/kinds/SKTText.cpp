@@ -234,6 +234,11 @@ void SKTText::followPaletteForFill(int colorTarget)
         setFillColor(*color);
 }
 
+bool SKTText::fillFollowsPalette(const DrawingView *view) const
+{
+    return view && view->colorTarget == kPickingShapeColor && paletteColor(fillColorIndex());
+}
+
 // --- Drawing -------------------------------------------------------------------
 
 QRectF SKTText::drawingBounds() const
@@ -254,6 +259,34 @@ void SKTText::drawContentsInView(QPainter &painter, const DrawingView *view, boo
     if (isBeingCreateOrEdited || contents().isEmpty())
         return;
     drawText(layer.painter());
+}
+
+QRectF SKTText::opaqueArea(const DrawingView *view) const
+{
+    // As drawDecorations fills.
+    const bool plainBox = rotationAngle() == 0 && zoomBubbleFlag() != 1 && bubbleShape().value_or(QString()).isEmpty();
+    const double radius = cornerRadius();
+    if (!isDrawingFill() || !plainBox || std::isnan(radius) || fillFollowsPalette(view))
+        return {};
+    const QColor fill = fillColor();
+    if (!fill.isValid() || isClearColor(fill) || D::fraction(backgroundOpacity() < 1 ? backgroundOpacity() : opacity()) < 1)
+        return {};
+    // A corner's quarter circle holds the point 0.3 of its radius in from
+    // both sides of the corner.
+    const double inset = radius > 0 ? 0.3 * radius : 0.0;
+    return noMarginNoBorderRect().adjusted(inset, inset, -inset, -inset);
+}
+
+bool SKTText::settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited)
+{
+    const bool fixesBorderWidth =
+        isDrawingStroke() && borderWidth() == 0 && D::isDrawnBorderStyle(borderStyle().value_or(QString()));
+    if (fillFollowsPalette(view) || fixesBorderWidth || zoomBubbleFlag() == 1
+        || !bubbleShape().value_or(QString()).isEmpty())
+        return false;
+    if (!isBeingCreateOrEdited && !contents().isEmpty())
+        layOutText(textRect());
+    return true;
 }
 
 QPainterPath SKTText::bubbleOutline(const QPainterPath &path, const QTransform &rotation)
@@ -388,8 +421,7 @@ QPointF SKTText::textOrigin(const QRectF &box, int height) const
 void SKTText::drawText(QPainter &painter)
 {
     const QRectF box = textRect();
-    drawnText_.layOut(contents().attributedText(), box.size());
-    if (!drawnText_.hasGlyphs())
+    if (!layOutText(box))
         return;
     // Saving the painter's state costs as much as a short text's glyphs:
     // only a turned text needs it.
@@ -399,14 +431,22 @@ void SKTText::drawText(QPainter &painter)
         turned.emplace(painter);
         painter.setTransform(rotation, true);
     }
-    // Set only when it changes: setting a value asks who observes the element.
-    if (const int height = laidOutTextHeight(); height != textHeight())
-        setTextHeight(height);
     const QPointF origin = textOrigin(box, textHeight());
     // Glyphs outside the region being repainted would cost their blits and
     // change no pixel.
     if (PaintReach::mayShow(painter, drawnText_.inkRect().translated(origin)))
         drawnText_.draw(painter, origin);
+}
+
+bool SKTText::layOutText(const QRectF &box)
+{
+    drawnText_.layOut(contents().attributedText(), box.size());
+    if (!drawnText_.hasGlyphs())
+        return false;
+    // Set only when it changes: setting a value asks who observes the element.
+    if (const int height = laidOutTextHeight(); height != textHeight())
+        setTextHeight(height);
+    return true;
 }
 
 // --- In-place editing ----------------------------------------------------------------

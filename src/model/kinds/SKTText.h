@@ -85,6 +85,13 @@ public:
     // outline, its border and its glyphs' outlines: it lays its text out to
     // tell.
     std::optional<QRectF> paintedArea() override;
+    // The fill of an unturned box without a bubble outline, at full opacity
+    // with a colour of its own, inside its rounded corners.
+    QRectF opaqueArea(const DrawingView *view) const override;
+    // Measures textHeight as drawing does; answers false for a text whose
+    // drawing would set more (a fill from the palette, a border's least
+    // width, a bubble's shape).
+    bool settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited) override;
 
     // --- In-place editing ----------------------------------------------------
     // Whether the in-place editor may edit this text: selectable, and no
@@ -142,6 +149,8 @@ private:
     TextStyle styleFromAttributes() const;
     void followPaletteForText(int colorTarget);
     void followPaletteForFill(int colorTarget);
+    // Whether drawing in the view sets the fill from the palette.
+    bool fillFollowsPalette(const DrawingView *view) const;
     void adoptContents(std::unique_ptr<TextStorage> storage);
     void textStorageDidProcessEditing();
     QPainterPath drawDecorations(ShadowLayer &layer, const DrawingView *view);
@@ -154,6 +163,9 @@ private:
     // alignment and the lines' height.
     QPointF textOrigin(const QRectF &box, int height) const;
     void drawText(QPainter &painter);
+    // Lays the text out in its content box (box: textRect()) and keeps
+    // textHeight; answers whether any of it fits.
+    bool layOutText(const QRectF &box);
 
     std::unique_ptr<TextStorage> contents_;
     bool contentsBeingChangedByScripting_ = false;
