@@ -41,9 +41,11 @@ QImage drawn(SKTText &text, double zoom, const QPointF &offset, bool clipped)
 std::unique_ptr<SKTText> randomText(std::mt19937 &random)
 {
     const auto below = [&](int n) { return int(random() % unsigned(n)); };
-    const QStringList words{QStringLiteral("Item"),         QStringLiteral("WWW"),   QStringLiteral("gjpqy"),
-                            QStringLiteral("\u00c9\u00c5\u00d1"), QStringLiteral("fl\u00fc\u00dfig"), QStringLiteral("|/\\"),
-                            QStringLiteral("AVATAR"),       QStringLiteral("3,141"), QStringLiteral("Ttj")};
+    const QStringList words{QStringLiteral("Item"),   QStringLiteral("WWW"),
+                            QStringLiteral("gjpqy"),  QStringLiteral("\u00c9\u00c5\u00d1"),
+                            QStringLiteral("fl\u00fc\u00dfig"), QStringLiteral("|/\\"),
+                            QStringLiteral("AVATAR"), QStringLiteral("3,141"),
+                            QStringLiteral("Ttj")};
     QStringList chosen;
     for (int i = 0, count = 1 + below(4); i < count; ++i)
         chosen << words[below(int(words.size()))];

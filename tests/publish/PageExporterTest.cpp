@@ -282,6 +282,8 @@ TEST_F(PageExporterTest, PicturesSetTextInsideTheBrowsersPadding)
     EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral("HHHH")), 10);
     EXPECT_EQ(SKTText::absoluteLayoutPadding(50, QStringLiteral("HHHH")), 5);
     EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral("  ")), 0);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral("\t\n\u00a0\u2003")), 0);
+    EXPECT_EQ(SKTText::absoluteLayoutPadding(100, QStringLiteral(" x ")), 10);
 
     const QImage image = PageImageExport::generatePNG(document, false);
     int left = image.width();

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -363,7 +364,8 @@ void SKTText::drawBorder(QPainter &painter, const QPainterPath &path)
 
 int SKTText::absoluteLayoutPadding(int height, const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    // Asked at every paint: blanks are looked for without a trimmed copy.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return 0;
     return std::min(largestAbsolutePadding, TextForms::truncateToInt(absolutePaddingPerHeight * height));
 }
