@@ -74,7 +74,7 @@ void fillPage(SKTDocument &document, int count)
 }
 
 // The design form of a page of N elements, as saving and the source view
-// write it (no page folder: no files are touched).
+// write it and then hand it back (no page folder: no files are touched).
 void BM_DesignForm(benchmark::State &state)
 {
     ensureApplication();
@@ -83,13 +83,15 @@ void BM_DesignForm(benchmark::State &state)
     PageGenerator generator;
     const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, false};
     generator.prepare(document, options);
-    QString text;
+    qsizetype size = 0;
     for (auto _ : state) {
-        text = generator.generate(document, options).pageText;
-        benchmark::DoNotOptimize(text.size());
+        GeneratedPage page = generator.generate(document, options);
+        size = page.pageText.size();
+        benchmark::DoNotOptimize(size);
+        generator.giveBack(std::move(page));
     }
     state.SetComplexityN(state.range(0));
-    state.counters["bytes"] = double(text.size());
+    state.counters["bytes"] = double(size);
 }
 BENCHMARK(BM_DesignForm)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

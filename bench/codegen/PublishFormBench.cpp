@@ -127,19 +127,22 @@ void pageSizes(benchmark::internal::Benchmark *benchmark)
     benchmark->Args({100, 2})->Args({1000, 20})->Args({10000, 100});
 }
 
-// Times the page's published form; answers the last text written.
-QString timePublishing(benchmark::State &state, SKTDocument &document)
+// Times the page's published form, each page handed back once written, as
+// publishing does; answers the size of the last page.
+qsizetype timePublishing(benchmark::State &state, SKTDocument &document)
 {
     PageGenerator generator;
     const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Publish, false};
     generator.prepare(document, options);
-    QString text;
+    qsizetype size = 0;
     for (auto _ : state) {
-        text = generator.generate(document, options).pageText;
-        benchmark::DoNotOptimize(text.size());
+        GeneratedPage page = generator.generate(document, options);
+        size = page.pageText.size();
+        benchmark::DoNotOptimize(size);
+        generator.giveBack(std::move(page));
     }
     countPerElement(state);
-    return text;
+    return size;
 }
 
 // The published page of N elements in S sections (no site folder: no
@@ -149,7 +152,7 @@ void BM_PublishForm(benchmark::State &state)
     ensureApplication();
     SKTDocument document;
     fillSections(document, int(state.range(0)), int(state.range(1)));
-    state.counters["bytes"] = double(timePublishing(state, document).size());
+    state.counters["bytes"] = double(timePublishing(state, document));
 }
 BENCHMARK(BM_PublishForm)
     ->Apply(pageSizes)

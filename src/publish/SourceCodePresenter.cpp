@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const QString sourceCodeTitle = QStringLiteral("Source Code");
@@ -40,19 +42,24 @@ void SourceCodePresenter::showSourceCode(int flag)
     PageLocation &location = document_->location();
     if (location.pageName.isEmpty())
         location.pageName = GenerationQueries::createFileName(*document_);
-    present(sourceCodeTitle, generatedText((flag & 0xFF) != 0 ? GenerationOptions::Purpose::Publish
-                                                               : GenerationOptions::Purpose::Design));
+    presentGenerated(sourceCodeTitle, (flag & 0xFF) != 0 ? GenerationOptions::Purpose::Publish
+                                                          : GenerationOptions::Purpose::Design);
 }
 
-QString SourceCodePresenter::generatedText(GenerationOptions::Purpose purpose)
+void SourceCodePresenter::presentGenerated(const QString &title, GenerationOptions::Purpose purpose)
 {
     const GenerationOptions options{document_->location().pageName, purpose, false};
     CodeGenerationServices &generator = CodeGenerationServices::current();
     generator.prepare(*document_, options);
-    return generator.generate(*document_, options).pageText;
+    GeneratedPage page = generator.generate(*document_, options);
+    present(title, page.pageText);
+    generator.giveBack(std::move(page));
 }
 
-void SourceCodePresenter::showResponsiveMailCode() { showMailCode(generatedText(GenerationOptions::Purpose::Publish)); }
+void SourceCodePresenter::showResponsiveMailCode()
+{
+    presentGenerated(mailCodeTitle, GenerationOptions::Purpose::Publish);
+}
 
 void SourceCodePresenter::showMailCode(const QString &code) { present(mailCodeTitle, code); }
 

@@ -36,8 +36,10 @@ public:
     SourceCodeWindowController *sourceCodeController() const;
 
 private:
-    // The page prepared and generated; the view writes no file.
-    QString generatedText(GenerationOptions::Purpose purpose);
+    // Shows the page prepared and generated for the purpose; the view writes
+    // no file. The view keeps a copy of the text, so the page goes back to
+    // the generator.
+    void presentGenerated(const QString &title, GenerationOptions::Purpose purpose);
     void present(const QString &title, const QString &code);
 
     SKTDocument *document_;

@@ -40,6 +40,8 @@ public:
         return page;
     }
     void writeFiles(SKTDocument &, const GeneratedPage &) override { ++fileWrites; }
+    void giveBack(GeneratedPage &&) override { ++pagesGivenBack; }
+    int pagesGivenBack = 0;
 };
 
 class SourceCodePresenterTest : public ::testing::Test {
@@ -73,6 +75,7 @@ TEST_F(SourceCodePresenterTest, ShowsEachFormInOneReusedWindow)
     EXPECT_TRUE(generator.runs[1].publish);
     EXPECT_EQ(generator.fileWrites, 0);
     EXPECT_EQ(document.location().pageName, "untitled");
+    EXPECT_EQ(generator.pagesGivenBack, 2) << "the view keeps its own copy of each page";
 }
 
 TEST_F(SourceCodePresenterTest, CopiesTheWholeTextAndConfirms)
