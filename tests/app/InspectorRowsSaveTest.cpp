@@ -139,13 +139,13 @@ Qt::Key keyNamed(const QString &name)
     return Qt::Key_Down;
 }
 
+QWidget *widgetOf(BindableControl *control) { return control->widget(); }
+QWidget *widgetOf(QWidget *widget) { return widget; }
+
 // The widget as the user brings it up, by a click on a segment of the
 // inspector's page switch or of the side bar's switch; none when no page
 // or panel offers it for the selection. Side-bar panels make some controls
 // anew, so the widget is looked up after each click.
-QWidget *widgetOf(BindableControl *control) { return control->widget(); }
-QWidget *widgetOf(QWidget *widget) { return widget; }
-
 template <typename Find>
 auto shownWidget(SKTWindowController *window, const InspectorControls &controls, Find find) -> decltype(find())
 {
@@ -199,6 +199,15 @@ bool pickColor(SKTWindowController *window, const ColorRow &row, const QString &
             return true;
         }
     return false;
+}
+
+// Whether the row's control or colour button is shown and open to the user.
+bool isOffered(SKTWindowController *window, const char *name)
+{
+    if (const ColorRow *color = colorRowNamed(name))
+        return shownColorButton(window, *color) != nullptr;
+    BindableControl *control = shownControl(window, inspectorIn(window).controls(), *rowNamed(name));
+    return control && control->widget()->isEnabled();
 }
 
 // Sets the row's control as the user does: fields, pop-ups and sliders by
@@ -585,12 +594,10 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
     // in the grid each opens. The page's colour is the background's.
     const QList<RowCase> borderColor = {{"selectedBorderColorButton", "C71585"}};
     const QList<RowCase> pageColor = {{"canvasColorButton", "FF1493"}};
-    const QList<RowCase> colors = QList<RowCase>{
-                                      {"selectedTextColorButton", "DC143C"},
-                                      {"selectedShapeColorButton", "FF00FF"},
-                                      {"selectedHoverColorButton", "8B008B"},
-                                      {"selectedHoverTextColorButton", "DDA0DD"},
-                                  }
+    const QList<RowCase> colors = QList<RowCase>{{"selectedTextColorButton", "DC143C"},
+                                                 {"selectedShapeColorButton", "FF00FF"},
+                                                 {"selectedHoverColorButton", "8B008B"},
+                                                 {"selectedHoverTextColorButton", "DDA0DD"}}
                                   + borderColor + pageColor;
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."),
@@ -649,13 +656,9 @@ TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
     };
     const auto offered = [&] {
         QStringList names;
-        for (const char *name : rows) {
-            const ColorRow *color = colorRowNamed(name);
-            BindableControl *control =
-                color ? nullptr : shownControl(window, inspectorIn(window).controls(), *rowNamed(name));
-            if (color ? shownColorButton(window, *color) != nullptr : control && control->widget()->isEnabled())
+        for (const char *name : rows)
+            if (isOffered(window, name))
                 names << QLatin1String(name);
-        }
         return names.join(QLatin1Char(' ')).toStdString();
     };
     const std::string every = QStringList(std::begin(rows), std::end(rows)).join(QLatin1Char(' ')).toStdString();
@@ -665,10 +668,12 @@ TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
     } cases[] = {
         {"SKTSlideshow", "canvasColorButton"},
         {"SKTGalleryGrid", "canvasColorButton"},
-        {"SKTImage", "reflectionSizeSlider altTextField hyperLinkTextField selectedBorderColorButton canvasColorButton"},
-        {"SKTText", "fontPopupButton fontSizeTextbox textAlignmentSegmentedControl cornerRadiusTextField "
-                    "lineSpacingSlider hyperLinkTextField selectedTextColorButton selectedShapeColorButton "
-                    "selectedHoverColorButton selectedHoverTextColorButton selectedBorderColorButton canvasColorButton"},
+        {"SKTImage",
+         "reflectionSizeSlider altTextField hyperLinkTextField selectedBorderColorButton canvasColorButton"},
+        {"SKTText",
+         "fontPopupButton fontSizeTextbox textAlignmentSegmentedControl cornerRadiusTextField lineSpacingSlider "
+         "hyperLinkTextField selectedTextColorButton selectedShapeColorButton selectedHoverColorButton "
+         "selectedHoverTextColorButton selectedBorderColorButton canvasColorButton"},
         {nullptr, every},
     };
     for (const auto &c : cases) {
@@ -717,8 +722,9 @@ TEST_F(InspectorRowsSaveTest, ATablesOnClickListsAreItsCurrentCellsAndKept)
 
     const auto onClickOfFirstCell = [](const SKTGraphic &element) {
         const myTextViewPointer cell = static_cast<const SKTTable &>(element).grabSelectedTableCellHelper(0, 0);
-        return cell ? cell->onClickShowString().value_or(QString()) + " / " + cell->onClickHideString().value_or(QString())
-                    : QStringLiteral("(no cell)");
+        if (!cell)
+            return QStringLiteral("(no cell)");
+        return cell->onClickShowString().value_or(QString()) + " / " + cell->onClickHideString().value_or(QString());
     };
     EXPECT_EQ(onClickOfFirstCell(*table), "menu,panel / intro");
     EXPECT_EQ(table->onClickShowString().value_or(QString()), "") << "the table keeps none of its own";
