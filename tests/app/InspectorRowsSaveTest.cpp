@@ -594,11 +594,27 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
     // in the grid each opens. The page's colour is the background's.
     const QList<RowCase> borderColor = {{"selectedBorderColorButton", "C71585"}};
     const QList<RowCase> pageColor = {{"canvasColorButton", "FF1493"}};
-    const QList<RowCase> colors = QList<RowCase>{{"selectedTextColorButton", "DC143C"},
-                                                 {"selectedShapeColorButton", "FF00FF"},
-                                                 {"selectedHoverColorButton", "8B008B"},
-                                                 {"selectedHoverTextColorButton", "DDA0DD"}}
-                                  + borderColor + pageColor;
+    // The side bar shows the page's colour only with nothing selected.
+    const QList<RowCase> textColors = QList<RowCase>{{"selectedTextColorButton", "DC143C"},
+                                                     {"selectedShapeColorButton", "FF00FF"},
+                                                     {"selectedHoverColorButton", "8B008B"},
+                                                     {"selectedHoverTextColorButton", "DDA0DD"}}
+                                      + borderColor;
+    const QList<RowCase> colors = textColors + pageColor;
+    const QList<RowCase> responsiveLook = {
+        {"textAlignmentSegmentedControl", "2"},
+        {"borderSegmentedControl", "1"},
+        {"borderWidthTextField", "3", {{"borderSegmentedControl", "1"}}},
+        {"cornerRadiusTextField", "9"},
+        {"opacityTextField", "0.5"},
+        {"lineSpacingSlider", "End"},
+    };
+    // A pasted picture starts centred.
+    const QList<RowCase> responsivePicture = {
+        {"responsiveAlignmentControl", "1"},
+        {"opacityTextField", "0.5"},
+        {"altTextField", "A blue field"},
+    };
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."),
          position + look + link + shape + text + colors},
@@ -615,7 +631,9 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},
         {"Tarnel", "SKTTable", "quotes.zvp", fromTile("Text Carousel"), textCarousel},
         {"Tarnel", "SKTTable", "caption.zvp", fromTile("Image With Hover Caption"), caption},
-        {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"), responsiveText},
+        {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"),
+         responsiveText + responsiveLook + link + textColors},
+        {"Tarnel", "SKTImage", "picture.zvp", pasted, responsivePicture + link},
         {"Tarnel", "SKTText", "button.zvp", fromTile("Button"), responsiveText},
         {"Tarnel", "SKTTable", "section.zvp", fromTile("Button"), section},
         {"Tarnel", "SKTSlideshow", "carousel.zvp", fromTile("Carousel"), carousel},
