@@ -484,10 +484,8 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"fontSizeTextbox", "28"},
         {"fontSizeStepper", "0"},
     };
-    const QList<RowCase> picture = {
-        {"reflectionSizeSlider", "End"},
-        {"altTextField", "A blue field"},
-    };
+    const QList<RowCase> tooltip = {{"altTextField", "A blue field"}};
+    const QList<RowCase> picture = QList<RowCase>{{"reflectionSizeSlider", "End"}} + tooltip;
     const QList<RowCase> responsiveText = {
         {"verticalAlignmentSegmentedControl", "2"},
         {"backgroundOpacityTextField", "0.4"},
@@ -609,11 +607,19 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"opacityTextField", "0.5"},
         {"lineSpacingSlider", "End"},
     };
+    // The e-mail designer offers no hover colours, and a picture only its
+    // alignment and opacity (responsivePicture).
+    const QList<RowCase> mailText = QList<RowCase>{{"verticalAlignmentSegmentedControl", "2"},
+                                                   {"topPaddingLevelPopupButton", "End"},
+                                                   {"topMarginLevelPopupButton", "End"},
+                                                   {"responsiveAlignmentControl", "2"},
+                                                   {"selectedTextColorButton", "DC143C"},
+                                                   {"selectedShapeColorButton", "FF00FF"}}
+                                    + borderColor;
     // A pasted picture starts centred.
     const QList<RowCase> responsivePicture = {
         {"responsiveAlignmentControl", "1"},
         {"opacityTextField", "0.5"},
-        {"altTextField", "A blue field"},
     };
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."),
@@ -633,7 +639,12 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"Tarnel", "SKTTable", "caption.zvp", fromTile("Image With Hover Caption"), caption},
         {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"),
          responsiveText + responsiveLook + link + textColors},
-        {"Tarnel", "SKTImage", "picture.zvp", pasted, responsivePicture + link},
+        {"Tarnel", "SKTImage", "picture.zvp", pasted, responsivePicture + link + tooltip},
+        {"Brask Responsive Email Zezuvavi", "SKTText", "button.zvm", fromTile("Button"),
+         mailText + responsiveLook + text},
+        {"Brask Responsive Email Zezuvavi", "SKTImage", "picture.zvm", pasted, responsivePicture},
+        {"Calvent Pro", "SKTText", "field.vorezevu", fromMenu("Form Field", "Text Field"),
+         position + look + shape + text + colors},
         {"Tarnel", "SKTText", "button.zvp", fromTile("Button"), responsiveText},
         {"Tarnel", "SKTTable", "section.zvp", fromTile("Button"), section},
         {"Tarnel", "SKTSlideshow", "carousel.zvp", fromTile("Carousel"), carousel},
