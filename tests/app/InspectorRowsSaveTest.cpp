@@ -17,7 +17,9 @@
 #include "editor/inspector/ColorSelector.h"
 #include "editor/inspector/InspectorControls.h"
 #include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
+#include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 
 #include <QAbstractButton>
@@ -84,6 +86,14 @@ QVariant firstCellKey(const SKTGraphic &element, const QString &key)
     if (!cell)
         return {};
     return (key == QLatin1String("link") ? cell->link() : cell->linkOption()).value_or(QString());
+}
+
+// The link of the slide the slideshow shows: a slideshow keeps its links
+// in its slides.
+QVariant currentSlideKey(const SKTGraphic &element, const QString &)
+{
+    const TransformViewPointer slide = static_cast<const SKTSlideshow &>(element).currentSlide();
+    return slide ? slide->link().value_or(QString()) : QString("(no slide)");
 }
 
 // A colour button of the inspector: the target it sets and the element's
@@ -469,10 +479,11 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"shadowSegmentedControl", "1"},
         {"scrollSegmentedControl", "1"},
     };
-    const QList<RowCase> link = {
-        {"hyperLinkTextField", "http://example.com/a"},
-        {"linkOptionSegmentedControl", "1", {{"hyperLinkTextField", "http://example.com/a"}}},
-    };
+    // A slideshow's link is its current slide's, whose target is fixed.
+    const QList<RowCase> hyperlink = {{"hyperLinkTextField", "http://example.com/a"}};
+    const QList<RowCase> link = hyperlink
+                                + QList<RowCase>{{"linkOptionSegmentedControl", "1",
+                                                  {{"hyperLinkTextField", "http://example.com/a"}}}};
     const QList<RowCase> shape = {
         {"cornerRadiusSlider", "End"},
         {"cornerRadiusTextField", "9"},
@@ -632,6 +643,8 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
          tableWithFirstCellCurrent, firstCellKey},
         {"HTML Quib Pro", "SKTSlideshow", "slideshow.vorezevu", fromMenu("Slideshow", nullptr),
          slideshowLook + pageColor},
+        {"HTML Quib Pro", "SKTSlideshow", "linked-slideshow.vorezevu", fromMenu("Slideshow", nullptr),
+         hyperlink, {}, currentSlideKey},
         {"HTML Quib Pro", "SKTGalleryGrid", "gallery.vorezevu", fromMenu("Gallery", nullptr), galleryLook},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
         {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},
@@ -662,7 +675,8 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
 
 // The inspector's pages offer a row only while a selected element keeps
 // what it sets. A slideshow and a gallery keep no text style, corner
-// radius, line spacing, reflection, tooltip, link or colour but the page's;
+// radius, line spacing, reflection, tooltip or colour but the page's, and
+// only a slideshow a link (its current slide's);
 // a picture no text style, radius, line spacing or colour but its border's;
 // a text box no reflection or tooltip. With nothing selected, or a text box
 // and a picture among the selected, each row is offered.
@@ -695,7 +709,7 @@ TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
         const char *kind;
         std::string offered;
     } cases[] = {
-        {"SKTSlideshow", "canvasColorButton"},
+        {"SKTSlideshow", "hyperLinkTextField canvasColorButton"},
         {"SKTGalleryGrid", "canvasColorButton"},
         {"SKTImage",
          "reflectionSizeSlider altTextField hyperLinkTextField selectedBorderColorButton canvasColorButton"},
@@ -765,6 +779,50 @@ TEST_F(InspectorRowsSaveTest, ATablesOnClickListsAreItsCurrentCellsAndKept)
     SKTGraphic *reopened = elementOf(opened, "SKTTable");
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(onClickOfFirstCell(*reopened), "menu,panel / intro");
+    closeEveryWindow();
+}
+
+// A slideshow's link row edits the slide it shows, each edit one undo
+// step, and follows a click on an arrow that shows another slide.
+TEST_F(InspectorRowsSaveTest, ASlideshowsLinkIsItsShownSlides)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fromMenu("Slideshow", nullptr)(window));
+    auto *slideshow = qobject_cast<SKTSlideshow *>(elementOf(window, "SKTSlideshow"));
+    ASSERT_NE(slideshow, nullptr);
+    ASSERT_GE(slideshow->totalNumofSlides(), 2);
+    ASSERT_EQ(slideshow->currentImageIndex(), 0);
+    InspectorControls &controls = inspectorOf(window);
+    window->manuallySelectGraphic(slideshow);
+    const BindingRow &linkRow = *rowNamed("hyperLinkTextField");
+    BindableControl *control = shownControl(window, controls, linkRow);
+    ASSERT_NE(control, nullptr);
+    auto *field = qobject_cast<QLineEdit *>(control->widget());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isEnabled(); }));
+    const auto linkOf = [&](int slide) {
+        return slideshow->imageArray().at(slide)->link().value_or(QString()).toStdString();
+    };
+
+    ASSERT_NE(useControl(window, controls, linkRow, QStringLiteral("http://a.example/")), nullptr);
+    EXPECT_EQ(linkOf(0), "http://a.example/");
+    EXPECT_EQ(slideshow->link().value_or(QString()), "") << "the slideshow keeps none of its own";
+    EXPECT_EQ(window->document()->undoManager().undoActionName(), "Change of Link");
+
+    SKTGraphicView *canvas = window->_graphicView();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, (slideshow->nextArrowBox().center() * canvas->viewScale()).toPoint());
+    ASSERT_EQ(slideshow->currentImageIndex(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the next slide has no link";
+    ASSERT_NE(useControl(window, controls, linkRow, QStringLiteral("http://b.example/")), nullptr);
+    EXPECT_EQ(linkOf(1), "http://b.example/");
+    EXPECT_EQ(linkOf(0), "http://a.example/");
+
+    ASSERT_TRUE(choose(window, {"Edit", "Undo Change of Link"}));
+    EXPECT_EQ(linkOf(1), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the inspector follows undo";
+    EXPECT_EQ(linkOf(0), "http://a.example/");
     closeEveryWindow();
 }
 
