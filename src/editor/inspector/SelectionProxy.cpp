@@ -1,9 +1,9 @@
 #include "SelectionProxy.h"
 
-#include "RecordLinkKeys.h"
 #include "InspectorUndoNames.h"
 #include "KeptKeys.h"
 #include "MainSelection.h"
+#include "RecordLinkKeys.h"
 
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
@@ -108,7 +108,7 @@ SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
             continue;
         const std::optional<QVariant> value =
             RecordLinkKeys::keysOf(*graphic).contains(key) ? RecordLinkKeys::value(*graphic, key)
-                                                            : std::optional<QVariant>(graphic->valueForKey(key));
+                                                           : std::optional<QVariant>(graphic->valueForKey(key));
         if (!value)
             return {Value::State::Unavailable, {}};
         if (!first)
