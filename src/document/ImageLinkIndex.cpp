@@ -78,21 +78,22 @@ void ImageLinkIndex::indexLine(const QStringList &bodyLines, int line, qsizetype
     const std::vector<qsizetype> nextSpace = nextPositions(view, u' ');
     const std::vector<qsizetype> nextQuote = nextPositions(view, u'"');
     // A name ends where the next space or quote stands.
-    const auto addExact = [&](qsizetype start, const std::vector<qsizetype> &next) {
-        const qsizetype end = next[size_t(start)];
+    const auto addExact = [&](qsizetype start, qsizetype end) {
         if (end < text.size() && end - start <= longestName)
             exactNames_[view.sliced(start, end - start)].append(line);
     };
     for (qsizetype at = text.indexOf(kDivClass); at >= 0; at = text.indexOf(kDivClass, at + 1)) {
         const qsizetype start = at + kDivClass.size();
-        addExact(start, nextSpace);
+        addExact(start, nextSpace[size_t(start)]);
         if (divPrefixes)
             prefixNames_.emplace_back(view.sliced(start, std::min(longestName, text.size() - start)), line);
     }
     if (text.startsWith(kAnchorClass))
-        addExact(kAnchorClass.size(), nextSpace);
-    for (qsizetype at = text.indexOf(kQuotedClass); at >= 0; at = text.indexOf(kQuotedClass, at + 1))
-        addExact(at + kQuotedClass.size(), nextQuote);
+        addExact(kAnchorClass.size(), nextSpace[size_t(kAnchorClass.size())]);
+    for (qsizetype at = text.indexOf(kQuotedClass); at >= 0; at = text.indexOf(kQuotedClass, at + 1)) {
+        const qsizetype start = at + kQuotedClass.size();
+        addExact(start, std::min(nextQuote[size_t(start)], nextSpace[size_t(start)]));
+    }
     lineLinks_.insert(line, linksOfLine(text));
 }
 

@@ -13,10 +13,11 @@
 // Where the page body gives pictures their titles, links and targets. A
 // body line belongs to the picture named N when it holds "<div class=" N
 // followed by a space, begins with "<a class=" N followed by a space, or
-// holds "class=" N in double quotes; with divPrefixes also when it holds
-// "<div class=" N followed by anything. Every body line is indexed once
-// by the names it can hold, so finding a picture's lines costs no search of
-// the body.
+// holds "class=" N in double quotes, alone or first of a class list (a
+// slide's picture is also "img-responsive"); with divPrefixes also when it
+// holds "<div class=" N followed by anything. Every body line is indexed
+// once by the names it can hold, so finding a picture's lines costs no
+// search of the body.
 class ImageLinkIndex {
 public:
     // What the lines of one picture give, each from the last line giving it:

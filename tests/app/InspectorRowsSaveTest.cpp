@@ -17,7 +17,9 @@
 #include "editor/inspector/ColorSelector.h"
 #include "editor/inspector/InspectorControls.h"
 #include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
+#include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 
 #include <QAbstractButton>
@@ -86,6 +88,14 @@ QVariant firstCellKey(const SKTGraphic &element, const QString &key)
     return (key == QLatin1String("link") ? cell->link() : cell->linkOption()).value_or(QString());
 }
 
+// The link of the slide the slideshow shows: a slideshow keeps its links
+// in its slides.
+QVariant currentSlideKey(const SKTGraphic &element, const QString &)
+{
+    const TransformViewPointer slide = static_cast<const SKTSlideshow &>(element).currentSlide();
+    return slide ? slide->link().value_or(QString()) : QString("(no slide)");
+}
+
 // A colour button of the inspector: the target it sets and the element's
 // key that keeps the target's colour (none for the page's colour).
 struct ColorRow {
@@ -139,13 +149,13 @@ Qt::Key keyNamed(const QString &name)
     return Qt::Key_Down;
 }
 
+QWidget *widgetOf(BindableControl *control) { return control->widget(); }
+QWidget *widgetOf(QWidget *widget) { return widget; }
+
 // The widget as the user brings it up, by a click on a segment of the
 // inspector's page switch or of the side bar's switch; none when no page
 // or panel offers it for the selection. Side-bar panels make some controls
 // anew, so the widget is looked up after each click.
-QWidget *widgetOf(BindableControl *control) { return control->widget(); }
-QWidget *widgetOf(QWidget *widget) { return widget; }
-
 template <typename Find>
 auto shownWidget(SKTWindowController *window, const InspectorControls &controls, Find find) -> decltype(find())
 {
@@ -199,6 +209,15 @@ bool pickColor(SKTWindowController *window, const ColorRow &row, const QString &
             return true;
         }
     return false;
+}
+
+// Whether the row's control or colour button is shown and open to the user.
+bool isOffered(SKTWindowController *window, const char *name)
+{
+    if (const ColorRow *color = colorRowNamed(name))
+        return shownColorButton(window, *color) != nullptr;
+    BindableControl *control = shownControl(window, inspectorIn(window).controls(), *rowNamed(name));
+    return control && control->widget()->isEnabled();
 }
 
 // Sets the row's control as the user does: fields, pop-ups and sliders by
@@ -460,10 +479,11 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"shadowSegmentedControl", "1"},
         {"scrollSegmentedControl", "1"},
     };
-    const QList<RowCase> link = {
-        {"hyperLinkTextField", "http://example.com/a"},
-        {"linkOptionSegmentedControl", "1", {{"hyperLinkTextField", "http://example.com/a"}}},
-    };
+    // A slideshow's link is its current slide's, whose target is fixed.
+    const QList<RowCase> hyperlink = {{"hyperLinkTextField", "http://example.com/a"}};
+    const QList<RowCase> link = hyperlink
+                                + QList<RowCase>{{"linkOptionSegmentedControl", "1",
+                                                  {{"hyperLinkTextField", "http://example.com/a"}}}};
     const QList<RowCase> shape = {
         {"cornerRadiusSlider", "End"},
         {"cornerRadiusTextField", "9"},
@@ -475,10 +495,8 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"fontSizeTextbox", "28"},
         {"fontSizeStepper", "0"},
     };
-    const QList<RowCase> picture = {
-        {"reflectionSizeSlider", "End"},
-        {"altTextField", "A blue field"},
-    };
+    const QList<RowCase> tooltip = {{"altTextField", "A blue field"}};
+    const QList<RowCase> picture = QList<RowCase>{{"reflectionSizeSlider", "End"}} + tooltip;
     const QList<RowCase> responsiveText = {
         {"verticalAlignmentSegmentedControl", "2"},
         {"backgroundOpacityTextField", "0.4"},
@@ -585,13 +603,35 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
     // in the grid each opens. The page's colour is the background's.
     const QList<RowCase> borderColor = {{"selectedBorderColorButton", "C71585"}};
     const QList<RowCase> pageColor = {{"canvasColorButton", "FF1493"}};
-    const QList<RowCase> colors = QList<RowCase>{
-                                      {"selectedTextColorButton", "DC143C"},
-                                      {"selectedShapeColorButton", "FF00FF"},
-                                      {"selectedHoverColorButton", "8B008B"},
-                                      {"selectedHoverTextColorButton", "DDA0DD"},
-                                  }
-                                  + borderColor + pageColor;
+    // The side bar shows the page's colour only with nothing selected.
+    const QList<RowCase> textColors = QList<RowCase>{{"selectedTextColorButton", "DC143C"},
+                                                     {"selectedShapeColorButton", "FF00FF"},
+                                                     {"selectedHoverColorButton", "8B008B"},
+                                                     {"selectedHoverTextColorButton", "DDA0DD"}}
+                                      + borderColor;
+    const QList<RowCase> colors = textColors + pageColor;
+    const QList<RowCase> responsiveLook = {
+        {"textAlignmentSegmentedControl", "2"},
+        {"borderSegmentedControl", "1"},
+        {"borderWidthTextField", "3", {{"borderSegmentedControl", "1"}}},
+        {"cornerRadiusTextField", "9"},
+        {"opacityTextField", "0.5"},
+        {"lineSpacingSlider", "End"},
+    };
+    // The e-mail designer offers no hover colours, and a picture only its
+    // alignment and opacity (responsivePicture).
+    const QList<RowCase> mailText = QList<RowCase>{{"verticalAlignmentSegmentedControl", "2"},
+                                                   {"topPaddingLevelPopupButton", "End"},
+                                                   {"topMarginLevelPopupButton", "End"},
+                                                   {"responsiveAlignmentControl", "2"},
+                                                   {"selectedTextColorButton", "DC143C"},
+                                                   {"selectedShapeColorButton", "FF00FF"}}
+                                    + borderColor;
+    // A pasted picture starts centred.
+    const QList<RowCase> responsivePicture = {
+        {"responsiveAlignmentControl", "1"},
+        {"opacityTextField", "0.5"},
+    };
     const KindCases kinds[] = {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."),
          position + look + link + shape + text + colors},
@@ -603,12 +643,21 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
          tableWithFirstCellCurrent, firstCellKey},
         {"HTML Quib Pro", "SKTSlideshow", "slideshow.vorezevu", fromMenu("Slideshow", nullptr),
          slideshowLook + pageColor},
+        {"HTML Quib Pro", "SKTSlideshow", "linked-slideshow.vorezevu", fromMenu("Slideshow", nullptr),
+         hyperlink, {}, currentSlideKey},
         {"HTML Quib Pro", "SKTGalleryGrid", "gallery.vorezevu", fromMenu("Gallery", nullptr), galleryLook},
         {"Tarnel", "SKTTable", "menu.zvp", fromTile("Menu"), navbar},
         {"Tarnel", "SKTTable", "dropdown.zvp", fromTile("Dropdown Menu"), dropdown},
         {"Tarnel", "SKTTable", "quotes.zvp", fromTile("Text Carousel"), textCarousel},
         {"Tarnel", "SKTTable", "caption.zvp", fromTile("Image With Hover Caption"), caption},
-        {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"), responsiveText},
+        {"Tarnel", "SKTText", "text.zvp", fromTile("Bulleted List"),
+         responsiveText + responsiveLook + link + textColors},
+        {"Tarnel", "SKTImage", "picture.zvp", pasted, responsivePicture + link + tooltip},
+        {"Brask Responsive Email Zezuvavi", "SKTText", "button.zvm", fromTile("Button"),
+         mailText + responsiveLook + text},
+        {"Brask Responsive Email Zezuvavi", "SKTImage", "picture.zvm", pasted, responsivePicture},
+        {"Calvent Pro", "SKTText", "field.vorezevu", fromMenu("Form Field", "Text Field"),
+         position + look + shape + text + colors},
         {"Tarnel", "SKTText", "button.zvp", fromTile("Button"), responsiveText},
         {"Tarnel", "SKTTable", "section.zvp", fromTile("Button"), section},
         {"Tarnel", "SKTSlideshow", "carousel.zvp", fromTile("Carousel"), carousel},
@@ -626,7 +675,8 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
 
 // The inspector's pages offer a row only while a selected element keeps
 // what it sets. A slideshow and a gallery keep no text style, corner
-// radius, line spacing, reflection, tooltip, link or colour but the page's;
+// radius, line spacing, reflection, tooltip or colour but the page's, and
+// only a slideshow a link (its current slide's);
 // a picture no text style, radius, line spacing or colour but its border's;
 // a text box no reflection or tooltip. With nothing selected, or a text box
 // and a picture among the selected, each row is offered.
@@ -649,13 +699,9 @@ TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
     };
     const auto offered = [&] {
         QStringList names;
-        for (const char *name : rows) {
-            const ColorRow *color = colorRowNamed(name);
-            BindableControl *control =
-                color ? nullptr : shownControl(window, inspectorIn(window).controls(), *rowNamed(name));
-            if (color ? shownColorButton(window, *color) != nullptr : control && control->widget()->isEnabled())
+        for (const char *name : rows)
+            if (isOffered(window, name))
                 names << QLatin1String(name);
-        }
         return names.join(QLatin1Char(' ')).toStdString();
     };
     const std::string every = QStringList(std::begin(rows), std::end(rows)).join(QLatin1Char(' ')).toStdString();
@@ -663,12 +709,14 @@ TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
         const char *kind;
         std::string offered;
     } cases[] = {
-        {"SKTSlideshow", "canvasColorButton"},
+        {"SKTSlideshow", "hyperLinkTextField canvasColorButton"},
         {"SKTGalleryGrid", "canvasColorButton"},
-        {"SKTImage", "reflectionSizeSlider altTextField hyperLinkTextField selectedBorderColorButton canvasColorButton"},
-        {"SKTText", "fontPopupButton fontSizeTextbox textAlignmentSegmentedControl cornerRadiusTextField "
-                    "lineSpacingSlider hyperLinkTextField selectedTextColorButton selectedShapeColorButton "
-                    "selectedHoverColorButton selectedHoverTextColorButton selectedBorderColorButton canvasColorButton"},
+        {"SKTImage",
+         "reflectionSizeSlider altTextField hyperLinkTextField selectedBorderColorButton canvasColorButton"},
+        {"SKTText",
+         "fontPopupButton fontSizeTextbox textAlignmentSegmentedControl cornerRadiusTextField lineSpacingSlider "
+         "hyperLinkTextField selectedTextColorButton selectedShapeColorButton selectedHoverColorButton "
+         "selectedHoverTextColorButton selectedBorderColorButton canvasColorButton"},
         {nullptr, every},
     };
     for (const auto &c : cases) {
@@ -717,8 +765,9 @@ TEST_F(InspectorRowsSaveTest, ATablesOnClickListsAreItsCurrentCellsAndKept)
 
     const auto onClickOfFirstCell = [](const SKTGraphic &element) {
         const myTextViewPointer cell = static_cast<const SKTTable &>(element).grabSelectedTableCellHelper(0, 0);
-        return cell ? cell->onClickShowString().value_or(QString()) + " / " + cell->onClickHideString().value_or(QString())
-                    : QStringLiteral("(no cell)");
+        if (!cell)
+            return QStringLiteral("(no cell)");
+        return cell->onClickShowString().value_or(QString()) + " / " + cell->onClickHideString().value_or(QString());
     };
     EXPECT_EQ(onClickOfFirstCell(*table), "menu,panel / intro");
     EXPECT_EQ(table->onClickShowString().value_or(QString()), "") << "the table keeps none of its own";
@@ -730,6 +779,50 @@ TEST_F(InspectorRowsSaveTest, ATablesOnClickListsAreItsCurrentCellsAndKept)
     SKTGraphic *reopened = elementOf(opened, "SKTTable");
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(onClickOfFirstCell(*reopened), "menu,panel / intro");
+    closeEveryWindow();
+}
+
+// A slideshow's link row edits the slide it shows, each edit one undo
+// step, and follows a click on an arrow that shows another slide.
+TEST_F(InspectorRowsSaveTest, ASlideshowsLinkIsItsShownSlides)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fromMenu("Slideshow", nullptr)(window));
+    auto *slideshow = qobject_cast<SKTSlideshow *>(elementOf(window, "SKTSlideshow"));
+    ASSERT_NE(slideshow, nullptr);
+    ASSERT_GE(slideshow->totalNumofSlides(), 2);
+    ASSERT_EQ(slideshow->currentImageIndex(), 0);
+    InspectorControls &controls = inspectorOf(window);
+    window->manuallySelectGraphic(slideshow);
+    const BindingRow &linkRow = *rowNamed("hyperLinkTextField");
+    BindableControl *control = shownControl(window, controls, linkRow);
+    ASSERT_NE(control, nullptr);
+    auto *field = qobject_cast<QLineEdit *>(control->widget());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isEnabled(); }));
+    const auto linkOf = [&](int slide) {
+        return slideshow->imageArray().at(slide)->link().value_or(QString()).toStdString();
+    };
+
+    ASSERT_NE(useControl(window, controls, linkRow, QStringLiteral("http://a.example/")), nullptr);
+    EXPECT_EQ(linkOf(0), "http://a.example/");
+    EXPECT_EQ(slideshow->link().value_or(QString()), "") << "the slideshow keeps none of its own";
+    EXPECT_EQ(window->document()->undoManager().undoActionName(), "Change of Link");
+
+    SKTGraphicView *canvas = window->_graphicView();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, (slideshow->nextArrowBox().center() * canvas->viewScale()).toPoint());
+    ASSERT_EQ(slideshow->currentImageIndex(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the next slide has no link";
+    ASSERT_NE(useControl(window, controls, linkRow, QStringLiteral("http://b.example/")), nullptr);
+    EXPECT_EQ(linkOf(1), "http://b.example/");
+    EXPECT_EQ(linkOf(0), "http://a.example/");
+
+    ASSERT_TRUE(choose(window, {"Edit", "Undo Change of Link"}));
+    EXPECT_EQ(linkOf(1), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the inspector follows undo";
+    EXPECT_EQ(linkOf(0), "http://a.example/");
     closeEveryWindow();
 }
 

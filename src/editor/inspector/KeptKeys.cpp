@@ -38,24 +38,20 @@ const QSet<QString> &pictureKeys()
     return keys;
 }
 
-const QSet<QString> &linkKeys()
-{
-    static const QSet<QString> keys = keysOf({A::Link, A::LinkOption});
-    return keys;
-}
-
 } // namespace
 
 bool KeptKeys::keeps(const SKTGraphic &graphic, const QString &key)
 {
-    const bool slideshowOrGallery =
-        qobject_cast<const SKTSlideshow *>(&graphic) || qobject_cast<const SKTGalleryGrid *>(&graphic);
+    const bool gallery = qobject_cast<const SKTGalleryGrid *>(&graphic);
+    const bool slideshowOrGallery = gallery || qobject_cast<const SKTSlideshow *>(&graphic);
+    if (key == SKTGraphic::attributeInfo(A::Link).key)
+        return !gallery;
+    if (key == SKTGraphic::attributeInfo(A::LinkOption).key)
+        return !slideshowOrGallery;
     if (textStyleKeys().contains(key))
         return !slideshowOrGallery && !qobject_cast<const SKTImage *>(&graphic);
     if (pictureKeys().contains(key))
         return !slideshowOrGallery && !qobject_cast<const SKTText *>(&graphic)
                && !qobject_cast<const SKTTable *>(&graphic);
-    if (linkKeys().contains(key))
-        return !slideshowOrGallery;
     return true;
 }

@@ -1,9 +1,9 @@
 #include "SelectionProxy.h"
 
-#include "CellLinkKeys.h"
 #include "InspectorUndoNames.h"
 #include "KeptKeys.h"
 #include "MainSelection.h"
+#include "RecordLinkKeys.h"
 
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
@@ -59,11 +59,12 @@ void SelectionProxy::observeSelected()
         selected_ << graphic;
         elementConnections_ << connect(graphic, &SKTGraphic::valueChanged, this,
                                        [this](const QString &key) { elementChanged(key); });
-        // Cells tell no one of their changes; undo and redo may have made some.
-        if (const QStringList cellKeys = CellLinkKeys::keysOf(*graphic); !cellKeys.isEmpty())
+        // Cells and slides tell no one of their changes; undo and redo may
+        // have made some.
+        if (const QStringList recordKeys = RecordLinkKeys::keysOf(*graphic); !recordKeys.isEmpty())
             elementConnections_ << connect(page->undoManager().stack(), &QUndoStack::indexChanged, this,
-                                           [this, cellKeys] {
-                                               for (const QString &key : cellKeys)
+                                           [this, recordKeys] {
+                                               for (const QString &key : recordKeys)
                                                    elementChanged(key);
                                            });
     }
@@ -106,8 +107,8 @@ SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
         if (!KeptKeys::keeps(*graphic, key))
             continue;
         const std::optional<QVariant> value =
-            CellLinkKeys::keysOf(*graphic).contains(key) ? CellLinkKeys::value(*graphic, key)
-                                                            : std::optional<QVariant>(graphic->valueForKey(key));
+            RecordLinkKeys::keysOf(*graphic).contains(key) ? RecordLinkKeys::value(*graphic, key)
+                                                           : std::optional<QVariant>(graphic->valueForKey(key));
         if (!value)
             return {Value::State::Unavailable, {}};
         if (!first)
@@ -125,9 +126,9 @@ void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
     for (SKTGraphic *graphic : std::as_const(selected_)) {
         if (!KeptKeys::keeps(*graphic, key))
             continue;
-        if (!CellLinkKeys::keysOf(*graphic).contains(key))
+        if (!RecordLinkKeys::keysOf(*graphic).contains(key))
             graphic->setValueForKey(key, value);
-        else if (CellLinkKeys::setValue(*graphic, key, value, document()))
+        else if (RecordLinkKeys::setValue(*graphic, key, value, document()))
             elementChanged(key);
     }
 }

@@ -19,11 +19,12 @@ class SKTGraphic;
 // value all selected elements share, "multiple" when they differ, "no
 // selection" when none is selected; a write sets the key by name on every
 // selected element. Elements whose kind keeps the key nowhere (KeptKeys)
-// are left out of both. A table's link keys are its current cell's
-// (CellLinkKeys). It listens to the selected elements' changes only (a
-// change of "bounds" is one of the four position keys; undo and redo may
-// change a selected table's cells) and announces them, with changes of the
-// selection, once per turn of the event loop.
+// are left out of both. A table's link keys are its current cell's, a
+// slideshow's link its current slide's (RecordLinkKeys). It listens to the
+// selected elements' changes only (a change of "bounds" is one of the four
+// position keys; undo and redo may change a selected table's cells or a
+// slideshow's slides) and announces them, with changes of the selection,
+// once per turn of the event loop.
 //
 // The inspector follows the proxy of the main editor window (MainSelection);
 // followActivationOf() makes this proxy the main one whenever its window
