@@ -36,23 +36,23 @@ constexpr QLatin1String kWhiteHex{"FFFFFF"};
 constexpr float kNoLineSpacing = -0.1f;
 
 // Declaration names read outside the tables.
-constexpr QStringView kWidth = u"width";
-constexpr QStringView kHeight = u"height";
-constexpr QStringView kLeft = u"left";
-constexpr QStringView kTop = u"top";
-constexpr QStringView kPadding = u"padding";
-constexpr QStringView kBorderWidth = u"border-width";
-constexpr QStringView kBorderStyle = u"border-style";
-constexpr QStringView kWidthBuffer = u"widthBuffer";
-constexpr QStringView kHeightBuffer = u"heightBuffer";
-constexpr QStringView kFontFamily = u"font-family";
-constexpr QStringView kFontSize = u"font-size";
-constexpr QStringView kLinkTarget = u"linkTarget";
-constexpr QStringView kShapeBackgroundColor = u"shapeBackgroundColor";
-constexpr QStringView kBackgroundColor = u"background-color";
-constexpr QStringView kTextAlign = u"text-align";
-constexpr QStringView kSnippetFormattingFlag = u"snippetFormattingFlag";
-constexpr QStringView kContainsLinkFlag = u"containsLinkFlag";
+constexpr FlattenedRule::Name kWidth{u"width"};
+constexpr FlattenedRule::Name kHeight{u"height"};
+constexpr FlattenedRule::Name kLeft{u"left"};
+constexpr FlattenedRule::Name kTop{u"top"};
+constexpr FlattenedRule::Name kPadding{u"padding"};
+constexpr FlattenedRule::Name kBorderWidth{u"border-width"};
+constexpr FlattenedRule::Name kBorderStyle{u"border-style"};
+constexpr FlattenedRule::Name kWidthBuffer{u"widthBuffer"};
+constexpr FlattenedRule::Name kHeightBuffer{u"heightBuffer"};
+constexpr FlattenedRule::Name kFontFamily{u"font-family"};
+constexpr FlattenedRule::Name kFontSize{u"font-size"};
+constexpr FlattenedRule::Name kLinkTarget{u"linkTarget"};
+constexpr FlattenedRule::Name kShapeBackgroundColor{u"shapeBackgroundColor"};
+constexpr FlattenedRule::Name kBackgroundColor{u"background-color"};
+constexpr FlattenedRule::Name kTextAlign{u"text-align"};
+constexpr FlattenedRule::Name kSnippetFormattingFlag{u"snippetFormattingFlag"};
+constexpr FlattenedRule::Name kContainsLinkFlag{u"containsLinkFlag"};
 
 constexpr QLatin1String kBordersKept[] = {QLatin1String("solid"), QLatin1String("dotted"), QLatin1String("dashed")};
 
@@ -187,7 +187,7 @@ void setLineMultiple(M &record, const RuleValue &value)
 // the rows above read; each is read when the rule lacks the row's name
 // (which wins when a rule has both).
 struct OtherSpelling {
-    QStringView readName;
+    FlattenedRule::Name readName;
     TextDeclaration declaration;
 };
 
@@ -265,7 +265,7 @@ void readFont(const FlattenedRule &rule, const TextRules::Context &context, myTe
 void readBackground(const FlattenedRule &rule, myTextView &record)
 {
     std::optional<QString> value;
-    for (QStringView name : {kShapeBackgroundColor, kBackgroundColor}) {
+    for (const FlattenedRule::Name &name : {kShapeBackgroundColor, kBackgroundColor}) {
         if (rule.hasComponent(name)) {
             value = rule.value(name).value_or(QStringView()).toString();
             break;
