@@ -4,6 +4,7 @@
 #include "platform/TextForms.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -24,16 +25,39 @@ bool isLineBreak(QChar c)
     }
 }
 
+// Whether none of the kRun characters is a possible line break: all lie
+// between CR and NEL. The test is the same for each, so it runs side by side.
+constexpr qsizetype kRun = 8;
+bool breaksNoLine(const QChar *characters)
+{
+    bool none = true;
+    for (qsizetype k = 0; k < kRun; ++k)
+        none &= unsigned(characters[k].unicode()) - 0x0Eu < 0x85u - 0x0Eu;
+    return none;
+}
+
 } // namespace
 
 qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
 {
-    if (marker.isEmpty())
+    const qsizetype length = marker.size();
+    if (length == 0)
         return 0;
-    const QChar first = marker.front();
-    for (qsizetype at = text.indexOf(first); at >= 0; at = text.indexOf(first, at + 1)) {
-        if (text.sliced(at).startsWith(marker))
+    // How far the marker may move on when the character under its last one
+    // is c: from the last place a character of c's low byte stands in the
+    // marker (before its last) to its end. Characters sharing a low byte
+    // share the shortest move, which skips no match.
+    std::array<qsizetype, 256> moves;
+    moves.fill(length);
+    for (qsizetype k = 0; k + 1 < length; ++k)
+        moves[marker[k].unicode() & 0xFF] = length - 1 - k;
+    const QChar last = marker.back();
+    const QStringView front = marker.first(length - 1);
+    for (qsizetype at = 0; at + length <= text.size();) {
+        const QChar c = text[at + length - 1];
+        if (c == last && text.sliced(at, length - 1) == front)
             return at;
+        at += moves[c.unicode() & 0xFF];
     }
     return -1;
 }
@@ -47,7 +71,11 @@ QStringList PageMarkers::lines(const QString &text, bool *lineFeedsOnly)
     const QChar *characters = text.constData();
     for (qsizetype i = 0; i < length; ++i) {
         // No character between CR and NEL breaks a line: most of a page
-        // is told apart by one range test.
+        // is passed over eight characters at a time.
+        while (i + kRun <= length && breaksNoLine(characters + i))
+            i += kRun;
+        if (i == length)
+            break;
         const char16_t c = characters[i].unicode();
         if ((c > 0x0D && c < 0x85) || !isLineBreak(c))
             continue;

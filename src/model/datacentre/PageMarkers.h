@@ -51,8 +51,9 @@ public:
     static constexpr QLatin1String FieldEndFormat{"--%1ENDSTRING====>"};
 
     // The first position of the marker in the text, -1 when none. Page
-    // texts run to megabytes and markers stand near their end; this walks
-    // from one occurrence of the marker's first character to the next.
+    // texts run to megabytes and markers stand near their end; this skips
+    // ahead by the marker's length wherever the text's character cannot
+    // stand in it (Horspool's search).
     static qsizetype indexOf(QStringView text, QStringView marker);
 
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
