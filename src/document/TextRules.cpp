@@ -294,10 +294,14 @@ void readAlignment(const FlattenedRule &rule, myTextView &record)
 
 bool isClear(const QColor &color) { return !color.isValid() || color.alpha() == 0; }
 
+// Replacing converts both texts first, so texts that do not occur are
+// passed over after a plain search.
 QString replaced(QString text, std::span<const std::pair<QLatin1String, QLatin1String>> replacements)
 {
-    for (const auto &[from, to] : replacements)
-        text.replace(from, to);
+    for (const auto &[from, to] : replacements) {
+        if (text.contains(from))
+            text.replace(from, to);
+    }
     return text;
 }
 
