@@ -68,27 +68,27 @@ const QColor kDarkGray = QColor::fromRgbF(1.0 / 3, 1.0 / 3, 1.0 / 3);
 // Body text: what the writer escaped or wrote for layout, back to text; the
 // page's entities are decoded between the two lists, and "&amp;" last of
 // all, so an entity typed as text ("&amp;lt;") reads back as typed.
-constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsBefore[] = {
-    {QLatin1String("<br>"), QLatin1String("\n")},
-    {QLatin1String("&lt;"), QLatin1String("<")},
-    {QLatin1String("&gt;"), QLatin1String(">")},
+constexpr std::pair<QStringView, QStringView> kBodyDecodingsBefore[] = {
+    {u"<br>", u"\n"},
+    {u"&lt;", u"<"},
+    {u"&gt;", u">"},
 };
-constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsAfter[] = {
-    {QLatin1String("</a>"), QLatin1String("")},
-    {QLatin1String("<p class=\"tab\">    "), QLatin1String("<p class=\"tab\">")},
-    {QLatin1String("<p class=\"tab\">"), QLatin1String("\n    ")},
+constexpr std::pair<QStringView, QStringView> kBodyDecodingsAfter[] = {
+    {u"</a>", u""},
+    {u"<p class=\"tab\">    ", u"<p class=\"tab\">"},
+    {u"<p class=\"tab\">", u"\n    "},
 };
 constexpr QLatin1String kTextClassMarker{"<div class=text"};
 constexpr QLatin1String kInputClassMarker{"<input class=text"};
 constexpr QLatin1String kValueAttribute{"value=\""};
-constexpr QLatin1String kContentId{"id=content>"};
-constexpr QLatin1String kDivEnd{"</div>"};
-constexpr QLatin1String kAnchorStart{"<a href="};
-constexpr QLatin1String kTargetAttribute{"target="};
+constexpr QStringView kContentId = u"id=content>";
+constexpr QStringView kDivEnd = u"</div>";
+constexpr QStringView kAnchorStart = u"<a href=";
+constexpr QStringView kTargetAttribute = u"target=";
 constexpr QLatin1String kIndent{"    "};
 constexpr QLatin1String kLineBreakTag{"<br>"};
 constexpr QLatin1String kParagraphTag{"<p class=\"tab\">"};
-constexpr QLatin1String kAmpersandEntity{"&amp;"};
+constexpr std::pair<QStringView, QStringView> kAmpersandDecoding[] = {{u"&amp;", u"&"}};
 
 void setFormType(M &record, const RuleValue &value)
 {
@@ -294,13 +294,13 @@ void readAlignment(const FlattenedRule &rule, myTextView &record)
 
 bool isClear(const QColor &color) { return !color.isValid() || color.alpha() == 0; }
 
-// Replacing converts both texts first, so texts that do not occur are
-// passed over after a plain search.
-QString replaced(QString text, std::span<const std::pair<QLatin1String, QLatin1String>> replacements)
+// The texts are UTF-16 already, so nothing is converted to search for them,
+// and a text that does not occur leaves the line unchanged.
+QString replaced(QString text, std::span<const std::pair<QStringView, QStringView>> replacements)
 {
     for (const auto &[from, to] : replacements) {
         if (text.contains(from))
-            text.replace(from, to);
+            text.replace(from.data(), from.size(), to.data(), to.size());
     }
     return text;
 }
@@ -315,10 +315,11 @@ struct BodyText {
 BodyText bodyText(QString line, int number)
 {
     const QString marker = kTextClassMarker + QString::number(number);
-    line.remove(marker + u'>');
-    line.remove(marker + u' ');
-    line.remove(kContentId);
-    line.remove(kDivEnd);
+    const QString closedMarker = marker + u'>';
+    const QString spacedMarker = marker + u' ';
+    const std::pair<QStringView, QStringView> removals[] = {
+        {closedMarker, u""}, {spacedMarker, u""}, {kContentId, u""}, {kDivEnd, u""}};
+    line = replaced(std::move(line), removals);
     QString text = replaced(HtmlEscape::decodeSpecialCharacters(replaced(line, kBodyDecodingsBefore)),
                             kBodyDecodingsAfter);
 
@@ -337,7 +338,7 @@ BodyText bodyText(QString line, int number)
         if (tagEnd >= anchor)
             text.remove(anchor, tagEnd - anchor + 1);
     }
-    body.text = text.replace(kAmpersandEntity, QLatin1String("&"));
+    body.text = replaced(text, kAmpersandDecoding);
     return body;
 }
 
@@ -351,7 +352,7 @@ QString unescapedText(QString text, int indentFlag)
     text.replace(kLineBreakTag, QLatin1String("\n"));
     if (indentFlag == 2)
         text.replace(kParagraphTag, QLatin1String("\n"));
-    return HtmlEscape::decodeSpecialCharacters(text).replace(kAmpersandEntity, QLatin1String("&"));
+    return replaced(HtmlEscape::decodeSpecialCharacters(text), kAmpersandDecoding);
 }
 
 // What a field without a text line shows: a text field that had a text (its
