@@ -4,8 +4,12 @@
 #include "platform/TextForms.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -41,23 +45,32 @@ bool breaksNoLine(const QChar *characters)
 qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
 {
     const qsizetype length = marker.size();
-    if (length == 0)
-        return 0;
-    // How far the marker may move on when the character under its last one
-    // is c: from the last place a character of c's low byte stands in the
-    // marker (before its last) to its end. Characters sharing a low byte
-    // share the shortest move, which skips no match.
-    std::array<qsizetype, 256> moves;
-    moves.fill(length);
-    for (qsizetype k = 0; k + 1 < length; ++k)
-        moves[marker[k].unicode() & 0xFF] = length - 1 - k;
-    const QChar last = marker.back();
-    const QStringView front = marker.first(length - 1);
-    for (qsizetype at = 0; at + length <= text.size();) {
-        const QChar c = text[at + length - 1];
-        if (c == last && text.sliced(at, length - 1) == front)
+    if (length < 2)
+        return text.indexOf(marker);
+    const qsizetype last = text.size() - length;
+    qsizetype at = 0;
+#if defined(__SSE2__)
+    // Places where the marker's first two characters stand are rare even
+    // where its first one is common (every '<' of a body): eight places are
+    // tested at once, and passed over together when none holds the pair.
+    const char16_t *characters = text.utf16();
+    const __m128i first = _mm_set1_epi16(short(marker[0].unicode()));
+    const __m128i second = _mm_set1_epi16(short(marker[1].unicode()));
+    for (; at + kRun <= last; at += kRun) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at + 1));
+        const __m128i pairs = _mm_and_si128(_mm_cmpeq_epi16(here, first), _mm_cmpeq_epi16(next, second));
+        // Two bits of the mask for each place, in order.
+        for (unsigned mask = unsigned(_mm_movemask_epi8(pairs)); mask != 0; mask &= ~(3u << std::countr_zero(mask))) {
+            const qsizetype place = at + std::countr_zero(mask) / 2;
+            if (text.sliced(place, length) == marker)
+                return place;
+        }
+    }
+#endif
+    for (; at <= last; ++at) {
+        if (text.sliced(at, length) == marker)
             return at;
-        at += moves[c.unicode() & 0xFF];
     }
     return -1;
 }

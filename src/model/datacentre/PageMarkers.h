@@ -51,9 +51,9 @@ public:
     static constexpr QLatin1String FieldEndFormat{"--%1ENDSTRING====>"};
 
     // The first position of the marker in the text, -1 when none. Page
-    // texts run to megabytes and markers stand near their end; this skips
-    // ahead by the marker's length wherever the text's character cannot
-    // stand in it (Horspool's search).
+    // texts run to megabytes and markers stand near their end; this passes
+    // over the text eight places at a time where the marker's first two
+    // characters do not stand.
     static qsizetype indexOf(QStringView text, QStringView marker);
 
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
