@@ -288,6 +288,37 @@ TEST_F(PageMarkersTest, AMarkerIsFoundWhereItFirstStands)
     }
 }
 
+// Seeded random texts and pairs of markers, some sharing their first
+// characters, some of one character or none: each value is what
+// grabMiddleString gives for its pair alone.
+TEST_F(PageMarkersTest, DelimitedValuesFoundTogetherAreThoseFoundAlone)
+{
+    const QString alphabet = QStringLiteral("ab<!=-C");
+    std::mt19937 random(23);
+    const auto randomText = [&](int longest) {
+        QString text;
+        const int length = int(random() % unsigned(longest));
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random() % alphabet.size()));
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        const QString text = randomText(round % 2 ? 400 : 40);
+        QStringList markers;
+        const int count = 2 * (1 + int(random() % 4));
+        for (int m = 0; m < count; ++m)
+            markers << randomText(6);
+        QList<PageMarkers::Delimiters> delimiters;
+        QStringList expected;
+        for (qsizetype pair = 0; pair < markers.size(); pair += 2) {
+            delimiters.append({markers.at(pair), markers.at(pair + 1)});
+            expected << DataCentre::grabMiddleString(markers.at(pair), markers.at(pair + 1), text);
+        }
+        ASSERT_EQ(PageMarkers::middleStrings(text, delimiters), expected)
+            << text.toStdString() << " / " << markers.join(u'|').toStdString();
+    }
+}
+
 // Seeded random lines, empty ones among them: at every position of their
 // joined text the line found by lengths is the count of line feeds before it.
 TEST_F(PageMarkersTest, TheLineAtAPositionCountsTheLineFeedsBeforeIt)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,14 +31,24 @@ bool isLineBreak(QChar c)
 }
 
 // Whether none of the kRun characters is a possible line break: all lie
-// between CR and NEL. The test is the same for each, so it runs side by side.
+// between CR and NEL. The test is the same for each, so SSE2 makes it on
+// all eight at once.
 constexpr qsizetype kRun = 8;
 bool breaksNoLine(const QChar *characters)
 {
+#if defined(__SSE2__)
+    // Shifted down by CR + 1, the characters between CR and NEL are the ones
+    // that a saturating subtraction of the span's last takes to zero.
+    const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters));
+    const __m128i shifted = _mm_sub_epi16(run, _mm_set1_epi16(0x0E));
+    const __m128i beyond = _mm_subs_epu16(shifted, _mm_set1_epi16(0x84 - 0x0E));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) == 0xFFFF;
+#else
     bool none = true;
     for (qsizetype k = 0; k < kRun; ++k)
         none &= unsigned(characters[k].unicode()) - 0x0Eu < 0x85u - 0x0Eu;
     return none;
+#endif
 }
 
 } // namespace
@@ -73,6 +84,65 @@ qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
             return at;
     }
     return -1;
+}
+
+QStringList PageMarkers::middleStrings(QStringView text, const QList<Delimiters> &delimiters)
+{
+    // Every marker's first place, -1 while not found; a marker of fewer than
+    // two characters is looked for by itself.
+    QList<QStringView> markers;
+    for (const Delimiters &pair : delimiters)
+        markers << pair.start << pair.end;
+    QList<qsizetype> places(markers.size(), -1);
+    qsizetype missing = 0;
+    for (qsizetype m = 0; m < markers.size(); ++m) {
+        if (markers.at(m).size() < 2)
+            places[m] = text.indexOf(markers.at(m));
+        else
+            ++missing;
+    }
+    const auto lookAt = [&](qsizetype at) {
+        for (qsizetype m = 0; m < markers.size(); ++m) {
+            const QStringView marker = markers.at(m);
+            if (places.at(m) < 0 && marker.size() >= 2 && at + marker.size() <= text.size() &&
+                text.sliced(at, marker.size()) == marker) {
+                places[m] = at;
+                --missing;
+            }
+        }
+    };
+    qsizetype at = 0;
+#if defined(__SSE2__)
+    // As indexOf, eight places at a time, for the first two characters of
+    // every marker at once.
+    // A vector keeps the registers' alignment; a QList need not.
+    std::vector<std::pair<__m128i, __m128i>> pairs;
+    for (const QStringView marker : std::as_const(markers)) {
+        if (marker.size() >= 2)
+            pairs.push_back({_mm_set1_epi16(short(marker[0].unicode())), _mm_set1_epi16(short(marker[1].unicode()))});
+    }
+    const char16_t *characters = text.utf16();
+    for (; missing > 0 && at + kRun < text.size(); at += kRun) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at + 1));
+        __m128i any = _mm_setzero_si128();
+        for (const auto &[first, second] : std::as_const(pairs))
+            any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi16(here, first), _mm_cmpeq_epi16(next, second)));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(any)); mask != 0; mask &= ~(3u << std::countr_zero(mask)))
+            lookAt(at + std::countr_zero(mask) / 2);
+    }
+#endif
+    for (; missing > 0 && at < text.size(); ++at)
+        lookAt(at);
+
+    QStringList values;
+    for (qsizetype pair = 0; pair < delimiters.size(); ++pair) {
+        const qsizetype start = places.at(2 * pair);
+        const qsizetype end = places.at(2 * pair + 1);
+        const qsizetype from = start + delimiters.at(pair).start.size();
+        values << (start >= 0 && end > from ? text.sliced(from, end - from).toString() : QString());
+    }
+    return values;
 }
 
 QStringList PageMarkers::lines(const QString &text, bool *lineFeedsOnly)

@@ -55,6 +55,14 @@ public:
     // over the text eight places at a time where the marker's first two
     // characters do not stand.
     static qsizetype indexOf(QStringView text, QStringView marker);
+    // A delimited value for each pair of start and end markers, as
+    // DataCentre::grabMiddleString gives it, all found in one pass over the
+    // text rather than one or two for each pair.
+    struct Delimiters {
+        QStringView start;
+        QStringView end;
+    };
+    static QStringList middleStrings(QStringView text, const QList<Delimiters> &delimiters);
 
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
     // and the other line and paragraph separators). lineFeedsOnly, when
