@@ -44,7 +44,8 @@ FlattenedRule::FlattenedRule(const QString &ruleLine) : text_(ruleLine.size(), Q
         // loop of their own.
         for (; i < length; ++i) {
             const char16_t c = in[i].unicode();
-            if (c < 128 && kFlattening[c] != Keep)
+            // NUL is kept like every character past the table.
+            if (kFlattening[c < 128 ? c : 0] != Keep)
                 break;
             flat[written++] = c;
             hash = (hash ^ c) * kHashFactor;
