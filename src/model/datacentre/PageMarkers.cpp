@@ -115,12 +115,16 @@ QStringList PageMarkers::middleStrings(QStringView text, const QList<Delimiters>
 #if defined(__SSE2__)
     // As indexOf, eight places at a time, for the first two characters of
     // every marker at once.
-    // A vector keeps the registers' alignment; a QList need not.
-    std::vector<std::pair<__m128i, __m128i>> pairs;
+    // Each pair of first characters once (markers often share theirs); a
+    // vector keeps the registers' alignment, a QList need not.
+    QList<QStringView> firstPairs;
     for (const QStringView marker : std::as_const(markers)) {
-        if (marker.size() >= 2)
-            pairs.push_back({_mm_set1_epi16(short(marker[0].unicode())), _mm_set1_epi16(short(marker[1].unicode()))});
+        if (marker.size() >= 2 && !firstPairs.contains(marker.first(2)))
+            firstPairs << marker.first(2);
     }
+    std::vector<std::pair<__m128i, __m128i>> pairs;
+    for (const QStringView pair : std::as_const(firstPairs))
+        pairs.push_back({_mm_set1_epi16(short(pair[0].unicode())), _mm_set1_epi16(short(pair[1].unicode()))});
     const char16_t *characters = text.utf16();
     for (; missing > 0 && at + kRun < text.size(); at += kRun) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at));
