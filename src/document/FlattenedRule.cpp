@@ -25,14 +25,21 @@ constexpr std::array<Flattening, 128> kFlattening = [] {
 
 } // namespace
 
+thread_local FlattenedRule::Buffers FlattenedRule::spare_;
+
 // The line is flattened, split and its components hashed in one pass.
-FlattenedRule::FlattenedRule(const QString &ruleLine) : text_(ruleLine.size(), Qt::Uninitialized)
+FlattenedRule::FlattenedRule(const QString &ruleLine)
+    : text_(std::move(spare_.text)), components_(std::move(spare_.components)), slots_(std::move(spare_.table)),
+      hashes_(std::move(spare_.hashes))
 {
     const qsizetype length = ruleLine.size();
+    text_.resize(length);
     const QChar *in = ruleLine.constData();
     QChar *const flat = text_.data();
     qsizetype written = 0;
-    std::vector<std::uint32_t> hashes;
+    std::vector<std::uint32_t> &hashes = hashes_;
+    components_.clear();
+    hashes.clear();
     // A declaration is about ten characters long.
     components_.reserve(size_t(length / 8 + 1));
     hashes.reserve(size_t(length / 8 + 1));
@@ -109,6 +116,13 @@ FlattenedRule::FlattenedRule(const QString &ruleLine) : text_(ruleLine.size(), Q
                 break; // the first occurrence stays
         }
     }
+}
+
+// The buffers go to the next rule; the views into the text go with them.
+FlattenedRule::~FlattenedRule()
+{
+    if (text_.capacity() >= spare_.text.capacity())
+        spare_ = {std::move(text_), std::move(components_), std::move(slots_), std::move(hashes_)};
 }
 
 std::optional<qsizetype> FlattenedRule::firstIndex(const Name &name) const

@@ -54,6 +54,7 @@ public:
     explicit FlattenedRule(const QString &ruleLine);
     FlattenedRule(const FlattenedRule &) = delete;
     FlattenedRule &operator=(const FlattenedRule &) = delete;
+    ~FlattenedRule();
 
     const QString &text() const { return text_; }
 
@@ -81,4 +82,16 @@ private:
         std::uint32_t hash;
     };
     std::vector<Slot> slots_;
+    std::vector<std::uint32_t> hashes_;
+
+    // The buffers of the last rule this thread let go, taken by the next:
+    // a page's thousands of rules do not each allocate (and free) buffers of
+    // kilobytes, which makes the allocator sort all its small free blocks.
+    struct Buffers {
+        QString text;
+        std::vector<QStringView> components;
+        std::vector<Slot> table;
+        std::vector<std::uint32_t> hashes;
+    };
+    static thread_local Buffers spare_;
 };
