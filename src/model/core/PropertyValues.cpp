@@ -4,6 +4,8 @@
 
 #include "platform/TextForms.h"
 
+#include <algorithm>
+
 namespace {
 
 // Room for the values of a text element, the most any kind stores (about 80),
@@ -56,25 +58,31 @@ QVariant PropertyValues::value(const QString &key) const
     return found ? *found : QVariant();
 }
 
-void PropertyValues::insert(int attribute, QVariant value) { insert(attribute, std::move(value), Form()); }
+void PropertyValues::insert(int attribute, QVariant value) { insert(attribute, std::move(value), TextForm::None); }
 
-void PropertyValues::insertIntText(int attribute, int value) { insert(attribute, value, Form{TextForm::Int}); }
+void PropertyValues::insertIntText(int attribute, int value) { insert(attribute, value, TextForm::Int); }
 
 void PropertyValues::insertRealText(int attribute, double value)
 {
-    insert(attribute, TextForms::realFormValue(value), Form{TextForm::Real, value});
+    insert(attribute, TextForms::realFormValue(value), TextForm::Real);
+    const std::uint32_t place = places_[size_t(attribute)] - 1;
+    const auto kept = std::find_if(reals_.begin(), reals_.end(), [place](const auto &real) { return real.first == place; });
+    if (kept != reals_.end())
+        kept->second = value;
+    else
+        reals_.emplace_back(place, value);
 }
 
 // Rectangles whose text would not read back exactly keep the text.
 void PropertyValues::insertRectText(int attribute, const QRectF &rect)
 {
     if (TextForms::rectFormIsExact(rect))
-        insert(attribute, rect, Form{TextForm::Rect});
+        insert(attribute, rect, TextForm::Rect);
     else
         insert(attribute, TextForms::stringFromRect(rect));
 }
 
-void PropertyValues::insert(int attribute, QVariant value, Form form)
+void PropertyValues::insert(int attribute, QVariant value, TextForm form)
 {
     Q_ASSERT(!dictionary_);
     std::uint32_t &place = places_[size_t(attribute)];
@@ -103,20 +111,23 @@ void PropertyValues::insert(const QString &key, QVariant value)
     }
     named_.emplace_back(key, qsizetype(values_.size()));
     values_.push_back(std::move(value));
-    forms_.emplace_back();
+    forms_.push_back(TextForm::None);
 }
 
 QVariant PropertyValues::dictionaryForm(size_t place) const
 {
     const QVariant &value = values_[place];
-    const Form &form = forms_[place];
-    switch (form.form) {
+    switch (forms_[place]) {
     case TextForm::None:
         break;
     case TextForm::Int:
         return TextForms::formatInt(value.toInt());
     case TextForm::Real:
-        return TextForms::formatReal(form.real);
+        for (const auto &[realPlace, real] : reals_) {
+            if (realPlace == place)
+                return TextForms::formatReal(real);
+        }
+        break;
     case TextForm::Rect:
         return TextForms::stringFromRect(value.toRectF());
     }

@@ -54,20 +54,18 @@ private:
     // The text form a value of their own takes in the dictionary; None
     // stores the value itself.
     enum class TextForm : std::uint8_t { None, Int, Real, Rect };
-    struct Form {
-        TextForm form = TextForm::None;
-        // the real before it was read back from its text
-        double real = 0;
-    };
 
     const QVariant *own(int attribute) const;
-    void insert(int attribute, QVariant value, Form form);
+    void insert(int attribute, QVariant value, TextForm form);
     QVariant dictionaryForm(size_t place) const;
 
     const QVariantMap *dictionary_ = nullptr;
     std::vector<QVariant> values_;
-    // Beside each value of values_.
-    std::vector<Form> forms_;
+    // Beside each value of values_, in a byte: a page's dictionaries are all
+    // held at once.
+    std::vector<TextForm> forms_;
+    // The reals before they were read back from their texts, by place.
+    std::vector<std::pair<std::uint32_t, double>> reals_;
     // Per attribute number, 1 + its value's place in values_; 0 for none.
     std::vector<std::uint32_t> places_;
     // The other keys, with their value's place.
