@@ -1,5 +1,25 @@
 #include "BodyLineIndex.h"
 
+#include <limits>
+
+namespace {
+
+// The number that ASCII digits write as QString::number would write it:
+// none with a leading zero or beyond an int.
+std::optional<int> writtenNumber(QStringView digits)
+{
+    if ((digits.size() > 1 && digits.front() == u'0') || digits.size() > 10)
+        return std::nullopt;
+    qint64 number = 0;
+    for (QChar digit : digits)
+        number = number * 10 + (digit.unicode() - u'0');
+    if (number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
+}
+
+} // namespace
+
 BodyLineIndex::BodyLineIndex(const QStringList &lines, QLatin1String classMarker)
 {
     for (qsizetype index = 0; index < lines.size(); ++index) {
@@ -11,14 +31,15 @@ BodyLineIndex::BodyLineIndex(const QStringList &lines, QLatin1String classMarker
                 ++end;
             if (end == digits || end == line.size() || (line.at(end) != u' ' && line.at(end) != u'>'))
                 continue;
-            lastLines_.insert(line.sliced(digits, end - digits), index);
+            if (const std::optional<int> number = writtenNumber(QStringView(line).sliced(digits, end - digits)))
+                lastLines_.insert(*number, index);
         }
     }
 }
 
 std::optional<qsizetype> BodyLineIndex::lastLine(int number) const
 {
-    const auto found = lastLines_.constFind(QString::number(number));
+    const auto found = lastLines_.constFind(number);
     if (found == lastLines_.constEnd())
         return std::nullopt;
     return *found;

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QLatin1String>
-#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -19,6 +18,7 @@ public:
     std::optional<qsizetype> lastLine(int number) const;
 
 private:
-    // By the number's digits as written, so "text01" is no text 1.
-    QHash<QString, qsizetype> lastLines_;
+    // By the number; only digits written as the number itself counts, so
+    // "text01" is no text 1.
+    QHash<int, qsizetype> lastLines_;
 };

@@ -15,17 +15,17 @@ using L = LineView;
 using DeclarationRows::AbsolutePosition;
 
 constexpr QLatin1String kSlideshowTextType{"Slideshow"};
-constexpr QStringView kLeft = u"left";
-constexpr QStringView kTop = u"top";
-constexpr QStringView kWidth = u"width";
-constexpr QStringView kHeight = u"height";
-constexpr QStringView kSlideShowNumber = u"slideShowNumber";
-constexpr QStringView kGalleryNumber = u"galleryNumber";
-constexpr QStringView kTableNumber = u"tableNumber";
-constexpr QStringView kLineOriginX = u"lineOriginX";
-constexpr QStringView kLineOriginY = u"lineOriginY";
-constexpr QStringView kLineEndX = u"lineEndX";
-constexpr QStringView kLineEndY = u"lineEndY";
+constexpr FlattenedRule::Name kLeft{u"left"};
+constexpr FlattenedRule::Name kTop{u"top"};
+constexpr FlattenedRule::Name kWidth{u"width"};
+constexpr FlattenedRule::Name kHeight{u"height"};
+constexpr FlattenedRule::Name kSlideShowNumber{u"slideShowNumber"};
+constexpr FlattenedRule::Name kGalleryNumber{u"galleryNumber"};
+constexpr FlattenedRule::Name kTableNumber{u"tableNumber"};
+constexpr FlattenedRule::Name kLineOriginX{u"lineOriginX"};
+constexpr FlattenedRule::Name kLineOriginY{u"lineOriginY"};
+constexpr FlattenedRule::Name kLineEndX{u"lineEndX"};
+constexpr FlattenedRule::Name kLineEndY{u"lineEndY"};
 
 // A count that sizes loops over cells, at most MaxCount.
 template <auto Setter>
@@ -118,7 +118,7 @@ QRectF frameOf(const FlattenedRule &rule)
 }
 
 // The owner's own number, or the count of its kind read before it.
-int ownerNumber(const FlattenedRule &rule, QStringView name, int readBefore)
+int ownerNumber(const FlattenedRule &rule, const FlattenedRule::Name &name, int readBefore)
 {
     const std::optional<QStringView> value = rule.value(name);
     return value ? RuleValue::read(Kind::TruncatedFloat, *value).integer : readBefore;

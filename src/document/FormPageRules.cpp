@@ -59,8 +59,8 @@ const QString kBotCheckAnswer = QStringLiteral("3");
 constexpr QLatin1String kCentred{"center"};
 constexpr int kDefaultSubmitWidth = 70;
 constexpr int kDefaultSubmitHeight = 25;
-constexpr QStringView kBackgroundColor = u"background-color";
-constexpr QStringView kFontFamily = u"font-family";
+constexpr FlattenedRule::Name kBackgroundColor{u"background-color"};
+constexpr FlattenedRule::Name kFontFamily{u"font-family"};
 
 std::optional<QString> ownSearch(const QString &head, const OwnMarker &marker)
 {

@@ -15,17 +15,17 @@ namespace {
 using Kind = RuleValue::Kind;
 using T = TransformView;
 
-constexpr QStringView kLeft = u"left";
-constexpr QStringView kTop = u"top";
-constexpr QStringView kWidth = u"width";
-constexpr QStringView kHeight = u"height";
-constexpr QStringView kImageName = u"imagename";
-constexpr QStringView kImageType = u"imagetype";
-constexpr QStringView kBorderWidth = u"border-width";
-constexpr QStringView kBorderStyle = u"border-style";
-constexpr QStringView kOriginalHeight = u"originalHeight";
-constexpr QStringView kReflectionFraction = u"reflection-fraction";
-constexpr QStringView kImageMaskFlag = u"imageMaskFlag";
+constexpr FlattenedRule::Name kLeft{u"left"};
+constexpr FlattenedRule::Name kTop{u"top"};
+constexpr FlattenedRule::Name kWidth{u"width"};
+constexpr FlattenedRule::Name kHeight{u"height"};
+constexpr FlattenedRule::Name kImageName{u"imagename"};
+constexpr FlattenedRule::Name kImageType{u"imagetype"};
+constexpr FlattenedRule::Name kBorderWidth{u"border-width"};
+constexpr FlattenedRule::Name kBorderStyle{u"border-style"};
+constexpr FlattenedRule::Name kOriginalHeight{u"originalHeight"};
+constexpr FlattenedRule::Name kReflectionFraction{u"reflection-fraction"};
+constexpr FlattenedRule::Name kImageMaskFlag{u"imageMaskFlag"};
 constexpr QLatin1String kNoBorder{"none"};
 constexpr QLatin1String kBordersKept[] = {QLatin1String("solid"), QLatin1String("dotted"), QLatin1String("dashed")};
 

@@ -36,14 +36,14 @@ constexpr QLatin1String kPositionDeclaration{"{position:"};
 constexpr QLatin1String kMetaStart{"<meta"};
 
 // Canvas markers.
-constexpr QLatin1String kFixedCanvasStart{"<!--FIXEDCANVASSTART=="};
-constexpr QLatin1String kFixedCanvasEnd{"==FIXEDCANVASEND-->"};
-constexpr QLatin1String kCanvasWidthStart{"<!--DOCSPECIFIC_WIDTH=="};
-constexpr QLatin1String kCanvasWidthEnd{"==DOCSPECIFIC_WIDTH_END-->"};
-constexpr QLatin1String kCanvasHeightStart{"<!--DOCSPECIFIC_HEIGHT=="};
-constexpr QLatin1String kCanvasHeightEnd{"==DOCSPECIFIC_HEIGHT_END-->"};
-constexpr QLatin1String kCanvasSizeTypeStart{"CANVAS_SIZE_TYPE=="};
-constexpr QLatin1String kCanvasSizeTypeEnd{"==CANVAS_SIZE_TYPE_END"};
+constexpr QStringView kFixedCanvasStart = u"<!--FIXEDCANVASSTART==";
+constexpr QStringView kFixedCanvasEnd = u"==FIXEDCANVASEND-->";
+constexpr QStringView kCanvasWidthStart = u"<!--DOCSPECIFIC_WIDTH==";
+constexpr QStringView kCanvasWidthEnd = u"==DOCSPECIFIC_WIDTH_END-->";
+constexpr QStringView kCanvasHeightStart = u"<!--DOCSPECIFIC_HEIGHT==";
+constexpr QStringView kCanvasHeightEnd = u"==DOCSPECIFIC_HEIGHT_END-->";
+constexpr QStringView kCanvasSizeTypeStart = u"CANVAS_SIZE_TYPE==";
+constexpr QStringView kCanvasSizeTypeEnd = u"==CANVAS_SIZE_TYPE_END";
 
 // The e-mail editions size their canvas by the page's canvas-size type.
 constexpr QLatin1String kStandardCanvasSizeType{"Standard"};
@@ -262,12 +262,15 @@ QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
 
 void PageFileReader::readCanvasMarkers(const QString &text)
 {
-    settings().docSpecificFixedCanvasFlag =
-        DataCentre::grabMiddleString(kFixedCanvasStart, kFixedCanvasEnd, text) == QLatin1String("1") ? 1 : 0;
-    settings().docSpecificPageWidth = TextForms::intValue(DataCentre::grabMiddleString(kCanvasWidthStart, kCanvasWidthEnd, text));
-    settings().docSpecificPageHeight =
-        TextForms::intValue(DataCentre::grabMiddleString(kCanvasHeightStart, kCanvasHeightEnd, text));
-    settings().mailCanvasSizeType = DataCentre::grabMiddleString(kCanvasSizeTypeStart, kCanvasSizeTypeEnd, text);
+    // The markers stand near the end of a text of megabytes: one pass finds them all.
+    const QStringList values = PageMarkers::middleStrings(text, {{kFixedCanvasStart, kFixedCanvasEnd},
+                                                                 {kCanvasWidthStart, kCanvasWidthEnd},
+                                                                 {kCanvasHeightStart, kCanvasHeightEnd},
+                                                                 {kCanvasSizeTypeStart, kCanvasSizeTypeEnd}});
+    settings().docSpecificFixedCanvasFlag = values.at(0) == QLatin1String("1") ? 1 : 0;
+    settings().docSpecificPageWidth = TextForms::intValue(values.at(1));
+    settings().docSpecificPageHeight = TextForms::intValue(values.at(2));
+    settings().mailCanvasSizeType = values.at(3);
     const bool mail = EditionTable::isMailEdition(gAppDisplayName);
     settings().mailCanvasWidth = !mail ? 0
                                  : settings().mailCanvasSizeType == kStandardCanvasSizeType ? kStandardMailCanvasWidth

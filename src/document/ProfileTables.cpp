@@ -21,7 +21,7 @@ constexpr QLatin1String kDivEnd{"</div>"};
 constexpr QLatin1String kAnchorEnd{"</a>"};
 constexpr QLatin1String kLineBreak{"<br>"};
 constexpr QLatin1String kTextType{"Text"};
-constexpr QStringView kBackgroundColor = u"background-color";
+constexpr FlattenedRule::Name kBackgroundColor{u"background-color"};
 
 TableGridViewPointer profileTable(const FlattenedRule &rule)
 {

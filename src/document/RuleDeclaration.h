@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -72,10 +73,21 @@ struct RuleValue {
 // missing, so they read 0.
 template <typename Record>
 struct RuleDeclaration {
-    QStringView name;
+    using Apply = void (*)(Record &, const RuleValue &);
+
+    RuleDeclaration(FlattenedRule::Name name, RuleValue::Kind kind, const char *absent, Apply apply)
+        : name(name), kind(kind), apply(apply)
+    {
+        if (absent)
+            absentValue = RuleValue::read(kind, QString::fromLatin1(absent));
+    }
+
+    FlattenedRule::Name name;
     RuleValue::Kind kind;
-    const char *absent;
-    void (*apply)(Record &, const RuleValue &);
+    Apply apply;
+    // The absent value as read, once for the table rather than for every
+    // rule that lacks the declaration.
+    std::optional<RuleValue> absentValue;
 
     // Reads every declaration of the table from the rule into the record.
     static void readAll(const FlattenedRule &rule, std::span<const RuleDeclaration> table, Record &record)
@@ -84,8 +96,8 @@ struct RuleDeclaration {
             const std::optional<QStringView> value = rule.value(declaration.name);
             if (value)
                 declaration.apply(record, RuleValue::read(declaration.kind, *value));
-            else if (declaration.absent)
-                declaration.apply(record, RuleValue::read(declaration.kind, QString::fromLatin1(declaration.absent)));
+            else if (declaration.absentValue)
+                declaration.apply(record, *declaration.absentValue);
         }
     }
 };

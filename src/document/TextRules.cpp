@@ -36,23 +36,23 @@ constexpr QLatin1String kWhiteHex{"FFFFFF"};
 constexpr float kNoLineSpacing = -0.1f;
 
 // Declaration names read outside the tables.
-constexpr QStringView kWidth = u"width";
-constexpr QStringView kHeight = u"height";
-constexpr QStringView kLeft = u"left";
-constexpr QStringView kTop = u"top";
-constexpr QStringView kPadding = u"padding";
-constexpr QStringView kBorderWidth = u"border-width";
-constexpr QStringView kBorderStyle = u"border-style";
-constexpr QStringView kWidthBuffer = u"widthBuffer";
-constexpr QStringView kHeightBuffer = u"heightBuffer";
-constexpr QStringView kFontFamily = u"font-family";
-constexpr QStringView kFontSize = u"font-size";
-constexpr QStringView kLinkTarget = u"linkTarget";
-constexpr QStringView kShapeBackgroundColor = u"shapeBackgroundColor";
-constexpr QStringView kBackgroundColor = u"background-color";
-constexpr QStringView kTextAlign = u"text-align";
-constexpr QStringView kSnippetFormattingFlag = u"snippetFormattingFlag";
-constexpr QStringView kContainsLinkFlag = u"containsLinkFlag";
+constexpr FlattenedRule::Name kWidth{u"width"};
+constexpr FlattenedRule::Name kHeight{u"height"};
+constexpr FlattenedRule::Name kLeft{u"left"};
+constexpr FlattenedRule::Name kTop{u"top"};
+constexpr FlattenedRule::Name kPadding{u"padding"};
+constexpr FlattenedRule::Name kBorderWidth{u"border-width"};
+constexpr FlattenedRule::Name kBorderStyle{u"border-style"};
+constexpr FlattenedRule::Name kWidthBuffer{u"widthBuffer"};
+constexpr FlattenedRule::Name kHeightBuffer{u"heightBuffer"};
+constexpr FlattenedRule::Name kFontFamily{u"font-family"};
+constexpr FlattenedRule::Name kFontSize{u"font-size"};
+constexpr FlattenedRule::Name kLinkTarget{u"linkTarget"};
+constexpr FlattenedRule::Name kShapeBackgroundColor{u"shapeBackgroundColor"};
+constexpr FlattenedRule::Name kBackgroundColor{u"background-color"};
+constexpr FlattenedRule::Name kTextAlign{u"text-align"};
+constexpr FlattenedRule::Name kSnippetFormattingFlag{u"snippetFormattingFlag"};
+constexpr FlattenedRule::Name kContainsLinkFlag{u"containsLinkFlag"};
 
 constexpr QLatin1String kBordersKept[] = {QLatin1String("solid"), QLatin1String("dotted"), QLatin1String("dashed")};
 
@@ -68,27 +68,27 @@ const QColor kDarkGray = QColor::fromRgbF(1.0 / 3, 1.0 / 3, 1.0 / 3);
 // Body text: what the writer escaped or wrote for layout, back to text; the
 // page's entities are decoded between the two lists, and "&amp;" last of
 // all, so an entity typed as text ("&amp;lt;") reads back as typed.
-constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsBefore[] = {
-    {QLatin1String("<br>"), QLatin1String("\n")},
-    {QLatin1String("&lt;"), QLatin1String("<")},
-    {QLatin1String("&gt;"), QLatin1String(">")},
+constexpr std::pair<QStringView, QStringView> kBodyDecodingsBefore[] = {
+    {u"<br>", u"\n"},
+    {u"&lt;", u"<"},
+    {u"&gt;", u">"},
 };
-constexpr std::pair<QLatin1String, QLatin1String> kBodyDecodingsAfter[] = {
-    {QLatin1String("</a>"), QLatin1String("")},
-    {QLatin1String("<p class=\"tab\">    "), QLatin1String("<p class=\"tab\">")},
-    {QLatin1String("<p class=\"tab\">"), QLatin1String("\n    ")},
+constexpr std::pair<QStringView, QStringView> kBodyDecodingsAfter[] = {
+    {u"</a>", u""},
+    {u"<p class=\"tab\">    ", u"<p class=\"tab\">"},
+    {u"<p class=\"tab\">", u"\n    "},
 };
 constexpr QLatin1String kTextClassMarker{"<div class=text"};
 constexpr QLatin1String kInputClassMarker{"<input class=text"};
 constexpr QLatin1String kValueAttribute{"value=\""};
-constexpr QLatin1String kContentId{"id=content>"};
-constexpr QLatin1String kDivEnd{"</div>"};
-constexpr QLatin1String kAnchorStart{"<a href="};
-constexpr QLatin1String kTargetAttribute{"target="};
+constexpr QStringView kContentId = u"id=content>";
+constexpr QStringView kDivEnd = u"</div>";
+constexpr QStringView kAnchorStart = u"<a href=";
+constexpr QStringView kTargetAttribute = u"target=";
 constexpr QLatin1String kIndent{"    "};
 constexpr QLatin1String kLineBreakTag{"<br>"};
 constexpr QLatin1String kParagraphTag{"<p class=\"tab\">"};
-constexpr QLatin1String kAmpersandEntity{"&amp;"};
+constexpr std::pair<QStringView, QStringView> kAmpersandDecoding[] = {{u"&amp;", u"&"}};
 
 void setFormType(M &record, const RuleValue &value)
 {
@@ -187,7 +187,7 @@ void setLineMultiple(M &record, const RuleValue &value)
 // the rows above read; each is read when the rule lacks the row's name
 // (which wins when a rule has both).
 struct OtherSpelling {
-    QStringView readName;
+    FlattenedRule::Name readName;
     TextDeclaration declaration;
 };
 
@@ -265,7 +265,7 @@ void readFont(const FlattenedRule &rule, const TextRules::Context &context, myTe
 void readBackground(const FlattenedRule &rule, myTextView &record)
 {
     std::optional<QString> value;
-    for (QStringView name : {kShapeBackgroundColor, kBackgroundColor}) {
+    for (const FlattenedRule::Name &name : {kShapeBackgroundColor, kBackgroundColor}) {
         if (rule.hasComponent(name)) {
             value = rule.value(name).value_or(QStringView()).toString();
             break;
@@ -294,10 +294,14 @@ void readAlignment(const FlattenedRule &rule, myTextView &record)
 
 bool isClear(const QColor &color) { return !color.isValid() || color.alpha() == 0; }
 
-QString replaced(QString text, std::span<const std::pair<QLatin1String, QLatin1String>> replacements)
+// The texts are UTF-16 already, so nothing is converted to search for them,
+// and a text that does not occur leaves the line unchanged.
+QString replaced(QString text, std::span<const std::pair<QStringView, QStringView>> replacements)
 {
-    for (const auto &[from, to] : replacements)
-        text.replace(from, to);
+    for (const auto &[from, to] : replacements) {
+        if (text.contains(from))
+            text.replace(from.data(), from.size(), to.data(), to.size());
+    }
     return text;
 }
 
@@ -311,10 +315,11 @@ struct BodyText {
 BodyText bodyText(QString line, int number)
 {
     const QString marker = kTextClassMarker + QString::number(number);
-    line.remove(marker + u'>');
-    line.remove(marker + u' ');
-    line.remove(kContentId);
-    line.remove(kDivEnd);
+    const QString closedMarker = marker + u'>';
+    const QString spacedMarker = marker + u' ';
+    const std::pair<QStringView, QStringView> removals[] = {
+        {closedMarker, u""}, {spacedMarker, u""}, {kContentId, u""}, {kDivEnd, u""}};
+    line = replaced(std::move(line), removals);
     QString text = replaced(HtmlEscape::decodeSpecialCharacters(replaced(line, kBodyDecodingsBefore)),
                             kBodyDecodingsAfter);
 
@@ -333,7 +338,7 @@ BodyText bodyText(QString line, int number)
         if (tagEnd >= anchor)
             text.remove(anchor, tagEnd - anchor + 1);
     }
-    body.text = text.replace(kAmpersandEntity, QLatin1String("&"));
+    body.text = replaced(text, kAmpersandDecoding);
     return body;
 }
 
@@ -347,7 +352,7 @@ QString unescapedText(QString text, int indentFlag)
     text.replace(kLineBreakTag, QLatin1String("\n"));
     if (indentFlag == 2)
         text.replace(kParagraphTag, QLatin1String("\n"));
-    return HtmlEscape::decodeSpecialCharacters(text).replace(kAmpersandEntity, QLatin1String("&"));
+    return replaced(HtmlEscape::decodeSpecialCharacters(text), kAmpersandDecoding);
 }
 
 // What a field without a text line shows: a text field that had a text (its

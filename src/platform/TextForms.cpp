@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -88,23 +90,61 @@ QSizeF TextForms::sizeFromString(const QString &text)
     return {v[0], v[1]};
 }
 
-QString TextForms::formatReal(double value)
+namespace {
+
+// The "%f" text of the value written into the buffer; none where only Qt's
+// own formatting writes it as "%f" does. Below this size to_chars writes the
+// same correctly rounded digits as "%f" does, without a format to parse each
+// time, except for a value exactly halfway between two sixth decimals (an
+// odd number of 128ths): Qt rounds that away from zero, to_chars to even.
+// Qt's "%f" also writes a negative zero unsigned (though not a negative
+// number rounded to zero).
+std::optional<std::string_view> sixDecimals(double value, std::array<char, 32> &buffer)
 {
-    // Below this size to_chars writes the same correctly rounded digits as
-    // "%f" does, without a format to parse each time, except for a value
-    // exactly halfway between two sixth decimals (an odd number of 128ths):
-    // Qt rounds that away from zero, to_chars to even. Qt's "%f" also writes
-    // a negative zero unsigned (though not a negative number rounded to zero).
     const double in128ths = value * 128;
     const bool halfway = std::trunc(in128ths) == in128ths && std::fmod(in128ths, 2) != 0;
-    if (std::isfinite(value) && std::abs(value) < 1e15 && !halfway) {
-        std::array<char, 32> buffer{};
-        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value,
-                                                std::chars_format::fixed, 6);
-        if (error == std::errc())
-            return QString::fromLatin1(buffer.data(), end - buffer.data());
-    }
+    if (!std::isfinite(value) || std::abs(value) >= 1e15 || halfway)
+        return std::nullopt;
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value,
+                                            std::chars_format::fixed, 6);
+    if (error != std::errc())
+        return std::nullopt;
+    return std::string_view(buffer.data(), size_t(end - buffer.data()));
+}
+
+} // namespace
+
+QString TextForms::formatReal(double value)
+{
+    std::array<char, 32> buffer{};
+    if (const std::optional<std::string_view> text = sixDecimals(value, buffer))
+        return QString::fromLatin1(text->data(), qsizetype(text->size()));
     return QString::asprintf("%f", value);
+}
+
+double TextForms::realFormValue(double value)
+{
+    // A whole number's text is its digits and six zeros (a negative zero's
+    // unsigned), which read back as the number.
+    if (std::abs(value) < 1e15 && std::trunc(value) == value)
+        return value == 0 ? 0.0 : value;
+    std::array<char, 32> buffer{};
+    if (const std::optional<std::string_view> text = sixDecimals(value, buffer)) {
+        double read = 0;
+        if (const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), read);
+            error == std::errc() && end == text->data() + text->size())
+            return read;
+    }
+    return doubleValue(formatReal(value));
+}
+
+bool TextForms::rectFormIsExact(const QRectF &rect)
+{
+    for (const double part : {rect.x(), rect.y(), rect.width(), rect.height()}) {
+        if (!std::isfinite(part) || (part == 0 && std::signbit(part)))
+            return false;
+    }
+    return true;
 }
 
 QString TextForms::formatInt(int value) { return QString::number(value); }
@@ -158,11 +198,19 @@ double TextForms::doubleValue(QStringView text)
             q = e;
         }
     }
-    // Only ASCII is left: its bytes reach strtod without a copy on the heap.
+    // Only ASCII is left: its bytes are read without a copy on the heap.
     QVarLengthArray<char, 64> bytes(q + 1);
     for (qsizetype i = 0; i < q; ++i)
         bytes[i] = char(number[i].unicode());
     bytes[q] = '\0';
+    // from_chars rounds correctly as strtod does, several times faster; it
+    // takes no plus sign, and leaves what lies beyond a double's range (an
+    // overflow or underflow) to strtod, which answers it.
+    const char *first = bytes.data() + (bytes[0] == '+' ? 1 : 0);
+    double value = 0;
+    if (const auto [end, error] = std::from_chars(first, bytes.data() + q, value);
+        error == std::errc() && end == bytes.data() + q)
+        return value;
     return std::strtod(bytes.data(), nullptr);
 }
 
@@ -170,7 +218,9 @@ double TextForms::doubleValue(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QString:
-        return doubleValue(value.toString());
+        return doubleValue(*static_cast<const QString *>(value.constData()));
+    case QMetaType::Double:
+        return *static_cast<const double *>(value.constData());
     case QMetaType::QByteArray:
         return doubleValue(QString::fromLatin1(value.toByteArray()));
     case QMetaType::Bool:
@@ -185,7 +235,6 @@ double TextForms::doubleValue(const QVariant &value)
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-    case QMetaType::Double:
     case QMetaType::Float:
         return value.toDouble();
     default:
@@ -193,11 +242,17 @@ double TextForms::doubleValue(const QVariant &value)
     }
 }
 
+// The common kinds are read in place, without QVariant's conversions.
 int TextForms::intValue(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::QString)
-        return intValue(value.toString());
-    return truncateToInt(doubleValue(value));
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return intValue(*static_cast<const QString *>(value.constData()));
+    case QMetaType::Int:
+        return *static_cast<const int *>(value.constData());
+    default:
+        return truncateToInt(doubleValue(value));
+    }
 }
 
 int TextForms::truncateToInt(double value)

@@ -26,6 +26,12 @@ public:
 
     // "%f": six decimals, so 1.25 is "1.250000".
     static QString formatReal(double value);
+    // What that text reads back as (doubleValue(formatReal(value))), found
+    // without making the text.
+    static double realFormValue(double value);
+    // Whether stringFromRect's text reads back as the very same rectangle
+    // (every part finite, none a negative zero).
+    static bool rectFormIsExact(const QRectF &rect);
     // "%d".
     static QString formatInt(int value);
 

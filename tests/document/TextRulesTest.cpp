@@ -1,3 +1,4 @@
+#include "document/BodyLineIndex.h"
 #include "document/FlattenedRule.h"
 #include "document/TextRules.h"
 #include "model/core/SKTGraphic.h"
@@ -315,6 +316,38 @@ TEST_F(TextRulesTest, EachTextTakesTheLastLineWithItsOwnNumber)
     EXPECT_EQ(records[11]->textView().string(), QStringLiteral("<div class=text1>oneeleven"));
     EXPECT_EQ(records[11]->textView().backgroundColor(), QColor(Qt::white));
     EXPECT_EQ(records[11]->colorString(), QStringLiteral("FFFFFF"));
+}
+
+// Seeded random body lines of markers with numbers of every form (leading
+// zeros, beyond an int, without an end): the index finds for each number
+// the last line a plain search finds holding its marker and an end.
+TEST(BodyLineIndex, FindsTheLastLineAPlainSearchFinds)
+{
+    const QStringList numbers{"0", "1", "7", "01", "10", "007", "11", "2147483647", "2147483648", "99999999999", ""};
+    const QStringList ends{" ", ">", "x", ""};
+    std::mt19937 random(41);
+    for (int round = 0; round < 300; ++round) {
+        QStringList lines;
+        const int count = 1 + int(random() % 12);
+        for (int i = 0; i < count; ++i) {
+            QString line;
+            const int markers = int(random() % 4);
+            for (int m = 0; m < markers; ++m)
+                line += QStringLiteral("<div class=text") + numbers.at(int(random() % numbers.size())) +
+                        ends.at(int(random() % ends.size())) + QStringLiteral("a");
+            lines << line;
+        }
+        const BodyLineIndex index(lines, QLatin1String("<div class=text"));
+        for (const int number : {0, 1, 7, 10, 11, 2147483647, -1}) {
+            std::optional<qsizetype> expected;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString marker = QStringLiteral("<div class=text") + QString::number(number);
+                if (lines.at(i).contains(marker + u' ') || lines.at(i).contains(marker + u'>'))
+                    expected = i;
+            }
+            ASSERT_EQ(index.lastLine(number), expected) << number << ' ' << lines.join(u'|').toStdString();
+        }
+    }
 }
 
 TEST_F(TextRulesTest, SnippetsTakeTheirCountedLinesInOrder)

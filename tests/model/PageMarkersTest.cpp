@@ -242,10 +242,12 @@ TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
     const QRegularExpression breaks(QStringLiteral("\r\n|[\n\r\v\f\u0085\u2028\u2029]"));
     std::mt19937 random(13);
     for (int round = 0; round < 2000; ++round) {
+        // Every other text is longer, of long runs without a break.
+        const bool runs = round % 2 == 1;
         QString text;
-        const int length = int(random() % 30);
+        const int length = int(random() % (runs ? 120 : 30));
         for (int i = 0; i < length; ++i)
-            text += alphabet.at(int(random() % alphabet.size()));
+            text += runs && random() % 8 != 0 ? QChar(u'a') : alphabet.at(int(random() % alphabet.size()));
         bool lineFeedsOnly = false;
         const QStringList lines = PageMarkers::lines(text, &lineFeedsOnly);
         ASSERT_EQ(lines, text.split(breaks)) << round;
@@ -257,6 +259,63 @@ TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
                 scanned << line.mid(first);
         }
         ASSERT_EQ(PageMarkers::scannedLines(text), scanned) << round;
+    }
+}
+
+// Seeded random texts and markers of a few characters, some sharing their
+// low byte: the marker is found where the text's own search finds it first.
+TEST_F(PageMarkersTest, AMarkerIsFoundWhereItFirstStands)
+{
+    const QString alphabet = QStringLiteral("ab<-A\u0141\u0161=");
+    std::mt19937 random(17);
+    const auto randomText = [&](int longest) {
+        QString text;
+        const int length = int(random() % unsigned(longest));
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random() % alphabet.size()));
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QString text = randomText(300);
+        QString marker = randomText(7);
+        // Half the markers are taken from the text, so that most are found.
+        if (round % 2 == 0 && !text.isEmpty()) {
+            const qsizetype from = qsizetype(random() % unsigned(text.size()));
+            marker = text.sliced(from, std::min<qsizetype>(text.size() - from, 1 + random() % 8));
+        }
+        ASSERT_EQ(PageMarkers::indexOf(text, marker), QStringView(text).indexOf(marker))
+            << text.toStdString() << " / " << marker.toStdString();
+    }
+}
+
+// Seeded random texts and pairs of markers, some sharing their first
+// characters, some of one character or none: each value is what
+// grabMiddleString gives for its pair alone.
+TEST_F(PageMarkersTest, DelimitedValuesFoundTogetherAreThoseFoundAlone)
+{
+    const QString alphabet = QStringLiteral("ab<!=-C");
+    std::mt19937 random(23);
+    const auto randomText = [&](int longest) {
+        QString text;
+        const int length = int(random() % unsigned(longest));
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random() % alphabet.size()));
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        const QString text = randomText(round % 2 ? 400 : 40);
+        QStringList markers;
+        const int count = 2 * (1 + int(random() % 4));
+        for (int m = 0; m < count; ++m)
+            markers << randomText(6);
+        QList<PageMarkers::Delimiters> delimiters;
+        QStringList expected;
+        for (qsizetype pair = 0; pair < markers.size(); pair += 2) {
+            delimiters.append({markers.at(pair), markers.at(pair + 1)});
+            expected << DataCentre::grabMiddleString(markers.at(pair), markers.at(pair + 1), text);
+        }
+        ASSERT_EQ(PageMarkers::middleStrings(text, delimiters), expected)
+            << text.toStdString() << " / " << markers.join(u'|').toStdString();
     }
 }
 

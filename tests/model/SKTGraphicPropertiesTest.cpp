@@ -12,12 +12,15 @@
 #include "model/kinds/SKTText.h"
 
 #include "platform/PropertyList.h"
+#include "platform/TextForms.h"
 
 #include "GraphicSamples.h"
 
 #include <QSignalSpy>
 
+#include <cmath>
 #include <functional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -460,6 +463,68 @@ TEST(SKTGraphicProperties, EveryWrittenAttributeSurvivesTheRoundTrip)
                 expected = true;
             EXPECT_EQ(copy->valueForKey(k), expected) << path << ": " << k.toStdString();
         }
+    }
+}
+
+// Numbers and bounds stored in their text forms hand the readers what the
+// texts read back as: seeded random values under every numeric attribute
+// and bounds, each kind reading them, give the same dictionary and the same
+// element as the texts themselves.
+TEST(SKTGraphicProperties, ValuesInTheirTextFormsAnswerAsTheTexts)
+{
+    std::mt19937_64 random(56);
+    std::uniform_real_distribution<double> fraction(-1, 1);
+    std::uniform_int_distribution<int> exponent(-8, 11);
+    const auto randomReal = [&] {
+        const double value = fraction(random) * std::pow(10.0, exponent(random));
+        switch (random() % 4) {
+        case 0:
+            return std::round(value);
+        case 1:
+            return std::round(value * 128) / 128; // some exact halves of the sixth decimal
+        default:
+            return value;
+        }
+    };
+    const QStringList kinds{QStringLiteral("SKTText"), QStringLiteral("SKTRectangle"), QStringLiteral("SKTImage"),
+                            QStringLiteral("SKTTable")};
+    for (int round = 0; round < 200; ++round) {
+        PropertyValues asValues;
+        PropertyValues asTexts;
+        const QString kind = kinds.at(round % kinds.size());
+        asValues.insert(kClassName, kind);
+        asTexts.insert(kClassName, kind);
+        const QRectF bounds(std::round(randomReal()), randomReal(), randomReal(), round % 7 ? randomReal() : -0.0);
+        asValues.insertRectText(int(SKTGraphic::Attribute::Bounds), bounds);
+        asTexts.insert(int(SKTGraphic::Attribute::Bounds), TextForms::stringFromRect(bounds));
+        const QStringList &keys = SKTGraphic::attributeKeys();
+        // These two are read only from numbers, never from texts; no
+        // dictionary of records holds them.
+        const QStringList numbersOnly{QStringLiteral("strokeWidth"), QStringLiteral("drawingStroke")};
+        for (int attribute = 0; attribute < keys.size(); ++attribute) {
+            const AttributeKind attributeKind = SKTGraphic::attributeInfo(SKTGraphic::Attribute(attribute)).kind;
+            const bool whole = attributeKind == AttributeKind::Int || attributeKind == AttributeKind::Bool;
+            const bool real = attributeKind == AttributeKind::Float || attributeKind == AttributeKind::Double;
+            if (numbersOnly.contains(keys.at(attribute)) || !(whole || real))
+                continue;
+            if (whole || random() % 3 == 0) {
+                const int value = int(random() % 2000) - 1000;
+                asValues.insertIntText(attribute, value);
+                asTexts.insert(attribute, TextForms::formatInt(value));
+            } else {
+                const double value = randomReal();
+                asValues.insertRealText(attribute, value);
+                asTexts.insert(attribute, TextForms::formatReal(value));
+            }
+        }
+        SCOPED_TRACE(round);
+        ASSERT_EQ(asValues.toMap(), asTexts.toMap());
+        const auto fromValues = GraphicKindRegistry::factory(kind)(asValues);
+        const auto fromTexts = GraphicKindRegistry::factory(kind)(asTexts);
+        ASSERT_TRUE(fromValues && fromTexts);
+        EXPECT_EQ(fromValues->properties(), fromTexts->properties());
+        for (const QString &k : keys)
+            EXPECT_EQ(fromValues->valueForKey(k), fromTexts->valueForKey(k)) << k.toStdString();
     }
 }
 

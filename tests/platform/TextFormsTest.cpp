@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -81,12 +82,15 @@ TEST(TextForms, ReadsDecimalTextsAsStrtodDoes)
         return text;
     };
     for (int round = 0; round < 5000; ++round) {
-        QString text = random() % 2 ? QStringLiteral("-") : QString();
+        const char *signs[] = {"", "-", "+"};
+        QString text = QLatin1String(signs[random() % 3]);
         text += digits(1 + int(random() % (round % 2 ? 120 : 12)));
         if (random() % 2)
             text += u'.' + digits(int(random() % 80));
+        // Exponents beyond a double's range overflow, or underflow to
+        // subnormals and zero.
         if (random() % 3 == 0)
-            text += QStringLiteral("e%1").arg(int(random() % 40) - 20);
+            text += QStringLiteral("e%1").arg(round % 5 ? int(random() % 40) - 20 : int(random() % 800) - 400);
         const double expected = std::strtod(text.toLatin1().constData(), nullptr);
         EXPECT_EQ(TextForms::doubleValue(text), expected) << text.toStdString();
     }
@@ -114,9 +118,9 @@ TEST(TextForms, WritesSixDecimalsAndPlainIntegers)
     EXPECT_EQ(TextForms::formatInt(-99), "-99");
 }
 
-// Reals are written as Qt's "%f" writes them: exact halves of the last
-// decimal (odd 128ths), signs of zero and sizes past the short form included.
-TEST(TextForms, WritesRealsAsPrintfDoes)
+// Reals of every form: exact halves of the last decimal (odd 128ths), signs
+// of zero, sizes past the short form, and seeded random values.
+std::vector<double> realsOfEveryForm()
 {
     std::mt19937_64 random(56);
     std::vector<double> values{0.0, -0.0, 0.0000005, -0.0000005, 0.0000015, 2.5e-7, 0.0078125, -1.0078125,
@@ -133,8 +137,43 @@ TEST(TextForms, WritesRealsAsPrintfDoes)
         values.push_back(std::round(value * 1e6) / 1e6 + 5e-7);
         values.push_back(std::round(value * 128) / 128);
     }
-    for (const double value : values)
+    return values;
+}
+
+// Reals are written as Qt's "%f" writes them.
+TEST(TextForms, WritesRealsAsPrintfDoes)
+{
+    for (const double value : realsOfEveryForm())
         ASSERT_EQ(TextForms::formatReal(value), QString::asprintf("%f", value)) << value;
+}
+
+// What a real's text reads back as is found without the text, bit for bit.
+TEST(TextForms, TheRealFormValueIsWhatItsTextReadsBackAs)
+{
+    for (const double value : realsOfEveryForm()) {
+        const double expected = TextForms::doubleValue(TextForms::formatReal(value));
+        const double found = TextForms::realFormValue(value);
+        ASSERT_EQ(std::memcmp(&found, &expected, sizeof found), 0) << value << ' ' << found << ' ' << expected;
+    }
+}
+
+// A rectangle said to be exact reads back from its text as the same bits;
+// the others do not.
+TEST(TextForms, ExactRectFormsReadBackAsTheSameRectangle)
+{
+    const auto sameBits = [](const QRectF &a, const QRectF &b) {
+        const double as[] = {a.x(), a.y(), a.width(), a.height()};
+        const double bs[] = {b.x(), b.y(), b.width(), b.height()};
+        return std::memcmp(as, bs, sizeof as) == 0;
+    };
+    const std::vector<double> reals = realsOfEveryForm();
+    std::mt19937 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        const auto pick = [&] { return reals[random() % reals.size()]; };
+        const QRectF rect(pick(), pick(), pick(), pick());
+        const bool readsBack = sameBits(TextForms::rectFromString(TextForms::stringFromRect(rect)), rect);
+        ASSERT_EQ(TextForms::rectFormIsExact(rect), readsBack) << TextForms::stringFromRect(rect).toStdString();
+    }
 }
 
 } // namespace

@@ -28,6 +28,9 @@ OptionalText AttributeValue<OptionalText>::fromVariant(const QVariant &value)
 {
     if (!value.isValid())
         return std::nullopt;
+    // A text is shared as it is, without QVariant's conversion.
+    if (value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
     return value.toString();
 }
 

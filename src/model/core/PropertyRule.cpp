@@ -118,7 +118,12 @@ void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> ru
         case Reading::No:
             break;
         case Reading::Plain:
-            info.set(graphic, info.kind == AttributeKind::Color ? archivedColor(value, rule.absent) : value);
+            // A colour is converted; any other value is handed on as it is,
+            // not copied.
+            if (info.kind == AttributeKind::Color)
+                info.set(graphic, archivedColor(value, rule.absent));
+            else
+                info.set(graphic, value);
             break;
         case Reading::IntegerPart:
             info.set(graphic, double(TextForms::intValue(value)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -38,15 +39,33 @@ public:
     // that number, or under a key of any kind.
     void insert(int attribute, QVariant value);
     void insert(const QString &key, QVariant value);
+    // Stores a value whose dictionary form is a text: a whole number ("%d"),
+    // a real ("%f") or a rectangle (TextForms::stringFromRect). Readers are
+    // handed what that text reads back as, without the text being written
+    // and read again; toMap() writes the text.
+    void insertIntText(int attribute, int value);
+    void insertRealText(int attribute, double value);
+    void insertRectText(int attribute, const QRectF &rect);
 
     // The values as a dictionary.
     QVariantMap toMap() const;
 
 private:
+    // The text form a value of their own takes in the dictionary; None
+    // stores the value itself.
+    enum class TextForm : std::uint8_t { None, Int, Real, Rect };
+
     const QVariant *own(int attribute) const;
+    void insert(int attribute, QVariant value, TextForm form);
+    QVariant dictionaryForm(size_t place) const;
 
     const QVariantMap *dictionary_ = nullptr;
     std::vector<QVariant> values_;
+    // Beside each value of values_, in a byte: a page's dictionaries are all
+    // held at once.
+    std::vector<TextForm> forms_;
+    // The reals before they were read back from their texts, by place.
+    std::vector<std::pair<std::uint32_t, double>> reals_;
     // Per attribute number, 1 + its value's place in values_; 0 for none.
     std::vector<std::uint32_t> places_;
     // The other keys, with their value's place.

@@ -606,10 +606,14 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
+    // The key is looked up only for an element someone observes.
     template <typename T>
     void assign(T &member, const T &value, Attribute attribute)
     {
-        assignValue(member, value, attributeInfo(attribute).key);
+        if (!isObserved())
+            member = value;
+        else
+            assignValue(member, value, attributeInfo(attribute).key);
     }
     void storeBoxModel(const BoxModel &box) const;
     void storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings) const;

@@ -4,7 +4,13 @@
 #include "platform/TextForms.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -24,18 +30,123 @@ bool isLineBreak(QChar c)
     }
 }
 
+// Whether none of the kRun characters is a possible line break: all lie
+// between CR and NEL. The test is the same for each, so SSE2 makes it on
+// all eight at once.
+constexpr qsizetype kRun = 8;
+bool breaksNoLine(const QChar *characters)
+{
+#if defined(__SSE2__)
+    // Shifted down by CR + 1, the characters between CR and NEL are the ones
+    // that a saturating subtraction of the span's last takes to zero.
+    const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters));
+    const __m128i shifted = _mm_sub_epi16(run, _mm_set1_epi16(0x0E));
+    const __m128i beyond = _mm_subs_epu16(shifted, _mm_set1_epi16(0x84 - 0x0E));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) == 0xFFFF;
+#else
+    bool none = true;
+    for (qsizetype k = 0; k < kRun; ++k)
+        none &= unsigned(characters[k].unicode()) - 0x0Eu < 0x85u - 0x0Eu;
+    return none;
+#endif
+}
+
 } // namespace
 
 qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
 {
-    if (marker.isEmpty())
-        return 0;
-    const QChar first = marker.front();
-    for (qsizetype at = text.indexOf(first); at >= 0; at = text.indexOf(first, at + 1)) {
-        if (text.sliced(at).startsWith(marker))
+    const qsizetype length = marker.size();
+    if (length < 2)
+        return text.indexOf(marker);
+    const qsizetype last = text.size() - length;
+    qsizetype at = 0;
+#if defined(__SSE2__)
+    // Places where the marker's first two characters stand are rare even
+    // where its first one is common (every '<' of a body): eight places are
+    // tested at once, and passed over together when none holds the pair.
+    const char16_t *characters = text.utf16();
+    const __m128i first = _mm_set1_epi16(short(marker[0].unicode()));
+    const __m128i second = _mm_set1_epi16(short(marker[1].unicode()));
+    for (; at + kRun <= last; at += kRun) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at + 1));
+        const __m128i pairs = _mm_and_si128(_mm_cmpeq_epi16(here, first), _mm_cmpeq_epi16(next, second));
+        // Two bits of the mask for each place, in order.
+        for (unsigned mask = unsigned(_mm_movemask_epi8(pairs)); mask != 0; mask &= ~(3u << std::countr_zero(mask))) {
+            const qsizetype place = at + std::countr_zero(mask) / 2;
+            if (text.sliced(place, length) == marker)
+                return place;
+        }
+    }
+#endif
+    for (; at <= last; ++at) {
+        if (text.sliced(at, length) == marker)
             return at;
     }
     return -1;
+}
+
+QStringList PageMarkers::middleStrings(QStringView text, const QList<Delimiters> &delimiters)
+{
+    // Every marker's first place, -1 while not found; a marker of fewer than
+    // two characters is looked for by itself.
+    QList<QStringView> markers;
+    for (const Delimiters &pair : delimiters)
+        markers << pair.start << pair.end;
+    QList<qsizetype> places(markers.size(), -1);
+    qsizetype missing = 0;
+    for (qsizetype m = 0; m < markers.size(); ++m) {
+        if (markers.at(m).size() < 2)
+            places[m] = text.indexOf(markers.at(m));
+        else
+            ++missing;
+    }
+    const auto lookAt = [&](qsizetype at) {
+        for (qsizetype m = 0; m < markers.size(); ++m) {
+            const QStringView marker = markers.at(m);
+            if (places.at(m) < 0 && marker.size() >= 2 && at + marker.size() <= text.size() &&
+                text.sliced(at, marker.size()) == marker) {
+                places[m] = at;
+                --missing;
+            }
+        }
+    };
+    qsizetype at = 0;
+#if defined(__SSE2__)
+    // As indexOf, eight places at a time, for the first two characters of
+    // every marker at once.
+    // Each pair of first characters once (markers often share theirs); a
+    // vector keeps the registers' alignment, a QList need not.
+    QList<QStringView> firstPairs;
+    for (const QStringView marker : std::as_const(markers)) {
+        if (marker.size() >= 2 && !firstPairs.contains(marker.first(2)))
+            firstPairs << marker.first(2);
+    }
+    std::vector<std::pair<__m128i, __m128i>> pairs;
+    for (const QStringView pair : std::as_const(firstPairs))
+        pairs.push_back({_mm_set1_epi16(short(pair[0].unicode())), _mm_set1_epi16(short(pair[1].unicode()))});
+    const char16_t *characters = text.utf16();
+    for (; missing > 0 && at + kRun < text.size(); at += kRun) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + at + 1));
+        __m128i any = _mm_setzero_si128();
+        for (const auto &[first, second] : std::as_const(pairs))
+            any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi16(here, first), _mm_cmpeq_epi16(next, second)));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(any)); mask != 0; mask &= ~(3u << std::countr_zero(mask)))
+            lookAt(at + std::countr_zero(mask) / 2);
+    }
+#endif
+    for (; missing > 0 && at < text.size(); ++at)
+        lookAt(at);
+
+    QStringList values;
+    for (qsizetype pair = 0; pair < delimiters.size(); ++pair) {
+        const qsizetype start = places.at(2 * pair);
+        const qsizetype end = places.at(2 * pair + 1);
+        const qsizetype from = start + delimiters.at(pair).start.size();
+        values << (start >= 0 && end > from ? text.sliced(from, end - from).toString() : QString());
+    }
+    return values;
 }
 
 QStringList PageMarkers::lines(const QString &text, bool *lineFeedsOnly)
@@ -47,7 +158,11 @@ QStringList PageMarkers::lines(const QString &text, bool *lineFeedsOnly)
     const QChar *characters = text.constData();
     for (qsizetype i = 0; i < length; ++i) {
         // No character between CR and NEL breaks a line: most of a page
-        // is told apart by one range test.
+        // is passed over eight characters at a time.
+        while (i + kRun <= length && breaksNoLine(characters + i))
+            i += kRun;
+        if (i == length)
+            break;
         const char16_t c = characters[i].unicode();
         if ((c > 0x0D && c < 0x85) || !isLineBreak(c))
             continue;

@@ -51,9 +51,18 @@ public:
     static constexpr QLatin1String FieldEndFormat{"--%1ENDSTRING====>"};
 
     // The first position of the marker in the text, -1 when none. Page
-    // texts run to megabytes and markers stand near their end; this walks
-    // from one occurrence of the marker's first character to the next.
+    // texts run to megabytes and markers stand near their end; this passes
+    // over the text eight places at a time where the marker's first two
+    // characters do not stand.
     static qsizetype indexOf(QStringView text, QStringView marker);
+    // A delimited value for each pair of start and end markers, as
+    // DataCentre::grabMiddleString gives it, all found in one pass over the
+    // text rather than one or two for each pair.
+    struct Delimiters {
+        QStringView start;
+        QStringView end;
+    };
+    static QStringList middleStrings(QStringView text, const QList<Delimiters> &delimiters);
 
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
     // and the other line and paragraph separators). lineFeedsOnly, when

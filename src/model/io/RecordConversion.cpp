@@ -57,7 +57,6 @@ constexpr QLatin1String kSlideshowTextString{"Right click to edit slideshow"};
 bool isEmptyText(const OptionalText &text) { return !text || text->isEmpty(); }
 
 QString intText(int value) { return TextForms::formatInt(value); }
-QString realText(double value) { return TextForms::formatReal(value); }
 QString oneOrZero(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // A dictionary being filled, as values of its own; texts that are unset are
@@ -81,8 +80,11 @@ public:
         if (text)
             values_.insert(key, *text);
     }
-    void putInt(A attribute, int value) { put(attribute, intText(value)); }
-    void putReal(A attribute, double value) { put(attribute, realText(value)); }
+    // Numbers and bounds are stored in their text forms, as the element's
+    // reader is handed them.
+    void putInt(A attribute, int value) { values_.insertIntText(int(attribute), value); }
+    void putReal(A attribute, double value) { values_.insertRealText(int(attribute), value); }
+    void putRect(A attribute, const QRectF &rect) { values_.insertRectText(int(attribute), rect); }
     // The box model fields of records, stored under the element attributes
     // of the same names.
     void putField(A attribute, int value) { putInt(attribute, value); }
@@ -237,7 +239,7 @@ std::optional<PropertyValues> Converter::convert(myTextView &record) const
     const MTextView &inner = record.textView();
 
     Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTText>(), templateName_);
-    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.putRect(A::Bounds, record.frame());
     dictionary.putInt(A::VerticalAlignment, record.verticalAlignment());
     dictionary.putInt(A::FontAlignment, alignments.value(record.textAlignment().value_or(QString()), 0));
     dictionary.putReal(A::FontSize, inner.fontSize());
@@ -302,7 +304,7 @@ PropertyValues Converter::convert(const GalleryGridView &record) const
 {
     Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTGalleryGrid>(), templateName_);
     dictionary.put(SKTGalleryGrid::ImageArrayKey, variantList(members_.imagesOfGallery.value(record.galleryNumber())));
-    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.putRect(A::Bounds, record.frame());
     dictionary.putInt(A::ShadowFlag, record.shadowFlag());
     dictionary.putInt(A::MoveLock, record.moveLock());
     dictionary.putInt(A::GroupNumber, record.groupNumber());
@@ -350,7 +352,7 @@ PropertyValues Converter::convert(TableGridView &record) const
     dictionary.put(SKTTable::ImageArrayKey, variantList(pictures));
     if (!backgrounds.isEmpty())
         dictionary.put(SKTTable::TableBackgroundArrayKey, variantList(backgrounds));
-    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.putRect(A::Bounds, record.frame());
     dictionary.putInt(A::NumOfRows, record.numOfRows());
     dictionary.putInt(A::NumOfColumns, record.numOfColumns());
     dictionary.put(SKTTable::PaddingKey, intText(record.padding()));
@@ -422,7 +424,7 @@ PropertyValues Converter::convert(const OuterSlideShow &record) const
     Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTSlideshow>(), templateName_);
     dictionary.put(SKTSlideshow::ImageArrayKey, variantList(slides));
     dictionary.put(kTotalNumofSlideKey, intText(int(slides.size())));
-    dictionary.put(A::Bounds, TextForms::stringFromRect(record.frame()));
+    dictionary.putRect(A::Bounds, record.frame());
     dictionary.put(A::MoveLock, oneOrZero(record.moveLock()));
     dictionary.putInt(A::GroupNumber, record.groupNumber());
     dictionary.putInt(A::ManualLayerIndex, record.manualLayerIndex());
@@ -478,7 +480,7 @@ std::optional<PropertyValues> Converter::convert(TransformView &record) const
     const QRectF frame = record.frame();
     const QRectF bounds(frame.x(), frame.y(), frame.width(), frame.height() * (1 + double(record.reflection())));
     Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTImage>(), templateName_);
-    dictionary.put(A::Bounds, TextForms::stringFromRect(bounds));
+    dictionary.putRect(A::Bounds, bounds);
     dictionary.putReal(A::Reflection, record.reflection());
     dictionary.putReal(A::Opacity, record.alpha());
     dictionary.put(A::ShadowFlag, oneOrZero(record.shadowFlag()));
