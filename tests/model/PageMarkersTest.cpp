@@ -262,19 +262,23 @@ TEST_F(PageMarkersTest, LinesSplitAtEveryKindOfLineBreak)
     }
 }
 
+// A text of fewer than `longest` characters drawn from the alphabet.
+QString randomTextOf(std::mt19937 &random, const QString &alphabet, int longest)
+{
+    QString text;
+    const int length = int(random() % unsigned(longest));
+    for (int i = 0; i < length; ++i)
+        text += alphabet.at(int(random() % alphabet.size()));
+    return text;
+}
+
 // Seeded random texts and markers of a few characters, some sharing their
 // low byte: the marker is found where the text's own search finds it first.
 TEST_F(PageMarkersTest, AMarkerIsFoundWhereItFirstStands)
 {
     const QString alphabet = QStringLiteral("ab<-A\u0141\u0161=");
     std::mt19937 random(17);
-    const auto randomText = [&](int longest) {
-        QString text;
-        const int length = int(random() % unsigned(longest));
-        for (int i = 0; i < length; ++i)
-            text += alphabet.at(int(random() % alphabet.size()));
-        return text;
-    };
+    const auto randomText = [&](int longest) { return randomTextOf(random, alphabet, longest); };
     for (int round = 0; round < 20000; ++round) {
         const QString text = randomText(300);
         QString marker = randomText(7);
@@ -295,13 +299,7 @@ TEST_F(PageMarkersTest, DelimitedValuesFoundTogetherAreThoseFoundAlone)
 {
     const QString alphabet = QStringLiteral("ab<!=-C");
     std::mt19937 random(23);
-    const auto randomText = [&](int longest) {
-        QString text;
-        const int length = int(random() % unsigned(longest));
-        for (int i = 0; i < length; ++i)
-            text += alphabet.at(int(random() % alphabet.size()));
-        return text;
-    };
+    const auto randomText = [&](int longest) { return randomTextOf(random, alphabet, longest); };
     for (int round = 0; round < 5000; ++round) {
         const QString text = randomText(round % 2 ? 400 : 40);
         QStringList markers;
