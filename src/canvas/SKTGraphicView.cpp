@@ -131,7 +131,7 @@ SKTGraphicView::SKTGraphicView(QWidget *parent)
 
 SKTGraphicView::~SKTGraphicView()
 {
-    Scheduler::current().cancel(_handleShowingTimer);
+    Scheduler::cancel(_handleShowingTimer);
     endDrag();
     stopEditing();
     unbindGraphics();

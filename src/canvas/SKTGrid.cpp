@@ -76,7 +76,7 @@ void SKTGrid::showTemporarily()
 void SKTGrid::stopShowingTemporarily()
 {
     if (_hidingTask != 0)
-        Scheduler::current().cancel(_hidingTask);
+        Scheduler::cancel(_hidingTask);
     _hidingTask = 0;
 }
 

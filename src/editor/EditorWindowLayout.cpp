@@ -52,7 +52,7 @@ EditorWindowLayout::EditorWindowLayout(QWidget *canvasArea, QWidget *owner)
     sidebarSplitView_->installEventFilter(this);
 }
 
-EditorWindowLayout::~EditorWindowLayout() { Scheduler::current().cancel(pendingSidebarResize_); }
+EditorWindowLayout::~EditorWindowLayout() { Scheduler::cancel(pendingSidebarResize_); }
 
 void EditorWindowLayout::setSidebarWidth(int width)
 {

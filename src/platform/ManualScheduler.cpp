@@ -11,7 +11,7 @@ Scheduler::TaskId ManualScheduler::schedule(std::chrono::milliseconds delay, Tas
     return id;
 }
 
-void ManualScheduler::cancel(TaskId id)
+void ManualScheduler::forget(TaskId id)
 {
     const auto due = dueOf_.constFind(id);
     if (due == dueOf_.constEnd())

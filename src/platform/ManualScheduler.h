@@ -13,13 +13,15 @@
 class ManualScheduler : public Scheduler {
 public:
     TaskId schedule(std::chrono::milliseconds delay, Task task) override;
-    void cancel(TaskId id) override;
 
     // Moves the clock on by step. Tasks scheduled by a running task run in
     // the same call when they fall due within the step.
     void advance(std::chrono::milliseconds step);
     std::chrono::milliseconds now() const { return now_; }
     int pendingCount() const { return int(pending_.size()); }
+
+protected:
+    void forget(TaskId id) override;
 
 private:
     // Ordered by due time, then by id (the order of scheduling).

@@ -2,7 +2,9 @@
 
 #include "TimerScheduler.h"
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -12,7 +14,26 @@ Scheduler *&installedScheduler()
     return scheduler;
 }
 
+// Every scheduler alive, so that a task is cancelled where it waits.
+std::vector<Scheduler *> &liveSchedulers()
+{
+    static std::vector<Scheduler *> schedulers;
+    return schedulers;
+}
+
 } // namespace
+
+Scheduler::Scheduler() { liveSchedulers().push_back(this); }
+
+Scheduler::~Scheduler() { std::erase(liveSchedulers(), this); }
+
+void Scheduler::cancel(TaskId id)
+{
+    if (id == 0)
+        return;
+    for (Scheduler *scheduler : liveSchedulers())
+        scheduler->forget(id);
+}
 
 Scheduler &Scheduler::current()
 {

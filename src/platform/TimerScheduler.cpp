@@ -11,7 +11,7 @@ Scheduler::TaskId TimerScheduler::schedule(std::chrono::milliseconds delay, Task
     return id;
 }
 
-void TimerScheduler::cancel(TaskId id)
+void TimerScheduler::forget(TaskId id)
 {
     const auto found = timerOfTask_.constFind(id);
     if (found == timerOfTask_.constEnd())

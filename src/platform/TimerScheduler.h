@@ -14,9 +14,9 @@ public:
     TimerScheduler() = default;
 
     TaskId schedule(std::chrono::milliseconds delay, Task task) override;
-    void cancel(TaskId id) override;
 
 protected:
+    void forget(TaskId id) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:

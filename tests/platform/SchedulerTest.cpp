@@ -56,6 +56,29 @@ TEST(Scheduler, TheInstalledSchedulerServesUntilItsScopeEnds)
     EXPECT_NE(dynamic_cast<TimerScheduler *>(&Scheduler::current()), nullptr);
 }
 
+TEST(Scheduler, ATaskIsCancelledOnTheSchedulerThatTookItWhicheverIsInstalled)
+{
+    TimerScheduler timers;
+    int runs = 0;
+    const Scheduler::TaskId early = timers.schedule(0ms, [&] { ++runs; });
+    Scheduler::TaskId late = 0;
+    {
+        ManualScheduler manual;
+        ScopedSeam<Scheduler> scope(&manual);
+        late = Scheduler::current().schedule(10ms, [&] { ++runs; });
+        Scheduler::cancel(early);
+        EXPECT_EQ(manual.pendingCount(), 1) << "another scheduler's id leaves this one's tasks alone";
+        Scheduler::cancel(late);
+        EXPECT_EQ(manual.pendingCount(), 0);
+        manual.advance(20ms);
+    }
+    Scheduler::cancel(late); // its scheduler is gone: nothing to reach
+
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(runs, 0);
+}
+
 TEST(TimerScheduler, RunsATaskOnceFromTheEventLoopUnlessCancelled)
 {
     TimerScheduler timers;

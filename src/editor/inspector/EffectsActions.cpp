@@ -57,7 +57,7 @@ EffectsActions::EffectsActions(SKTGraphicView &canvas, Controls controls)
 {
 }
 
-EffectsActions::~EffectsActions() { Scheduler::current().cancel(pendingRotation_); }
+EffectsActions::~EffectsActions() { Scheduler::cancel(pendingRotation_); }
 
 void EffectsActions::updateBorder(QObject *sender)
 {

@@ -31,7 +31,7 @@ SelectionProxy::SelectionProxy(DocumentSource document, GraphicSelection *select
 
 SelectionProxy::~SelectionProxy()
 {
-    Scheduler::current().cancel(pendingAnnouncement_);
+    Scheduler::cancel(pendingAnnouncement_);
     while (!editedDocuments_.isEmpty())
         endEdit();
 }
