@@ -97,7 +97,7 @@ QString PublishForm::page(PageGenerationRun &run, const DesignHeadPieces &pieces
 
     const QString opening = bodyOpening(run, pieces);
     const QString &closing = gEmailCodeMode ? T::mailBodyClosing : T::bodyClosing;
-    QString page = ScratchText::take(ScratchText::Use::Page);
+    QString page = ScratchText::take();
     if (!document.isFormPage()) {
         CodeFormat::appendPassedFormat(page, T::page, {head, opening, parts.body, closing});
         return page;
