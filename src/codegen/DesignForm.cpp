@@ -199,7 +199,7 @@ QString DesignForm::page(const PageGenerationRun &run, const DesignHeadPieces &p
     const QString canvas = canvasMarkers(settings);
     const QString canvasSize = CodeFormat::format(T::canvasSizeMarker, {settings.mailCanvasSizeType});
 
-    QString page = ScratchText::take(ScratchText::Use::Page);
+    QString page = ScratchText::take();
     page.reserve(sizeHint(run, pieces));
     CodeFormat::appendPassedFormat(page, T::pageOpening, {doctype});
     appendHead(page, run, pieces);

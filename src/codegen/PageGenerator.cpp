@@ -191,7 +191,7 @@ void PageGenerator::writeFiles(SKTDocument &document, const GeneratedPage &page)
 
 void PageGenerator::giveBack(GeneratedPage &&page)
 {
-    ScratchText::giveBack(std::move(page.pageText), ScratchText::Use::Page);
+    ScratchText::giveBack(std::move(page.pageText));
 }
 
 void PageGenerator::populateGalleryImageDimensions(SKTDocument &document)

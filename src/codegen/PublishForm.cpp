@@ -88,26 +88,29 @@ QString PublishForm::page(PageGenerationRun &run, const DesignHeadPieces &pieces
     const QString metas = gEmailCodeMode ? QString()
                                          : CodeFormat::format(T::metas, {HtmlEscape::escapeAttribute(settings.metaDescription),
                                                                          HtmlEscape::escapeAttribute(settings.metaKeywords)});
-    const QString head = CodeFormat::format(
-        T::head, {gEmailCodeMode ? PageHeadTemplates::html401TransitionalDoctype : T::doctype, gAppDisplayName,
-                  gAppVersion, metas, HtmlEscape::escapeAttribute(settings.pageOfficialName),
-                  gEmailCodeMode ? T::mailColumnStyle : frameworkLinks, parts.font, parts.header,
-                  gEmailCodeMode ? QString() : clearFixRules(), backgroundRule, parts.javascript,
-                  pieces.baseTemplateHeaderCode, parts.customHeaderCode, u""});
+    // The head (the page's rules, megabytes on a large page) is written
+    // into the page where it ends up, not into a text of its own first.
+    QString page = ScratchText::take();
+    CodeFormat::appendPassedFormat(
+        page, T::head,
+        {gEmailCodeMode ? PageHeadTemplates::html401TransitionalDoctype : T::doctype, gAppDisplayName, gAppVersion,
+         metas, HtmlEscape::escapeAttribute(settings.pageOfficialName),
+         gEmailCodeMode ? T::mailColumnStyle : frameworkLinks, parts.font, parts.header,
+         gEmailCodeMode ? QString() : clearFixRules(), backgroundRule, parts.javascript, pieces.baseTemplateHeaderCode,
+         parts.customHeaderCode, u""});
 
     const QString opening = bodyOpening(run, pieces);
     const QString &closing = gEmailCodeMode ? T::mailBodyClosing : T::bodyClosing;
-    QString page = ScratchText::take(ScratchText::Use::Page);
     if (!document.isFormPage()) {
-        CodeFormat::appendPassedFormat(page, T::page, {head, opening, parts.body, closing});
+        CodeFormat::appendPassedFormat(page, T::pageAfterHead, {opening, parts.body, closing});
         return page;
     }
     namespace D = DesignFormTemplates;
     const QString &pageName = document.location().pageName;
     const QString formOpening =
         CodeFormat::format(D::formStart, {pageName, CodeFormat::format(D::formAction, {pageName, D::formActionExtension})});
-    CodeFormat::appendPassedFormat(page, T::formPage,
-                                   {head, opening, formOpening, parts.body,
+    CodeFormat::appendPassedFormat(page, T::formPageAfterHead,
+                                   {opening, formOpening, parts.body,
                                     CodeFormat::format(D::formEnd, {D::formEndFieldName}), closing});
     return page;
 }

@@ -58,9 +58,9 @@ inline const QString pictureMailBodyOpening = QStringLiteral(
     "<body background=\"%@/%@\" style='margin-top:0; margin-bottom:0; margin-right:0; margin-left:0; padding:0;'>\n"
     "<table width=\"100%%\" background=\"%@/%@\" margin=0 padding=0 cellpadding=0 cellspacing=0>\n<tr><td>\n");
 inline const QString mailBodyClosing = QStringLiteral("</td></tr>\n</table>\n</body>\n</html>");
-// head, body opening, page body, body closing
-inline const QString page = QStringLiteral("%@\n\n%@\n%@\n%@");
-// head, body opening, form opening, page body, form closing, body closing
-inline const QString formPage = QStringLiteral("%@\n\n%@\n%@\n%@\n%@\n%@");
+// What follows the head. Body opening, page body, body closing.
+inline const QString pageAfterHead = QStringLiteral("\n\n%@\n%@\n%@");
+// Body opening, form opening, page body, form closing, body closing.
+inline const QString formPageAfterHead = QStringLiteral("\n\n%@\n%@\n%@\n%@\n%@");
 
 } // namespace PublishFormTemplates

@@ -118,16 +118,20 @@ QString ResponsiveSiteAssembly::assembledPage(const SitePage &page) const
         PageMarkers::lastLineValue(lines, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength).value_or(QString()));
     const QString metas = CodeFormat::format(
         T::metas, {HtmlEscape::escapeAttribute(description), HtmlEscape::escapeAttribute(keywords)});
-    const QString head = CodeFormat::format(
+    QString rebuilt = CodeFormat::format(
         rebuiltHead, {T::doctype, metas, HtmlEscape::escapeAttribute(page.pageTitle), frameworkLinks_,
                       parts[Font], parts[Header], PublishForm::clearFixRules(), parts[Javascript], parts[CustomHeaderCode]});
 
-    if (QFileInfo(page.pagePublishFileName).suffix() != D::formActionExtension)
-        return CodeFormat::format(T::page, {head, T::bodyOpening, parts[Body], T::bodyClosing});
+    if (QFileInfo(page.pagePublishFileName).suffix() != D::formActionExtension) {
+        CodeFormat::appendFormat(rebuilt, T::pageAfterHead, {T::bodyOpening, parts[Body], T::bodyClosing});
+        return rebuilt;
+    }
     const QString formOpening =
         CodeFormat::format(D::formStart, {base, CodeFormat::format(D::formAction, {base, D::formActionExtension})});
-    return CodeFormat::format(T::formPage, {head, T::bodyOpening, formOpening, parts[Body],
-                                            CodeFormat::format(D::formEnd, {D::formEndFieldName}), T::bodyClosing});
+    CodeFormat::appendFormat(rebuilt, T::formPageAfterHead,
+                             {T::bodyOpening, formOpening, parts[Body], CodeFormat::format(D::formEnd, {D::formEndFieldName}),
+                              T::bodyClosing});
+    return rebuilt;
 }
 
 ResponsiveSiteAssembly::Outcome ResponsiveSiteAssembly::rebuildIfDue(const SitePage &page) const

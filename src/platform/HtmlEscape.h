@@ -26,12 +26,16 @@ public:
     // The page pass over a whole page text. A text handed over (moved) is
     // rewritten where it lies, with no second page-sized buffer.
     static QString replaceSpecialCharacters(QString text);
-    // The page pass over one piece of a page, for a writer that passes the
-    // page as it assembles it: the pass of a whole is the passes of its
-    // pieces one after the other. The length of the passed piece, and the
-    // passed piece written at `out` (which answers the end of what it wrote).
-    static qsizetype replacedLength(QStringView piece);
-    static QChar *writeReplaced(QChar *out, QStringView piece);
+    // The page pass for a writer that passes the page as it assembles it:
+    // the pass of a whole is the passes of its pieces one after the other.
+    // A piece is copied to `out` up to its first character the pass
+    // replaces (the number of characters copied is answered), and that
+    // character is written as its replacement; the page is read once, as
+    // it is copied.
+    static qsizetype copyUntilReplaced(QChar *out, QStringView piece);
+    // What the pass writes for a character: the character itself when it
+    // is not replaced.
+    static QStringView replacementOf(const QChar &c);
     // The named entities the page pass writes ("&copy;", "&reg;", "&pound;",
     // "&cent;", "&yen;", "&euro;", "&iquest;") back into their characters;
     // every other text stays as it is.

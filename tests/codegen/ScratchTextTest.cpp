@@ -22,25 +22,38 @@ TEST(ScratchText, HandsOnTheLargestBufferNobodyElseHolds)
     EXPECT_EQ(ScratchText::take().capacity(), 0);
 }
 
-// The text rules and the page of a run are alive at once: each use keeps
-// and hands on its own buffer.
-TEST(ScratchText, EachUseKeepsItsOwnBuffer)
+// The parts and the page of a run are alive at once: the page and each
+// part keep and hand on their own buffers, the largest nobody else holds.
+TEST(ScratchText, EachPartAndThePageKeepTheirOwnBuffers)
 {
-    using Use = ScratchText::Use;
-    ScratchText::take(Use::TextRules);
-    ScratchText::take(Use::Page);
-    QString rules(3000, u'r');
+    ScratchText::take();
+    ScratchText::takeParts();
+    DesignFormParts parts;
+    parts.textRules = QString(3000, u'r');
+    parts.imageMarkup = QString(2000, u'm');
+    parts.lineRules = QString(500, u'l');
+    const QString lineRulesHolder = parts.lineRules;
     QString page(1000, u'p');
-    const QChar *const rulesBuffer = rules.constData();
+    const QChar *const rulesBuffer = parts.textRules.constData();
+    const QChar *const markupBuffer = parts.imageMarkup.constData();
     const QChar *const pageBuffer = page.constData();
-    ScratchText::giveBack(std::move(rules), Use::TextRules);
-    ScratchText::giveBack(std::move(page), Use::Page);
+    ScratchText::giveBack(std::move(parts));
+    ScratchText::giveBack(std::move(page));
+    DesignFormParts smaller;
+    smaller.textRules = QString(10, u's');
+    ScratchText::giveBack(std::move(smaller));
 
-    const QString takenPage = ScratchText::take(Use::Page);
+    const QString takenPage = ScratchText::take();
     EXPECT_TRUE(takenPage.isEmpty());
     EXPECT_EQ(takenPage.constData(), pageBuffer);
-    EXPECT_EQ(ScratchText::take(Use::TextRules).constData(), rulesBuffer);
-    EXPECT_EQ(ScratchText::take(Use::Page).capacity(), 0);
+    const DesignFormParts taken = ScratchText::takeParts();
+    EXPECT_TRUE(taken.textRules.isEmpty());
+    EXPECT_EQ(taken.textRules.constData(), rulesBuffer);
+    EXPECT_EQ(taken.imageMarkup.constData(), markupBuffer);
+    EXPECT_EQ(taken.lineRules.capacity(), 0);
+    EXPECT_EQ(lineRulesHolder, QString(500, u'l'));
+    EXPECT_EQ(ScratchText::take().capacity(), 0);
+    EXPECT_EQ(ScratchText::takeParts().textRules.capacity(), 0);
 }
 
 } // namespace

@@ -4,7 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
+
+// The page pass as a writer makes it while it assembles a page: plain runs
+// copied, each replaced character written as its replacement.
+QString passedAsCopied(QStringView text)
+{
+    constexpr qsizetype longestReplacement = 8;
+    QString out(text.size() * longestReplacement, u'\0');
+    QChar *cursor = out.data();
+    while (!text.isEmpty()) {
+        const qsizetype copied = HtmlEscape::copyUntilReplaced(cursor, text);
+        cursor += copied;
+        if (copied == text.size())
+            break;
+        const QStringView replacement = HtmlEscape::replacementOf(text[copied]);
+        cursor = std::copy(replacement.begin(), replacement.end(), cursor);
+        text = text.sliced(copied + 1);
+    }
+    out.resize(cursor - out.constData());
+    return out;
+}
 
 TEST(HtmlEscape, PagePassReplacesItsTwelveCharactersOnly)
 {
@@ -37,14 +59,17 @@ TEST(HtmlEscape, PagePassFindsCharactersAnywhereInLongPages)
         QString written = plain;
         written.insert(place, QStringLiteral("&euro;"));
         EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(text), written) << place;
+        EXPECT_EQ(passedAsCopied(text), written) << place;
     }
     EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(plain + u'\u00E9'), plain + u'\u00E9');
+    EXPECT_EQ(passedAsCopied(plain + u'\u00E9' + plain), plain + u'\u00E9' + plain);
 }
 
 TEST(HtmlEscape, PagePassAnswersAsOneCharacterAtATime)
 {
     // Seeded random texts of plain runs, characters to replace and other
-    // non-ASCII ones, against the pass over each character alone.
+    // non-ASCII ones, against the pass over each character alone; the
+    // whole-text pass and the pass a writer makes as it copies.
     const QString special =
         QString::fromUtf16(u"\u00A9\u00AE\u2019\u2014\u2018\u201C\u201D\u00A3\u00A2\u00A5\u20AC\u00BF");
     const QString other = QString::fromUtf16(u"\u00E9\u00A1\u2013\u0416\u00A0");
@@ -77,6 +102,7 @@ TEST(HtmlEscape, PagePassAnswersAsOneCharacterAtATime)
         }
         const QString kept = text;
         EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(text), expected) << round;
+        EXPECT_EQ(passedAsCopied(text), expected) << round;
         EXPECT_EQ(text, kept) << round;
         // A page handed over is rewritten where it lies, with or without
         // room to grow.

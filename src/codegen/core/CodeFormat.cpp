@@ -238,11 +238,6 @@ void growTo(QString &out, qsizetype size)
 // template takes.
 constexpr qsizetype spareRoom = 256;
 
-// The page pass runs over what a fill writes a piece at a time: each piece
-// is scanned for its passed length, then written while it is still in the
-// cache, so a page's parts are read from memory once.
-constexpr qsizetype passedPiece = 4096;
-
 // Fills the segments of a template in one pass. The room of the template's
 // own text and numbers is known beforehand; the texts (and numbers past
 // 1e17) take theirs from a spare, which grows when they outrun it. A text
@@ -281,10 +276,17 @@ void fill(QString &out, QStringView text, const Segments &segments, qsizetype te
     };
     // A text whose room is kept already needs only what the pass adds.
     const auto writePassed = [&](QStringView passed, bool roomKept) {
-        for (qsizetype from = 0; from < passed.size(); from += passedPiece) {
-            const QStringView piece = passed.sliced(from, std::min(passedPiece, passed.size() - from));
-            takeSpare(HtmlEscape::replacedLength(piece) - (roomKept ? piece.size() : 0));
-            cursor = HtmlEscape::writeReplaced(cursor, piece);
+        if (!roomKept)
+            takeSpare(passed.size());
+        while (!passed.isEmpty()) {
+            const qsizetype copied = HtmlEscape::copyUntilReplaced(cursor, passed);
+            cursor += copied;
+            if (copied == passed.size())
+                break;
+            const QStringView replacement = HtmlEscape::replacementOf(passed[copied]);
+            takeSpare(replacement.size() - 1);
+            cursor = copyRun(cursor, replacement.utf16(), replacement.size());
+            passed = passed.sliced(copied + 1);
         }
     };
     const CodeArg *arg = args.begin();

@@ -6,9 +6,9 @@
 
 PageGenerationRun::PageGenerationRun(const SKTDocument &document, const QString &pageName, bool publish,
                                      bool imagesChanged)
-    : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged), stacking(document),
-      formPairing(document)
+    : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged),
+      stacking(document), formPairing(document), parts(ScratchText::takeParts())
 {
 }
 
-PageGenerationRun::~PageGenerationRun() { ScratchText::giveBack(std::move(parts.textRules)); }
+PageGenerationRun::~PageGenerationRun() { ScratchText::giveBack(std::move(parts)); }

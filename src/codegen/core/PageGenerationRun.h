@@ -38,7 +38,7 @@ using ImageEntry = std::variant<SKTImage *, TransformView *>;
 // it would store back is stored by the preparation before it.
 struct PageGenerationRun {
     PageGenerationRun(const SKTDocument &document, const QString &pageName, bool publish, bool imagesChanged);
-    // Hands the text rules' buffer on to the thread's next run.
+    // Hands the parts' buffers on to the thread's next run.
     ~PageGenerationRun();
     PageGenerationRun(const PageGenerationRun &) = delete;
     PageGenerationRun &operator=(const PageGenerationRun &) = delete;

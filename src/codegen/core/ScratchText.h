@@ -1,23 +1,26 @@
 #pragma once
 
+#include "DesignFormParts.h"
+
 #include <QString>
 
 // The large texts of a big page outgrow what the allocator keeps for reuse:
-// every run would map fresh memory and fault it in page by page, a cost that
-// grows faster than the page. For each use, the largest such buffer of a
-// thread is kept between its runs and handed to the next one.
+// every run would map fresh memory, fault it in page by page and copy what
+// it wrote each time a text doubles, a cost that grows faster than the
+// page. The largest buffer of a thread's pages, and of each part of its
+// runs, is kept between its runs and handed to the next one.
 class ScratchText {
 public:
     ScratchText() = delete;
 
-    // A run's text rules, and the page it writes: both are alive at once,
-    // so each keeps its own buffer.
-    enum class Use { TextRules, Page };
+    // The kept page buffer, emptied but with its room, or an empty text.
+    static QString take();
+    // Keeps the text's buffer for the next page when nothing else holds it
+    // and it has more room than the one kept.
+    static void giveBack(QString &&text);
 
-    // The kept buffer of the use, emptied but with its room, or an empty
-    // text.
-    static QString take(Use use = Use::TextRules);
-    // Keeps the text's buffer for the next run when nothing else holds it
-    // and it has more room than the one kept for the use.
-    static void giveBack(QString &&text, Use use = Use::TextRules);
+    // The same for every part of a run at once: the parts and the page are
+    // alive together, so each keeps its own buffer.
+    static DesignFormParts takeParts();
+    static void giveBack(DesignFormParts &&parts);
 };

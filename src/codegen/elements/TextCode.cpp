@@ -12,7 +12,6 @@
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/PositionWord.h"
-#include "codegen/core/ScratchText.h"
 #include "codegen/core/TemplateName.h"
 #include "codegen/core/TextAlignmentCodes.h"
 #include "codegen/core/WebFonts.h"
@@ -204,12 +203,9 @@ public:
 
 private:
     // Every entry adds a rule and its markup: room for all of them at once
-    // spares copying what was written each time the texts outgrow it. The
-    // rules go into the buffer an earlier run of the thread left.
+    // spares copying what was written each time the texts outgrow it.
     void reserveEntries()
     {
-        if (run_.parts.textRules.isEmpty())
-            run_.parts.textRules = ScratchText::take();
         const qsizetype entries = run_.textViewArray.size();
         const auto reserveMore = [](QString &text, qsizetype more) { text.reserve(text.size() + more); };
         reserveMore(run_.parts.textRules, entries * (T::textRule.literalLength() + ruleValuesRoom));
