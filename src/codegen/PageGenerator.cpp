@@ -162,8 +162,7 @@ GeneratedPage PageGenerator::generate(const SKTDocument &document, const Generat
     page += HtmlEscape::replaceSpecialCharacters(FinalPasses::profileBlocks(document));
     generated.pageText = std::move(page);
 
-    for (const ImageEntry &image : std::as_const(run.imageViewArray))
-        generated.mediaInUse << std::visit([](const auto *picture) { return PageImage::of(*picture); }, image);
+    generated.mediaInUse = std::move(run.mediaInUse);
     generated.picturesToWrite = run.picturesToWrite;
     generated.masksToWrite = run.masksToWrite;
     return generated;

@@ -6,6 +6,7 @@
 #include "FormSortHelper.h"
 #include "StackingOrder.h"
 
+#include "document/PageImage.h"
 #include "document/PageImageSource.h"
 
 #include <QList>
@@ -105,6 +106,9 @@ struct PageGenerationRun {
     // The picture files and masks the page wants written; saving writes them.
     QList<PageImageSource> picturesToWrite;
     QList<PageImageSource> masksToWrite;
+    // The pictures the page uses, in the order of the pictures' list: the
+    // images stage notes each as it reads its name.
+    QList<PageImage> mediaInUse;
 
 private:
     mutable std::optional<FormPairingIndex> formPairing_;
