@@ -152,7 +152,7 @@ DesignHeadPieces DesignForm::headPieces(const PageGenerationRun &run, bool local
         pieces.customHeaderCode = settings.customHeaderCode;
 
     pieces.webFontLink = WebFonts::webFontLink();
-    const bool popups = GenerationQueries::needImagePopupScript(run.document);
+    const bool popups = run.needsImagePopupScript();
     if (popups) {
         pieces.imageViewerScript = H::imageViewerScript;
         pieces.galleryCaptionRules = T::galleryCaptionRules;

@@ -24,16 +24,13 @@
 #include "codegen/responsive/ResponsivePasses.h"
 #include "document/PageImageWriter.h"
 #include "document/SKTDocument.h"
-#include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
-#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
-#include "model/kinds/SKTText.h"
 #include "platform/HtmlEscape.h"
 
 namespace T = DesignFormTemplates;
@@ -118,7 +115,7 @@ void PageGenerator::storeStageFallbacks(SKTDocument &document, const GenerationO
     DataCentre::prepCustomFont();
     PageGenerationRun run(document, options.pageName, options.publishedForm(), false);
     run.storesFallbacksOnly = true;
-    fillWorkingLists(run);
+    run.fillWorkingLists();
     for (Stage stage : elementStages)
         stage(run);
     if (run.submitButtonValue)
@@ -137,7 +134,7 @@ GeneratedPage PageGenerator::generate(const SKTDocument &document, const Generat
         run.metaText += T::manualViewportComment;
     if (settings.centreFlag != 0)
         run.centringRule = CodeFormat::format(T::centringRule, {settings.webPageWidth});
-    fillWorkingLists(run);
+    run.fillWorkingLists();
     settlePageColor(run);
 
     for (Stage stage : elementStages)
@@ -165,8 +162,7 @@ GeneratedPage PageGenerator::generate(const SKTDocument &document, const Generat
     page += HtmlEscape::replaceSpecialCharacters(FinalPasses::profileBlocks(document));
     generated.pageText = std::move(page);
 
-    for (const ImageEntry &image : std::as_const(run.imageViewArray))
-        generated.mediaInUse << std::visit([](const auto *picture) { return PageImage::of(*picture); }, image);
+    generated.mediaInUse = std::move(run.mediaInUse);
     generated.picturesToWrite = run.picturesToWrite;
     generated.masksToWrite = run.masksToWrite;
     return generated;
@@ -229,29 +225,6 @@ void PageGenerator::populateTableNumbers(SKTDocument &document)
         if (gTableCellImages) {
             for (const TransformViewPointer &picture : table.imageArray())
                 picture->setTableNumber(number);
-        }
-    }
-}
-
-void PageGenerator::fillWorkingLists(PageGenerationRun &run)
-{
-    for (const SKTDocument::GraphicPtr &graphic : run.document.graphics()) {
-        SKTGraphic *element = graphic.get();
-        if (auto *text = qobject_cast<SKTText *>(element)) {
-            if (text->textType() == TextTypes::Text)
-                run.textViewArray << text;
-            else if (text->textType() == TextTypes::HTMLSnippet)
-                run.htmlSnippetArray << text;
-        } else if (auto *image = qobject_cast<SKTImage *>(element)) {
-            run.imageViewArray << image;
-        } else if (auto *slideshow = qobject_cast<SKTSlideshow *>(element)) {
-            run.slideshowArray << slideshow;
-        } else if (auto *gallery = qobject_cast<SKTGalleryGrid *>(element)) {
-            run.galleryArray << gallery;
-        } else if (auto *table = qobject_cast<SKTTable *>(element)) {
-            run.tableArray << table;
-        } else if (auto *line = qobject_cast<SKTLine *>(element)) {
-            run.lineArray << line;
         }
     }
 }

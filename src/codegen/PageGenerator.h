@@ -42,7 +42,6 @@ public:
 
 private:
     static void storeStageFallbacks(SKTDocument &document, const GenerationOptions &options);
-    static void fillWorkingLists(PageGenerationRun &run);
     static void settlePageColor(PageGenerationRun &run);
     static void renameProfilePage(SKTDocument &document);
 };

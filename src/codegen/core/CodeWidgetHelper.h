@@ -38,3 +38,6 @@ struct CodeWidgetHelper {
     // "menu"); no stage reads it.
     QString objectType;
 };
+
+// Each member is relocatable, so a growing list of blocks is moved as bytes.
+Q_DECLARE_TYPEINFO(CodeWidgetHelper, Q_RELOCATABLE_TYPE);

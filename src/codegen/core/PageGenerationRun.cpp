@@ -3,12 +3,69 @@
 #include "ScratchText.h"
 
 #include "document/SKTDocument.h"
+#include "document/TextTypes.h"
+#include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTSlideshow.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 
 PageGenerationRun::PageGenerationRun(const SKTDocument &document, const QString &pageName, bool publish,
                                      bool imagesChanged)
-    : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged),
-      stacking(document), formPairing(document), parts(ScratchText::takeParts())
+    : document(document), pageName(pageName), publish(publish), imagesChanged(imagesChanged), stacking(document),
+      parts(ScratchText::takeParts())
 {
 }
 
 PageGenerationRun::~PageGenerationRun() { ScratchText::giveBack(std::move(parts)); }
+
+void PageGenerationRun::fillWorkingLists()
+{
+    for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
+        SKTGraphic *element = graphic.get();
+        if (auto *text = qobject_cast<SKTText *>(element)) {
+            if (text->textType() == TextTypes::Text)
+                textViewArray << text;
+            else if (text->textType() == TextTypes::HTMLSnippet)
+                htmlSnippetArray << text;
+        } else if (auto *image = qobject_cast<SKTImage *>(element)) {
+            imageViewArray << image;
+        } else if (auto *slideshow = qobject_cast<SKTSlideshow *>(element)) {
+            slideshowArray << slideshow;
+        } else if (auto *gallery = qobject_cast<SKTGalleryGrid *>(element)) {
+            galleryArray << gallery;
+        } else if (auto *table = qobject_cast<SKTTable *>(element)) {
+            tableArray << table;
+        } else if (auto *line = qobject_cast<SKTLine *>(element)) {
+            lineArray << line;
+        }
+    }
+}
+
+const FormPairingIndex &PageGenerationRun::formPairing() const
+{
+    if (!formPairing_)
+        formPairing_.emplace(document);
+    return *formPairing_;
+}
+
+bool PageGenerationRun::needsImagePopupScript() const
+{
+    const auto enlarges = [](const TransformViewList &records) {
+        return std::any_of(records.begin(), records.end(), [](const TransformViewPointer &record) {
+            return record && record->imageEnlargeFlag() == 1;
+        });
+    };
+    // The stages add slides, gallery and table pictures to the pictures'
+    // list as records; the page's own pictures are the elements in it.
+    const bool pictureEnlarges = std::any_of(imageViewArray.begin(), imageViewArray.end(), [](const ImageEntry &entry) {
+        const auto *picture = std::get_if<SKTImage *>(&entry);
+        return picture && (*picture)->imageEnlargeFlag() == 1;
+    });
+    return pictureEnlarges
+           || std::any_of(slideshowArray.begin(), slideshowArray.end(),
+                          [&enlarges](const SKTSlideshow *slideshow) { return enlarges(slideshow->imageArray()); })
+           || std::any_of(galleryArray.begin(), galleryArray.end(),
+                          [&enlarges](const SKTGalleryGrid *gallery) { return enlarges(gallery->imageArray()); });
+}

@@ -6,6 +6,7 @@
 #include "FormSortHelper.h"
 #include "StackingOrder.h"
 
+#include "document/PageImage.h"
 #include "document/PageImageSource.h"
 
 #include <QList>
@@ -43,12 +44,21 @@ struct PageGenerationRun {
     PageGenerationRun(const PageGenerationRun &) = delete;
     PageGenerationRun &operator=(const PageGenerationRun &) = delete;
 
+    // Sorts the page's elements into the working lists below.
+    void fillWorkingLists();
+
     const SKTDocument &document;
     const QString pageName;
     const bool publish;
     const bool imagesChanged;
     const StackingOrder stacking;
-    const FormPairingIndex formPairing;
+    // The choice groups of the page, found when a published block first asks:
+    // the design form never does.
+    const FormPairingIndex &formPairing() const;
+    // Some picture, slide or gallery picture of the working lists enlarges
+    // when clicked: GenerationQueries::needImagePopupScript of the page,
+    // answered without walking all of it again.
+    bool needsImagePopupScript() const;
     // The preparation's run, which only stores the stages' fallbacks into
     // the elements: the stages that can skip writing what it would drop.
     bool storesFallbacksOnly = false;
@@ -96,4 +106,10 @@ struct PageGenerationRun {
     // The picture files and masks the page wants written; saving writes them.
     QList<PageImageSource> picturesToWrite;
     QList<PageImageSource> masksToWrite;
+    // The pictures the page uses, in the order of the pictures' list: the
+    // images stage notes each as it reads its name.
+    QList<PageImage> mediaInUse;
+
+private:
+    mutable std::optional<FormPairingIndex> formPairing_;
 };

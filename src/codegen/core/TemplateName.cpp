@@ -1,7 +1,6 @@
 #include "TemplateName.h"
 
 #include "document/PageLocation.h"
-#include "model/core/SKTGraphic.h"
 
 namespace {
 
@@ -28,11 +27,4 @@ QString TemplateName::templateNameOf(const OptionalText &name, const QString &ma
 {
     const QString withoutExtension = name ? deletingPathExtension(*name) : QString();
     return withoutExtension.isEmpty() || withoutExtension == nullText ? mainTemplateName : withoutExtension;
-}
-
-QString TemplateName::normaliseTemplateName(SKTGraphic &graphic, const QString &mainTemplateName)
-{
-    const QString name = templateNameOf(graphic.templateName(), mainTemplateName);
-    graphic.setTemplateName(name);
-    return name;
 }

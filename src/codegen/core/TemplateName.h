@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class SKTGraphic;
 struct PageLocation;
 
 // The template name the generator writes for an element, and stores back
@@ -21,6 +20,16 @@ public:
     // The name without its path extension; the main template name when that
     // leaves none (unset, empty or "(null)").
     static QString templateNameOf(const OptionalText &name, const QString &mainTemplateName);
-    // Normalises the element's template name and answers it.
-    static QString normaliseTemplateName(SKTGraphic &graphic, const QString &mainTemplateName);
+    // Normalises the template name of an element or record and answers it.
+    template <typename Source>
+    static QString normaliseTemplateName(Source &source, const QString &mainTemplateName)
+    {
+        const OptionalText stored = source.templateName();
+        const QString name = templateNameOf(stored, mainTemplateName);
+        // Every run passes here: a watched element's setter would look up
+        // its listeners even for the name it already holds.
+        if (stored != name)
+            source.setTemplateName(name);
+        return name;
+    }
 };

@@ -13,22 +13,29 @@ const SKTText *elementOf(myTextView *) { return nullptr; }
 
 } // namespace
 
-FieldLabels::FieldLabels(const QList<TextEntry> &texts)
+FieldLabels::FieldLabels(const QList<TextEntry> &texts) : texts_(texts) {}
+
+const FieldLabels::Labels &FieldLabels::labels() const
 {
-    for (const TextEntry &entry : texts)
+    if (labels_)
+        return *labels_;
+    Labels &labels = labels_.emplace();
+    for (const TextEntry &entry : texts_)
         std::visit(
-            [this](auto *text) {
+            [&labels](auto *text) {
                 if (text->formType() == FormFieldRecords::LabelType)
-                    labels_.insert({text->formTag(), text->formOptionTag()},
-                                   Label{TextBody::plainTextOf(*text), elementOf(text)});
+                    labels.insert({text->formTag(), text->formOptionTag()},
+                                  Label{TextBody::plainTextOf(*text), elementOf(text)});
             },
             entry);
+    return labels;
 }
 
 const FieldLabels::Label *FieldLabels::labelOf(int formTag, int formOptionTag) const
 {
-    auto found = labels_.constFind({formTag, formOptionTag});
-    if (found == labels_.constEnd() && formOptionTag == FormFieldRecords::EmailOptionTag)
-        found = labels_.constFind({formTag, FormFieldRecords::NoOptions});
-    return found == labels_.constEnd() ? nullptr : &*found;
+    const Labels &labels = this->labels();
+    auto found = labels.constFind({formTag, formOptionTag});
+    if (found == labels.constEnd() && formOptionTag == FormFieldRecords::EmailOptionTag)
+        found = labels.constFind({formTag, FormFieldRecords::NoOptions});
+    return found == labels.constEnd() ? nullptr : &*found;
 }

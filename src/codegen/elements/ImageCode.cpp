@@ -62,8 +62,10 @@ public:
     {
         QList<ImageCounterHelp> order;
         order.reserve(run_.imageViewArray.size());
+        run_.mediaInUse.reserve(run_.imageViewArray.size());
         for (const ImageEntry &entry : std::as_const(run_.imageViewArray))
-            order << ImageCounterHelp{entry, std::visit([](auto *picture) {
+            order << ImageCounterHelp{entry, std::visit([this](auto *picture) {
+                                              run_.mediaInUse << PageImage::of(*picture);
                                               return PageImagePool::imageNumber(picture->imageName());
                                           }, entry)};
         std::stable_sort(order.begin(), order.end(), [](const ImageCounterHelp &a, const ImageCounterHelp &b) {

@@ -103,9 +103,7 @@ public:
         BoxModelCode::populateTextViewMarginType(source);
         const int lines = GenerationQueries::calculateNumOfLines(f_.text);
         templateName_ =
-            TemplateName::templateNameOf(source.templateName(),
-                                         TemplateName::mainTemplateNameOf(run_.document.location()));
-        source.setTemplateName(templateName_);
+            TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run_.document.location()));
 
         CodeWidgetHelper block;
         if (source.snippetFormatFlag())

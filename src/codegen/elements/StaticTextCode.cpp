@@ -133,8 +133,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
                              bool publish)
 {
     const QString templateName =
-        TemplateName::templateNameOf(source.templateName(), TemplateName::mainTemplateNameOf(run.document.location()));
-    source.setTemplateName(templateName);
+        TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run.document.location()));
     BoxModelCode::populateTextViewMarginType(source);
     WebFonts::markUsed(f.family.value_or(QString()));
 

@@ -196,7 +196,7 @@ private:
     {
         if constexpr (std::is_same_v<Source, SKTText>)
             return source.formOptionTag() == Form::NoOptions
-                   && run_.formPairing.isMultipleChoiceLabel(source);
+                   && run_.formPairing().isMultipleChoiceLabel(source);
         return false;
     }
 
@@ -205,7 +205,7 @@ private:
     std::optional<QString> groupLabelText(const Source &source) const
     {
         if constexpr (std::is_same_v<Source, SKTText>) {
-            if (SKTText *label = run_.formPairing.radioLabel(source))
+            if (SKTText *label = run_.formPairing().radioLabel(source))
                 return TextBody::plainTextOf(*label);
         }
         return std::nullopt;

@@ -7,6 +7,8 @@
 #include "model/kinds/SKTTable.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 void ResponsivePasses::arrangeSections(PageGenerationRun &run)
 {
@@ -17,8 +19,25 @@ void ResponsivePasses::arrangeSections(PageGenerationRun &run)
                 run.topLevelBlocks << arrangement.arrangeResponsiveElements(*table);
         run.sectionsArranged = true;
     }
-    std::stable_sort(run.topLevelBlocks.begin(), run.topLevelBlocks.end(),
-                     [](const CodeWidgetHelper &a, const CodeWidgetHelper &b) { return a.originY < b.originY; });
+    sortByTopEdge(run.topLevelBlocks);
+}
+
+void ResponsivePasses::sortByTopEdge(QList<CodeWidgetHelper> &blocks)
+{
+    // A block is large, and a large page's blocks lie beyond the caches:
+    // their places are sorted, then each block is moved once.
+    std::vector<std::pair<int, qsizetype>> order;
+    order.reserve(size_t(blocks.size()));
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        order.emplace_back(blocks.at(i).originY, i);
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
+    std::sort(order.begin(), order.end());
+    QList<CodeWidgetHelper> sorted;
+    sorted.reserve(blocks.size());
+    for (const auto &place : order)
+        sorted << std::move(blocks[place.second]);
+    blocks = std::move(sorted);
 }
 
 ResponsivePasses::JoinedBlocks ResponsivePasses::joinBlocks(const PageGenerationRun &run)

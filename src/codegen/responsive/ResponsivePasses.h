@@ -1,5 +1,8 @@
 #pragma once
 
+#include "codegen/core/CodeWidgetHelper.h"
+
+#include <QList>
 #include <QString>
 
 struct PageGenerationRun;
@@ -16,6 +19,9 @@ public:
     // into a top-level block each, unless the run has done so already, and
     // sorts the top-level blocks by their top edge (ties keep their order).
     static void arrangeSections(PageGenerationRun &run);
+    // Sorts blocks by their top edge, ties in their order (as a stable sort
+    // does), moving each block once.
+    static void sortByTopEdge(QList<CodeWidgetHelper> &blocks);
 
     struct JoinedBlocks {
         QString body;

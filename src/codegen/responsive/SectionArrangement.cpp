@@ -1,5 +1,6 @@
 #include "SectionArrangement.h"
 
+#include "ResponsivePasses.h"
 #include "SectionCell.h"
 #include "SectionTemplates.h"
 
@@ -140,8 +141,7 @@ struct SectionArrangement::Section {
 SectionArrangement::SectionArrangement(PageGenerationRun &run)
     : run_(run), pageName_(run.document.location().pageName), index_([&run]() -> const QList<CodeWidgetHelper> & {
           populateSourceCodeArrayOriginY(run.sourceCodeArray);
-          std::stable_sort(run.sourceCodeArray.begin(), run.sourceCodeArray.end(),
-                           [](const CodeWidgetHelper &a, const CodeWidgetHelper &b) { return a.originY < b.originY; });
+          ResponsivePasses::sortByTopEdge(run.sourceCodeArray);
           return run.sourceCodeArray;
       }())
 {
