@@ -144,6 +144,8 @@ struct Members {
     // with each slide's position in the input
     QHash<int, QList<std::pair<TransformViewPointer, int>>> slidesOfSlideshow;
     QSet<int> galleries;
+    QSet<int> tables;
+    QSet<int> slideshows;
 
     // A picture its gallery takes is no element of its own, whatever its
     // slideshow number says.
@@ -151,6 +153,22 @@ struct Members {
     {
         return picture.tableNumber() == kNone && picture.galleryNumber() != kNone
                && galleries.contains(picture.galleryNumber());
+    }
+
+    // Whether the record is an owner or may be a member of one on the page:
+    // an owner's conversion completes its members' records and its element
+    // reads them, while any other record's conversion and element touch
+    // that record alone.
+    bool joinsAnOwner(const PageRecord &record) const
+    {
+        if (const auto *text = std::get_if<myTextViewPointer>(&record))
+            return *text && tables.contains((*text)->tableNumber());
+        if (const auto *image = std::get_if<TransformViewPointer>(&record)) {
+            return *image
+                   && (tables.contains((*image)->tableNumber()) || galleries.contains((*image)->galleryNumber())
+                       || slideshows.contains((*image)->slideShowNumber()));
+        }
+        return !std::holds_alternative<std::shared_ptr<LineView>>(record);
     }
 };
 
@@ -173,6 +191,10 @@ Members gatherMembers(const QList<PageRecord> &records)
             members.slidesOfSlideshow[picture.slideShowNumber()].append({*image, position});
         } else if (const auto *gallery = std::get_if<std::shared_ptr<GalleryGridView>>(&record); gallery && *gallery) {
             members.galleries.insert((*gallery)->galleryNumber());
+        } else if (const auto *table = std::get_if<TableGridViewPointer>(&record); table && *table) {
+            members.tables.insert((*table)->tableNumber());
+        } else if (const auto *slideshow = std::get_if<OuterSlideShowPointer>(&record); slideshow && *slideshow) {
+            members.slideshows.insert((*slideshow)->slideShowNumber());
         }
     }
     return members;
@@ -191,6 +213,18 @@ public:
     PropertyValues convert(const LineView &record) const;
     PropertyValues convert(const OuterSlideShow &record) const;
     std::optional<PropertyValues> convert(TransformView &record) const;
+    // The values of the record's element; none when it is no element.
+    std::optional<PropertyValues> convert(const PageRecord &record) const
+    {
+        return std::visit(
+            [this](const auto &pointer) -> std::optional<PropertyValues> {
+                if (!pointer)
+                    return std::nullopt;
+                return convert(*pointer);
+            },
+            record);
+    }
+    const Members &members() const { return members_; }
 
 private:
     const QString &templateName_;
@@ -531,16 +565,34 @@ std::vector<PropertyValues> RecordConversion::convertArrayToValues(const QList<P
     const Converter converter(records, templateName);
     std::vector<PropertyValues> converted;
     converted.reserve(size_t(records.size()));
-    for (const PageRecord &record : records)
-        std::visit(
-            [&](const auto &pointer) {
-                if (!pointer)
-                    return;
-                if (std::optional<PropertyValues> values = converter.convert(*pointer))
-                    converted.push_back(std::move(*values));
-            },
-            record);
+    for (const PageRecord &record : records) {
+        if (std::optional<PropertyValues> values = converter.convert(record))
+            converted.push_back(std::move(*values));
+    }
     return converted;
+}
+
+void RecordConversion::convertEach(const QList<PageRecord> &records, const QString &templateName,
+                                   const std::function<void(PropertyValues &&)> &take)
+{
+    const Converter converter(records, templateName);
+    // Owners and their members first, in order; their values wait for their
+    // places. A page of thousands holds few of them.
+    std::vector<std::pair<qsizetype, std::optional<PropertyValues>>> early;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (converter.members().joinsAnOwner(records.at(i)))
+            early.emplace_back(i, converter.convert(records.at(i)));
+    }
+    auto next = early.begin();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        std::optional<PropertyValues> values;
+        if (next != early.end() && next->first == i)
+            values = std::move((next++)->second);
+        else
+            values = converter.convert(records.at(i));
+        if (values)
+            take(std::move(*values));
+    }
 }
 
 QVariantList RecordConversion::convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName)
