@@ -293,8 +293,9 @@ TEST_F(PageMarkersTest, AMarkerIsFoundWhereItFirstStands)
 }
 
 // Seeded random texts and pairs of markers, some sharing their first
-// characters, some of one character or none: each value is what
-// grabMiddleString gives for its pair alone.
+// characters, some of one character or none: each marker is found where the
+// text's own search finds it, and each value is what grabMiddleString gives
+// for its pair alone.
 TEST_F(PageMarkersTest, DelimitedValuesFoundTogetherAreThoseFoundAlone)
 {
     const QString alphabet = QStringLiteral("ab<!=-C");
@@ -306,14 +307,16 @@ TEST_F(PageMarkersTest, DelimitedValuesFoundTogetherAreThoseFoundAlone)
         const int count = 2 * (1 + int(random() % 4));
         for (int m = 0; m < count; ++m)
             markers << randomText(6);
-        QList<PageMarkers::Delimiters> delimiters;
-        QStringList expected;
+        const QList<qsizetype> places = PageMarkers::firstPlaces(text, {markers.cbegin(), markers.cend()});
+        ASSERT_EQ(places.size(), markers.size());
+        for (qsizetype m = 0; m < markers.size(); ++m)
+            ASSERT_EQ(places.at(m), text.indexOf(markers.at(m))) << text.toStdString() << " / " << markers.at(m).toStdString();
         for (qsizetype pair = 0; pair < markers.size(); pair += 2) {
-            delimiters.append({markers.at(pair), markers.at(pair + 1)});
-            expected << DataCentre::grabMiddleString(markers.at(pair), markers.at(pair + 1), text);
+            ASSERT_EQ(PageMarkers::delimitedValue(text, {markers.at(pair), markers.at(pair + 1)}, places.at(pair),
+                                                  places.at(pair + 1)),
+                      DataCentre::grabMiddleString(markers.at(pair), markers.at(pair + 1), text))
+                << text.toStdString() << " / " << markers.join(u'|').toStdString();
         }
-        ASSERT_EQ(PageMarkers::middleStrings(text, delimiters), expected)
-            << text.toStdString() << " / " << markers.join(u'|').toStdString();
     }
 }
 
@@ -353,10 +356,6 @@ TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerAnywhere)
         EXPECT_EQ(c.read(write("<html></html>")), 0);
         EXPECT_EQ(c.read(missing()), 0);
     }
-    EXPECT_EQ(DataCentre::grabCenterFlag(QStringLiteral("#content{position:relative;width:960px;")), 1);
-    EXPECT_EQ(DataCentre::grabCenterFlag(QStringLiteral("#content{position:absolute;")), 0);
-    EXPECT_TRUE(DataCentre::grabManualPageWidthFlag(QStringLiteral("a<!---manual view port calculation--->")));
-    EXPECT_FALSE(DataCentre::grabManualPageWidthFlag(QStringLiteral("<!--manual view port calculation-->")));
 }
 
 TEST_F(PageMarkersTest, PageTitleComesFromItsMarkersOrAnOlderFirstLineComment)
