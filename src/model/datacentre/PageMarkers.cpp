@@ -98,11 +98,13 @@ QList<qsizetype> PageMarkers::firstPlaces(QStringView text, const QList<QStringV
         else
             ++missing;
     }
+    // Called wherever some marker's first two characters stand; a pair common
+    // in the text ("bo" of every "border") is passed over with two compares.
     const auto lookAt = [&](qsizetype at) {
         for (qsizetype m = 0; m < markers.size(); ++m) {
             const QStringView marker = markers.at(m);
             if (places.at(m) < 0 && marker.size() >= 2 && at + marker.size() <= text.size() &&
-                text.sliced(at, marker.size()) == marker) {
+                text[at] == marker[0] && text[at + 1] == marker[1] && text.sliced(at, marker.size()) == marker) {
                 places[m] = at;
                 --missing;
             }
