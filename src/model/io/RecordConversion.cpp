@@ -30,29 +30,31 @@ namespace {
 using A = SKTGraphic::Attribute;
 
 constexpr int kNone = SKTGraphic::NoMembership;
-constexpr QLatin1String kEmpty{""};
-constexpr QLatin1String kNullText{"(null)"};
-constexpr QLatin1String kBlackHex{"000000"};
-constexpr QLatin1String kWhiteHex{"FFFFFF"};
-constexpr QLatin1String kSelfTarget{"_self"};
-constexpr QLatin1String kTextLinkType{"text"};
-constexpr QLatin1String kPixelType{"pixel"};
-constexpr QLatin1String kNoLevel{"None"};
-constexpr QLatin1String kTotalNumofSlideKey{"totalNumofSlide"};
-constexpr QLatin1String kTemplateNameKey{"templateName"};
+// Texts the records and values take, made once: a page's thousands of
+// elements share them rather than each converting them anew.
+const QString kEmpty = QStringLiteral("");
+const QString kNullText = QStringLiteral("(null)");
+const QString kClearColor(SKTGraphic::ClearColorToken);
+const QString kBlackHex = QStringLiteral("000000");
+const QString kWhiteHex = QStringLiteral("FFFFFF");
+const QString kSelfTarget = QStringLiteral("_self");
+const QString kTextLinkType = QStringLiteral("text");
+const QString kPixelType = QStringLiteral("pixel");
+const QString kNoLevel = QStringLiteral("None");
+const QString kTotalNumofSlideKey = QStringLiteral("totalNumofSlide");
 
 // Fixed look of a table until it takes its style from its first cell.
-constexpr QLatin1String kTableFontSize{"28"};
-constexpr QLatin1String kTableFontFamily{"Anton"};
-constexpr QLatin1String kTableTextHex{"4f4c4c"};
-constexpr QLatin1String kDashedBorder{"dashed"};
-constexpr QLatin1String kFullOpacityText{"1.0"};
+const QString kTableFontSize = QStringLiteral("28");
+const QString kTableFontFamily = QStringLiteral("Anton");
+const QString kTableTextHex = QStringLiteral("4f4c4c");
+const QString kDashedBorder = QStringLiteral("dashed");
+const QString kFullOpacityText = QStringLiteral("1.0");
 
 // Fixed look of a slideshow's own text and box.
 constexpr double kSlideshowFontSize = 25;
-constexpr QLatin1String kSlideshowFontColor{"DC143C"};
-constexpr QLatin1String kSlideshowFillText{"ffffff"};
-constexpr QLatin1String kSlideshowTextString{"Right click to edit slideshow"};
+const QString kSlideshowFontColor = QStringLiteral("DC143C");
+const QString kSlideshowFillText = QStringLiteral("ffffff");
+const QString kSlideshowTextString = QStringLiteral("Right click to edit slideshow");
 
 bool isEmptyText(const OptionalText &text) { return !text || text->isEmpty(); }
 
@@ -65,8 +67,9 @@ class Dictionary {
 public:
     Dictionary(const QString &className, const QString &templateName)
     {
-        values_.insert(SKTGraphic::ClassNameKey, className);
-        values_.insert(kTemplateNameKey, templateName);
+        static const QString classNameKey(SKTGraphic::ClassNameKey);
+        values_.insert(classNameKey, className);
+        values_.insert(int(A::TemplateName), templateName);
     }
     void put(const QString &key, const QVariant &value) { values_.insert(key, value); }
     void put(A attribute, const QVariant &value) { values_.insert(int(attribute), value); }
@@ -101,23 +104,23 @@ private:
 // the same table are left alone.
 template <typename Record, typename T>
 void fillEmptyText(Record &record, const T &(Record::*get)() const, void (Record::*set)(const T &),
-                   QLatin1String fallback)
+                   const QString &fallback)
 {
     if constexpr (std::is_same_v<T, OptionalText>) {
         if (isEmptyText((record.*get)()))
-            (record.*set)(QString(fallback));
+            (record.*set)(fallback);
     }
 }
 #define FILL_EMPTY_TEXT(type, getter, Setter, initial) \
     fillEmptyText(record, &Record::getter, &Record::set##Setter, fallback);
 
 template <typename Record>
-void fillBoxModelTypes(Record &record, QLatin1String fallback)
+void fillBoxModelTypes(Record &record, const QString &fallback)
 {
     QUIB_BOX_MODEL_FIELDS(FILL_EMPTY_TEXT)
 }
 template <typename Record>
-void fillBoxModelLevels(Record &record, QLatin1String fallback)
+void fillBoxModelLevels(Record &record, const QString &fallback)
 {
     QUIB_BOX_MODEL_LEVEL_FIELDS(FILL_EMPTY_TEXT)
 }
@@ -259,7 +262,7 @@ std::optional<PropertyValues> Converter::convert(myTextView &record) const
 
     const OptionalText &background = record.backgroundHexColorString();
     if (isEmptyText(background) || *background == SKTGraphic::ClearColorToken || *background == kNullText)
-        record.setBackgroundHexColorString(QString(SKTGraphic::ClearColorToken));
+        record.setBackgroundHexColorString(kClearColor);
     const QString backgroundHex = *record.backgroundHexColorString();
     const QColor fill = backgroundHex == SKTGraphic::ClearColorToken ? QColor(Qt::transparent)
                                                                        : DataCentre::colorWithHexString(backgroundHex);

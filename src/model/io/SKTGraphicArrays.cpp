@@ -19,7 +19,8 @@ using Factory = GraphicKindRegistry::Factory;
 // registered kind.
 std::unique_ptr<SKTGraphic> buildOne(const PropertyValues &properties, Factory (*lookup)(const QString &))
 {
-    const QVariant *className = properties.find(SKTGraphic::ClassNameKey);
+    static const QString classNameKey(SKTGraphic::ClassNameKey);
+    const QVariant *className = properties.find(classNameKey);
     if (!className || className->typeId() != QMetaType::QString)
         return nullptr;
     const Factory factory = lookup(className->toString());
