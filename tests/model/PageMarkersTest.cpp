@@ -232,6 +232,36 @@ TEST_F(PageMarkersTest, FileMarkersAreFoundAsInTheFilesText)
     }
 }
 
+// Seeded random files of up to some pieces of 64 KB, the markers put
+// anywhere, across the pieces' ends too, some files not ASCII: each marker
+// is found as in the file's whole text.
+TEST_F(PageMarkersTest, FileMarkersAcrossPiecesAreFoundAsInTheWholeText)
+{
+    const QList<QLatin1String> markers{PageMarkers::BootstrapStylesheet, PageMarkers::BaseTemplateDuplicated,
+                                       QLatin1String("<")};
+    constexpr qsizetype kPiece = 64 * 1024;
+    std::mt19937 random(64);
+    for (int round = 0; round < 60; ++round) {
+        QByteArray bytes(qsizetype(random() % (3 * kPiece + 100)), 'a');
+        for (int placed = int(random() % 3); placed > 0; --placed) {
+            const QLatin1String marker = markers.at(int(random() % 2));
+            // Near a piece's end half the time.
+            const qsizetype piece = kPiece * qsizetype(1 + random() % 3);
+            const qsizetype at = random() % 2 ? piece - qsizetype(random() % marker.size()) : qsizetype(random() % (bytes.size() + 1));
+            if (at >= 0 && at + marker.size() <= bytes.size())
+                bytes.replace(at, marker.size(), QByteArray(marker.data(), marker.size()));
+        }
+        if (round % 5 == 0 && !bytes.isEmpty())
+            bytes.insert(qsizetype(random() % bytes.size()), "\xC3\xA9");
+        const QString path = write(bytes);
+        const QString text = PageTextCodec::readFile(path).value_or(QString());
+        QList<bool> expected;
+        for (const QLatin1String marker : markers)
+            expected << text.contains(marker);
+        ASSERT_EQ(PageTextCodec::fileContains(path, markers), expected) << round << ' ' << bytes.size();
+    }
+}
+
 // Seeded random texts of every line break among other characters split as
 // the pattern of line breaks splits them (a CR LF pair is one break), are
 // told to be their lines joined by line feeds exactly when they are, and are
