@@ -1,5 +1,7 @@
 #include "FlattenedRule.h"
 
+#include "SharedTexts.h"
+
 #include "platform/TextForms.h"
 
 #include <array>
@@ -153,5 +155,5 @@ int FlattenedRule::intValue(const Name &name, int absent) const
 QString FlattenedRule::textValue(const Name &name, const QString &absent) const
 {
     const std::optional<QStringView> found = value(name);
-    return found ? found->toString() : absent;
+    return found ? SharedTexts::text(*found) : absent;
 }

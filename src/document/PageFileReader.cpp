@@ -31,7 +31,7 @@
 namespace {
 
 constexpr QLatin1String kBaseTemplateFile{"basetemplate.html"};
-constexpr QLatin1String kHeadEnd{"</style></head>"};
+constexpr QStringView kHeadEnd = u"</style></head>";
 constexpr QLatin1String kPositionDeclaration{"{position:"};
 constexpr QLatin1String kMetaStart{"<meta"};
 
@@ -44,6 +44,32 @@ constexpr QStringView kCanvasHeightStart = u"<!--DOCSPECIFIC_HEIGHT==";
 constexpr QStringView kCanvasHeightEnd = u"==DOCSPECIFIC_HEIGHT_END-->";
 constexpr QStringView kCanvasSizeTypeStart = u"CANVAS_SIZE_TYPE==";
 constexpr QStringView kCanvasSizeTypeEnd = u"==CANVAS_SIZE_TYPE_END";
+constexpr QStringView kBackgroundImageLine = u"body{background-image:url(";
+
+// The markers looked for anywhere in the page text, all in one pass over its
+// megabytes; each one's first place is found at its number.
+enum TextMarker : qsizetype {
+    FixedCanvasStart,
+    FixedCanvasEnd,
+    CanvasWidthStart,
+    CanvasWidthEnd,
+    CanvasHeightStart,
+    CanvasHeightEnd,
+    CanvasSizeTypeStart,
+    CanvasSizeTypeEnd,
+    HeadEnd,
+    CentredContent,
+    ManualViewport,
+    BackgroundImageLine,
+};
+const QList<QStringView> &textMarkers()
+{
+    static const QList<QStringView> markers{
+        kFixedCanvasStart,   kFixedCanvasEnd,    kCanvasWidthStart,           kCanvasWidthEnd,
+        kCanvasHeightStart,  kCanvasHeightEnd,   kCanvasSizeTypeStart,        kCanvasSizeTypeEnd,
+        kHeadEnd,            PageMarkers::CentredContent, PageMarkers::ManualViewport, kBackgroundImageLine};
+    return markers;
+}
 
 // The e-mail editions size their canvas by the page's canvas-size type.
 constexpr QLatin1String kStandardCanvasSizeType{"Standard"};
@@ -65,7 +91,6 @@ constexpr QLatin1String kBgcolorAttribute{"bgcolor="};
 constexpr qsizetype kBgcolorValueOffset = 9;
 constexpr qsizetype kHexColourLength = 6;
 
-constexpr QLatin1String kBackgroundImageLine{"body{background-image:url("};
 constexpr int kBackgroundImageFlag = 2;
 
 template <typename Pointer>
@@ -168,12 +193,19 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
 
     // The page's sheet first: the canvas is sized from it.
     readPrintTemplate(text);
-    readCanvasMarkers(text);
+    const QList<qsizetype> places = PageMarkers::firstPlaces(text, textMarkers());
+    readCanvasMarkers(text, places);
 
     // The head ends where "</style></head>" starts; the body's first line
     // holds it. The working text's lines are split there, not split again.
-    const qsizetype headEnd = PageMarkers::indexOf(text, QString(kHeadEnd));
+    const qsizetype headEnd = places.at(HeadEnd);
     const QStringView head = headEnd >= 0 ? QStringView(text).first(headEnd) : QStringView(text);
+    // A marker stands in the head when its first place in the text lies
+    // wholly there.
+    const auto inHead = [&](TextMarker marker) {
+        const qsizetype place = places.at(marker);
+        return place >= 0 && (headEnd < 0 || place + textMarkers().at(marker).size() <= headEnd);
+    };
     QStringList headLines = lines;
     QStringList bodyLines;
     if (headEnd >= 0) {
@@ -201,10 +233,10 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
         settings().backgroundImageFlag = 0;
         settings().backgroundImageType.clear();
         settings().webPageWidth = 0;
-        settings().centreFlag = DataCentre::grabCenterFlag(head);
-        settings().webPageWidthManualFlag = DataCentre::grabManualPageWidthFlag(head);
+        settings().centreFlag = inHead(CentredContent) ? 1 : 0;
+        settings().webPageWidthManualFlag = inHead(ManualViewport);
     }
-    scanHead(scannedHeadLines);
+    scanHead(scannedHeadLines, ownFrame_ && inHead(BackgroundImageLine));
     if (settings().encodingType.isEmpty())
         settings().encodingType = PageMarkers::DefaultEncoding;
 
@@ -260,17 +292,17 @@ QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
     return PageMarkers::trimmedOfBlanks(code);
 }
 
-void PageFileReader::readCanvasMarkers(const QString &text)
+void PageFileReader::readCanvasMarkers(const QString &text, const QList<qsizetype> &places)
 {
-    // The markers stand near the end of a text of megabytes: one pass finds them all.
-    const QStringList values = PageMarkers::middleStrings(text, {{kFixedCanvasStart, kFixedCanvasEnd},
-                                                                 {kCanvasWidthStart, kCanvasWidthEnd},
-                                                                 {kCanvasHeightStart, kCanvasHeightEnd},
-                                                                 {kCanvasSizeTypeStart, kCanvasSizeTypeEnd}});
-    settings().docSpecificFixedCanvasFlag = values.at(0) == QLatin1String("1") ? 1 : 0;
-    settings().docSpecificPageWidth = TextForms::intValue(values.at(1));
-    settings().docSpecificPageHeight = TextForms::intValue(values.at(2));
-    settings().mailCanvasSizeType = values.at(3);
+    const auto value = [&](TextMarker start) {
+        const TextMarker end = TextMarker(start + 1);
+        return PageMarkers::delimitedValue(text, {textMarkers().at(start), textMarkers().at(end)}, places.at(start),
+                                           places.at(end));
+    };
+    settings().docSpecificFixedCanvasFlag = value(FixedCanvasStart) == QLatin1String("1") ? 1 : 0;
+    settings().docSpecificPageWidth = TextForms::intValue(value(CanvasWidthStart));
+    settings().docSpecificPageHeight = TextForms::intValue(value(CanvasHeightStart));
+    settings().mailCanvasSizeType = value(CanvasSizeTypeStart);
     const bool mail = EditionTable::isMailEdition(gAppDisplayName);
     settings().mailCanvasWidth = !mail ? 0
                                  : settings().mailCanvasSizeType == kStandardCanvasSizeType ? kStandardMailCanvasWidth
@@ -306,7 +338,7 @@ void PageFileReader::readPrintTemplate(const QString &text)
     }
 }
 
-void PageFileReader::scanHead(const QStringList &scannedHeadLines)
+void PageFileReader::scanHead(const QStringList &scannedHeadLines, bool backgroundImageLine)
 {
     const bool keepKeywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
     const bool keepDescription = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
@@ -316,7 +348,7 @@ void PageFileReader::scanHead(const QStringList &scannedHeadLines)
         if (line.contains(u'<') && line.contains(kMetaStart))
             readMetaLine(line, keepKeywords, keepDescription);
         readRuleLine(line);
-        if (ownFrame_ && line.contains(kBackgroundImageLine))
+        if (backgroundImageLine && line.contains(kBackgroundImageLine))
             readBackgroundImage();
     }
 }

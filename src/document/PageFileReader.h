@@ -47,9 +47,12 @@ private:
     TextRules::Context textContext() const;
     static std::optional<QString> takeHeaderCode(QStringList &lines, QLatin1String prefix);
     QString extractCustomHeaderCode(QStringList &lines);
-    void readCanvasMarkers(const QString &text);
+    // The canvas markers' values, from their first places in the text.
+    void readCanvasMarkers(const QString &text, const QList<qsizetype> &places);
     void readPrintTemplate(const QString &text);
-    void scanHead(const QStringList &scannedHeadLines);
+    // backgroundImageLine: whether a head line may hold the page's
+    // background picture (an own-frame page whose head holds its marker).
+    void scanHead(const QStringList &scannedHeadLines, bool backgroundImageLine);
     void readMetaLine(const QString &line, bool keepKeywords, bool keepDescription);
     void readRuleLine(const QString &line);
     void readTextRule(const QString &line);

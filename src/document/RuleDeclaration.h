@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlattenedRule.h"
+#include "SharedTexts.h"
 
 #include "model/core/AttributeValue.h"
 #include "platform/TextForms.h"
@@ -33,7 +34,7 @@ struct RuleValue {
         RuleValue result;
         switch (kind) {
         case Kind::Text:
-            result.text = value.toString();
+            result.text = SharedTexts::text(value);
             break;
         case Kind::Int:
             result.integer = TextForms::intValue(value);

@@ -6,6 +6,7 @@
 #include "FormFieldRecords.h"
 #include "FormPageRules.h"
 #include "RuleDeclaration.h"
+#include "SharedTexts.h"
 
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
@@ -22,10 +23,13 @@ using Kind = RuleValue::Kind;
 using TextDeclaration = RuleDeclaration<myTextView>;
 using M = myTextView;
 
-constexpr QLatin1String kTextType{"Text"};
-constexpr QLatin1String kSnippetTextType{"HTMLSnippet"};
+// Texts every text box's record takes, made once and shared.
+const QString kTextType = QStringLiteral("Text");
+const QString kSnippetTextType = QStringLiteral("HTMLSnippet");
+const QString kSelfTarget = QStringLiteral("_self");
+const QString kClearColor(SKTGraphic::ClearColorToken);
 constexpr QLatin1String kNullText{"(null)"};
-constexpr QLatin1String kNoBorder{"none"};
+const QString kNoBorder = QStringLiteral("none");
 constexpr QLatin1String kCapitalSolidBorder{"Solid"};
 constexpr QLatin1String kFullWidth{"100%"};
 constexpr int kFullWidthValue = 9999;
@@ -267,11 +271,11 @@ void readBackground(const FlattenedRule &rule, myTextView &record)
     std::optional<QString> value;
     for (const FlattenedRule::Name &name : {kShapeBackgroundColor, kBackgroundColor}) {
         if (rule.hasComponent(name)) {
-            value = rule.value(name).value_or(QStringView()).toString();
+            value = SharedTexts::text(rule.value(name).value_or(QStringView()));
             break;
         }
     }
-    const QString hex = value.value_or(QString(SKTGraphic::ClearColorToken));
+    const QString hex = value.value_or(kClearColor);
     const bool clear = hex.isEmpty() || hex == SKTGraphic::ClearColorToken;
     record.textView().setBackgroundColor(clear ? QColor(Qt::transparent) : DataCentre::colorWithHexString(hex));
     record.setColorString(hex);
@@ -287,7 +291,7 @@ void readAlignment(const FlattenedRule &rule, myTextView &record)
         {QStringLiteral("center"), Qt::AlignHCenter},
         {QStringLiteral("justify"), Qt::AlignJustify},
     };
-    const QString word = rule.value(kTextAlign).value_or(QStringView()).toString();
+    const QString word = SharedTexts::text(rule.value(kTextAlign).value_or(QStringView()));
     record.textView().setAlignment(alignments.value(word, Qt::AlignRight));
     record.setTextAlignment(word);
 }
@@ -432,10 +436,10 @@ myTextViewPointer TextRules::generateATextView(const FlattenedRule &rule, const 
     readBackground(rule, *record);
     readAlignment(rule, *record);
     if (record->nlines() > 0)
-        record->setLinkOption(rule.textValue(kLinkTarget, QLatin1String("_self")));
+        record->setLinkOption(rule.textValue(kLinkTarget, kSelfTarget));
     if (record->templateName() == SKTGraphic::BaseTemplateName && context.pageName != SKTGraphic::BaseTemplateName)
         record->setMoveLock(true);
-    record->setTextType(QString(kTextType));
+    record->setTextType(kTextType);
     record->setBackgroundColor(Qt::transparent);
     return record;
 }
@@ -444,7 +448,7 @@ myTextViewPointer TextRules::generateASnippetView(const FlattenedRule &rule, con
 {
     if (rule.intValue(kSnippetFormattingFlag, 0) == 1) {
         myTextViewPointer record = generateATextView(rule, context);
-        record->setTextType(QString(kSnippetTextType));
+        record->setTextType(kSnippetTextType);
         record->setSnippetFormatFlag(true);
         record->setContainsLinkFlag(rule.intValue(kContainsLinkFlag, 0));
         return record;
@@ -454,7 +458,7 @@ myTextViewPointer TextRules::generateASnippetView(const FlattenedRule &rule, con
     TextDeclaration::readAll(rule, snippetDeclarations(), *record);
     record->setSnippetFormatFlag(false);
     record->setTableNumber(SKTGraphic::NoMembership);
-    record->setTextType(QString(kSnippetTextType));
+    record->setTextType(kSnippetTextType);
     record->setBackgroundColor(kLightGray);
     record->textView().setBackgroundColor(kLightGray);
     record->setColorString(kSnippetBackgroundHex);

@@ -375,6 +375,22 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
              EXPECT_EQ(d.pageSettings().centreFlag, 0);
              EXPECT_EQ(d.pageSettings().pageColorHexString, QStringLiteral("123456"));
          }},
+        {"the frame markers count in the head only, and only as written", nothing,
+         page(QStringLiteral("<!--manual view port calculation-->"),
+              QStringLiteral("#content{position:relative;width:960px;}<!---manual view port calculation--->")),
+         "index",
+         [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
+             EXPECT_EQ(d.pageSettings().centreFlag, 0);
+             EXPECT_FALSE(d.pageSettings().webPageWidthManualFlag);
+         }},
+        {"frame markers of the head", nothing,
+         page(QStringLiteral("<style>#content{position:relative;width:960px;}</style>\n"
+                             "<!---manual view port calculation--->")),
+         "index",
+         [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
+             EXPECT_EQ(d.pageSettings().centreFlag, 1);
+             EXPECT_TRUE(d.pageSettings().webPageWidthManualFlag);
+         }},
         {"CR LF line ends: the body tag is still the third body line", nothing,
          page(textRule(0, 1), QStringLiteral("<div class=text0>Hi</div>")).replace(u'\n', QStringLiteral("\r\n")),
          "index",

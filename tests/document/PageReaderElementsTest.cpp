@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -406,6 +407,61 @@ TEST_F(PageReaderElementsTest, ElementsReadWithoutDictionariesAnswerAsThoseReadF
     }
     // Some random texts belong to the base template and are not kept.
     EXPECT_GE(compared, size_t(12 * 30));
+}
+
+// Elements are built as their values are converted, owners and members
+// first: pages of every kind, their rules shuffled and their owner numbers
+// and z-indexes drawn anew (owners before or after their members, members
+// of no owner, owners numbered "none"), read alike either way.
+TEST_F(PageReaderElementsTest, ElementsBuiltAsConvertedAnswerAsThoseBuiltAfterAllAreConverted)
+{
+    gTableCellImages = true;
+    const QString name = QStringLiteral("every-element");
+    const QMap<QString, QByteArray> pictures = FileTree::read(PageFixtures::path(name));
+    const QStringList lines = PageFixtures::text(name + QStringLiteral(".html")).split(u'\n');
+    // The records are read in the order of their z-index.
+    const QRegularExpression number(QStringLiteral("(tableNumber|galleryNumber|slideShowNumber|z-index):-?[0-9]+"));
+    std::mt19937 random(5656);
+    size_t compared = 0;
+    for (int round = 0; round < 40; ++round) {
+        QStringList rules;
+        QStringList others;
+        for (const QString &line : lines) {
+            if (!line.startsWith(u'.') || !line.contains(QLatin1String("{position:"))) {
+                others << line;
+                continue;
+            }
+            for (int copy = int(random() % 3 == 0); copy >= 0; --copy) {
+                QString rule = line;
+                QRegularExpressionMatch match;
+                for (qsizetype at = 0; (at = rule.indexOf(number, at, &match)) >= 0;) {
+                    const QString drawn = QStringLiteral("%1:%2").arg(match.captured(1)).arg(int(random() % 3) - 1);
+                    rule.replace(at, match.capturedLength(), drawn.endsWith(QLatin1String("-1")) ? match.captured(1) + QStringLiteral(":-99") : drawn);
+                    at += drawn.size();
+                }
+                rules << rule;
+            }
+        }
+        std::shuffle(rules.begin(), rules.end(), random);
+        const qsizetype styleLine = others.indexOf(QStringLiteral("<style type=text/css>"));
+        ASSERT_GE(styleLine, 0);
+        for (const QString &rule : std::as_const(rules))
+            others.insert(styleLine + 1, rule);
+        const QString text = others.join(u'\n');
+        QTemporaryDir work;
+        QMap<QString, QByteArray> files;
+        for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+            files.insert(name + u'/' + it.key(), it.value());
+        files.insert(name + QStringLiteral(".html"), text.toUtf8());
+        FileTree::write(work.path(), files);
+        const QString path = QDir(work.path()).filePath(name + QStringLiteral(".html"));
+        const QList<PageRecord> dictionaryRecords = read(text, path);
+        const auto fromDictionaries =
+            SKTGraphic::graphicsWithProperties(RecordConversion::convertArrayToProperties(dictionaryRecords, name));
+        expectSameElements(fromDictionaries, SKTGraphic::graphicsWithProperties(read(text, path), name), text);
+        compared += fromDictionaries.size();
+    }
+    EXPECT_GE(compared, size_t(40 * 5));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "document/BodyLineIndex.h"
 #include "document/FlattenedRule.h"
+#include "document/SharedTexts.h"
 #include "document/TextRules.h"
 #include "model/core/SKTGraphic.h"
 #include "support/QtPrinters.h"
@@ -86,6 +87,34 @@ TEST(FlattenedRule, AnswersAsThePlainReadingOfItsDescription)
             }
         }
     }
+}
+
+// Seeded random texts, short and long, many repeated and many sharing a
+// slot: each answer is the text's own copy, null or empty as the text is,
+// and stays so whatever its holder or the next texts do.
+TEST(SharedTexts, AnswersAsACopyOfTheText)
+{
+    const QString alphabet = QStringLiteral("ab%0-\u00e9\u4e2d");
+    std::mt19937 random(29);
+    std::vector<std::pair<QString, QString>> answers; // wanted, answered
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = int(random() % (round % 10 == 0 ? 50 : 5));
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random() % alphabet.size()));
+        const QStringView view = round % 97 == 0 ? QStringView() : QStringView(text);
+        QString answer = SharedTexts::text(view);
+        ASSERT_EQ(answer, view.toString());
+        ASSERT_EQ(answer.isNull(), view.toString().isNull()) << round;
+        if (round % 7 == 0 && !answer.isEmpty())
+            answer[0] = u'z'; // the holder's change is its own
+        else
+            answers.emplace_back(view.toString(), answer);
+    }
+    for (const auto &[wanted, answered] : answers)
+        ASSERT_EQ(answered, wanted);
+    // A text asked for again is the same block, not a copy.
+    EXPECT_EQ(SharedTexts::text(u"solid").constData(), SharedTexts::text(u"solid").constData());
 }
 
 // A text rule of the generator's form, with some declarations replaced or

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,57 @@ TEST(ColorArchive, RestoresTheColourSpaceAndComponents)
         ASSERT_TRUE(back.has_value()) << color.name().toStdString();
         EXPECT_EQ(back->spec(), color.spec()) << color.name().toStdString();
         EXPECT_EQ(*back, color) << color.name().toStdString();
+    }
+}
+
+// Seeded colours of every spec, many repeated one after another, some
+// followed by one that compares equal without being the same (extended
+// colours a hair apart): each archive is the one a thread that never
+// archived a colour makes of it.
+TEST(ColorArchive, RepeatedColoursGiveTheArchiveOfAFirstTime)
+{
+    std::mt19937 random(83);
+    const auto unit = [&random] { return float(random() % 1001) / 1000.0f; };
+    QList<QColor> colors;
+    for (int i = 0; i < 400; ++i) {
+        QColor color;
+        switch (random() % 6) {
+        case 0:
+            color = QColor::fromRgbF(unit(), unit(), unit(), unit());
+            break;
+        case 1:
+            color = QColor(int(random() % 3), 0, 0, int(random() % 2 ? 255 : 0));
+            break;
+        case 2:
+            color = QColor::fromHsv(int(random() % 361) - 1, int(random() % 256), 128);
+            break;
+        case 3:
+            color = QColor::fromCmykF(unit(), unit(), unit(), unit(), unit());
+            break;
+        case 4: {
+            const float red = unit() * 2 + 1.25f;
+            colors << QColor::fromRgbF(red, unit(), 0.5f, 1.0f);
+            color = QColor::fromRgbF(std::nextafter(red, 9.0f), colors.last().greenF(), 0.5f, 1.0f);
+            break;
+        }
+        default:
+            break; // unset
+        }
+        for (int repeat = int(random() % 3); repeat >= 0; --repeat)
+            colors << color;
+    }
+    QList<QByteArray> archives;
+    for (const QColor &color : std::as_const(colors))
+        archives << ColorArchive::archive(color);
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        QByteArray first;
+        std::thread([&] { first = ColorArchive::archive(colors.at(i)); }).join();
+        ASSERT_EQ(archives.at(i), first) << i;
+    }
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        const std::optional<QColor> back = ColorArchive::unarchive(archives.at(i));
+        ASSERT_TRUE(back.has_value()) << i;
+        EXPECT_EQ(back->spec(), colors.at(i).spec()) << i;
     }
 }
 

@@ -232,6 +232,36 @@ TEST_F(PageMarkersTest, FileMarkersAreFoundAsInTheFilesText)
     }
 }
 
+// Seeded random files of up to some pieces of 64 KB, the markers put
+// anywhere, across the pieces' ends too, some files not ASCII: each marker
+// is found as in the file's whole text.
+TEST_F(PageMarkersTest, FileMarkersAcrossPiecesAreFoundAsInTheWholeText)
+{
+    const QList<QLatin1String> markers{PageMarkers::BootstrapStylesheet, PageMarkers::BaseTemplateDuplicated,
+                                       QLatin1String("<")};
+    constexpr qsizetype kPiece = 64 * 1024;
+    std::mt19937 random(64);
+    for (int round = 0; round < 60; ++round) {
+        QByteArray bytes(qsizetype(random() % (3 * kPiece + 100)), 'a');
+        for (int placed = int(random() % 3); placed > 0; --placed) {
+            const QLatin1String marker = markers.at(int(random() % 2));
+            // Near a piece's end half the time.
+            const qsizetype piece = kPiece * qsizetype(1 + random() % 3);
+            const qsizetype at = random() % 2 ? piece - qsizetype(random() % marker.size()) : qsizetype(random() % (bytes.size() + 1));
+            if (at >= 0 && at + marker.size() <= bytes.size())
+                bytes.replace(at, marker.size(), QByteArray(marker.data(), marker.size()));
+        }
+        if (round % 5 == 0 && !bytes.isEmpty())
+            bytes.insert(qsizetype(random() % bytes.size()), "\xC3\xA9");
+        const QString path = write(bytes);
+        const QString text = PageTextCodec::readFile(path).value_or(QString());
+        QList<bool> expected;
+        for (const QLatin1String marker : markers)
+            expected << text.contains(marker);
+        ASSERT_EQ(PageTextCodec::fileContains(path, markers), expected) << round << ' ' << bytes.size();
+    }
+}
+
 // Seeded random texts of every line break among other characters split as
 // the pattern of line breaks splits them (a CR LF pair is one break), are
 // told to be their lines joined by line feeds exactly when they are, and are
@@ -293,8 +323,9 @@ TEST_F(PageMarkersTest, AMarkerIsFoundWhereItFirstStands)
 }
 
 // Seeded random texts and pairs of markers, some sharing their first
-// characters, some of one character or none: each value is what
-// grabMiddleString gives for its pair alone.
+// characters, some of one character or none: each marker is found where the
+// text's own search finds it, and each value is what grabMiddleString gives
+// for its pair alone.
 TEST_F(PageMarkersTest, DelimitedValuesFoundTogetherAreThoseFoundAlone)
 {
     const QString alphabet = QStringLiteral("ab<!=-C");
@@ -306,14 +337,16 @@ TEST_F(PageMarkersTest, DelimitedValuesFoundTogetherAreThoseFoundAlone)
         const int count = 2 * (1 + int(random() % 4));
         for (int m = 0; m < count; ++m)
             markers << randomText(6);
-        QList<PageMarkers::Delimiters> delimiters;
-        QStringList expected;
+        const QList<qsizetype> places = PageMarkers::firstPlaces(text, {markers.cbegin(), markers.cend()});
+        ASSERT_EQ(places.size(), markers.size());
+        for (qsizetype m = 0; m < markers.size(); ++m)
+            ASSERT_EQ(places.at(m), text.indexOf(markers.at(m))) << text.toStdString() << " / " << markers.at(m).toStdString();
         for (qsizetype pair = 0; pair < markers.size(); pair += 2) {
-            delimiters.append({markers.at(pair), markers.at(pair + 1)});
-            expected << DataCentre::grabMiddleString(markers.at(pair), markers.at(pair + 1), text);
+            ASSERT_EQ(PageMarkers::delimitedValue(text, {markers.at(pair), markers.at(pair + 1)}, places.at(pair),
+                                                  places.at(pair + 1)),
+                      DataCentre::grabMiddleString(markers.at(pair), markers.at(pair + 1), text))
+                << text.toStdString() << " / " << markers.join(u'|').toStdString();
         }
-        ASSERT_EQ(PageMarkers::middleStrings(text, delimiters), expected)
-            << text.toStdString() << " / " << markers.join(u'|').toStdString();
     }
 }
 
@@ -353,10 +386,6 @@ TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerAnywhere)
         EXPECT_EQ(c.read(write("<html></html>")), 0);
         EXPECT_EQ(c.read(missing()), 0);
     }
-    EXPECT_EQ(DataCentre::grabCenterFlag(QStringLiteral("#content{position:relative;width:960px;")), 1);
-    EXPECT_EQ(DataCentre::grabCenterFlag(QStringLiteral("#content{position:absolute;")), 0);
-    EXPECT_TRUE(DataCentre::grabManualPageWidthFlag(QStringLiteral("a<!---manual view port calculation--->")));
-    EXPECT_FALSE(DataCentre::grabManualPageWidthFlag(QStringLiteral("<!--manual view port calculation-->")));
 }
 
 TEST_F(PageMarkersTest, PageTitleComesFromItsMarkersOrAnOlderFirstLineComment)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -31,7 +32,16 @@ constexpr std::array kSpaces = {
     Space{QColor::ExtendedRgb, QLatin1String("extendedRgb")},
 };
 
-QList<float> componentsOf(const QColor &color)
+// A colour's components as its spec gives them (getRgbF and the like): at
+// most five, kept in place rather than in a list of their own.
+struct Components {
+    std::array<float, 5> values{};
+    qsizetype count = 0;
+    const float *begin() const { return values.data(); }
+    const float *end() const { return values.data() + count; }
+};
+
+Components componentsOf(const QColor &color)
 {
     float a = 0, b = 0, c = 0, d = 0, alpha = 0;
     switch (color.spec()) {
@@ -40,19 +50,37 @@ QList<float> componentsOf(const QColor &color)
     case QColor::Rgb:
     case QColor::ExtendedRgb:
         color.getRgbF(&a, &b, &c, &alpha);
-        return {a, b, c, alpha};
+        return {{a, b, c, alpha}, 4};
     case QColor::Hsv:
         color.getHsvF(&a, &b, &c, &alpha);
-        return {a, b, c, alpha};
+        return {{a, b, c, alpha}, 4};
     case QColor::Hsl:
         color.getHslF(&a, &b, &c, &alpha);
-        return {a, b, c, alpha};
+        return {{a, b, c, alpha}, 4};
     case QColor::Cmyk:
         color.getCmykF(&a, &b, &c, &d, &alpha);
-        return {a, b, c, d, alpha};
+        return {{a, b, c, d, alpha}, 5};
     }
     return {};
 }
+
+// What an archive is made of, as the key of the recent archives: the spec
+// and the components' bits (so 0 and -0, which archive apart, differ).
+struct Identity {
+    Components components;
+    QColor::Spec spec = QColor::Invalid;
+
+    friend bool operator==(const Identity &a, const Identity &b)
+    {
+        return a.spec == b.spec && a.components.count == b.components.count
+               && std::memcmp(a.components.values.data(), b.components.values.data(), sizeof a.components.values) == 0;
+    }
+    friend size_t qHash(const Identity &identity, size_t seed)
+    {
+        return qHashBits(identity.components.values.data(), sizeof identity.components.values,
+                         seed ^ size_t(identity.spec));
+    }
+};
 
 std::optional<QColor> colorOf(QColor::Spec spec, const QList<float> &v)
 {
@@ -90,11 +118,11 @@ bool isFloat(double value) { return std::isfinite(value) && std::abs(value) <= d
 // infinity well before a float does.
 bool hasFiniteComponents(const QColor &color)
 {
-    const QList<float> values = componentsOf(color);
+    const Components values = componentsOf(color);
     return std::all_of(values.begin(), values.end(), [](float c) { return std::isfinite(c); });
 }
 
-QByteArray encode(const QColor &color, const QList<float> &values)
+QByteArray encode(const QColor &color, const Components &values)
 {
     QString space;
     for (const Space &s : kSpaces) {
@@ -141,8 +169,8 @@ std::optional<QColor> decode(const QByteArray &data)
 
 // Property lists cost far more to write and read than a look-up, and the
 // colours of a page repeat, so recent results are kept (per thread, bounded).
-template <typename Value, typename Compute>
-Value remembered(QHash<QByteArray, Value> &recent, const QByteArray &key, Compute compute)
+template <typename Key, typename Value, typename Compute>
+Value remembered(QHash<Key, Value> &recent, const Key &key, Compute compute)
 {
     if (const auto found = recent.constFind(key); found != recent.constEnd())
         return found.value();
@@ -157,11 +185,9 @@ Value remembered(QHash<QByteArray, Value> &recent, const QByteArray &key, Comput
 
 QByteArray ColorArchive::archive(const QColor &color)
 {
-    const QList<float> values = componentsOf(color);
-    QByteArray identity(reinterpret_cast<const char *>(values.constData()), values.size() * qsizetype(sizeof(float)));
-    identity.append(char(color.spec()));
-    thread_local QHash<QByteArray, QByteArray> recent;
-    return remembered(recent, identity, [&] { return encode(color, values); });
+    const Identity identity{componentsOf(color), color.spec()};
+    thread_local QHash<Identity, QByteArray> recent;
+    return remembered(recent, identity, [&] { return encode(color, identity.components); });
 }
 
 std::optional<QColor> ColorArchive::unarchive(const QByteArray &data)

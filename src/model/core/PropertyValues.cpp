@@ -9,8 +9,11 @@
 namespace {
 
 // Room for the values of a text element, the most any kind stores (about 80),
-// so filling them moves none.
+// so filling them moves none; and for its reals (about 10) and its values
+// under keys of their own (3).
 constexpr size_t kUsualCount = 96;
+constexpr size_t kUsualReals = 16;
+constexpr size_t kUsualNamed = 4;
 
 } // namespace
 
@@ -18,6 +21,8 @@ PropertyValues::PropertyValues() : places_(size_t(SKTGraphic::attributeKeys().si
 {
     values_.reserve(kUsualCount);
     forms_.reserve(kUsualCount);
+    reals_.reserve(kUsualReals);
+    named_.reserve(kUsualNamed);
 }
 
 PropertyValues::PropertyValues(std::initializer_list<std::pair<QString, QVariant>> values) : PropertyValues()

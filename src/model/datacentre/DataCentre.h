@@ -153,8 +153,6 @@ public:
     static bool appendStringToFile(const QString &path, const QString &text);
 
     // On page text in memory.
-    static int grabCenterFlag(QStringView pageText);
-    static bool grabManualPageWidthFlag(QStringView pageText);
     // The title between the title markers ("(null)" counts as none), else
     // an older page's title comment on its first line; "" while the edition
     // keeps no page titles.

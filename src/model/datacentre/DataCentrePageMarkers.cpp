@@ -149,13 +149,6 @@ bool DataCentre::appendStringToFile(const QString &path, const QString &text)
     return rewrite(path, [&text](const QString &old) { return old + QStringLiteral("\n\n") + text; });
 }
 
-int DataCentre::grabCenterFlag(QStringView pageText) { return pageText.contains(PageMarkers::CentredContent) ? 1 : 0; }
-
-bool DataCentre::grabManualPageWidthFlag(QStringView pageText)
-{
-    return pageText.contains(PageMarkers::ManualViewport);
-}
-
 QString DataCentre::grabPageTitle(const QString &pageText)
 {
     if (!gHtmlPageTitles)

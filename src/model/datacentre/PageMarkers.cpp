@@ -86,13 +86,10 @@ qsizetype PageMarkers::indexOf(QStringView text, QStringView marker)
     return -1;
 }
 
-QStringList PageMarkers::middleStrings(QStringView text, const QList<Delimiters> &delimiters)
+QList<qsizetype> PageMarkers::firstPlaces(QStringView text, const QList<QStringView> &markers)
 {
     // Every marker's first place, -1 while not found; a marker of fewer than
     // two characters is looked for by itself.
-    QList<QStringView> markers;
-    for (const Delimiters &pair : delimiters)
-        markers << pair.start << pair.end;
     QList<qsizetype> places(markers.size(), -1);
     qsizetype missing = 0;
     for (qsizetype m = 0; m < markers.size(); ++m) {
@@ -101,11 +98,13 @@ QStringList PageMarkers::middleStrings(QStringView text, const QList<Delimiters>
         else
             ++missing;
     }
+    // Called wherever some marker's first two characters stand; a pair common
+    // in the text ("bo" of every "border") is passed over with two compares.
     const auto lookAt = [&](qsizetype at) {
         for (qsizetype m = 0; m < markers.size(); ++m) {
             const QStringView marker = markers.at(m);
             if (places.at(m) < 0 && marker.size() >= 2 && at + marker.size() <= text.size() &&
-                text.sliced(at, marker.size()) == marker) {
+                text[at] == marker[0] && text[at + 1] == marker[1] && text.sliced(at, marker.size()) == marker) {
                 places[m] = at;
                 --missing;
             }
@@ -118,7 +117,7 @@ QStringList PageMarkers::middleStrings(QStringView text, const QList<Delimiters>
     // Each pair of first characters once (markers often share theirs); a
     // vector keeps the registers' alignment, a QList need not.
     QList<QStringView> firstPairs;
-    for (const QStringView marker : std::as_const(markers)) {
+    for (const QStringView marker : markers) {
         if (marker.size() >= 2 && !firstPairs.contains(marker.first(2)))
             firstPairs << marker.first(2);
     }
@@ -138,15 +137,13 @@ QStringList PageMarkers::middleStrings(QStringView text, const QList<Delimiters>
 #endif
     for (; missing > 0 && at < text.size(); ++at)
         lookAt(at);
+    return places;
+}
 
-    QStringList values;
-    for (qsizetype pair = 0; pair < delimiters.size(); ++pair) {
-        const qsizetype start = places.at(2 * pair);
-        const qsizetype end = places.at(2 * pair + 1);
-        const qsizetype from = start + delimiters.at(pair).start.size();
-        values << (start >= 0 && end > from ? text.sliced(from, end - from).toString() : QString());
-    }
-    return values;
+QString PageMarkers::delimitedValue(QStringView text, const Delimiters &delimiters, qsizetype start, qsizetype end)
+{
+    const qsizetype from = start + delimiters.start.size();
+    return start >= 0 && end > from ? text.sliced(from, end - from).toString() : QString();
 }
 
 QStringList PageMarkers::lines(const QString &text, bool *lineFeedsOnly)

@@ -43,8 +43,8 @@ public:
     static constexpr QLatin1String BaseTemplateDuplicated{"<!--BASE TEMPLATE DUPLICATED-->"};
     static constexpr QLatin1String RotateCanvas90{"<!--ROTATE CANVAS:90-->"};
     static constexpr QLatin1String BootstrapStylesheet{"bootstrap.min.css"};
-    static constexpr QLatin1String CentredContent{"#content{position:relative;width:"};
-    static constexpr QLatin1String ManualViewport{"<!---manual view port calculation--->"};
+    static constexpr QStringView CentredContent = u"#content{position:relative;width:";
+    static constexpr QStringView ManualViewport = u"<!---manual view port calculation--->";
 
     // Named-field blocks: "<!====%@STARTSTRING--" value "--%@ENDSTRING====>".
     static constexpr QLatin1String FieldStartFormat{"<!====%1STARTSTRING--"};
@@ -55,14 +55,17 @@ public:
     // over the text eight places at a time where the marker's first two
     // characters do not stand.
     static qsizetype indexOf(QStringView text, QStringView marker);
-    // A delimited value for each pair of start and end markers, as
-    // DataCentre::grabMiddleString gives it, all found in one pass over the
-    // text rather than one or two for each pair.
+    // The first place of every marker in the text, -1 for one it lacks, all
+    // found in one pass: a page's markers are found together rather than
+    // each in a pass over megabytes of its own.
+    static QList<qsizetype> firstPlaces(QStringView text, const QList<QStringView> &markers);
+    // The value between a pair of start and end markers first found at
+    // those places, as DataCentre::grabMiddleString gives it.
     struct Delimiters {
         QStringView start;
         QStringView end;
     };
-    static QStringList middleStrings(QStringView text, const QList<Delimiters> &delimiters);
+    static QString delimitedValue(QStringView text, const Delimiters &delimiters, qsizetype start, qsizetype end);
 
     // The lines of a text, split at every line break (LF, CR, a CR LF pair,
     // and the other line and paragraph separators). lineFeedsOnly, when

@@ -90,6 +90,8 @@ bool PageTextCodec::fileHolds(const QString &path, const QString &text)
 
 QList<bool> PageTextCodec::fileContains(const QString &path, const QList<QLatin1String> &markers)
 {
+    if (std::optional<QList<bool>> held = asciiFileContains(path, markers))
+        return *held;
     QList<bool> held(markers.size(), false);
     const std::optional<QByteArray> bytes = readBytes(path, nullptr);
     if (!bytes)
@@ -133,6 +135,40 @@ std::optional<bool> PageTextCodec::asciiFileHolds(const QString &path, const QSt
         compared += read.size();
     }
     return compared == characters.size();
+}
+
+std::optional<QList<bool>> PageTextCodec::asciiFileContains(const QString &path, const QList<QLatin1String> &markers)
+{
+    QList<bool> held(markers.size(), false);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return held;
+    // A piece at a time into one buffer that also keeps the end of the piece
+    // before, so a marker across two pieces is found: the file's megabytes
+    // are searched while they are in the cache, and never held whole.
+    qsizetype longest = 0;
+    for (const QLatin1String marker : markers)
+        longest = std::max(longest, marker.size());
+    QByteArray window;
+    qint64 total = 0;
+    while (true) {
+        const qsizetype kept = window.size();
+        window.resize(kept + qsizetype(kComparedPieceSize));
+        const qint64 count = file.read(window.data() + kept, kComparedPieceSize);
+        if (count < 0)
+            return std::nullopt;
+        window.resize(kept + qsizetype(count));
+        total += count;
+        if (total > MaximumFileSize || !isAscii(QByteArrayView(window).sliced(kept)))
+            return std::nullopt;
+        for (qsizetype i = 0; i < markers.size(); ++i) {
+            const QLatin1String marker = markers.at(i);
+            held[i] = held.at(i) || QByteArrayView(window).indexOf(QByteArrayView(marker.data(), marker.size())) >= 0;
+        }
+        if (count == 0)
+            return held;
+        window.remove(0, std::max<qsizetype>(0, window.size() - std::max<qsizetype>(0, longest - 1)));
+    }
 }
 
 std::optional<QByteArray> PageTextCodec::readBytes(const QString &path, QString *error)

@@ -40,4 +40,7 @@ private:
     // Whether the file, of the text's length and read as ASCII, holds the
     // text; none when it is not of that length or not all ASCII.
     static std::optional<bool> asciiFileHolds(const QString &path, const QString &text);
+    // fileContains for a file that is all ASCII, searched as its bytes lie;
+    // none when it is not, or cannot be read through.
+    static std::optional<QList<bool>> asciiFileContains(const QString &path, const QList<QLatin1String> &markers);
 };

@@ -30,29 +30,31 @@ namespace {
 using A = SKTGraphic::Attribute;
 
 constexpr int kNone = SKTGraphic::NoMembership;
-constexpr QLatin1String kEmpty{""};
-constexpr QLatin1String kNullText{"(null)"};
-constexpr QLatin1String kBlackHex{"000000"};
-constexpr QLatin1String kWhiteHex{"FFFFFF"};
-constexpr QLatin1String kSelfTarget{"_self"};
-constexpr QLatin1String kTextLinkType{"text"};
-constexpr QLatin1String kPixelType{"pixel"};
-constexpr QLatin1String kNoLevel{"None"};
-constexpr QLatin1String kTotalNumofSlideKey{"totalNumofSlide"};
-constexpr QLatin1String kTemplateNameKey{"templateName"};
+// Texts the records and values take, made once: a page's thousands of
+// elements share them rather than each converting them anew.
+const QString kEmpty = QStringLiteral("");
+const QString kNullText = QStringLiteral("(null)");
+const QString kClearColor(SKTGraphic::ClearColorToken);
+const QString kBlackHex = QStringLiteral("000000");
+const QString kWhiteHex = QStringLiteral("FFFFFF");
+const QString kSelfTarget = QStringLiteral("_self");
+const QString kTextLinkType = QStringLiteral("text");
+const QString kPixelType = QStringLiteral("pixel");
+const QString kNoLevel = QStringLiteral("None");
+const QString kTotalNumofSlideKey = QStringLiteral("totalNumofSlide");
 
 // Fixed look of a table until it takes its style from its first cell.
-constexpr QLatin1String kTableFontSize{"28"};
-constexpr QLatin1String kTableFontFamily{"Anton"};
-constexpr QLatin1String kTableTextHex{"4f4c4c"};
-constexpr QLatin1String kDashedBorder{"dashed"};
-constexpr QLatin1String kFullOpacityText{"1.0"};
+const QString kTableFontSize = QStringLiteral("28");
+const QString kTableFontFamily = QStringLiteral("Anton");
+const QString kTableTextHex = QStringLiteral("4f4c4c");
+const QString kDashedBorder = QStringLiteral("dashed");
+const QString kFullOpacityText = QStringLiteral("1.0");
 
 // Fixed look of a slideshow's own text and box.
 constexpr double kSlideshowFontSize = 25;
-constexpr QLatin1String kSlideshowFontColor{"DC143C"};
-constexpr QLatin1String kSlideshowFillText{"ffffff"};
-constexpr QLatin1String kSlideshowTextString{"Right click to edit slideshow"};
+const QString kSlideshowFontColor = QStringLiteral("DC143C");
+const QString kSlideshowFillText = QStringLiteral("ffffff");
+const QString kSlideshowTextString = QStringLiteral("Right click to edit slideshow");
 
 bool isEmptyText(const OptionalText &text) { return !text || text->isEmpty(); }
 
@@ -65,8 +67,9 @@ class Dictionary {
 public:
     Dictionary(const QString &className, const QString &templateName)
     {
-        values_.insert(SKTGraphic::ClassNameKey, className);
-        values_.insert(kTemplateNameKey, templateName);
+        static const QString classNameKey(SKTGraphic::ClassNameKey);
+        values_.insert(classNameKey, className);
+        values_.insert(int(A::TemplateName), templateName);
     }
     void put(const QString &key, const QVariant &value) { values_.insert(key, value); }
     void put(A attribute, const QVariant &value) { values_.insert(int(attribute), value); }
@@ -101,23 +104,23 @@ private:
 // the same table are left alone.
 template <typename Record, typename T>
 void fillEmptyText(Record &record, const T &(Record::*get)() const, void (Record::*set)(const T &),
-                   QLatin1String fallback)
+                   const QString &fallback)
 {
     if constexpr (std::is_same_v<T, OptionalText>) {
         if (isEmptyText((record.*get)()))
-            (record.*set)(QString(fallback));
+            (record.*set)(fallback);
     }
 }
 #define FILL_EMPTY_TEXT(type, getter, Setter, initial) \
     fillEmptyText(record, &Record::getter, &Record::set##Setter, fallback);
 
 template <typename Record>
-void fillBoxModelTypes(Record &record, QLatin1String fallback)
+void fillBoxModelTypes(Record &record, const QString &fallback)
 {
     QUIB_BOX_MODEL_FIELDS(FILL_EMPTY_TEXT)
 }
 template <typename Record>
-void fillBoxModelLevels(Record &record, QLatin1String fallback)
+void fillBoxModelLevels(Record &record, const QString &fallback)
 {
     QUIB_BOX_MODEL_LEVEL_FIELDS(FILL_EMPTY_TEXT)
 }
@@ -144,6 +147,8 @@ struct Members {
     // with each slide's position in the input
     QHash<int, QList<std::pair<TransformViewPointer, int>>> slidesOfSlideshow;
     QSet<int> galleries;
+    QSet<int> tables;
+    QSet<int> slideshows;
 
     // A picture its gallery takes is no element of its own, whatever its
     // slideshow number says.
@@ -151,6 +156,22 @@ struct Members {
     {
         return picture.tableNumber() == kNone && picture.galleryNumber() != kNone
                && galleries.contains(picture.galleryNumber());
+    }
+
+    // Whether the record is an owner or may be a member of one on the page:
+    // an owner's conversion completes its members' records and its element
+    // reads them, while any other record's conversion and element touch
+    // that record alone.
+    bool joinsAnOwner(const PageRecord &record) const
+    {
+        if (const auto *text = std::get_if<myTextViewPointer>(&record))
+            return *text && tables.contains((*text)->tableNumber());
+        if (const auto *image = std::get_if<TransformViewPointer>(&record)) {
+            return *image
+                   && (tables.contains((*image)->tableNumber()) || galleries.contains((*image)->galleryNumber())
+                       || slideshows.contains((*image)->slideShowNumber()));
+        }
+        return !std::holds_alternative<std::shared_ptr<LineView>>(record);
     }
 };
 
@@ -173,6 +194,10 @@ Members gatherMembers(const QList<PageRecord> &records)
             members.slidesOfSlideshow[picture.slideShowNumber()].append({*image, position});
         } else if (const auto *gallery = std::get_if<std::shared_ptr<GalleryGridView>>(&record); gallery && *gallery) {
             members.galleries.insert((*gallery)->galleryNumber());
+        } else if (const auto *table = std::get_if<TableGridViewPointer>(&record); table && *table) {
+            members.tables.insert((*table)->tableNumber());
+        } else if (const auto *slideshow = std::get_if<OuterSlideShowPointer>(&record); slideshow && *slideshow) {
+            members.slideshows.insert((*slideshow)->slideShowNumber());
         }
     }
     return members;
@@ -191,6 +216,18 @@ public:
     PropertyValues convert(const LineView &record) const;
     PropertyValues convert(const OuterSlideShow &record) const;
     std::optional<PropertyValues> convert(TransformView &record) const;
+    // The values of the record's element; none when it is no element.
+    std::optional<PropertyValues> convert(const PageRecord &record) const
+    {
+        return std::visit(
+            [this](const auto &pointer) -> std::optional<PropertyValues> {
+                if (!pointer)
+                    return std::nullopt;
+                return convert(*pointer);
+            },
+            record);
+    }
+    const Members &members() const { return members_; }
 
 private:
     const QString &templateName_;
@@ -225,7 +262,7 @@ std::optional<PropertyValues> Converter::convert(myTextView &record) const
 
     const OptionalText &background = record.backgroundHexColorString();
     if (isEmptyText(background) || *background == SKTGraphic::ClearColorToken || *background == kNullText)
-        record.setBackgroundHexColorString(QString(SKTGraphic::ClearColorToken));
+        record.setBackgroundHexColorString(kClearColor);
     const QString backgroundHex = *record.backgroundHexColorString();
     const QColor fill = backgroundHex == SKTGraphic::ClearColorToken ? QColor(Qt::transparent)
                                                                        : DataCentre::colorWithHexString(backgroundHex);
@@ -531,16 +568,34 @@ std::vector<PropertyValues> RecordConversion::convertArrayToValues(const QList<P
     const Converter converter(records, templateName);
     std::vector<PropertyValues> converted;
     converted.reserve(size_t(records.size()));
-    for (const PageRecord &record : records)
-        std::visit(
-            [&](const auto &pointer) {
-                if (!pointer)
-                    return;
-                if (std::optional<PropertyValues> values = converter.convert(*pointer))
-                    converted.push_back(std::move(*values));
-            },
-            record);
+    for (const PageRecord &record : records) {
+        if (std::optional<PropertyValues> values = converter.convert(record))
+            converted.push_back(std::move(*values));
+    }
     return converted;
+}
+
+void RecordConversion::convertEach(const QList<PageRecord> &records, const QString &templateName,
+                                   const std::function<void(PropertyValues &&)> &take)
+{
+    const Converter converter(records, templateName);
+    // Owners and their members first, in order; their values wait for their
+    // places. A page of thousands holds few of them.
+    std::vector<std::pair<qsizetype, std::optional<PropertyValues>>> early;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (converter.members().joinsAnOwner(records.at(i)))
+            early.emplace_back(i, converter.convert(records.at(i)));
+    }
+    auto next = early.begin();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        std::optional<PropertyValues> values;
+        if (next != early.end() && next->first == i)
+            values = std::move((next++)->second);
+        else
+            values = converter.convert(records.at(i));
+        if (values)
+            take(std::move(*values));
+    }
 }
 
 QVariantList RecordConversion::convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName)

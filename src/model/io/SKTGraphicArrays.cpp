@@ -19,7 +19,8 @@ using Factory = GraphicKindRegistry::Factory;
 // registered kind.
 std::unique_ptr<SKTGraphic> buildOne(const PropertyValues &properties, Factory (*lookup)(const QString &))
 {
-    const QVariant *className = properties.find(SKTGraphic::ClassNameKey);
+    static const QString classNameKey(SKTGraphic::ClassNameKey);
+    const QVariant *className = properties.find(classNameKey);
     if (!className || className->typeId() != QMetaType::QString)
         return nullptr;
     const Factory factory = lookup(className->toString());
@@ -76,16 +77,15 @@ std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(cons
 std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(const QList<PageRecord> &records,
                                                                           const QString &templateName)
 {
-    // Every record is converted before any element is built: the conversion
-    // completes records (cells, slides) that their owners' elements read.
-    std::vector<PropertyValues> converted = RecordConversion::convertArrayToValues(records, templateName);
+    // Each element is built as soon as its values are converted, and they
+    // are let go at once.
     std::vector<std::unique_ptr<SKTGraphic>> graphics;
-    graphics.reserve(converted.size());
-    for (PropertyValues &values : converted) {
+    graphics.reserve(size_t(records.size()));
+    RecordConversion::convertEach(records, templateName, [&graphics](PropertyValues &&values) {
         const PropertyValues taken = std::move(values);
         if (std::unique_ptr<SKTGraphic> graphic = buildOne(taken, &GraphicKindRegistry::factory))
             graphics.push_back(std::move(graphic));
-    }
+    });
     return graphics;
 }
 

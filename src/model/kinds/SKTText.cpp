@@ -119,11 +119,14 @@ void SKTText::readText(const PropertyValues &properties, int colorTarget)
 {
     SKTGraphic::readProperties(properties);
     PropertyRule::readAll(*this, textRules(), properties);
-    setZoomBubbleFlag(TextForms::intValue(properties.value(ZoomBubbleFlagKey)));
+    // The keys as texts once, not at every element read.
+    static const QString zoomBubbleFlagKey(ZoomBubbleFlagKey);
+    static const QString textStringKey(TextStringKey);
+    setZoomBubbleFlag(TextForms::intValue(properties.value(zoomBubbleFlagKey)));
     followPaletteForText(colorTarget);
     // The element follows its text's edits only once the text is styled.
     adoptContents(std::make_unique<TextStorage>(
-        AttributedText{properties.value(TextStringKey).toString(), styleFromAttributes()}));
+        AttributedText{properties.value(textStringKey).toString(), styleFromAttributes()}));
 }
 
 QVariantMap SKTText::properties() const
