@@ -316,6 +316,7 @@ public:
     // on every side, and when rotated the box around that rectangle turned
     // about its centre. Also rebuilds rotatedBoundingPath and the box model,
     // which are as fresh as the last call: caches, rewritten unannounced.
+    // Worked out again only after a change of an attribute since the last call.
     virtual QRectF drawingBounds() const;
     // How far the element may paint beyond its bounds: half a handle at
     // 100 % here (a canvas at another zoom adds the difference itself);
@@ -583,6 +584,7 @@ protected:
     {
         if (!isObserved()) {
             member = value;
+            ++changeCount_;
             return;
         }
         if (AttributeValue<T>::same(member, value)) {
@@ -610,10 +612,12 @@ private:
     template <typename T>
     void assign(T &member, const T &value, Attribute attribute)
     {
-        if (!isObserved())
+        if (!isObserved()) {
             member = value;
-        else
+            ++changeCount_;
+        } else {
             assignValue(member, value, attributeInfo(attribute).key);
+        }
     }
     void storeBoxModel(const BoxModel &box) const;
     void storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings) const;
@@ -631,6 +635,12 @@ private:
 #undef SKT_MEMBER
 #undef SKT_CACHED_MEMBER
 
+    // Counts the changes of attributes, the element's own and its kind's:
+    // drawingBounds() is asked for every element at every paint, and works
+    // its answer out again only when the count has moved since.
+    quint64 changeCount_ = 0;
+    mutable quint64 drawingBoundsCount_ = ~quint64(0);
+    mutable QRectF drawingBounds_;
     // The overlap check waiting for this element's last move to settle.
     Scheduler::TaskId pendingOverlapCheck_ = 0;
     // Whether anything ever connected to the element's signals. Until then
