@@ -339,6 +339,11 @@ public:
     // spares the clip of an element that paints well inside its drawing
     // bounds.
     virtual std::optional<QRectF> paintedArea() { return std::nullopt; }
+    // The part of paintedArea() that the element paints over its own fill
+    // and may leave out alone (a text's glyphs), when it can tell; none here.
+    // The canvas tells the drawing when elements above hide it wholly
+    // (DrawingView::overlayHidden).
+    virtual std::optional<QRectF> overlayArea() { return std::nullopt; }
     // A rectangle of the page (unturned) over which drawContentsInView
     // surely paints an opaque colour in the normal way, so that nothing drawn
     // before it shows there: the canvas leaves out the elements below that it
