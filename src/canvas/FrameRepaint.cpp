@@ -22,13 +22,25 @@ std::chrono::milliseconds FrameRepaint::frameInterval(const QWidget &widget)
     return std::chrono::milliseconds(std::max(1, int(std::floor(1000 / rate))));
 }
 
+QRegion FrameRepaint::unionOf(std::span<const QRect> rects)
+{
+    if (rects.size() <= 2) {
+        QRegion region;
+        for (const QRect &rect : rects)
+            region += rect;
+        return region;
+    }
+    const size_t half = rects.size() / 2;
+    return unionOf(rects.first(half)).united(unionOf(rects.subspan(half)));
+}
+
 void FrameRepaint::mark(const QRect &rect)
 {
     // A hidden widget paints nothing, as update() knows.
     if (rect.isEmpty() || !widget_ || !widget_->isVisible())
         return;
     if (frame_) {
-        marked_ += rect;
+        marked_.push_back(rect);
         return;
     }
     widget_->update(rect);
@@ -38,9 +50,9 @@ void FrameRepaint::mark(const QRect &rect)
 void FrameRepaint::flush()
 {
     cancelFrame();
-    if (widget_ && !marked_.isEmpty())
-        widget_->update(marked_);
-    marked_ = QRegion();
+    if (widget_ && !marked_.empty())
+        widget_->update(unionOf(marked_));
+    marked_.clear();
 }
 
 void FrameRepaint::startFrame()
@@ -59,9 +71,9 @@ void FrameRepaint::cancelFrame()
 void FrameRepaint::frameEnded()
 {
     frame_ = 0;
-    if (marked_.isEmpty() || !widget_)
+    if (marked_.empty() || !widget_)
         return;
-    widget_->update(marked_);
-    marked_ = QRegion();
+    widget_->update(unionOf(marked_));
+    marked_.clear();
     startFrame();
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <chrono>
+#include <span>
+#include <vector>
 
 // Repaints the areas marked on a widget at most once per frame of its
 // screen: a mark after a quiet frame is repainted at once and starts a
@@ -28,6 +30,9 @@ public:
 
     // The widget's screen's refresh interval (60 a second without a screen).
     static std::chrono::milliseconds frameInterval(const QWidget &widget);
+    // The union of the rectangles, joined in halves: adding them one at a
+    // time would cost each one the whole region gathered before it.
+    static QRegion unionOf(std::span<const QRect> rects);
 
 private:
     void startFrame();
@@ -35,7 +40,7 @@ private:
     void cancelFrame();
 
     QPointer<QWidget> widget_;
-    QRegion marked_;
+    std::vector<QRect> marked_;
     // The frame under way, on the scheduler that times it.
     Scheduler::TaskId frame_ = 0;
     Scheduler *scheduler_ = nullptr;

@@ -60,6 +60,7 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/drawing/PaintReach.h"
 #include "model/drawing/SelectionHandles.h"
 #include "model/text/TextEditingSession.h"
 #include "platform/DialogService.h"
@@ -885,11 +886,14 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
     struct Drawn {
         SKTGraphic *graphic;
         QRectF drawingBounds;
+        std::optional<QRectF> painted;
         bool isEditing;
         bool drawsHandles;
+        bool overlayHidden;
     };
     std::vector<Drawn> drawn;
     drawn.reserve(reached.size());
+    const QTransform device = painter.deviceTransform();
     for (const int at : reached) {
         SKTGraphic &graphic = *all[size_t(at)];
         // Fresh, which also brings the element's box model up to date. Bounds
@@ -907,19 +911,32 @@ void SKTGraphicView::drawGraphics(QPainter &painter, const QList<QRectF> &dirtyR
         // frame's cost: spent only on elements that paint.
         if (!drawsHandles && graphic.paintsNothing())
             continue;
+        const std::optional<QRectF> painted = graphic.paintedArea();
+        bool overlayHidden = false;
         if (hidden) {
-            if (hidden->hides(drawingBounds) && graphic.settleWithoutDrawing(&_drawingView, isEditing))
+            const auto hides = [&](const QRectF &area) {
+                return hidden->hidesPixels(PaintReach::onDevice(device, area).toAlignedRect());
+            };
+            // Where the element paints, when it can tell, is tighter than its
+            // drawing bounds, which leave room for handles.
+            const bool isHidden = drawsHandles || !painted ? hidden->hides(drawingBounds) : hides(*painted);
+            if (isHidden && graphic.settleWithoutDrawing(&_drawingView, isEditing))
                 continue;
+            // A text's glyphs often lie under a box above while its fill shows.
+            if (const std::optional<QRectF> overlay = graphic.overlayArea())
+                overlayHidden = hides(*overlay);
             hidden->cover(graphic.opaqueArea(&_drawingView));
         }
-        drawn.push_back({&graphic, drawingBounds, isEditing, drawsHandles});
+        drawn.push_back({&graphic, drawingBounds, painted, isEditing, drawsHandles, overlayHidden});
     }
     // Back to front.
     for (auto at = drawn.rbegin(); at != drawn.rend(); ++at) {
         const PainterStateGuard saved(painter);
-        if (at->drawsHandles || ElementClip::isNeeded(painter, *at->graphic, at->drawingBounds))
+        if (at->drawsHandles || ElementClip::couldCut(device, at->drawingBounds, at->painted))
             painter.setClipRect(at->drawingBounds, Qt::IntersectClip);
-        at->graphic->drawContentsInView(painter, &_drawingView, at->isEditing);
+        DrawingView view = _drawingView;
+        view.overlayHidden = at->overlayHidden;
+        at->graphic->drawContentsInView(painter, &view, at->isEditing);
         if (at->drawsHandles)
             at->graphic->drawHandlesInView(painter, &_drawingView);
     }

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <random>
+#include <vector>
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -74,6 +77,21 @@ TEST_F(FrameRepaintTest, AHiddenWidgetMarksNothing)
     spy.settle();
     repaint.flush();
     EXPECT_TRUE(spy.nextPaint().isEmpty());
+}
+
+TEST(FrameRepaintUnion, RectanglesJoinedInHalvesMakeTheRegionAddedOneByOne)
+{
+    std::mt19937 random(56);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<QRect> rects(random() % 120);
+        QRegion plain;
+        for (QRect &rect : rects) {
+            // Many overlap, some are empty.
+            rect = QRect(int(random() % 600), int(random() % 400), int(random() % 90), int(random() % 60));
+            plain += rect;
+        }
+        EXPECT_EQ(FrameRepaint::unionOf(rects), plain) << "round " << round;
+    }
 }
 
 // The canvas repaints a drag's moves once per frame, each frame what the

@@ -1,5 +1,7 @@
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTRectangle.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 
 #include "GraphicFakes.h"
 #include "editions/EditionSettings.h"
@@ -10,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
 
 namespace {
 
@@ -66,6 +71,88 @@ TEST_F(GeometryTest, CombinedDrawingBoundsJoinTheElementsDrawingBounds)
     a.setBounds({10, 20, 100, 50});
     b.setBounds({200, 0, 10, 10});
     EXPECT_EQ(SKTGraphic::drawingBoundsOfGraphics({&a, &b}), QRectF(3, -7, 214, 84));
+}
+
+// An element keeps its drawing bounds and box model between changes: after
+// any run of changes, asked or unasked in between, observed or not, it
+// answers as a new element given the same changes and asked once.
+TEST_F(GeometryTest, KeptDrawingBoundsAnswerAsAFreshElementAfterEveryChange)
+{
+    using Change = std::function<void(SKTGraphic &)>;
+    const QStringList amounts{"topPadding", "bottomPadding", "leftPadding", "rightPadding",
+                              "topMargin", "bottomMargin", "leftMargin", "rightMargin",
+                              "borderWidth", "numOfColumns"};
+    const QStringList types{"topPaddingType", "bottomPaddingType", "leftPaddingType", "rightPaddingType",
+                            "topMarginType", "bottomMarginType", "leftMarginType", "rightMarginType"};
+    const std::vector<std::function<std::unique_ptr<SKTGraphic>()>> kinds{
+        [] { return std::make_unique<SKTRectangle>(); }, [] { return std::make_unique<SKTText>(); },
+        [] { return std::make_unique<SKTTable>(); }};
+    const auto answers = [](SKTGraphic &g) {
+        const QRectF drawingBounds = g.drawingBounds();
+        return std::make_tuple(drawingBounds, g.rotatedBoundingPath().boundingRect(), g.drawRect(), g.noMarginRect(),
+                               g.noMarginNoBorderRect(), g.noPaddingNoMarginRect(), g.contentRect(),
+                               QList<float>{g.topMarginInPx(), g.bottomMarginInPx(), g.leftMarginInPx(),
+                                            g.rightMarginInPx(), g.topPaddingInPx(), g.bottomPaddingInPx(),
+                                            g.leftPaddingInPx(), g.rightPaddingInPx()});
+    };
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        std::mt19937 random(seed);
+        const auto upTo = [&random](int n) { return int(random() % unsigned(n)); };
+        const auto &make = kinds[seed % kinds.size()];
+        const std::unique_ptr<SKTGraphic> kept = make();
+        int announced = 0;
+        if (seed % 2)
+            QObject::connect(kept.get(), &SKTGraphic::drawingBoundsChanged, [&announced] { ++announced; });
+        std::vector<Change> changes;
+        for (int step = 0; step < 30; ++step) {
+            Change change;
+            switch (upTo(6)) {
+            case 0: {
+                const QRectF bounds(upTo(400) - 50, upTo(400) - 50, upTo(300), upTo(200));
+                change = [bounds](SKTGraphic &g) { g.setBounds(bounds); };
+                break;
+            }
+            case 1: {
+                const QString key = amounts[upTo(int(amounts.size()))];
+                const int value = upTo(30);
+                change = [key, value](SKTGraphic &g) { g.setValueForKey(key, value); };
+                break;
+            }
+            case 2: {
+                const QString key = types[upTo(int(types.size()))];
+                const QString type = upTo(2) ? QString(BoxModel::PercentType) : QString(BoxModel::PixelType);
+                change = [key, type](SKTGraphic &g) { g.setValueForKey(key, type); };
+                break;
+            }
+            case 3: {
+                const float angle = upTo(3) ? 0.0f : float(upTo(360));
+                change = [angle](SKTGraphic &g) { g.setRotationAngle(angle); };
+                break;
+            }
+            case 4: {
+                const double width = upTo(8);
+                change = [width](SKTGraphic &g) { g.setStrokeWidth(width); };
+                break;
+            }
+            default: {
+                const QString gridType = upTo(2) ? QStringLiteral("section") : QString();
+                change = [gridType](SKTGraphic &g) { g.setValueForKey("gridType", gridType); };
+                break;
+            }
+            }
+            change(*kept);
+            changes.push_back(change);
+            if (upTo(3) == 0)
+                continue; // not asked in between
+            const std::unique_ptr<SKTGraphic> fresh = make();
+            for (const Change &each : changes)
+                each(*fresh);
+            ASSERT_EQ(answers(*kept), answers(*fresh)) << "seed " << seed << ", step " << step;
+        }
+        if (seed % 2) {
+            EXPECT_GT(announced, 0);
+        }
+    }
 }
 
 // --- Moving --------------------------------------------------------------------------

@@ -547,6 +547,7 @@ SKTGraphic::ChangeNotice SKTGraphic::willChangeValueForKey(const QString &key)
 
 void SKTGraphic::didChangeValueForKey(const QString &key, const QVariant &oldValue, const ChangeNotice &notice)
 {
+    ++changeCount_;
     emit valueChanged(key, oldValue);
     if (notice.oldDrawingBounds)
         emit drawingBoundsChanged(*notice.oldDrawingBounds, drawingBounds());
@@ -632,23 +633,25 @@ float SKTGraphic::handleSize(double zoom) { return SelectionHandles::drawnSize(z
 
 QRectF SKTGraphic::drawingBounds() const
 {
+    if (drawingBoundsCount_ == changeCount_)
+        return drawingBounds_;
     const QRectF outline = grown(grown(bounds(), drawingOutset()), kDrawingBoundsMargin);
-    // Every paint asks again; an unturned element that has not moved keeps
-    // the path it has rather than allocating the same one.
-    if (rotationAngle() <= 0 && isPathOfRect(m_rotatedBoundingPath, outline)) {
-        drawBoxModel();
-        return m_rotatedBoundingPath.boundingRect();
+    // An unturned element that has not moved keeps the path it has rather
+    // than allocating the same one.
+    if (rotationAngle() > 0 || !isPathOfRect(m_rotatedBoundingPath, outline)) {
+        QPainterPath path;
+        path.addRect(outline);
+        if (rotationAngle() > 0) {
+            QTransform rotation;
+            path = DataCentre::transformRotatingAroundPoint(outline.center(), rotationAngle(), rotation).map(path);
+        }
+        // Derived state, rewritten without announcement.
+        m_rotatedBoundingPath = path;
     }
-    QPainterPath path;
-    path.addRect(outline);
-    if (rotationAngle() > 0) {
-        QTransform rotation;
-        path = DataCentre::transformRotatingAroundPoint(outline.center(), rotationAngle(), rotation).map(path);
-    }
-    // Derived state, rewritten at every request without announcement.
-    m_rotatedBoundingPath = path;
     drawBoxModel();
-    return path.boundingRect();
+    drawingBounds_ = m_rotatedBoundingPath.boundingRect();
+    drawingBoundsCount_ = changeCount_;
+    return drawingBounds_;
 }
 
 void SKTGraphic::drawBoxModel() const { storeBoxModel(BoxModel::of(*this)); }

@@ -316,6 +316,7 @@ public:
     // on every side, and when rotated the box around that rectangle turned
     // about its centre. Also rebuilds rotatedBoundingPath and the box model,
     // which are as fresh as the last call: caches, rewritten unannounced.
+    // Worked out again only after a change of an attribute since the last call.
     virtual QRectF drawingBounds() const;
     // How far the element may paint beyond its bounds: half a handle at
     // 100 % here (a canvas at another zoom adds the difference itself);
@@ -338,6 +339,11 @@ public:
     // spares the clip of an element that paints well inside its drawing
     // bounds.
     virtual std::optional<QRectF> paintedArea() { return std::nullopt; }
+    // The part of paintedArea() that the element paints over its own fill
+    // and may leave out alone (a text's glyphs), when it can tell; none here.
+    // The canvas tells the drawing when elements above hide it wholly
+    // (DrawingView::overlayHidden).
+    virtual std::optional<QRectF> overlayArea() { return std::nullopt; }
     // A rectangle of the page (unturned) over which drawContentsInView
     // surely paints an opaque colour in the normal way, so that nothing drawn
     // before it shows there: the canvas leaves out the elements below that it
@@ -583,6 +589,7 @@ protected:
     {
         if (!isObserved()) {
             member = value;
+            ++changeCount_;
             return;
         }
         if (AttributeValue<T>::same(member, value)) {
@@ -610,10 +617,12 @@ private:
     template <typename T>
     void assign(T &member, const T &value, Attribute attribute)
     {
-        if (!isObserved())
+        if (!isObserved()) {
             member = value;
-        else
+            ++changeCount_;
+        } else {
             assignValue(member, value, attributeInfo(attribute).key);
+        }
     }
     void storeBoxModel(const BoxModel &box) const;
     void storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings) const;
@@ -631,6 +640,12 @@ private:
 #undef SKT_MEMBER
 #undef SKT_CACHED_MEMBER
 
+    // Counts the changes of attributes, the element's own and its kind's:
+    // drawingBounds() is asked for every element at every paint, and works
+    // its answer out again only when the count has moved since.
+    quint64 changeCount_ = 0;
+    mutable quint64 drawingBoundsCount_ = ~quint64(0);
+    mutable QRectF drawingBounds_;
     // The overlap check waiting for this element's last move to settle.
     Scheduler::TaskId pendingOverlapCheck_ = 0;
     // Whether anything ever connected to the element's signals. Until then

@@ -15,4 +15,7 @@ struct DrawingView {
     // The colour target of the window's inspector, which a text element's
     // palette colours follow (0: the fill, as a window starts).
     int colorTarget = 0;
+    // Set by the canvas for one element whose overlayArea() lies wholly
+    // under opaque elements painted after it: its drawing may leave it out.
+    bool overlayHidden = false;
 };

@@ -262,7 +262,7 @@ void SKTText::drawContentsInView(QPainter &painter, const DrawingView *view, boo
     drawDecorations(layer, view);
     if (isBeingCreateOrEdited || contents().isEmpty())
         return;
-    drawText(layer.painter());
+    drawText(layer.painter(), view && view->overlayHidden);
 }
 
 QRectF SKTText::opaqueArea(const DrawingView *view) const
@@ -388,13 +388,17 @@ bool SKTText::hasOffsetShadow() const
     return shadowRadius() != 0 && shadowHorizontalOffset() != 0 && shadowVerticalOffset() != 0;
 }
 
+bool SKTText::isPlainBox() const
+{
+    return D::rotationAbout(bounds(), rotationAngle()).isIdentity() && shadowFlag() != 1 && zoomBubbleFlag() != 1 &&
+           !hasOffsetShadow() && bubbleShape().value_or(QString()).isEmpty() &&
+           (selectable() || gHideLockedTextOutline) && !gResponsiveLayoutMode;
+}
+
 std::optional<QRectF> SKTText::paintedArea()
 {
     // Only the plain box: turns, shadows, bubbles and guides paint elsewhere.
-    const bool plain = D::rotationAbout(bounds(), rotationAngle()).isIdentity() && shadowFlag() != 1 &&
-                       zoomBubbleFlag() != 1 && !hasOffsetShadow() && bubbleShape().value_or(QString()).isEmpty() &&
-                       (selectable() || gHideLockedTextOutline) && !gResponsiveLayoutMode;
-    if (!plain)
+    if (!isPlainBox())
         return std::nullopt;
     QRectF area = noMarginNoBorderRect();
     if (isDrawingStroke() && D::isDrawnBorderStyle(borderStyle().value_or(QString()))) {
@@ -402,13 +406,20 @@ std::optional<QRectF> SKTText::paintedArea()
         const double reach = std::max(borderWidth(), 1);
         area.adjust(-reach, -reach, reach, reach);
     }
-    if (contents().isEmpty())
-        return area;
+    if (const std::optional<QRectF> glyphs = overlayArea())
+        area |= *glyphs;
+    return area;
+}
+
+std::optional<QRectF> SKTText::overlayArea()
+{
+    if (contents().isEmpty() || !isPlainBox())
+        return std::nullopt;
     const QRectF box = textRect();
     drawnText_.layOut(contents().attributedText(), box.size());
-    if (drawnText_.hasGlyphs())
-        area |= drawnText_.inkRect().translated(textOrigin(box, laidOutTextHeight()));
-    return area;
+    if (!drawnText_.hasGlyphs())
+        return std::nullopt;
+    return drawnText_.inkRect().translated(textOrigin(box, laidOutTextHeight()));
 }
 
 int SKTText::laidOutTextHeight() const { return TextForms::truncateToInt(drawnText_.usedRect().height()); }
@@ -423,10 +434,10 @@ QPointF SKTText::textOrigin(const QRectF &box, int height) const
     return {box.left(), y};
 }
 
-void SKTText::drawText(QPainter &painter)
+void SKTText::drawText(QPainter &painter, bool hidden)
 {
     const QRectF box = textRect();
-    if (!layOutText(box))
+    if (!layOutText(box) || hidden)
         return;
     // Saving the painter's state costs as much as a short text's glyphs:
     // only a turned text needs it.

@@ -85,6 +85,8 @@ public:
     // outline, its border and its glyphs' outlines: it lays its text out to
     // tell.
     std::optional<QRectF> paintedArea() override;
+    // The laid-out glyphs' outlines in a plain box.
+    std::optional<QRectF> overlayArea() override;
     // The fill of an unturned box without a bubble outline, at full opacity
     // with a colour of its own, inside its rounded corners.
     QRectF opaqueArea(const DrawingView *view) const override;
@@ -157,12 +159,16 @@ private:
     QPainterPath bubbleOutline(const QPainterPath &path, const QTransform &rotation);
     void drawBorder(QPainter &painter, const QPainterPath &path);
     bool hasOffsetShadow() const;
+    // Unturned, without shadow, bubble or guides: paints only inside its box
+    // and its glyphs' outlines.
+    bool isPlainBox() const;
     // The height of the laid-out lines, as the element keeps it.
     int laidOutTextHeight() const;
     // Where the laid-out lines start in the text box, for the vertical
     // alignment and the lines' height.
     QPointF textOrigin(const QRectF &box, int height) const;
-    void drawText(QPainter &painter);
+    // Lays the text out and, unless hidden, draws its glyphs.
+    void drawText(QPainter &painter, bool hidden);
     // Lays the text out in its content box (box: textRect()) and keeps
     // textHeight; answers whether any of it fits.
     bool layOutText(const QRectF &box);
