@@ -47,6 +47,13 @@ struct BoxModelCode {
         });
     }
 
+    // Gives every unit word the value.
+    template <typename Boxed>
+    static void setAllTypes(Boxed &boxed, const QString &word)
+    {
+        setTypes(boxed, [&word](const OptionalText &) -> OptionalText { return word; });
+    }
+
 private:
     static bool isUnsetWord(const OptionalText &type) { return !type || *type == QLatin1String("(null)"); }
 

@@ -81,9 +81,13 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
         picture.setBorderStyle(V::noBorder);
     const float alpha = PictureFacts::opacity(picture);
     const float percent = alpha * 100.0f;
+    // Set only when they differ: every run passes here, and a watched
+    // element looks up its listeners even for a value it already holds.
     if (gResponsiveLayoutMode) {
-        picture.setTopMarginType(V::pixelUnit);
-        picture.setBottomMarginType(V::pixelUnit);
+        if (picture.topMarginType() != V::pixelUnit)
+            picture.setTopMarginType(V::pixelUnit);
+        if (picture.bottomMarginType() != V::pixelUnit)
+            picture.setBottomMarginType(V::pixelUnit);
     }
 
     const BoxModelCode box = BoxModelCode::of(picture);

@@ -194,7 +194,7 @@ private:
         }
         if (ownerIsOneOf(f_.owner, {&photoHoverCaption, &textCarousel, &collapsibleImagePanel, &collapsibleTextPanel,
                                     &navbarFixed}))
-            setAllTypes(source, snippetPixelWord);
+            BoxModelCode::setAllTypes(source, snippetPixelWord);
         const QString spacingText = spacing(source, top, bottom);
         const QString cursor = snippetIsSet(source.onClickHideString()) || snippetIsSet(source.onClickShowString())
                                    ? V::pointerCursor
@@ -245,19 +245,6 @@ private:
                                   {background, f_.zIndex, fontSize, colour, family, spacingText, borderStyle,
                                    source.borderWidth(), source.borderHexColorString(), alignment, f_.cornerRadius,
                                    f_.cornerRadius, int(source.moveLock()), opacity, shadow, lineHeight, cursor});
-    }
-
-    template <typename Source>
-    static void setAllTypes(Source &source, const QString &word)
-    {
-        source.setTopPaddingType(word);
-        source.setBottomPaddingType(word);
-        source.setLeftPaddingType(word);
-        source.setRightPaddingType(word);
-        source.setTopMarginType(word);
-        source.setBottomMarginType(word);
-        source.setLeftMarginType(word);
-        source.setRightMarginType(word);
     }
 
     template <typename Source>

@@ -29,6 +29,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -254,8 +255,12 @@ public:
     Q_INVOKABLE SKTGraphic() = default;
     ~SKTGraphic() override = default;
 
+    // Texts and dates are answered by reference: a copy would touch their
+    // shared data, which lies apart from the element.
+    template <typename T>
+    using Answer = std::conditional_t<std::is_trivially_copyable_v<T>, T, const T &>;
 #define SKT_PLAIN_ACCESSORS(type, getter, Setter, initial)           \
-    type getter() const { return m_##getter; }                       \
+    Answer<type> getter() const { return m_##getter; }               \
     void set##Setter(const type &value) { assign(m_##getter, value, Attribute::Setter); }
 #define SKT_VIRTUAL_ACCESSORS(type, getter, Setter, initial)         \
     virtual type getter() const { return m_##getter; }               \
