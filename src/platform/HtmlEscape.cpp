@@ -77,30 +77,6 @@ bool isAsciiBlock(const char16_t *characters)
     return (joined & beyondAscii) == 0;
 }
 
-// Copies a block of characters when it is all ASCII (so holds nothing the
-// page pass replaces): the test reads the words it copies.
-bool copyAsciiBlock(char16_t *to, const char16_t *from)
-{
-    constexpr std::uint64_t beyondAscii = 0xFF80FF80FF80FF80ull;
-    std::uint64_t words[asciiBlock * sizeof(char16_t) / sizeof(std::uint64_t)];
-    std::memcpy(words, from, sizeof words);
-    std::uint64_t joined = 0;
-    for (const std::uint64_t word : words)
-        joined |= word;
-    if ((joined & beyondAscii) != 0)
-        return false;
-    std::memcpy(to, words, sizeof words);
-    return true;
-}
-
-// The lowest character the page pass replaces.
-constexpr char16_t lowestPageReplaced = [] {
-    char16_t lowest = 0xFFFF;
-    for (const Replacement &r : pageReplacements)
-        lowest = std::min(lowest, r.character);
-    return lowest;
-}();
-
 // Finds the characters of a table in a text. Characters below the table's
 // lowest one are passed over without a look at the table: whole pages go
 // through here. When the table holds no ASCII, whole blocks of ASCII are
@@ -215,24 +191,9 @@ QString replaceTexts(const QString &text, std::initializer_list<std::span<const 
 
 QString HtmlEscape::replaceSpecialCharacters(QString text) { return replaceCharacters(std::move(text), pageReplacements); }
 
-qsizetype HtmlEscape::copyUntilReplaced(QChar *out, QStringView piece)
+qsizetype HtmlEscape::unreplacedLength(QStringView piece)
 {
-    const char16_t *const from = piece.utf16();
-    char16_t *const to = reinterpret_cast<char16_t *>(out);
-    const qsizetype size = piece.size();
-    qsizetype i = 0;
-    while (i < size) {
-        if (i + asciiBlock <= size && copyAsciiBlock(to + i, from + i)) {
-            i += asciiBlock;
-            continue;
-        }
-        for (const qsizetype end = std::min(size, i + asciiBlock); i < end; ++i) {
-            if (from[i] >= lowestPageReplaced && findCharacter(pageReplacements, QChar(from[i])))
-                return i;
-            to[i] = from[i];
-        }
-    }
-    return size;
+    return ReplacedFinder(pageReplacements, piece).next(0);
 }
 
 QStringView HtmlEscape::replacementOf(const QChar &c)

@@ -28,11 +28,11 @@ public:
     static QString replaceSpecialCharacters(QString text);
     // The page pass for a writer that passes the page as it assembles it:
     // the pass of a whole is the passes of its pieces one after the other.
-    // A piece is copied to `out` up to its first character the pass
-    // replaces (the number of characters copied is answered), and that
-    // character is written as its replacement; the page is read once, as
-    // it is copied.
-    static qsizetype copyUntilReplaced(QChar *out, QStringView piece);
+    // A piece is copied as it stands up to its first character the pass
+    // replaces (how many characters come before it is answered, the
+    // piece's size when there is none), and that character is written as
+    // its replacement.
+    static qsizetype unreplacedLength(QStringView piece);
     // What the pass writes for a character: the character itself when it
     // is not replaced.
     static QStringView replacementOf(const QChar &c);

@@ -102,7 +102,7 @@ TEST(CodeFormat, PassedPagesAnswerAsPagesPassedAfterwards)
         const QString codeTemplate = randomText(30) + QStringLiteral("%@") + randomText(10) + QStringLiteral("%d%@%f")
                                      + randomText(30);
         QString large = randomText(round % 4 ? 10000 : 100);
-        for (const qsizetype edge : {4095, 4096, 8191})
+        for (const qsizetype edge : {4095, 4096, 8191, 8192})
             if (large.size() > edge && random.bounded(2))
                 large[edge] = special.at(random.bounded(int(special.size())));
         const QString small = randomText(50);

@@ -16,13 +16,13 @@ QString passedAsCopied(QStringView text)
     QString out(text.size() * longestReplacement, u'\0');
     QChar *cursor = out.data();
     while (!text.isEmpty()) {
-        const qsizetype copied = HtmlEscape::copyUntilReplaced(cursor, text);
-        cursor += copied;
-        if (copied == text.size())
+        const qsizetype plain = HtmlEscape::unreplacedLength(text);
+        cursor = std::copy(text.begin(), text.begin() + plain, cursor);
+        if (plain == text.size())
             break;
-        const QStringView replacement = HtmlEscape::replacementOf(text[copied]);
+        const QStringView replacement = HtmlEscape::replacementOf(text[plain]);
         cursor = std::copy(replacement.begin(), replacement.end(), cursor);
-        text = text.sliced(copied + 1);
+        text = text.sliced(plain + 1);
     }
     out.resize(cursor - out.constData());
     return out;

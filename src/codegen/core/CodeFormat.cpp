@@ -238,6 +238,12 @@ void growTo(QString &out, qsizetype size)
 // template takes.
 constexpr qsizetype spareRoom = 256;
 
+// The page pass runs over what a fill writes a piece at a time: each piece
+// is scanned up to its first replaced character, then what comes before it
+// is copied at once while it is still in the cache (a copy that large
+// writes whole cache lines without reading them first).
+constexpr qsizetype passedPiece = 8192;
+
 // Fills the segments of a template in one pass. The room of the template's
 // own text and numbers is known beforehand; the texts (and numbers past
 // 1e17) take theirs from a spare, which grows when they outrun it. A text
@@ -279,14 +285,17 @@ void fill(QString &out, QStringView text, const Segments &segments, qsizetype te
         if (!roomKept)
             takeSpare(passed.size());
         while (!passed.isEmpty()) {
-            const qsizetype copied = HtmlEscape::copyUntilReplaced(cursor, passed);
-            cursor += copied;
-            if (copied == passed.size())
-                break;
-            const QStringView replacement = HtmlEscape::replacementOf(passed[copied]);
+            const QStringView piece = passed.first(std::min(passedPiece, passed.size()));
+            const qsizetype plain = HtmlEscape::unreplacedLength(piece);
+            cursor = copyRun(cursor, piece.utf16(), plain);
+            if (plain == piece.size()) {
+                passed = passed.sliced(plain);
+                continue;
+            }
+            const QStringView replacement = HtmlEscape::replacementOf(piece[plain]);
             takeSpare(replacement.size() - 1);
             cursor = copyRun(cursor, replacement.utf16(), replacement.size());
-            passed = passed.sliced(copied + 1);
+            passed = passed.sliced(plain + 1);
         }
     };
     const CodeArg *arg = args.begin();
