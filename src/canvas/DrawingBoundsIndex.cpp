@@ -164,7 +164,19 @@ void DrawingBoundsIndex::renumber(const Graphics &page)
 
 std::vector<int> DrawingBoundsIndex::indexesMeeting(const QList<QRectF> &rects)
 {
-    return collect(rects, [&rects](const QRectF &bounds, qsizetype area) { return bounds.intersects(rects[area]); });
+    // QRectF::intersects, spelled out: a repaint asks it for every element
+    // filed near each of hundreds of areas, and Qt's is a call. Drawing
+    // bounds are boxes of paths, never of negative size; areas are made so.
+    QList<QRectF> areas;
+    areas.reserve(rects.size());
+    for (const QRectF &rect : rects)
+        areas << rect.normalized();
+    return collect(areas, [&areas](const QRectF &bounds, qsizetype at) {
+        const QRectF &area = areas[at];
+        return bounds.left() < area.right() && area.left() < bounds.right() && bounds.top() < area.bottom()
+               && area.top() < bounds.bottom() && bounds.width() > 0 && bounds.height() > 0 && area.width() > 0
+               && area.height() > 0;
+    });
 }
 
 std::vector<int> DrawingBoundsIndex::indexesAt(const QPointF &point)
