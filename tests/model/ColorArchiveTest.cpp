@@ -33,7 +33,7 @@ TEST(ColorArchive, RestoresTheColourSpaceAndComponents)
     }
 }
 
-// Seeded colours of every spec, many repeated one after another, some
+// Seeded colours of every colour model, many repeated one after another, some
 // followed by one that compares equal without being the same (extended
 // colours a hair apart): each archive is the one a thread that never
 // archived a colour makes of it.

@@ -32,7 +32,7 @@ constexpr std::array kSpaces = {
     Space{QColor::ExtendedRgb, QLatin1String("extendedRgb")},
 };
 
-// A colour's components as its spec gives them (getRgbF and the like): at
+// A colour's components in its colour model (getRgbF and the like): at
 // most five, kept in place rather than in a list of their own.
 struct Components {
     std::array<float, 5> values{};
@@ -64,7 +64,7 @@ Components componentsOf(const QColor &color)
     return {};
 }
 
-// What an archive is made of, as the key of the recent archives: the spec
+// What an archive is made of, as the key of the recent archives: the model
 // and the components' bits (so 0 and -0, which archive apart, differ).
 struct Identity {
     Components components;
