@@ -196,10 +196,10 @@ qsizetype HtmlEscape::unreplacedLength(QStringView piece)
     return ReplacedFinder(pageReplacements, piece).next(0);
 }
 
-QStringView HtmlEscape::replacementOf(const QChar &c)
+QStringView HtmlEscape::replacementOf(QChar c)
 {
-    const Replacement *r = findCharacter(pageReplacements, c);
-    return r ? r->text : QStringView(&c, 1);
+    const Replacement *replacement = findCharacter(pageReplacements, c);
+    return replacement ? replacement->text : QStringView();
 }
 
 QString HtmlEscape::decodeSpecialCharacters(const QString &text)

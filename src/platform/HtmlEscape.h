@@ -33,9 +33,9 @@ public:
     // piece's size when there is none), and that character is written as
     // its replacement.
     static qsizetype unreplacedLength(QStringView piece);
-    // What the pass writes for a character: the character itself when it
-    // is not replaced.
-    static QStringView replacementOf(const QChar &c);
+    // What the pass writes for a character it replaces (the one that ends
+    // an unreplaced length); an empty text for any other.
+    static QStringView replacementOf(QChar c);
     // The named entities the page pass writes ("&copy;", "&reg;", "&pound;",
     // "&cent;", "&yen;", "&euro;", "&iquest;") back into their characters;
     // every other text stays as it is.

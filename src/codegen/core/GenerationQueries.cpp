@@ -1,6 +1,5 @@
 #include "GenerationQueries.h"
 
-#include "GraphicCodeView.h"
 #include "PageFileNames.h"
 
 #include "document/PageImagePool.h"
@@ -11,6 +10,8 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/HtmlEscape.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,22 +48,27 @@ bool GenerationQueries::needJqueryScripts(const SKTDocument &document)
 
 bool GenerationQueries::needImagePopupScript(const SKTDocument &document)
 {
-    QList<GraphicCodeView> pictures;
-    const auto addRecords = [&pictures](const TransformViewList &records) {
-        for (const TransformViewPointer &record : records)
-            if (record)
-                pictures << *record;
+    QList<const SKTImage *> pictures;
+    for (const SKTImage *picture : document.graphicsOfKind<SKTImage>())
+        pictures << picture;
+    return needImagePopupScript(pictures, document.graphicsOfKind<SKTSlideshow>(),
+                                document.graphicsOfKind<SKTGalleryGrid>());
+}
+
+bool GenerationQueries::needImagePopupScript(const QList<const SKTImage *> &pictures,
+                                             const QList<SKTSlideshow *> &slideshows,
+                                             const QList<SKTGalleryGrid *> &galleries)
+{
+    const auto enlarges = [](const TransformViewList &records) {
+        return std::any_of(records.begin(), records.end(),
+                           [](const TransformViewPointer &record) { return record && record->imageEnlargeFlag() == 1; });
     };
-    for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
-        if (qobject_cast<const SKTImage *>(graphic.get()))
-            pictures << *graphic;
-        else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get()))
-            addRecords(slideshow->imageArray());
-        else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get()))
-            addRecords(gallery->imageArray());
-    }
     return std::any_of(pictures.begin(), pictures.end(),
-                       [](const GraphicCodeView &picture) { return picture.imageEnlargeFlag() == 1; });
+                       [](const SKTImage *picture) { return picture->imageEnlargeFlag() == 1; })
+           || std::any_of(slideshows.begin(), slideshows.end(),
+                          [&enlarges](const SKTSlideshow *slideshow) { return enlarges(slideshow->imageArray()); })
+           || std::any_of(galleries.begin(), galleries.end(),
+                          [&enlarges](const SKTGalleryGrid *gallery) { return enlarges(gallery->imageArray()); });
 }
 
 int GenerationQueries::calculateNumOfLines(QStringView text)

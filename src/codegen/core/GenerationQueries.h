@@ -10,6 +10,9 @@
 #include <optional>
 
 class SKTDocument;
+class SKTGalleryGrid;
+class SKTImage;
+class SKTSlideshow;
 
 // Questions the generator asks about a page. They answer and change nothing.
 class GenerationQueries {
@@ -21,6 +24,9 @@ public:
     // Some picture of the page, of a slideshow or of a gallery enlarges when
     // clicked.
     static bool needImagePopupScript(const SKTDocument &document);
+    // The same of pictures, slideshows and galleries already gathered.
+    static bool needImagePopupScript(const QList<const SKTImage *> &pictures, const QList<SKTSlideshow *> &slideshows,
+                                     const QList<SKTGalleryGrid *> &galleries);
     // The lines of a text: each line break (LF, CR, CR LF and the Unicode
     // line and paragraph separators) ends a line, and a last line without one
     // counts; an empty text has none.

@@ -1,5 +1,6 @@
 #include "PageGenerationRun.h"
 
+#include "GenerationQueries.h"
 #include "ScratchText.h"
 
 #include "document/SKTDocument.h"
@@ -52,20 +53,12 @@ const FormPairingIndex &PageGenerationRun::formPairing() const
 
 bool PageGenerationRun::needsImagePopupScript() const
 {
-    const auto enlarges = [](const TransformViewList &records) {
-        return std::any_of(records.begin(), records.end(), [](const TransformViewPointer &record) {
-            return record && record->imageEnlargeFlag() == 1;
-        });
-    };
     // The stages add slides, gallery and table pictures to the pictures'
     // list as records; the page's own pictures are the elements in it.
-    const bool pictureEnlarges = std::any_of(imageViewArray.begin(), imageViewArray.end(), [](const ImageEntry &entry) {
-        const auto *picture = std::get_if<SKTImage *>(&entry);
-        return picture && (*picture)->imageEnlargeFlag() == 1;
-    });
-    return pictureEnlarges
-           || std::any_of(slideshowArray.begin(), slideshowArray.end(),
-                          [&enlarges](const SKTSlideshow *slideshow) { return enlarges(slideshow->imageArray()); })
-           || std::any_of(galleryArray.begin(), galleryArray.end(),
-                          [&enlarges](const SKTGalleryGrid *gallery) { return enlarges(gallery->imageArray()); });
+    QList<const SKTImage *> pictures;
+    for (const ImageEntry &entry : imageViewArray) {
+        if (const auto *picture = std::get_if<SKTImage *>(&entry))
+            pictures << *picture;
+    }
+    return GenerationQueries::needImagePopupScript(pictures, slideshowArray, galleryArray);
 }

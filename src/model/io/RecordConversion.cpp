@@ -24,6 +24,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -562,19 +563,6 @@ std::optional<PropertyValues> Converter::convert(TransformView &record) const
 
 } // namespace
 
-std::vector<PropertyValues> RecordConversion::convertArrayToValues(const QList<PageRecord> &records,
-                                                                  const QString &templateName)
-{
-    const Converter converter(records, templateName);
-    std::vector<PropertyValues> converted;
-    converted.reserve(size_t(records.size()));
-    for (const PageRecord &record : records) {
-        if (std::optional<PropertyValues> values = converter.convert(record))
-            converted.push_back(std::move(*values));
-    }
-    return converted;
-}
-
 void RecordConversion::convertEach(const QList<PageRecord> &records, const QString &templateName,
                                    const std::function<void(PropertyValues &&)> &take)
 {
@@ -601,7 +589,7 @@ void RecordConversion::convertEach(const QList<PageRecord> &records, const QStri
 QVariantList RecordConversion::convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName)
 {
     QVariantList dictionaries;
-    for (const PropertyValues &values : convertArrayToValues(records, templateName))
-        dictionaries.append(values.toMap());
+    convertEach(records, templateName,
+                [&dictionaries](PropertyValues &&values) { dictionaries.append(values.toMap()); });
     return dictionaries;
 }

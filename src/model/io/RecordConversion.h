@@ -8,7 +8,6 @@
 #include <QVariantList>
 
 #include <functional>
-#include <vector>
 
 // Turns the records a page reader filled into properties dictionaries, one
 // per element of the page, in record order. Cells, gallery images, slides
@@ -22,14 +21,11 @@ public:
     // templateName is stamped into every dictionary as "templateName".
     static QVariantList convertArrayToProperties(const QList<PageRecord> &records, const QString &templateName);
     // The same dictionaries as values of their own (no dictionary is built),
-    // which the elements are read from.
-    static std::vector<PropertyValues> convertArrayToValues(const QList<PageRecord> &records,
-                                                            const QString &templateName);
-    // The same values handed to take one element at a time, in the same
-    // order, each as soon as its element may be built: the element then
-    // reads values still in the cache, and a page's values are never all
-    // held at once. Owners and their members are converted before the
-    // rest, as an owner's conversion completes its members' records.
+    // handed to take one element at a time, in the same order, each as soon
+    // as its element may be built: the element then reads values still in
+    // the cache, and a page's values are never all held at once. Owners and
+    // their members are converted before the rest, as an owner's conversion
+    // completes its members' records.
     static void convertEach(const QList<PageRecord> &records, const QString &templateName,
                             const std::function<void(PropertyValues &&)> &take);
 };
