@@ -96,14 +96,11 @@ QList<bool> PageTextCodec::fileContains(const QString &path, const QList<QLatin1
     const std::optional<QByteArray> bytes = readBytes(path, nullptr);
     if (!bytes)
         return held;
-    // An ASCII file is searched as its bytes lie, without a decoded copy.
-    const bool ascii = isAscii(*bytes);
-    const QString text = ascii ? QString() : decode(*bytes);
-    for (qsizetype i = 0; i < markers.size(); ++i) {
-        const QLatin1String marker = markers.at(i);
-        held[i] = ascii ? QByteArrayView(*bytes).indexOf(QByteArrayView(marker.data(), marker.size())) >= 0
-                        : text.contains(marker);
-    }
+    // An ASCII file was searched piece by piece above; this one is searched
+    // in its decoded text.
+    const QString text = decode(*bytes);
+    for (qsizetype i = 0; i < markers.size(); ++i)
+        held[i] = text.contains(markers.at(i));
     return held;
 }
 
