@@ -154,7 +154,7 @@ GeneratedPage PageGenerator::generate(const SKTDocument &document, const Generat
         generated.styleSheet = DesignForm::styleFile(run, pieces);
 
     // The responsive editions publish a page of their own, not the design form.
-    QString page = publish && gResponsiveLayoutMode
+    QString page = run.publishesOwnPage()
                        ? PublishForm::page(run, pieces, FrameworkLinks::frameworkLinks(localFrameworks))
                        : DesignForm::page(run, pieces);
     generated.backgroundPicture = savesBackgroundImage(document);

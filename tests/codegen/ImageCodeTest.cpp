@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -288,9 +289,14 @@ TEST(ImageCode, EnlargingAndPublishedPicturesInTheResponsiveLayout)
     EXPECT_TRUE(written.markup.contains(
         "<div class=image2><img src=\"index/image2@2x.PNG\" width=200 height=100 title=\"\" alt=\"\"></div>\n"))
         << "a picture of its own size carries it in the responsive layout";
-    EXPECT_TRUE(written.rules.contains("\n.index_image1{border-width:0px;")) << "an enlarging picture's rule and "
-                                                                            "window rules follow its design rule";
-    EXPECT_TRUE(written.rules.contains(".modal-backdrop{\nbackground-color: transparent;\n}\n"));
+    EXPECT_TRUE(written.rules.isEmpty()) << "the published page of its own takes no design rules";
+
+    gSeparateCssFile = true;
+    const auto noStyleFile = qScopeGuard([] { gSeparateCssFile = false; });
+    const QString styleFileRules = writeImages(document, {&cell}, true).rules;
+    EXPECT_TRUE(styleFileRules.contains("\n.index_image1{border-width:0px;"))
+        << "the style file's: an enlarging picture's rule and window rules follow its design rule";
+    EXPECT_TRUE(styleFileRules.contains(".modal-backdrop{\nbackground-color: transparent;\n}\n"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace {
@@ -87,6 +88,24 @@ TEST(TextCode, APlainTextBoxWritesEveryDeclarationAndItsText)
     EXPECT_TRUE(written.captureLines.isEmpty());
     EXPECT_TRUE(written.entries.isEmpty());
     EXPECT_TRUE(written.blocks.isEmpty()) << "the published blocks are the responsive layout's";
+}
+
+// The responsive editions' published page is not the design form: its run
+// writes the design rules only for a separate style file.
+TEST(TextCode, APublishedPageOfItsOwnWritesDesignRulesOnlyForAStyleFile)
+{
+    gResponsiveLayoutMode = true;
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    SKTDocument document;
+    document.insertGraphic(textElement(), 0);
+    const QString designRules = writeTexts(document).rules;
+    ASSERT_TRUE(designRules.startsWith(".text0{"));
+
+    const TextsWritten published = writeTexts(document, {}, true);
+    EXPECT_TRUE(published.rules.isEmpty());
+    EXPECT_EQ(published.markup, "<div class=text0>Hello</div>\n");
+    gSeparateCssFile = true;
+    EXPECT_EQ(writeTexts(document, {}, true).rules, designRules);
 }
 
 TEST(TextCode, DeclarationsFollowTheTextsSettings)

@@ -4,6 +4,7 @@
 #include "ScratchText.h"
 
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "document/TextTypes.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
@@ -42,6 +43,13 @@ void PageGenerationRun::fillWorkingLists()
             lineArray << line;
         }
     }
+}
+
+bool PageGenerationRun::publishesOwnPage() const { return publish && gResponsiveLayoutMode; }
+
+bool PageGenerationRun::writesDesignRules() const
+{
+    return !storesFallbacksOnly && (!publishesOwnPage() || gSeparateCssFile);
 }
 
 const FormPairingIndex &PageGenerationRun::formPairing() const

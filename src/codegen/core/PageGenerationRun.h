@@ -62,6 +62,13 @@ struct PageGenerationRun {
     // The preparation's run, which only stores the stages' fallbacks into
     // the elements: the stages that can skip writing what it would drop.
     bool storesFallbacksOnly = false;
+    // The responsive editions publish a page of their own rather than the
+    // design form.
+    bool publishesOwnPage() const;
+    // Whether anything takes the design rules of texts and pictures: the
+    // design form's page and the separate style file do; the responsive
+    // editions' own published page and the preparation's run do not.
+    bool writesDesignRules() const;
 
     // Texts whose type is "Text", and HTML snippets; the tables stage adds
     // its cells to the first in the absolute layout, to the second in the

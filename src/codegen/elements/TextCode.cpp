@@ -208,7 +208,8 @@ private:
     {
         const qsizetype entries = run_.textViewArray.size();
         const auto reserveMore = [](QString &text, qsizetype more) { text.reserve(text.size() + more); };
-        reserveMore(run_.parts.textRules, entries * (T::textRule.literalLength() + ruleValuesRoom));
+        if (run_.writesDesignRules())
+            reserveMore(run_.parts.textRules, entries * (T::textRule.literalLength() + ruleValuesRoom));
         reserveMore(run_.parts.textMarkup, entries * (T::plainText.literalLength() + markupValuesRoom));
     }
 
@@ -300,6 +301,8 @@ private:
         else
             writeFieldMarkup(markup_, source, number, form, plainText, body, link, linked);
         run_.parts.textMarkup += markup_;
+        if (!run_.writesDesignRules())
+            return {markup_, plainText};
         if (form.formType == Form::RadioType || form.formType == Form::CheckboxType)
             CodeFormat::appendFormat(run_.parts.textRules, T::optionRule,
                                      {number, PositionWord::of(source.scrollFlag()), values.x, values.y,
