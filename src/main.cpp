@@ -1,9 +1,11 @@
 #include "app/Launch.h"
+#include "platform/HeapPolicy.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    HeapPolicy::keepFreedMemory();
     // The preview windows' web engine shares the application's GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

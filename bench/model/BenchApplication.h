@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/HeapPolicy.h"
+
 #include <QGuiApplication>
 #include <QtGlobal>
 
 // Fonts and drawing need the application object; benchmarks make one
-// offscreen on first use.
+// offscreen on first use, and keep freed memory as the application does.
 inline void ensureApplication()
 {
     static int argc = 1;
@@ -12,5 +14,6 @@ inline void ensureApplication()
     static char *argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    [[maybe_unused]] static const bool heapPolicy = (HeapPolicy::keepFreedMemory(), true);
     static QGuiApplication app(argc, argv);
 }
