@@ -233,12 +233,18 @@ CodeWidgetHelper SectionArrangement::arrangeResponsiveElements(const SKTTable &t
                                                                               videoFile})
                                    : CodeFormat::format(T::video, {page, n, page, videoFile});
 
+    // The columns are written onto the section's markup in place: a section
+    // of thousands of blocks is copied once.
+    section.body = CodeFormat::format(T::markupOpening, {opening});
     for (int column = 0; column < int(table.cellHelperArray().size()); ++column)
         arrangeColumn(section, column);
+    if (gEmailCodeMode)
+        CodeFormat::appendFormat(section.body, T::mailMarkupEnd, {T::mailClosing});
+    else
+        CodeFormat::appendFormat(section.body, T::markupEnd, {T::closing});
 
     CodeWidgetHelper block;
-    block.bodyString = gEmailCodeMode ? CodeFormat::format(T::mailMarkup, {opening, section.body, T::mailClosing})
-                                      : CodeFormat::format(T::markup, {opening, section.body, T::closing});
+    block.bodyString = std::move(section.body);
     if (!gEmailCodeMode)
         block.headerString = section.css;
     block.javaScriptString = section.script;
@@ -288,15 +294,20 @@ void SectionArrangement::arrangeColumn(Section &section, int column)
 
     SectionCell placed(run_.sourceCodeArray, index_,
                        QRectF(cell.originX(), cell.originY(), cell.width(), cell.height()));
-    QString columnBody = opening;
-    QString columnCss;
+    QString &body = section.body;
+    body += u'\n';
+    body += opening;
+    QString &css = section.css;
+    css += u'\n';
     for (int place : placed.blocks()) {
         CodeWidgetHelper &block = run_.sourceCodeArray[place];
         if (block.addedToGrid)
             continue;
         placeBlock(block, placed);
-        columnBody += u'\n' + block.bodyString;
-        columnCss += u'\n' + block.headerString;
+        body += u'\n';
+        body += block.bodyString;
+        css += u'\n';
+        css += block.headerString;
         if (!block.formResponseBody.isEmpty() && !section.formResponses.contains(block.formResponseBody))
             section.formResponses += block.formResponseBody;
         if (!block.formMessageBody.isEmpty() && !section.formMessages.contains(block.formMessageBody))
@@ -306,12 +317,11 @@ void SectionArrangement::arrangeColumn(Section &section, int column)
     }
 
     if (markedColumn)
-        section.body = CodeFormat::format(gEmailCodeMode ? T::markedMailColumnEnd : T::markedColumnEnd,
-                                          {section.body, columnBody, T::tableEndMarker});
+        CodeFormat::appendFormat(body, gEmailCodeMode ? T::markedMailColumnEnd : T::markedColumnEnd,
+                                 {T::tableEndMarker});
     else
-        section.body =
-            CodeFormat::format(gEmailCodeMode ? T::mailColumnEnd : T::columnEnd, {section.body, columnBody});
-    section.css = CodeFormat::format(T::cssWithColumn, {section.css, columnCss, rule});
+        body += gEmailCodeMode ? T::mailColumnEnd : T::columnEnd;
+    CodeFormat::appendFormat(css, T::columnCssEnd, {rule});
 }
 
 void SectionArrangement::placeBlock(CodeWidgetHelper &block, SectionCell &cell) const

@@ -65,8 +65,9 @@ inline const QString videoWithPoster = QStringLiteral(
 inline const QString video = QStringLiteral(
     "<video id=\"%@_background%d\" playsinline autoplay muted loop>\n<source src=\"%@/%@\" type=\"video/mp4\">\n"
     "</video>");
-// opening, section body, closing
-inline const QString markup = QStringLiteral("%@\n%@\n%@\n</div>");
+// The section's markup: the opening, the columns, then closing
+inline const QString markupOpening = QStringLiteral("%@\n");
+inline const QString markupEnd = QStringLiteral("\n%@\n</div>");
 inline const QString closing = QStringLiteral("</div>\n");
 
 // --- E-mail pages: a layout table -------------------------------------------------
@@ -77,8 +78,8 @@ inline const QString colouredMailOpening = QStringLiteral("<table width=\"100%%\
 // spacing, P, picture name, picture type
 inline const QString pictureMailOpening = QStringLiteral(
     "<table width=\"100%%\" style='%@' background='%@/%@o.%@'><tr>");
-// opening, section body, closing
-inline const QString mailMarkup = QStringLiteral("%@\n%@\n%@\n");
+// The opening as above, the columns, then closing
+inline const QString mailMarkupEnd = QStringLiteral("\n%@\n");
 inline const QString mailClosing = QStringLiteral("</tr></table>\n");
 
 // --- Columns ----------------------------------------------------------------------
@@ -113,14 +114,15 @@ inline const QString mailColumnOpening = QStringLiteral(
     "<td style=\"vertical-align:top;width:%d%%;%@%@\" class=\"columnContainer\">\n");
 inline const QString middleAlignment = QStringLiteral("vertical-align:middle;");
 inline const QString bottomAlignment = QStringLiteral("vertical-align:bottom;");
-// section body, column body, end marker
-inline const QString markedColumnEnd = QStringLiteral("%@\n%@\n</div>\n%@\n");
-inline const QString markedMailColumnEnd = QStringLiteral("%@\n%@\n</td>\n%@\n");
-// section body, column body
-inline const QString columnEnd = QStringLiteral("%@\n%@\n</div>");
-inline const QString mailColumnEnd = QStringLiteral("%@\n%@\n</td>");
-// section CSS, column CSS, column rule
-inline const QString cssWithColumn = QStringLiteral("%@\n%@\n%@\n");
+// A column is written onto the section's markup: "\n", its opening, "\n" and
+// the markup of each of its blocks, then its end (with the end marker)
+inline const QString markedColumnEnd = QStringLiteral("\n</div>\n%@\n");
+inline const QString markedMailColumnEnd = QStringLiteral("\n</td>\n%@\n");
+inline const QString columnEnd = QStringLiteral("\n</div>");
+inline const QString mailColumnEnd = QStringLiteral("\n</td>");
+// and onto the section's CSS: "\n", "\n" and the CSS of each of its blocks,
+// then the column rule
+inline const QString columnCssEnd = QStringLiteral("\n%@\n");
 
 // --- A block placed in a column ---------------------------------------------------
 // The declarations of an absolutely placed block that the column replaces,
