@@ -21,6 +21,7 @@
 #include "platform/TextForms.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace T = ImageTemplates;
 
@@ -210,7 +211,7 @@ private:
         CodeWidgetHelper block = ImageViewCode::generateImageCode(run_, entry, run_.publish);
         block.rect = placed;
         block.responsiveResizeFlag = picture.responsiveResizeFlag();
-        run_.sourceCodeArray << block;
+        run_.sourceCodeArray << std::move(block);
     }
 
     template <typename Picture>

@@ -133,6 +133,6 @@ void SnippetCode::generateSnippetCode(PageGenerationRun &run)
             continue;
         CodeWidgetHelper block = SnippetViewCode::generateSnippetCode(run, **snippet);
         block.rect = (*snippet)->bounds();
-        run.sourceCodeArray << block;
+        run.sourceCodeArray << std::move(block);
     }
 }

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 
 namespace T = TextTemplates;
 namespace F = FormFieldTemplates;
@@ -250,7 +251,7 @@ private:
             block.responsiveResizeFlag = text.responsiveResizeFlag();
             block.rect = QRectF(values.x, values.y, values.width, values.height);
             block.partOfTableFlag = text.partOfTableFlag();
-            run_.sourceCodeArray << block;
+            run_.sourceCodeArray << std::move(block);
         }
         addFormPieces(text, values, written);
     }
