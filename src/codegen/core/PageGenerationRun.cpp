@@ -4,8 +4,8 @@
 #include "ScratchText.h"
 
 #include "document/SKTDocument.h"
-#include "editions/EditionSettings.h"
 #include "document/TextTypes.h"
+#include "editions/EditionSettings.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"

@@ -19,6 +19,8 @@
 #include "model/kinds/SKTText.h"
 #include "platform/TextForms.h"
 
+#include <utility>
+
 namespace S = SnippetTemplates;
 
 namespace {
