@@ -119,6 +119,20 @@ TEST(SectionArrangement, TwoColumnsWithTheirBlocksAndGaps)
     EXPECT_EQ(page.run->sourceCodeArray.at(0).originY, 130) << "the run keeps its blocks sorted by their top edge";
 }
 
+// The bytes of this block's name, read across its characters' boundaries,
+// spell "left:10px;": only the declaration itself is taken out.
+TEST(SectionArrangement, DeclarationsAreFoundOnlyWhereACharacterStarts)
+{
+    const QString name = QString::fromUtf16(u"\u6C41\u6500\u6600\u7400\u3A00\u3100\u3000\u7000\u7800\u3B00\u4E00");
+    CodeWidgetHelper named = block("x", QRectF(10, 190, 200, 40));
+    named.headerString.replace(QStringLiteral(".x{"), u'.' + name + u'{');
+    Page page({twoColumnSection()}, {named});
+    page.arrange();
+    const QString placed = page.placed("x").headerString;
+    EXPECT_TRUE(placed.startsWith(u'.' + name + QStringLiteral("{width:100%;height:100%;padding-left:10px;")))
+        << placed.toStdString();
+}
+
 TEST(SectionArrangement, SectionSettingsAsRulesAndMarkup)
 {
     const auto picture = [] {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 
 namespace T = SectionTemplates;
@@ -59,10 +60,32 @@ bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == u'-' || c ==
 
 // Replaces every whole declaration (not the tail of a longer property such
 // as "padding-left" for "left") by the replacement.
+// Where the declaration next stands at or after `from`, or -1. A block's
+// rules are a few hundred characters and each is searched for a dozen
+// declarations: the C library's byte search takes them without building a
+// table first, as the general text search does for texts this long.
+qsizetype indexOfDeclaration(QStringView css, QStringView declaration, qsizetype from)
+{
+    Q_ASSERT(!declaration.isEmpty());
+    const char *const start = reinterpret_cast<const char *>(css.utf16());
+    const char *const end = start + css.size() * qsizetype(sizeof(char16_t));
+    const size_t needleBytes = size_t(declaration.size()) * sizeof(char16_t);
+    for (const char *at = start + from * qsizetype(sizeof(char16_t)); at < end;) {
+        const auto *found = static_cast<const char *>(memmem(at, size_t(end - at), declaration.utf16(), needleBytes));
+        if (!found)
+            return -1;
+        // A match between two characters is none.
+        if ((found - start) % qsizetype(sizeof(char16_t)) == 0)
+            return (found - start) / qsizetype(sizeof(char16_t));
+        at = found + 1;
+    }
+    return -1;
+}
+
 void replaceDeclaration(QString &css, const QString &declaration, const QString &replacement)
 {
     qsizetype from = 0;
-    while ((from = css.indexOf(declaration, from)) >= 0) {
+    while ((from = indexOfDeclaration(css, declaration, from)) >= 0) {
         if (from > 0 && isNameCharacter(css.at(from - 1))) {
             ++from;
             continue;
