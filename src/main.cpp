@@ -5,7 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    HeapPolicy::keepFreedMemory();
+    HeapPolicy::apply();
     // The preview windows' web engine shares the application's GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 // Fonts and drawing need the application object; benchmarks make one
-// offscreen on first use, and keep freed memory as the application does.
+// offscreen on first use, with the heap policy of the application.
 inline void ensureApplication()
 {
     static int argc = 1;
@@ -14,6 +14,6 @@ inline void ensureApplication()
     static char *argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    [[maybe_unused]] static const bool heapPolicy = (HeapPolicy::keepFreedMemory(), true);
+    [[maybe_unused]] static const bool heapPolicy = (HeapPolicy::apply(), true);
     static QGuiApplication app(argc, argv);
 }
