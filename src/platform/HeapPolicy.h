@@ -13,9 +13,9 @@ public:
 
     // Keeps up to `keptFreeMemory` bytes of freed memory for reuse, takes
     // every block up to the allocator's own limit from its heap, and grows
-    // the heap by `heapReserve` bytes at once, asking the system to back
-    // that reserve with large pages. Call first thing: the application
-    // does, before anything large is allocated.
+    // the heap in steps of `heapReserve` bytes, asking the system to back
+    // the first with large pages. Call first thing: the application does,
+    // before anything large is allocated.
     static void apply();
 
     static constexpr long keptFreeMemory = 512L * 1024 * 1024;
