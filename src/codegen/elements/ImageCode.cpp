@@ -162,28 +162,29 @@ private:
                 CodeFormat::appendFormat(
                     rules, T::translucentRule,
                     {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
-                     picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), alpha, percent, 0,
-                     offset, blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
+                     picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), alpha, percent,
+                     0, offset, blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
                      picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
                      place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
-                     picture.manualLayerIndex(), originalHeight, picture.bubbleFlag(), picture.bubbleShape(),
-                     mask, picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
+                     picture.manualLayerIndex(), originalHeight, picture.bubbleFlag(), picture.bubbleShape(), mask,
+                     picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
                      picture.rotationAngle(), picture.responsiveResizeFlag(), picture.responsiveAlignment(),
-                     picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1], a[2],
-                     a[3], a[4], a[5], a[6], a[7], u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7]});
+                     picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1],
+                     a[2], a[3], a[4], a[5], a[6], a[7], u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7]});
             else
                 CodeFormat::appendFormat(
                     rules, T::opaqueRule,
                     {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
-                     picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), 0, offset, blur, 1.0,
-                     blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(), picture.groupNumber(),
-                     picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot, place.columnSpot, place.tableNumber,
-                     normalised, picture.backdropLightingFlag(), picture.manualLayerIndex(), originalHeight,
-                     picture.bubbleFlag(), picture.bubbleShape(), mask, picture.shadowRadius(),
-                     picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(), picture.rotationAngle(),
-                     picture.responsiveResizeFlag(), picture.responsiveAlignment(), picture.sectionNumber(),
-                     picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
-                     u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], picture.slideNumber()});
+                     picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), 0, offset,
+                     blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
+                     picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
+                     place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
+                     picture.manualLayerIndex(), originalHeight, picture.bubbleFlag(), picture.bubbleShape(), mask,
+                     picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
+                     picture.rotationAngle(), picture.responsiveResizeFlag(), picture.responsiveAlignment(),
+                     picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1],
+                     a[2], a[3], a[4], a[5], a[6], a[7], u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7],
+                     picture.slideNumber()});
         }
         if (retina)
             CodeFormat::appendFormat(run_.parts.highResolutionRules, T::doubleResolutionRule,

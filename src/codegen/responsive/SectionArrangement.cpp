@@ -58,8 +58,6 @@ QString spacingOf(const SKTTable &section)
 
 bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_'; }
 
-// Replaces every whole declaration (not the tail of a longer property such
-// as "padding-left" for "left") by the replacement.
 // Where the declaration next stands at or after `from`, or -1. A block's
 // rules are a few hundred characters and each is searched for a dozen
 // declarations: the C library's byte search takes them without building a
@@ -82,6 +80,8 @@ qsizetype indexOfDeclaration(QStringView css, QStringView declaration, qsizetype
     return -1;
 }
 
+// Replaces every whole declaration (not the tail of a longer property such
+// as "padding-left" for "left") by the replacement.
 void replaceDeclaration(QString &css, const QString &declaration, const QString &replacement)
 {
     qsizetype from = 0;
