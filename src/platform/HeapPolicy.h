@@ -1,12 +1,12 @@
 #pragma once
 
-// How the process's allocator serves large pages. Generating one allocates
-// and frees tens of megabytes of short-lived texts: handed back to the
-// system at the end of each run, they would be faulted in and cleared page
-// by page again by the next run (a save, a preview, a publish). And its
-// elements, thousands of blocks of a few kilobytes read in no particular
-// order, each miss the processor's address cache when memory comes in pages
-// of 4 KB, far fewer in pages of 2 MB. Both costs grow faster than the page.
+// How the process's allocator serves a large web page. Generating one
+// allocates and frees tens of megabytes of short-lived texts: handed back to
+// the system at the end of each run, they would be faulted in and cleared
+// again by the next run (a save, a preview, a publish). And its elements,
+// thousands of blocks of a few kilobytes read in no particular order, each
+// miss the processor's address cache when memory comes in pages of 4 KB,
+// far fewer in pages of 2 MB. Both costs grow faster than the web page.
 class HeapPolicy {
 public:
     HeapPolicy() = delete;
