@@ -156,36 +156,34 @@ private:
         const int retina = picture.retinaFlag() ? 1 : 0;
         const int mask = picture.maskImage().isNull() ? 0 : 1;
         const int originalHeight = TextForms::truncateToInt(bounds.height());
-        if (run_.writesDesignRules()) {
-            QString &rules = run_.parts.imageRules;
-            if (alpha < 1.0f)
-                CodeFormat::appendFormat(
-                    rules, T::translucentRule,
-                    {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
-                     picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), alpha, percent,
-                     0, offset, blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
-                     picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
-                     place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
-                     picture.manualLayerIndex(), originalHeight, picture.bubbleFlag(), picture.bubbleShape(), mask,
-                     picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
-                     picture.rotationAngle(), picture.responsiveResizeFlag(), picture.responsiveAlignment(),
-                     picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1],
-                     a[2], a[3], a[4], a[5], a[6], a[7], u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7]});
-            else
-                CodeFormat::appendFormat(
-                    rules, T::opaqueRule,
-                    {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
-                     picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), 0, offset,
-                     blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
-                     picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
-                     place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
-                     picture.manualLayerIndex(), originalHeight, picture.bubbleFlag(), picture.bubbleShape(), mask,
-                     picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
-                     picture.rotationAngle(), picture.responsiveResizeFlag(), picture.responsiveAlignment(),
-                     picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1],
-                     a[2], a[3], a[4], a[5], a[6], a[7], u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7],
-                     picture.slideNumber()});
-        }
+        // The responsive editions' own published page takes no design rules.
+        QString *const rules = run_.writesDesignRules() ? &run_.parts.imageRules : nullptr;
+        if (rules && alpha < 1.0f)
+            CodeFormat::appendFormat(
+                *rules, T::translucentRule,
+                {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
+                 picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), alpha, percent, 0,
+                 offset, blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
+                 picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
+                 place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
+                 picture.manualLayerIndex(), originalHeight, picture.bubbleFlag(), picture.bubbleShape(),
+                 mask, picture.shadowRadius(), picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(),
+                 picture.rotationAngle(), picture.responsiveResizeFlag(), picture.responsiveAlignment(),
+                 picture.sectionNumber(), picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1], a[2],
+                 a[3], a[4], a[5], a[6], a[7], u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7]});
+        else if (rules)
+            CodeFormat::appendFormat(
+                *rules, T::opaqueRule,
+                {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
+                 picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), 0, offset, blur, 1.0,
+                 blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(), picture.groupNumber(),
+                 picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot, place.columnSpot, place.tableNumber,
+                 normalised, picture.backdropLightingFlag(), picture.manualLayerIndex(), originalHeight,
+                 picture.bubbleFlag(), picture.bubbleShape(), mask, picture.shadowRadius(),
+                 picture.shadowHorizontalOffset(), picture.shadowVerticalOffset(), picture.rotationAngle(),
+                 picture.responsiveResizeFlag(), picture.responsiveAlignment(), picture.sectionNumber(),
+                 picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                 u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], picture.slideNumber()});
         if (retina)
             CodeFormat::appendFormat(run_.parts.highResolutionRules, T::doubleResolutionRule,
                                      {name, position, width, height, zIndex + 1, folder, name, type});
@@ -193,8 +191,8 @@ private:
         const QRectF placed(x, y, width, height);
         if (picture.imageEnlargeFlag() == 1) {
             const CodeWidgetHelper block = ImageViewCode::generateImageCode(run_, entry, run_.publish);
-            if (run_.writesDesignRules())
-                run_.parts.imageRules += T::enlargeSeparator + block.headerString + T::enlargeSeparator;
+            if (rules)
+                *rules += T::enlargeSeparator + block.headerString + T::enlargeSeparator;
             run_.parts.imageMarkup += block.bodyString;
             if (gResponsiveLayoutMode && place.tableNumber == noMembership
                 && picture.galleryNumber() == noMembership)
