@@ -67,7 +67,10 @@ TEST(HeapPolicy, TheHeapReserveMayBeBackedByLargePages)
     // Long enough to reach past where the heap's first large page can start.
     constexpr size_t blockSize = 8 * 1024 * 1024;
     const auto block = std::make_unique<char[]>(blockSize);
-    EXPECT_EQ(largePageEligibility(block.get() + blockSize / 2), QStringLiteral("THPeligible: 1"));
+    const QString eligibility = largePageEligibility(block.get() + blockSize / 2);
+    if (eligibility.isEmpty())
+        GTEST_SKIP() << "this system does not say which mappings may take large pages";
+    EXPECT_EQ(eligibility, QStringLiteral("THPeligible: 1"));
 }
 
 } // namespace
