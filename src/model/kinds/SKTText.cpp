@@ -406,14 +406,16 @@ std::optional<QRectF> SKTText::paintedArea()
         const double reach = std::max(borderWidth(), 1);
         area.adjust(-reach, -reach, reach, reach);
     }
-    if (const std::optional<QRectF> glyphs = overlayArea())
+    if (const std::optional<QRectF> glyphs = glyphArea())
         area |= *glyphs;
     return area;
 }
 
-std::optional<QRectF> SKTText::overlayArea()
+std::optional<QRectF> SKTText::overlayArea() { return isPlainBox() ? glyphArea() : std::nullopt; }
+
+std::optional<QRectF> SKTText::glyphArea()
 {
-    if (contents().isEmpty() || !isPlainBox())
+    if (contents().isEmpty())
         return std::nullopt;
     const QRectF box = textRect();
     drawnText_.layOut(contents().attributedText(), box.size());

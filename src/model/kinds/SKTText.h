@@ -162,6 +162,8 @@ private:
     // Unturned, without shadow, bubble or guides: paints only inside its box
     // and its glyphs' outlines.
     bool isPlainBox() const;
+    // The laid-out glyphs' outlines, of a box that isPlainBox() answers for.
+    std::optional<QRectF> glyphArea();
     // The height of the laid-out lines, as the element keeps it.
     int laidOutTextHeight() const;
     // Where the laid-out lines start in the text box, for the vertical
