@@ -95,4 +95,26 @@ void BM_DesignForm(benchmark::State &state)
 }
 BENCHMARK(BM_DesignForm)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// The least any writer of that page does: its text copied once into room
+// kept from the last run. How this grows from 1,000 to 10,000 elements is
+// the machine's memory, not the generator, and bounds what the design form
+// itself can show.
+void BM_CopyOfDesignForm(benchmark::State &state)
+{
+    ensureApplication();
+    SKTDocument document;
+    fillPage(document, int(state.range(0)));
+    PageGenerator generator;
+    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, false};
+    generator.prepare(document, options);
+    const QString page = generator.generate(document, options).pageText;
+    QString copy(page.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::copy(page.cbegin(), page.cend(), copy.begin());
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = double(page.size());
+}
+BENCHMARK(BM_CopyOfDesignForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
