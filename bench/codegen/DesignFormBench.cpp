@@ -73,22 +73,33 @@ void fillPage(SKTDocument &document, int count)
     document.insertGraphics(graphics, indexes);
 }
 
+// A page of N elements, ready for its design form to be written.
+struct DesignPage {
+    explicit DesignPage(int count)
+    {
+        ensureApplication();
+        fillPage(document, count);
+        generator.prepare(document, options);
+    }
+
+    GeneratedPage generate() { return generator.generate(document, options); }
+
+    SKTDocument document;
+    PageGenerator generator;
+    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, false};
+};
+
 // The design form of a page of N elements, as saving and the source view
 // write it and then hand it back (no page folder: no files are touched).
 void BM_DesignForm(benchmark::State &state)
 {
-    ensureApplication();
-    SKTDocument document;
-    fillPage(document, int(state.range(0)));
-    PageGenerator generator;
-    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, false};
-    generator.prepare(document, options);
+    DesignPage designPage(int(state.range(0)));
     qsizetype size = 0;
     for (auto _ : state) {
-        GeneratedPage page = generator.generate(document, options);
+        GeneratedPage page = designPage.generate();
         size = page.pageText.size();
         benchmark::DoNotOptimize(size);
-        generator.giveBack(std::move(page));
+        designPage.generator.giveBack(std::move(page));
     }
     state.SetComplexityN(state.range(0));
     state.counters["bytes"] = double(size);
@@ -101,13 +112,7 @@ BENCHMARK(BM_DesignForm)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 // itself can show.
 void BM_CopyOfDesignForm(benchmark::State &state)
 {
-    ensureApplication();
-    SKTDocument document;
-    fillPage(document, int(state.range(0)));
-    PageGenerator generator;
-    const GenerationOptions options{QStringLiteral("index"), GenerationOptions::Purpose::Design, false};
-    generator.prepare(document, options);
-    const QString page = generator.generate(document, options).pageText;
+    const QString page = DesignPage(int(state.range(0))).generate().pageText;
     QString copy(page.size(), Qt::Uninitialized);
     for (auto _ : state) {
         std::copy(page.cbegin(), page.cend(), copy.begin());
