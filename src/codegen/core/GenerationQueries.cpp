@@ -48,14 +48,11 @@ bool GenerationQueries::needJqueryScripts(const SKTDocument &document)
 
 bool GenerationQueries::needImagePopupScript(const SKTDocument &document)
 {
-    QList<const SKTImage *> pictures;
-    for (const SKTImage *picture : document.graphicsOfKind<SKTImage>())
-        pictures << picture;
-    return needImagePopupScript(pictures, document.graphicsOfKind<SKTSlideshow>(),
+    return needImagePopupScript(document.graphicsOfKind<SKTImage>(), document.graphicsOfKind<SKTSlideshow>(),
                                 document.graphicsOfKind<SKTGalleryGrid>());
 }
 
-bool GenerationQueries::needImagePopupScript(const QList<const SKTImage *> &pictures,
+bool GenerationQueries::needImagePopupScript(const QList<SKTImage *> &pictures,
                                              const QList<SKTSlideshow *> &slideshows,
                                              const QList<SKTGalleryGrid *> &galleries)
 {

@@ -25,7 +25,7 @@ public:
     // clicked.
     static bool needImagePopupScript(const SKTDocument &document);
     // The same of pictures, slideshows and galleries already gathered.
-    static bool needImagePopupScript(const QList<const SKTImage *> &pictures, const QList<SKTSlideshow *> &slideshows,
+    static bool needImagePopupScript(const QList<SKTImage *> &pictures, const QList<SKTSlideshow *> &slideshows,
                                      const QList<SKTGalleryGrid *> &galleries);
     // The lines of a text: each line break (LF, CR, CR LF and the Unicode
     // line and paragraph separators) ends a line, and a last line without one

@@ -63,7 +63,7 @@ bool PageGenerationRun::needsImagePopupScript() const
 {
     // The stages add slides, gallery and table pictures to the pictures'
     // list as records; the page's own pictures are the elements in it.
-    QList<const SKTImage *> pictures;
+    QList<SKTImage *> pictures;
     for (const ImageEntry &entry : imageViewArray) {
         if (const auto *picture = std::get_if<SKTImage *>(&entry))
             pictures << *picture;
