@@ -1,3 +1,6 @@
+#include "platform/BundleInfo.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,7 +29,7 @@ bool launchOnce(const char *edition, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUIB_EXECUTABLE),
+    process.start(QDir(BundleInfo::executableFolder()).filePath(QStringLiteral("../quib")),
                   {"--edition", QString::fromUtf8(edition), "--quit-after-launch"});
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

@@ -23,12 +23,32 @@ QString BundleInfo::resourcePath()
     const QString fromEnvironment = qEnvironmentVariable("QUIB_RESOURCES");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    if (QCoreApplication::instance()) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
-        if (QFileInfo(beside).isDir())
-            return beside;
-    }
-    return QStringLiteral(QUIB_SOURCE_RESOURCES);
+    return bundledResourcePath();
+}
+
+QString BundleInfo::bundledResourcePath()
+{
+    // The first "resources" folder with an Info.plist on the way up from the
+    // executable: installed beside it, or the build folder's link to the
+    // source tree's, wherever the build folder lies. Found at run time so
+    // that no build carries the path of its checkout.
+    static const QString found = [] {
+        QDir folder(executableFolder());
+        do {
+            const QString candidate = folder.filePath(QStringLiteral("resources"));
+            if (QFileInfo::exists(QDir(candidate).filePath(QStringLiteral("Info.plist"))))
+                return candidate;
+        } while (folder.cdUp());
+        return QDir(executableFolder()).filePath(QStringLiteral("resources"));
+    }();
+    return found;
+}
+
+QString BundleInfo::executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
 QString BundleInfo::pathForResource(const QString &name) { return QDir(resourcePath()).filePath(name); }

@@ -17,8 +17,11 @@ public:
     static BundleInfo loadFrom(const QString &plistPath);
 
     // The folder of the application's resources: $QUIB_RESOURCES when set,
-    // else the resources folder installed beside the executable, else the
-    // source tree's.
+    // else bundledResourcePath().
     static QString resourcePath();
+    // The resources found from the executable's folder upwards, whatever
+    // $QUIB_RESOURCES says.
+    static QString bundledResourcePath();
+    static QString executableFolder();
     static QString pathForResource(const QString &name);
 };

@@ -14,6 +14,7 @@
 #include "platform/ContactsProvider.h"
 #include "platform/MergeRecords.h"
 #include "platform/UserDefaults.h"
+#include "support/TestData.h"
 
 #include <QDir>
 
@@ -203,7 +204,7 @@ TEST_F(DelegateSheetsTest, ContactsSheetImportsAndSavesTheChoice)
     ContactViewController *sheet = delegate->delegateSheets().contactViewController();
     ASSERT_NE(sheet, nullptr);
 
-    dialogs.openAnswers << QStringList{QStringLiteral(QUIB_VCARD_FIXTURES "/v30-several.vcf")};
+    dialogs.openAnswers << QStringList{TestData::path(QStringLiteral("tests/data/vcards/v30-several.vcf"))};
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.openPanels.size(), 1);
     EXPECT_EQ(dialogs.openPanels[0].allowedExtensions, QStringList{"vcf"});
@@ -238,7 +239,7 @@ TEST_F(DelegateSheetsTest, ContactsSheetImportsAndSavesTheChoice)
     EXPECT_EQ(gSelectedContacts[2].value("[COMPANY_NAME]"), "Brook Supplies");
     EXPECT_FALSE(gSelectedContacts[2].contains("Address_Number"));
 
-    dialogs.openAnswers << QStringList{QStringLiteral(QUIB_VCARD_FIXTURES "/missing.vcf")};
+    dialogs.openAnswers << QStringList{TestData::path(QStringLiteral("tests/data/vcards/missing.vcf"))};
     dialogs.alertAnswers << std::nullopt;
     ASSERT_TRUE(choose(window, {"Print", "Contacts..."}));
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);

@@ -48,6 +48,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
 #include "support/TestServer.h"
+#include "support/TestData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -948,7 +949,7 @@ TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     launch("HTML Quib Pro");
-    QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));
+    QFile fixture(TestData::path(QStringLiteral("tests/data/codegen/fixed-point/lines.html")));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QString home = PagePackage::make(packages.path(), "Home.vorezevu", "Home",
                                            {{"Home.html", fixture.readAll()}, {"Home/notes.txt", "unused"}});
@@ -1010,7 +1011,7 @@ TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
     launch("HTML Quib Pro");
-    QFile fixture(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/lines.html"));
+    QFile fixture(TestData::path(QStringLiteral("tests/data/codegen/fixed-point/lines.html")));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QByteArray lines = fixture.readAll();
     const auto opened = [&](const QString &name) {

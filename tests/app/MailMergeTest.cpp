@@ -19,6 +19,7 @@
 
 #include "support/FilePrintPanel.h"
 #include "support/SiteFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -181,7 +182,7 @@ TEST_F(MailMergeTest, TheContactsSheetGeneratesLabels)
     ASSERT_TRUE(choose(window, {"Print", "Contacts..."}));
     ContactViewController *sheet = delegate->delegateSheets().contactViewController();
     ASSERT_NE(sheet, nullptr);
-    dialogs.openAnswers << QStringList{QStringLiteral(QUIB_VCARD_FIXTURES "/v30-several.vcf")};
+    dialogs.openAnswers << QStringList{TestData::path(QStringLiteral("tests/data/vcards/v30-several.vcf"))};
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
     QTreeWidgetItem *ada = sheet->peoplePickerView()->topLevelItem(0);
     ASSERT_TRUE(ada && ada->childCount() == 2);

@@ -22,6 +22,7 @@
 #include "model/TableSamples.h"
 #include "support/QtPrinters.h"
 #include "support/GeneratedPages.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ inline myTextViewPointer sectionCell(const QRect &rect, int span = 6)
 
 inline QString readDataFile(const QString &name)
 {
-    QFile file(QStringLiteral(QUIB_CODEGEN_DATA_DIR "/") + name);
+    QFile file(TestData::path(QStringLiteral("tests/data/codegen/")) + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return QString::fromUtf8(file.readAll());
 }

@@ -4,6 +4,7 @@
 
 #include "support/PageMutator.h"
 #include "support/PageRoundTrip.h"
+#include "support/TestData.h"
 
 #include <QDir>
 
@@ -16,8 +17,8 @@ namespace {
 QList<std::pair<QString, QByteArray>> seeds()
 {
     QList<std::pair<QString, QByteArray>> all;
-    for (const QString &folder : {QStringLiteral(QUIB_TEST_PAGES_DIR), QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point"),
-                                  QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/responsive")}) {
+    for (const QString &folder : {TestData::path(QStringLiteral("tests/data/pages")), TestData::path(QStringLiteral("tests/data/codegen/fixed-point")),
+                                  TestData::path(QStringLiteral("tests/data/codegen/fixed-point/responsive"))}) {
         const QDir dir(folder);
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
             QFile file(dir.filePath(name));
@@ -28,7 +29,7 @@ QList<std::pair<QString, QByteArray>> seeds()
     return all;
 }
 
-const QString pictures = QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).filePath(QStringLiteral("every-element.html"));
+const QString pictures = QDir(TestData::path(QStringLiteral("tests/data/pages"))).filePath(QStringLiteral("every-element.html"));
 
 class PageRoundTripMutation : public ::testing::Test {
 protected:

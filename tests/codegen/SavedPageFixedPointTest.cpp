@@ -14,6 +14,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/WorkFolderFakes.h"
 #include "support/GeneratedPages.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@ public:
 // "fixed-point", the responsive layout's in "fixed-point/responsive".
 QString fixtureFolder(const QString &layout)
 {
-    return QStringLiteral(QUIB_CODEGEN_DATA_DIR "/fixed-point/") + layout;
+    return TestData::path(QStringLiteral("tests/data/codegen/fixed-point/")) + layout;
 }
 
 QStringList fixturePages(const QString &layout = {})

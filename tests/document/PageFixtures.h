@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/datacentre/PageTextCodec.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QString>
@@ -9,13 +10,13 @@
 // The hand-made page files of tests/data/pages.
 namespace PageFixtures {
 
-inline QString path(const QString &name) { return QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).filePath(name); }
+inline QString path(const QString &name) { return QDir(TestData::path(QStringLiteral("tests/data/pages"))).filePath(name); }
 
 inline QString text(const QString &name) { return PageTextCodec::readFile(path(name)).value_or(QString()); }
 
 inline QStringList all()
 {
-    return QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).entryList(QDir::Files, QDir::Name);
+    return QDir(TestData::path(QStringLiteral("tests/data/pages"))).entryList(QDir::Files, QDir::Name);
 }
 
 } // namespace PageFixtures

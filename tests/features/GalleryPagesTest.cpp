@@ -1,6 +1,7 @@
 #include "features/FolderCatalogPage.h"
 #include "features/GalleryGridPages.h"
 #include "features/GalleryHtml.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 #include <libxml/HTMLparser.h>
@@ -56,7 +57,7 @@ int itemCount(const QString &page) { return int(page.count(QStringLiteral("<li c
 // written first.
 QString golden(const QString &name, const QString &actual)
 {
-    QFile file(QStringLiteral(QUIB_GALLERY_GOLDEN_DIR "/") + name);
+    QFile file(TestData::path(QStringLiteral("tests/data/gallery/")) + name);
     if (qEnvironmentVariableIsSet("QUIB_UPDATE_GOLDEN")) {
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(actual.toUtf8());

@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 
 #include "features/ShopCatalogue.h"
+#include "support/TestData.h"
 
 #include <QFile>
 #include <QImage>
@@ -70,7 +71,7 @@ TEST_F(ShopCatalogueTest, TwoProductsGiveTwoBlocksAsTheGoldenFile)
     for (const char *name : {"image1.PNG", "image3.PNG", "image6.PNG", "other.PNG"})
         QImage(4, 4, QImage::Format_RGB32).save(QDir(location.photoFolder(2)).filePath(QLatin1String(name)), "PNG");
 
-    QFile golden(QStringLiteral(QUIB_SHOP_DATA_DIR "/catalogue-two-products.php"));
+    QFile golden(TestData::path(QStringLiteral("tests/data/shop/catalogue-two-products.php")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(writtenCatalogue().toStdString(), golden.readAll().toStdString());
 

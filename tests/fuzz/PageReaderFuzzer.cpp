@@ -8,6 +8,7 @@
 #include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "support/TestData.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     gDocumentExtension = switches & 2 ? QStringLiteral("profile") : QString();
     // No page file stands there, so the markers come from the input alone;
     // its folder holds pictures.
-    static const QString pictures = QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).filePath(QStringLiteral("every-element.fuzz"));
+    static const QString pictures = QDir(TestData::path(QStringLiteral("tests/data/pages"))).filePath(QStringLiteral("every-element.fuzz"));
     const QList<PageRecord> records =
         PageFileReader(document).presentObjects(text, QStringLiteral("index"), QString(), QStringLiteral("index"), pictures);
     SKTGraphic::graphicsWithProperties(records, QStringLiteral("index"));

@@ -7,6 +7,7 @@
 #include "model/datacentre/PageTextCodec.h"
 
 #include "support/PageRoundTrip.h"
+#include "support/TestData.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = PageTextCodec::decode(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    static const QString pictures = QDir(QStringLiteral(QUIB_TEST_PAGES_DIR)).filePath(QStringLiteral("every-element.fuzz"));
+    static const QString pictures = QDir(TestData::path(QStringLiteral("tests/data/pages"))).filePath(QStringLiteral("every-element.fuzz"));
     PageRoundTrip::run(text, size > 0 ? data[0] : 0, pictures);
     return 0;
 }

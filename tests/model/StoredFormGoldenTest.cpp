@@ -4,6 +4,7 @@
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
+#include "support/TestData.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -259,7 +260,7 @@ std::vector<Sample> samples()
 
 QString goldenPath(const char *name, const char *suffix)
 {
-    return QStringLiteral(QUIB_GOLDEN_DIR "/%1.%2").arg(QLatin1String(name), QLatin1String(suffix));
+    return TestData::path(QStringLiteral("tests/data/golden/%1.%2")).arg(QLatin1String(name), QLatin1String(suffix));
 }
 
 // The golden file's bytes; with QUIB_UPDATE_GOLDEN set, the actual bytes are

@@ -1,5 +1,6 @@
 #include "platform/ContactsProvider.h"
 #include "platform/MergeRecords.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@
 
 namespace {
 
-QString fixture(const QString &name) { return QDir(QStringLiteral(QUIB_VCARD_FIXTURES)).filePath(name); }
+QString fixture(const QString &name) { return QDir(TestData::path(QStringLiteral("tests/data/vcards"))).filePath(name); }
 
 // Imported files are kept as copies, under a free name when one is taken,
 // and their people are listed file by file; a file that does not read is

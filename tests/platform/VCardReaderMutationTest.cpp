@@ -1,6 +1,7 @@
 #include "platform/VCardReader.h"
 
 #include "support/PageMutator.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ TEST(VCardReaderMutation, DamagedFilesReadWithinBounds)
     VCardLimits limits;
     limits.maxLineLength = 4096;
     const VCardReader reader(limits);
-    const QDir fixtures(QStringLiteral(QUIB_VCARD_FIXTURES));
+    const QDir fixtures(TestData::path(QStringLiteral("tests/data/vcards")));
     const QStringList files = fixtures.entryList({QStringLiteral("*.vcf")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
     for (const QString &name : files) {

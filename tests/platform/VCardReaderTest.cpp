@@ -1,4 +1,5 @@
 #include "platform/VCardReader.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@ namespace {
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QDir(QStringLiteral(QUIB_VCARD_FIXTURES)).filePath(name));
+    QFile file(QDir(TestData::path(QStringLiteral("tests/data/vcards"))).filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

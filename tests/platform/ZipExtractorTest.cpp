@@ -2,6 +2,7 @@
 
 #include "support/FileTree.h"
 #include "support/RawArchive.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ const RawEntry kPicture{"home/image1.png", "picture"};
 
 QString fixture(const char *name)
 {
-    return QStringLiteral(QUIB_ARCHIVE_FIXTURES "/") + QLatin1String(name);
+    return TestData::path(QStringLiteral("tests/data/archives/")) + QLatin1String(name);
 }
 
 void copyFile(const QString &from, const QString &to)

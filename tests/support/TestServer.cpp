@@ -1,6 +1,7 @@
 #include "TestServer.h"
 
 #include "platform/SshHostKeyCheck.h"
+#include "support/TestData.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -104,7 +105,7 @@ QString TestServer::serverPath(const QString &relative) const
 
 QString TestServer::script(const QString &name) const
 {
-    return QStringLiteral(QUIB_TEST_SERVERS) + QLatin1Char('/') + name;
+    return TestData::path(QStringLiteral("tests/support/servers")) + QLatin1Char('/') + name;
 }
 
 bool TestServer::launch()
