@@ -49,6 +49,9 @@ const QList<QStringList> &bodyTitles()
     return table;
 }
 
+// Every cell of the tables below names menu bodies, the numbers of the
+// table above, and never rows of the edition table: the two count the
+// editions in different orders.
 struct Hidden {
     const char *outlet;
     const char *bodies;
@@ -83,7 +86,7 @@ const QList<Hidden> &hiddenTable()
         {"addNewTemplateGroupMenuItem", "all but 2, 7-13, 16-18, 20, 21, 32-35"},
         {"addressBookMenuItem", "1-7, 9-11, 25-31, 36"},
         {"canvasSizeMenuItem", "all but 1"},
-        {"configureSectionGridMenuItem", "all but 2, 3, 25-28"},
+        {"configureSectionGridMenuItem", "all but 2, 3, 16-19"},
         {"createNewParentMenuItem", "31, 36"},
         {"customizeCategoriesMenuItem", "all but 25-31, 36"},
         {"displayColumnOptionMenuItem", "12-23, 32-35"},
@@ -130,7 +133,7 @@ const QList<Hidden> &hiddenTable()
         {"publishMailMenuItem", "all but 16"},
         {"publishMenuItem", "all but 1-4, 6, 10, 11"},
         {"publishThisPageNoImagesMenuItem", "6, 11"},
-        {"removeBackgroundPatternMenuItem", "all but 2, 3, 25-28"},
+        {"removeBackgroundPatternMenuItem", "all but 2, 3, 16-19"},
         {"rotateCanvasMenuItem", "all but 14"},
         {"rulerMenuItem", "2, 3, 17, 18"},
         {"saveAsMenuItem", "5, 13, 14, 17, 18, 20-22, 24-26, 31, 34, 36"},

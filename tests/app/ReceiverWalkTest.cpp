@@ -4,10 +4,12 @@
 #include "app/ActionsToCome.h"
 #include "app/ApplicationMenus.h"
 #include "app/DocumentController.h"
+#include "app/EditionMenus.h"
 #include "app/MenuTable.h"
 #include "app/WelcomeWindowController.h"
 #include "canvas/SKTGraphicView.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "editions/EditionTable.h"
 #include "editor/ActionInvocation.h"
 #include "editor/EditorToolbar.h"
@@ -24,7 +26,9 @@ namespace {
 // Every edition launched in turn with a page in its editor window: each
 // item its menus and toolbar can show must be answered by a responder of
 // the edition (the canvas, the window, the page or the application), or
-// be on the list of actions still to come.
+// be on the list of actions still to come. The rows of a section's grid
+// and background, which the menu tables give the responsive editions,
+// show exactly where the edition lays its pages out in sections.
 class ReceiverWalkTest : public LaunchedAppTest {
 protected:
     void TearDown() override
@@ -98,6 +102,17 @@ TEST_F(ReceiverWalkTest, EveryItemShownIsAnsweredOrStillToCome)
         delegate->documentController().openUntitledDocument();
         const SKTWindowController *window = delegate->documentController().mainWindowController();
         ASSERT_NE(window, nullptr);
+
+        // The rows themselves, whether their menu shows or not (the
+        // template-pack editions hide the Format menu); a name of no body
+        // keeps every row of the menu bar.
+        if (EditionMenus::bodyFor(edition) != 0) {
+            for (const char *outlet : {"configureSectionGridMenuItem", "removeBackgroundPatternMenuItem"}) {
+                const QAction *row = delegate->menus().item(outlet);
+                EXPECT_EQ(!row->property(ActionBinding::HiddenForGoodProperty).toBool(), gResponsiveLayoutMode)
+                    << outlet;
+            }
+        }
 
         const QMap<QString, QAction *> shown = shownActions(*window);
         for (auto item = shown.cbegin(); item != shown.cend(); ++item) {
