@@ -6,7 +6,7 @@ const QStringList &ActionsToCome::actions()
 {
     static const QStringList list{
         // The application
-        "orderFrontStandardAboutPanel", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
+        "showOrHideGridInspector", "startNewPage", "startNewTemplate",
         "importMultiplePages",
         // Settings
         "showProfileSettings",

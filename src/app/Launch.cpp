@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "ApplicationIcon.h"
 #include "ApplicationNames.h"
 #include "DocumentController.h"
 #include "PageScriptingBus.h"
@@ -125,6 +126,10 @@ int Launch::run(QApplication &app)
     delegate.applicationWillFinishLaunching(bundle);
     QApplication::setApplicationDisplayName(gAppDisplayName);
     QApplication::setApplicationVersion(gAppVersion);
+    QApplication::setWindowIcon(ApplicationIcon::icon());
+    // The desktop entry installed under this name gives the windows their
+    // application's name and icon.
+    QGuiApplication::setDesktopFileName(ApplicationNames::Application);
     delegate.applicationDidFinishLaunching();
     const PageScriptingBus scripting(delegate.documentController(), bundle.identifier);
     delegate.openFiles(parser.positionalArguments());

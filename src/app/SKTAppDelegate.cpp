@@ -1,5 +1,6 @@
 #include "SKTAppDelegate.h"
 
+#include "AboutWindowController.h"
 #include "ActionRouter.h"
 #include "AdHocViewController.h"
 #include "AppPreferencesWindowController.h"
@@ -169,6 +170,16 @@ void SKTAppDelegate::orderFrontColorPanel(QObject *)
     colorPanel_->show();
     colorPanel_->raise();
     colorPanel_->activateWindow();
+}
+
+void SKTAppDelegate::orderFrontStandardAboutPanel(QObject *)
+{
+    if (!aboutWindowController_)
+        aboutWindowController_ = std::make_unique<AboutWindowController>();
+    aboutWindowController_->refresh();
+    aboutWindowController_->show();
+    aboutWindowController_->raise();
+    aboutWindowController_->activateWindow();
 }
 
 void SKTAppDelegate::applicationWillFinishLaunching(const BundleInfo &bundle)

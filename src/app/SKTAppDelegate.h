@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class AboutWindowController;
 class ActionRouter;
 class AddPhotoSettingsWindowController;
 class QColorDialog;
@@ -182,6 +183,9 @@ public:
     Q_INVOKABLE void showMailSettings(QObject *sender = nullptr);
     MailSettingsController &mailSettings() const { return *mailSettings_; }
     Q_INVOKABLE void quit(QObject *sender = nullptr);
+    // The About window of the edition, made on first use and kept.
+    Q_INVOKABLE void orderFrontStandardAboutPanel(QObject *sender = nullptr);
+    AboutWindowController *aboutWindowController() const { return aboutWindowController_.get(); }
 
     // --- Help and preferences ------------------------------------------------
     Q_INVOKABLE void launchUserGuide(QObject *sender = nullptr);
@@ -257,6 +261,7 @@ private:
     QPointer<AddPhotoSettingsWindowController> addPhotoSettings_;
     std::unique_ptr<TemplateChooser> templateChooser_;
     std::unique_ptr<QColorDialog> colorPanel_;
+    std::unique_ptr<AboutWindowController> aboutWindowController_;
     std::unique_ptr<PageImportController> pageImport_;
     QPointer<WelcomeWindowController> welcomeWindowController_;
     std::unique_ptr<HelpDesk> helpDesk_;

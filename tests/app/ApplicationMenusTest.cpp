@@ -1,5 +1,7 @@
 #include "LaunchedAppTest.h"
 
+#include "app/AboutWindowController.h"
+
 #include "app/ActionRouter.h"
 #include "app/ApplicationMenus.h"
 #include "app/EditionMenus.h"
@@ -13,6 +15,8 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
@@ -299,6 +303,33 @@ TEST_F(ApplicationMenusLaunchTest, PlacementItemsFollowTheStoredFlag)
     current->trigger();
     EXPECT_EQ(ticks(), std::pair(true, false));
     EXPECT_TRUE(current->isEnabled() && end->isEnabled());
+}
+
+// The application menu's About item shows the edition's name, version and
+// icon; Close orders the window out.
+TEST_F(ApplicationMenusLaunchTest, AboutShowsTheEditionsNameVersionAndIcon)
+{
+    for (const char *edition : {"HTML Quib Pro", "Kestrane Label Maker", "Wenlock Vet Edition 2"}) {
+        SCOPED_TRACE(edition);
+        clear();
+        delegate = std::make_unique<SKTAppDelegate>();
+        launch(edition);
+        QAction *about = delegate->menus().item("aboutMenuItem");
+        delegate->router().validate(about);
+        ASSERT_TRUE(about->isEnabled() && about->isVisible());
+        EXPECT_EQ(about->text(), QString("About %1").arg(edition));
+        about->trigger();
+        AboutWindowController *window = delegate->aboutWindowController();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->windowTitle(), QString("About %1").arg(edition));
+        EXPECT_EQ(window->appTitleTextField()->text(), edition);
+        EXPECT_EQ(window->appVersionTextField()->text(), "Version 3.2");
+        EXPECT_FALSE(window->iconImageView()->pixmap().isNull());
+        QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+        closeApplication();
+    }
 }
 
 // The welcome window carries the application's menus: File > Open Website,
