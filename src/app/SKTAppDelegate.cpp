@@ -345,8 +345,10 @@ void SKTAppDelegate::proceedToLaunchSelectedTemplateWebsite(int index, const QSt
 void SKTAppDelegate::openDocument(QObject *)
 {
     documentController_->openDocument();
-    if (documentController_->currentDocument())
+    if (documentController_->currentDocument()) {
         dismissWelcomeWindow();
+        templateChooser_->hide();
+    }
 }
 
 void SKTAppDelegate::openFiles(const QStringList &paths)
@@ -568,9 +570,12 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
     const std::optional<QString> firstPage = grabPathOfFirstFile(siteFolderPath);
     if (!firstPage) {
         openBlankStarterPage(siteFolderPath);
+        templateChooser_->hide();
         return;
     }
     SKTDocument *document = documentController_->openDocumentWithContentsOfURL(*firstPage, workFolder);
+    // The chooser's Open... leads here too: it goes whatever opened.
+    templateChooser_->hide();
     const QList<SKTWindowController *> windows = documentController_->windowControllers(document);
     if (windows.isEmpty())
         return;

@@ -128,6 +128,26 @@ TEST_F(TemplateChooserTest, CategoriesGridAndSelection)
     EXPECT_TRUE(window->categoryButtons()[2]->styleSheet().contains("F5F5F5"));
 }
 
+// The chooser's Open... opens a site folder and orders the chooser out,
+// as the welcome window goes.
+TEST_F(TemplateChooserTest, OpenFromTheChooserOrdersItOut)
+{
+    launch("HTML Quib Pro");
+    addTemplates({"blank/Blank.vorezevu"});
+    SiteFixture site(folders.filePath("site"));
+    site.addPage("index.vorezevu", SiteFixture::pageText("Home"));
+    delegate->router().sendAction(QStringLiteral("showTemplateWebsite"));
+    TemplateWindowController *chooser = chooserShown();
+    ASSERT_NE(chooser, nullptr);
+
+    dialogs.openAnswers = {QStringList{site.sitePath()}};
+    QTest::mouseClick(chooser->openButton(), Qt::LeftButton);
+
+    EXPECT_EQ(openedPage(), QDir(site.sitePath()).filePath("index.vorezevu"));
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_FALSE(delegate->welcomeWindowController()->isVisible());
+}
+
 // The preparation runs behind the progress window and refuses a second
 // request meanwhile; a store without templates ends with an alert and no
 // chooser, and an edition without a templates folder shows an empty
