@@ -38,7 +38,7 @@ HyperLinkViewController::HyperLinkViewController(QWidget *parent)
       onClickHideTextFieldLabel_(new QLabel(tr("On click, hide"), this)),
       onClickFooterTextFieldLabel_(new QLabel(tr("Element IDs, separated by commas"), this))
 {
-    setFixedSize(ViewWidth, ViewHeight);
+    setMinimumSize(ViewWidth, ViewHeight);
     saveLinkButton_->setDefault(true);
     linkTextbox_->setPlaceholderText(tr("https://"));
     auto *layout = new QGridLayout(this);

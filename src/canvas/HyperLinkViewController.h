@@ -17,6 +17,8 @@ class HyperLinkViewController : public QWidget {
     Q_OBJECT
 
 public:
+    // The least size; the editor grows to what its controls need, so that
+    // no segment is cut off.
     static constexpr int ViewWidth = 507;
     static constexpr int ViewHeight = 160;
     // The responsive layout's taller form, outside the e-mail editions.

@@ -19,10 +19,13 @@ QFrame *PopoverSlot::show(QWidget *content, QWidget *view, const QRect &anchor)
     auto *layout = new QVBoxLayout(popover);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(content);
-    popover->adjustSize();
     const QRect global(view->mapToGlobal(anchor.topLeft()), anchor.size());
     const QScreen *screen = view->screen();
-    popover->setGeometry(placedFrame(global, popover->size(), screen ? screen->availableGeometry() : QRect()));
+    const QRect bounds = screen ? screen->availableGeometry() : QRect();
+    // As large as the content asks, up to the screen: not adjustSize(),
+    // which keeps a window within two thirds of the screen.
+    const QSize size = bounds.isValid() ? popover->sizeHint().boundedTo(bounds.size()) : popover->sizeHint();
+    popover->setGeometry(placedFrame(global, size, bounds));
     popover_ = popover;
     popover->show();
     return popover;

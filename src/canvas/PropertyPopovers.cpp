@@ -209,7 +209,7 @@ void PropertyPopovers::applyLinkPopOver()
         return;
     auto *editor = new HyperLinkViewController;
     if (gResponsiveLayoutMode && !gEmailCodeMode)
-        editor->setFixedHeight(HyperLinkViewController::ResponsiveViewHeight);
+        editor->setMinimumHeight(HyperLinkViewController::ResponsiveViewHeight);
     QObject::connect(editor->saveLinkButton(), &QPushButton::clicked, &canvas_, [this] { saveLink(); });
     hyperLinkViewController_ = editor;
     fillLinkControls(*editor);

@@ -44,6 +44,20 @@ protected:
         return made;
     }
     SKTImage *picture(const QRectF &bounds) { return append(std::make_shared<SKTImage>(), bounds); }
+    // The editor at least its least size, every control it shows inside it
+    // and as wide as the control asks: no segment cut off.
+    static void expectControlsInSight(const HyperLinkViewController &editor, int leastHeight, const char *what)
+    {
+        EXPECT_GE(editor.width(), HyperLinkViewController::ViewWidth) << what;
+        EXPECT_GE(editor.height(), leastHeight) << what;
+        for (const QWidget *control : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden())
+                continue;
+            const char *kind = control->metaObject()->className();
+            EXPECT_TRUE(editor.rect().contains(control->geometry())) << what << ": " << kind;
+            EXPECT_GE(control->width(), control->sizeHint().width()) << what << ": " << kind;
+        }
+    }
     // The commands a right click at the page point shows.
     QStringList rightClick(const QPointF &point)
     {
@@ -142,7 +156,7 @@ TEST_F(PropertyPopoversTest, ATextBoxTakesAPageLinkFromThePopover)
     HyperLinkViewController *editor = openLink({20, 20});
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(canvas.quibPopOver().isShown());
-    EXPECT_EQ(editor->size(), QSize(507, 160));
+    expectControlsInSight(*editor, HyperLinkViewController::ViewHeight, "a text box");
     EXPECT_EQ(editor->linkOptionSegmentedControl()->currentIndex(), 0);
     EXPECT_EQ(editor->linkTypeSegmentedControl()->currentIndex(), 1);
     EXPECT_FALSE(editor->linkTypeSegmentedControl()->isHidden());
@@ -179,7 +193,8 @@ TEST_F(PropertyPopoversTest, ATextBoxTakesAPageLinkFromThePopover)
     EXPECT_EQ(box->link(), QString("contact%20page.html"));
 }
 
-// The popover's height and the controls it shows by layout and edition.
+// The popover's least height and the controls it shows by layout and
+// edition.
 TEST_F(PropertyPopoversTest, ThePopoverFollowsTheLayoutAndTheEdition)
 {
     const struct {
@@ -209,7 +224,7 @@ TEST_F(PropertyPopoversTest, ThePopoverFollowsTheLayoutAndTheEdition)
         canvas.applyLinkPopOver();
         HyperLinkViewController *editor = canvas.propertyPopovers().hyperLinkViewController();
         ASSERT_NE(editor, nullptr) << c.name;
-        EXPECT_EQ(editor->height(), c.height) << c.name;
+        expectControlsInSight(*editor, c.height, c.name);
         for (QWidget *removed : {static_cast<QWidget *>(editor->selectPagePopButton()),
                                  static_cast<QWidget *>(editor->linkTypeSegmentedControl()),
                                  static_cast<QWidget *>(editor->applyLinkTextLabel()),

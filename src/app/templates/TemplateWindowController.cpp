@@ -163,6 +163,7 @@ void TemplateWindowController::refreshTemplate()
     for (int k = 0; k < iconButtons_.size(); ++k)
         iconButtons_[k]->setGeometry(QRect(grid.positions[k], sizes[k]));
     installTemplateView(view);
+    fitTemplateGrid();
 }
 
 void TemplateWindowController::categoryButtonTapped(int index)
@@ -231,6 +232,22 @@ void TemplateWindowController::mousePressEvent(QMouseEvent *event)
 {
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::clearTemplateSelection), this);
     QWidget::mousePressEvent(event);
+}
+
+void TemplateWindowController::fitTemplateGrid()
+{
+    const QWidget *view = templateView();
+    if (!isVisible() || !view || !siteTiles_.isEmpty())
+        return;
+    const int lacking = view->width() - scrollView_->viewport()->width();
+    if (lacking > 0)
+        resize(width() + lacking, height());
+}
+
+void TemplateWindowController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitTemplateGrid();
 }
 
 void TemplateWindowController::hideEvent(QHideEvent *event)

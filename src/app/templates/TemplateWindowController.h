@@ -63,9 +63,13 @@ protected:
     // A click on the window's background tells that the frames should go.
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void installTemplateView(QWidget *view);
+    // Widens a shown window by what the template grid lacks, so that all
+    // its columns are in sight: the grid has no horizontal scroll bar.
+    void fitTemplateGrid();
 
     QScrollArea *categoryScrollView_;
     QScrollArea *scrollView_;

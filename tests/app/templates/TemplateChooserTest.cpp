@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +97,12 @@ protected:
 // choice, a category shows its own templates only.
 TEST_F(TemplateChooserTest, CategoriesGridAndSelection)
 {
+    // Left narrower than its grid the last time it closed.
+    QWidget narrow;
+    narrow.resize(600, 500);
+    const QString frameKey = QLatin1String(TemplateWindowController::kFrameName);
+    UserDefaults::standard().setObject(frameKey, narrow.saveGeometry());
+    const auto forgetFrame = qScopeGuard([frameKey] { UserDefaults::standard().removeObjectForKey(frameKey); });
     launch("HTML Quib Pro");
     addTemplates({"business/Alpha.vorezevu", "business/Beta.vorezevu", "classic/Gamma.vorezevu", "blank/Blank.vorezevu"});
     delegate->router().sendAction(QStringLiteral("showTemplateWebsite"));
@@ -108,6 +115,10 @@ TEST_F(TemplateChooserTest, CategoriesGridAndSelection)
     EXPECT_EQ(shownTemplates(window), (QStringList{"Blank.vorezevu", "Alpha.vorezevu", "Beta.vorezevu", "Gamma.vorezevu"}))
         << "in table order";
     EXPECT_EQ(window->templateView()->size(), QSize(690, 540));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [window] { return window->scrollView()->viewport()->width() >= window->templateView()->width(); }, 60000))
+        << "the three columns in sight as the window opens";
     EXPECT_EQ(window->iconButtons()[3]->geometry(), QRect(30, 295, 200, 200));
 
     QTest::mouseClick(window->iconButtons()[1], Qt::LeftButton);
