@@ -41,11 +41,12 @@ void FormatPanelList::showFormattingOptions(SideBarHost &sideBar, const QList<SK
     if (SegmentedControl *sideBarSwitch = sideBar.sidebarSwitchSegmentedControl())
         sideBarSwitch->setSelectedSegment(SideBarHost::FormatSegment);
 
-    const int width = container->width();
     colors_.setInspectorView(container);
     panelControls_.prepare();
     match_ = FormatPanelMatcher::match(FormatPanelMatcher::selectionKinds(selectedInPageOrder),
                                        FormatPanelCatalogue::records(), runningEdition());
+    // The wide controls and long descriptions end where the scroll bar begins.
+    const int width = sideBar.panelWidth(match_.listHeight);
 
     auto *documentView = new FlippedNSView(QRect(0, 0, width, match_.listHeight));
     formatPanelLabelTextField_ =

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace {
 
@@ -162,6 +163,16 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
     showPanel(documentView);
 }
 
+int SideBarHost::panelWidth(int documentHeight) const
+{
+    if (!inspectorView_)
+        return 0;
+    const int width = inspectorView_->width();
+    if (documentHeight <= inspectorView_->height() - SwitchHeight)
+        return width;
+    return width - inspectorView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inspectorView_);
+}
+
 void SideBarHost::showFormatPanels(FlippedNSView *documentView, const QList<FormatIconView *> &panels)
 {
     gFormatPaletteIcons_.clear();
@@ -175,9 +186,10 @@ void SideBarHost::showLayers(const std::vector<std::shared_ptr<SKTGraphic>> &gra
     clearInspectorView();
     if (!inspectorView_)
         return;
-    const int width = inspectorView_->width();
     const QList<LayerRow> rows = LayerListing::rows(graphics);
-    auto *documentView = new FlippedNSView(QRect(0, 0, width, LayerListView::documentHeight(int(rows.size()))));
+    const int height = LayerListView::documentHeight(int(rows.size()));
+    const int width = panelWidth(height);
+    auto *documentView = new FlippedNSView(QRect(0, 0, width, height));
     layerListView_ = new LayerListView(rows, width, documentView);
     makeLayersHeader(int(rows.size()), width, documentView);
     showPanel(documentView);

@@ -76,6 +76,9 @@ public:
     // Builds the Objects palette for a page whose page file has the
     // extension, in the running edition.
     void showObjectsList(const QString &pageFileExtension);
+    // The width a panel's document view of that height is laid out at: the
+    // container's, less the vertical scroll bar where the view will scroll.
+    int panelWidth(int documentHeight) const;
     // Shows the Format list built into the document view, whose panels
     // are the given ones, in list order.
     void showFormatPanels(FlippedNSView *documentView, const QList<FormatIconView *> &panels);

@@ -10,6 +10,8 @@
 #include "platform/UndoManager.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -106,6 +108,30 @@ TEST_F(FormatListAppTest, PanelsEditTheSelectedTextBoxAndTheSavedPageKeepsIt)
     ASSERT_NE(reopened, nullptr);
     EXPECT_DOUBLE_EQ(reopened->opacity(), 0.4);
     EXPECT_EQ(reopened->maxWidth(), 640);
+}
+
+// A list taller than the side bar scrolls: its panels and every control
+// in them, the wide segments and long descriptions too, end where the
+// vertical scroll bar begins.
+TEST_F(FormatListAppTest, TheListIsLaidOutAtTheViewportsWidth)
+{
+    SKTWindowController *window = nullptr;
+    ASSERT_NE(selectedTextBoxInFormatList(window, QStringLiteral("Opacity")), nullptr);
+    QScrollArea *scroll = window->sideBar().dragObjectsScrollView();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([scroll] { return scroll->verticalScrollBar()->isVisible(); }, 60000));
+    const int visibleWidth = scroll->viewport()->width();
+    EXPECT_EQ(scroll->widget()->width(), visibleWidth);
+    for (FormatIconView *shown : window->sideBar().gFormatPaletteIcons()) {
+        ASSERT_NE(shown, nullptr);
+        for (const QWidget *control : shown->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(shown))
+                continue;
+            const int right = control->mapTo(scroll->widget(), QPoint(control->width(), 0)).x();
+            EXPECT_LE(right, visibleWidth) << shown->objectTitle().toStdString() << ": "
+                                           << control->metaObject()->className();
+        }
+    }
 }
 
 // "Text Vertical Alignment" shows only in the side bar: a click there moves

@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -117,7 +118,8 @@ protected:
 
 // A text box in the responsive site designer shows its 21 panels stacked
 // under the header, each with its icon and label, in a list as tall as
-// they are plus three header heights, under the switch.
+// they are plus three header heights, under the switch, as wide as the
+// scroll bar leaves.
 TEST_F(FormatPanelListTest, ATextBoxShowsItsPanelsStackedUnderTheHeader)
 {
     ASSERT_TRUE(gSidebarPaletteMode);
@@ -130,7 +132,9 @@ TEST_F(FormatPanelListTest, ATextBoxShowsItsPanelsStackedUnderTheHeader)
     EXPECT_EQ(titles.first(), "Font Style and Font Size");
     EXPECT_EQ(titles.last(), "Link Launch Window");
 
-    const int width = window.sideBar().inspectorView()->width();
+    // The list scrolls: the panels end where the scroll bar begins.
+    const int width = window.sideBar().inspectorView()->width() -
+                      window.sideBar().dragObjectsScrollView()->verticalScrollBar()->sizeHint().width();
     int y = 20;
     for (FormatIconView *shown : window.sideBar().gFormatPaletteIcons()) {
         const int height = shown->objectTitle() == "Padding" || shown->objectTitle() == "Margin" ? 160 : 100;
