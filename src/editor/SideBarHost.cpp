@@ -142,24 +142,25 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
         return;
     gObjectPaletteIcons_.clear();
 
-    const int width = inspectorView_->width();
-    auto *documentView = new FlippedNSView(QRect(0, 0, width, TileHeight * ObjectsPalette::RowCount));
+    // Tiles are made for the rows shown only: the others would never be
+    // seen.
+    QList<const DragIconRecord *> shownRows;
+    for (const DragIconRecord &row : ObjectsPalette::rows())
+        if (ObjectsPalette::isShown(row, gPaletteEditionType, pageFileExtension))
+            shownRows << &row;
+    const int height = TileHeight * int(shownRows.size()) + HeaderHeight + BottomSpace;
+    const int width = panelWidth(height);
+    auto *documentView = new FlippedNSView(QRect(0, 0, width, height));
     makeHeader(width, documentView);
-    int shown = 0;
-    for (const DragIconRecord &row : ObjectsPalette::rows()) {
-        // Tiles are made for the rows shown only: the others would never be
-        // seen.
-        if (!ObjectsPalette::isShown(row, gPaletteEditionType, pageFileExtension))
-            continue;
+    for (int shown = 0; shown < shownRows.size(); ++shown) {
+        const DragIconRecord &row = *shownRows[shown];
         auto *tile = new DragIconView(row, documentView);
         tile->setGeometry(0, HeaderHeight + TileHeight * shown, width, TileHeight);
         tile->setIconImageView(makeIconView(row, *tile));
         tile->setIconLabelString(IconTileView::labelString(row.objectTitle, row.objectDescription));
         tile->setupSubViews();
         gObjectPaletteIcons_ << tile;
-        ++shown;
     }
-    documentView->setGeometry(0, 0, width, TileHeight * shown + HeaderHeight + BottomSpace);
     showPanel(documentView);
 }
 

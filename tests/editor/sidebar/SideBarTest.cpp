@@ -12,6 +12,7 @@
 #include "model/kinds/SKTTable.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "../../model/TableSamples.h"
@@ -51,7 +52,8 @@ protected:
 
 // A side-bar window opens on the Objects palette: the switch on its first
 // segment, the header, then the edition's shown tiles one under the other
-// with no gaps, in a document view just tall enough, under the switch.
+// with no gaps, in a document view just tall enough, under the switch and
+// beside its scroll bar.
 TEST_F(SideBarTest, OpensOnTheObjectsPaletteWithTheShownTilesStacked)
 {
     SKTWindowController window(&document);
@@ -61,7 +63,9 @@ TEST_F(SideBarTest, OpensOnTheObjectsPaletteWithTheShownTilesStacked)
     EXPECT_EQ((QStringList{control.label(0), control.label(1), control.label(2)}),
               (QStringList{"Objects", "Format", "Layers"}));
 
-    const int width = sideBar(window).inspectorView()->width();
+    // The palette scrolls: its tiles end where the scroll bar begins.
+    const int fullWidth = sideBar(window).inspectorView()->width();
+    const int width = fullWidth - window.dragObjectsScrollView()->verticalScrollBar()->sizeHint().width();
     ASSERT_GT(width, 0);
     const QList<DragIconView *> tiles = sideBar(window).gObjectPaletteIcons();
     ASSERT_EQ(tiles.size(), 23);
@@ -78,6 +82,7 @@ TEST_F(SideBarTest, OpensOnTheObjectsPaletteWithTheShownTilesStacked)
     window.showObjectsList();
     EXPECT_TRUE(sideBar(window).gObjectPaletteIcons().isEmpty());
     EXPECT_EQ(window.dragObjectsClipView()->height(), 60);
+    EXPECT_EQ(window.dragObjectsClipView()->width(), fullWidth) << "a list that does not scroll";
     EXPECT_EQ(window.dragObjectsClipView()->findChildren<DragIconView *>().size(), 0) << "no tiles made for hidden rows";
 }
 
