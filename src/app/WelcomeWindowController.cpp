@@ -1,10 +1,11 @@
 #include "WelcomeWindowController.h"
 
 #include "ActionRouter.h"
+#include "ApplicationIcon.h"
 #include "WelcomeEditions.h"
 
 #include "editions/EditionSettings.h"
-#include "platform/BundleInfo.h"
+#include "editor/controls/InspectorArtwork.h"
 #include "platform/DialogService.h"
 #include "platform/UserDefaults.h"
 
@@ -52,9 +53,12 @@ const QHash<QString, QString> &gettingStartedActions()
     return actions;
 }
 
-QPixmap bundleImage(const QString &name)
+// The picture of the name; the application's icon for the family's other
+// editions and any other picture the application carries none of.
+QPixmap bundleImage(const QString &name, QSize size)
 {
-    return name.isEmpty() ? QPixmap() : QPixmap(BundleInfo::pathForResource(name + QStringLiteral(".png")));
+    const QPixmap named = name.isEmpty() ? QPixmap() : InspectorArtwork::namedImage(name);
+    return named.isNull() ? ApplicationIcon::icon().pixmap(size) : named;
 }
 
 QString text(const char *value) { return QString::fromUtf8(value); }
@@ -153,9 +157,10 @@ void WelcomeWindowController::windowDidLoad()
     }
     appTitleTextField_->setText(gAppDisplayName);
     fitTitle();
-    if (!gAppLogoImage.isNull())
-        logoImageView_->setPixmap(
-            QPixmap::fromImage(gAppLogoImage).scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logoImageView_->setPixmap(gAppLogoImage.isNull() ? ApplicationIcon::icon().pixmap(kLogoSize)
+                                                     : QPixmap::fromImage(gAppLogoImage)
+                                                           .scaled(kLogoSize, Qt::KeepAspectRatio,
+                                                                   Qt::SmoothTransformation));
     applyVersionText();
 
     const WelcomeEdition edition = WelcomeEditions::forDisplayName(gAppDisplayName);
@@ -176,7 +181,7 @@ void WelcomeWindowController::windowDidLoad()
         promotionTitle_ = text(edition.promotionTitle);
         promotionMsg_ = tr(kPromotionText).arg(promotionTitle_);
         promotionURL_ = WelcomeEditions::productPageAddress(text(edition.promotionSlug));
-        promotionImage_ = bundleImage(text(edition.promotionImage)).toImage();
+        promotionImage_ = bundleImage(text(edition.promotionImage), kPromotionSize).toImage();
         promoButton_->setIcon(QPixmap::fromImage(promotionImage_));
         promoButton_->setText(promotionTitle_);
     }
@@ -266,7 +271,7 @@ void WelcomeWindowController::refreshTableData(QObject *)
     QFont rowFont(kTitleFontName);
     rowFont.setPointSize(kRowFontSize);
     for (const DragIconRecord &row : shownRows()) {
-        auto *item = new QListWidgetItem(QIcon(bundleImage(row.imageName)),
+        auto *item = new QListWidgetItem(QIcon(bundleImage(row.imageName, QSize(kRowHeight, kRowHeight))),
                                          QStringLiteral("%1\n%2").arg(row.objectTitle, row.objectDescription));
         item->setFont(rowFont);
         item->setSizeHint(QSize(0, kRowHeight));

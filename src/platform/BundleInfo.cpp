@@ -29,15 +29,17 @@ QString BundleInfo::resourcePath()
 QString BundleInfo::bundledResourcePath()
 {
     // The first "resources" folder with an Info.plist on the way up from the
-    // executable: installed beside it, or the build folder's link to the
-    // source tree's, wherever the build folder lies. Found at run time so
-    // that no build carries the path of its checkout.
+    // executable: installed beside it or under share/quib (bin/quib of an
+    // installation), or the build folder's link to the source tree's,
+    // wherever the build folder lies. Found at run time so that no build
+    // carries the path of its checkout.
     static const QString found = [] {
         QDir folder(executableFolder());
         do {
-            const QString candidate = folder.filePath(QStringLiteral("resources"));
-            if (QFileInfo::exists(QDir(candidate).filePath(QStringLiteral("Info.plist"))))
-                return candidate;
+            for (const QString &candidate : {folder.filePath(QStringLiteral("resources")),
+                                            folder.filePath(QStringLiteral("share/quib/resources"))})
+                if (QFileInfo::exists(QDir(candidate).filePath(QStringLiteral("Info.plist"))))
+                    return candidate;
         } while (folder.cdUp());
         return QDir(executableFolder()).filePath(QStringLiteral("resources"));
     }();

@@ -1,5 +1,7 @@
 #include "InspectorArtwork.h"
 
+#include "ArtworkIcons.h"
+
 #include "platform/BundleInfo.h"
 #include "platform/PainterStateGuard.h"
 
@@ -11,6 +13,8 @@ namespace {
 constexpr QLatin1String kImageSuffix{".png"};
 constexpr int kCheckerSquare = 5;
 constexpr QSize kTemplateSize{20, 16};
+// Theme and SVG pictures, scaled by the views that show them.
+constexpr QSize kArtworkSize{48, 48};
 
 QPixmap blank(QSize size)
 {
@@ -180,7 +184,9 @@ QPixmap InspectorArtwork::namedImage(const QString &name)
     if (found != loaded.constEnd())
         return found.value();
     const QPixmap resource(BundleInfo::pathForResource(name + kImageSuffix));
-    const QPixmap image = resource.isNull() ? drawnImage(name) : resource;
+    QPixmap image = resource.isNull() ? drawnImage(name) : resource;
+    if (image.isNull())
+        image = ArtworkIcons::icon(name).pixmap(kArtworkSize);
     loaded.insert(name, image);
     return image;
 }

@@ -31,8 +31,9 @@ public:
     static constexpr QSize LongClearGridSize{200, 30};
     static constexpr QSize FlowerSquareSize{100, 100};
 
-    // The picture of the name: the resource, else the drawn one; a name
-    // this class does not know gives a null picture unless its file exists.
+    // The picture of the name: the resource, else the drawn one, else the
+    // icon theme's or our own SVG (ArtworkIcons); a name none of them knows
+    // gives a null picture.
     // Main thread only.
     static QPixmap namedImage(const QString &name);
     // The drawn picture alone, as it stands in for an absent file.
