@@ -187,6 +187,8 @@ QPixmap InspectorArtwork::namedImage(const QString &name)
     QPixmap image = resource.isNull() ? drawnImage(name) : resource;
     if (image.isNull())
         image = ArtworkIcons::icon(name).pixmap(kArtworkSize);
-    loaded.insert(name, image);
+    // A picture not found is looked for again: the resources may come later.
+    if (!image.isNull())
+        loaded.insert(name, image);
     return image;
 }
