@@ -57,9 +57,22 @@ endfunction()
 # One test executable per source folder: every .cpp under tests/FOLDER. The
 # tests' precompiled header is made in the tests folder itself, since QtTest
 # defines the build folder as a macro.
+#
+# Test code is compiled unoptimised, with line tables only: optimising it
+# doubled the cost of building the tests and bought nothing, since a test's
+# time is spent in the code under test, which is built as configured. The
+# precompiled header and the test programs share these flags, or the header
+# would not be used.
+function(quib_test_flags target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
+  endif()
+endfunction()
+
 function(quib_test_pch)
   quib_pch_provider(quib_pch_test Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
   target_precompile_headers(quib_pch_test PRIVATE ${QUIB_PCH_WIDGETS} <gtest/gtest.h>)
+  quib_test_flags(quib_pch_test)
 endfunction()
 
 function(quib_test_suite)
@@ -72,6 +85,16 @@ function(quib_test_suite)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE quib_testsupport Qt6::Test ${ARG_DEPENDS})
   target_precompile_headers(${target} REUSE_FROM quib_pch_test)
+  quib_test_flags(${target})
+  # A test file's own code costs little beside the headers every file reads
+  # again, so batches of test files share one compile: what test files share
+  # comes from support/, and names a test file keeps to itself are unique in
+  # its program. A fixture of an unnamed namespace is then not in the main
+  # file, which GCC warns of to no purpose.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -22,6 +22,7 @@
 #include "publish/ReviewMailDataWindowController.h"
 #include "publish/SourceCodePresenter.h"
 #include "publish/SourceCodeWindowController.h"
+#include "support/TestWait.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,8 +33,6 @@
 namespace {
 
 const char edition[] = "Zantic Mails Pro 2";
-constexpr int jobMs = 20000;
-
 // A linked cloud account whose transfers answer what the test set.
 class FakeCloud : public CloudStorageSession {
 public:
@@ -147,7 +146,7 @@ TEST_F(ImageMapMailTest, TheAttachedPictureArrivesEmbeddedInTheImageMapPage)
 
     QSignalSpy finished(window->mailer(), &PageMailer::sendFinished);
     QTest::mouseClick(window->mailer()->reviewMailDataWindowController()->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(jobMs));
+    ASSERT_TRUE(finished.wait(TestWait::kBoundMs));
     EXPECT_TRUE(finished.at(0).at(0).toBool()) << window->document()->mailSettings().sendMailResults.toStdString();
     const QByteArray mail = server->fileContents(QStringLiteral("1.eml"));
     EXPECT_EQ(mail.count("Content-Type: image/png"), 1) << mail.toStdString();
@@ -168,7 +167,7 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
     UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), "http://www.example.test/mail");
 
     showSourceCode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownCode(window).isEmpty(); }, jobMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownCode(window).isEmpty(); }, TestWait::kBoundMs))
         << alertMessages().join(QLatin1Char('|')).toStdString();
     ImageMailer *mailer = window->imageMailer();
     ASSERT_EQ(mailer->uploadItemArray().size(), 1);
@@ -185,12 +184,12 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
     EXPECT_EQ(window->sourceCode()->sourceCodeController()->windowTitle(), "HTML Code");
     EXPECT_FALSE(window->document()->mailSettings().showCodeOnlyFlag);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->publisher()->isPublishing(), jobMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->publisher()->isPublishing(), TestWait::kBoundMs);
     const std::unique_ptr<TestServer> smtp = TestServer::start(TestServer::Kind::Smtp);
     ASSERT_TRUE(smtp);
     useTestMailAccount(*smtp);
     sendFromTheSheet(window);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reviewShown(window); }, jobMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reviewShown(window); }, TestWait::kBoundMs))
         << alertMessages().join(QLatin1Char('|')).toStdString();
     const QString second = mailer->uploadItemArray().first().remoteFileName;
     EXPECT_NE(second, first);
@@ -230,11 +229,11 @@ TEST_F(ImageMapMailTest, AFailedHostingClearsTheCodeOnlyRequest)
         cloud.link = c.link;
         dialogs_.alerts.clear();
         showSourceCode();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs_.alerts.isEmpty(); }, jobMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs_.alerts.isEmpty(); }, TestWait::kBoundMs));
         EXPECT_EQ(dialogs_.alerts.first().message, c.alert);
         EXPECT_FALSE(window->document()->mailSettings().showCodeOnlyFlag);
         EXPECT_TRUE(shownCode(window).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->publisher()->isPublishing(), jobMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->publisher()->isPublishing(), TestWait::kBoundMs);
     }
 }
 

@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 
 namespace {
@@ -252,6 +254,9 @@ BindableControl *useControl(SKTWindowController *window, const InspectorControls
 // element, is saved in the page's package, and shows again in the
 // inspector when the package is opened in a new window.
 class InspectorRowsSaveTest : public SavedPageTest {
+public:
+    static QList<KindCases> kindCases();
+
 protected:
     // Add New's command, and the first tile of the picker it opens ("...").
     static std::function<bool(SKTWindowController *)> fromMenu(const char *command, const char *item = "...")
@@ -464,7 +469,9 @@ protected:
     ScopedSeam<EditorInspectorFactory> inspectorSeam{&inspectors};
 };
 
-TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
+// Every element kind of every edition family, with the rows its inspector
+// offers.
+QList<KindCases> InspectorRowsSaveTest::kindCases()
 {
     const QList<RowCase> position = {
         {"originXTextField", "140"}, {"originYTextField", "90"}, {"widthTextField", "230"},
@@ -632,7 +639,7 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"responsiveAlignmentControl", "1"},
         {"opacityTextField", "0.5"},
     };
-    const KindCases kinds[] = {
+    return {
         {"HTML Quib Pro", "SKTText", "text.vorezevu", fromMenu("Text Box..."),
          position + look + link + shape + text + colors},
         {"HTML Quib Pro", "SKTImage", "picture.vorezevu", pasted,
@@ -669,9 +676,25 @@ TEST_F(InspectorRowsSaveTest, EveryRowIsSavedAndReopened)
         {"Zantic Mails Pro 2", "SKTLine", "line.zanticmails", fromTile("Line - Solid"), line},
         {"Pelloran Pro 2", "SKTLine", "line.zephyl", fromMenu("Line", "Solid Line"), line},
     };
-    for (const KindCases &kind : kinds)
-        walk(kind);
 }
+
+class InspectorKindRowsTest : public InspectorRowsSaveTest, public testing::WithParamInterface<qsizetype> {
+};
+
+// One case a kind, so a slow machine never holds every kind within one
+// test's time.
+TEST_P(InspectorKindRowsTest, EveryRowIsSavedAndReopened)
+{
+    walk(kindCases().at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(InspectorRowsSaveTest, InspectorKindRowsTest,
+                         testing::Range(qsizetype(0), InspectorRowsSaveTest::kindCases().size()),
+                         [](const testing::TestParamInfo<qsizetype> &info) {
+                             std::string name = InspectorRowsSaveTest::kindCases().at(info.param).package;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
 
 // The inspector's pages offer a row only while a selected element keeps
 // what it sets. A slideshow and a gallery keep no text style, corner

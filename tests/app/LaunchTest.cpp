@@ -48,10 +48,29 @@ TEST(Launch, FamiliesCoverEveryEditionOnce)
     EXPECT_EQ(rows, expected);
 }
 
+struct LaunchCase {
+    const char *family;
+    int row;
+};
+
+std::vector<LaunchCase> launchCases()
+{
+    std::vector<LaunchCase> cases;
+    for (const Family &family : kFamilies)
+        for (int row : family.rows)
+            cases.push_back({family.name, row});
+    return cases;
+}
+
+class EditionLaunch : public testing::TestWithParam<LaunchCase>
+{
+};
+
 // Each edition starts to its first window: the executable, told to quit
 // after launch, exits successfully only once that window was on screen, and
-// says nothing beyond the offscreen platform's notices.
-TEST(Launch, EveryEditionStartsToItsFirstWindow)
+// says nothing beyond the offscreen platform's notices. One case an edition,
+// so a slow machine never holds a whole family within one test's time.
+TEST_P(EditionLaunch, StartsToItsFirstWindow)
 {
     ASSERT_TRUE(QFileInfo::exists(program())) << program().toStdString();
     QTemporaryDir home;
@@ -61,23 +80,24 @@ TEST(Launch, EveryEditionStartsToItsFirstWindow)
         environment.insert(folder, home.filePath(QString::fromLatin1(folder)));
     environment.insert("XDG_RUNTIME_DIR", home.path());
 
-    for (const Family &family : kFamilies) {
-        for (int row : family.rows) {
-            const char *title = EditionTable::row(row).title;
-            const QString edition = title ? QString::fromUtf8(title) : QStringLiteral("Some Other Name");
-            SCOPED_TRACE(std::string(family.name) + ": " + edition.toStdString());
-            QProcess process;
-            process.setProcessEnvironment(environment);
-            process.start(program(), {"--edition", edition, "--quit-after-launch"});
-            ASSERT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
-            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-            EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
-            for (const QString &line : errors.split('\n', Qt::SkipEmptyParts))
-                EXPECT_TRUE(kAllowedNotice.match(line).hasMatch()) << line.toStdString();
-        }
-    }
+    const char *title = EditionTable::row(GetParam().row).title;
+    const QString edition = title ? QString::fromUtf8(title) : QStringLiteral("Some Other Name");
+    SCOPED_TRACE(std::string(GetParam().family) + ": " + edition.toStdString());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program(), {"--edition", edition, "--quit-after-launch"});
+    ASSERT_TRUE(process.waitForFinished(120000)) << process.errorString().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+    for (const QString &line : errors.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(kAllowedNotice.match(line).hasMatch()) << line.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Launch, EditionLaunch, testing::ValuesIn(launchCases()),
+                         [](const testing::TestParamInfo<LaunchCase> &info) {
+                             return "Row" + std::to_string(info.param.row);
+                         });
 
 // The defaults and data an earlier version kept without an organisation
 // name are where the application looks for them after its first start;

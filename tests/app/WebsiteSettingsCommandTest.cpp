@@ -12,6 +12,7 @@
 
 #include "support/ArchiveEntry.h"
 #include "support/SiteFixture.h"
+#include "support/FileBytes.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,12 +27,6 @@ namespace {
 
 constexpr char kInheritEverything[] =
     "<!--USE BASE TEMPLATE-->\n<!--INHERIT METADATA-->\n<!--INHERIT CUSTOM HEADER-->\n";
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The page file packed in a page document.
 QByteArray pageFileOf(const QString &package)

@@ -10,6 +10,7 @@
 
 #include "LoadedPage.h"
 #include "support/GeneratedPages.h"
+#include "support/ElementKey.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,8 +25,6 @@
 namespace {
 
 using namespace browser_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // A text box with padding and a 2-pixel border and a bordered picture, as the
 // design form places them, where the browser draws them.

@@ -9,6 +9,7 @@
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "support/GeneratedPages.h"
+#include "support/ElementKey.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,8 +19,6 @@
 namespace {
 
 using namespace browser_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // A grid of rows x columns with a short text in every cell.
 std::shared_ptr<SKTTable> widget(const char *gridType, int rows, int columns, const QRectF &bounds)

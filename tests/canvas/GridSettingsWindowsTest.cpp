@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kWidths[] = {100, 110, 125, 90};
-constexpr int kHeights[] = {40, 45, 53};
+constexpr int kGridWidths[] = {100, 110, 125, 90};
+constexpr int kGridHeights[] = {40, 45, 53};
 
 class GridSettingsWindowsTest : public CanvasInteraction {
 protected:
@@ -53,8 +53,8 @@ protected:
             for (int column = 0; column < columns; ++column) {
                 myTextViewPointer cell = TableCells::createNewTableCell();
                 TableCells::setSpot(*cell, row, column);
-                cell->setWidth(kWidths[column % 4]);
-                cell->setHeight(kHeights[row % 3]);
+                cell->setWidth(kGridWidths[column % 4]);
+                cell->setHeight(kGridHeights[row % 3]);
                 keys.cells.append(cell);
             }
         SKTTable *made = TableBuilder(canvas).insertOnTop(keys, TableBuilder::Stamp::None);

@@ -6,6 +6,7 @@
 #include "model/TableSamples.h"
 #include "model/kinds/SKTLine.h"
 #include "support/GeneratedPages.h"
+#include "support/ElementKey.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -76,8 +77,6 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
 } // namespace
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // Reads the page text, saved as "index.html" in the site folder (a
 // throwaway one when none is given), into a new page of the same name and

@@ -4,6 +4,7 @@
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
 #include "support/GeneratedPages.h"
+#include "support/FileBytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,12 +19,6 @@ using namespace codegen_test;
 using Parts = FragmentFiles::Parts;
 
 const char *const partWords[] = {"header", "body", "font", "customHeaderCode", "javascript"};
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {

@@ -4,6 +4,7 @@
 #include "codegen/elements/ImageCode.h"
 #include "model/records/TransformView.h"
 #include "support/ScriptedDialogService.h"
+#include "support/ElementKey.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -13,8 +14,6 @@
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // What the images stage wrote for a page.
 struct ImagesWritten {
@@ -46,7 +45,7 @@ ImagesWritten writeImage(const std::shared_ptr<SKTImage> &image)
 }
 
 // The rule of the picture of imageElement(), written by hand.
-const QString plainRule = QStringLiteral(
+const QString plainImageRule = QStringLiteral(
     ".image3{position:absolute;left:10px;top:20px;z-index:1;imagename:image3;imagetype:PNG;width:200px;height:100px;"
     "reflection:0;reflection-fraction:0.000000;border-width:0px;border-style:none;border-color:#000000;fixed:0;"
     "box-shadow:0px 0px 0.000000px #000000;shadowOpacity:1.000000;shadowRadius:0.000000;shadowOffSetY:0;"
@@ -78,7 +77,7 @@ TEST(ImageCode, APictureWritesEveryDeclarationAndItsImage)
     image->setAltText(std::nullopt);
     image->setTemplateName(QStringLiteral("other.vorezevu"));
     const ImagesWritten written = writeImage(image);
-    EXPECT_EQ(written.rules.toStdString(), plainRule.toStdString());
+    EXPECT_EQ(written.rules.toStdString(), plainImageRule.toStdString());
     EXPECT_EQ(written.markup, plainMarkup);
     EXPECT_TRUE(written.highResolutionRules.isEmpty());
     EXPECT_TRUE(written.blocks.isEmpty()) << "the published blocks are the responsive layout's";
@@ -129,7 +128,7 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
         QString rules = written.rules;
         if (c.properties.contains(key("imageEnlargeFlag")))
             rules.truncate(rules.indexOf(u'}') + 3);
-        EXPECT_EQ(rules.toStdString(), with(plainRule, c.replacements).toStdString()) << c.name;
+        EXPECT_EQ(rules.toStdString(), with(plainImageRule, c.replacements).toStdString()) << c.name;
     }
 }
 

@@ -3,12 +3,11 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/ImageViewCode.h"
 #include "model/records/TransformView.h"
+#include "support/ElementKey.h"
 
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 CodeWidgetHelper published(const std::shared_ptr<SKTImage> &image, bool publish = true)
 {

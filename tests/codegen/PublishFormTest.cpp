@@ -8,6 +8,7 @@
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
 #include "support/GeneratedPages.h"
+#include "support/ElementKey.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -18,8 +19,6 @@
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // A section at (0, 40), 1000 x 200, of two halves (one whole column on
 // e-mail pages).

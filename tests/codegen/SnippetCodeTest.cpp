@@ -6,12 +6,11 @@
 #include "document/TextRules.h"
 #include "document/FlattenedRule.h"
 #include "model/TableSamples.h"
+#include "support/ElementKey.h"
 
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 std::shared_ptr<SKTText> snippetElement(const QVariantMap &overrides = {})
 {

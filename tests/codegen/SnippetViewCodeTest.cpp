@@ -3,12 +3,11 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/elements/SnippetViewCode.h"
 #include "model/TableSamples.h"
+#include "support/ElementKey.h"
 
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // A page "index" holding one grid of the kind, whose cells are formatted
 // texts "Hi" in 12-point DejaVu Sans, coloured 333333, without box model

@@ -4,12 +4,11 @@
 #include "codegen/grids/TableCode.h"
 #include "model/TableSamples.h"
 #include "support/GeneratedPages.h"
+#include "support/ElementKey.h"
 
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 class TableCodeTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "codegen/elements/TextCode.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
+#include "support/ElementKey.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -11,8 +12,6 @@
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // What the texts stage wrote for a page.
 struct TextsWritten {

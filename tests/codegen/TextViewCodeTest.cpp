@@ -8,12 +8,11 @@
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
+#include "support/ElementKey.h"
 
 namespace {
 
 using namespace codegen_test;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // The published block of every text of a responsive page, front-most
 // first, as the texts stage makes them.
@@ -41,7 +40,7 @@ CodeWidgetHelper publishedBlock(const std::shared_ptr<SKTText> &text)
 
 // The rule of the plain text box of textElement() on the published page,
 // written by hand.
-const QString plainRule = QStringLiteral(
+const QString plainViewRule = QStringLiteral(
     ".index_text1{font-size:14px;color:#000000;background-color:#CLEAR0;font-family:\"Helvetica Neue\";"
     "border-style:none;border-width:0px;border-color:#000000;text-align:left;border-radius:0.000000px;"
     "-moz-border-radius:0.000000px;shadowOpacity:0;shadowRadius:0;shadowOffSetY:0;textAlpha:1.000000;"
@@ -50,9 +49,9 @@ const QString plainRule = QStringLiteral(
     ".index_text1 a:link {text-decoration: none; color: #000000;font-weight:normal;}"
     ".index_text1 a:visited {text-decoration: none; color: #000000;font-weight:normal;}\n\n");
 
-QString plainRuleWith(const QList<std::pair<QString, QString>> &replacements)
+QString plainViewRuleWith(const QList<std::pair<QString, QString>> &replacements)
 {
-    QString rule = plainRule;
+    QString rule = plainViewRule;
     for (const auto &[from, to] : replacements) {
         EXPECT_EQ(rule.count(from), 1) << from.toStdString();
         rule.replace(from, to);
@@ -63,7 +62,7 @@ QString plainRuleWith(const QList<std::pair<QString, QString>> &replacements)
 TEST(TextViewCode, APlainTextBoxIsADivisionWithThePagesClass)
 {
     const CodeWidgetHelper block = publishedBlock(textElement({{key("textString"), key("<b>Hi</b>")}}));
-    EXPECT_EQ(block.headerString.toStdString(), plainRule.toStdString());
+    EXPECT_EQ(block.headerString.toStdString(), plainViewRule.toStdString());
     EXPECT_EQ(block.bodyString, "<div class=index_text1 id=index_text1><b>Hi</b></div>\n")
         << "the published page keeps the text's own markup";
     EXPECT_TRUE(block.javaScriptString.isEmpty());
@@ -112,7 +111,7 @@ TEST(TextViewCode, DeclarationsFollowTheTextsSettings)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(publishedBlock(textElement(c.properties)).headerString.toStdString(),
-                  plainRuleWith(c.replacements).toStdString())
+                  plainViewRuleWith(c.replacements).toStdString())
             << c.name;
     }
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kNone = SKTGraphic::NoMembership;
-
 // An image rule of the generator's form (opacity 1), declarations replaced
 // or added after it.
 QString imageRule(const QString &declarations)
@@ -47,7 +45,7 @@ TEST(ImageRules, ImageRuleEdgeCases)
              for (int number : {r.slideShowNumber(), r.slideNumber(), r.galleryNumber(), r.rowSpot(),
                                 r.columnSpot(), r.tableNumber(), r.groupNumber(), r.imageEnlargeFlag(),
                                 r.sectionNumber(), r.sectionRowSpot(), r.sectionColumnSpot()})
-                 EXPECT_EQ(number, kNone);
+                 EXPECT_EQ(number, SKTGraphic::NoMembership);
              EXPECT_EQ(r.borderStyle(), QStringLiteral("none"));
              EXPECT_EQ(r.borderWidth(), 0);
              EXPECT_EQ(r.borderHexColorString(), QStringLiteral("000000"));
@@ -160,7 +158,7 @@ TEST(ElementRules, OwnersReadTheirSettingsAndDefaults)
     EXPECT_EQ(slideshow->slideShowAutomaticFlag(), 1);
     EXPECT_EQ(slideshow->manualLayerIndex(), 2);
     EXPECT_EQ(slideshow->sectionNumber(), 1);
-    EXPECT_EQ(slideshow->sectionRowSpot(), kNone);
+    EXPECT_EQ(slideshow->sectionRowSpot(), SKTGraphic::NoMembership);
     EXPECT_EQ(slideshow->carouselArrowFlag(), 1);
     EXPECT_EQ(slideshow->carouselArrowColor(), QStringLiteral("Dark"));
     EXPECT_EQ(slideshow->carouselIndicatorColor(), QStringLiteral("Light"));
@@ -175,11 +173,11 @@ TEST(ElementRules, OwnersReadTheirSettingsAndDefaults)
     EXPECT_EQ(gallery->frame(), QRectF(1, 2, 40, 50));
     EXPECT_EQ(gallery->scrollFlag(), 0);
     EXPECT_EQ(gallery->numOfGalleryRows(), 2);
-    EXPECT_EQ(gallery->numOfGalleryColumns(), kNone);
-    EXPECT_EQ(gallery->shadowFlag(), kNone);
+    EXPECT_EQ(gallery->numOfGalleryColumns(), SKTGraphic::NoMembership);
+    EXPECT_EQ(gallery->shadowFlag(), SKTGraphic::NoMembership);
     EXPECT_EQ(gallery->padding(), 5);
     EXPECT_EQ(gallery->backdropLightingFlag(), 1);
-    EXPECT_EQ(gallery->groupNumber(), kNone);
+    EXPECT_EQ(gallery->groupNumber(), SKTGraphic::NoMembership);
 
     // The section paddings say nothing about the record's.
     const auto table = ElementRules::generateATableView(
@@ -189,7 +187,7 @@ TEST(ElementRules, OwnersReadTheirSettingsAndDefaults)
         2);
     EXPECT_EQ(table->gridType(), QStringLiteral("table"));
     EXPECT_EQ(table->tableNumber(), 2);
-    EXPECT_EQ(table->maxWidth(), kNone);
+    EXPECT_EQ(table->maxWidth(), SKTGraphic::NoMembership);
     EXPECT_EQ(table->topPadding(), 0);
     EXPECT_EQ(table->topPaddingType(), QStringLiteral("%"));
     EXPECT_EQ(table->topPaddingLevelString(), QStringLiteral("None"));
@@ -250,7 +248,7 @@ TEST(ElementRules, LinesReadTheirEndsAndLook)
     const LineViewPointer second = ElementRules::generateALineView(FlattenedRule(cases[1].line));
     EXPECT_EQ(second->borderStyle(), QStringLiteral("none"));
     EXPECT_EQ(second->borderHexColorString(), QStringLiteral("000000"));
-    EXPECT_EQ(second->groupNumber(), kNone);
+    EXPECT_EQ(second->groupNumber(), SKTGraphic::NoMembership);
 }
 
 TEST(ImageRules, BodyLinesGiveTitlesLinksAndTargets)

@@ -1,4 +1,5 @@
 #include "document/FaviconFiles.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,12 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The original keeps its own pixels and the icon has 32 by 32, both PNG,
 // whatever the picture's device pixel ratio (a picture taken on a

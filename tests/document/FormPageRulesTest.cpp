@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kNone = SKTGraphic::NoMembership;
-
 class FormPageRulesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -88,8 +86,8 @@ TEST_F(FormPageRulesTest, AFormPageReadsItsMailerAndEveryKindOfField)
         {6, "text", QRectF(40, 140, 200, 20), "name@example.com", 7, -11, 6},
         {7, "text", QRectF(40, 180, 40, 20), "3", 8, -22, 5},
         {8, "textLabel", QRectF(0, 180, 200, 20), "1+2=", 8, -22, 4},
-        {9, "textarea", QRectF(40, 220, 300, 80), "Paragraph Placeholder", 9, kNone, 3},
-        {10, "submit", QRectF(40, 320, 70, 25), "Send it", 11, kNone, 2},
+        {9, "textarea", QRectF(40, 220, 300, 80), "Paragraph Placeholder", 9, SKTGraphic::NoMembership, 3},
+        {10, "submit", QRectF(40, 320, 70, 25), "Send it", 11, SKTGraphic::NoMembership, 2},
         {11, "text", QRectF(300, 140, 9999, 20), "Text Field Placeholder", 10, 2, 1},
     };
     for (const auto &f : fields) {
@@ -101,7 +99,7 @@ TEST_F(FormPageRulesTest, AFormPageReadsItsMailerAndEveryKindOfField)
         EXPECT_EQ(r.formTag(), f.formTag);
         EXPECT_EQ(r.formOptionTag(), f.formOptionTag);
         EXPECT_EQ(r.tag(), f.tag);
-        EXPECT_EQ(r.tableNumber(), kNone);
+        EXPECT_EQ(r.tableNumber(), SKTGraphic::NoMembership);
     }
 
     const myTextView &email = field(6);
@@ -235,10 +233,10 @@ TEST_F(FormPageRulesTest, FormEdgeCases)
          page({}, fieldRule(0, "formType:text;") + fieldRule(1, "formType:textarea;formTag:3;formOptionTag:4;")),
          "form-page",
          [&](const SKTDocument &d) {
-             EXPECT_EQ(record(d, 0).formTag(), kNone);
-             EXPECT_EQ(record(d, 0).formOptionTag(), kNone);
+             EXPECT_EQ(record(d, 0).formTag(), SKTGraphic::NoMembership);
+             EXPECT_EQ(record(d, 0).formOptionTag(), SKTGraphic::NoMembership);
              EXPECT_EQ(record(d, 1).formTag(), 3);
-             EXPECT_EQ(record(d, 1).formOptionTag(), kNone);
+             EXPECT_EQ(record(d, 1).formOptionTag(), SKTGraphic::NoMembership);
          }},
         {"read as the base template, form rules are ordinary texts but a radio button's short rule", nothing,
          page({}, fieldRule(0, "formType:radio;formTag:1;formOptionTag:1;") +

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kNone = SKTGraphic::NoMembership;
-
 QImage picture(const QSize &size, const QColor &color = Qt::darkCyan)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -45,7 +43,7 @@ TransformViewPointer record(const QString &name, const QString &type, const QIma
     result->setImageName(name);
     result->setImageType(type);
     result->setImage(image);
-    result->setSlideShowNumber(kNone);
+    result->setSlideShowNumber(SKTGraphic::NoMembership);
     return result;
 }
 
@@ -83,11 +81,11 @@ TEST_F(PageImageWriterTest, EachPictureHasTheFilesItsFlagsAskFor)
         int slideshow;
         QStringList files;
     } cases[] = {
-        {"a picture", kNone, false, kNone, {"image1@2x.PNG", "image1o.PNG"}},
-        {"enlargeable", 1, false, kNone, {"image1o.PNG"}},
-        {"forced to a plain copy", kNone, true, kNone, {"image1.PNG", "image1@2x.PNG", "image1o.PNG"}},
-        {"enlargeable and forced", 1, true, kNone, {"image1.PNG", "image1o.PNG"}},
-        {"a slide is never forced", kNone, true, 0, {"image1@2x.PNG", "image1o.PNG"}},
+        {"a picture", SKTGraphic::NoMembership, false, SKTGraphic::NoMembership, {"image1@2x.PNG", "image1o.PNG"}},
+        {"enlargeable", 1, false, SKTGraphic::NoMembership, {"image1o.PNG"}},
+        {"forced to a plain copy", SKTGraphic::NoMembership, true, SKTGraphic::NoMembership, {"image1.PNG", "image1@2x.PNG", "image1o.PNG"}},
+        {"enlargeable and forced", 1, true, SKTGraphic::NoMembership, {"image1.PNG", "image1o.PNG"}},
+        {"a slide is never forced", SKTGraphic::NoMembership, true, 0, {"image1@2x.PNG", "image1o.PNG"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,7 +167,7 @@ TEST_F(PageImageWriterTest, ImageElementsWriteThePictureTheyShow)
     element.setImageType(QStringLiteral("PNG"));
     element.set_contents(picture(QSize(50, 40)));
     element.setBounds(QRectF(0, 0, 150, 100));
-    element.setSlideShowNumber(kNone);
+    element.setSlideShowNumber(SKTGraphic::NoMembership);
     PageImageWriter writer(document);
     writer.saveImage(element);
     EXPECT_EQ(pixelSize("image6@2x.PNG"), QSize(300, 200));

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kNone = SKTGraphic::NoMembership;
-
 // A small design-form page of the given head rules and body lines.
 QString page(const QString &rules, const QString &body = {})
 {

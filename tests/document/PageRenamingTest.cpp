@@ -11,6 +11,7 @@
 #include "support/FileTree.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WorkFolderFakes.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,12 +35,6 @@ public:
         return page;
     }
 };
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The web-site designer's page opened from the site folder's
 // <name>.vorezevu, unpacked in its work folder with a picture, beside

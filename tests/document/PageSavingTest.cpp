@@ -16,6 +16,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WorkFolderFakes.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,12 +58,6 @@ public:
     QList<Run> runs;
     int pagesGivenBack = 0;
 };
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The web-site designer's page "index" as opened from Home.vorezevu: its
 // work folder holds the page file, thumbnails and assets, packed into the

@@ -3,12 +3,11 @@
 #include "document/SectionCells.h"
 #include "editions/EditionSettings.h"
 #include "model/TableSamples.h"
+#include "support/ElementKey.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // The page question itself, without a canvas: the first section with a cell
 // under the point answers; plain tables are no sections.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kNone = SKTGraphic::NoMembership;
-
 TEST(FlattenedRule, DeclarationsAreLookedUpAmongTheFlattenedComponents)
 {
     const FlattenedRule rule(QStringLiteral(".text3{position:absolute;left:10px;top:20px;border-width:2px;"
@@ -150,12 +148,12 @@ TEST_F(TextRulesTest, TextRuleEdgeCases)
              EXPECT_EQ(r.tag(), 4);
              EXPECT_EQ(r.scrollFlag(), 0);
              EXPECT_EQ(r.formType(), std::nullopt);
-             EXPECT_EQ(r.formTag(), kNone);
+             EXPECT_EQ(r.formTag(), SKTGraphic::NoMembership);
              EXPECT_EQ(r.formOptionTag(), -1);
-             EXPECT_EQ(r.tableNumber(), kNone);
-             EXPECT_EQ(r.groupNumber(), kNone);
-             EXPECT_EQ(r.sectionNumber(), kNone);
-             EXPECT_EQ(r.nlines(), kNone);
+             EXPECT_EQ(r.tableNumber(), SKTGraphic::NoMembership);
+             EXPECT_EQ(r.groupNumber(), SKTGraphic::NoMembership);
+             EXPECT_EQ(r.sectionNumber(), SKTGraphic::NoMembership);
+             EXPECT_EQ(r.nlines(), SKTGraphic::NoMembership);
              EXPECT_EQ(r.linkOption(), std::nullopt);
              EXPECT_EQ(r.linkType(), QStringLiteral("text"));
              EXPECT_EQ(r.borderStyle(), QStringLiteral("none"));
@@ -395,7 +393,7 @@ TEST_F(TextRulesTest, SnippetsTakeTheirCountedLinesInOrder)
     EXPECT_EQ(plain->frame(), QRectF(1, 2, 40, 30));
     EXPECT_EQ(plain->textType(), QStringLiteral("HTMLSnippet"));
     EXPECT_EQ(plain->backgroundHexColorString(), QStringLiteral("DCDCDC"));
-    EXPECT_EQ(plain->tableNumber(), kNone);
+    EXPECT_EQ(plain->tableNumber(), SKTGraphic::NoMembership);
     EXPECT_TRUE(formatted->snippetFormatFlag());
     EXPECT_EQ(formatted->fontSize(), 0);
 

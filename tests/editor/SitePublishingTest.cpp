@@ -14,6 +14,7 @@
 #include "support/FileTree.h"
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
+#include "support/TestWait.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -21,7 +22,6 @@
 namespace {
 
 using Files = QMap<QString, QByteArray>;
-constexpr int jobMs = 30000;
 const QString kPassword = QStringLiteral("s3cret \"mail\"");
 
 struct Transport {
@@ -82,7 +82,7 @@ protected:
 
     bool publishedOnce()
     {
-        return QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, jobMs);
+        return QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, TestWait::kBoundMs);
     }
 
     QDir trustFolder{QFileInfo(PeerTrustStore().knownHostsPath()).path()};

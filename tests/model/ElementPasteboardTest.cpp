@@ -11,14 +11,13 @@
 #include "platform/ManualScheduler.h"
 #include "platform/PropertyList.h"
 #include "platform/Seam.h"
+#include "support/ElementKey.h"
 
 #include <QMimeData>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 using Graphics = std::vector<std::unique_ptr<SKTGraphic>>;
 

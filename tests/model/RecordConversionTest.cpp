@@ -18,16 +18,14 @@
 
 namespace {
 
-constexpr int kNone = SKTGraphic::NoMembership;
-
 // A text record as the page reader leaves it.
-myTextViewPointer textRecord(const QString &text, int tableNumber = kNone)
+myTextViewPointer textRecord(const QString &text, int tableNumber = SKTGraphic::NoMembership)
 {
     auto record = std::make_shared<myTextView>(QRectF(10, 20, 100, 40));
     record->setTextType(QStringLiteral("Text"));
     record->setTextColorString(QStringLiteral("112233"));
     record->setTableNumber(tableNumber);
-    record->setGroupNumber(kNone);
+    record->setGroupNumber(SKTGraphic::NoMembership);
     record->textView().setString(text);
     return record;
 }
@@ -41,7 +39,7 @@ TransformViewPointer imageRecord(const QString &name)
     for (auto set : {&TransformView::setTableNumber, &TransformView::setSlideShowNumber,
                      &TransformView::setGalleryNumber, &TransformView::setSlideNumber, &TransformView::setRowSpot,
                      &TransformView::setColumnSpot})
-        ((*record).*set)(kNone);
+        ((*record).*set)(SKTGraphic::NoMembership);
     return record;
 }
 
@@ -117,7 +115,7 @@ TEST_F(RecordConversionTest, EdgeCases)
          [](const QVariantList &out, const QList<PageRecord> &in) {
              EXPECT_EQ(classNames(out), (QStringList{QStringLiteral("SKTTable"), QStringLiteral("SKTText")}));
              EXPECT_TRUE(out.first().toMap().value(QStringLiteral("cellArray")).toList().isEmpty());
-             EXPECT_EQ(std::get<myTextViewPointer>(in.at(1))->tableNumber(), kNone);
+             EXPECT_EQ(std::get<myTextViewPointer>(in.at(1))->tableNumber(), SKTGraphic::NoMembership);
          }},
         {"a gallery image without a slideshow number is in its gallery's list only", false,
          [] {
@@ -125,7 +123,7 @@ TEST_F(RecordConversionTest, EdgeCases)
              gallery->setGalleryNumber(2);
              auto image = imageRecord(QStringLiteral("image1"));
              image->setGalleryNumber(2);
-             image->setSlideShowNumber(kNone);
+             image->setSlideShowNumber(SKTGraphic::NoMembership);
              return QList<PageRecord>{gallery, image};
          },
          [](const QVariantList &out, const QList<PageRecord> &in) {
@@ -137,7 +135,7 @@ TEST_F(RecordConversionTest, EdgeCases)
          [] {
              auto image = imageRecord(QStringLiteral("image1"));
              image->setGalleryNumber(2);
-             image->setSlideShowNumber(kNone);
+             image->setSlideShowNumber(SKTGraphic::NoMembership);
              return QList<PageRecord>{image};
          },
          [](const QVariantList &out, const QList<PageRecord> &) {

@@ -15,6 +15,7 @@
 #include "platform/TextForms.h"
 
 #include "GraphicSamples.h"
+#include "support/ElementKey.h"
 
 #include <QSignalSpy>
 
@@ -31,8 +32,6 @@ const QString kClassName = QStringLiteral("className");
 QVariantMap rectangleOnly() { return {{kClassName, QStringLiteral("SKTRectangle")}}; }
 
 std::unique_ptr<SKTRectangle> read(const QVariantMap &properties) { return SKTRectangle::initWithProperties(properties); }
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 TEST(SKTGraphicProperties, ADictionaryWithOnlyAClassNameGivesTheRectanglesDefaults)
 {

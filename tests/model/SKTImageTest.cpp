@@ -4,6 +4,7 @@
 #include "model/kinds/SKTImage.h"
 
 #include "RenderSupport.h"
+#include "support/ElementKey.h"
 
 #include <QSignalSpy>
 
@@ -12,8 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // A picture of four coloured quarters: red, green above; blue, yellow below.
 QImage quarters(int width = 100, int height = 100)

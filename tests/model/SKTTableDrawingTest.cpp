@@ -5,12 +5,11 @@
 #include "TableSamples.h"
 #include "editions/EditionSettings.h"
 #include "platform/Seam.h"
+#include "support/ElementKey.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 class TableDrawingTest : public ::testing::Test {
 protected:

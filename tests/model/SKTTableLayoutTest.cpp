@@ -2,12 +2,11 @@
 
 #include "TableSamples.h"
 #include "editions/EditionSettings.h"
+#include "support/ElementKey.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 class TableLayoutTest : public ::testing::Test {
 protected:

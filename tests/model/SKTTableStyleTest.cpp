@@ -4,6 +4,7 @@
 #include "TableSamples.h"
 #include "editions/EditionSettings.h"
 #include "platform/Seam.h"
+#include "support/ElementKey.h"
 
 #include <QSignalSpy>
 
@@ -12,8 +13,6 @@
 #include <functional>
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 class TableStyleTest : public ::testing::Test {
 protected:

@@ -3,12 +3,11 @@
 #include "TableSamples.h"
 #include "editions/EditionSettings.h"
 #include "platform/Seam.h"
+#include "support/ElementKey.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 class TableTest : public ::testing::Test {
 protected:

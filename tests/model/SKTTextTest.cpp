@@ -9,6 +9,7 @@
 #include "editions/RuntimeState.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Seam.h"
+#include "support/ElementKey.h"
 
 #include <QSignalSpy>
 
@@ -19,8 +20,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 // A black text in a known font, 200 x 100 at (0, 10), with full opacity and
 // one line per 21 points; the overrides replace or add keys.

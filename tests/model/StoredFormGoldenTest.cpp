@@ -5,6 +5,7 @@
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
 #include "support/TestData.h"
+#include "support/ElementKey.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -19,8 +20,6 @@
 // QUIB_UPDATE_GOLDEN=1 to write the files anew after a change that is meant.
 
 namespace {
-
-QString key(const char *text) { return QString::fromLatin1(text); }
 
 QString escaped(QString text)
 {

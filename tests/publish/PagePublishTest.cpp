@@ -13,6 +13,7 @@
 #include "support/EditionLaunch.h"
 #include "support/FileTree.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -242,8 +243,6 @@ TEST(PagePublishEncoding, ThePageIsEncodedAsItsCharsetSaysOrRefused)
 
 namespace {
 
-constexpr int jobMs = 30000;
-
 // A saved page with a background, a shared header picture and its page
 // file, published to a local server.
 class PagePublishJobTest : public PublishTest {
@@ -285,7 +284,7 @@ TEST_F(PagePublishJobTest, APagePublishesItsFilesThenSucceedsOnce)
     QSignalSpy succeeded(&job, &PagePublishJob::succeeded);
     QSignalSpy ended(&job, &PagePublishJob::ended);
     ASSERT_TRUE(job.start());
-    ASSERT_TRUE(ended.wait(jobMs));
+    ASSERT_TRUE(ended.wait(TestWait::kBoundMs));
 
     EXPECT_EQ(FileTree::read(server->root()), Files({{"page", "<folder>"},
                                                      {"page/background.JPG", "b"},
@@ -318,7 +317,7 @@ TEST_F(PagePublishJobTest, MailEditionsOnlyAskToWait)
     QSignalSpy progressed(&job, &PagePublishJob::progressed);
     QSignalSpy ended(&job, &PagePublishJob::ended);
     ASSERT_TRUE(job.start());
-    ASSERT_TRUE(ended.wait(jobMs));
+    ASSERT_TRUE(ended.wait(TestWait::kBoundMs));
     ASSERT_EQ(progressed.size(), 3);
     for (const QList<QVariant> &step : progressed)
         EXPECT_EQ(step[0].toString(), PagePublishJob::pleaseWaitText);
@@ -339,7 +338,7 @@ TEST_F(PagePublishJobTest, ARefusedFileGivesTheFailureAndItsLog)
     QSignalSpy logRequested(&job, &PagePublishJob::connectionLogRequested);
     QSignalSpy ended(&job, &PagePublishJob::ended);
     ASSERT_TRUE(job.start());
-    ASSERT_TRUE(ended.wait(jobMs));
+    ASSERT_TRUE(ended.wait(TestWait::kBoundMs));
 
     EXPECT_EQ(succeeded.size(), 0);
     ASSERT_EQ(failed.size(), 1);
@@ -369,7 +368,7 @@ TEST_F(PagePublishJobTest, OnlyTheSentFormPageHoldsThePasswordAndOneItsEncodingL
     PagePublishJob job(document);
     QSignalSpy ended(&job, &PagePublishJob::ended);
     ASSERT_TRUE(job.start());
-    ASSERT_TRUE(ended.wait(jobMs));
+    ASSERT_TRUE(ended.wait(TestWait::kBoundMs));
     EXPECT_EQ(server->fileContents(QStringLiteral("page.html")),
               kCyrillicPage + "$password = \"\xCF\xE0\xF0\xEE\xEB\xFC 7\";\n");
     EXPECT_EQ(FileTree::read(work_.filePath(QStringLiteral("save"))).value(QStringLiteral("page.html")), head);

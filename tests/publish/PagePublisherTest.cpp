@@ -15,6 +15,7 @@
 #include "support/EditionLaunch.h"
 #include "support/FileTree.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,8 +26,6 @@
 namespace {
 
 using Files = QMap<QString, QByteArray>;
-constexpr int jobMs = 20000;
-
 class FixedPageGenerator : public CodeGenerationServices {
 public:
     GeneratedPage generate(const SKTDocument &, const GenerationOptions &) override
@@ -163,7 +162,7 @@ TEST_F(PagePublisherTest, AConfirmedPageIsSavedSentAndItsLinkShared)
     ASSERT_TRUE(publisher.prepforUpload(true));
     EXPECT_TRUE(publisher.isPublishing());
     EXPECT_FALSE(publisher.prepforUpload(true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 2; }, jobMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 2; }, TestWait::kBoundMs));
     EXPECT_FALSE(publisher.isPublishing());
 
     EXPECT_EQ(alertMessages(), QStringList{PagePublisher::confirmMessage});
@@ -216,7 +215,7 @@ public:
     std::optional<int> runAlert(const AlertRequest &request) override
     {
         if (lingerUntil) {
-            EXPECT_TRUE(QTest::qWaitFor(lingerUntil, jobMs)) << request.message.toStdString();
+            EXPECT_TRUE(QTest::qWaitFor(lingerUntil, TestWait::kBoundMs)) << request.message.toStdString();
         }
         QCoreApplication::processEvents();
         return ScriptedDialogService::runAlert(request);
@@ -245,7 +244,7 @@ TEST_F(PagePublisherTest, AFailureAlertOutlastsTheTransferAndOpensThePagesLog)
     ASSERT_TRUE(publisher.prepforUpload(true));
     const QString copy = publisher.job()->items().last().localPath;
     lingering.lingerUntil = [&copy] { return !QFileInfo::exists(copy); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, jobMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, TestWait::kBoundMs));
 
     ASSERT_EQ(lingering.alerts.size(), 2);
     EXPECT_EQ(lingering.alerts[1].message, PagePublishJob::failureMessage);
@@ -276,7 +275,7 @@ TEST_F(PagePublisherTest, ChosenFilesGoIntoThePagesFolderAndOfferLinks)
     dialogs.alertAnswers = {0, 0};
     QSignalSpy links(&publisher, &PagePublisher::linksRequested);
     ASSERT_TRUE(publisher.selectDocumentsToUpload());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, jobMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, TestWait::kBoundMs));
 
     EXPECT_EQ(FileTree::read(server->root()),
               Files({{"page", "<folder>"}, {"page/my file.txt", "one"}, {"page/b.pdf", "two"}}));

@@ -3,6 +3,7 @@
 #include "publish/UploadJob.h"
 #include "publish/UploadMessages.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -16,8 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int jobMs = 30000;
 
 // Holds the job's thread in its first report until the test lets it go on.
 class HoldingDelegate : public RecordingDelegate {
@@ -72,7 +71,7 @@ protected:
         UploadJob job({UploadItem::file(localFile(fileName, "page"), {}, fileName)}, &delegate);
         QSignalSpy finished(&job, &UploadJob::finished);
         job.start();
-        EXPECT_TRUE(finished.wait(jobMs));
+        EXPECT_TRUE(finished.wait(TestWait::kBoundMs));
         return delegate.reports();
     }
 
@@ -142,7 +141,7 @@ TEST_F(UploadJobTest, AJobWithNothingToSendStillEnds)
     UploadJob job({}, &delegate);
     QSignalSpy finished(&job, &UploadJob::finished);
     job.start();
-    EXPECT_TRUE(finished.wait(jobMs));
+    EXPECT_TRUE(finished.wait(TestWait::kBoundMs));
     EXPECT_TRUE(delegate.reports().isEmpty());
 }
 
@@ -173,7 +172,7 @@ TEST_F(UploadJobTest, ACancelledJobSendsAndReportsNothingMore)
             &delegate);
         QSignalSpy finished(job.get(), &UploadJob::finished);
         job->start();
-        ASSERT_TRUE(QTest::qWaitFor([&delegate] { return !delegate.reports().isEmpty(); }, jobMs));
+        ASSERT_TRUE(QTest::qWaitFor([&delegate] { return !delegate.reports().isEmpty(); }, TestWait::kBoundMs));
         job->cancel();
         delegate.goOn.release();
         job->waitForFinished();
@@ -225,7 +224,7 @@ TEST_F(UploadJobTest, ACancelCutsOffTheOperationUnderWayWithoutAReport)
     UploadJob job({UploadItem::file(localFile("a.html", "a"), {}, QStringLiteral("a.html"))}, &delegate);
     QSignalSpy finished(&job, &UploadJob::finished);
     job.start();
-    ASSERT_TRUE(server.waitForClient(jobMs));
+    ASSERT_TRUE(server.waitForClient(TestWait::kBoundMs));
     job.cancel();
     job.waitForFinished();
     QCoreApplication::sendPostedEvents();

@@ -21,7 +21,7 @@
 
 namespace {
 
-QImage picture(int width, int height)
+QImage magentaPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkMagenta);
@@ -31,7 +31,7 @@ QImage picture(int width, int height)
 ImageArguments photo(const QString &type = "JPG", const QSize &size = {80, 40})
 {
     ImageArguments arguments;
-    arguments.picture = picture(size.width(), size.height());
+    arguments.picture = magentaPicture(size.width(), size.height());
     arguments.type = type;
     arguments.origin = QPointF(30, 40);
     arguments.link = "http://example.com/photo";
@@ -90,7 +90,7 @@ TEST_F(ImageFactoryTest, TheElementReadsBackItsDictionary)
     ASSERT_NE(image, nullptr);
 
     TransformView record(QRectF(30, 40, 80, 40));
-    record.setImage(picture(80, 40));
+    record.setImage(magentaPicture(80, 40));
     record.setImageName(QString("image0"));
     record.setImageType(QString("JPG"));
     record.setLink(QString("http://example.com/photo"));

@@ -15,7 +15,7 @@
 
 namespace {
 
-QImage picture(int width, int height)
+QImage cyanPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -52,12 +52,12 @@ TEST_F(OriginalImageStoreTest, AnOriginalReplacesTheOldFileOfItsName)
     ASSERT_TRUE(writeFile(path("image4o.JPG"), "old"));
     const OriginalImageStore store(folder.path());
 
-    EXPECT_EQ(store.saveOriginalImage(picture(40, 30), "image4", "JPG", {40, 30}), path("image4o.JPG"));
+    EXPECT_EQ(store.saveOriginalImage(cyanPicture(40, 30), "image4", "JPG", {40, 30}), path("image4o.JPG"));
     QImageReader jpeg(path("image4o.JPG"));
     EXPECT_EQ(jpeg.format(), "jpeg");
     EXPECT_EQ(jpeg.size(), QSize(40, 30));
 
-    EXPECT_EQ(store.saveOriginalImage(picture(40, 30), "image5", "PNG", {40, 30}), path("image5o.PNG"));
+    EXPECT_EQ(store.saveOriginalImage(cyanPicture(40, 30), "image5", "PNG", {40, 30}), path("image5o.PNG"));
     EXPECT_EQ(QImageReader(path("image5o.PNG")).format(), "png");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"image4o.JPG", "image5o.PNG"}));
 }
@@ -81,7 +81,7 @@ TEST_F(OriginalImageStoreTest, WideOriginalsAreScaledToTheWidthLimit)
         {"no wider than the limit", 6000, 0, false, {6000, 3000}},
         {"responsive layout", 1200, 2000, true, {6000, 3000}},
     };
-    const QImage wide = picture(6000, 3000);
+    const QImage wide = cyanPicture(6000, 3000);
     for (const Case &c : cases) {
         gMaxStoredImageSize = c.editionLimit;
         gResponsiveLayoutMode = c.responsive;
@@ -103,7 +103,7 @@ TEST_F(OriginalImageStoreTest, OnlyPictureNamesAndTypesBecomeFileNames)
     };
     for (const auto &[name, type] : refused) {
         QString error;
-        EXPECT_EQ(store.saveOriginalImage(picture(4, 4), name, type, {4, 4}, &error), std::nullopt) << name;
+        EXPECT_EQ(store.saveOriginalImage(cyanPicture(4, 4), name, type, {4, 4}, &error), std::nullopt) << name;
         EXPECT_FALSE(error.isEmpty()) << name;
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList("page"));
@@ -117,7 +117,7 @@ TEST_F(OriginalImageStoreTest, OnlyPictureNamesAndTypesBecomeFileNames)
 // made with the first original written into it.
 TEST_F(OriginalImageStoreTest, APageFolderNotMadeYetIsMade)
 {
-    EXPECT_EQ(OriginalImageStore(path("site/Untitled")).saveOriginalImage(picture(4, 4), "image1", "PNG", {4, 4}),
+    EXPECT_EQ(OriginalImageStore(path("site/Untitled")).saveOriginalImage(cyanPicture(4, 4), "image1", "PNG", {4, 4}),
               path("site/Untitled/image1o.PNG"));
     EXPECT_TRUE(QFileInfo::exists(path("site/Untitled/image1o.PNG")));
 }
@@ -127,16 +127,16 @@ TEST_F(OriginalImageStoreTest, AFailedWriteAnswersNoneWithItsReasonAndKeepsTheOl
     // A folder that is a file cannot be written into, whoever runs the test.
     ASSERT_TRUE(writeFile(path("notAFolder"), "x"));
     QString error;
-    EXPECT_EQ(OriginalImageStore(path("notAFolder")).saveOriginalImage(picture(4, 4), "image1", "PNG", {4, 4}, &error),
+    EXPECT_EQ(OriginalImageStore(path("notAFolder")).saveOriginalImage(cyanPicture(4, 4), "image1", "PNG", {4, 4}, &error),
               std::nullopt);
     EXPECT_TRUE(error.contains("notAFolder")) << error.toStdString();
 
-    EXPECT_EQ(OriginalImageStore(QString()).saveOriginalImage(picture(4, 4), "image1", "PNG", {4, 4}, &error),
+    EXPECT_EQ(OriginalImageStore(QString()).saveOriginalImage(cyanPicture(4, 4), "image1", "PNG", {4, 4}, &error),
               std::nullopt)
         << "no page folder";
 
     ASSERT_TRUE(QDir(folder.path()).mkdir("image2o.PNG"));
-    EXPECT_EQ(OriginalImageStore(folder.path()).saveOriginalImage(picture(4, 4), "image2", "PNG", {4, 4}),
+    EXPECT_EQ(OriginalImageStore(folder.path()).saveOriginalImage(cyanPicture(4, 4), "image2", "PNG", {4, 4}),
               std::nullopt)
         << "a folder in the way";
 }

@@ -26,8 +26,8 @@ const QStringList kStyleFields{"colorString",     "backgroundHexColorString", "t
 const QStringList kFurtherStyleFields{"sectionNumber",    "linkType",             "verticalAlignment",
                                       "hoverColorString", "hoverTextColorString", "lineSpacing"};
 
-constexpr int kWidths[] = {100, 110, 125};
-constexpr int kHeights[] = {40, 45, 53};
+constexpr int kRefreshWidths[] = {100, 110, 125};
+constexpr int kRefreshHeights[] = {40, 45, 53};
 
 class TableRefreshTest : public ::testing::Test {
 protected:
@@ -46,8 +46,8 @@ protected:
             for (int column = 0; column < columns; ++column) {
                 myTextViewPointer cell = TableCells::createNewTableCell();
                 TableCells::setSpot(*cell, row, column);
-                cell->setWidth(kWidths[column % 3]);
-                cell->setHeight(kHeights[row % 3]);
+                cell->setWidth(kRefreshWidths[column % 3]);
+                cell->setHeight(kRefreshHeights[row % 3]);
                 cell->setFixedWidthFlag(column == 1 ? 1 : 0);
                 cell->setFixedHeightFlag(row == 2 ? 1 : 0);
                 const QString spot = QStringLiteral("%1%2").arg(row).arg(column);
@@ -131,7 +131,7 @@ TEST_F(TableRefreshTest, ANewRowTakesItsColumnsAndTheStyleAbove)
             SCOPED_TRACE(column);
             const myTextView &cell = *table->cellHelperArray()[9 + column];
             EXPECT_EQ(QPoint(cell.rowSpot(), cell.columnSpot()), QPoint(3, column));
-            EXPECT_EQ(cell.width(), kWidths[column]);
+            EXPECT_EQ(cell.width(), kRefreshWidths[column]);
             EXPECT_EQ(cell.fixedWidthFlag(), column == 1 ? 1 : 0);
             EXPECT_EQ(cell.height(), c.height);
             EXPECT_EQ(cell.fixedHeightFlag(), 0);
@@ -164,7 +164,7 @@ TEST_F(TableRefreshTest, RowsAreCompletedBeforeColumns)
             SCOPED_TRACE(row);
             const myTextView &cell = *cellAt(*table, row, 3);
             EXPECT_EQ(cell.width(), width);
-            EXPECT_EQ(cell.height(), row < 3 ? kHeights[row] : variableSizes ? (40 + 45 + 53) / 3 : 40);
+            EXPECT_EQ(cell.height(), row < 3 ? kRefreshHeights[row] : variableSizes ? (40 + 45 + 53) / 3 : 40);
             EXPECT_EQ(cell.fixedHeightFlag(), row == 2 ? 1 : 0);
             EXPECT_EQ(cell.fixedWidthFlag(), 0);
             expectStyleFrom(cell, *cellAt(*table, row, 2), false);
@@ -182,9 +182,9 @@ TEST_F(TableRefreshTest, OneColumnAndOneRowAveragesTakeTheSizeThereIs)
     table->setNumOfRows(2);
     table->setNumOfColumns(2);
     TableRefresh(canvas).refreshTable();
-    EXPECT_EQ(cellAt(*table, 1, 0)->height(), kHeights[0]);
-    EXPECT_EQ(cellAt(*table, 0, 1)->width(), kWidths[0]);
-    EXPECT_EQ(cellAt(*table, 1, 1)->width(), kWidths[0]);
+    EXPECT_EQ(cellAt(*table, 1, 0)->height(), kRefreshHeights[0]);
+    EXPECT_EQ(cellAt(*table, 0, 1)->width(), kRefreshWidths[0]);
+    EXPECT_EQ(cellAt(*table, 1, 1)->width(), kRefreshWidths[0]);
 }
 
 // Fewer columns drop the cells beyond them; the pictures stay, and the
