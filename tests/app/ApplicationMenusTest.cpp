@@ -49,7 +49,7 @@ QStringList allOutlets()
 {
     QStringList outlets;
     for (const MenuTable::Menu &menu : MenuTable::menus())
-        if (menu.barItem && menu.outlet != MenuTable::kEditMenu)
+        if (menu.barItem && qstrcmp(menu.outlet, MenuTable::kEditMenu) != 0)
             outlets << QString::fromLatin1(menu.barItem);
     for (const MenuTable::Row &row : MenuTable::rows())
         if (row.outlet)
