@@ -47,6 +47,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/factories/TextBoxFactory.h"
 #include "codegen/ResponsiveSiteAssembly.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
@@ -1070,14 +1071,11 @@ SKTGraphic *SKTWindowController::grabRadioLabel(const SKTGraphic *text) const
 SKTText *SKTWindowController::addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame,
                                                     int groupNumber)
 {
-    // The rest are the text-box defaults: clear, grey text, no border, left.
-    TextBoxArguments box;
+    TextBoxArguments box = TextBoxFactory::plainTextBox();
     box.text = text;
     box.link = link;
     box.frame = frame;
     box.groupNumber = groupNumber;
-    box.fontFamily = QStringLiteral("Actor");
-    box.fontSize = 15;
     return graphicView_->addTextBox(box);
 }
 

@@ -4,9 +4,13 @@
 #include "app/PageScriptingBus.h"
 #include "app/PageScriptingObject.h"
 #include "app/WelcomeWindowController.h"
+#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
+#include "support/ScriptedDialogService.h"
 
 #include "support/PrivateSessionBus.h"
 
@@ -19,6 +23,7 @@
 #include <QDBusReply>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -171,6 +176,77 @@ TEST_F(PageScriptingBusTest, FailuresComeBackAsErrorsWithTheirTexts)
     EXPECT_EQ(noPage.errorName(), "org.freedesktop.DBus.Error.UnknownObject");
     EXPECT_EQ(page->graphicsCount(), 0);
     EXPECT_FALSE(page->undoManager().canUndo());
+}
+
+// What a script makes on a saved page is made as from the menu: the page
+// asks to be saved, one Undo takes it back, and the page saved, closed and
+// opened again still has it. Kinds the page files cannot keep are refused
+// with an error and never drawn.
+TEST_F(PageScriptingBusTest, WhatAScriptMakesIsKeptAndWhatAPageCannotKeepIsRefused)
+{
+    ScriptedDialogService dialogs;
+    ScopedSeam<DialogService> dialogSeam(&dialogs);
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    QTemporaryDir packages;
+    launch("HTML Quib Pro");
+    SKTDocument *page = delegate->documentController().openUntitledDocument();
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    const QString package = packages.filePath("scripted.vorezevu");
+    dialogs.saveAnswers = {package};
+    ASSERT_TRUE(editMenuItem(window, "Save As...")) << "File > Save As";
+    editMenuItem(window, "Save As...")->trigger();
+    ASSERT_EQ(dialogs.savePanels.size(), 1);
+    ASSERT_FALSE(page->isDocumentEdited()) << dialogs.alerts.value(0).message.toStdString();
+    const PageScriptingBus scripting(delegate->documentController(), kIdentifier, application);
+
+    for (const char *unkept : {"rectangles", "circles", "graphics"}) {
+        const QDBusMessage refused = call("/pages/1", "Make", {unkept, 0, QVariantMap{{"bounds", "{{0, 0}, {50, 50}}"}}});
+        EXPECT_EQ(refused.errorName(), "org.quib.test.Error.Failed") << unkept;
+        EXPECT_TRUE(refused.errorMessage().startsWith("A page cannot keep")) << refused.errorMessage().toStdString();
+    }
+    EXPECT_EQ(page->graphicsCount(), 0) << "nothing drawn to be lost";
+    EXPECT_FALSE(page->isDocumentEdited());
+
+    const QDBusMessage text = call("/pages/1", "Make",
+                                   {"textAreas", 0,
+                                    QVariantMap{{"bounds", "{{40, 40}, {200, 60}}"}, {"textString", "Made by a script"}}});
+    ASSERT_EQ(text.type(), QDBusMessage::ReplyMessage) << text.errorMessage().toStdString();
+    const QDBusMessage line = call("/pages/1", "Make",
+                                   {"lines", 0,
+                                    QVariantMap{{"beginPoint", "{300, 40}"}, {"endPoint", "{500, 40}"}}});
+    ASSERT_EQ(line.type(), QDBusMessage::ReplyMessage) << line.errorMessage().toStdString();
+    EXPECT_TRUE(page->isDocumentEdited());
+    EXPECT_EQ(page->undoManager().count(), 2) << "one undo step a call";
+    auto *made = qobject_cast<SKTText *>(page->textAreas().value(0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->textType(), QStringLiteral("Text")) << "a text box as the menu makes it";
+    EXPECT_GT(made->fontSize(), 0);
+
+    page->undoManager().undo();
+    EXPECT_EQ(page->lines().size(), 0) << "Undo takes the line back";
+    page->undoManager().redo();
+
+    ASSERT_TRUE(editMenuItem(window, "Save"));
+    editMenuItem(window, "Save")->trigger();
+    EXPECT_FALSE(page->isDocumentEdited());
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->documentController().documents().isEmpty(); }, 60000));
+    delegate->openFiles({package});
+    SKTWindowController *opened = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(opened && QTest::qWaitForWindowExposed(opened));
+    const QList<SKTText *> texts = opened->document()->textAreas();
+    ASSERT_EQ(texts.size(), 1) << "the text area was saved";
+    EXPECT_EQ(texts[0]->contents().string(), "Made by a script");
+    EXPECT_EQ(texts[0]->bounds().topLeft(), QPointF(40, 40));
+    ASSERT_EQ(opened->document()->lines().size(), 1) << "the line was saved";
+
+    const QDBusMessage removed = call("/pages/1", "Delete", {"textAreas", 0});
+    ASSERT_EQ(removed.type(), QDBusMessage::ReplyMessage) << removed.errorMessage().toStdString();
+    EXPECT_TRUE(opened->document()->isDocumentEdited());
+    opened->document()->undoManager().undo();
+    EXPECT_EQ(opened->document()->textAreas().size(), 1) << "one Undo brings the deleted text area back";
 }
 
 // The identifier is the service while no other copy holds it; a second copy
