@@ -18,11 +18,13 @@
 // it back.
 class RecordedCommandTest : public SavedPageTest {
 protected:
-    // The page as saving writes it.
+    // The page as saving writes it: prepared, then generated.
     QString designForm(SKTWindowController *window)
     {
         SKTDocument &page = *window->document();
-        return generator.generate(page, {page.location().pageName, GenerationOptions::Purpose::Design}).pageText;
+        const GenerationOptions design{page.location().pageName, GenerationOptions::Purpose::Design};
+        generator.prepare(page, design);
+        return generator.generate(page, design).pageText;
     }
 
     // The page built by build saved, closed and opened again: a saved page
