@@ -2,6 +2,8 @@
 
 #include "document/TextTypes.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
+#include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 
 #include <QApplication>
@@ -34,7 +36,8 @@ bool isUndoMachinery(const QString &command)
 }
 
 // Every command of a menu, run with each fitting selection on a saved page
-// of two text boxes and a picture: where the page's design form changes,
+// of two text boxes, a picture, a line and a table, as far as the edition
+// makes them: where the page's design form changes,
 // the page is marked edited and one Undo brings the design form back byte
 // for byte.
 class CommandWalkTest : public RecordedCommandTest, public ::testing::WithParamInterface<Walk> {
@@ -52,6 +55,8 @@ protected:
         picture.fill(Qt::darkCyan);
         QApplication::clipboard()->setImage(picture);
         window->_graphicView()->paste();
+        window->_graphicView()->addLine();
+        window->_graphicView()->addTable();
         // File > Save asks where an untitled page goes, in every edition.
         package_ = packages.filePath(QStringLiteral("walk.") + gDocumentExtension);
         dialogs.saveAnswers = {package_};
@@ -66,6 +71,8 @@ protected:
     {
         QList<int> boxes;
         QList<int> pictures;
+        QList<int> lines;
+        QList<int> tables;
         QList<int> all;
         for (int i = 0; i < window->document()->graphicsCount(); ++i) {
             SKTGraphic *graphic = window->document()->graphicAt(i);
@@ -73,10 +80,14 @@ protected:
                 boxes << i;
             else if (qobject_cast<SKTImage *>(graphic))
                 pictures << i;
+            else if (qobject_cast<SKTLine *>(graphic))
+                lines << i;
+            else if (qobject_cast<SKTTable *>(graphic))
+                tables << i;
             all << i;
         }
         QList<QList<int>> fitting;
-        for (const QList<int> &selection : {boxes.mid(0, 1), boxes, pictures, all})
+        for (const QList<int> &selection : {boxes.mid(0, 1), boxes, pictures, lines, tables, all})
             if (!selection.isEmpty() && !fitting.contains(selection))
                 fitting << selection;
         return fitting;
