@@ -1,6 +1,7 @@
 #include "PageScriptingObject.h"
 
 #include "DBusPlainValues.h"
+#include "ScriptedElements.h"
 
 #include "document/PageScripting.h"
 #include "document/SKTDocument.h"
@@ -76,7 +77,9 @@ Reply make(PageScripting &scripting, const QVariantList &arguments)
         return Reply::failed(kFailed, PageScripting::refusedPropertiesText());
     const QString key = arguments[0].toString();
     const int index = arguments[1].toInt();
-    if (const OperationResult made = scripting.makeObject(key, index, given->toMap()); !made)
+    if (const OperationResult made =
+            scripting.makeObject(key, index, ScriptedElements::asMadeFromMenu(key, given->toMap()));
+        !made)
         return Reply::failed(kFailed, made.errorText());
     // The new element now stands at the index it was made at.
     return {{*scripting.objectSpecifierForGraphic(scripting.elementAt(key, index))}, {}, {}};

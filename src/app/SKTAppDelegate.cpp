@@ -47,6 +47,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QWindow>
@@ -471,11 +472,24 @@ void SKTAppDelegate::showAddCategory(QObject *) { shopWindows_->showAddCategory(
 
 void SKTAppDelegate::previewShop(QObject *) { shopWindows_->previewShop(); }
 
-// A page window that keeps its unsaved changes (Cancel) stops the quit.
+// Every window is asked in turn; a page window that keeps its unsaved
+// changes (Cancel) stops the quit. "Yes" saves the page and keeps its window,
+// which then closes unasked once the page is saved.
 void SKTAppDelegate::quit(QObject *)
 {
     quitting_ = true;
-    QApplication::closeAllWindows();
+    QList<QPointer<QWidget>> shown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() != Qt::Desktop)
+            shown << window;
+    for (const QPointer<QWidget> &window : shown) {
+        if (!window || !window->isVisible() || window->close())
+            continue;
+        const auto *page = qobject_cast<const SKTWindowController *>(window.data());
+        const bool saved = page && page->document() && !page->document()->isDocumentEdited();
+        if (!saved || !window->close())
+            break;
+    }
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool kept = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
         return qobject_cast<const SKTWindowController *>(window) && window->isVisible();

@@ -581,32 +581,43 @@ void SKTGraphicView::makeNaturalSize()
         false);
 }
 
+// Group, lock and scroll flags are no undo keys of the elements; recorded
+// all the same, so the page is marked edited and the step can be undone.
 void SKTGraphicView::groupObjects()
 {
-    if (_graphicsContainer)
-        GroupArrangement::groupObjects(selectedGraphics(), _graphicsContainer->findNextGroupNumber());
+    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::groupObjects(selected, _graphicsContainer->findNextGroupNumber());
+    });
 }
 
-void SKTGraphicView::unGroupObjects() { GroupArrangement::unGroupObjects(selectedGraphics()); }
+void SKTGraphicView::unGroupObjects() { recordSelectionEdit(&GroupArrangement::unGroupObjects); }
 
 void SKTGraphicView::lockObjects()
 {
-    GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selectedGraphics()), true);
+    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selected), true);
+    });
 }
 
 void SKTGraphicView::unLockObjects()
 {
-    GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selectedGraphics()), false);
+    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selected), false);
+    });
 }
 
 void SKTGraphicView::scrollLockObjects()
 {
-    GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selectedGraphics()), true);
+    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selected), true);
+    });
 }
 
 void SKTGraphicView::unScrollLockObjects()
 {
-    GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selectedGraphics()), false);
+    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
+        GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selected), false);
+    });
 }
 
 void SKTGraphicView::centre(const std::function<void(const QList<SKTGraphic *> &)> &move)
@@ -2283,14 +2294,18 @@ void SKTGraphicView::saveCodeEditor()
     // A snippet an undo step keeps after it left the page takes no code.
     if (!snippet || !_graphicsContainer || _graphicsContainer->indexOfGraphic(snippet) < 0)
         return;
-    snippet->contents().setString(_codeEditorWindowController->codeEditorTextView()->toPlainText());
+    // Replaced as a script replaces a text: one undo step, in the text storage it has.
+    const UndoGroup group(_graphicsContainer->undoManager());
+    snippet->setScriptingContents(_codeEditorWindowController->codeEditorTextView()->toPlainText());
 }
 
 void SKTGraphicView::setSnippetFormatting(bool flag)
 {
-    for (SKTGraphic *graphic : selectedGraphics())
-        if (qobject_cast<SKTText *>(graphic) && graphic->textType() == TextTypes::HTMLSnippet)
-            graphic->setSnippetFormatFlag(flag);
+    recordSelectionEdit([flag](const QList<SKTGraphic *> &selected) {
+        for (SKTGraphic *graphic : selected)
+            if (qobject_cast<SKTText *>(graphic) && graphic->textType() == TextTypes::HTMLSnippet)
+                graphic->setSnippetFormatFlag(flag);
+    });
 }
 
 void SKTGraphicView::applyHTMLSnippetFormattingOption() { setSnippetFormatting(true); }

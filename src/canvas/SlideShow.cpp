@@ -1,7 +1,5 @@
 #include "SlideShow.h"
 
-#include "HyperLinkWindowController.h"
-#include "QuibNSTextField.h"
 #include "SlideShowHost.h"
 #include "SlideStripView.h"
 
@@ -18,7 +16,6 @@
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,10 +30,8 @@ constexpr QLatin1String kMenuTitle{"Menu"};
 constexpr QLatin1String kAddImage{"Add Image"};
 constexpr QLatin1String kDeleteImage{"Delete Image"};
 constexpr QLatin1String kReplaceImage{"Replace Image"};
-constexpr QLatin1String kHyperlinkImage{"Hyperlink Image"};
 constexpr QLatin1String kSetAutomatic{"Set Automatic"};
 constexpr QLatin1String kOpenPanelPrompt{"Add New"};
-constexpr QLatin1String kLinkSheetTitle{"Apply Hyper Link"};
 constexpr QLatin1String kNoSlidingNote{"it's slidenumber=0, do not slide"};
 constexpr QLatin1String kNextTitle{">"};
 constexpr QLatin1String kPreviousTitle{"<"};
@@ -113,7 +108,6 @@ void SlideShow::buildMenu()
     slideshowMenu_->addAction(kAddImage, this, &SlideShow::addNewSlide);
     slideshowMenu_->addAction(kDeleteImage, this, &SlideShow::deleteCurrentSlide);
     slideshowMenu_->addAction(kReplaceImage, this, &SlideShow::replaceCurrentSlide);
-    slideshowMenu_->addAction(kHyperlinkImage, this, &SlideShow::linkCurrentSlide);
     slideshowMenu_->addAction(kSetAutomatic, this, &SlideShow::switchSlideshowAsAutomatic);
 }
 
@@ -257,27 +251,6 @@ void SlideShow::deleteCurrentSlide()
     contentView_->removeSlide(slide);
     reAlignImageSize();
     showPrevious();
-}
-
-void SlideShow::linkCurrentSlide()
-{
-    const TransformViewPointer slide = currentSlide();
-    if (!slide)
-        return;
-    if (!hyperLinkWindowController_) {
-        hyperLinkWindowController_ = new HyperLinkWindowController(this);
-        hyperLinkWindowController_->setWindowTitle(kLinkSheetTitle);
-        connect(hyperLinkWindowController_->saveLinkButton(), &QPushButton::clicked, this, &SlideShow::saveSlideLink);
-    }
-    hyperLinkWindowController_->linkTextbox()->setText(slide->link().value_or(QString()));
-    hyperLinkWindowController_->open();
-}
-
-void SlideShow::saveSlideLink()
-{
-    if (const TransformViewPointer slide = currentSlide())
-        slide->setLink(hyperLinkWindowController_->linkTextbox()->text());
-    hyperLinkWindowController_->hide();
 }
 
 void SlideShow::switchSlideshowAsAutomatic()

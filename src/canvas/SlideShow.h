@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-class HyperLinkWindowController;
 class QContextMenuEvent;
 class QLabel;
 class QMenu;
@@ -19,7 +18,7 @@ class SlideStripView;
 
 // A slideshow as a view of its own: a strip of slides one view width apart
 // scrolled to the slide in view, previous and next arrow buttons, a caption
-// and a context menu to add, replace, delete and link slides and to switch
+// and a context menu to add, replace and delete slides and to switch
 // automatic play. The slides are picture records; each new one's original
 // picture is stored in the page folder the host names (OriginalImageStore).
 class SlideShow : public QWidget {
@@ -47,8 +46,6 @@ public:
     QMenu *slideshowMenu() const { return slideshowMenu_; }
     QPushButton *nextButton() const { return nextButton_; }
     QPushButton *previousButton() const { return previousButton_; }
-    // Made on first use.
-    HyperLinkWindowController *hyperLinkWindowController() const { return hyperLinkWindowController_; }
     // How far the strip is scrolled to the left.
     int scrollPosition() const { return scrollPosition_; }
 
@@ -69,9 +66,6 @@ public:
     void addNewSlide();
     void replaceCurrentSlide();
     void deleteCurrentSlide();
-    void linkCurrentSlide();
-    // The link sheet's save: the field's text becomes the slide's link.
-    void saveSlideLink();
     void switchSlideshowAsAutomatic();
 
     // A slide record of the picture (type "PNG" or "JPG"), its original
@@ -107,5 +101,4 @@ private:
     QMenu *slideshowMenu_ = nullptr;
     QPushButton *nextButton_ = nullptr;
     QPushButton *previousButton_ = nullptr;
-    HyperLinkWindowController *hyperLinkWindowController_ = nullptr;
 };

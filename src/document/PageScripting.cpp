@@ -24,6 +24,9 @@ struct PageScripting::Collection {
     // The stored name of the kind a script makes in the collection.
     QString (*madeKind)();
     const char *rangeFailure;
+    // Why a script may not make the kind: page files have no place for it,
+    // so it would be drawn and then lost. None for the kinds they keep.
+    const char *unkeptFailure;
 };
 
 namespace {
@@ -107,18 +110,20 @@ QVariantMap withColorComponents(const QVariantMap &properties)
 
 std::span<const PageScripting::Collection> PageScripting::collections()
 {
+    static const char *const circlesUnkept = QT_TR_NOOP("A page cannot keep circles: none is made.");
     static const Collection table[] = {
-        {GraphicsKey, &isAny, &GraphicKindRegistry::classNameOf<SKTCircle>, nullptr},
+        {GraphicsKey, &isAny, &GraphicKindRegistry::classNameOf<SKTCircle>, nullptr, circlesUnkept},
         {RectanglesKey, &isKind<SKTRectangle>, &GraphicKindRegistry::classNameOf<SKTRectangle>,
-         QT_TR_NOOP("Could not find the given rectangle in the graphics.")},
+         QT_TR_NOOP("Could not find the given rectangle in the graphics."),
+         QT_TR_NOOP("A page cannot keep rectangles: none is made.")},
         {CirclesKey, &isKind<SKTCircle>, &GraphicKindRegistry::classNameOf<SKTCircle>,
-         QT_TR_NOOP("Could not find the given circle in the graphics.")},
+         QT_TR_NOOP("Could not find the given circle in the graphics."), circlesUnkept},
         {LinesKey, &isKind<SKTLine>, &GraphicKindRegistry::classNameOf<SKTLine>,
-         QT_TR_NOOP("Could not find the given line in the graphics.")},
+         QT_TR_NOOP("Could not find the given line in the graphics."), nullptr},
         {TextAreasKey, &isKind<SKTText>, &GraphicKindRegistry::classNameOf<SKTText>,
-         QT_TR_NOOP("Could not find the given text area in the graphics.")},
+         QT_TR_NOOP("Could not find the given text area in the graphics."), nullptr},
         {ImagesKey, &isKind<SKTImage>, &GraphicKindRegistry::classNameOf<SKTImage>,
-         QT_TR_NOOP("Could not find the given image in the graphics.")},
+         QT_TR_NOOP("Could not find the given image in the graphics."), nullptr},
     };
     return table;
 }
@@ -246,6 +251,8 @@ OperationResult PageScripting::makeObject(const QString &key, int index, const Q
         return OperationResult::failure(unknownCollectionText(key));
     if (index < 0 || index > *kindCount)
         return OperationResult::failure(rangeFailureText(key));
+    if (const char *unkept = collection(key)->unkeptFailure)
+        return OperationResult::failure(tr(unkept));
     std::unique_ptr<SKTGraphic> element = newScriptingObject(key, properties);
     if (!element)
         return OperationResult::failure(refusedPropertiesText());

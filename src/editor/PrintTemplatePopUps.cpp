@@ -1,6 +1,7 @@
 #include "PrintTemplatePopUps.h"
 
 #include "ActionInvocation.h"
+#include "controls/FocusedWheel.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -18,7 +19,7 @@ constexpr const char *kHandlers[PrintTemplatePopUps::FamilyCount] = {
 PrintTemplatePopUps::PrintTemplatePopUps(QWidget *window) : window_(window)
 {
     for (int i = 0; i < FamilyCount; ++i) {
-        auto *popUp = new QComboBox(window);
+        auto *popUp = new FocusedWheel<QComboBox>(window);
         popUp->hide();
         QObject::connect(popUp, &QComboBox::activated, window,
                          [window, handler = kHandlers[i]] { ActionInvocation::sendAction(window, handler); });
@@ -31,7 +32,7 @@ QComboBox *PrintTemplatePopUps::popUp(Family family) const { return popUps_[size
 QComboBox *PrintTemplatePopUps::addMirror(Family family, QWidget *parent)
 {
     QComboBox *own = popUp(family);
-    auto *mirror = new QComboBox(parent);
+    auto *mirror = new FocusedWheel<QComboBox>(parent);
     for (int i = 0; i < own->count(); ++i)
         mirror->addItem(own->itemText(i));
     mirror->setCurrentIndex(own->currentIndex());

@@ -47,6 +47,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/factories/TextBoxFactory.h"
 #include "codegen/ResponsiveSiteAssembly.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
@@ -67,6 +68,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/SharingService.h"
+#include "platform/RecordEdit.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "print/PrintSettingsWindowController.h"
@@ -96,6 +98,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+
+#include <utility>
 
 namespace {
 
@@ -1070,14 +1074,11 @@ SKTGraphic *SKTWindowController::grabRadioLabel(const SKTGraphic *text) const
 SKTText *SKTWindowController::addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame,
                                                     int groupNumber)
 {
-    // The rest are the text-box defaults: clear, grey text, no border, left.
-    TextBoxArguments box;
+    TextBoxArguments box = TextBoxFactory::plainTextBox();
     box.text = text;
     box.link = link;
     box.frame = frame;
     box.groupNumber = groupNumber;
-    box.fontFamily = QStringLiteral("Actor");
-    box.fontSize = 15;
     return graphicView_->addTextBox(box);
 }
 
@@ -1219,8 +1220,29 @@ void SKTWindowController::applyCanvasPreset(const char *action)
     const CanvasSizes::Preset *preset = CanvasSizes::presetForAction(QString::fromLatin1(action));
     if (!preset || !document_)
         return;
+    // An e-mail width is written with the page: one undo step, which takes
+    // the canvas back with the width.
+    using MailWidth = std::pair<int, QString>;
+    const QPointer<SKTDocument> page = document_;
+    const QPointer<SKTWindowController> window(this);
+    const RecordEdit<MailWidth> edit(
+        [page] {
+            return page ? MailWidth{page->pageSettings().mailCanvasWidth, page->pageSettings().mailCanvasSizeType}
+                        : MailWidth{};
+        },
+        [page, window](const MailWidth &width) {
+            if (!page)
+                return;
+            PageSettings &settings = page->pageSettings();
+            settings.mailCanvasWidth = width.first;
+            settings.mailCanvasSizeType = width.second;
+            if (window && window->document() == page)
+                window->setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
+        });
+    const UndoGroup group(document_->undoManager());
     const QSize size = CanvasSizes::apply(*preset, document_->pageSettings());
     setConfirmedCanvasSize(size.width(), size.height());
+    edit.registerOn(document_->undoManager());
 }
 
 void SKTWindowController::setCanvasSize()

@@ -76,9 +76,9 @@ QList<SitePageEdit> WebsitePreferences::checkedRows() const
     return rows;
 }
 
-void WebsitePreferences::deleteRemovedPages(const QList<SitePageEdit> &rows)
+void WebsitePreferences::deleteRemovedPages(const QList<SitePageEdit> &rows, const QStringList &uncopied)
 {
-    QStringList kept;
+    QStringList kept = uncopied;
     for (const SitePageEdit &row : rows)
         if (!row.copy)
             kept.append(row.page.documentName);
@@ -104,7 +104,15 @@ void WebsitePreferences::saveWebsitePreferences()
         tell(written.errorText());
 
     const QList<SitePageEdit> rows = checkedRows();
-    deleteRemovedPages(rows);
+    SitePageEditing editing(site, window_.openWebsiteFolderTempPath(), DialogService::current());
+    // Copies first: a page deleted in the same Save is copied while it is
+    // there, and one whose copy failed is not deleted.
+    QList<SitePageEditing::Outcome> outcomes(rows.size());
+    QStringList uncopied;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows.at(i).copy && (outcomes[i] = editing.apply(rows.at(i))).documentName.isEmpty())
+            uncopied.append(rows.at(i).page.documentName);
+    deleteRemovedPages(rows, uncopied);
     SKTDocument *document = window_.document();
     if (!document)
         return;
@@ -113,9 +121,11 @@ void WebsitePreferences::saveWebsitePreferences()
     QString renamedBaseTemplate;
     QStringList order;
     QStringList changed;
-    SitePageEditing editing(site, window_.openWebsiteFolderTempPath(), DialogService::current());
-    for (const SitePageEdit &row : rows) {
-        const SitePageEditing::Outcome outcome = editing.apply(row);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const SitePageEdit &row = rows.at(i);
+        if (!row.copy)
+            outcomes[i] = editing.apply(row);
+        const SitePageEditing::Outcome &outcome = outcomes.at(i);
         if (outcome.documentName.isEmpty())
             continue;
         order.append(outcome.documentName);

@@ -29,7 +29,9 @@ private:
     // The rows, each publishing extension that could never be published
     // put back as listed (the user is told once).
     QList<SitePageEdit> checkedRows() const;
-    void deleteRemovedPages(const QList<SitePageEdit> &rows);
+    // Deletes the site's pages no row keeps, except those named uncopied:
+    // pages whose copy could not be made.
+    void deleteRemovedPages(const QList<SitePageEdit> &rows, const QStringList &uncopied);
     // Each page opened and saved, so that what it shows follows its marks;
     // a renamed base template's elements take its new name first.
     void openAndSave(const QStringList &documentNames, const QString &renamedBaseTemplate);

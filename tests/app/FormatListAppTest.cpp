@@ -3,8 +3,11 @@
 #include "editor/FormatIconView.h"
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "editor/controls/DialControl.h"
 #include "editor/controls/NumberField.h"
+#include "editor/controls/PopUpButton.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editor/controls/ValueSlider.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/kinds/SKTText.h"
 #include "platform/UndoManager.h"
@@ -13,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -162,4 +166,55 @@ TEST_F(FormatListAppTest, TheVerticalAlignmentPanelRestylesTheTextBoxAndTheSaved
     SKTText *reopened = firstText(opened);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->verticalAlignment(), 2);
+}
+
+// The wheel turned over the panels' pop-ups, sliders and dials of a saved
+// page passes on to the list and changes nothing; a control the user
+// focused takes it.
+TEST_F(FormatListAppTest, TheWheelOverThePanelsChangesNothingUnlessAControlHasFocus)
+{
+    SKTWindowController *window = nullptr;
+    SKTText *text = selectedTextBoxInFormatList(window, QStringLiteral("Opacity"));
+    ASSERT_NE(text, nullptr);
+    saveAs(window, QStringLiteral("wheel.zvp"));
+    ASSERT_FALSE(window->document()->isDocumentEdited());
+    const QVariantMap before = text->properties();
+    UndoManager &undo = window->document()->undoManager();
+    const int steps = undo.count();
+    QWidget *list = window->sideBar().dragObjectsScrollView()->widget();
+    ASSERT_NE(list, nullptr);
+    QList<QWidget *> values;
+    for (QWidget *control : list->findChildren<QWidget *>())
+        if (control->isVisible()
+            && (qobject_cast<PopUpButton *>(control) || qobject_cast<ValueSlider *>(control)
+                || qobject_cast<DialControl *>(control)))
+            values << control;
+    ASSERT_GT(values.size(), 3);
+    const auto turn = [](QWidget *control) {
+        const QPointF at = QRectF(control->rect()).center();
+        QWheelEvent notch(at, control->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &notch);
+        return notch.isAccepted();
+    };
+    for (QWidget *control : values) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_FALSE(turn(control)) << "the wheel goes on to the list";
+        EXPECT_FALSE(control->hasFocus());
+    }
+    EXPECT_EQ(undo.count(), steps);
+    EXPECT_TRUE(text->properties() == before);
+    EXPECT_FALSE(window->document()->isDocumentEdited()) << "closing asks nothing: nothing changed";
+
+    PopUpButton *focused = nullptr;
+    for (QWidget *control : values)
+        if (auto *popUp = qobject_cast<PopUpButton *>(control); popUp && !focused && popUp->currentIndex() >= 0
+            && popUp->currentIndex() + 1 < popUp->count())
+            focused = popUp;
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([focused] { return focused->hasFocus(); }, 60000));
+    const int index = focused->currentIndex();
+    EXPECT_TRUE(turn(focused));
+    EXPECT_EQ(focused->currentIndex(), index + 1) << "a focused pop-up takes the wheel";
 }

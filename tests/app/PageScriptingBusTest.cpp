@@ -1,4 +1,4 @@
-#include "LaunchedAppTest.h"
+#include "RecordedCommandTest.h"
 
 #include "app/DocumentController.h"
 #include "app/PageScriptingBus.h"
@@ -6,7 +6,9 @@
 #include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTText.h"
+#include "model/text/TextStorage.h"
 
 #include "support/PrivateSessionBus.h"
 
@@ -33,11 +35,11 @@ const QString kInterface = QStringLiteral("org.quib.test.Page");
 
 // The application launched with its pages offered on a private bus, and a
 // script's own connection to that bus.
-class PageScriptingBusTest : public LaunchedAppTest {
+class PageScriptingBusTest : public RecordedCommandTest {
 protected:
     void SetUp() override
     {
-        LaunchedAppTest::SetUp();
+        RecordedCommandTest::SetUp();
         bus = PrivateSessionBus::start();
         ASSERT_TRUE(bus);
         application = QDBusConnection::connectToBus(bus->address(), QStringLiteral("application"));
@@ -51,7 +53,7 @@ protected:
         QDBusConnection::disconnectFromBus(QStringLiteral("application"));
         QDBusConnection::disconnectFromBus(QStringLiteral("script"));
         bus.reset();
-        LaunchedAppTest::TearDown();
+        RecordedCommandTest::TearDown();
     }
 
     // Runs the script's calls on a thread of their own, as another program
@@ -171,6 +173,62 @@ TEST_F(PageScriptingBusTest, FailuresComeBackAsErrorsWithTheirTexts)
     EXPECT_EQ(noPage.errorName(), "org.freedesktop.DBus.Error.UnknownObject");
     EXPECT_EQ(page->graphicsCount(), 0);
     EXPECT_FALSE(page->undoManager().canUndo());
+}
+
+// What a script makes on a saved page is made as from the menu, and each
+// call that changes the page is one undo step that marks it edited; the
+// page saved, closed and opened again still has what was made. Kinds the
+// page files cannot keep are refused with an error and never drawn.
+TEST_F(PageScriptingBusTest, WhatAScriptMakesIsKeptAndWhatAPageCannotKeepIsRefused)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = savedPage(openNewPage(), QStringLiteral("scripted.vorezevu"));
+    ASSERT_NE(window, nullptr);
+    const PageScriptingBus scripting(delegate->documentController(), kIdentifier, application);
+    const auto answered = [this](const char *method, const QVariantList &arguments) {
+        const QDBusMessage answer = call("/pages/1", method, arguments);
+        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+        return answer.type() == QDBusMessage::ReplyMessage;
+    };
+    const auto save = [&] {
+        EXPECT_TRUE(choose(window, {"File", "Save"}));
+        EXPECT_FALSE(window->document()->isDocumentEdited());
+    };
+
+    for (const char *unkept : {"rectangles", "circles", "graphics"}) {
+        const QDBusMessage refused = call("/pages/1", "Make", {unkept, 0, QVariantMap{{"bounds", "{{0, 0}, {50, 50}}"}}});
+        EXPECT_EQ(refused.errorName(), "org.quib.test.Error.Failed") << unkept;
+        EXPECT_TRUE(refused.errorMessage().startsWith("A page cannot keep")) << refused.errorMessage().toStdString();
+    }
+    EXPECT_EQ(window->document()->graphicsCount(), 0) << "nothing drawn to be lost";
+    EXPECT_FALSE(window->document()->isDocumentEdited());
+
+    EXPECT_TRUE(runRecorded(window, [&] {
+        return answered("Make", {"textAreas", 0,
+                                 QVariantMap{{"bounds", "{{40, 40}, {200, 60}}"}, {"textString", "Made by a script"}}});
+    }));
+    auto *made = qobject_cast<SKTText *>(window->document()->textAreas().value(0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->textType(), QStringLiteral("Text")) << "a text box as the menu makes it";
+    EXPECT_GT(made->fontSize(), 0);
+    save();
+    EXPECT_TRUE(runRecorded(window, [&] {
+        return answered("Make", {"lines", 0, QVariantMap{{"beginPoint", "{300, 40}"}, {"endPoint", "{500, 40}"}}});
+    }));
+    save();
+
+    window = reopen(window, window->document()->fileURL());
+    ASSERT_NE(window, nullptr);
+    const QList<SKTText *> texts = window->document()->textAreas();
+    ASSERT_EQ(texts.size(), 1) << "the text area was saved";
+    EXPECT_EQ(texts[0]->contents().string(), "Made by a script");
+    EXPECT_EQ(texts[0]->bounds().topLeft(), QPointF(40, 40));
+    EXPECT_EQ(window->document()->lines().size(), 1) << "the line was saved";
+    for (const char *kind : {"textAreas", "lines"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(runRecorded(window, [&] { return answered("Delete", {kind, 0}); }));
+        save();
+    }
 }
 
 // The identifier is the service while no other copy holds it; a second copy

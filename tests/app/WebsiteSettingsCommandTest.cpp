@@ -192,6 +192,32 @@ TEST_F(WebsiteSettingsCommandTest, DuplicatesConflictsAndDeletions)
     EXPECT_EQ(listed(window), (QStringList{"alphaCopy.vorezevu", "first.vorezevu", "gamma.vorezevu"}));
 }
 
+// Duplicate, then Delete while the original is still selected: on Save the
+// copy is made before the original goes, so the page lives on as its copy;
+// the site opened again lists it.
+TEST_F(WebsiteSettingsCommandTest, ACopyIsMadeBeforeItsOriginalIsDeleted)
+{
+    launch("HTML Quib Pro");
+    const QString site = makeSite({{"alpha.vorezevu", "Alpha", {}}, {"beta.vorezevu", "Beta", {}}});
+    SKTWindowController *window = openSite(site, 2);
+    const QDir folder(site);
+    const QByteArray alphaPage = pageFileOf(folder.filePath("alpha.vorezevu"));
+    ASSERT_FALSE(alphaPage.isEmpty());
+
+    WebsiteSettingsWindowController *sheet = openSheet(window);
+    ASSERT_NE(sheet, nullptr);
+    sheet->selectCheckbox(rowOf(sheet, "alpha.vorezevu"))->setChecked(true);
+    sheet->duplicateButton()->click();
+    sheet->deleteButton()->click();
+    sheet->saveButton()->click();
+
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+    EXPECT_FALSE(folder.exists("alpha.vorezevu"));
+    ASSERT_TRUE(folder.exists("alphaCopy.vorezevu")) << "the copy was made";
+    EXPECT_TRUE(pageFileOf(folder.filePath("alphaCopy.vorezevu")).contains("Alpha"));
+    EXPECT_EQ(listed(window), (QStringList{"alphaCopy.vorezevu", "beta.vorezevu"}));
+}
+
 // Where the edition keeps a page order, the page list's menu button opens
 // the sheet, Move Up changes the order, the table shows "Page 0", "Page 1"…
 // and Save writes the order file, which the reopened site lists by.

@@ -34,7 +34,11 @@ TEST_F(GroupArrangementTest, GroupingTakesTheNextNumberAndLeavesTheUnselectedMem
     canvas.changeSelectionIndexes({0});
     canvas.unGroupObjects();
     EXPECT_EQ(groups(), (QList<int>{None, 3, 6, 5, 6, None})) << "only the selected member leaves";
-    EXPECT_FALSE(undo().canUndo());
+    // Group numbers are no undo keys, yet each command is one undo step.
+    undo().undo();
+    EXPECT_EQ(groups(), (QList<int>{6, 3, 6, 5, 6, None}));
+    undo().undo();
+    EXPECT_EQ(groups(), (QList<int>{3, 3, 5, 5, None, None}));
 }
 
 TEST_F(GroupArrangementTest, TheFirstGroupOfAPageIsMinus98)

@@ -1,7 +1,6 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/CanvasContextMenu.h"
-#include "canvas/HyperLinkWindowController.h"
 #include "canvas/PropertyPopovers.h"
 #include "canvas/QuibNSTextField.h"
 #include "document/SitePage.h"
@@ -115,30 +114,24 @@ TEST(PropertyPopoversReadingTest, LinksAreNormalisedAndLayerIndexesReadAsInteger
         EXPECT_EQ(PropertyPopovers::layerIndexValue(QString::fromUtf8(c.typed)), c.value) << c.typed;
 }
 
-// The popover and the slideshow's link sheet share the inspector's link
-// field: a page document dropped on either leaves a link to its page.
+// The popover shares the inspector's link field: a page document dropped on
+// it leaves a link to its page.
 TEST_F(PropertyPopoversTest, APageDocumentDroppedOnALinkFieldLeavesItsPage)
 {
     gDocumentExtension = QStringLiteral("vorezevu");
     select({textBox()});
     HyperLinkViewController *popover = openLink({20, 20});
     ASSERT_NE(popover, nullptr);
-    HyperLinkWindowController sheet;
-    const struct {
-        const char *what;
-        QuibNSTextField *field;
-    } fields[] = {{"the popover", popover->linkTextbox()}, {"the link sheet", sheet.linkTextbox()}};
-    for (const auto &c : fields) {
-        c.field->setText("old.html");
-        QMimeData dragged;
-        dragged.setUrls({QUrl::fromLocalFile("/x/site/contact.vorezevu")});
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(c.field, &enter);
-        EXPECT_TRUE(enter.isAccepted()) << c.what;
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(c.field, &drop);
-        EXPECT_EQ(c.field->text(), QString("contact.html")) << c.what;
-    }
+    QuibNSTextField *field = popover->linkTextbox();
+    field->setText("old.html");
+    QMimeData dragged;
+    dragged.setUrls({QUrl::fromLocalFile("/x/site/contact.vorezevu")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &drop);
+    EXPECT_EQ(field->text(), QString("contact.html"));
 }
 
 // A text box's link popover from the context menu: a chosen page fills the

@@ -1,4 +1,3 @@
-#include "canvas/HyperLinkWindowController.h"
 #include "canvas/QuibNSTextField.h"
 #include "canvas/SlideShow.h"
 #include "canvas/SlideShowHost.h"
@@ -84,7 +83,7 @@ TEST_F(SlideShowTest, ANewViewShowsNoArrowsAndAnEmptyCaption)
     QStringList commands;
     for (const QAction *action : view.slideshowMenu()->actions())
         commands << action->text();
-    EXPECT_EQ(commands, QStringList({"Add Image", "Delete Image", "Replace Image", "Hyperlink Image", "Set Automatic"}));
+    EXPECT_EQ(commands, QStringList({"Add Image", "Delete Image", "Replace Image", "Set Automatic"}));
 }
 
 TEST_F(SlideShowTest, AddedPicturesBecomeSlidesWithTheirOriginalsInThePageFolder)
@@ -186,29 +185,6 @@ TEST_F(SlideShowTest, ReplacingPutsTheNewSlideInTheOldOnesPlace)
     EXPECT_EQ(view.imageArray()[1], kept);
     EXPECT_FALSE(view.contentView()->slides().contains(nullptr));
     EXPECT_EQ(view.contentView()->slides(), view.imageArray());
-}
-
-TEST_F(SlideShowTest, TheLinkSheetEditsTheLinkOfTheSlideInView)
-{
-    view.linkCurrentSlide();
-    EXPECT_EQ(view.hyperLinkWindowController(), nullptr) << "no slide, nothing to link";
-
-    chooseFiles({pictureFile("a.png"), pictureFile("b.png")});
-    view.addNewSlide();
-    view.imageArray()[1]->setLink(QStringLiteral("http://old.example"));
-    view.linkCurrentSlide();
-    HyperLinkWindowController *sheet = view.hyperLinkWindowController();
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->windowTitle(), QLatin1String("Apply Hyper Link"));
-    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->linkTextbox()->text(), QLatin1String("http://old.example"));
-
-    sheet->linkTextbox()->setText(QStringLiteral("http://new.example"));
-    sheet->saveLinkButton()->click();
-    EXPECT_EQ(view.imageArray()[1]->link(), QStringLiteral("http://new.example"));
-    EXPECT_EQ(view.imageArray()[0]->link(), QString(""));
-    EXPECT_FALSE(sheet->isVisible());
 }
 
 TEST_F(SlideShowTest, SetAutomaticSwitchesTheHostsFlag)

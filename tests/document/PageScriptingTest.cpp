@@ -171,9 +171,15 @@ TEST_F(PageScriptingTest, RangesAndRelativesAnswerIndexesOfTheirCollection)
 
 TEST_F(PageScriptingTest, MakesElementsWithTheReadersDefaultsAsOneUndoStep)
 {
-    ASSERT_TRUE(scripting.makeObject("graphics", 0, {}));
-    EXPECT_TRUE(qobject_cast<SKTCircle *>(doc.graphicAt(0))) << "a plain graphic makes a circle";
-    EXPECT_EQ(scripting.scriptingProperties("graphics", 0)->value("className"), "SKTCircle");
+    // Page files have no place for rectangles and circles (a plain graphic
+    // would be a circle): none is drawn to be lost on saving.
+    for (const char *unkept : {"graphics", "rectangles", "circles"}) {
+        const OperationResult refused = scripting.makeObject(unkept, 0, {});
+        EXPECT_FALSE(refused) << unkept;
+        EXPECT_TRUE(refused.errorText().startsWith("A page cannot keep")) << refused.errorText().toStdString();
+    }
+    EXPECT_EQ(doc.graphicsCount(), 3);
+    EXPECT_FALSE(doc.undoManager().canUndo());
 
     const QList<quint16> teal{0, 32768, 65535};
     const QVariantMap properties{
@@ -183,7 +189,7 @@ TEST_F(PageScriptingTest, MakesElementsWithTheReadersDefaultsAsOneUndoStep)
         {"noSuchKey", 7},
     };
     ASSERT_TRUE(scripting.makeObject("textAreas", 1, properties));
-    auto *made = qobject_cast<SKTText *>(doc.graphicAt(4));
+    auto *made = qobject_cast<SKTText *>(doc.graphicAt(3));
     ASSERT_TRUE(made) << "behind every element, of the collection's kind";
     EXPECT_EQ(made->bounds(), QRectF(10, 20, 200, 50));
     EXPECT_EQ(made->groupNumber(), SKTGraphic::NoMembership) << "the reader's default";
@@ -193,10 +199,10 @@ TEST_F(PageScriptingTest, MakesElementsWithTheReadersDefaultsAsOneUndoStep)
     EXPECT_EQ(read.value("fillColor").value<QList<quint16>>(), teal);
     EXPECT_FALSE(read.contains("noSuchKey"));
 
-    EXPECT_EQ(doc.undoManager().count(), 2);
+    EXPECT_EQ(doc.undoManager().count(), 1);
     EXPECT_EQ(doc.undoManager().undoActionName(), "Make");
     doc.undoManager().undo();
-    EXPECT_EQ(doc.graphicsCount(), 4);
+    EXPECT_EQ(doc.graphicsCount(), 3);
 }
 
 TEST_F(PageScriptingTest, PropertiesPassTheChecksOfPastedElements)

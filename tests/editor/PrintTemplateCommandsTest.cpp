@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -299,6 +300,36 @@ TEST_F(PrintTemplateCommandsTest, TheBleedSwitchGrowsAndRestoresTheCanvas)
     EXPECT_FALSE(gPrintBleed);
     EXPECT_EQ(canvas(), QSizeF(1050, 600));
     window->cancelFloatWindowControllerSheet();
+}
+
+// The wheel over the template pop-up changes no sheet unless the pop-up
+// has keyboard focus: the page keeps its template and nothing is asked.
+TEST_F(PrintTemplateCommandsTest, TheWheelOverAnUnfocusedTemplatePopUpChangesNothing)
+{
+    openPages({"a", "b"});
+    document.saved.clear();
+    QComboBox *popUp = window->printTemplatePopUps().popUp(Family::Label);
+    popUp->show();
+    const auto turn = [popUp] {
+        const QPointF at = QRectF(popUp->rect()).center();
+        QWheelEvent notch(at, popUp->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(popUp, &notch);
+        return notch.isAccepted();
+    };
+    EXPECT_FALSE(turn());
+    EXPECT_EQ(popUp->currentIndex(), 0);
+    EXPECT_FALSE(popUp->hasFocus()) << "the wheel gives no focus";
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_EQ(document.pageSettings().labelSheetName, kThirty);
+    EXPECT_TRUE(document.saved.isEmpty());
+
+    dialogs.alertAnswers = {1};
+    window->activateWindow();
+    popUp->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->hasFocus(); }, 60000));
+    EXPECT_TRUE(turn());
+    EXPECT_EQ(messages(), QStringList{"Template Selection Changed"}) << "a focused pop-up takes the wheel";
 }
 
 } // namespace

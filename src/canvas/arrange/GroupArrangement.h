@@ -7,7 +7,8 @@ class SKTGraphic;
 // Groups, locks and centres elements. Only texts, images, slideshows,
 // galleries, tables and lines take part in groups and locks (lines never
 // in scroll locks); other kinds are passed over. Group, lock and scroll
-// flags are no undo keys: changing them registers no undo. Centring moves
+// flags are no undo keys: changing them here registers no undo, and the
+// canvas's commands record them as an edit of their own. Centring moves
 // the elements by whole points through PageExtent, which the page records
 // for undo.
 class GroupArrangement {

@@ -79,17 +79,21 @@ SKTLine *LineFactory::addTrueLine(const LineArguments &arguments)
     return line.get();
 }
 
-SKTLine *LineFactory::addMenuLine(QLatin1String style)
+LineArguments LineFactory::menuLine(QLatin1String style, const QPointF &from)
 {
-    const QPointF point = InsertionPoints::calculateOriginPoint(canvas_);
     LineArguments line;
-    line.begin = point;
-    line.end = point + QPointF(kMenuLineReach, kMenuLineReach);
+    line.begin = from;
+    line.end = from + QPointF(kMenuLineReach, kMenuLineReach);
     line.color = QString(P::GreyText);
     line.style = style;
     line.width = kMenuLineWidth;
     line.beginArrow = true;
-    return addTrueLine(line);
+    return line;
+}
+
+SKTLine *LineFactory::addMenuLine(QLatin1String style)
+{
+    return addTrueLine(menuLine(style, InsertionPoints::calculateOriginPoint(canvas_)));
 }
 
 std::optional<LineArguments> LineFactory::paletteLine(const QString &code, const QPointF &dropPoint, double zoom)

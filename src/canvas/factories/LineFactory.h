@@ -31,6 +31,9 @@ public:
     static QVariantMap lineProperties(const LineArguments &arguments);
     SKTLine *addTrueLine(const LineArguments &arguments);
 
+    // The line of the menus, of the style, from the point: 200 right and 200
+    // down, grey, 10 wide, an arrow head at the start.
+    static LineArguments menuLine(QLatin1String style, const QPointF &from);
     // A menu line of the style at the point where menu commands insert.
     SKTLine *addMenuLine(QLatin1String style);
 

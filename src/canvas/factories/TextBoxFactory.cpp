@@ -118,6 +118,14 @@ void writeSpacingLevels(const myTextView &record, QVariantMap &properties)
 
 } // namespace
 
+TextBoxArguments TextBoxFactory::plainTextBox()
+{
+    TextBoxArguments box;
+    box.fontFamily = QStringLiteral("Actor");
+    box.fontSize = 15;
+    return box;
+}
+
 QVariantMap TextBoxFactory::textBoxProperties(const TextBoxArguments &arguments)
 {
     const myTextView record = textBoxRecord(arguments);

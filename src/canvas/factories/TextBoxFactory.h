@@ -18,6 +18,9 @@ class TextBoxFactory {
 public:
     explicit TextBoxFactory(FactoryCanvas &canvas) : canvas_(canvas) {}
 
+    // The plain text box of the window's commands and of scripts: the
+    // text-box defaults, in "Actor" at 15 points.
+    static TextBoxArguments plainTextBox();
     // The text box's properties dictionary (follows gResponsiveLayoutMode).
     static QVariantMap textBoxProperties(const TextBoxArguments &arguments);
 

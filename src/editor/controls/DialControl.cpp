@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-DialControl::DialControl(QWidget *parent) : QDial(parent)
+DialControl::DialControl(QWidget *parent) : FocusedWheel<QDial>(parent)
 {
     setWrapping(true);
     ValueSlider::announceEdits(*this, *editSignals());

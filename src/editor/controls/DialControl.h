@@ -1,12 +1,13 @@
 #pragma once
 
 #include "BindableControl.h"
+#include "FocusedWheel.h"
 
 #include <QDial>
 
 // A circular slider over whole numbers (angles), wrapping round. Edits are
 // announced as a slider's are.
-class DialControl : public QDial, public BindableControl {
+class DialControl : public FocusedWheel<QDial>, public BindableControl {
     Q_OBJECT
 
 public:

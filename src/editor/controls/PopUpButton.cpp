@@ -1,6 +1,6 @@
 #include "PopUpButton.h"
 
-PopUpButton::PopUpButton(QWidget *parent) : QComboBox(parent)
+PopUpButton::PopUpButton(QWidget *parent) : FocusedWheel<QComboBox>(parent)
 {
     connect(this, &QComboBox::activated, this, [this] { emit editSignals()->edited(); });
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "BindableControl.h"
+#include "FocusedWheel.h"
 
 #include <QComboBox>
 
 // A pop-up list of titled items; choosing an item is one edit. Adding an item
 // whose title is already there replaces that item: the title moves to the
 // end.
-class PopUpButton : public QComboBox, public BindableControl {
+class PopUpButton : public FocusedWheel<QComboBox>, public BindableControl {
     Q_OBJECT
 
 public:

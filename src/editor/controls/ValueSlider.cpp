@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-ValueSlider::ValueSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+ValueSlider::ValueSlider(QWidget *parent) : FocusedWheel<QSlider>(Qt::Horizontal, parent)
 {
     QSlider::setRange(0, kSteps);
     announceEdits(*this, *editSignals());

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "BindableControl.h"
+#include "FocusedWheel.h"
 
 #include <QSlider>
 
 // A horizontal slider over a range of real numbers. A drag is one edit from
 // press to release, with an edited() per move; a click on the track or a key
 // is an edit of its own.
-class ValueSlider : public QSlider, public BindableControl {
+class ValueSlider : public FocusedWheel<QSlider>, public BindableControl {
     Q_OBJECT
 
 public:

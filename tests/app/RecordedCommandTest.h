@@ -1,0 +1,99 @@
+#pragma once
+
+#include "SavedPageTest.h"
+
+#include "canvas/CanvasContextMenu.h"
+#include "document/SKTDocument.h"
+#include "platform/UndoManager.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+// Commands run on a saved page as the user runs them, and what they leave:
+// a change of what the page writes marks the page edited and one Undo takes
+// it back.
+class RecordedCommandTest : public SavedPageTest {
+protected:
+    // The page as saving writes it: prepared, then generated.
+    QString designForm(SKTWindowController *window)
+    {
+        SKTDocument &page = *window->document();
+        const GenerationOptions design{page.location().pageName, GenerationOptions::Purpose::Design};
+        generator.prepare(page, design);
+        return generator.generate(page, design).pageText;
+    }
+
+    // The page built by build saved, closed and opened again: a saved page
+    // with nothing to undo.
+    SKTWindowController *savedPage(SKTWindowController *window, const QString &fileName)
+    {
+        return reopen(window, saveAs(window, fileName));
+    }
+
+    // The elements selected alone.
+    static void select(SKTWindowController *window, const QList<SKTGraphic *> &graphics)
+    {
+        window->deSelectAllObjects();
+        for (SKTGraphic *graphic : graphics)
+            window->manuallySelectGraphic(graphic);
+    }
+
+    // Right-clicks the element and chooses the command in the menu that
+    // opens; false when the menu does not offer it.
+    static bool chooseInContextMenu(SKTWindowController *window, const SKTGraphic *on, const QString &command)
+    {
+        SKTGraphicView *canvas = window->_graphicView();
+        const QPoint at = (on->bounds().center() * canvas->viewScale()).toPoint();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+        QCoreApplication::sendEvent(canvas, &event);
+        CanvasContextMenu *menu = canvas->contextMenu();
+        QAction *item = menu->itemForCommand(command);
+        const bool offered = item && item->isVisible() && item->isEnabled();
+        menu->close();
+        if (offered)
+            item->trigger();
+        return offered;
+    }
+
+    // Runs the command on the saved, unedited page and checks the rule: a
+    // change of the design form marks the page and is one undo step that
+    // brings the design form back byte for byte, and redo makes it again.
+    // Answers whether the design form changed.
+    bool runRecorded(SKTWindowController *window, const std::function<bool()> &command)
+    {
+        SKTDocument &page = *window->document();
+        UndoManager &undo = page.undoManager();
+        EXPECT_FALSE(page.isDocumentEdited());
+        // Steps taken back stay on the stack until a new one replaces them.
+        const int steps = undo.stack()->index();
+        const QString before = designForm(window);
+        EXPECT_TRUE(command()) << "the command is offered";
+        const QString after = designForm(window);
+        if (after == before)
+            return false;
+        EXPECT_TRUE(page.isDocumentEdited()) << "the close question asks about the change";
+        EXPECT_EQ(undo.stack()->index(), steps + 1) << "one undo step";
+        undo.undo();
+        const QString undone = designForm(window);
+        EXPECT_TRUE(undone == before) << "Undo brings the page back:\n" << difference(before, undone);
+        undo.redo();
+        const QString redone = designForm(window);
+        EXPECT_TRUE(redone == after) << "Redo makes the change again:\n" << difference(after, redone);
+        return true;
+    }
+
+    // The two texts around where they first differ.
+    static std::string difference(const QString &expected, const QString &actual)
+    {
+        qsizetype at = 0;
+        while (at < expected.size() && at < actual.size() && expected.at(at) == actual.at(at))
+            ++at;
+        const qsizetype from = std::max<qsizetype>(0, at - 80);
+        return ("expected ..." + expected.mid(from, 200) + "...\nactual   ..." + actual.mid(from, 200) + "...")
+            .toStdString();
+    }
+};
