@@ -103,7 +103,7 @@ const std::vector<RuleDeclaration<L>> &lineDeclarations()
         {
             {u"border-width", Kind::Int, "0", set<&L::setBorderWidth>},
             {u"border-color", Kind::Text, "000000", set<&L::setBorderHexColorString>},
-            {u"border-style", Kind::Text, "none", set<&L::setBorderStyle>},
+            {u"border-style", Kind::Text, "none", checked<&L::setBorderStyle, StyleValues::borderStyle>},
             {u"lineAlpha", Kind::Float, "1", set<&L::setAlphaValue>},
             {u"drawBeginArrow", Kind::Int, "0", set<&L::setDrawBeginArrow>},
             {u"drawEndArrow", Kind::Int, "0", set<&L::setDrawEndArrow>},

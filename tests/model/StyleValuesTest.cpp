@@ -1,0 +1,53 @@
+#include "model/core/StyleValues.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+OptionalText none() { return std::nullopt; }
+OptionalText text(const char *value) { return QString::fromUtf8(value); }
+
+// Plain values pass as they are; a value that cannot be what it names is
+// refused (unset) or made into one that can.
+TEST(StyleValues, ValuesThatCannotBeWhatTheyNameAreRefusedOrNormalised)
+{
+    const struct {
+        const char *what;
+        std::function<OptionalText(const OptionalText &)> read;
+        OptionalText value;
+        OptionalText expected;
+    } cases[] = {
+        {"family", StyleValues::fontFamily, text("Helvetica Neue"), text("Helvetica Neue")},
+        {"family of another script", StyleValues::fontFamily, text("Noto Sans \u65E5\u672C"),
+         text("Noto Sans \u65E5\u672C")},
+        {"family with markup", StyleValues::fontFamily, text("A\";}</style><script>"), text("A/stylescript")},
+        {"family of line breaks", StyleValues::fontFamily, text(" \n\r "), none()},
+        {"family of quotes only", StyleValues::fontFamily, text("\"\""), none()},
+        {"unset family", StyleValues::fontFamily, none(), none()},
+        {"colour", StyleValues::colour, text("00FF00"), text("00FF00")},
+        {"colour with its hash", StyleValues::colour, text("#00ff00"), text("00ff00")},
+        {"clear colour", StyleValues::colour, text("CLEAR0"), text("CLEAR0")},
+        {"no colour", StyleValues::colour, text(""), text("")},
+        {"colour with markup", StyleValues::colour, text("FF0000;}</style>"), none()},
+        {"colour too long", StyleValues::colour, text("00000000000000000"), none()},
+        {"border style", StyleValues::borderStyle, text("dashed"), text("dashed")},
+        {"unset border style as written", StyleValues::borderStyle, text("(null)"), text("(null)")},
+        {"border style with markup", StyleValues::borderStyle, text("solid</style>"), text("none")},
+        {"capital border style", StyleValues::borderStyle, text("Solid"), text("none")},
+        {"picture name", StyleValues::pictureName, text("image12"), text("image12")},
+        {"picture name with a path", StyleValues::pictureName, text("../image1"), none()},
+        {"picture name ending an address", StyleValues::pictureName, text("image1\" onerror=\"x()"), none()},
+        {"empty picture name", StyleValues::pictureName, text(""), none()},
+        {"picture type", StyleValues::pictureType, text("JPG"), text("JPG")},
+        {"picture type with markup", StyleValues::pictureType, text("PNG><script>"), none()},
+        {"picture type too long", StyleValues::pictureType, text("PNGPNGPNG"), none()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.read(c.value), c.expected);
+    }
+}
+
+} // namespace
