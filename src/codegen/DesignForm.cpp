@@ -55,6 +55,10 @@ QString backgroundImageRule(const PageGenerationRun &run)
 
 QString marker(bool present, QStringView text) { return present ? text.toString() : QString(); }
 
+// No value of a label template can end its marker or stand as another
+// marker; the reader decodes it back as it was.
+QString labelValue(const QString &value) { return PageMarkers::encodeMarkerValue(value); }
+
 QString backgroundMarkers(const SKTDocument &document)
 {
     const float quality = PageBackground::backgroundQuality();
@@ -64,9 +68,9 @@ QString backgroundMarkers(const SKTDocument &document)
     const LabelTemplatePointer &printTemplate = document.pageSettings().labelTemplateHelper;
     const LabelTemplateHelper label = printTemplate ? *printTemplate : LabelTemplateHelper();
     return CodeFormat::format(T::backgroundWithLabelMarkers,
-                              {background, CodeFormat::format(T::labelBrandMarker, {label.brand}),
-                               CodeFormat::format(T::labelTemplateNumberMarker, {label.templateNumber}),
-                               CodeFormat::format(T::labelDescriptionMarker, {label.templateDescription})});
+                              {background, CodeFormat::format(T::labelBrandMarker, {labelValue(label.brand)}),
+                               CodeFormat::format(T::labelTemplateNumberMarker, {labelValue(label.templateNumber)}),
+                               CodeFormat::format(T::labelDescriptionMarker, {labelValue(label.templateDescription)})});
 }
 
 QString canvasMarkers(const PageSettings &settings)
