@@ -86,7 +86,7 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     auto record = std::make_shared<TransformView>();
     RuleDeclaration<T>::readAll(rule, imageDeclarations(), *record);
 
-    const int writtenBorderWidth = rule.intValue(kBorderWidth, 0);
+    const int writtenBorderWidth = StyleValues::borderWidth(rule.intValue(kBorderWidth, 0));
     const QString borderStyle = StyleValues::borderStyle(rule.textValue(kBorderStyle, kNoBorder)).value_or(kNoBorder);
     const bool bordered = std::find(std::begin(kBordersKept), std::end(kBordersKept), borderStyle) != std::end(kBordersKept);
     record->setBorderWidth(bordered ? writtenBorderWidth : 0);

@@ -394,7 +394,7 @@ TextRules::Box TextRules::readBox(const FlattenedRule &rule, const Context &cont
 {
     Box box;
     int padding = rule.intValue(kPadding, 0);
-    box.borderWidth = rule.intValue(kBorderWidth, 0);
+    box.borderWidth = StyleValues::borderWidth(rule.intValue(kBorderWidth, 0));
     const QString writtenStyle = rule.textValue(kBorderStyle, kNoBorder);
     // Only the keywords stand as border styles ("Solid" reads as none).
     box.borderStyle = StyleValues::borderStyle(writtenStyle).value_or(kNoBorder);

@@ -1,4 +1,8 @@
+#include "model/core/BoxModel.h"
 #include "model/core/StyleValues.h"
+#include "model/kinds/SKTText.h"
+
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,28 @@ TEST(StyleValues, ValuesThatCannotBeWhatTheyNameAreRefusedOrNormalised)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.read(c.value), c.expected);
+    }
+}
+
+// A border width at the top of the int range once made the box's
+// rectangles wrap around (twice the width overflowed): widths are clamped
+// where element data is read.
+TEST(StyleValues, AHugeBorderWidthIsClampedWhereElementDataIsRead)
+{
+    for (const char *width : {"2147483647", "-2147483648", "1e300"}) {
+        SCOPED_TRACE(width);
+        const QVariantMap element{{QStringLiteral("className"), QStringLiteral("SKTText")},
+                                  {QStringLiteral("bounds"), QStringLiteral("{{10, 10}, {200, 40}}")},
+                                  {QStringLiteral("borderStyle"), QStringLiteral("solid")},
+                                  {QStringLiteral("borderWidth"), QString::fromLatin1(width)}};
+        auto graphics = SKTGraphic::graphicsWithPropertiesPasted({element});
+        ASSERT_EQ(graphics.size(), 1u);
+        const SKTGraphic &text = *graphics.front();
+        EXPECT_GE(text.borderWidth(), 0);
+        EXPECT_LE(text.borderWidth(), 10000);
+        const BoxModel box = BoxModel::of(text);
+        EXPECT_LE(box.noMarginNoBorderRect.width(), text.bounds().width());
+        EXPECT_LE(box.contentRect.height(), text.bounds().height());
     }
 }
 

@@ -123,7 +123,7 @@ void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> ru
             // any other value is handed on as it is, not copied.
             if (info.kind == AttributeKind::Color)
                 info.set(graphic, archivedColor(value, rule.absent));
-            else if (info.kind == AttributeKind::Text)
+            else if (info.kind == AttributeKind::Text || info.kind == AttributeKind::Int)
                 info.set(graphic, StyleValues::asRead(rule.attribute, value));
             else
                 info.set(graphic, value);

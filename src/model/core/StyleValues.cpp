@@ -16,6 +16,7 @@ constexpr QLatin1String kBorderStyles[] = {
 constexpr qsizetype kLongestColour = 16;
 constexpr qsizetype kLongestPictureName = 64;
 constexpr qsizetype kLongestPictureType = 8;
+constexpr int kWidestBorder = 10000;
 
 bool isAsciiLetterOrDigit(QChar c)
 {
@@ -89,6 +90,8 @@ OptionalText StyleValues::pictureType(const OptionalText &type)
     return type && holdsOnly(*type, kLongestPictureType, isAsciiLetterOrDigit) ? type : std::nullopt;
 }
 
+int StyleValues::borderWidth(int width) { return std::clamp(width, 0, kWidestBorder); }
+
 QVariant StyleValues::asRead(SKTGraphic::Attribute attribute, const QVariant &value)
 {
     using A = SKTGraphic::Attribute;
@@ -110,6 +113,8 @@ QVariant StyleValues::asRead(SKTGraphic::Attribute attribute, const QVariant &va
     case A::ImageType:
         rule = pictureType;
         break;
+    case A::BorderWidth:
+        return borderWidth(AttributeValue<int>::fromVariant(value));
     default:
         return value;
     }

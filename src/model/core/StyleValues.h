@@ -6,7 +6,7 @@
 // What a style value read from pasted element data, a script or a page file
 // may hold before an element takes it: a value that cannot be what it names
 // is refused (unset) or normalised, so what the page generator writes of it
-// is a plain name, keyword or colour.
+// is a plain name, keyword, colour or amount.
 class StyleValues {
 public:
     StyleValues() = delete;
@@ -27,6 +27,10 @@ public:
     // A picture's type (its files' extension): letters and digits, at most
     // eight; anything else is refused.
     static OptionalText pictureType(const OptionalText &type);
+
+    // A border's width within what a page can show (0 to 10,000 pixels),
+    // so no rectangle worked out from it overflows.
+    static int borderWidth(int width);
 
     // The value as the attribute takes it: through the rule above for the
     // attributes they name, as it is for any other.
