@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -31,6 +32,8 @@ QList<std::pair<QString, QByteArray>> seeds()
 
 const QString pictures = QDir(TestData::path(QStringLiteral("tests/data/pages"))).filePath(QStringLiteral("every-element.html"));
 
+void complaint(const QString &wrong) { ADD_FAILURE() << "markup from the page's values: " << wrong.toStdString(); }
+
 class PageRoundTripMutation : public ::testing::Test {
 protected:
     void TearDown() override
@@ -42,15 +45,17 @@ protected:
 
 // Every seed, in every layout, as a form page and not, with and without
 // the publish form, is read, generated, and its generated page read and
-// generated again into a whole page.
+// generated again into a whole page; no design form carries markup from
+// the page's values.
 TEST_F(PageRoundTripMutation, SeedsGoThereAndBackInEveryEdition)
 {
     const auto all = seeds();
-    ASSERT_GE(all.size(), 5);
+    ASSERT_GE(all.size(), 6);
+    EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(), [](const auto &seed) { return seed.first == "hostile-values.html"; }));
     for (const auto &[name, bytes] : all)
         for (std::uint8_t switches = 0; switches < 16; ++switches) {
             SCOPED_TRACE(name.toStdString() + " switches " + std::to_string(switches));
-            const QString page = PageRoundTrip::run(PageTextCodec::decode(bytes), switches, pictures);
+            const QString page = PageRoundTrip::run(PageTextCodec::decode(bytes), switches, pictures, complaint);
             EXPECT_TRUE(page.contains(QStringLiteral("</html>")));
         }
 }
@@ -64,8 +69,8 @@ TEST_F(PageRoundTripMutation, DamagedPagesGoThereAndBack)
     for (const auto &[name, bytes] : seeds())
         for (int i = 0; i < kMutationsPerPage; ++i) {
             SCOPED_TRACE(name.toStdString() + " mutation " + std::to_string(i));
-            const QString page =
-                PageRoundTrip::run(PageTextCodec::decode(mutator.mutate(bytes)), std::uint8_t(i % 16), pictures);
+            const QString page = PageRoundTrip::run(PageTextCodec::decode(mutator.mutate(bytes)), std::uint8_t(i % 16),
+                                                    pictures, complaint);
             EXPECT_TRUE(page.contains(QStringLiteral("</html>")));
         }
 }
