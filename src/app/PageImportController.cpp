@@ -4,6 +4,7 @@
 #include "ImportPageWindowController.h"
 
 #include "app/pageimport/PageImport.h"
+#include "app/pageimport/PageImportImages.h"
 #include "canvas/factories/SlideshowImages.h"
 #include "editions/RuntimeState.h"
 #include "editor/SKTWindowController.h"
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -37,6 +40,11 @@ constexpr char kNotAbleExplained[] = "Please check to make sure:\n\n1.This page 
 constexpr char kExampleAddress[] = "http://www.example.com/index.html";
 constexpr char kPageExists[] = "A page named \"%1\" is already in this site.";
 constexpr char kReplaceExplained[] = "Replacing it with the imported page cannot be undone.";
+constexpr char kNotEveryPicture[] = "Some pictures were not imported";
+constexpr char kLimitsExplained[] =
+    "An import takes at most %1 pictures of a page and %2 MB of picture files. Left out:";
+constexpr char kAndMore[] = " and %1 more";
+constexpr qsizetype kLeftOutNamed = 20;
 constexpr char kOk[] = "OK";
 constexpr char kReplace[] = "Replace";
 constexpr char kCancel[] = "Cancel";
@@ -53,8 +61,10 @@ PageImportController::PageImportController(DocumentController &documents, QObjec
 PageImportController::~PageImportController()
 {
     // The worker writes into this run's folders; it ends before they go.
-    if (job_)
+    if (job_) {
+        stop_->store(true);
         job_->wait();
+    }
     delete window_;
 }
 
@@ -107,11 +117,23 @@ void PageImportController::syncPage()
     DataCentre::showProgressIndicator();
     const QPointer<PageImportController> self(this);
     const QString path = *documentPath;
-    job_ = BackgroundJob::run<bool>([request] { return PageImport::syncPageAction(request); },
-                                    [self, fetched, path](const bool &imported) {
-                                        if (self)
-                                            self->finishImport(imported && self->placeInSite(fetched, path), path);
-                                    });
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    stop_ = stop;
+    job_ = BackgroundJob::run<PageImportResult>(
+        [request, stop] { return PageImport::syncPageAction(request, *stop); },
+        [self, request, stop, path](const PageImportResult &result) {
+            if (!self)
+                return;
+            // Cancelled after its last step, the import still takes back
+            // what it wrote.
+            if (*stop || result.stopped) {
+                PageImport::removeWritten(request, result.imported);
+                self->finishImport(false, path, {});
+                return;
+            }
+            self->finishImport(result.imported && self->placeInSite(request.documentPath, path), path,
+                               result.leftOut);
+        });
 }
 
 // The fetched package takes the place of the site's page of its name once
@@ -140,24 +162,37 @@ bool PageImportController::placeInSite(const QString &fetched, const QString &do
 
 void PageImportController::cancelImportView()
 {
+    // A running import stops at its next step and takes back what it wrote.
+    if (job_ && stop_)
+        stop_->store(true);
+    hideImportView();
+}
+
+void PageImportController::hideImportView()
+{
     if (window_)
         window_->hide();
     DataCentre::dismissProgressIndicator();
 }
 
-void PageImportController::finishImport(bool imported, const QString &documentPath)
+void PageImportController::finishImport(bool imported, const QString &documentPath, const QStringList &leftOut)
 {
     job_.clear();
     if (window_)
         window_->importButton()->setEnabled(true);
     if (!imported) {
         DataCentre::dismissProgressIndicator();
-        if (!std::exchange(declined_, false))
+        const bool cancelled = stop_ && *stop_;
+        if (!std::exchange(declined_, false) && !cancelled)
             showNotAbleToSyncAlert();
+        stop_.reset();
         emit importEnded(false);
         return;
     }
-    cancelImportView();
+    stop_.reset();
+    hideImportView();
+    if (!leftOut.isEmpty())
+        showLeftOutAlert(leftOut);
     if (!intoSite_) {
         openUntitled_(documentPath);
     } else {
@@ -174,6 +209,18 @@ void PageImportController::showNotAbleToSyncAlert()
 {
     DialogService::current().runAlert({text(kNotAbleToImport), text(kNotAbleExplained) + QLatin1String(kExampleAddress),
                                        {text(kOk)}, AlertRequest::Style::Warning});
+}
+
+void PageImportController::showLeftOutAlert(const QStringList &leftOut)
+{
+    const qsizetype named = std::min<qsizetype>(leftOut.size(), kLeftOutNamed);
+    QString files = leftOut.first(named).join(QLatin1String(", "));
+    if (leftOut.size() > named)
+        files += text(kAndMore).arg(leftOut.size() - named);
+    const QString limits =
+        text(kLimitsExplained).arg(PageImportImages::MostPictures).arg(PageImportImages::MostBytesWritten >> 20);
+    DialogService::current().runAlert(
+        {text(kNotEveryPicture), limits + QLatin1Char('\n') + files, {text(kOk)}, AlertRequest::Style::Informational});
 }
 
 bool PageImportController::confirmReplacingPage(const QString &documentPath)

@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class DocumentController;
 class ImportPageWindowController;
@@ -35,6 +38,8 @@ public:
     // of the open site is replaced by it only once the user agrees, after
     // the page being edited is saved.
     void syncPage();
+    // Hides the import window and the progress window; a running import
+    // stops and removes what it wrote.
     void cancelImportView();
 
 signals:
@@ -42,8 +47,10 @@ signals:
 
 private:
     bool placeInSite(const QString &fetched, const QString &documentPath);
-    void finishImport(bool imported, const QString &documentPath);
+    void finishImport(bool imported, const QString &documentPath, const QStringList &leftOut);
+    void hideImportView();
     static void showNotAbleToSyncAlert();
+    static void showLeftOutAlert(const QStringList &leftOut);
     static bool confirmReplacingPage(const QString &documentPath);
 
     DocumentController &documents_;
@@ -51,6 +58,8 @@ private:
     OpenUntitled openUntitled_;
     QPointer<ImportPageWindowController> window_;
     QPointer<QThread> job_;
+    // Set to stop the running import.
+    std::shared_ptr<std::atomic<bool>> stop_;
     // Whether the page goes into the site of an editor window, which is
     // the receiver while it stays open.
     bool intoSite_ = false;

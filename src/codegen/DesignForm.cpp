@@ -55,6 +55,10 @@ QString backgroundImageRule(const PageGenerationRun &run)
 
 QString marker(bool present, QStringView text) { return present ? text.toString() : QString(); }
 
+// No value of a label template can end its marker or stand as another
+// marker; the reader decodes it back as it was.
+QString labelValue(const QString &value) { return PageMarkers::encodeMarkerValue(value); }
+
 QString backgroundMarkers(const SKTDocument &document)
 {
     const float quality = PageBackground::backgroundQuality();
@@ -64,9 +68,9 @@ QString backgroundMarkers(const SKTDocument &document)
     const LabelTemplatePointer &printTemplate = document.pageSettings().labelTemplateHelper;
     const LabelTemplateHelper label = printTemplate ? *printTemplate : LabelTemplateHelper();
     return CodeFormat::format(T::backgroundWithLabelMarkers,
-                              {background, CodeFormat::format(T::labelBrandMarker, {label.brand}),
-                               CodeFormat::format(T::labelTemplateNumberMarker, {label.templateNumber}),
-                               CodeFormat::format(T::labelDescriptionMarker, {label.templateDescription})});
+                              {background, CodeFormat::format(T::labelBrandMarker, {labelValue(label.brand)}),
+                               CodeFormat::format(T::labelTemplateNumberMarker, {labelValue(label.templateNumber)}),
+                               CodeFormat::format(T::labelDescriptionMarker, {labelValue(label.templateDescription)})});
 }
 
 QString canvasMarkers(const PageSettings &settings)
@@ -98,20 +102,35 @@ qsizetype sizeHint(const PageGenerationRun &run, const DesignHeadPieces &pieces)
     return size;
 }
 
+// Rules for the page's style block. Their values went through the escaper
+// of their place; one that none took (a template name, a kind word) still
+// cannot end the block or start markup: no "<" stands in it.
+QString styleBlockRules(const QString &rules)
+{
+    return rules.contains(u'<') ? QString(rules).replace(u'<', QLatin1String("\\00003c")) : rules;
+}
+
 void appendHead(QString &page, const PageGenerationRun &run, const DesignHeadPieces &pieces)
 {
     const DesignFormParts &parts = run.parts;
     const QString none;
     const bool image = pieces.hasBackgroundImage;
+    const QString textRules = styleBlockRules(parts.textRules);
+    const QString slideshowRules = styleBlockRules(parts.slideshowRules);
+    const QString slideButtonRules = styleBlockRules(parts.slideButtonRules);
+    const QString imageRules = styleBlockRules(parts.imageRules);
+    const QString snippetRules = styleBlockRules(parts.snippetRules);
+    const QString galleryRules = styleBlockRules(parts.galleryRules);
+    const QString tableRules = styleBlockRules(parts.tableRules);
+    const QString lineRules = styleBlockRules(parts.lineRules);
     CodeFormat::appendPassedFormat(
         page, image ? T::headWithBackgroundImage : T::headWithoutBackgroundImage,
         {pieces.title, pieces.viewportMeta, pieces.generatorMeta, pieces.metaBlock, none, none, none,
          parts.slideshowScripts, pieces.baseTemplateHeaderCount, pieces.baseTemplateHeaderCode,
          pieces.customHeaderCount, pieces.customHeaderCode, pieces.webFontLink, pieces.imageViewerScript,
-         run.centringRule, pieces.backgroundRule, T::tabRule, parts.textRules, parts.slideshowRules,
-         parts.slideButtonRules, parts.imageRules, T::tableCellRule, pieces.galleryCaptionRules, parts.snippetRules,
-         none, image ? parts.galleryRules : none, image ? parts.tableRules : parts.galleryRules,
-         image ? parts.lineRules : parts.tableRules, image ? none : parts.lineRules, none});
+         run.centringRule, pieces.backgroundRule, T::tabRule, textRules, slideshowRules, slideButtonRules,
+         imageRules, T::tableCellRule, pieces.galleryCaptionRules, snippetRules, none, image ? galleryRules : none,
+         image ? tableRules : galleryRules, image ? lineRules : tableRules, image ? none : lineRules, none});
 }
 
 } // namespace

@@ -111,8 +111,8 @@ Rows<Record> look(const char *opacityAbsent, const char *borderStyleAbsent)
     using R = Record;
     return {
         {u"opacity", Kind::Float, opacityAbsent, set<&R::setOpacity>},
-        {u"border-width", Kind::Int, "0", set<&R::setBorderWidth>},
-        {u"border-style", Kind::Text, borderStyleAbsent, set<&R::setBorderStyle>},
+        {u"border-width", Kind::Int, "0", checked<&R::setBorderWidth, StyleValues::borderWidth>},
+        {u"border-style", Kind::Text, borderStyleAbsent, checked<&R::setBorderStyle, StyleValues::borderStyle>},
         {u"border-color", Kind::Text, "000000", set<&R::setBorderHexColorString>},
     };
 }

@@ -101,9 +101,9 @@ const std::vector<RuleDeclaration<L>> &lineDeclarations()
     static const std::vector<RuleDeclaration<L>> rows = DeclarationRows::joined<L>({
         DeclarationRows::placement<L>(AbsolutePosition.data()),
         {
-            {u"border-width", Kind::Int, "0", set<&L::setBorderWidth>},
+            {u"border-width", Kind::Int, "0", checked<&L::setBorderWidth, StyleValues::borderWidth>},
             {u"border-color", Kind::Text, "000000", set<&L::setBorderHexColorString>},
-            {u"border-style", Kind::Text, "none", set<&L::setBorderStyle>},
+            {u"border-style", Kind::Text, "none", checked<&L::setBorderStyle, StyleValues::borderStyle>},
             {u"lineAlpha", Kind::Float, "1", set<&L::setAlphaValue>},
             {u"drawBeginArrow", Kind::Int, "0", set<&L::setDrawBeginArrow>},
             {u"drawEndArrow", Kind::Int, "0", set<&L::setDrawEndArrow>},

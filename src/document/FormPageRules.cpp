@@ -115,7 +115,7 @@ const std::vector<RuleDeclaration<M>> &borderDeclarations()
 {
     static const std::vector<RuleDeclaration<M>> rows = {
         {u"border-style", Kind::Text, "none", setBorderLine},
-        {u"border-width", Kind::Int, "0", set<&M::setBorderWidth>},
+        {u"border-width", Kind::Int, "0", checked<&M::setBorderWidth, StyleValues::borderWidth>},
         {u"border-color", Kind::Text, "000000", set<&M::setBorderHexColorString>},
         {u"border-radius", Kind::TruncatedFloat, "0", set<&M::setCornerRadius>},
     };

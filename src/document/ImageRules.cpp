@@ -5,6 +5,8 @@
 #include "ImageLinkIndex.h"
 #include "PageImageFiles.h"
 
+#include "model/core/StyleValues.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -84,8 +86,8 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     auto record = std::make_shared<TransformView>();
     RuleDeclaration<T>::readAll(rule, imageDeclarations(), *record);
 
-    const int writtenBorderWidth = rule.intValue(kBorderWidth, 0);
-    const QString borderStyle = rule.textValue(kBorderStyle, kNoBorder);
+    const int writtenBorderWidth = StyleValues::borderWidth(rule.intValue(kBorderWidth, 0));
+    const QString borderStyle = StyleValues::borderStyle(rule.textValue(kBorderStyle, kNoBorder)).value_or(kNoBorder);
     const bool bordered = std::find(std::begin(kBordersKept), std::end(kBordersKept), borderStyle) != std::end(kBordersKept);
     record->setBorderWidth(bordered ? writtenBorderWidth : 0);
     record->setBorderStyle(borderStyle);
@@ -104,8 +106,10 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     record->setReflection(float(fraction));
     record->setFrame(QRectF(rule.intValue(kLeft, 0), rule.intValue(kTop, 0), width, std::trunc(height / (1 + fraction))));
 
-    const QString name = rule.textValue(kImageName, QLatin1String());
-    const QString type = rule.textValue(kImageType, QLatin1String());
+    // A name or type no picture has is kept as no name: both end up in
+    // file paths, classes and addresses.
+    const QString name = StyleValues::pictureName(rule.textValue(kImageName, QLatin1String())).value_or(QString());
+    const QString type = StyleValues::pictureType(rule.textValue(kImageType, QLatin1String())).value_or(QString());
     record->setImageName(name);
     record->setImageType(type);
     if (std::optional<QImage> picture = files.retrieveImageFile(name, type))

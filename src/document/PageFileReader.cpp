@@ -93,6 +93,13 @@ constexpr qsizetype kHexColourLength = 6;
 
 constexpr int kBackgroundImageFlag = 2;
 
+// A label marker's value, from its own line only, as written.
+QString labelMarkerValue(QLatin1String start, QLatin1String end, const QString &text)
+{
+    const std::optional<QString> written = PageMarkers::wholeLineValue(text, start, end);
+    return written ? PageMarkers::decodeMarkerValue(HtmlEscape::decodeSpecialCharacters(*written)) : QString();
+}
+
 template <typename Pointer>
 void appendKept(QList<PageRecord> &kept, const QList<Pointer> &records, bool duplicated, const QString &pageName,
                 bool readingBaseTemplate)
@@ -319,11 +326,11 @@ void PageFileReader::readPrintTemplate(const QString &text)
 {
     if (!gPagesCarryLabelTemplate)
         return;
-    const QString description = DataCentre::grabMiddleString(kLabelDescriptionStart, kLabelDescriptionEnd, text);
+    const QString description = labelMarkerValue(kLabelDescriptionStart, kLabelDescriptionEnd, text);
     settings().labelTemplateHelper =
         description.isEmpty() ? defaultPrintTemplate()
-                              : makeLabelTemplate(DataCentre::grabMiddleString(kLabelBrandStart, kLabelBrandEnd, text),
-                                                  DataCentre::grabMiddleString(kLabelNumberStart, kLabelNumberEnd, text),
+                              : makeLabelTemplate(labelMarkerValue(kLabelBrandStart, kLabelBrandEnd, text),
+                                                  labelMarkerValue(kLabelNumberStart, kLabelNumberEnd, text),
                                                   description, QString());
     const LabelTemplatePointer &helper = settings().labelTemplateHelper;
     settings().labelSheetName = helper ? helper->templateDescription : QString();

@@ -4,6 +4,7 @@
 #include "SharedTexts.h"
 
 #include "model/core/AttributeValue.h"
+#include "model/core/StyleValues.h"
 #include "platform/TextForms.h"
 
 #include <QLatin1String>
@@ -118,4 +119,13 @@ void set(typename RecordSetter<decltype(First)>::Record &record, const RuleValue
 {
     (record.*First)(value.as<typename RecordSetter<decltype(First)>::Value>());
     ((record.*Rest)(value.as<typename RecordSetter<decltype(Rest)>::Value>()), ...);
+}
+
+// The apply function of a row whose value goes through a check of
+// StyleValues before the record takes it:
+// checked<&LineView::setBorderStyle, StyleValues::borderStyle>.
+template <auto Setter, auto Check>
+void checked(typename RecordSetter<decltype(Setter)>::Record &record, const RuleValue &value)
+{
+    (record.*Setter)(Check(value.as<typename RecordSetter<decltype(Setter)>::Value>()));
 }

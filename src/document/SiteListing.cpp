@@ -27,7 +27,7 @@ constexpr char kNothingUnzipped[] = "could not find any files unzipped";
 
 QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).completeBaseName(); }
 
-int holds(const QString &text, QLatin1String marker) { return text.contains(marker) ? 1 : 0; }
+int holds(const QString &text, QLatin1String marker) { return PageMarkers::holdsFlagMarker(text, marker) ? 1 : 0; }
 
 // The page file of a responsive page: beside its thumbnails, or its design
 // form inside its asset folder when that is there. A form package's page is

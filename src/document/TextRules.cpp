@@ -9,6 +9,7 @@
 #include "SharedTexts.h"
 
 #include "model/core/SKTGraphic.h"
+#include "model/core/StyleValues.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/kinds/SKTText.h"
@@ -137,8 +138,8 @@ const std::vector<TextDeclaration> &textDeclarations()
             {u"tableRowSpot", Kind::TruncatedFloat, "-99", set<&M::setRowSpot>},
             {u"tableColumnSpot", Kind::TruncatedFloat, "-99", set<&M::setColumnSpot>},
             {u"linkType", Kind::Text, "text", set<&M::setLinkType>},
-            {u"hoverColor", Kind::Text, "", set<&M::setHoverColorString>},
-            {u"hoverTextColor", Kind::Text, "", set<&M::setHoverTextColorString>},
+            {u"hoverColor", Kind::Text, "", checked<&M::setHoverColorString, StyleValues::colour>},
+            {u"hoverTextColor", Kind::Text, "", checked<&M::setHoverTextColorString, StyleValues::colour>},
             {u"color", Kind::Text, "000000", setTextColor},
             {u"onClickHide", Kind::Text, "", set<&M::setOnClickHideString>},
             {u"onClickShow", Kind::Text, "", set<&M::setOnClickShowString>},
@@ -257,7 +258,8 @@ void readBorderAndGeometry(const FlattenedRule &rule, const TextRules::Context &
 
 void readFont(const FlattenedRule &rule, const TextRules::Context &context, myTextView &record)
 {
-    const QString family = rule.textValue(kFontFamily, SKTText::DefaultFontFamily);
+    const QString family = StyleValues::fontFamily(rule.textValue(kFontFamily, SKTText::DefaultFontFamily))
+                               .value_or(QString(SKTText::DefaultFontFamily));
     const int size = rule.intValue(kFontSize, 0);
     TextRules::noteFamily(family, context);
     record.setFontSize(size);
@@ -392,14 +394,14 @@ TextRules::Box TextRules::readBox(const FlattenedRule &rule, const Context &cont
 {
     Box box;
     int padding = rule.intValue(kPadding, 0);
-    box.borderWidth = rule.intValue(kBorderWidth, 0);
-    box.borderStyle = rule.textValue(kBorderStyle, kNoBorder);
+    box.borderWidth = StyleValues::borderWidth(rule.intValue(kBorderWidth, 0));
+    const QString writtenStyle = rule.textValue(kBorderStyle, kNoBorder);
+    // Only the keywords stand as border styles ("Solid" reads as none).
+    box.borderStyle = StyleValues::borderStyle(writtenStyle).value_or(kNoBorder);
     if (std::find(std::begin(kBordersKept), std::end(kBordersKept), box.borderStyle) == std::end(kBordersKept))
         box.borderWidth = 0;
-    if (box.borderStyle == kCapitalSolidBorder) {
-        box.borderStyle = kNoBorder;
+    if (writtenStyle == kCapitalSolidBorder)
         padding = 0;
-    }
 
     const qint64 boxGrowth = context.usingBootStrap ? 0 : 2 * qint64(padding) + 2 * qint64(box.borderWidth);
     qint64 width = 0;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -14,7 +15,10 @@ std::optional<QString> readText(sqlite3_stmt *row, int column)
     if (sqlite3_column_type(row, column) == SQLITE_NULL)
         return std::nullopt;
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(row, column));
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(row, column));
+    // A text is read as it was stored: a leading U+FEFF is part of it, not
+    // a byte-order mark to drop.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return QString(decoder.decode(QByteArrayView(bytes, sqlite3_column_bytes(row, column))));
 }
 
 // NULL keeps the record's zero.

@@ -1,6 +1,7 @@
 #include "HtmlEscape.h"
 
 #include <QStringView>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdint>
@@ -187,6 +188,36 @@ QString replaceTexts(const QString &text, std::initializer_list<std::span<const 
     return result;
 }
 
+// Whether a character stands as it is in a style value: letters and digits
+// of any script, and the ASCII punctuation given.
+bool keptInStyle(char32_t c, QLatin1String punctuation)
+{
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               punctuation.contains(QLatin1Char(char(c)));
+    return QChar::isLetterOrNumber(c);
+}
+
+QString cssEscaped(const QString &value, QLatin1String punctuation)
+{
+    // Ordinary values (every rule holds several) are only looked at.
+    const auto plain = [&](QChar c) { return !c.isSurrogate() && keptInStyle(c.unicode(), punctuation); };
+    if (std::all_of(value.begin(), value.end(), plain))
+        return value;
+    QString escaped;
+    escaped.reserve(value.size() + 8);
+    for (const char32_t c : value.toUcs4()) {
+        if (keptInStyle(c, punctuation))
+            escaped.append(QString::fromUcs4(&c, 1));
+        else // six digits end the escape without a blank after it
+            escaped.append(u'\\').append(QString::number(uint(c), 16).rightJustified(6, u'0'));
+    }
+    return escaped;
+}
+
+constexpr QLatin1String cssIdentifierPunctuation{"_-()"};
+constexpr QLatin1String cssStringPunctuation{" .,-_()+!"};
+
 } // namespace
 
 QString HtmlEscape::replaceSpecialCharacters(QString text) { return replaceCharacters(std::move(text), pageReplacements); }
@@ -222,4 +253,31 @@ QString HtmlEscape::escapeUnquotedHref(const QString &link)
 QString HtmlEscape::decodeUnquotedHref(const QString &link)
 {
     return replaceTexts(decodeSpecialCharacters(link), {hrefEncodings}, u'%', Qt::CaseInsensitive);
+}
+
+QString HtmlEscape::escapeCssIdentifier(const QString &value) { return cssEscaped(value, cssIdentifierPunctuation); }
+
+QString HtmlEscape::escapeCssString(const QString &value) { return cssEscaped(value, cssStringPunctuation); }
+
+QString HtmlEscape::escapeUrlSegment(const QString &value)
+{
+    // Parentheses stay, as in the "(null)" of a picture without a name.
+    const QByteArray encoded = QUrl::toPercentEncoding(value, QByteArrayLiteral("()"));
+    // An ordinary name comes back as it was, its text shared.
+    return encoded.size() == value.size() && QLatin1String(encoded) == value ? value : QString::fromLatin1(encoded);
+}
+
+std::optional<QString> HtmlEscape::escapeCssIdentifier(const std::optional<QString> &value)
+{
+    return value ? std::optional<QString>(escapeCssIdentifier(*value)) : std::nullopt;
+}
+
+std::optional<QString> HtmlEscape::escapeCssString(const std::optional<QString> &value)
+{
+    return value ? std::optional<QString>(escapeCssString(*value)) : std::nullopt;
+}
+
+std::optional<QString> HtmlEscape::escapeUrlSegment(const std::optional<QString> &value)
+{
+    return value ? std::optional<QString>(escapeUrlSegment(*value)) : std::nullopt;
 }

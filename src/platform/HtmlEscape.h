@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Escaping of text that goes into a generated page, and its reverse for the
 // page reader. Each writer has its reader beside it, so a value survives
 // being written and read back.
@@ -17,6 +19,15 @@
 //   quotes, back quote, angle brackets, blanks and line ends
 //   percent-encoded, so nothing can end or split the value; the reader
 //   decodes the quotes and brackets, and keeps the rest as written.
+//
+// - Style values: a value in a style rule (in the page's style block or a
+//   style attribute) is written as a CSS identifier or inside a CSS string
+//   with every character that could end it, the rule, the style block or
+//   an attribute as a six-digit CSS escape ("\00003c"), so no value can
+//   become markup; the page pass finds nothing to change in it either.
+// - Address parts: a name that becomes part of an address (a picture's
+//   name and type) is percent-encoded as UTF-8 but for the unreserved
+//   characters and parentheses.
 //
 // Ordinary values pass every writer unchanged.
 class HtmlEscape {
@@ -54,4 +65,17 @@ public:
     // Reverses escapeUnquotedHref() and the page pass, but for the blanks,
     // line ends and back quote, which read back percent-encoded.
     static QString decodeUnquotedHref(const QString &link);
+
+    // A CSS identifier (a keyword, a colour's hex digits, a class name):
+    // letters, digits, "_", "-" and the parentheses of "(null)" kept.
+    static QString escapeCssIdentifier(const QString &value);
+    // Text between the double quotes of a CSS string (a font family):
+    // letters, digits, blanks and ".,-_()+!" kept.
+    static QString escapeCssString(const QString &value);
+    // One part of an address's path (no "/" stays one).
+    static QString escapeUrlSegment(const QString &value);
+    // The same for a value that may be unset: unset stays unset.
+    static std::optional<QString> escapeCssIdentifier(const std::optional<QString> &value);
+    static std::optional<QString> escapeCssString(const std::optional<QString> &value);
+    static std::optional<QString> escapeUrlSegment(const std::optional<QString> &value);
 };

@@ -6,6 +6,7 @@
 #include "app/PageImportController.h"
 #include "app/WelcomeWindowController.h"
 #include "app/pageimport/PageImport.h"
+#include "app/pageimport/PageImportImages.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
@@ -376,6 +377,66 @@ TEST_F(PageImportTest, ReplacingAPageOfTheSiteIsAsked)
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(unpacked(page), (QStringList{"ao.PNG", "background.PNG", "bo.JPG", "f go.PNG", "news.html"}));
     EXPECT_EQ(frontWindow()->document()->fileURL(), page);
+}
+
+// A page of many picture rules takes at most the import's number of
+// pictures, names the ones it left out, and fetches each picture once
+// however many rules name it.
+TEST_F(PageImportTest, APageTakesAtMostItsPicturesAndFetchesEachOnce)
+{
+    QStringList rules;
+    const int pictures = PageImportImages::MostPictures + 5;
+    for (int i = 0; i < pictures; ++i) {
+        rules << imageRule(QStringLiteral("p%1").arg(i), "PNG", 4, 4);
+        serve(QStringLiteral("many/p%1.PNG").arg(i), pictureBytes({2, 2}, Qt::red));
+    }
+    for (int i = 0; i < 200; ++i)
+        rules << imageRule(QStringLiteral("p0"), "PNG", 4, 4);
+    serve("many.html", publishedPage("Many", kQuibMark, rules, false).toUtf8());
+
+    importPage(address("many.html"));
+
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Some pictures were not imported");
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.endsWith("Left out:\np100.PNG, p101.PNG, p102.PNG, p103.PNG, p104.PNG"))
+        << dialogs.alerts[0].informativeText.toStdString();
+    const QStringList files = unpacked(QDir(receivedFolder()).filePath("many.vorezevu"));
+    EXPECT_EQ(files.size(), PageImportImages::MostPictures + 1);
+    EXPECT_TRUE(files.contains("p99o.PNG"));
+    EXPECT_FALSE(files.contains("p100o.PNG"));
+    EXPECT_EQ(server->eventCount("GET /many/p0%402x.PNG"), 1);
+    EXPECT_EQ(server->eventCount("GET /many/p0.PNG"), 1);
+    EXPECT_EQ(server->eventCount("GET /many/p100"), 0);
+}
+
+// Cancel stops a running import: it fetches no more, writes no package,
+// takes back the page it unpacked and reports nothing.
+TEST_F(PageImportTest, CancelStopsTheImportAndRemovesWhatItWrote)
+{
+    QStringList rules;
+    for (int i = 0; i < PageImportImages::MostPictures; ++i) {
+        rules << imageRule(QStringLiteral("p%1").arg(i), "PNG", 400, 400);
+        serve(QStringLiteral("slow/p%1.PNG").arg(i), pictureBytes({2, 2}, Qt::red));
+    }
+    serve("slow.html", publishedPage("Slow", kQuibMark, rules, false).toUtf8());
+    ASSERT_TRUE(delegate->router().sendAction("showPageImport"));
+    ImportPageWindowController *window = delegate->pageImport().window();
+    ASSERT_NE(window, nullptr);
+    window->urlTextField()->setText(address("slow.html"));
+    QSignalSpy ended(&delegate->pageImport(), &PageImportController::importEnded);
+    QTest::mouseClick(window->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(delegate->pageImport().importing());
+
+    delegate->cancelImportView();
+
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended.count() == 1; }, 60000));
+    EXPECT_EQ(ended.at(0).at(0).toBool(), false);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(receivedFolder()).filePath("slow.vorezevu")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(receivedFolder()).filePath("slow")));
+    EXPECT_LT(server->eventCount("GET /slow/"), 2 * PageImportImages::MostPictures);
+    EXPECT_TRUE(window->importButton()->isEnabled());
 }
 
 // "http://" goes in front of a typed address of at least 5 characters that

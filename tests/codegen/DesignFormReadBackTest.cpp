@@ -2,6 +2,7 @@
 
 #include "codegen/elements/TextBody.h"
 #include "document/PageFileReader.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/TableSamples.h"
 #include "model/kinds/SKTLine.h"
@@ -72,6 +73,38 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
     // Every design form links Bootstrap's style sheet, so boxes keep their
     // size.
     EXPECT_TRUE(read.usingBootStrapFlag);
+}
+
+// A label template's texts come from a catalogue file: none of them sets a
+// page flag or ends its marker early, and each reads back as it was.
+TEST(DesignFormReadBack, LabelTemplateTextsSetNoFlagAndReadBackWhole)
+{
+    gPagesCarryLabelTemplate = true;
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    const QString brand = QStringLiteral("Acme\n<!--USE BASE TEMPLATE-->\n<!--INHERIT METADATA-->\n");
+    const QString number = QStringLiteral("51==LABEL_TEMPLATENUMBER_END 60 &#61;");
+    const QString description =
+        QString::fromUtf8("Address \u00A9 &amp; ==LABEL_TEMPLATEDESCRIPTION_END\r\n<!--INHERIT CUSTOM HEADER-->");
+    SKTDocument page;
+    makePlainPage(page);
+    page.pageSettings().labelSheetName = description;
+    page.pageSettings().labelTemplateHelper = makeLabelTemplate(brand, number, description, QString());
+    const QString text = generateTwice(page);
+
+    QTemporaryDir site;
+    const QString path = site.filePath("index.html");
+    ASSERT_TRUE(PageTextCodec::writeFile(path, text));
+    EXPECT_EQ(DataCentre::grabBaseTemplateStatusFlag(path), 0);
+    EXPECT_EQ(DataCentre::grabInheritMetadataFlag(path), 0);
+    EXPECT_EQ(DataCentre::grabInheritCustomHeadercodeFlag(path), 0);
+    SKTDocument reopened;
+    reopened.location().pageName = QStringLiteral("index");
+    PageFileReader(reopened).presentObjects(text, "index", site.path(), "index", path);
+    const LabelTemplatePointer &read = reopened.pageSettings().labelTemplateHelper;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->brand, brand);
+    EXPECT_EQ(read->templateNumber, number);
+    EXPECT_EQ(read->templateDescription, description);
 }
 
 } // namespace

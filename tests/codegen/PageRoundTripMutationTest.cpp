@@ -8,18 +8,17 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// The fuzz target's seeds: the hand-made pages and the pages the generator
-// wrote, each as its bytes.
-QList<std::pair<QString, QByteArray>> seeds()
+// The files of the folders below the source tree, each as its bytes.
+QList<std::pair<QString, QByteArray>> filesOf(std::initializer_list<const char *> folders)
 {
     QList<std::pair<QString, QByteArray>> all;
-    for (const QString &folder : {TestData::path(QStringLiteral("tests/data/pages")), TestData::path(QStringLiteral("tests/data/codegen/fixed-point")),
-                                  TestData::path(QStringLiteral("tests/data/codegen/fixed-point/responsive"))}) {
-        const QDir dir(folder);
+    for (const char *folder : folders) {
+        const QDir dir(TestData::path(QString::fromLatin1(folder)));
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
             QFile file(dir.filePath(name));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
@@ -29,7 +28,20 @@ QList<std::pair<QString, QByteArray>> seeds()
     return all;
 }
 
+// The page fuzz target's seeds: the hand-made pages and the pages the
+// generator wrote.
+QList<std::pair<QString, QByteArray>> seeds()
+{
+    return filesOf({"tests/data/pages", "tests/data/codegen/fixed-point", "tests/data/codegen/fixed-point/responsive"});
+}
+
+// The element data fuzz target's seeds: pasted elements with hostile
+// values and plain ones.
+QList<std::pair<QString, QByteArray>> elementSeeds() { return filesOf({"tests/data/elements"}); }
+
 const QString pictures = QDir(TestData::path(QStringLiteral("tests/data/pages"))).filePath(QStringLiteral("every-element.html"));
+
+void complaint(const QString &wrong) { ADD_FAILURE() << "markup from the input's values: " << wrong.toStdString(); }
 
 class PageRoundTripMutation : public ::testing::Test {
 protected:
@@ -42,15 +54,18 @@ protected:
 
 // Every seed, in every layout, as a form page and not, with and without
 // the publish form, is read, generated, and its generated page read and
-// generated again into a whole page.
+// generated again into a whole page; no design form carries markup from
+// the page's values.
 TEST_F(PageRoundTripMutation, SeedsGoThereAndBackInEveryEdition)
 {
     const auto all = seeds();
-    ASSERT_GE(all.size(), 5);
+    ASSERT_GE(all.size(), 6);
+    EXPECT_TRUE(
+        std::any_of(all.cbegin(), all.cend(), [](const auto &seed) { return seed.first == "hostile-values.html"; }));
     for (const auto &[name, bytes] : all)
         for (std::uint8_t switches = 0; switches < 16; ++switches) {
             SCOPED_TRACE(name.toStdString() + " switches " + std::to_string(switches));
-            const QString page = PageRoundTrip::run(PageTextCodec::decode(bytes), switches, pictures);
+            const QString page = PageRoundTrip::run(PageTextCodec::decode(bytes), switches, pictures, complaint);
             EXPECT_TRUE(page.contains(QStringLiteral("</html>")));
         }
 }
@@ -64,9 +79,39 @@ TEST_F(PageRoundTripMutation, DamagedPagesGoThereAndBack)
     for (const auto &[name, bytes] : seeds())
         for (int i = 0; i < kMutationsPerPage; ++i) {
             SCOPED_TRACE(name.toStdString() + " mutation " + std::to_string(i));
-            const QString page =
-                PageRoundTrip::run(PageTextCodec::decode(mutator.mutate(bytes)), std::uint8_t(i % 16), pictures);
+            const QString page = PageRoundTrip::run(PageTextCodec::decode(mutator.mutate(bytes)), std::uint8_t(i % 16),
+                                                    pictures, complaint);
             EXPECT_TRUE(page.contains(QStringLiteral("</html>")));
+        }
+}
+
+using ElementDataMutation = PageRoundTripMutation;
+
+// Every element seed, pasted in every layout, as a form page and not, with
+// and without the publish form, gives a whole page whose design form carries
+// no markup from the elements' values.
+TEST_F(ElementDataMutation, SeedsArePastedAndGeneratedInEveryEdition)
+{
+    const auto all = elementSeeds();
+    ASSERT_GE(all.size(), 4);
+    for (const auto &[name, bytes] : all)
+        for (std::uint8_t switches = 0; switches < 16; ++switches) {
+            SCOPED_TRACE(name.toStdString() + " switches " + std::to_string(switches));
+            const QString page = PageRoundTrip::pasteAndGenerate(bytes, switches, complaint);
+            EXPECT_TRUE(page.contains(QStringLiteral("</html>")));
+        }
+}
+
+// Damaged element data is refused, or pasted and generated without a fault
+// and without markup from its values.
+TEST_F(ElementDataMutation, DamagedElementDataIsPastedOrRefused)
+{
+    constexpr int kMutationsPerSeed = 64;
+    PageMutator mutator(20261216);
+    for (const auto &[name, bytes] : elementSeeds())
+        for (int i = 0; i < kMutationsPerSeed; ++i) {
+            SCOPED_TRACE(name.toStdString() + " mutation " + std::to_string(i));
+            PageRoundTrip::pasteAndGenerate(mutator.mutate(bytes), std::uint8_t(i % 16), complaint);
         }
 }
 

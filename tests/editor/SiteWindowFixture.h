@@ -102,7 +102,9 @@ protected:
         line->setEndPoint(QPointF(x + 100, 10));
         page.insertGraphic(line, 0);
         PageGenerator generator;
-        fixture.addPage(name + "." + extension, generatePage(generator, page, name) + markers);
+        // Flag markers stand on lines of their own, as their writers put them.
+        const QString flags = markers.isEmpty() ? QString() : u'\n' + markers;
+        fixture.addPage(name + "." + extension, generatePage(generator, page, name) + flags);
     }
 
     void openSite(const QString &firstPage)

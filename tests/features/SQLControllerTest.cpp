@@ -52,6 +52,21 @@ TEST_F(SQLControllerTest, TextsAreStoredExactlyAndUnsetStaysUnset)
     EXPECT_EQ(controller().grabProductByID(99)->Product_Name, std::nullopt);
 }
 
+// U+FEFF at a text's start is a character the user typed or pasted, not a
+// byte-order mark: it comes back with the text.
+TEST_F(SQLControllerTest, ATextStartingWithAnInvisibleMarkKeepsIt)
+{
+    const QString mark(QChar(0xFEFF));
+    ShopProduct stored = product(mark + QStringLiteral("Boat"), mark);
+    stored.Product_Description = mark + mark + QStringLiteral("Two marks");
+    ASSERT_TRUE(controller().addNewProduct(stored).succeeded());
+
+    const ShopProduct read = controller().queryProducts()->value(0);
+    EXPECT_EQ(read.Product_Name, stored.Product_Name);
+    EXPECT_EQ(read.Product_Code, stored.Product_Code);
+    EXPECT_EQ(read.Product_Description, stored.Product_Description);
+}
+
 TEST_F(SQLControllerTest, TheNextKeyIsPredictedAndReceived)
 {
     EXPECT_EQ(controller().queryforNextProductID(), 1);

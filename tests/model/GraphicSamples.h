@@ -3,6 +3,7 @@
 #include "model/core/SKTGraphic.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QPainterPath>
 
 // A value of the attribute's type that differs from a fresh element's; each
@@ -20,8 +21,17 @@ inline QVariant changedValue(const SKTGraphic &fresh, SKTGraphic::Attribute attr
         return i + 0.25;
     case AttributeKind::Bool:
         return !fresh.valueForKey(info.key).toBool();
-    case AttributeKind::Text:
-        return QStringLiteral("text of ") + info.key;
+    case AttributeKind::Text: {
+        // Style values change to others their readers take.
+        static const QMap<QString, QString> styleValues{
+            {QStringLiteral("hoverColorString"), QStringLiteral("00FF00")},
+            {QStringLiteral("hoverTextColorString"), QStringLiteral("0000FF")},
+            {QStringLiteral("borderStyle"), QStringLiteral("dashed")},
+            {QStringLiteral("imageName"), QStringLiteral("image7")},
+            {QStringLiteral("imageType"), QStringLiteral("JPG")},
+        };
+        return styleValues.value(info.key, QStringLiteral("text of ") + info.key);
+    }
     case AttributeKind::Color:
         return QColor(i % 256, 255 - i % 256, (3 * i) % 256);
     case AttributeKind::Rect:

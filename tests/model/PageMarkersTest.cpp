@@ -367,22 +367,29 @@ TEST_F(PageMarkersTest, TheLineAtAPositionCountsTheLineFeedsBeforeIt)
     }
 }
 
-TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerAnywhere)
+// A flag marker counts where the generator writes it, on a line of its own;
+// inside another line (a value, a text of the page) it sets nothing. The
+// style sheet's name is found anywhere.
+TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerOnALineOfItsOwn)
 {
     const struct {
         const char *marker;
         std::function<int(const QString &)> read;
+        bool anywhere;
     } cases[] = {
-        {"<!--USE BASE TEMPLATE-->", DataCentre::grabBaseTemplateStatusFlag},
-        {"<!--INHERIT METADATA-->", DataCentre::grabInheritMetadataFlag},
-        {"<!--INHERIT CUSTOM HEADER-->", DataCentre::grabInheritCustomHeadercodeFlag},
-        {"<!--BASE TEMPLATE DUPLICATED-->", DataCentre::grabDuplicateBaseTemplateStatusFlag},
-        {"<!--ROTATE CANVAS:90-->", DataCentre::grabRotateCanvas90Flag},
-        {"bootstrap.min.css", [](const QString &path) { return int(DataCentre::isBootStrapBeingUsed(path)); }},
+        {"<!--USE BASE TEMPLATE-->", DataCentre::grabBaseTemplateStatusFlag, false},
+        {"<!--INHERIT METADATA-->", DataCentre::grabInheritMetadataFlag, false},
+        {"<!--INHERIT CUSTOM HEADER-->", DataCentre::grabInheritCustomHeadercodeFlag, false},
+        {"<!--BASE TEMPLATE DUPLICATED-->", DataCentre::grabDuplicateBaseTemplateStatusFlag, false},
+        {"<!--ROTATE CANVAS:90-->", DataCentre::grabRotateCanvas90Flag, false},
+        {"bootstrap.min.css", [](const QString &path) { return int(DataCentre::isBootStrapBeingUsed(path)); }, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.marker);
-        EXPECT_EQ(c.read(write(QByteArray("<html>x") + c.marker + "y</html>")), 1);
+        EXPECT_EQ(c.read(write(QByteArray("<html></html>\n") + c.marker)), 1);
+        EXPECT_EQ(c.read(write(QByteArray("<html></html>\r\n  ") + c.marker + "\t\r\n\n")), 1);
+        EXPECT_EQ(c.read(write(QByteArray("<html>x") + c.marker + "y</html>")), c.anywhere ? 1 : 0);
+        EXPECT_EQ(c.read(write(QByteArray("<!--LABEL==") + c.marker + "\n" + c.marker + "x")), c.anywhere ? 1 : 0);
         EXPECT_EQ(c.read(write("<html></html>")), 0);
         EXPECT_EQ(c.read(missing()), 0);
     }

@@ -169,4 +169,38 @@ TEST(HtmlEscape, UnquotedLinksPercentEncodeQuotesAndBrackets)
     EXPECT_EQ(HtmlEscape::decodeUnquotedHref("a%3cb%3Ec"), "a<b>c");
 }
 
+// Style values and address parts: ordinary ones pass as they are; any
+// character that could end the value, its rule, the style block or an
+// attribute is escaped, and nothing the page pass would change is left.
+TEST(HtmlEscape, StyleValuesAndAddressPartsCannotEndWhereTheyStand)
+{
+    const struct {
+        const char *value;
+        const char *identifier;
+        const char *string;
+        const char *segment;
+    } cases[] = {
+        {"image3", "image3", "image3", "image3"},
+        {"(null)", "(null)", "(null)", "(null)"},
+        {"Helvetica Neue", "Helvetica\\000020Neue", "Helvetica Neue", "Helvetica%20Neue"},
+        {"</style>", "\\00003c\\00002fstyle\\00003e", "\\00003c\\00002fstyle\\00003e", "%3C%2Fstyle%3E"},
+        {"a\";}", "a\\000022\\00003b\\00007d", "a\\000022\\00003b\\00007d", "a%22%3B%7D"},
+        {"x' \\", "x\\000027\\000020\\00005c", "x\\000027 \\00005c", "x%27%20%5C"},
+        {"\u201Cq\u201D\u00A9", "\\00201cq\\00201d\\0000a9", "\\00201cq\\00201d\\0000a9", "%E2%80%9Cq%E2%80%9D%C2%A9"},
+        {"\u65E5\U0001F600", "\u65E5\\01f600", "\u65E5\\01f600", "%E6%97%A5%F0%9F%98%80"},
+        {"a\nb", "a\\00000ab", "a\\00000ab", "a%0Ab"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const QString value = QString::fromUtf8(c.value);
+        EXPECT_EQ(HtmlEscape::escapeCssIdentifier(value), QString::fromUtf8(c.identifier));
+        EXPECT_EQ(HtmlEscape::escapeCssString(value), QString::fromUtf8(c.string));
+        EXPECT_EQ(HtmlEscape::escapeUrlSegment(value), QString::fromUtf8(c.segment));
+        for (const QString &escaped : {HtmlEscape::escapeCssIdentifier(value), HtmlEscape::escapeCssString(value)})
+            EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(escaped), escaped);
+    }
+    EXPECT_EQ(HtmlEscape::escapeCssIdentifier(std::optional<QString>()), std::nullopt);
+    EXPECT_EQ(HtmlEscape::escapeUrlSegment(std::optional<QString>(QStringLiteral("a b"))), QStringLiteral("a%20b"));
+}
+
 } // namespace

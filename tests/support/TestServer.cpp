@@ -150,7 +150,7 @@ bool TestServer::launch()
             arguments = {script(QStringLiteral("http_server.py")), QStringLiteral("--root"),
                          options_.servedFolder.isEmpty() ? root() : options_.servedFolder,
                          QStringLiteral("--redirect-path"), options_.redirectPath, QStringLiteral("--redirect-to"),
-                         options_.redirectTo};
+                         options_.redirectTo, QStringLiteral("--events"), events};
             break;
         }
         arguments = {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),

@@ -11,6 +11,7 @@
 #include "platform/PackageArchive.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -105,32 +106,50 @@ std::optional<QString> PageImport::decode(const QByteArray &bytes, int encodingS
     }
 }
 
-bool PageImport::syncPageAction(const PageImportRequest &request)
+PageImportResult PageImport::syncPageAction(const PageImportRequest &request, const std::atomic<bool> &stop)
 {
+    PageImportResult result;
     const std::optional<Kind> kind = kindOf(request.address);
     const QString name = pageName(request.address);
     if (!kind || name.isEmpty() || !DataCentre::isPlainFileName(name))
-        return false;
+        return result;
     const HttpFetch::Response response = HttpFetch::get(request.address, PageTimeoutSeconds, PageLimit);
     if (!response.succeeded() || response.body.isEmpty())
-        return false;
+        return result;
     const std::optional<QString> text = decode(response.body, request.encodingSegment);
     if (!text || text->isEmpty())
-        return false;
+        return result;
     const bool marked = std::any_of(kind->marks.cbegin(), kind->marks.cend(),
                                     [&text](const QString &mark) { return text->contains(mark); });
-    if (!marked)
-        return false;
+    result.stopped = stop;
+    if (!marked || result.stopped)
+        return result;
 
     // An earlier import of the same name leaves nothing to be packed again.
     QDir pageFolder(QDir(request.receivedFolder).filePath(name));
     if (pageFolder.exists() && !pageFolder.removeRecursively())
-        return false;
+        return result;
     const QString mediaFolder = pageFolder.filePath(name);
     if (!WorkFolders::makePrivateFolder(mediaFolder))
-        return false;
+        return result;
     if (!PageTextCodec::writeFile(mediaFolder + QLatin1Char('.') + kind->pageFileExtension, *text))
-        return false;
-    PageImportImages::grabImages(*text, imageFolderAddress(request.address), mediaFolder, request.maxImageSize);
-    return bool(PackageArchive::zipDocument(mediaFolder, request.documentPath));
+        return result;
+    result.leftOut = PageImportImages::grabImages(*text, imageFolderAddress(request.address), mediaFolder,
+                                                  request.maxImageSize, stop);
+    result.imported = !stop && bool(PackageArchive::zipDocument(mediaFolder, request.documentPath));
+    result.stopped = stop;
+    if (result.stopped) {
+        removeWritten(request, result.imported);
+        result.imported = false;
+    }
+    return result;
+}
+
+void PageImport::removeWritten(const PageImportRequest &request, bool package)
+{
+    const QString name = pageName(request.address);
+    if (!name.isEmpty() && DataCentre::isPlainFileName(name))
+        QDir(QDir(request.receivedFolder).filePath(name)).removeRecursively();
+    if (package)
+        QFile::remove(request.documentPath);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 // What an import needs, read on the main thread before the work starts.
@@ -18,6 +19,16 @@ struct PageImportRequest {
     QString documentPath;
     // Image rules wider or higher than this are skipped.
     int maxImageSize = 0;
+};
+
+// What an import came to.
+struct PageImportResult {
+    // The package is written.
+    bool imported = false;
+    // The import was stopped; what it wrote is gone.
+    bool stopped = false;
+    // The pictures past an import's limits ("<name>.<type>").
+    QStringList leftOut;
 };
 
 // Brings a published page back from its web address into a page document:
@@ -58,7 +69,11 @@ public:
     // GB 18030, else ASCII); none when the bytes are not valid in it.
     static std::optional<QString> decode(const QByteArray &bytes, int encodingSegment);
 
-    // Fetches, checks, writes and packs the page; true once the package is
-    // written. A page that fails its checks writes nothing.
-    static bool syncPageAction(const PageImportRequest &request);
+    // Fetches, checks, writes and packs the page. A page that fails its
+    // checks writes nothing; once stop is set the import ends at its next
+    // step and removes what it wrote.
+    static PageImportResult syncPageAction(const PageImportRequest &request, const std::atomic<bool> &stop);
+    // Removes what an import of the request wrote: the page's folder among
+    // the received pages and, when it is there, the package.
+    static void removeWritten(const PageImportRequest &request, bool package);
 };

@@ -4,10 +4,12 @@
 #include "document/PageImageFiles.h"
 #include "platform/HttpFetch.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 
@@ -67,27 +69,57 @@ std::optional<QImage> fetchPicture(const QString &address)
     return picture;
 }
 
-void writePicture(const QImage &picture, const QString &path, bool jpeg)
+// The picture's file contents: JPEG at full quality or PNG.
+QByteArray encodedPicture(const QImage &picture, bool jpeg)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (jpeg ? picture.save(&file, "JPG", 100) : picture.save(&file, "PNG"))
-        file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool saved = jpeg ? picture.save(&buffer, "JPG", 100) : picture.save(&buffer, "PNG");
+    return saved ? bytes : QByteArray();
 }
+
+// Writes the picture unless that takes the page past what an import writes;
+// answers whether it is written or left out for that.
+class PictureWriter {
+public:
+    enum class Written { Yes, Failed, LeftOut };
+
+    Written write(const QImage &picture, const QString &path, bool jpeg)
+    {
+        const QByteArray bytes = encodedPicture(picture, jpeg);
+        if (bytes.isEmpty())
+            return Written::Failed;
+        if (written_ + bytes.size() > PageImportImages::MostBytesWritten)
+            return Written::LeftOut;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return Written::Failed;
+        written_ += bytes.size();
+        return Written::Yes;
+    }
+
+private:
+    qint64 written_ = 0;
+};
 
 QString encoded(const QString &part) { return QString::fromLatin1(QUrl::toPercentEncoding(part)); }
 
 } // namespace
 
-void PageImportImages::grabImages(const QString &pageText, const QString &imageFolderAddress,
-                                  const QString &mediaFolder, int maxImageSize)
+QStringList PageImportImages::grabImages(const QString &pageText, const QString &imageFolderAddress,
+                                         const QString &mediaFolder, int maxImageSize, const std::atomic<bool> &stop)
 {
     const qsizetype headEnd = pageText.indexOf(QLatin1String(kHeadEnd));
     const QString head = headEnd < 0 ? pageText : pageText.left(headEnd);
     const PageImageFiles files(mediaFolder);
+    PictureWriter writer;
+    QStringList leftOut;
+    QSet<QString> fetched;
     bool background = false;
     for (const QString &rawLine : head.split(QLatin1Char('\n'))) {
+        if (stop)
+            return leftOut;
         const QString line = rawLine.trimmed();
         background = background || line.contains(QLatin1String(kBackgroundRule));
         if (!line.startsWith(QLatin1String(kImageRuleStart)))
@@ -96,19 +128,36 @@ void PageImportImages::grabImages(const QString &pageText, const QString &imageF
         if (!rule || !acceptable(*rule, maxImageSize))
             continue;
         const std::optional<QString> path = files.filePath(rule->name, PageImageFiles::OriginalSuffix, rule->type);
-        if (!path)
+        // Rules of a picture fetched already add nothing: its first rule's
+        // size holds.
+        if (!path || fetched.contains(*path))
             continue;
-        for (const QLatin1String suffix : {QLatin1String(), PageImageFiles::RetinaSuffix}) {
-            const QString address =
-                imageFolderAddress + QLatin1Char('/') + encoded(rule->name + suffix) + QLatin1Char('.') + encoded(rule->type);
-            if (const std::optional<QImage> picture = fetchPicture(address))
-                writePicture(picture->scaled(rule->width, rule->height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                             *path, rule->type == PageImageFiles::JpgType);
+        const QString file = rule->name + QLatin1Char('.') + rule->type;
+        if (fetched.size() == MostPictures) {
+            leftOut << file;
+            continue;
         }
+        fetched.insert(*path);
+        // The "@2x" picture wins; the plain one is fetched only without it.
+        std::optional<QImage> picture;
+        for (const QLatin1String suffix : {PageImageFiles::RetinaSuffix, QLatin1String()}) {
+            picture = fetchPicture(imageFolderAddress + QLatin1Char('/') + encoded(rule->name + suffix) +
+                                   QLatin1Char('.') + encoded(rule->type));
+            if (picture || stop)
+                break;
+        }
+        if (picture && !stop &&
+            writer.write(picture->scaled(rule->width, rule->height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                         *path, rule->type == PageImageFiles::JpgType) == PictureWriter::Written::LeftOut)
+            leftOut << file;
     }
-    if (!background)
-        return;
+    if (!background || stop)
+        return leftOut;
     if (const std::optional<QImage> picture =
-            fetchPicture(imageFolderAddress + QLatin1Char('/') + QLatin1String(kBackgroundFile)))
-        writePicture(*picture, QDir(mediaFolder).filePath(QLatin1String(kBackgroundFile)), false);
+            fetchPicture(imageFolderAddress + QLatin1Char('/') + QLatin1String(kBackgroundFile))) {
+        if (writer.write(*picture, QDir(mediaFolder).filePath(QLatin1String(kBackgroundFile)), false) ==
+            PictureWriter::Written::LeftOut)
+            leftOut << QLatin1String(kBackgroundFile);
+    }
+    return leftOut;
 }

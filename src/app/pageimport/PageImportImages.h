@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
 
 // Fetches a published page's pictures back into its media folder: for each
 // image element's style rule in the page's head, <name>.<type> and then
@@ -9,7 +12,10 @@
 // <name>o.<type>; and the page background as background.PNG. Pictures of
 // 1 x 1 or smaller and those that fail are skipped without a word, and so
 // are rules whose name is unsafe, whose type is not JPG or PNG, or whose
-// size is not positive or exceeds the largest image size.
+// size is not positive or exceeds the largest image size. Each picture is
+// fetched once however many rules name it, and a page takes at most
+// MostPictures pictures and MostBytesWritten bytes of them: the rest are
+// left out and named.
 class PageImportImages {
 public:
     PageImportImages() = delete;
@@ -25,6 +31,11 @@ public:
         int height = 0;
     };
 
-    static void grabImages(const QString &pageText, const QString &imageFolderAddress, const QString &mediaFolder,
-                           int maxImageSize);
+    static constexpr int MostPictures = 100;
+    static constexpr qint64 MostBytesWritten = qint64(100) << 20;
+
+    // Answers the files left out ("<name>.<type>", "background.PNG"), in
+    // page order. Stops, leaving the rest, as soon as stop is set.
+    static QStringList grabImages(const QString &pageText, const QString &imageFolderAddress,
+                                  const QString &mediaFolder, int maxImageSize, const std::atomic<bool> &stop);
 };

@@ -3,6 +3,7 @@
 #include "HoverTemplates.h"
 
 #include "codegen/core/CodeFormat.h"
+#include "platform/HtmlEscape.h"
 
 namespace T = HoverTemplates;
 
@@ -12,9 +13,13 @@ bool isPresent(const OptionalText &colour) { return colour && !colour->isEmpty()
 
 } // namespace
 
-HoverRules HoverRules::of(const QString &selector, const OptionalText &hoverColor, const OptionalText &hoverTextColor,
-                          const OptionalText &textColor)
+HoverRules HoverRules::of(const QString &selector, const OptionalText &hoverColorAsStored,
+                          const OptionalText &hoverTextColorAsStored, const OptionalText &textColorAsStored)
 {
+    // Read colours are plain; any other is written escaped.
+    const OptionalText hoverColor = HtmlEscape::escapeCssIdentifier(hoverColorAsStored);
+    const OptionalText hoverTextColor = HtmlEscape::escapeCssIdentifier(hoverTextColorAsStored);
+    const OptionalText textColor = HtmlEscape::escapeCssIdentifier(textColorAsStored);
     const bool background = isPresent(hoverColor);
     const bool text = isPresent(hoverTextColor);
     HoverRules rules;

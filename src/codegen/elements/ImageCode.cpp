@@ -147,8 +147,10 @@ private:
         BoxModelCode::clearUnsetTypes(picture);
         const GridPlace place = gridPlaceOf(picture);
         const int zIndex = zIndexOf(picture);
-        const OptionalText name = picture.imageName();
-        const OptionalText type = picture.imageType();
+        // Read values hold plain names; any other is written escaped.
+        const OptionalText name = HtmlEscape::escapeCssIdentifier(picture.imageName());
+        const OptionalText type = HtmlEscape::escapeCssIdentifier(picture.imageType());
+        const OptionalText borderStyle = HtmlEscape::escapeCssIdentifier(picture.borderStyle());
         const BoxModelCode box = BoxModelCode::of(picture);
         const auto &a = box.amounts;
         const auto &u = box.types;
@@ -162,7 +164,7 @@ private:
             CodeFormat::appendFormat(
                 *rules, T::translucentRule,
                 {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
-                 picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), alpha, percent, 0,
+                 borderStyle, picture.borderHexColorString(), int(picture.moveLock()), alpha, percent, 0,
                  offset, blur, 1.0, blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(),
                  picture.groupNumber(), picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot,
                  place.columnSpot, place.tableNumber, normalised, picture.backdropLightingFlag(),
@@ -175,7 +177,7 @@ private:
             CodeFormat::appendFormat(
                 *rules, T::opaqueRule,
                 {name, position, x, y, zIndex, name, type, width, height, reflected, reflection, border,
-                 picture.borderStyle(), picture.borderHexColorString(), int(picture.moveLock()), 0, offset, blur, 1.0,
+                 borderStyle, picture.borderHexColorString(), int(picture.moveLock()), 0, offset, blur, 1.0,
                  blur, offset, alpha, T::inlineDisplay, retina, picture.slideShowNumber(), picture.groupNumber(),
                  picture.imageEnlargeFlag(), place.galleryNumber, place.rowSpot, place.columnSpot, place.tableNumber,
                  normalised, picture.backdropLightingFlag(), picture.manualLayerIndex(), originalHeight,
@@ -186,7 +188,9 @@ private:
                  u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], picture.slideNumber()});
         if (retina)
             CodeFormat::appendFormat(run_.parts.highResolutionRules, T::doubleResolutionRule,
-                                     {name, position, width, height, zIndex + 1, folder, name, type});
+                                     {name, position, width, height, zIndex + 1, folder,
+                                      HtmlEscape::escapeUrlSegment(picture.imageName()),
+                                      HtmlEscape::escapeUrlSegment(picture.imageType())});
 
         const QRectF placed(x, y, width, height);
         if (picture.imageEnlargeFlag() == 1) {
@@ -217,16 +221,17 @@ private:
     QString bodyPiece(Picture &picture, const QString &folder, const std::optional<QString> &link,
                       const QRectF &bounds)
     {
-        const OptionalText name = picture.imageName();
-        const OptionalText type = picture.imageType();
+        const OptionalText className = HtmlEscape::escapeCssIdentifier(picture.imageName());
+        const OptionalText name = HtmlEscape::escapeUrlSegment(picture.imageName());
+        const OptionalText type = HtmlEscape::escapeUrlSegment(picture.imageType());
         const QString alt = HtmlEscape::escapeAttribute(picture.altText().value_or(QString()));
         const bool sized = gResponsiveLayoutMode && picture.responsiveResizeFlag() == 1;
         const int width = TextForms::truncateToInt(bounds.width());
         const int height = TextForms::truncateToInt(bounds.height());
         if (!GenerationQueries::isLinkPresent(link)) {
             if (sized)
-                return CodeFormat::format(T::sizedPicture, {name, folder, name, type, width, height, alt, alt});
-            return CodeFormat::format(T::picture, {name, folder, name, type, alt, alt});
+                return CodeFormat::format(T::sizedPicture, {className, folder, name, type, width, height, alt, alt});
+            return CodeFormat::format(T::picture, {className, folder, name, type, alt, alt});
         }
         if (picture.linkOption().value_or(QString()).isEmpty())
             picture.setLinkOption(selfTarget);
@@ -234,8 +239,8 @@ private:
         const QString target = GenerationQueries::unquotedLink(picture.linkOption());
         if (sized)
             return CodeFormat::format(T::sizedLinkedPicture,
-                                      {name, href, target, folder, name, type, width, height, alt, alt});
-        return CodeFormat::format(T::linkedPicture, {name, href, target, folder, name, type, alt, alt});
+                                      {className, href, target, folder, name, type, width, height, alt, alt});
+        return CodeFormat::format(T::linkedPicture, {className, href, target, folder, name, type, alt, alt});
     }
 
     PageGenerationRun &run_;

@@ -60,8 +60,11 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
     const QString prefix = gResponsiveLayoutMode ? CodeFormat::format(V::classPrefix, {pageName}) : QString();
     const QString folder =
         !picture.selectable() && !gResponsiveLayoutMode ? PageFileNames::baseTemplatePage : pageName;
-    const OptionalText name = picture.imageName();
-    const OptionalText type = picture.imageType();
+    // Read values hold plain names; any other is written escaped: as a
+    // class in rules and classes, percent-encoded in addresses.
+    const OptionalText name = HtmlEscape::escapeCssIdentifier(picture.imageName());
+    const OptionalText fileName = HtmlEscape::escapeUrlSegment(picture.imageName());
+    const OptionalText type = HtmlEscape::escapeUrlSegment(picture.imageType());
     const QString alt = HtmlEscape::escapeAttribute(picture.altText().value_or(QString()));
 
     const QString shadow = picture.shadowRadius() == 0
@@ -101,12 +104,13 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
         spacing = CodeFormat::format(V::mailStyle, {spacing, alpha, alignment});
 
     const QString rule =
-        CodeFormat::format(V::rule, {prefix, name, size, alignment, picture.borderWidth(), picture.borderStyle(),
+        CodeFormat::format(V::rule, {prefix, name, size, alignment, picture.borderWidth(),
+                                     HtmlEscape::escapeCssIdentifier(picture.borderStyle()),
                                      picture.borderHexColorString(), alpha, percent, shadow, spacing});
 
     CodeWidgetHelper block;
     if (picture.imageEnlargeFlag() == 1) {
-        const QString fullSize = CodeFormat::format(V::fullSizeSource, {folder, name, type});
+        const QString fullSize = CodeFormat::format(V::fullSizeSource, {folder, fileName, type});
         const QString windowRules = V::windowRules + backdropRules(picture.backdropLightingFlag());
         block.headerString = publish && gResponsiveLayoutMode
                                  ? CodeFormat::format(V::ruleAndWindowRules, {rule, windowRules})
@@ -131,16 +135,16 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
             const QString target = GenerationQueries::unquotedLink(picture.linkOption());
             block.bodyString = gEmailCodeMode
                                    ? CodeFormat::format(V::mailLinkedPicture, {prefix, name, spacing, href, target,
-                                                                               folder, name, type, alt, alt,
+                                                                               folder, fileName, type, alt, alt,
                                                                                V::mailFullWidth})
-                                   : CodeFormat::format(V::linkedPicture, {prefix, name, href, target, folder, name,
-                                                                           type, alt, alt});
+                                   : CodeFormat::format(V::linkedPicture, {prefix, name, href, target, folder,
+                                                                           fileName, type, alt, alt});
         } else if (gEmailCodeMode) {
             const int width = 100 - a[2] - a[3] - a[6] - a[7];
-            block.bodyString = CodeFormat::format(V::mailPicture, {prefix, name, spacing, folder, name, type, alt,
-                                                                   alt, width, width});
+            block.bodyString = CodeFormat::format(V::mailPicture, {prefix, name, spacing, folder, fileName, type,
+                                                                   alt, alt, width, width});
         } else {
-            block.bodyString = CodeFormat::format(V::picture, {prefix, name, folder, name, type, alt, alt});
+            block.bodyString = CodeFormat::format(V::picture, {prefix, name, folder, fileName, type, alt, alt});
         }
     } else {
         block.headerString = rule;

@@ -17,6 +17,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTText.h"
+#include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
 
 #include <utility>
@@ -76,8 +77,9 @@ QString formattedSnippetRule(const PageGenerationRun &run, SKTText &snippet, int
     return CodeFormat::format(
         S::formattedRule,
         {number, PositionWord::of(snippet.scrollFlag()), backgroundText, stageWhole(bounds.x()), stageWhole(bounds.y()),
-         run.stacking.zIndex(snippet), fontSize, textColor, stageWhole(bounds.width()), height, family, padding,
-         snippet.borderStyle(), snippet.borderWidth(), snippet.borderHexColorString(), alignment, cornerRadius,
+         run.stacking.zIndex(snippet), fontSize, textColor, stageWhole(bounds.width()), height,
+         HtmlEscape::escapeCssString(family), padding, HtmlEscape::escapeCssIdentifier(snippet.borderStyle()),
+         snippet.borderWidth(), snippet.borderHexColorString(), alignment, cornerRadius,
          cornerRadius, snippet.moveLock(), opacityText, shadowText, shadowAmount, shadowAmount, int(shadowAmount),
          opacity, 0, 0, snippet.shapeFlag(), snippet.groupNumber(), snippetStageNoMembership,
          snippetStageNoMembership, snippetStageNoMembership, snippet.templateName(), snippet.manualLayerIndex(),

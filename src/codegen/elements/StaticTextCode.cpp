@@ -15,6 +15,7 @@
 #include "model/core/PropertyRule.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
+#include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
 
 #include <type_traits>
@@ -78,7 +79,11 @@ public:
         list_ << GenerateSourceCodeObject{name, value, important};
     }
     void add(const QString &name, int value) { add(name, QString::number(value)); }
-    void addHex(const QString &name, const OptionalText &colour) { add(name, CodeFormat::format(u"#%@", {colour})); }
+    // Read colours are plain; any other is written escaped.
+    void addHex(const QString &name, const OptionalText &colour)
+    {
+        add(name, CodeFormat::format(u"#%@", {HtmlEscape::escapeCssIdentifier(colour)}));
+    }
     void addPixels(const QString &name, int value) { add(name, CodeFormat::format(u"%dpx", {value})); }
     void addTwoDecimals(const QString &name, double value) { add(name, CodeFormat::format(u"%0.2f", {value})); }
 
@@ -172,8 +177,8 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
           plainSnippet ? source.textLineBreakType() : orAsRead(source.textLineBreakType(), staticAddLineBreaks));
     // An empty text keeps the size it was given, for the text typed in later.
     d.add(QStringLiteral("font-size"), f.fontSize);
-    d.add(QStringLiteral("font-family"), f.family);
-    d.add(QStringLiteral("border-style"), orAsRead(source.borderStyle(), staticNone));
+    d.add(QStringLiteral("font-family"), HtmlEscape::escapeCssString(f.family));
+    d.add(QStringLiteral("border-style"), HtmlEscape::escapeCssIdentifier(orAsRead(source.borderStyle(), staticNone)));
     d.addPixels(QStringLiteral("border-width"), source.borderWidth());
     d.addHex(QStringLiteral("border-color"), source.borderHexColorString());
     d.add(QStringLiteral("text-align"), f.alignment);

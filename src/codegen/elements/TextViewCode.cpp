@@ -169,13 +169,15 @@ private:
             visited = CodeFormat::format(V::visitedRule, {pageName_, s_.gridWord, s_.number, textColor});
         }
         const double cornerRadius = source.cornerRadius();
+        const OptionalText family = HtmlEscape::escapeCssString(s_.family);
+        const OptionalText borderStyle = HtmlEscape::escapeCssIdentifier(s_.borderStyle);
         inlineStyle_ = CodeFormat::format(
-            V::inlineStyle, {size, margin, s_.fontSize, textColor, source.backgroundHexColorString(), s_.family,
-                             s_.borderStyle, source.borderWidth(), source.borderHexColorString(), s_.alignment,
+            V::inlineStyle, {size, margin, s_.fontSize, textColor, source.backgroundHexColorString(), family,
+                             borderStyle, source.borderWidth(), source.borderHexColorString(), s_.alignment,
                              cornerRadius, box_});
         return CodeFormat::format(
             V::textRule,
-            {pageName_, s_.gridWord, s_.number, size, margin, s_.fontSize, colours, s_.family, s_.borderStyle,
+            {pageName_, s_.gridWord, s_.number, size, margin, s_.fontSize, colours, family, borderStyle,
              source.borderWidth(), source.borderHexColorString(), s_.alignment, cornerRadius, cornerRadius, opacity,
              shadowDeclaration, shadow, shadow, shadow, s_.alpha, TextBody::textIndent(source.indentFlag()), cursor,
              lineHeight, box_, hover.hoverDataRule, hover.linkRule, visited, hover.hoverRule});

@@ -6,8 +6,9 @@
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
-#include "codegen/elements/SnippetViewCode.h"
+#include "codegen/core/PictureAddress.h"
 #include "codegen/elements/FieldLabels.h"
+#include "codegen/elements/SnippetViewCode.h"
 #include "codegen/elements/TextBody.h"
 #include "codegen/elements/TextViewCode.h"
 #include "document/SKTDocument.h"
@@ -128,7 +129,7 @@ private:
         if (!picture)
             return brand;
         const QString source = HtmlEscape::escapeUnquotedHref(
-            CodeFormat::format(T::logoSource, {pageName_, picture->imageName(), picture->imageType()}));
+            CodeFormat::format(T::logoSource, {pageName_, PictureAddress::of(*picture).name, PictureAddress::of(*picture).type}));
         const QRectF frame = picture->frame();
         return CodeFormat::format(T::logo, {source, TextForms::truncateToInt(frame.width()),
                                             TextForms::truncateToInt(frame.height())});
@@ -145,9 +146,10 @@ private:
 // The colours and font of a style cell as the rules write them.
 struct BarStyle {
     explicit BarStyle(const myTextView &cell)
-        : hoverText(cell.hoverTextColorString()), hover(colourValue(cell.hoverColorString())),
+        : hoverText(HtmlEscape::escapeCssIdentifier(cell.hoverTextColorString())),
+          hover(colourValue(HtmlEscape::escapeCssIdentifier(cell.hoverColorString()))),
           background(colourValue(cell.backgroundHexColorString())), text(cell.textColorString()),
-          size(cell.fontSize()), family(cell.familyName())
+          size(cell.fontSize()), family(HtmlEscape::escapeCssString(cell.familyName()))
     {
     }
 

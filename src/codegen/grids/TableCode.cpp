@@ -20,6 +20,7 @@
 #include "model/kinds/SKTTable.h"
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
+#include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
 
 #include <algorithm>
@@ -298,13 +299,13 @@ private:
             gEmailCodeMode
                 ? CodeFormat::format(T::mailCell, {rowSoFar, row, column, widthPercent, block.bodyString})
                 : CodeFormat::format(T::cell, {rowSoFar, row, column, block.bodyString});
-        const OptionalText hoverColour = values.hoverColorString();
+        const OptionalText hoverColour = HtmlEscape::escapeCssIdentifier(values.hoverColorString());
         const QString hoverBackground = backgroundOpacity < 1
                                             ? RgbaColour::format(T::translucentBackground, hoverColour,
                                                                  backgroundOpacity)
                                             : CodeFormat::format(T::backgroundDeclaration, {hoverColour});
         const OptionalText textColour = values.textHexColorString();
-        const OptionalText hoverTextColour = values.hoverTextColorString();
+        const OptionalText hoverTextColour = HtmlEscape::escapeCssIdentifier(values.hoverTextColorString());
         QString rules[5];
         if (styled_) {
             rules[0] = CodeFormat::format(T::cellRule, {pageName_, number_, row, column, widthPercent, rowHeight,

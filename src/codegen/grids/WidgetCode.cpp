@@ -7,6 +7,7 @@
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PictureAddress.h"
 #include "codegen/elements/SnippetViewCode.h"
 #include "document/SKTDocument.h"
 #include "model/kinds/SKTTable.h"
@@ -50,7 +51,7 @@ public:
         const TransformView &picture = *grid_.imageArray().first();
         const OptionalText folder = picture.selectable() ? OptionalText(pageName_) : picture.templateName();
         return HtmlEscape::escapeAttribute(
-            CodeFormat::format(T::imageSource, {folder, picture.imageName(), picture.imageType()}));
+            CodeFormat::format(T::imageSource, {folder, PictureAddress::of(picture).name, PictureAddress::of(picture).type}));
     }
 
     // Visits the cells of the rows from the first given, in row order, with

@@ -5,6 +5,7 @@
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/LookDeclarations.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PictureAddress.h"
 #include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
 #include "codegen/responsive/SectionArrangement.h"
@@ -106,7 +107,7 @@ CodeWidgetHelper GalleryCode::grabPhotoGalleryCode(const PageGenerationRun &run,
         for (const TransformView *picture : picturesInSpotOrder(gallery)) {
             const OptionalText folder = picture->selectable() ? OptionalText(p) : picture->templateName();
             const QString source = HtmlEscape::escapeAttribute(
-                CodeFormat::format(T::pictureSource, {folder, picture->imageName(), picture->imageType()}));
+                CodeFormat::format(T::pictureSource, {folder, PictureAddress::of(*picture).name, PictureAddress::of(*picture).type}));
             const QString item = CodeFormat::format(T::item, {p, k, width, width, source});
             list += u'\n' + CodeFormat::format(T::itemClosing, {item});
         }

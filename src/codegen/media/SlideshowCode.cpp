@@ -109,17 +109,20 @@ private:
         if (!slide.altText())
             slide.setAltText(QString());
         slide.setLink(GenerationQueries::verifyLink(slide.link()));
-        const QString folder = slide.selectable() ? run_.pageName : slide.templateName().value_or(nullWord);
-        const OptionalText name = slide.imageName();
-        const OptionalText type = slide.imageType();
+        // The address is written without quotes.
+        const QString folder = HtmlEscape::escapeUnquotedHref(
+            slide.selectable() ? run_.pageName : slide.templateName().value_or(nullWord));
+        const OptionalText name = HtmlEscape::escapeUrlSegment(slide.imageName());
+        const OptionalText type = HtmlEscape::escapeUrlSegment(slide.imageType());
+        const OptionalText className = HtmlEscape::escapeCssIdentifier(slide.imageName());
         if (!GenerationQueries::isLinkPresent(slide.link()))
-            return CodeFormat::format(T::plainSlide, {n, folder, name, type, name});
+            return CodeFormat::format(T::plainSlide, {n, folder, name, type, className});
         if (isEmpty(slide.linkOption()))
             slide.setLinkOption(selfTarget);
         return CodeFormat::format(T::linkedSlide,
                                   {n, HtmlEscape::escapeUnquotedHref(*slide.link()),
                                    GenerationQueries::unquotedLink(slide.linkOption()),
-                                   HtmlEscape::escapeAttribute(*slide.altText()), folder, name, type, name});
+                                   HtmlEscape::escapeAttribute(*slide.altText()), folder, name, type, className});
     }
 
     PageGenerationRun &run_;
@@ -150,8 +153,8 @@ std::optional<CodeWidgetHelper> SlideshowCode::generateCarousel(const PageGenera
     for (int i = 0; i < slides.size(); ++i) {
         const TransformView &slide = *slides.at(i);
         const QString alt = HtmlEscape::escapeAttribute(slide.altText().value_or(nullWord));
-        const QString name = HtmlEscape::escapeAttribute(slide.imageName().value_or(nullWord));
-        const QString type = HtmlEscape::escapeAttribute(slide.imageType().value_or(nullWord));
+        const QString name = HtmlEscape::escapeUrlSegment(slide.imageName().value_or(nullWord));
+        const QString type = HtmlEscape::escapeUrlSegment(slide.imageType().value_or(nullWord));
         items += u'\n' + CodeFormat::format(T::carouselSlide, {i == 0 ? T::activeItemOpening : T::itemOpening,
                                                               pageName, name, type, alt, alt});
     }

@@ -6,6 +6,7 @@
 
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PictureAddress.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTTable.h"
@@ -212,9 +213,10 @@ CodeWidgetHelper SectionArrangement::arrangeResponsiveElements(const SKTTable &t
     const QString minimumHeight =
         pictureBackground ? CodeFormat::format(T::minimumHeight, {table.bounds().height()}) : QString();
     const QString attachment = parallax ? T::fixedAttachment : QString();
+    const PictureAddress file = picture ? PictureAddress::of(*picture) : PictureAddress();
     const QString background =
         pictureBackground
-            ? CodeFormat::format(T::backgroundPicture, {page, picture->imageName(), picture->imageType(), attachment})
+            ? CodeFormat::format(T::backgroundPicture, {page, file.name, file.type, attachment})
             : QString();
     const QString hidden = table.initialLaunchStateFlag() == 1 ? T::hidden : QString();
     const QString spacing = spacingOf(table);
@@ -238,8 +240,7 @@ CodeWidgetHelper SectionArrangement::arrangeResponsiveElements(const SKTTable &t
     QString opening;
     if (gEmailCodeMode) {
         if (picture)
-            opening = CodeFormat::format(T::pictureMailOpening,
-                                         {spacing, page, picture->imageName(), picture->imageType()});
+            opening = CodeFormat::format(T::pictureMailOpening, {spacing, page, file.name, file.type});
         else if (colour)
             opening = CodeFormat::format(T::colouredMailOpening, {*colour, spacing});
         else
@@ -251,9 +252,8 @@ CodeWidgetHelper SectionArrangement::arrangeResponsiveElements(const SKTTable &t
         opening = CodeFormat::format(T::opening, {page, n, idAttribute});
     }
     if (section.hasVideo)
-        section.videoTag = picture ? CodeFormat::format(T::videoWithPoster, {page, picture->imageName(),
-                                                                              picture->imageType(), page, n, page,
-                                                                              videoFile})
+        section.videoTag = picture ? CodeFormat::format(T::videoWithPoster,
+                                                        {page, file.name, file.type, page, n, page, videoFile})
                                    : CodeFormat::format(T::video, {page, n, page, videoFile});
 
     // The columns are written onto the section's markup in place: a section

@@ -1,6 +1,7 @@
 #include "PropertyRule.h"
 
 #include "ColorArchive.h"
+#include "StyleValues.h"
 
 #include "platform/TextForms.h"
 
@@ -118,10 +119,12 @@ void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> ru
         case Reading::No:
             break;
         case Reading::Plain:
-            // A colour is converted; any other value is handed on as it is,
-            // not copied.
+            // A colour is converted; a style value goes through its check;
+            // any other value is handed on as it is, not copied.
             if (info.kind == AttributeKind::Color)
                 info.set(graphic, archivedColor(value, rule.absent));
+            else if (info.kind == AttributeKind::Text || info.kind == AttributeKind::Int)
+                info.set(graphic, StyleValues::asRead(rule.attribute, value));
             else
                 info.set(graphic, value);
             break;

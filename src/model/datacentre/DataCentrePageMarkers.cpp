@@ -11,7 +11,10 @@ constexpr QLatin1String kNullText{"(null)"};
 
 QString pageText(const QString &path) { return PageTextCodec::readFile(path).value_or(QString()); }
 
-int holdsMarker(const QString &path, QLatin1String marker) { return pageText(path).contains(marker) ? 1 : 0; }
+int holdsMarker(const QString &path, QLatin1String marker)
+{
+    return PageMarkers::holdsFlagMarker(pageText(path), marker) ? 1 : 0;
+}
 
 QString lastLineValue(const QString &path, QLatin1String marker, int closingLength)
 {
@@ -74,7 +77,7 @@ QString DataCentre::grabPublishExt(const QString &path)
 
 bool DataCentre::isBootStrapBeingUsed(const QString &path)
 {
-    return holdsMarker(path, PageMarkers::BootstrapStylesheet) == 1;
+    return pageText(path).contains(PageMarkers::BootstrapStylesheet);
 }
 
 int DataCentre::grabBaseTemplateStatusFlag(const QString &path) { return holdsMarker(path, PageMarkers::UseBaseTemplate); }

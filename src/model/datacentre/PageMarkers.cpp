@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -254,23 +255,24 @@ struct CommentEntity {
     QChar character;
     QLatin1String entity;
 };
-constexpr CommentEntity commentEntities[] = {
+// A marker's value takes them all; a comment's all but the last.
+constexpr CommentEntity markerEntities[] = {
     {u'&', QLatin1String("&amp;")},  {u'<', QLatin1String("&lt;")},   {u'>', QLatin1String("&gt;")},
     {u'\r', QLatin1String("&#13;")}, {u'\n', QLatin1String("&#10;")},
     // Script ends a one-line comment at these too.
     {u'\u2028', QLatin1String("&#8232;")}, {u'\u2029', QLatin1String("&#8233;")},
+    {u'=', QLatin1String("&#61;")},
 };
+constexpr std::span<const CommentEntity> commentEntities = std::span(markerEntities).first(7);
 
-} // namespace
-
-QString PageMarkers::encodeCommentValue(const QString &value)
+QString encodeWith(std::span<const CommentEntity> entities, const QString &value)
 {
     QString encoded;
     encoded.reserve(value.size());
     for (const QChar character : value) {
-        const auto *entity = std::find_if(std::begin(commentEntities), std::end(commentEntities),
+        const auto entity = std::find_if(entities.begin(), entities.end(),
                                           [&](const CommentEntity &e) { return e.character == character; });
-        if (entity == std::end(commentEntities))
+        if (entity == entities.end())
             encoded.append(character);
         else
             encoded.append(entity->entity);
@@ -278,15 +280,15 @@ QString PageMarkers::encodeCommentValue(const QString &value)
     return encoded;
 }
 
-QString PageMarkers::decodeCommentValue(const QString &value)
+QString decodeWith(std::span<const CommentEntity> entities, const QString &value)
 {
     QString decoded;
     decoded.reserve(value.size());
     for (qsizetype i = 0; i < value.size();) {
         const QStringView rest = QStringView(value).sliced(i);
-        const auto *entity = std::find_if(std::begin(commentEntities), std::end(commentEntities),
+        const auto entity = std::find_if(entities.begin(), entities.end(),
                                           [&](const CommentEntity &e) { return rest.startsWith(e.entity); });
-        if (value.at(i) == u'&' && entity != std::end(commentEntities)) {
+        if (value.at(i) == u'&' && entity != entities.end()) {
             decoded.append(entity->character);
             i += entity->entity.size();
         } else {
@@ -295,4 +297,69 @@ QString PageMarkers::decodeCommentValue(const QString &value)
         }
     }
     return decoded;
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+} // namespace
+
+QString PageMarkers::encodeCommentValue(const QString &value) { return encodeWith(commentEntities, value); }
+
+QString PageMarkers::decodeCommentValue(const QString &value) { return decodeWith(commentEntities, value); }
+
+QString PageMarkers::encodeMarkerValue(const QString &value) { return encodeWith(markerEntities, value); }
+
+QString PageMarkers::decodeMarkerValue(const QString &value) { return decodeWith(markerEntities, value); }
+
+namespace {
+
+// Each place of the marker in the text, first to last, while visit answers
+// false; answers whether some visit answered true.
+template <typename Visit>
+bool anyPlaceOf(QStringView text, QStringView marker, Visit visit)
+{
+    for (qsizetype at = PageMarkers::indexOf(text, marker); at >= 0;) {
+        if (visit(at))
+            return true;
+        const qsizetype next = PageMarkers::indexOf(text.sliced(at + 1), marker);
+        at = next < 0 ? -1 : at + 1 + next;
+    }
+    return false;
+}
+
+bool startsLine(QStringView text, qsizetype at) { return at == 0 || isLineBreak(text.at(at - 1)); }
+bool endsLine(QStringView text, qsizetype at) { return at == text.size() || isLineBreak(text.at(at)); }
+
+} // namespace
+
+bool PageMarkers::holdsFlagMarker(QStringView text, QLatin1String marker)
+{
+    const QString wanted(marker);
+    return anyPlaceOf(text, wanted, [&](qsizetype at) {
+        qsizetype before = at;
+        while (before > 0 && isBlank(text.at(before - 1)))
+            --before;
+        qsizetype after = at + wanted.size();
+        while (after < text.size() && isBlank(text.at(after)))
+            ++after;
+        return startsLine(text, before) && endsLine(text, after);
+    });
+}
+
+std::optional<QString> PageMarkers::wholeLineValue(QStringView text, QLatin1String start, QLatin1String end)
+{
+    std::optional<QString> value;
+    anyPlaceOf(text, QString(start), [&](qsizetype at) {
+        if (!startsLine(text, at))
+            return false;
+        qsizetype lineEnd = at + start.size();
+        while (!endsLine(text, lineEnd))
+            ++lineEnd;
+        const QStringView line = text.sliced(at, lineEnd - at);
+        if (line.size() < start.size() + end.size() || !line.endsWith(end))
+            return false;
+        value = line.sliced(start.size(), line.size() - start.size() - end.size()).toString();
+        return true;
+    });
+    return value;
 }

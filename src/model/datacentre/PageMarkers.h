@@ -36,12 +36,14 @@ public:
     static constexpr QLatin1String PageTitleEnd{"==PAGETITLEEND-->"};
     static constexpr QLatin1String CommentStart{"<!--"};
 
-    // Found anywhere in the text.
+    // Flags: each holds when its marker stands on a line of its own
+    // (holdsFlagMarker).
     static constexpr QLatin1String UseBaseTemplate{"<!--USE BASE TEMPLATE-->"};
     static constexpr QLatin1String InheritMetadata{"<!--INHERIT METADATA-->"};
     static constexpr QLatin1String InheritCustomHeader{"<!--INHERIT CUSTOM HEADER-->"};
     static constexpr QLatin1String BaseTemplateDuplicated{"<!--BASE TEMPLATE DUPLICATED-->"};
     static constexpr QLatin1String RotateCanvas90{"<!--ROTATE CANVAS:90-->"};
+    // Found anywhere in the text.
     static constexpr QLatin1String BootstrapStylesheet{"bootstrap.min.css"};
     static constexpr QStringView CentredContent = u"#content{position:relative;width:";
     static constexpr QStringView ManualViewport = u"<!---manual view port calculation--->";
@@ -115,4 +117,17 @@ public:
     // a value read back gives the same bytes.
     static QString encodeCommentValue(const QString &value);
     static QString decodeCommentValue(const QString &value);
+    // The same for a value between a start and an end marker that hold no
+    // "<" or ">" of their own ("//====LABEL_BRAND_START==%@==LABEL_BRAND_END"):
+    // "=" is written as "&#61;" too, so no value can end the marker early.
+    static QString encodeMarkerValue(const QString &value);
+    static QString decodeMarkerValue(const QString &value);
+
+    // Whether the flag marker stands where the generator writes it: on a
+    // line of its own, blanks around it allowed. A marker inside another
+    // line (a value, a text of the page) sets nothing.
+    static bool holdsFlagMarker(QStringView text, QLatin1String marker);
+    // The value of the first line that is the start marker, a value and the
+    // end marker, as written; none when no line is.
+    static std::optional<QString> wholeLineValue(QStringView text, QLatin1String start, QLatin1String end);
 };

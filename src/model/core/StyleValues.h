@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AttributeValue.h"
+#include "SKTGraphic.h"
+
+// What a style value read from pasted element data, a script or a page file
+// may hold before an element takes it: a value that cannot be what it names
+// is refused (unset) or normalised, so what the page generator writes of it
+// is a plain name, keyword, colour or amount.
+class StyleValues {
+public:
+    StyleValues() = delete;
+
+    // A font family without the characters no family name holds (controls,
+    // line breaks, quotes, back slash, angle brackets, braces, semicolons)
+    // and the blanks around it; refused when nothing is left.
+    static OptionalText fontFamily(const OptionalText &family);
+    // A colour's text: letters and digits (hex digits, "CLEAR0",
+    // "transparent"), at most sixteen, a leading "#" dropped; the empty text
+    // stays ("no colour"); anything else is refused.
+    static OptionalText colour(const OptionalText &colour);
+    // A CSS border style keyword or "(null)"; anything else reads as "none".
+    static OptionalText borderStyle(const OptionalText &style);
+    // A picture's name (its files' base name and its class): letters,
+    // digits, "_" and "-", at most 64; anything else is refused.
+    static OptionalText pictureName(const OptionalText &name);
+    // A picture's type (its files' extension): letters and digits, at most
+    // eight; anything else is refused.
+    static OptionalText pictureType(const OptionalText &type);
+
+    // A border's width within what a page can show (0 to 10,000 pixels),
+    // so no rectangle worked out from it overflows.
+    static int borderWidth(int width);
+
+    // The value as the attribute takes it: through the rule above for the
+    // attributes they name, as it is for any other.
+    static QVariant asRead(SKTGraphic::Attribute attribute, const QVariant &value);
+};
