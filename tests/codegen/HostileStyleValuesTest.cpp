@@ -25,7 +25,7 @@ QVariantMap pictureElement()
             {QStringLiteral("selectable"), QStringLiteral("1")}};
 }
 
-QVariantMap textElement()
+QVariantMap textElementData()
 {
     return {{QStringLiteral("className"), QStringLiteral("SKTText")},
             {QStringLiteral("bounds"), QStringLiteral("{{10, 80}, {200, 40}}")},
@@ -67,12 +67,12 @@ TEST(HostileStyleValues, NoValueOfAnElementBecomesMarkupOfThePage)
         {"picture type ending the address", pictureElement(), "imageType", QStringLiteral("PNG\" onerror=\"x()")},
         {"picture type ending the style block", pictureElement(), "imageType", scriptValue},
         {"picture border style", pictureElement(), "borderStyle", scriptValue},
-        {"font family", textElement(), "fontFamily", scriptValue},
-        {"font family ending its string", textElement(), "fontFamily",
+        {"font family", textElementData(), "fontFamily", scriptValue},
+        {"font family ending its string", textElementData(), "fontFamily",
          QStringLiteral("A\";}</style><script>x()</script>")},
-        {"hover colour", textElement(), "hoverColorString", scriptValue},
-        {"hover text colour", textElement(), "hoverTextColorString", scriptValue},
-        {"text border style", textElement(), "borderStyle", scriptValue},
+        {"hover colour", textElementData(), "hoverColorString", scriptValue},
+        {"hover text colour", textElementData(), "hoverTextColorString", scriptValue},
+        {"text border style", textElementData(), "borderStyle", scriptValue},
         {"line border style", lineElement(), "borderStyle", scriptValue},
     };
     const auto reset = qScopeGuard([] { resetEditionSettings(); });
