@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GalleryGridPages.h"
 #include "editions/QuibFileHelper.h"
 
 #include <QObject>
@@ -50,7 +51,8 @@ private:
     template <typename Window>
     Window *makeSettingsWindow(const QString &siteFolderPath);
     void replaceSettingsWindow(QWidget *window);
-    void runGenerator(const QString &outputFolder);
+    using PageBuilder = std::function<QList<GalleryPage>(const QList<QuibFileHelper> &files)>;
+    void runGenerator(const QString &outputFolder, const PageBuilder &build);
 
     QPointer<PhotoCatalogSettingsWindowController> photoCatalogSettingsWindowController_;
     QPointer<FileCatalogSettingsWindowController> fileCatalogSettingsWindowController_;

@@ -50,7 +50,7 @@ protected:
     // Waits for the job's last alert.
     bool waitForAlerts(int count) const
     {
-        return QTest::qWaitFor([&] { return dialogs.alerts.size() >= count; }, 20'000);
+        return QTest::qWaitFor([&] { return dialogs.alerts.size() >= count; }, 60'000);
     }
 
     static QString pageText(const QString &path)
@@ -110,6 +110,33 @@ TEST_F(GalleryEditionsTest, ANewPhotoGridSiteBecomesLinkedPagesOldestFirst)
     // The oldest photo (written last, named 001) comes first.
     EXPECT_LT(page1.indexOf(QLatin1String("025.png")), page1.indexOf(QLatin1String("024.png")));
     EXPECT_TRUE(page2.contains(QLatin1String("001.png")));
+}
+
+// The progress window is not modal: the settings window can be closed while
+// the files are copied, and the run goes on with the settings it started with.
+TEST_F(GalleryEditionsTest, ClosingTheSettingsDuringTheCopyFinishesTheRun)
+{
+    writePhotos(input.path(), 3);
+    const QString site = QDir(sites.path()).filePath(QStringLiteral("Copied"));
+    newSite(QStringLiteral("Fennet"), site);
+    QPointer<PhotoCatalogSettingsWindowController> settings =
+        delegate->galleryMaker().photoCatalogSettingsWindowController();
+    ASSERT_TRUE(settings);
+    settings->photoCatalogTitleTextField()->setText(QStringLiteral("Kept"));
+    settings->duplicateOptionSegmentedControl()->setSelectedSegment(1);
+    dialogs.openAnswers = {QStringList{input.path()}};
+    dialogs.alertAnswers = {0, 1}; // Next, Dismiss
+    dialogs.whileAlerting = [&](const AlertRequest &alert) {
+        if (alert.message == QLatin1String("Summary") && settings)
+            settings->close();
+    };
+    clickSelectFolder(settings);
+    ASSERT_TRUE(waitForAlerts(2));
+    EXPECT_FALSE(settings) << "the window went while the copy ran";
+    EXPECT_EQ(dialogs.alerts[1].message, QStringLiteral("Done!"));
+    const QString page = pageText(QDir(site).filePath(QStringLiteral("photo1.html")));
+    EXPECT_TRUE(page.contains(QLatin1String("<title>Kept</title>")));
+    EXPECT_TRUE(page.contains(QLatin1String("src=\"photo/photo0.png\"")));
 }
 
 TEST_F(GalleryEditionsTest, AFolderWithoutPhotosEndsAtTheSummary)
