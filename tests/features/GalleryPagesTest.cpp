@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -204,3 +205,35 @@ TEST(FolderCatalogPage, FoldersAboveTheSizeAreListedLargestFirstAndNumberedWitho
     settings.skipSegment = 4;
     EXPECT_TRUE(FolderCatalogPage::build(folders, settings).text.contains(QLatin1String("<td>4</td>")));
 }
+
+// A folder tree received from elsewhere may name a folder with any control
+// character: none splits the catalogue's unquoted link into an attribute of
+// its own (browsers end the value at a form feed too, which this parser
+// keeps), none reaches the link as it is, and the link still leads to the
+// folder.
+TEST(FolderCatalogPage, NoControlCharacterInAFolderNameSplitsItsLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FolderCatalogSettings settings;
+    settings.baseName = QStringLiteral("catalog");
+    QList<char16_t> controls;
+    for (char16_t c = 1; c < 0x20; ++c)
+        controls.append(c);
+    controls << u'\u007F' << u'\u0085' << u'\u009F';
+    for (const char16_t c : controls) {
+        const QString path = QStringLiteral("/data/a") + QChar(c) + QStringLiteral("onmouseover=alert(1)");
+        const GalleryPage page = FolderCatalogPage::build({folder(path, 2'000'000)}, settings);
+        const QString pagePath = QDir(dir.path()).filePath(page.fileName);
+        ASSERT_TRUE(GalleryHtml::write(pagePath, page.text));
+        const HtmlDocument document(pagePath);
+        EXPECT_EQ(document.values("//tbody//a/@*[name() != 'href']"), QStringList()) << int(c);
+        const QStringList links = document.values("//tbody//a/@href");
+        ASSERT_EQ(links.size(), 1) << int(c);
+        EXPECT_FALSE(std::any_of(links.first().cbegin(), links.first().cend(),
+                                 [](QChar x) { return x.category() == QChar::Other_Control; }))
+            << int(c);
+        EXPECT_EQ(QUrl::fromPercentEncoding(links.first().toUtf8()), path) << int(c);
+    }
+}
+
