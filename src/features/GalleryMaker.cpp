@@ -158,9 +158,15 @@ void GalleryMaker::generateGallery()
     }
     DataCentre::showProgressIndicator();
     if (copying)
-        DataCentre::duplicatePhotoRepository(outputFolder, [self = QPointer(this), outputFolder, build] {
-            if (self)
+        DataCentre::duplicatePhotoRepository(outputFolder, [self = QPointer(this), outputFolder,
+                                                            build](const QString &unwritten) {
+            if (self && unwritten.isEmpty()) {
                 self->runGenerator(outputFolder, build);
+                return;
+            }
+            DataCentre::dismissProgressIndicator();
+            if (self)
+                self->reportUnwritten(unwritten);
         });
     else
         runGenerator(outputFolder, build);
@@ -170,19 +176,33 @@ void GalleryMaker::runGenerator(const QString &outputFolder, const PageBuilder &
 {
     const QList<QuibFileHelper> files = gScannedMediaFiles;
     const QString firstPage = QDir(outputFolder).filePath(gDefaultPageBaseName + QStringLiteral("1.html"));
+    // The first page that cannot be written stops the run; its path comes
+    // back, empty when every page was written.
     BackgroundJob::run<QString>(
-        [build, files, outputFolder, firstPage] {
-            // A page that cannot be written is passed over; the alert
-            // still names where the gallery starts.
-            for (const GalleryPage &page : build(files))
-                GalleryHtml::write(QDir(outputFolder).filePath(page.fileName), page.text);
-            return firstPage;
+        [build, files, outputFolder] {
+            for (const GalleryPage &page : build(files)) {
+                const QString path = QDir(outputFolder).filePath(page.fileName);
+                if (!GalleryHtml::write(path, page.text))
+                    return path;
+            }
+            return QString();
         },
-        [self = QPointer(this)](const QString &path) {
+        [self = QPointer(this), firstPage](const QString &unwritten) {
             DataCentre::dismissProgressIndicator();
-            if (self)
-                self->launchGallery(path);
+            if (self && unwritten.isEmpty())
+                self->launchGallery(firstPage);
+            else if (self)
+                self->reportUnwritten(unwritten);
         });
+}
+
+void GalleryMaker::reportUnwritten(const QString &path)
+{
+    DialogService::current().runAlert({tr("The gallery could not be saved"),
+                                       tr("%1 could not be written. Check that its folder exists, can be written "
+                                          "to and has room, then try again.")
+                                           .arg(path),
+                                       {tr("OK")}, AlertRequest::Style::Warning});
 }
 
 void GalleryMaker::launchGallery(const QString &path)

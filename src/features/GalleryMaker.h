@@ -33,6 +33,8 @@ public:
     void generateGallery();
     // The completion alert; Launch Now opens the page in the browser.
     void launchGallery(const QString &path);
+    // A run stopped at a file that could not be written: the alert names it.
+    void reportUnwritten(const QString &path);
 
     // Photos oldest first, folders largest first, videos as walked.
     static void sortScannedFiles(QList<QuibFileHelper> &files);
