@@ -237,18 +237,25 @@ TEST_F(ShopWindowsTest, ImportTakesEveryFullLineAfterTheHeader)
         const char *what;
         QString text;
         QStringList names;
+        int skipped;
     };
     const QList<Case> cases{
-        {"header only", "Name|Code|Short|Description|Price\n", {}},
-        {"the mug", "header\nMug|M-01|Small mug|A white mug|9.90", {"Mug"}},
-        {"CRLF", "header\r\nMug|M-01|s|d|1\r\nCup|C-02|s|d|2\r\n", {"Mug", "Cup"}},
-        {"short and empty lines", "header\nMug|M-01|s|d\n\nCup|C-02|s|d|2|extra\n", {"Cup"}},
-        {"empty", "", {}},
+        {"header only", "Name|Code|Short|Description|Price\n", {}, 0},
+        {"the mug", "header\nMug|M-01|Small mug|A white mug|9.90", {"Mug"}, 0},
+        {"CRLF", "header\r\nMug|M-01|s|d|1\r\nCup|C-02|s|d|2\r\n", {"Mug", "Cup"}, 0},
+        {"short and empty lines", "header\nMug|M-01|s|d\n\nCup|C-02|s|d|2|extra\n", {"Cup"}, 1},
+        {"empty", "", {}, 0},
+        {"empty fields", "header\n||||\n | | | | \nCup|C-02|s|d|2\n", {"Cup"}, 2},
+        {"control characters in the name", QStringLiteral("header\nMu") + QChar(0) + "g|M|s|d|1\nT\ta|T|s|d|1\n", {}, 2},
+        {"no name", "header\n|C-02|s|d|2\n", {}, 1},
     };
-    for (const Case &each : cases)
-        EXPECT_EQ(names(ProductImport::productsFromText(each.text)), each.names) << each.what;
+    for (const Case &each : cases) {
+        const ProductImport::Lines lines = ProductImport::productsFromText(each.text);
+        EXPECT_EQ(names(lines.products), each.names) << each.what;
+        EXPECT_EQ(lines.skipped, each.skipped) << each.what;
+    }
 
-    const ShopProduct mug = ProductImport::productsFromText(cases[1].text).value(0);
+    const ShopProduct mug = ProductImport::productsFromText(cases[1].text).products.value(0);
     EXPECT_EQ(mug.Product_Code, QStringLiteral("M-01"));
     EXPECT_EQ(mug.Product_Description_Short, QStringLiteral("Small mug"));
     EXPECT_EQ(mug.Product_Description, QStringLiteral("A white mug"));
@@ -278,7 +285,24 @@ TEST_F(ShopWindowsTest, TheImportDialogAddsTheFileAndTellsHowMany)
     list.importProducts();
     QFile sample(temp.filePath("sample.txt"));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    EXPECT_EQ(names(ProductImport::productsFromText(QString::fromUtf8(sample.readAll()))).value(0), QStringLiteral("Mug"));
+    EXPECT_EQ(names(ProductImport::productsFromText(QString::fromUtf8(sample.readAll())).products).value(0),
+              QStringLiteral("Mug"));
+}
+
+// Lines that make no product are skipped and counted, and the count alert
+// says so.
+TEST_F(ShopWindowsTest, TheImportAlertCountsTheSkippedLines)
+{
+    ProductListViewWindowController list(location);
+    const QString file =
+        writeFile("products.txt", QByteArray("Name|Code|Short|Description|Price\n||||\nMu\0g|M-01|s|d|1\nCup|C-02|s|d|2\n",
+                                             70));
+    dialogs.alertAnswers = {0, 0};
+    dialogs.openAnswers = {QStringList{file}};
+    list.importProducts();
+    EXPECT_EQ(names(list.productArray()), QStringList({"Cup"}));
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts[1].informativeText, QStringLiteral("1 product(s) imported.\n2 line(s) skipped."));
 }
 
 TEST_F(ShopWindowsTest, TheProfileWindowShowsAndSavesNameAndTagline)
