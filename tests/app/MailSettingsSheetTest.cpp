@@ -1,5 +1,6 @@
 #include "LaunchedAppTest.h"
 #include "support/ScriptedDialogService.h"
+#include "support/ShownText.h"
 #include "support/TestServer.h"
 
 #include "app/WelcomeWindowController.h"
@@ -36,7 +37,7 @@ protected:
     static QAbstractButton *cell(MailSettingWindowController *sheet, const QString &title)
     {
         for (QAbstractButton *button : sheet->autoConfigureMatrix()->buttons())
-            if (button->text() == title)
+            if (shownText(button->text()) == title)
                 return button;
         return nullptr;
     }
@@ -69,6 +70,10 @@ TEST_F(MailSettingsSheetTest, TheSheetStoresTheConnectionAtOnceAndTheFieldsOnSav
     EXPECT_EQ(sheet->mailServerPortNumber()->text(), "465");
     EXPECT_EQ(sheet->mailUsername()->text(), "ann@example.com");
     EXPECT_EQ(stored(MailKeys::connectionType), "");
+    QAbstractButton *att = cell(sheet, "AT&T");
+    ASSERT_NE(att, nullptr) << "the provider's name shows as written";
+    QTest::mouseClick(att, Qt::LeftButton);
+    EXPECT_EQ(sheet->mailServer()->text(), "smtp.mail.att.net");
     QTest::mouseClick(cell(sheet, "Hotmail"), Qt::LeftButton);
     EXPECT_EQ(sheet->mailServer()->text(), "smtp-mail.outlook.com");
     EXPECT_EQ(sheet->mailServerPortNumber()->text(), "587");

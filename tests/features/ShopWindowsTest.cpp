@@ -10,6 +10,7 @@
 #include "features/ShopWindows.h"
 
 #include "support/ScriptedDialogService.h"
+#include "support/ShownText.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -113,6 +114,17 @@ TEST_F(ShopWindowsTest, PhotosFillTheWellsInNameOrderAndAreSavedWithoutGaps)
     EXPECT_EQ(QImage(QDir(location.photoFolder(1)).filePath("image2.PNG")).pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_FALSE(QFileInfo::exists(location.photoFolder(1) + ".new"));
     EXPECT_FALSE(QFileInfo::exists(location.photoFolder(1) + ".old"));
+}
+
+// Category names show in the product's list as typed, "&" included.
+TEST_F(ShopWindowsTest, TheCategoryListShowsNamesAsWritten)
+{
+    addCategories({"Küchen & <Bad>", "AT&T", "&&"});
+    AddProductWindowController window(location, std::nullopt);
+    ASSERT_EQ(window.checkBoxTable()->boxCount(), 3);
+    EXPECT_EQ(shownText(window.checkBoxTable()->box(0)->text()), QStringLiteral("Küchen & <Bad>"));
+    EXPECT_EQ(shownText(window.checkBoxTable()->box(1)->text()), QStringLiteral("AT&T"));
+    EXPECT_EQ(shownText(window.checkBoxTable()->box(2)->text()), QStringLiteral("&&"));
 }
 
 TEST_F(ShopWindowsTest, ANewProductTakesThePredictedFolderAndLinksItsCheckedCategories)
