@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <libxml/HTMLparser.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xpath.h>
 
 #include <QDir>
@@ -237,3 +238,43 @@ TEST(FolderCatalogPage, NoControlCharacterInAFolderNameSplitsItsLink)
     }
 }
 
+namespace {
+
+// What an HTML check says of end tags in the page, as libxml2 reads it.
+QStringList endTagProblems(const QString &text)
+{
+    QStringList problems;
+    const QByteArray bytes = text.toUtf8();
+    htmlParserCtxtPtr context = htmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
+    htmlCtxtUseOptions(context, HTML_PARSE_NONET | HTML_PARSE_NOWARNING);
+    xmlSetStructuredErrorFunc(&problems, [](void *data, xmlErrorPtr error) {
+        const QString message = QString::fromUtf8(error->message).trimmed();
+        if (message.contains(QLatin1String("end tag")))
+            static_cast<QStringList *>(data)->append(QStringLiteral("%1 (line %2)").arg(message).arg(error->line));
+    });
+    htmlParseDocument(context);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlFreeDoc(context->myDoc);
+    htmlFreeParserCtxt(context);
+    return problems;
+}
+
+} // namespace
+
+// The viewer's markup inside the page script holds no end tag, which an HTML
+// check reports as one that ends nothing; the script reaches its own end.
+TEST(GalleryGridPages, TheInlineScriptsHoldNoEndTag)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const GalleryGridSettings::Kind kind : {GalleryGridSettings::Kind::Photos, GalleryGridSettings::Kind::Videos}) {
+        const GalleryPage page = GalleryGridPages::build(photos(2), grid(kind, 0)).first();
+        EXPECT_EQ(endTagProblems(page.text), QStringList());
+        const QString pagePath = QDir(dir.path()).filePath(page.fileName);
+        ASSERT_TRUE(GalleryHtml::write(pagePath, page.text));
+        const QStringList scripts = HtmlDocument(pagePath).values("//script[not(@src)]");
+        ASSERT_FALSE(scripts.isEmpty());
+        for (const QString &script : scripts)
+            EXPECT_TRUE(script.trimmed().endsWith(QLatin1String("});"))) << qPrintable(script);
+    }
+}
