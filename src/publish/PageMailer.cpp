@@ -195,5 +195,6 @@ void PageMailer::mailSentSuccessfully()
 
 void PageMailer::mailSentFailed()
 {
-    ConnectionLogWindowController::offerErrorLog(connectionLogController_, document_.mailSettings().sendMailResults);
+    ConnectionLogWindowController::offerErrorLog(connectionLogController_, document_.mailSettings().sendMailResults,
+                                                 [this] { emit checkSmtpSettingsRequested(); });
 }

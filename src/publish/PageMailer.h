@@ -59,8 +59,8 @@ public:
     void sendMailUpdate(UploadFTPS *sender, bool sendResult, const QString &sendDetails) override;
 
 signals:
-    // "Check SMTP Settings" of a failed sender check: the account sheet is
-    // the application's.
+    // "Check SMTP Settings" of a failed sender check, or "Sender Settings..."
+    // of a failed send: the account sheet is the application's.
     void checkSmtpSettingsRequested();
     // The classic layout sends a picture of the page: the sheet's Send asks
     // for it, the review's Send for its message.

@@ -131,6 +131,37 @@ TEST_F(SendMailTest, AnIncompleteAccountOpensTheAccountSheet)
     EXPECT_EQ(accountSheet->mailAddress()->text(), "ann@example.com");
 }
 
+// A send the server refuses (a wrong password) ends in the error alert, which
+// offers the account sheet, where the stored account can be corrected.
+TEST_F(SendMailTest, AFailedSendOffersTheSenderSettings)
+{
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
+    ASSERT_TRUE(server);
+    useTestMailAccount(*server);
+    MailAccount account = MailAccount::current();
+    account.mailPassword = QStringLiteral("wrong");
+    MailAccount::save(account);
+    SKTWindowController *window = launchWithPage(edition);
+    ASSERT_TRUE(delegate->router().sendAction("sendHTMLEmail"));
+    PageMailer *mailer = window->mailer();
+    ASSERT_NE(mailer, nullptr);
+    mailer->recipientController()->toField()->setPlainText("bob@example.com,");
+    dialogs.alertAnswers = {0, 1}; // Save, then Sender Settings...
+    dialogs.saveAnswers = {packages.filePath(QStringLiteral("refused.zvm"))};
+    QTest::mouseClick(mailer->recipientController()->sendButton(), Qt::LeftButton);
+    ReviewMailDataWindowController *review = mailer->reviewMailDataWindowController();
+    ASSERT_TRUE(review && review->isVisible()) << alertTexts().join('\n').toStdString();
+    QTest::mouseClick(review->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.alerts.size() >= 2; }, 60000));
+    EXPECT_EQ(dialogs.alerts[1].message, "Oops, we seem to have run into an error");
+    EXPECT_EQ(dialogs.alerts[1].buttons, (QStringList{"View Error Log", "Sender Settings...", "Cancel"}));
+    MailSettingWindowController *accountSheet = delegate->mailSettings().mailSettingsWindowController();
+    ASSERT_NE(accountSheet, nullptr);
+    EXPECT_TRUE(accountSheet->isVisible());
+    EXPECT_EQ(accountSheet->mailAddress()->text(), "ann@example.com");
+    EXPECT_EQ(server->eventCount("MAIL "), 0);
+}
+
 // The page saved in the e-mail edition goes out as the user sends it: the
 // toolbar's Send, the recipient sheet's Send, the review's Send; the message
 // with the page's code and its section's picture reaches the server, and the
