@@ -43,6 +43,7 @@ void PageMailer::showRecipientSettings()
         connect(recipientController_->sendButton(), &QPushButton::clicked, this, [this] { getReadyToSendEmail(); });
         connect(recipientController_->cancelButton(), &QPushButton::clicked, recipientController_, &QWidget::hide);
     }
+    recipientController_->contactsButton()->setVisible(contactsImportable_);
     if (const std::optional<QString> subject = MailingLists::defaultText(MailingListKeys::mailSubject))
         recipientController_->subjectField()->setText(*subject);
     refreshRecipientList();

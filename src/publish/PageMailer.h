@@ -36,6 +36,9 @@ public:
 
     // Opens the recipient sheet with the default subject and recipients.
     void showRecipientSettings();
+    // Whether the edition has a command that imports contacts; without one
+    // the sheet offers no contacts picker, which would stay empty.
+    void setContactsImportable(bool importable) { contactsImportable_ = importable; }
     // The stored default recipients into the open sheet.
     void refreshRecipientList();
     // The sheet's Send.
@@ -86,4 +89,5 @@ private:
     QString senderAddress_;
     QString sendDetails_;
     QThread *worker_ = nullptr;
+    bool contactsImportable_ = false;
 };

@@ -224,6 +224,24 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(kDesignerHidden.size(), 40);
 }
 
+// An edition offers a command only where neither its item nor a menu above
+// it is hidden: the contacts import is the label editions' Print menu's.
+TEST_F(ApplicationMenusTest, AnEditionOffersTheCommandsItShows)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"Kestrane Label Maker", true},       {"Brask Responsive Email Zezuvavi", false},
+        {"Zantic Mails Pro 2", false},         {"Zantic Mails Express", false},
+        {"HTML Quib Pro", false},
+    };
+    for (const auto &[edition, contacts] : cases) {
+        const auto menus = menusFor(edition);
+        EXPECT_EQ(router.offers("launchContactList"), contacts) << edition;
+        EXPECT_EQ(router.offers("showMailSettings"), QLatin1String(edition) != QLatin1String("HTML Quib Pro") &&
+                                                         QLatin1String(edition) != QLatin1String("Kestrane Label Maker"))
+            << edition;
+    }
+}
+
 // A body points items at other actions along the responder chain.
 TEST_F(ApplicationMenusTest, BodiesRepointItems)
 {
