@@ -3,6 +3,7 @@
 #include "ConnectionLogWindowController.h"
 #include "MailAccount.h"
 #include "MailRecipientWindowController.h"
+#include "ImageHost.h"
 #include "PageExporter.h"
 #include "ReviewMailDataWindowController.h"
 #include "UploadFTPS.h"
@@ -44,6 +45,7 @@ void PageMailer::showRecipientSettings()
         connect(recipientController_->cancelButton(), &QPushButton::clicked, recipientController_, &QWidget::hide);
     }
     recipientController_->contactsButton()->setVisible(contactsImportable_);
+    recipientController_->showStorageOption(ImageHost::uploadOption());
     if (const std::optional<QString> subject = MailingLists::defaultText(MailingListKeys::mailSubject))
         recipientController_->subjectField()->setText(*subject);
     refreshRecipientList();

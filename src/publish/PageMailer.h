@@ -34,7 +34,8 @@ public:
     // A running send is waited for.
     ~PageMailer() override;
 
-    // Opens the recipient sheet with the default subject and recipients.
+    // Opens the recipient sheet with the image-hosting choice, the default
+    // subject and recipients.
     void showRecipientSettings();
     // Whether the edition has a command that imports contacts; without one
     // the sheet offers no contacts picker, which would stay empty.

@@ -12,6 +12,7 @@
 #include "model/kinds/SKTTable.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
+#include "publish/ImageHost.h"
 #include "publish/MailAccount.h"
 #include "publish/MailRecipientWindowController.h"
 #include "publish/MailSettingWindowController.h"
@@ -24,6 +25,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +45,7 @@ protected:
                                 MailingListKeys::ccFieldArrayStringMail, MailingListKeys::bccFieldArrayStringMail,
                                 MailingListKeys::mailSubject})
             UserDefaults::standard().removeObjectForKey(QLatin1String(key));
+        UserDefaults::standard().removeObjectForKey(ImageHost::uploadOptionKey);
         AppTest::TearDown();
     }
 
@@ -244,4 +247,34 @@ TEST_F(SendMailTest, TheMailMenuOpensTheSheetWithTheStoredRecipients)
     MailingLists::saveDefaultText(MailingListKeys::ccFieldArrayStringMail, QStringLiteral("c@x.org,"));
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::contactUpdatedMail));
     EXPECT_EQ(sheet->ccField()->toPlainText(), "c@x.org,");
+}
+
+// Each showing of the recipient sheet names the stored image-hosting choice.
+// The edition has no command that imports contacts, so the sheet offers no
+// contacts picker, which would stay empty.
+TEST_F(SendMailTest, TheSheetNamesTheStorageOptionAndOffersNoEmptyContactsPicker)
+{
+    launch(edition);
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char *stored;
+        const char *line;
+    } cases[] = {{"ftp", "Mail Storage Option Selected: FTP"},
+                 {"dropbox", "Mail Storage Option Selected: Dropbox"},
+                 {"attachment", "Mail Storage Option Selected: Attachment"},
+                 {"FTP", "Mail Storage Option Selected: Attachment"}};
+    for (const auto &c : cases) {
+        UserDefaults::standard().setObject(ImageHost::uploadOptionKey, QLatin1String(c.stored));
+        ASSERT_TRUE(choose(window, {"Mail", "Send E-mail..."}));
+        MailRecipientWindowController *sheet = window->mailer()->recipientController();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        EXPECT_EQ(sheet->mailStorageOptionTextField()->text(), c.line);
+        EXPECT_FALSE(sheet->contactsButton()->isVisibleTo(sheet));
+        sheet->hide();
+    }
+    UserDefaults::standard().removeObjectForKey(ImageHost::uploadOptionKey);
+    ASSERT_TRUE(choose(window, {"Mail", "Send E-mail..."}));
+    EXPECT_EQ(window->mailer()->recipientController()->mailStorageOptionTextField()->text(),
+              "Mail Storage Option Selected: Attachment");
 }
