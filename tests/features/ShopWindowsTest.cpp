@@ -116,6 +116,31 @@ TEST_F(ShopWindowsTest, PhotosFillTheWellsInNameOrderAndAreSavedWithoutGaps)
     EXPECT_FALSE(QFileInfo::exists(location.photoFolder(1) + ".old"));
 }
 
+// A well shows an indexed-colour picture in its own colours: one bit a pixel,
+// and a palette with a transparent entry, each larger than the well.
+TEST_F(ShopWindowsTest, AWellShowsIndexedColourPicturesInTheirColours)
+{
+    const QRgb colour = qRgb(200, 40, 90);
+    QImage oneBit(400, 300, QImage::Format_Mono);
+    oneBit.setColorTable({colour, qRgb(20, 180, 60)});
+    oneBit.fill(0);
+    QImage palette(400, 300, QImage::Format_Indexed8);
+    palette.setColorTable({colour, qRgba(0, 0, 0, 0), qRgb(20, 180, 60), qRgb(0, 0, 255)});
+    palette.fill(0);
+    AddProductWindowController window(location, std::nullopt);
+    for (const QImage &picture : {oneBit, palette}) {
+        const QString file = temp.filePath(QStringLiteral("indexed.png"));
+        ASSERT_TRUE(picture.save(file));
+        ASSERT_NE(QImage(file).format(), QImage::Format_ARGB32) << "read back as indexed colours";
+        dialogs.openAnswers = {QStringList{file}};
+        QTest::mouseDClick(window.imageView(1), Qt::LeftButton);
+        const QImage shown = window.imageView(1)->pixmap().toImage();
+        ASSERT_FALSE(shown.isNull());
+        const QColor middle = shown.pixelColor(shown.rect().center());
+        EXPECT_EQ(middle.rgb(), colour) << picture.format() << ": " << qPrintable(middle.name());
+    }
+}
+
 // Category names show in the product's list as typed, "&" included.
 TEST_F(ShopWindowsTest, TheCategoryListShowsNamesAsWritten)
 {
