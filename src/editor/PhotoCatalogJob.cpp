@@ -105,6 +105,10 @@ QString PhotoCatalogJob::dayPageName(const QuibFileHelper &photo)
 
 void PhotoCatalogJob::start()
 {
+    // Photos of the day on show go below what its page holds, as on a day
+    // page the job opens.
+    if (window_->document())
+        y_ = window_->document()->findMaxScreenHeight() + kReopenedPageGap;
     DataCentre::showProgressIndicator();
     hidden_ = std::make_unique<HiddenWindow>(window_);
     QTimer::singleShot(0, this, &PhotoCatalogJob::prepNextPhoto);
@@ -168,8 +172,8 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
             document.setFileURL(shown);
             return true;
         }
-        document.pageSettings().pageOfficialName = photo.fileModDateString;
-        y_ = document.findMaxScreenHeight() + 10;
+        // The page keeps the title it was saved with.
+        y_ = document.findMaxScreenHeight() + kReopenedPageGap;
         return true;
     }
     document.clearAllGraphics();

@@ -27,6 +27,8 @@ public:
     static constexpr int kFirstPhotoTop = 110;
     static constexpr int kPhotoSpacing = 60;
     static constexpr int kPhotoLeft = 100;
+    // Below the lowest element of a day page that holds photos already.
+    static constexpr int kReopenedPageGap = 10;
 
     PhotoCatalogJob(SKTWindowController &window, QList<QuibFileHelper> photos, PhotoCaptionOptions options);
     ~PhotoCatalogJob() override;

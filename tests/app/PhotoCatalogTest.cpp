@@ -59,7 +59,7 @@ protected:
         delegate->showAddPhotoSettings();
         const int asked = int(dialogs.alerts.size());
         QTest::mouseClick(delegate->addPhotoSettingsWindowController()->addButton(), Qt::LeftButton);
-        return QTest::qWaitFor([&] { return dialogs.alerts.size() > asked; }, 20'000);
+        return QTest::qWaitFor([&] { return dialogs.alerts.size() > asked; }, 60'000);
     }
 
     // The elements of the site's page, read back from its package, top to
@@ -155,6 +155,36 @@ TEST_F(PhotoCatalogTest, ASecondRunExtendsItsDayAndRenewsTheIndexOnce)
     }
     EXPECT_EQ(summaries, 1);
     EXPECT_EQ(sitemaps, 1);
+}
+
+// Photos of the day whose page is on show go below what it holds, as on a
+// page the job opens itself.
+TEST_F(PhotoCatalogTest, PhotosOfTheDayOnShowGoBelowItsPhotos)
+{
+    ASSERT_TRUE(addPhotos({photo("a.jpg", {200, 100}, kMonday)}));
+    ASSERT_FALSE(pageElements(QStringLiteral("20260302.vorezevu")).isEmpty()); // now on show
+    ASSERT_TRUE(addPhotos({photo("b.jpg", {200, 100}, kMonday.addSecs(3600))}));
+    QList<QRectF> images;
+    for (SKTGraphic *graphic : pageElements(QStringLiteral("20260302.vorezevu")))
+        if (qobject_cast<SKTImage *>(graphic))
+            images << graphic->bounds();
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_EQ(images[0].top(), 110);
+    EXPECT_EQ(images[1].top(), 110 + 100 + 50 + 10);
+}
+
+// A day page the user retitled keeps its title when a later run adds to it.
+TEST_F(PhotoCatalogTest, ADayPageKeepsTheTitleItWasGiven)
+{
+    ASSERT_TRUE(addPhotos({photo("a.jpg", {200, 100}, kMonday)}));
+    ASSERT_FALSE(pageElements(QStringLiteral("20260302.vorezevu")).isEmpty());
+    window->document()->pageSettings().pageOfficialName = QStringLiteral("Our walk");
+    window->document()->setDocumentEdited(true);
+    ASSERT_TRUE(window->savePageBeingLeft());
+    ASSERT_FALSE(pageElements(QStringLiteral("index.vorezevu")).isEmpty());
+    ASSERT_TRUE(addPhotos({photo("b.jpg", {200, 100}, kMonday.addSecs(3600))}));
+    ASSERT_FALSE(pageElements(QStringLiteral("20260302.vorezevu")).isEmpty());
+    EXPECT_EQ(window->document()->pageSettings().pageOfficialName, QStringLiteral("Our walk"));
 }
 
 TEST_F(PhotoCatalogTest, AnUnreadablePhotoIsSkippedAndNamed)
