@@ -13,6 +13,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The target's menu validation, by its signature.
@@ -100,6 +102,7 @@ bool ActionRouter::sendActionTo(QObject *target, const QString &action, QObject 
 
 void ActionRouter::bind(QAction *item, const QString &action)
 {
+    boundItems_.append(item);
     item->setProperty(ActionProperty, action);
     connect(item, &QAction::triggered, this, [this, item] { sendAction(actionOf(item), item); });
     validate(item);
@@ -157,6 +160,29 @@ void ActionRouter::markToCome(Item *item)
 {
     item->setEnabled(false);
     item->setToolTip(ActionsToCome::toolTip());
+}
+
+namespace {
+
+// Neither the item nor a menu above it is hidden by the edition.
+bool isOffered(const QAction *item)
+{
+    if (item->property(ActionBinding::HiddenForGoodProperty).toBool())
+        return false;
+    const QList<QObject *> places = item->associatedObjects();
+    return std::all_of(places.begin(), places.end(), [](const QObject *place) {
+        const auto *menu = qobject_cast<const QMenu *>(place);
+        return !menu || isOffered(menu->menuAction());
+    });
+}
+
+} // namespace
+
+bool ActionRouter::offers(const QString &action) const
+{
+    return std::any_of(boundItems_.begin(), boundItems_.end(), [&action](const QPointer<QAction> &item) {
+        return item && actionOf(item) == action && isOffered(item);
+    });
 }
 
 QString ActionRouter::actionOf(const QObject *item) { return item->property(ActionProperty).toString(); }

@@ -50,6 +50,7 @@ public:
     // items bound to no action are left alone.
     void validate(QAction *item) const override;
     void validate(QAbstractButton *button) const;
+    bool offers(const QString &action) const override;
 
     static QString actionOf(const QObject *item);
 
@@ -62,4 +63,5 @@ private:
     QPointer<QObject> frontWindow_;
     QPointer<QObject> frontDocument_;
     QPointer<QObject> mainResponder_;
+    QList<QPointer<QAction>> boundItems_;
 };

@@ -71,8 +71,11 @@ void DelegateSheets::selectedImageStorageFTPOption(QObject *mainWindowController
     ActionRouter::sendActionTo(mainWindowController, QStringLiteral("showPreferencesPanel"), this);
 }
 
+// Dropbox is stored only once an account is linked or a sign-in has started:
+// an option that can never send would stop every later send.
 void DelegateSheets::linkDropbox()
 {
+    const QString before = UserDefaults::standard().stringForKey(ImageSettingsWindowController::kUploadOptionKey);
     storeUploadOption(ImageSettingsWindowController::kDropboxOption);
     CloudStorageSession &session = CloudStorageSession::current();
     if (session.isLinked()) {
@@ -84,7 +87,8 @@ void DelegateSheets::linkDropbox()
         cancelImageSettingsModalSheet();
         session.unlinkAll();
     }
-    authenticate();
+    if (!authenticate())
+        storeUploadOption(before);
 }
 
 void DelegateSheets::storeUploadOption(const QString &option)
@@ -94,14 +98,15 @@ void DelegateSheets::storeUploadOption(const QString &option)
         imageSettingsWindowController_->setupButtons();
 }
 
-void DelegateSheets::authenticate()
+bool DelegateSheets::authenticate()
 {
     if (CloudStorageSession::current().authenticate())
-        return;
+        return true;
     DialogService::current().runAlert(
         {tr("Dropbox Linking Not Available"),
-         tr("Image option updated to Dropbox, but this version cannot link a Dropbox account: no cloud storage "
-            "service is built in. Choose FTP or Attachment to send images with your e-mails."),
+         tr("This version cannot link a Dropbox account: no cloud storage service is built in. The image option "
+            "stays as it was; choose FTP or Attachment to send images with your e-mails."),
          {tr("OK")},
          AlertRequest::Style::Informational});
+    return false;
 }

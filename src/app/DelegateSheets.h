@@ -38,7 +38,8 @@ public:
 private:
     // Stores the option and marks it in the sheet, if one was made.
     void storeUploadOption(const QString &option);
-    static void authenticate();
+    // Starts the sign-in; false, told to the user, when no account can be linked.
+    static bool authenticate();
 
     ActionRouter &router_;
     QPointer<ContactViewController> contactViewController_;

@@ -114,6 +114,7 @@ const QList<Hidden> &hiddenTable()
         {"iOSEditionMenuItem", "all but 1, 4, 10, 25-30, 36"},
         {"kestraneLabelMakerMenuItem", "all but 12"},
         {"mailCanvasSizeMenuItem", "all but 7, 9"},
+        {"mailSenderSettingsMenuItem", "all but 16, 17"},
         {"mailSourceCodeMenuItem", "all but 7, 9"},
         {"moveToBackMenuItem", "2, 3"},
         {"moveToFrontMenuItem", "2, 3"},

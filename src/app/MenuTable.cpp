@@ -179,6 +179,8 @@ const QList<Row> &rows()
         {"ftpSettingsMenuItem", "publishMenu", "FTP Settings...", "showPreferencesPanel", {}, false},
 
         {"publishMailMenuItem", "publishMenuMail", "Send E-mail...", "showSendMailWindow", {}, false},
+        // The responsive e-mail editions hide Settings: their account is here.
+        {"mailSenderSettingsMenuItem", "publishMenuMail", "Sender Settings...", "showMailSettings", {}, false},
 
         {"exportToPDFMenuItem", "exportPDFMenu", "PDF", "exportPDFPage", {}, false},
         {"exportToPNGMenuItem", "exportPDFMenu", "PNG", "exportPNGPage", {}, false},

@@ -99,7 +99,9 @@ OperationResult PageSnapshot::saveScreenshot()
 {
     if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
         return ready;
-    if (takesProfilePhoto() || gLogoAsPageIcon)
+    // An edition whose logo is not there shows its pages instead: the page
+    // would otherwise keep the thumbnails of the template it was made from.
+    if (takesProfilePhoto() || (gLogoAsPageIcon && !gAppLogoImage.isNull()))
         return writeThumbnails(pageIcon());
     const QSizeF area = captureSize(document_);
     return writeThumbnails(render(document_, thumbnailSize(area)), render(document_, doubleThumbnailSize(area)));

@@ -29,4 +29,7 @@ public:
     // Sends the action to the first responder that answers it, with the
     // sender; false when nobody does.
     virtual bool sendAction(const QString & /*action*/, QObject * /*sender*/) const { return false; }
+    // Whether the edition's menus offer an item that sends the action:
+    // neither the item nor a menu it lies in is hidden by the edition.
+    virtual bool offers(const QString & /*action*/) const { return false; }
 };

@@ -1,10 +1,12 @@
 #include "PhotoCatalogJob.h"
 
 #include "SKTWindowController.h"
+#include "SitePageCommands.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "document/NewSitePage.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
@@ -105,6 +107,10 @@ QString PhotoCatalogJob::dayPageName(const QuibFileHelper &photo)
 
 void PhotoCatalogJob::start()
 {
+    // Photos of the day on show go below what its page holds, as on a day
+    // page the job opens.
+    if (window_->document())
+        y_ = window_->document()->findMaxScreenHeight() + kReopenedPageGap;
     DataCentre::showProgressIndicator();
     hidden_ = std::make_unique<HiddenWindow>(window_);
     QTimer::singleShot(0, this, &PhotoCatalogJob::prepNextPhoto);
@@ -152,9 +158,9 @@ void PhotoCatalogJob::stop()
     deleteLater();
 }
 
-// A day page that exists but cannot be read is left alone (the window
-// reports it): its photos are named at the end rather than put on an empty
-// page saved over it.
+// A day page that exists but cannot be read, or cannot be made, is left
+// alone (the window reports it): its photos are named at the end rather than
+// put on an empty page saved over it.
 bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
 {
     SKTDocument &document = *window_->document();
@@ -162,19 +168,13 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
     if (!window_->savePageBeingLeft())
         return false;
     if (QFileInfo::exists(pagePath)) {
-        const QString shown = document.fileURL();
-        document.setFileURL(pagePath);
-        if (!window_->reloadDocument()) {
-            document.setFileURL(shown);
-            return true;
-        }
-        document.pageSettings().pageOfficialName = photo.fileModDateString;
-        y_ = document.findMaxScreenHeight() + 10;
+        // The page keeps the title it was saved with.
+        if (openPage(pagePath))
+            y_ = document.findMaxScreenHeight() + kReopenedPageGap;
         return true;
     }
-    document.clearAllGraphics();
-    document.setFileURL(pagePath);
-    document.pageSettings().pageOfficialName = photo.fileModDateString;
+    if (!openNewPage(pagePath, photo.fileModDateString))
+        return true;
     TextBoxArguments heading = timelineBox(englishDate(photo.fileModDate, "MMM dd yyyy dddd"),
                                            QRectF(0, 0, 1100, 100), 50);
     heading.link = QStringLiteral("index.html");
@@ -184,6 +184,34 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
     window_->_graphicView()->addTextBox(heading);
     y_ = kFirstPhotoTop;
     return true;
+}
+
+bool PhotoCatalogJob::openPage(const QString &pagePath)
+{
+    SKTDocument &document = *window_->document();
+    const QString shown = document.fileURL();
+    document.setFileURL(pagePath);
+    if (window_->reloadDocument())
+        return true;
+    document.setFileURL(shown);
+    return false;
+}
+
+bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
+{
+    const OperationResult built = NewSitePage::buildFromTemplate(
+        SitePageCommands::templatePath(SitePageCommands::kBlankCategory, QStringLiteral("Blank.") + gDocumentExtension),
+        QStringLiteral("html"), pagePath, {}, title);
+    if (!built) {
+        DialogService::current().runAlert({tr("The page %1 could not be made").arg(QFileInfo(pagePath).fileName()),
+                                           built.errorText(),
+                                           {tr("OK")},
+                                           AlertRequest::Style::Warning});
+        return false;
+    }
+    // A site's pages are read from where listing the site unpacks them.
+    window_->refreshWebsite();
+    return openPage(pagePath);
 }
 
 std::optional<int> PhotoCatalogJob::addPhotoToPage(SKTGraphicView &canvas, const QString &path, int y,
@@ -247,17 +275,10 @@ void PhotoCatalogJob::generateIndexSheet()
 {
     SKTDocument &document = *window_->document();
     const QString indexPath = QDir(window_->openWebsiteFolderPath()).filePath(QStringLiteral("index.") + gDocumentExtension);
-    if (QFileInfo::exists(indexPath)) {
-        const QString shown = document.fileURL();
-        document.setFileURL(indexPath);
-        if (!window_->reloadDocument()) {
-            document.setFileURL(shown);
-            return;
-        }
-    } else {
-        document.clearAllGraphics();
-        document.setFileURL(indexPath);
-    }
+    const bool opened = QFileInfo::exists(indexPath) ? openPage(indexPath)
+                                                     : openNewPage(indexPath, QLatin1String(kIndexHeading));
+    if (!opened)
+        return;
     document.pageSettings().pageOfficialName = QLatin1String(kIndexHeading);
     QSet<QString> pageFiles;
     for (const SitePage &page : window_->siteIconArray())

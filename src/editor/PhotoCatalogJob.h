@@ -27,6 +27,8 @@ public:
     static constexpr int kFirstPhotoTop = 110;
     static constexpr int kPhotoSpacing = 60;
     static constexpr int kPhotoLeft = 100;
+    // Below the lowest element of a day page that holds photos already.
+    static constexpr int kReopenedPageGap = 10;
 
     PhotoCatalogJob(SKTWindowController &window, QList<QuibFileHelper> photos, PhotoCaptionOptions options);
     ~PhotoCatalogJob() override;
@@ -49,6 +51,12 @@ private:
     void prepNextPhoto();
     // False when the page being left could not be saved.
     bool openDayPage(const QuibFileHelper &photo);
+    // Reads the page of that package into the window; false, with the page
+    // shown before kept, when it cannot be read (the window reports why).
+    bool openPage(const QString &pagePath);
+    // Makes the package a blank page of the title, as a page the user adds
+    // is, so that it is packed under its own name, and opens it.
+    bool openNewPage(const QString &pagePath, const QString &title);
     void stop();
     void restoreDrawGraphicFlag();
     void generateIndexSheet();

@@ -332,9 +332,11 @@ void SKTWindowController::setDocument(SKTDocument *document)
     previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
     publisher_.reset();
     mailer_.reset(document ? new PageMailer(*document, this) : nullptr);
-    if (mailer_)
+    if (mailer_) {
         connect(mailer_.get(), &PageMailer::checkSmtpSettingsRequested, this,
                 [this] { ActionBinding::current().sendAction(QStringLiteral("showMailSettings"), this); });
+        mailer_->setContactsImportable(ActionBinding::current().offers(QStringLiteral("launchContactList")));
+    }
     sharing_.reset(document ? new DocumentSharing(*document, this) : nullptr);
     publisher_.reset(document ? new PagePublisher(*document, *sharing_) : nullptr);
     if (publisher_) {

@@ -91,12 +91,13 @@ public:
     // page of its name is there.
     void grabDraggedInPage(const QString &pagePath) override;
 
-private:
-    // A new add-page controller in place of the earlier one.
-    AddNewPageViewController *replaceAddNewPageViewController();
     // The template's path in the application's resources; "" for names
     // that are no plain file names.
     static QString templatePath(const QString &categoryFolder, const QString &templateFileName);
+
+private:
+    // A new add-page controller in place of the earlier one.
+    AddNewPageViewController *replaceAddNewPageViewController();
     QString siteFolder() const;
     bool savePageShown() const;
     // Lists the site again and opens the page of that file name there.

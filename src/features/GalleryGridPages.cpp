@@ -65,6 +65,7 @@ constexpr char kPhotoHeightScript[] = "<script type=\"text/javascript\">\n"
 
 // The photo viewer: a thumbnail opens the dialog on its photo with links to
 // its neighbours; the links step through the page's photos in place.
+// End tags inside its strings are written "<\/", which ends no element.
 constexpr char kPhotoViewerScript[] =
     "<script type=\"text/javascript\">\n"
     "$(document).ready(function () {\n"
@@ -76,9 +77,9 @@ constexpr char kPhotoViewerScript[] =
     "    var content = '<div class=\"modal-dialog\"><div class=\"modal-content\"><div class=\"modal-body\">'\n"
     "      + '<img class=\"img-responsive\" src=\"' + $(this).attr('src') + '\">'\n"
     "      + '<div style=\"height:25px;clear:both;display:block;\">'\n"
-    "      + '<a class=\"controls next\" href=\"' + (position + 1) + '\">next &raquo;</a>'\n"
-    "      + '<a class=\"controls previous\" href=\"' + (position - 1) + '\">&laquo; prev</a>'\n"
-    "      + '</div></div></div></div>';\n"
+    "      + '<a class=\"controls next\" href=\"' + (position + 1) + '\">next &raquo;<\\/a>'\n"
+    "      + '<a class=\"controls previous\" href=\"' + (position - 1) + '\">&laquo; prev<\\/a>'\n"
+    "      + '<\\/div><\\/div><\\/div><\\/div>';\n"
     "    $('#myModal').one('shown.bs.modal', function () {\n"
     "      $('#myModal').html(content);\n"
     "      $('#myModal a.next').click();\n"

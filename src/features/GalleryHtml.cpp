@@ -24,16 +24,18 @@ QString GalleryHtml::headFrame(const QString &title)
 
 QString GalleryHtml::link(const QString &path)
 {
-    static const QString encoded = QStringLiteral(" \"#%&<>?'`\t\r\n");
-    QString result;
-    result.reserve(path.size());
+    // What a path spells literally but a link reads as an escape, a query
+    // or a fragment; the rest is the links' one escaper's.
+    static const QString pathOnly = QStringLiteral("%#?&");
+    QString literal;
+    literal.reserve(path.size());
     for (const QChar c : path) {
-        if (encoded.contains(c))
-            result += QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        if (pathOnly.contains(c))
+            literal += QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper();
         else
-            result += c;
+            literal += c;
     }
-    return result;
+    return HtmlEscape::escapeUnquotedHref(literal);
 }
 
 QString GalleryHtml::text(const QString &value) { return HtmlEscape::escapeAttribute(value); }

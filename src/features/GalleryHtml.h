@@ -12,9 +12,10 @@ public:
     // caller adds its style and "</head>".
     static QString headFrame(const QString &title);
 
-    // A path as a link, quoted or not: the characters that would end the
-    // attribute, start a fragment or query or read as an escape are
-    // percent-encoded, everything else stays as the file system spells it.
+    // A path as a link, quoted or not: the characters that would end or
+    // split the attribute, start a fragment or query or read as an escape
+    // are percent-encoded, everything else stays as the file system spells
+    // it.
     static QString link(const QString &path);
     // A path or name as text or a quoted attribute value.
     static QString text(const QString &value);

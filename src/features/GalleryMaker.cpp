@@ -126,61 +126,83 @@ void GalleryMaker::doneCountingPhotos()
         generateGallery();
 }
 
+// The settings are read here, on the main thread, before anything runs: the
+// settings window may be closed while the files are copied, and the worker
+// gets copies.
 void GalleryMaker::generateGallery()
 {
     QString outputFolder;
-    if (gFileGalleryMode && fileCatalogSettingsWindowController_)
+    bool copying = false;
+    PageBuilder build;
+    if (gFileGalleryMode && fileCatalogSettingsWindowController_) {
         outputFolder = fileCatalogSettingsWindowController_->openWebsiteFolderPath();
-    else if ((gPhotoGalleryMode || gVideoGalleryMode) && photoCatalogSettingsWindowController_)
-        outputFolder = photoCatalogSettingsWindowController_->openWebsiteFolderPath();
-    else
-        return;
-    DataCentre::showProgressIndicator();
-    const bool copying = !gFileGalleryMode &&
-                         photoCatalogSettingsWindowController_->duplicateOptionSegmentedControl()->selectedSegment() == 1;
-    if (copying)
-        DataCentre::duplicatePhotoRepository(outputFolder, [self = QPointer(this), outputFolder] {
-            if (self)
-                self->runGenerator(outputFolder);
-        });
-    else
-        runGenerator(outputFolder);
-}
-
-// The settings are read here, on the main thread; the worker gets copies.
-void GalleryMaker::runGenerator(const QString &outputFolder)
-{
-    const QList<QuibFileHelper> files = gScannedMediaFiles;
-    std::function<QList<GalleryPage>()> build;
-    if (gFileGalleryMode) {
         FolderCatalogSettings settings;
         settings.baseName = gDefaultPageBaseName;
         settings.displayName = gAppDisplayName;
         settings.inputFolder = inputFolder_;
         settings.skipSegment = fileCatalogSettingsWindowController_->skipSegmentedControl()->selectedSegment();
         settings.generatedAt = QDateTime::currentDateTime();
-        build = [files, settings] {
+        build = [settings](const QList<QuibFileHelper> &files) {
             return QList<GalleryPage>{FolderCatalogPage::build(files, settings, &DataCentre::updateProgressBar)};
         };
-    } else {
+    } else if ((gPhotoGalleryMode || gVideoGalleryMode) && photoCatalogSettingsWindowController_) {
+        outputFolder = photoCatalogSettingsWindowController_->openWebsiteFolderPath();
         const GalleryGridSettings settings = photoCatalogSettingsWindowController_->settings(
             gPhotoGalleryMode ? GalleryGridSettings::Kind::Photos : GalleryGridSettings::Kind::Videos);
-        build = [files, settings] { return GalleryGridPages::build(files, settings, &DataCentre::updateProgressBar); };
+        copying = settings.useCopies;
+        build = [settings](const QList<QuibFileHelper> &files) {
+            return GalleryGridPages::build(files, settings, &DataCentre::updateProgressBar);
+        };
+    } else {
+        return;
     }
-    const QString firstPage = QDir(outputFolder).filePath(gDefaultPageBaseName + QStringLiteral("1.html"));
-    BackgroundJob::run<QString>(
-        [build, outputFolder, firstPage] {
-            // A page that cannot be written is passed over; the alert
-            // still names where the gallery starts.
-            for (const GalleryPage &page : build())
-                GalleryHtml::write(QDir(outputFolder).filePath(page.fileName), page.text);
-            return firstPage;
-        },
-        [self = QPointer(this)](const QString &path) {
+    DataCentre::showProgressIndicator();
+    if (copying)
+        DataCentre::duplicatePhotoRepository(outputFolder, [self = QPointer(this), outputFolder,
+                                                            build](const QString &unwritten) {
+            if (self && unwritten.isEmpty()) {
+                self->runGenerator(outputFolder, build);
+                return;
+            }
             DataCentre::dismissProgressIndicator();
             if (self)
-                self->launchGallery(path);
+                self->reportUnwritten(unwritten);
         });
+    else
+        runGenerator(outputFolder, build);
+}
+
+void GalleryMaker::runGenerator(const QString &outputFolder, const PageBuilder &build)
+{
+    const QList<QuibFileHelper> files = gScannedMediaFiles;
+    const QString firstPage = QDir(outputFolder).filePath(gDefaultPageBaseName + QStringLiteral("1.html"));
+    // The first page that cannot be written stops the run; its path comes
+    // back, empty when every page was written.
+    BackgroundJob::run<QString>(
+        [build, files, outputFolder] {
+            for (const GalleryPage &page : build(files)) {
+                const QString path = QDir(outputFolder).filePath(page.fileName);
+                if (!GalleryHtml::write(path, page.text))
+                    return path;
+            }
+            return QString();
+        },
+        [self = QPointer(this), firstPage](const QString &unwritten) {
+            DataCentre::dismissProgressIndicator();
+            if (self && unwritten.isEmpty())
+                self->launchGallery(firstPage);
+            else if (self)
+                self->reportUnwritten(unwritten);
+        });
+}
+
+void GalleryMaker::reportUnwritten(const QString &path)
+{
+    DialogService::current().runAlert({tr("The gallery could not be saved"),
+                                       tr("%1 could not be written. Check that its folder exists, can be written "
+                                          "to and has room, then try again.")
+                                           .arg(path),
+                                       {tr("OK")}, AlertRequest::Style::Warning});
 }
 
 void GalleryMaker::launchGallery(const QString &path)

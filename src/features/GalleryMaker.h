@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GalleryGridPages.h"
 #include "editions/QuibFileHelper.h"
 
 #include <QObject>
@@ -32,6 +33,8 @@ public:
     void generateGallery();
     // The completion alert; Launch Now opens the page in the browser.
     void launchGallery(const QString &path);
+    // A run stopped at a file that could not be written: the alert names it.
+    void reportUnwritten(const QString &path);
 
     // Photos oldest first, folders largest first, videos as walked.
     static void sortScannedFiles(QList<QuibFileHelper> &files);
@@ -50,7 +53,8 @@ private:
     template <typename Window>
     Window *makeSettingsWindow(const QString &siteFolderPath);
     void replaceSettingsWindow(QWidget *window);
-    void runGenerator(const QString &outputFolder);
+    using PageBuilder = std::function<QList<GalleryPage>(const QList<QuibFileHelper> &files)>;
+    void runGenerator(const QString &outputFolder, const PageBuilder &build);
 
     QPointer<PhotoCatalogSettingsWindowController> photoCatalogSettingsWindowController_;
     QPointer<FileCatalogSettingsWindowController> fileCatalogSettingsWindowController_;

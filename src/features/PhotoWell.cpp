@@ -29,7 +29,10 @@ void PhotoWell::setImage(const QImage &image)
     if (image.isNull())
         clear();
     else
-        setPixmap(QPixmap::fromImage(image.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        // Scaled down, indexed colours would keep their palette and lose
+        // their colours: the picture is scaled as full colour.
+        setPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                         .scaled(size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void PhotoWell::setImageFromFile(const QString &path)

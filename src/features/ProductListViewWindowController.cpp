@@ -93,8 +93,11 @@ void ProductListViewWindowController::importFromChosenFile()
     if (!chosen || chosen->isEmpty())
         return;
     SQLController controller(location_);
-    const int imported = ProductImport::importFile(chosen->first(), controller);
+    const ProductImport::Count imported = ProductImport::importFile(chosen->first(), controller);
     reloadFromDatabase();
-    DialogService::current().runAlert({tr("Import Products"), tr("%n product(s) imported.", nullptr, imported),
-                                       {tr("OK")}, AlertRequest::Style::Informational});
+    QString counted = tr("%n product(s) imported.", nullptr, imported.added);
+    if (imported.skipped > 0)
+        counted += QLatin1Char('\n') + tr("%n line(s) skipped.", nullptr, imported.skipped);
+    DialogService::current().runAlert(
+        {tr("Import Products"), counted, {tr("OK")}, AlertRequest::Style::Informational});
 }

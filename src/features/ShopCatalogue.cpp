@@ -63,7 +63,7 @@ QString ShopCatalogue::productBlock(const ShopProduct &product) const
     description.replace(u'\n', QStringLiteral("<br>"));
     // No product value holds a video link yet.
     const QString video = literal(videoSnippet(QString()));
-    return QStringLiteral("else if($Product_Code == '%1'){\n"
+    return QStringLiteral("else if($Product_Code === '%1'){\n"
                           "$PRODUCT_NAME='%2';\n"
                           "$PRODUCT_DESCRIPTION=autolink('%3');\n"
                           "$PRODUCT_DESCRIPTION_SHORT=autolink('%4');\n"

@@ -15,7 +15,7 @@
 class ShopCatalogue {
 public:
     static constexpr char kHead[] =
-        "<?php\n$Product_Code='';\n\nif (isset($_GET['product_code']))\n"
+        "<?php\n$Product_Code='';\n\nif (isset($_GET['product_code']) && is_string($_GET['product_code']))\n"
         "{$Product_Code = strip_tags($_GET['product_code']);}\n\nif (strlen($Product_Code)==0){\n"
         "$PRODUCT_NAME='Product code not identified';\n}";
     // The host of the embedded videos.

@@ -1,5 +1,7 @@
 #include "ShopCheckBoxTable.h"
 
+#include "platform/ui/LiteralTitle.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
 
@@ -18,7 +20,7 @@ void ShopCheckBoxTable::setBoxes(const QList<Box> &boxes)
     boxes_.clear();
     setRowCount(int(boxes.size()));
     for (int row = 0; row < boxes.size(); ++row) {
-        auto *checkBox = new QCheckBox(boxes.at(row).title);
+        auto *checkBox = new QCheckBox(LiteralTitle::of(boxes.at(row).title));
         checkBox->setChecked(boxes.at(row).checked);
         checkBox->setProperty(kTagProperty, boxes.at(row).checked ? 1 : 0);
         setCellWidget(row, 0, checkBox);

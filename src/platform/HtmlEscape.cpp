@@ -45,12 +45,27 @@ constexpr Replacement hrefEncodings[] = {
     {u'"', u"%22"},           {u'\'', u"%27"},          {u'<', u"%3C"},           {u'>', u"%3E"},
     {u'\u201C', u"%E2%80%9C"}, {u'\u201D', u"%E2%80%9D"}, {u'\u2018', u"%E2%80%98"}, {u'\u2019', u"%E2%80%99"},
 };
-// Blanks and line ends end an unquoted value, and a back quote is taken as a
-// quote by some browsers. Written percent-encoded, which means the same link
-// to a browser, and read back as written: a "%20" the user typed stays.
-constexpr Replacement hrefWrittenEncodings[] = {
-    {u' ', u"%20"}, {u'\t', u"%09"}, {u'\n', u"%0A"}, {u'\r', u"%0D"}, {u'\f', u"%0C"}, {u'`', u"%60"},
-};
+// Blanks, line ends and the other control characters end or bend an
+// unquoted value in one parser or another, and a back quote is taken as a
+// quote by some browsers. Written percent-encoded (their UTF-8 bytes), which
+// means the same link to a browser, and read back as written: a "%20" the
+// user typed stays.
+bool isWrittenEncoded(QChar c) { return c == u' ' || c == u'`' || c.category() == QChar::Other_Control; }
+
+QString encodeWritten(const QString &link)
+{
+    if (std::none_of(link.cbegin(), link.cend(), isWrittenEncoded))
+        return link;
+    QString result;
+    result.reserve(link.size() + 8);
+    for (const QChar c : link) {
+        if (isWrittenEncoded(c))
+            result += QString::fromLatin1(QString(c).toUtf8().toPercentEncoding());
+        else
+            result += c;
+    }
+    return result;
+}
 
 const Replacement *findCharacter(std::span<const Replacement> table, QChar c)
 {
@@ -247,7 +262,7 @@ QString HtmlEscape::decodeAttribute(const QString &value)
 
 QString HtmlEscape::escapeUnquotedHref(const QString &link)
 {
-    return replaceCharacters(replaceCharacters(link, hrefEncodings), hrefWrittenEncodings);
+    return encodeWritten(replaceCharacters(link, hrefEncodings));
 }
 
 QString HtmlEscape::decodeUnquotedHref(const QString &link)

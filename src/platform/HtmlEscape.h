@@ -60,7 +60,7 @@ public:
     static QString decodeAttribute(const QString &value);
 
     // A link for an unquoted href: quotes (straight, curly and back), angle
-    // brackets, blanks, tabs, form feeds and line ends percent-encoded.
+    // brackets, blanks and every control character percent-encoded.
     static QString escapeUnquotedHref(const QString &link);
     // Reverses escapeUnquotedHref() and the page pass, but for the blanks,
     // line ends and back quote, which read back percent-encoded.

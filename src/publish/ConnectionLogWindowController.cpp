@@ -49,13 +49,18 @@ void ConnectionLogWindowController::grabConnectionLog()
     DialogService::current().runAlert({tr("Copied to Clipboard"), QString(), {tr("OK")}, AlertRequest::Style::Informational});
 }
 
-void ConnectionLogWindowController::offerErrorLog(QPointer<ConnectionLogWindowController> &window, const QString &text)
+void ConnectionLogWindowController::offerErrorLog(QPointer<ConnectionLogWindowController> &window, const QString &text,
+                                                  const std::function<void()> &showSenderSettings)
 {
+    QStringList buttons{tr("View Error Log"), tr("Cancel")};
+    if (showSenderSettings)
+        buttons.insert(1, tr("Sender Settings..."));
     const std::optional<int> answer = DialogService::current().runAlert(
         {tr("Oops, we seem to have run into an error"),
-         tr("Please double check Sender Settings and check Error Log for more details."),
-         {tr("View Error Log"), tr("Cancel")},
+         tr("Please double check Sender Settings and check Error Log for more details."), buttons,
          AlertRequest::Style::Warning});
+    if (showSenderSettings && answer == 1)
+        showSenderSettings();
     if (answer != 0)
         return;
     if (!window) {

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 class QTextEdit;
 
@@ -28,8 +30,10 @@ public:
     void grabConnectionLog();
 
     // After a failed send: the error alert, and on "View Error Log" the text
-    // as the error log in the window held there, made on first use.
-    static void offerErrorLog(QPointer<ConnectionLogWindowController> &window, const QString &text);
+    // as the error log in the window held there, made on first use. With a
+    // way to the sender settings, the alert offers it too.
+    static void offerErrorLog(QPointer<ConnectionLogWindowController> &window, const QString &text,
+                              const std::function<void()> &showSenderSettings = {});
 
 private:
     QTextEdit *textView_;

@@ -1,5 +1,6 @@
 #include "MailRecipientWindowController.h"
 
+#include "ImageHost.h"
 #include "recipients/MailListWindowController.h"
 #include "recipients/PopOverViewController.h"
 #include "recipients/SavedMailingListWindowController.h"
@@ -24,7 +25,7 @@ MailRecipientWindowController::MailRecipientWindowController(QWidget *parent)
     : QDialog(parent), toField_(new QPlainTextEdit(this)), ccField_(new QPlainTextEdit(this)),
       bccField_(new QPlainTextEdit(this)), subjectField_(new QLineEdit(this)), headerField_(new QPlainTextEdit(this)),
       footerField_(new QPlainTextEdit(this)), tooltipField_(new QPlainTextEdit(this)),
-      optionalTextContent_(new QWidget(this)),
+      optionalTextContent_(new QWidget(this)), mailStorageOptionTextField_(new QLabel(this)),
       saveAsDefaultButton_(new QPushButton(tr("Save"), this)),
       saveAsDefaultSettingsButton_(new QPushButton(tr("Save as Default"), this)),
       savedListsButton_(new QPushButton(tr("Saved Lists..."), this)),
@@ -65,6 +66,7 @@ MailRecipientWindowController::MailRecipientWindowController(QWidget *parent)
     layout->addLayout(fields);
     layout->addLayout(lists);
     layout->addWidget(optionalTextContent_);
+    layout->addWidget(mailStorageOptionTextField_);
     layout->addLayout(buttons);
     connect(saveAsDefaultButton_, &QPushButton::clicked, this,
             &MailRecipientWindowController::showSaveMailingListPopoverAction);
@@ -86,6 +88,14 @@ MailRecipientWindowController::~MailRecipientWindowController()
 MailingList MailRecipientWindowController::mailingList() const
 {
     return {toField_->toPlainText(), ccField_->toPlainText(), bccField_->toPlainText(), {}};
+}
+
+void MailRecipientWindowController::showStorageOption(const QString &uploadOption)
+{
+    const QString shown = uploadOption == ImageHost::ftpOption       ? tr("FTP")
+                          : uploadOption == ImageHost::dropboxOption ? tr("Dropbox")
+                                                                     : tr("Attachment");
+    mailStorageOptionTextField_->setText(tr("Mail Storage Option Selected: %1").arg(shown));
 }
 
 void MailRecipientWindowController::refreshRecipientList()

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,6 +33,7 @@ public:
     QPlainTextEdit *footerField() const { return footerField_; }
     QPlainTextEdit *tooltipField() const { return tooltipField_; }
     QWidget *optionalTextContent() const { return optionalTextContent_; }
+    QLabel *mailStorageOptionTextField() const { return mailStorageOptionTextField_; }
     QPushButton *saveAsDefaultButton() const { return saveAsDefaultButton_; }
     QPushButton *saveAsDefaultSettingsButton() const { return saveAsDefaultSettingsButton_; }
     QPushButton *savedListsButton() const { return savedListsButton_; }
@@ -42,6 +44,9 @@ public:
     SavedMailingListWindowController *savedMailingListViewController() const { return savedMailingListViewController_; }
     MailListWindowController *mailListTableViewController() const { return mailListTableViewController_; }
 
+    // The storage line names where the pictures of the message are kept,
+    // by the stored upload option.
+    void showStorageOption(const QString &uploadOption);
     // The three recipient texts as shown.
     MailingList mailingList() const;
     // The stored default texts into the views; a text not stored leaves its
@@ -66,6 +71,7 @@ private:
     QPlainTextEdit *footerField_;
     QPlainTextEdit *tooltipField_;
     QWidget *optionalTextContent_;
+    QLabel *mailStorageOptionTextField_;
     QPushButton *saveAsDefaultButton_;
     QPushButton *saveAsDefaultSettingsButton_;
     QPushButton *savedListsButton_;

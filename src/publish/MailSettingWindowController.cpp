@@ -2,6 +2,8 @@
 
 #include "MailAccount.h"
 
+#include "platform/ui/LiteralTitle.h"
+
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -61,7 +63,7 @@ MailSettingWindowController::MailSettingWindowController(QWidget *parent)
 
     auto *matrix = new QGridLayout;
     for (int row = 0; row < providers().size(); ++row) {
-        auto *button = new QPushButton(QString::fromUtf8(providers()[row].title), this);
+        auto *button = new QPushButton(LiteralTitle::of(QString::fromUtf8(providers()[row].title)), this);
         button->setAutoDefault(false);
         autoConfigureMatrix_->addButton(button, row);
         matrix->addWidget(button, row / providerColumns, row % providerColumns);

@@ -51,8 +51,9 @@ void MailSettingsController::showMailSettings(QWidget *window)
         connect(window_->cancelButton(), &QPushButton::clicked, this, [this] { cancelMailSettingSheet(); });
         connect(window_->testButton(), &QPushButton::clicked, this, [this] { testEmail(); });
         connect(window_->connectionSegmentedControl(), &QButtonGroup::idClicked, this, [this] { updatedConnection(); });
-        connect(window_->autoConfigureMatrix(), &QButtonGroup::buttonClicked, this,
-                [this](QAbstractButton *cell) { autoconfigureMyMailServers(cell->text()); });
+        connect(window_->autoConfigureMatrix(), &QButtonGroup::idClicked, this, [this](int row) {
+            autoconfigureMyMailServers(QString::fromUtf8(MailSettingWindowController::providers().value(row).title));
+        });
     }
     const MailAccount account = MailAccount::current();
     window_->mailName()->setText(account.mailName);

@@ -3,6 +3,7 @@
 #include "ConnectionLogWindowController.h"
 #include "MailAccount.h"
 #include "MailRecipientWindowController.h"
+#include "ImageHost.h"
 #include "PageExporter.h"
 #include "ReviewMailDataWindowController.h"
 #include "UploadFTPS.h"
@@ -43,6 +44,8 @@ void PageMailer::showRecipientSettings()
         connect(recipientController_->sendButton(), &QPushButton::clicked, this, [this] { getReadyToSendEmail(); });
         connect(recipientController_->cancelButton(), &QPushButton::clicked, recipientController_, &QWidget::hide);
     }
+    recipientController_->contactsButton()->setVisible(contactsImportable_);
+    recipientController_->showStorageOption(ImageHost::uploadOption());
     if (const std::optional<QString> subject = MailingLists::defaultText(MailingListKeys::mailSubject))
         recipientController_->subjectField()->setText(*subject);
     refreshRecipientList();
@@ -195,5 +198,6 @@ void PageMailer::mailSentSuccessfully()
 
 void PageMailer::mailSentFailed()
 {
-    ConnectionLogWindowController::offerErrorLog(connectionLogController_, document_.mailSettings().sendMailResults);
+    ConnectionLogWindowController::offerErrorLog(connectionLogController_, document_.mailSettings().sendMailResults,
+                                                 [this] { emit checkSmtpSettingsRequested(); });
 }

@@ -34,8 +34,12 @@ public:
     // A running send is waited for.
     ~PageMailer() override;
 
-    // Opens the recipient sheet with the default subject and recipients.
+    // Opens the recipient sheet with the image-hosting choice, the default
+    // subject and recipients.
     void showRecipientSettings();
+    // Whether the edition has a command that imports contacts; without one
+    // the sheet offers no contacts picker, which would stay empty.
+    void setContactsImportable(bool importable) { contactsImportable_ = importable; }
     // The stored default recipients into the open sheet.
     void refreshRecipientList();
     // The sheet's Send.
@@ -59,8 +63,8 @@ public:
     void sendMailUpdate(UploadFTPS *sender, bool sendResult, const QString &sendDetails) override;
 
 signals:
-    // "Check SMTP Settings" of a failed sender check: the account sheet is
-    // the application's.
+    // "Check SMTP Settings" of a failed sender check, or "Sender Settings..."
+    // of a failed send: the account sheet is the application's.
     void checkSmtpSettingsRequested();
     // The classic layout sends a picture of the page: the sheet's Send asks
     // for it, the review's Send for its message.
@@ -86,4 +90,5 @@ private:
     QString senderAddress_;
     QString sendDetails_;
     QThread *worker_ = nullptr;
+    bool contactsImportable_ = false;
 };

@@ -40,7 +40,7 @@ const QSet<QString> kDesignerHidden{
     "exportDifferentLabelMenuItem", "exportToPNGMenuItem",             "exportToJPGMenuItem",
     "importMultiplePagesMenuItem",  "exportAllToPDFMenuItem",          "imageSettingsMenuItem",
     "senderSMTPSettingsMenuItem",   "shareMenuItem",                   "addNewDirectlyFromTemplateMenuItem",
-    "publishMailMenuItem",          "configureSectionGridMenuItem",    "editInBraskREDMenuItem",
+    "publishMailMenuItem",          "mailSenderSettingsMenuItem",      "configureSectionGridMenuItem",    "editInBraskREDMenuItem",
     "editInTarnelMenuItem",         "iOSEditionMenuItem",              "removeBackgroundPatternMenuItem",
     "printSettingsMenuItem",        "printLayoutMenuItem"};
 
@@ -225,7 +225,25 @@ TEST_F(ApplicationMenusTest, TheWebSiteDesignersBody)
     EXPECT_EQ(hiddenItems(*menusFor("html quib pro", "")),
               (QSet<QString>{"iOSEditionMenuItem", "videoTutorialMenuItem"}));
     EXPECT_FALSE(menusFor("Tarnel", "")->item("videoTutorialMenuItem")->isVisible());
-    EXPECT_EQ(kDesignerHidden.size(), 39);
+    EXPECT_EQ(kDesignerHidden.size(), 40);
+}
+
+// An edition offers a command only where neither its item nor a menu above
+// it is hidden: the contacts import is the label editions' Print menu's.
+TEST_F(ApplicationMenusTest, AnEditionOffersTheCommandsItShows)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"Kestrane Label Maker", true},       {"Brask Responsive Email Zezuvavi", false},
+        {"Zantic Mails Pro 2", false},         {"Zantic Mails Express", false},
+        {"HTML Quib Pro", false},
+    };
+    for (const auto &[edition, contacts] : cases) {
+        const auto menus = menusFor(edition);
+        EXPECT_EQ(router.offers("launchContactList"), contacts) << edition;
+        EXPECT_EQ(router.offers("showMailSettings"), QLatin1String(edition) != QLatin1String("HTML Quib Pro") &&
+                                                         QLatin1String(edition) != QLatin1String("Kestrane Label Maker"))
+            << edition;
+    }
 }
 
 // A body points items at other actions along the responder chain.
@@ -368,22 +386,26 @@ TEST_F(ApplicationMenusLaunchTest, TheWelcomeWindowsFileMenuOpensAWebsite)
 
 // The e-mail editions hide Publish: the responsive one sends and the two
 // classic ones show their image-map code from a Mail menu of their own,
-// which no other edition shows.
+// which no other edition shows. The two responsive ones, which hide
+// Settings, reach their account there.
 TEST_F(ApplicationMenusTest, OnlyTheMailEditionsShowTheMailMenu)
 {
     const struct {
         const char *edition;
         bool send;
         bool sourceCode;
+        bool account;
     } cases[] = {
-        {"Brask Responsive Email Zezuvavi", true, false}, {"Zantic Mails Pro 2", false, true},
-        {"Zantic Mails Express", false, true},            {"HTML Quib Pro", false, false},
-        {"Tarnel", false, false},                         {"Ulmeric", false, false},
+        {"Brask Responsive Email Zezuvavi", true, false, true}, {"Zantic Mails Pro 2", false, true, false},
+        {"Zantic Mails Express", false, true, false},            {"HTML Quib Pro", false, false, false},
+        {"Tarnel", false, false, false},                         {"Ulmeric", false, false, true},
     };
-    for (const auto &[name, send, sourceCode] : cases) {
+    for (const auto &[name, send, sourceCode, account] : cases) {
         const auto menus = menusFor(name);
-        EXPECT_EQ(menus->menu("publishMenuMail")->menuAction()->isVisible(), send || sourceCode) << name;
+        EXPECT_EQ(menus->menu("publishMenuMail")->menuAction()->isVisible(), send || sourceCode || account) << name;
         EXPECT_EQ(menus->item("publishMailMenuItem")->isVisible(), send) << name;
         EXPECT_EQ(menus->item("mailSourceCodeMenuItem")->isVisible(), sourceCode) << name;
+        EXPECT_EQ(menus->item("mailSenderSettingsMenuItem")->isVisible(), account) << name;
+        EXPECT_EQ(menus->item("mailSenderSettingsMenuItem")->text(), "Sender Settings...") << name;
     }
 }

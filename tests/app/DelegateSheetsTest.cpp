@@ -127,11 +127,11 @@ TEST_F(DelegateSheetsTest, ImageStorageSheetStoresTheChoice)
     EXPECT_EQ(UserDefaults::standard().stringForKey(kUploadOption), "dropbox");
 }
 
-// Dropbox is stored and marked whatever the account; with no cloud library
-// no account can be linked, which the user is told, the sheet staying open.
-// A linked account is offered a re-link: OK keeps it, re-linking closes the
-// sheet, unlinks and signs in again.
-TEST_F(DelegateSheetsTest, DropboxIsChosenButLinkingIsReported)
+// With no cloud library no account can be linked, which the user is told,
+// the sheet staying open and the option stored before kept. A linked account
+// is offered a re-link: OK keeps it, re-linking closes the sheet, unlinks and
+// signs in again.
+TEST_F(DelegateSheetsTest, DropboxIsChosenOnlyWhereAnAccountCanBeLinked)
 {
     ScriptedDialogService dialogs;
     ScopedSeam<DialogService> seam(&dialogs);
@@ -141,13 +141,17 @@ TEST_F(DelegateSheetsTest, DropboxIsChosenButLinkingIsReported)
     ImageSettingsWindowController *sheet = delegate->delegateSheets().imageSettingsWindowController();
     ASSERT_NE(sheet, nullptr);
 
-    QTest::mouseClick(sheet->dropboxButton(), Qt::LeftButton);
-    EXPECT_EQ(UserDefaults::standard().stringForKey(kUploadOption), "dropbox");
-    EXPECT_EQ(markedOption(*sheet), "Dropbox");
-    EXPECT_TRUE(sheet->isVisible());
-    ASSERT_EQ(dialogs.alerts.size(), 1);
-    EXPECT_EQ(dialogs.alerts[0].message, "Dropbox Linking Not Available");
-    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("cannot link a Dropbox account"));
+    for (const char *before : {"attachment", "ftp"}) {
+        UserDefaults::standard().setObject(kUploadOption, before);
+        dialogs.alerts.clear();
+        QTest::mouseClick(sheet->dropboxButton(), Qt::LeftButton);
+        EXPECT_EQ(UserDefaults::standard().stringForKey(kUploadOption), before);
+        EXPECT_NE(markedOption(*sheet), "Dropbox");
+        EXPECT_TRUE(sheet->isVisible());
+        ASSERT_EQ(dialogs.alerts.size(), 1);
+        EXPECT_EQ(dialogs.alerts[0].message, "Dropbox Linking Not Available");
+        EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("cannot link a Dropbox account"));
+    }
 
     LinkedSession linked;
     ScopedSeam<CloudStorageSession> session(&linked);
@@ -156,6 +160,8 @@ TEST_F(DelegateSheetsTest, DropboxIsChosenButLinkingIsReported)
     QTest::mouseClick(sheet->dropboxButton(), Qt::LeftButton);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(linked.unlinks + linked.signIns, 0);
+    EXPECT_EQ(UserDefaults::standard().stringForKey(kUploadOption), "dropbox");
+    EXPECT_EQ(markedOption(*sheet), "Dropbox");
     QTest::mouseClick(sheet->dropboxButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(linked.unlinks, 1);

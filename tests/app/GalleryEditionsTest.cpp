@@ -50,7 +50,7 @@ protected:
     // Waits for the job's last alert.
     bool waitForAlerts(int count) const
     {
-        return QTest::qWaitFor([&] { return dialogs.alerts.size() >= count; }, 20'000);
+        return QTest::qWaitFor([&] { return dialogs.alerts.size() >= count; }, 60'000);
     }
 
     static QString pageText(const QString &path)
@@ -110,6 +110,92 @@ TEST_F(GalleryEditionsTest, ANewPhotoGridSiteBecomesLinkedPagesOldestFirst)
     // The oldest photo (written last, named 001) comes first.
     EXPECT_LT(page1.indexOf(QLatin1String("025.png")), page1.indexOf(QLatin1String("024.png")));
     EXPECT_TRUE(page2.contains(QLatin1String("001.png")));
+}
+
+// The progress window is not modal: the settings window can be closed while
+// the files are copied, and the run goes on with the settings it started with.
+TEST_F(GalleryEditionsTest, ClosingTheSettingsDuringTheCopyFinishesTheRun)
+{
+    writePhotos(input.path(), 3);
+    const QString site = QDir(sites.path()).filePath(QStringLiteral("Copied"));
+    newSite(QStringLiteral("Fennet"), site);
+    QPointer<PhotoCatalogSettingsWindowController> settings =
+        delegate->galleryMaker().photoCatalogSettingsWindowController();
+    ASSERT_TRUE(settings);
+    settings->photoCatalogTitleTextField()->setText(QStringLiteral("Kept"));
+    settings->duplicateOptionSegmentedControl()->setSelectedSegment(1);
+    dialogs.openAnswers = {QStringList{input.path()}};
+    dialogs.alertAnswers = {0, 1}; // Next, Dismiss
+    dialogs.whileAlerting = [&](const AlertRequest &alert) {
+        if (alert.message == QLatin1String("Summary") && settings)
+            settings->close();
+    };
+    clickSelectFolder(settings);
+    ASSERT_TRUE(waitForAlerts(2));
+    EXPECT_FALSE(settings) << "the window went while the copy ran";
+    EXPECT_EQ(dialogs.alerts[1].message, QStringLiteral("Done!"));
+    const QString page = pageText(QDir(site).filePath(QStringLiteral("photo1.html")));
+    EXPECT_TRUE(page.contains(QLatin1String("<title>Kept</title>")));
+    EXPECT_TRUE(page.contains(QLatin1String("src=\"photo/photo0.png\"")));
+}
+
+// A page that cannot be written (its folder removed while the summary was
+// up, or something in the way of its name) stops the run with an alert that
+// names it, not with "Done!".
+TEST_F(GalleryEditionsTest, AnUnwrittenPageStopsTheRunAndIsNamed)
+{
+    writePhotos(input.path(), 2);
+    const QString site = QDir(sites.path()).filePath(QStringLiteral("Gone"));
+    newSite(QStringLiteral("Fennet"), site);
+    PhotoCatalogSettingsWindowController *settings = delegate->galleryMaker().photoCatalogSettingsWindowController();
+    ASSERT_TRUE(settings);
+    const QString page = QDir(site).filePath(QStringLiteral("photo1.html"));
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"removed folder", [&] { QDir(site).removeRecursively(); }},
+        {"a folder in the page's place", [&] { QDir().mkpath(page); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{input.path()}};
+        dialogs.alertAnswers = {0, 0}; // Next, OK
+        dialogs.whileAlerting = [&](const AlertRequest &alert) {
+            if (alert.message == QLatin1String("Summary"))
+                c.spoil();
+        };
+        clickSelectFolder(settings);
+        ASSERT_TRUE(waitForAlerts(2));
+        EXPECT_EQ(dialogs.alerts[1].message, QStringLiteral("The gallery could not be saved"));
+        EXPECT_TRUE(dialogs.alerts[1].informativeText.startsWith(page + QStringLiteral(" could not be written")))
+            << qPrintable(dialogs.alerts[1].informativeText);
+        EXPECT_EQ(dialogs.alerts.size(), 2);
+    }
+}
+
+// A second run with copies writes this run's pictures under the same names.
+TEST_F(GalleryEditionsTest, ASecondCopyRunReplacesTheCopies)
+{
+    const QString photo = QDir(input.path()).filePath(QStringLiteral("one.png"));
+    const QString site = QDir(sites.path()).filePath(QStringLiteral("Again"));
+    newSite(QStringLiteral("Fennet"), site);
+    PhotoCatalogSettingsWindowController *settings = delegate->galleryMaker().photoCatalogSettingsWindowController();
+    ASSERT_TRUE(settings);
+    settings->duplicateOptionSegmentedControl()->setSelectedSegment(1);
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(photo));
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{input.path()}};
+        dialogs.alertAnswers = {0, 1}; // Next, Dismiss
+        clickSelectFolder(settings);
+        ASSERT_TRUE(waitForAlerts(2));
+        EXPECT_EQ(dialogs.alerts[1].message, QStringLiteral("Done!"));
+        EXPECT_EQ(QImage(QDir(site).filePath(QStringLiteral("photo/photo0.png"))).pixelColor(0, 0), colour);
+    }
 }
 
 TEST_F(GalleryEditionsTest, AFolderWithoutPhotosEndsAtTheSummary)

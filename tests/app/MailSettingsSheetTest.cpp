@@ -1,5 +1,6 @@
 #include "LaunchedAppTest.h"
 #include "support/ScriptedDialogService.h"
+#include "support/ShownText.h"
 #include "support/TestServer.h"
 
 #include "app/WelcomeWindowController.h"
@@ -32,11 +33,12 @@ protected:
     }
 
     static QString stored(const char *key) { return UserDefaults::standard().stringForKey(QLatin1String(key)); }
+    void correctsTheStoredAccountFromTheMailMenu(const char *edition);
 
     static QAbstractButton *cell(MailSettingWindowController *sheet, const QString &title)
     {
         for (QAbstractButton *button : sheet->autoConfigureMatrix()->buttons())
-            if (button->text() == title)
+            if (shownText(button->text()) == title)
                 return button;
         return nullptr;
     }
@@ -69,6 +71,10 @@ TEST_F(MailSettingsSheetTest, TheSheetStoresTheConnectionAtOnceAndTheFieldsOnSav
     EXPECT_EQ(sheet->mailServerPortNumber()->text(), "465");
     EXPECT_EQ(sheet->mailUsername()->text(), "ann@example.com");
     EXPECT_EQ(stored(MailKeys::connectionType), "");
+    QAbstractButton *att = cell(sheet, "AT&T");
+    ASSERT_NE(att, nullptr) << "the provider's name shows as written";
+    QTest::mouseClick(att, Qt::LeftButton);
+    EXPECT_EQ(sheet->mailServer()->text(), "smtp.mail.att.net");
     QTest::mouseClick(cell(sheet, "Hotmail"), Qt::LeftButton);
     EXPECT_EQ(sheet->mailServer()->text(), "smtp-mail.outlook.com");
     EXPECT_EQ(sheet->mailServerPortNumber()->text(), "587");
@@ -141,4 +147,32 @@ TEST_F(MailSettingsSheetTest, TheTestMessageArrivesAndAFailureOffersTheErrorLog)
     EXPECT_FALSE(log->textView()->toPlainText().contains("wrong"));
     EXPECT_FALSE(log->textView()->toPlainText().contains(server->password()));
     EXPECT_EQ(server->eventCount("MAIL "), 1);
+}
+
+// The responsive e-mail editions hide Settings: their Mail menu opens the
+// same account sheet, filled with what is stored, so that a stored account
+// can be corrected.
+void MailSettingsSheetTest::correctsTheStoredAccountFromTheMailMenu(const char *edition)
+{
+    UserDefaults::standard().setObject(QLatin1String(MailKeys::mailAddress), "ann@example.com");
+    UserDefaults::standard().setObject(QLatin1String(MailKeys::mailSMTPServer), "smtp.example.com");
+    SKTWindowController *window = launchWithPage(edition);
+    ASSERT_TRUE(choose(window, {"Mail", "Sender Settings..."}));
+    MailSettingWindowController *sheet = delegate->mailSettings().mailSettingsWindowController();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->mailServer()->text(), "smtp.example.com");
+    sheet->mailServer()->setText("mail.example.org");
+    QTest::mouseClick(sheet->saveAndCloseButton(), Qt::LeftButton);
+    EXPECT_EQ(stored(MailKeys::mailSMTPServer), "mail.example.org");
+}
+
+TEST_F(MailSettingsSheetTest, TheResponsiveMailEditionReachesTheSheetFromTheMailMenu)
+{
+    correctsTheStoredAccountFromTheMailMenu("Brask Responsive Email Zezuvavi");
+}
+
+TEST_F(MailSettingsSheetTest, TheMailMenuOfUlmericReachesTheSheet)
+{
+    correctsTheStoredAccountFromTheMailMenu("Ulmeric");
 }

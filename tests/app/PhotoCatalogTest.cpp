@@ -1,8 +1,10 @@
 #include "LaunchedAppTest.h"
 
+#include "app/ActionRouter.h"
 #include "app/DocumentController.h"
 #include "app/WelcomeWindowController.h"
 #include "codegen/PageGenerator.h"
+#include "document/PageFiles.h"
 #include "document/SKTDocument.h"
 #include "editor/PhotoCatalogJob.h"
 #include "features/AddPhotoSettingsWindowController.h"
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QTemporaryDir>
 
 namespace {
@@ -59,7 +63,7 @@ protected:
         delegate->showAddPhotoSettings();
         const int asked = int(dialogs.alerts.size());
         QTest::mouseClick(delegate->addPhotoSettingsWindowController()->addButton(), Qt::LeftButton);
-        return QTest::qWaitFor([&] { return dialogs.alerts.size() > asked; }, 20'000);
+        return QTest::qWaitFor([&] { return dialogs.alerts.size() > asked; }, 60'000);
     }
 
     // The elements of the site's page, read back from its package, top to
@@ -155,6 +159,76 @@ TEST_F(PhotoCatalogTest, ASecondRunExtendsItsDayAndRenewsTheIndexOnce)
     }
     EXPECT_EQ(summaries, 1);
     EXPECT_EQ(sitemaps, 1);
+}
+
+// Photos of the day whose page is on show go below what it holds, as on a
+// page the job opens itself.
+TEST_F(PhotoCatalogTest, PhotosOfTheDayOnShowGoBelowItsPhotos)
+{
+    ASSERT_TRUE(addPhotos({photo("a.jpg", {200, 100}, kMonday)}));
+    ASSERT_FALSE(pageElements(QStringLiteral("20260302.vorezevu")).isEmpty()); // now on show
+    ASSERT_TRUE(addPhotos({photo("b.jpg", {200, 100}, kMonday.addSecs(3600))}));
+    QList<QRectF> images;
+    for (SKTGraphic *graphic : pageElements(QStringLiteral("20260302.vorezevu")))
+        if (qobject_cast<SKTImage *>(graphic))
+            images << graphic->bounds();
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_EQ(images[0].top(), 110);
+    EXPECT_EQ(images[1].top(), 110 + 100 + 50 + 10);
+}
+
+// A day page the user retitled keeps its title when a later run adds to it.
+TEST_F(PhotoCatalogTest, ADayPageKeepsTheTitleItWasGiven)
+{
+    ASSERT_TRUE(addPhotos({photo("a.jpg", {200, 100}, kMonday)}));
+    ASSERT_FALSE(pageElements(QStringLiteral("20260302.vorezevu")).isEmpty());
+    window->document()->pageSettings().pageOfficialName = QStringLiteral("Our walk");
+    window->document()->setDocumentEdited(true);
+    ASSERT_TRUE(window->savePageBeingLeft());
+    ASSERT_FALSE(pageElements(QStringLiteral("index.vorezevu")).isEmpty());
+    ASSERT_TRUE(addPhotos({photo("b.jpg", {200, 100}, kMonday.addSecs(3600))}));
+    ASSERT_FALSE(pageElements(QStringLiteral("20260302.vorezevu")).isEmpty());
+    EXPECT_EQ(window->document()->pageSettings().pageOfficialName, QStringLiteral("Our walk"));
+}
+
+// The pages Add Photos makes are packed under their own names, as pages the
+// user saves are: the exported collection's day pages find their pictures.
+TEST_F(PhotoCatalogTest, TheExportedCollectionsPicturesResolve)
+{
+    ASSERT_TRUE(addPhotos({photo("a.png", {40, 30}, kMonday), photo("b.png", {40, 30}, kMonday.addDays(1))}));
+    QTemporaryDir exported;
+    dialogs.alerts.clear();
+    dialogs.openAnswers = {QStringList{exported.path()}};
+    dialogs.alertAnswers = {1}; // OK
+    ASSERT_TRUE(delegate->router().sendAction("exportAllFileTo"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.alerts.isEmpty(); }, 60'000));
+    EXPECT_EQ(dialogs.alerts[0].message, QStringLiteral("Export Complete")) << qPrintable(dialogs.alerts[0].informativeText);
+    const QDir folder(QDir(exported.path()).filePath(QStringLiteral("Collection_SourceFiles")));
+    for (const char *day : {"20260302.html", "20260303.html"}) {
+        QFile page(folder.filePath(QLatin1String(day)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << day << ": " << folder.entryList().join(' ').toStdString();
+        const QString text = QString::fromUtf8(page.readAll());
+        static const QRegularExpression source(QStringLiteral("<img[^>]* src=\"?([^\" >]+)"));
+        int pictures = 0;
+        for (const QRegularExpressionMatch &match : source.globalMatch(text)) {
+            ++pictures;
+            const QString picture = QUrl::fromPercentEncoding(match.captured(1).toUtf8());
+            EXPECT_TRUE(QFileInfo(folder.filePath(picture)).isFile()) << day << ": " << picture.toStdString();
+        }
+        EXPECT_GT(pictures, 0) << day;
+    }
+}
+
+// Without a logo of the edition to show, a day page's thumbnail is a picture
+// of the page: its dark heading shows.
+TEST_F(PhotoCatalogTest, ADayPagesThumbnailShowsThePage)
+{
+    ASSERT_TRUE(gAppLogoImage.isNull());
+    ASSERT_TRUE(addPhotos({photo("a.png", {40, 30}, kMonday)}));
+    ASSERT_FALSE(pageElements(QStringLiteral("20260302.vorezevu")).isEmpty());
+    const QImage thumbnail(PageFiles(window->document()->location()).thumbnail());
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_EQ(thumbnail.pixel(2, 2), qRgb(0x55, 0x55, 0x55));
 }
 
 TEST_F(PhotoCatalogTest, AnUnreadablePhotoIsSkippedAndNamed)

@@ -302,13 +302,47 @@ TEST_F(ProfileRecordsTest, AnUpdateShowsTheStoredProfileAndRenamesOnlyWhenAsked)
     sheet->fileNameGenerationSegmentedControl()->setSelectedSegment(1);
     sheet->setFileNameGenerationType();
     sheet->pageFileNameTextField()->setText("rexy");
+    sheet->photoImageView()->setImage(solidImage(Qt::red));
     EXPECT_GE(countPosts(NotificationNames::websiteUpdated, [sheet] { sheet->saveButton()->click(); }), 1);
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
     const QString renamed = QDir(site).filePath("rexy.vrelprofile");
     ASSERT_TRUE(QFileInfo::exists(renamed));
     EXPECT_FALSE(QFileInfo::exists(QDir(site).filePath("rex.vrelprofile")));
     EXPECT_EQ(blockValue(unpack(renamed).pageText, R::PetName), "Rexy");
-    EXPECT_NE(window->grabQuibButtonWithPageName("rexy.vrelprofile"), nullptr);
+    EXPECT_EQ(centreColour(unpack(renamed).thumbnail), QColor(Qt::red)) << "the photo";
+    const QuibNSButton *tile = window->grabQuibButtonWithPageName("rexy.vrelprofile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(centreColour(tile->image()), QColor(Qt::red)) << "the renamed page's tile keeps its thumbnail";
+}
+
+// A profile renamed by its update keeps a thumbnail on its tile, at once.
+TEST_F(ProfileRecordsTest, ARenamedProfileKeepsItsTilesThumbnail)
+{
+    launchProfileEdition("Wenlock 2");
+    const QString site = makeSite({{"ann", {{R::OwnerFirstName, "Ann"}}}});
+    SKTWindowController *window = openSite(site, 1);
+    ASSERT_NE(window, nullptr);
+    const QString before = QStringLiteral("ann.") + gDocumentExtension;
+    ASSERT_NE(window->grabQuibButtonWithPageName(before), nullptr);
+    EXPECT_FALSE(window->grabQuibButtonWithPageName(before)->image().isNull());
+
+    ASSERT_TRUE(choose(window, {"Settings", "Update Profile..."}));
+    AddNewHumanPatientViewController *sheet = window->profileRecords().addNewHumanPatientViewController();
+    ASSERT_NE(sheet, nullptr);
+    ProfileForm &form = sheet->form();
+    form.fileNameGenerationSegmentedControl()->setSelectedSegment(1);
+    form.setFileNameGenerationType();
+    form.pageFileNameTextField()->setText("annie");
+    form.photoImageView()->setImage(solidImage(Qt::red));
+    form.saveButton()->click();
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    const QuibNSButton *tile = window->grabQuibButtonWithPageName(QStringLiteral("annie.") + gDocumentExtension);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->image().isNull()) << "the renamed page's tile keeps a thumbnail";
+    EXPECT_EQ(centreColour(tile->image()), QColor(Qt::red));
+    EXPECT_FALSE(unpack(QDir(site).filePath(QStringLiteral("annie.") + gDocumentExtension)).thumbnail.isNull());
 }
 
 // The base template is no profile: Update Profile... says so and changes

@@ -12,6 +12,7 @@
 #include "model/kinds/SKTTable.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
+#include "publish/ImageHost.h"
 #include "publish/MailAccount.h"
 #include "publish/MailRecipientWindowController.h"
 #include "publish/MailSettingWindowController.h"
@@ -24,6 +25,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +45,7 @@ protected:
                                 MailingListKeys::ccFieldArrayStringMail, MailingListKeys::bccFieldArrayStringMail,
                                 MailingListKeys::mailSubject})
             UserDefaults::standard().removeObjectForKey(QLatin1String(key));
+        UserDefaults::standard().removeObjectForKey(ImageHost::uploadOptionKey);
         AppTest::TearDown();
     }
 
@@ -131,6 +134,37 @@ TEST_F(SendMailTest, AnIncompleteAccountOpensTheAccountSheet)
     EXPECT_EQ(accountSheet->mailAddress()->text(), "ann@example.com");
 }
 
+// A send the server refuses (a wrong password) ends in the error alert, which
+// offers the account sheet, where the stored account can be corrected.
+TEST_F(SendMailTest, AFailedSendOffersTheSenderSettings)
+{
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
+    ASSERT_TRUE(server);
+    useTestMailAccount(*server);
+    MailAccount account = MailAccount::current();
+    account.mailPassword = QStringLiteral("wrong");
+    MailAccount::save(account);
+    SKTWindowController *window = launchWithPage(edition);
+    ASSERT_TRUE(delegate->router().sendAction("sendHTMLEmail"));
+    PageMailer *mailer = window->mailer();
+    ASSERT_NE(mailer, nullptr);
+    mailer->recipientController()->toField()->setPlainText("bob@example.com,");
+    dialogs.alertAnswers = {0, 1}; // Save, then Sender Settings...
+    dialogs.saveAnswers = {packages.filePath(QStringLiteral("refused.zvm"))};
+    QTest::mouseClick(mailer->recipientController()->sendButton(), Qt::LeftButton);
+    ReviewMailDataWindowController *review = mailer->reviewMailDataWindowController();
+    ASSERT_TRUE(review && review->isVisible()) << alertTexts().join('\n').toStdString();
+    QTest::mouseClick(review->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.alerts.size() >= 2; }, 60000));
+    EXPECT_EQ(dialogs.alerts[1].message, "Oops, we seem to have run into an error");
+    EXPECT_EQ(dialogs.alerts[1].buttons, (QStringList{"View Error Log", "Sender Settings...", "Cancel"}));
+    MailSettingWindowController *accountSheet = delegate->mailSettings().mailSettingsWindowController();
+    ASSERT_NE(accountSheet, nullptr);
+    EXPECT_TRUE(accountSheet->isVisible());
+    EXPECT_EQ(accountSheet->mailAddress()->text(), "ann@example.com");
+    EXPECT_EQ(server->eventCount("MAIL "), 0);
+}
+
 // The page saved in the e-mail edition goes out as the user sends it: the
 // toolbar's Send, the recipient sheet's Send, the review's Send; the message
 // with the page's code and its section's picture reaches the server, and the
@@ -213,4 +247,34 @@ TEST_F(SendMailTest, TheMailMenuOpensTheSheetWithTheStoredRecipients)
     MailingLists::saveDefaultText(MailingListKeys::ccFieldArrayStringMail, QStringLiteral("c@x.org,"));
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::contactUpdatedMail));
     EXPECT_EQ(sheet->ccField()->toPlainText(), "c@x.org,");
+}
+
+// Each showing of the recipient sheet names the stored image-hosting choice.
+// The edition has no command that imports contacts, so the sheet offers no
+// contacts picker, which would stay empty.
+TEST_F(SendMailTest, TheSheetNamesTheStorageOptionAndOffersNoEmptyContactsPicker)
+{
+    launch(edition);
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char *stored;
+        const char *line;
+    } cases[] = {{"ftp", "Mail Storage Option Selected: FTP"},
+                 {"dropbox", "Mail Storage Option Selected: Dropbox"},
+                 {"attachment", "Mail Storage Option Selected: Attachment"},
+                 {"FTP", "Mail Storage Option Selected: Attachment"}};
+    for (const auto &c : cases) {
+        UserDefaults::standard().setObject(ImageHost::uploadOptionKey, QLatin1String(c.stored));
+        ASSERT_TRUE(choose(window, {"Mail", "Send E-mail..."}));
+        MailRecipientWindowController *sheet = window->mailer()->recipientController();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        EXPECT_EQ(sheet->mailStorageOptionTextField()->text(), c.line);
+        EXPECT_FALSE(sheet->contactsButton()->isVisibleTo(sheet));
+        sheet->hide();
+    }
+    UserDefaults::standard().removeObjectForKey(ImageHost::uploadOptionKey);
+    ASSERT_TRUE(choose(window, {"Mail", "Send E-mail..."}));
+    EXPECT_EQ(window->mailer()->recipientController()->mailStorageOptionTextField()->text(),
+              "Mail Storage Option Selected: Attachment");
 }

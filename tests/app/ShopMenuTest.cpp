@@ -84,7 +84,7 @@ TEST_F(ShopMenuTest, AProductAddedFromTheMenuSurvivesARestartAndReachesTheCatalo
     QFile file(catalogue);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.contains("else if($Product_Code == 'M-01'){\n$PRODUCT_NAME='Mug';"));
+    EXPECT_TRUE(text.contains("else if($Product_Code === 'M-01'){\n$PRODUCT_NAME='Mug';"));
     EXPECT_TRUE(text.contains("$PRODUCT_PHOTO_COUNT=1;"));
 }
 

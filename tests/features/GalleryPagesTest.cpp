@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <libxml/HTMLparser.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xpath.h>
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -203,4 +205,76 @@ TEST(FolderCatalogPage, FoldersAboveTheSizeAreListedLargestFirstAndNumberedWitho
 
     settings.skipSegment = 4;
     EXPECT_TRUE(FolderCatalogPage::build(folders, settings).text.contains(QLatin1String("<td>4</td>")));
+}
+
+// A folder tree received from elsewhere may name a folder with any control
+// character: none splits the catalogue's unquoted link into an attribute of
+// its own (browsers end the value at a form feed too, which this parser
+// keeps), none reaches the link as it is, and the link still leads to the
+// folder.
+TEST(FolderCatalogPage, NoControlCharacterInAFolderNameSplitsItsLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FolderCatalogSettings settings;
+    settings.baseName = QStringLiteral("catalog");
+    QList<char16_t> controls;
+    for (char16_t c = 1; c < 0x20; ++c)
+        controls.append(c);
+    controls << u'\u007F' << u'\u0085' << u'\u009F';
+    for (const char16_t c : controls) {
+        const QString path = QStringLiteral("/data/a") + QChar(c) + QStringLiteral("onmouseover=alert(1)");
+        const GalleryPage page = FolderCatalogPage::build({folder(path, 2'000'000)}, settings);
+        const QString pagePath = QDir(dir.path()).filePath(page.fileName);
+        ASSERT_TRUE(GalleryHtml::write(pagePath, page.text));
+        const HtmlDocument document(pagePath);
+        EXPECT_EQ(document.values("//tbody//a/@*[name() != 'href']"), QStringList()) << int(c);
+        const QStringList links = document.values("//tbody//a/@href");
+        ASSERT_EQ(links.size(), 1) << int(c);
+        EXPECT_FALSE(std::any_of(links.first().cbegin(), links.first().cend(),
+                                 [](QChar x) { return x.category() == QChar::Other_Control; }))
+            << int(c);
+        EXPECT_EQ(QUrl::fromPercentEncoding(links.first().toUtf8()), path) << int(c);
+    }
+}
+
+namespace {
+
+// What an HTML check says of end tags in the page, as libxml2 reads it.
+QStringList endTagProblems(const QString &text)
+{
+    QStringList problems;
+    const QByteArray bytes = text.toUtf8();
+    htmlParserCtxtPtr context = htmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
+    htmlCtxtUseOptions(context, HTML_PARSE_NONET | HTML_PARSE_NOWARNING);
+    xmlSetStructuredErrorFunc(&problems, [](void *data, xmlErrorPtr error) {
+        const QString message = QString::fromUtf8(error->message).trimmed();
+        if (message.contains(QLatin1String("end tag")))
+            static_cast<QStringList *>(data)->append(QStringLiteral("%1 (line %2)").arg(message).arg(error->line));
+    });
+    htmlParseDocument(context);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlFreeDoc(context->myDoc);
+    htmlFreeParserCtxt(context);
+    return problems;
+}
+
+} // namespace
+
+// The viewer's markup inside the page script holds no end tag, which an HTML
+// check reports as one that ends nothing; the script reaches its own end.
+TEST(GalleryGridPages, TheInlineScriptsHoldNoEndTag)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const GalleryGridSettings::Kind kind : {GalleryGridSettings::Kind::Photos, GalleryGridSettings::Kind::Videos}) {
+        const GalleryPage page = GalleryGridPages::build(photos(2), grid(kind, 0)).first();
+        EXPECT_EQ(endTagProblems(page.text), QStringList());
+        const QString pagePath = QDir(dir.path()).filePath(page.fileName);
+        ASSERT_TRUE(GalleryHtml::write(pagePath, page.text));
+        const QStringList scripts = HtmlDocument(pagePath).values("//script[not(@src)]");
+        ASSERT_FALSE(scripts.isEmpty());
+        for (const QString &script : scripts)
+            EXPECT_TRUE(script.trimmed().endsWith(QLatin1String("});"))) << qPrintable(script);
+    }
 }

@@ -33,14 +33,16 @@ protected:
     }
 
     // php-cli includes the catalogue as a page would, with the request's
-    // code and a plain autolink, and answers the variables it set.
-    QJsonObject runCatalogue(const QString &code)
+    // code (or another value of the parameter, as PHP source) and a plain
+    // autolink, and answers the variables it set.
+    QJsonObject runCatalogue(const QString &code, const char *parameter = "$argv[1]")
     {
         const QString page = temp.filePath(QStringLiteral("page.php"));
         QFile file(page);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?php\nfunction autolink($text) { return $text; }\n$_GET['product_code'] = $argv[1];\n"
-                   "include $argv[2];\n"
+        file.write("<?php\nfunction autolink($text) { return $text; }\n$_GET['product_code'] = ");
+        file.write(parameter);
+        file.write(";\ninclude $argv[2];\n"
                    "echo json_encode(['name' => $PRODUCT_NAME ?? null, 'description' => $PRODUCT_DESCRIPTION ?? null,"
                    " 'short' => $PRODUCT_DESCRIPTION_SHORT ?? null, 'price' => $PRODUCT_PRICE ?? null,"
                    " 'discounted' => $PRODUCT_DISCOUNTED_PRICE ?? null, 'video' => $VIDEO_STRING ?? null,"
@@ -123,6 +125,21 @@ TEST_F(ShopCatalogueTest, PhpSetsTheChosenProductsTextsUnchanged)
     const QJsonObject unknown = runCatalogue(QStringLiteral("nothing-here"));
     EXPECT_TRUE(unknown.value("name").isNull());
     EXPECT_TRUE(unknown.value("price").isNull());
+}
+
+// Codes are compared as texts, so no numeric reading of a request selects a
+// product; a parameter that is no text (product_code[]=x) selects none and
+// ends in no error.
+TEST_F(ShopCatalogueTest, OnlyTheSameTextSelectsAProduct)
+{
+    ASSERT_TRUE(controller().addNewProduct(filled("Ten", "10", "", "", "10")).succeeded());
+    ASSERT_TRUE(controller().addNewProduct(filled("Zero", "0", "", "", "0")).succeeded());
+    writtenCatalogue();
+    EXPECT_EQ(runCatalogue(QStringLiteral("10")).value("name").toString(), QStringLiteral("Ten"));
+    for (const char *code : {"1e1", "10.0", " 10", "0x0", "0.0", "00"})
+        EXPECT_TRUE(runCatalogue(QLatin1String(code)).value("name").isNull()) << code;
+    EXPECT_EQ(runCatalogue(QString(), "['x']").value("name").toString(), QStringLiteral("Product code not identified"));
+    EXPECT_EQ(runCatalogue(QString(), "['10']").value("name").toString(), QStringLiteral("Product code not identified"));
 }
 
 TEST_F(ShopCatalogueTest, CleanStringEscapesForASingleQuotedLiteralInHtml)

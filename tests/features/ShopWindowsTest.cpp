@@ -10,6 +10,7 @@
 #include "features/ShopWindows.h"
 
 #include "support/ScriptedDialogService.h"
+#include "support/ShownText.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -113,6 +114,42 @@ TEST_F(ShopWindowsTest, PhotosFillTheWellsInNameOrderAndAreSavedWithoutGaps)
     EXPECT_EQ(QImage(QDir(location.photoFolder(1)).filePath("image2.PNG")).pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_FALSE(QFileInfo::exists(location.photoFolder(1) + ".new"));
     EXPECT_FALSE(QFileInfo::exists(location.photoFolder(1) + ".old"));
+}
+
+// A well shows an indexed-colour picture in its own colours: one bit a pixel,
+// and a palette with a transparent entry, each larger than the well.
+TEST_F(ShopWindowsTest, AWellShowsIndexedColourPicturesInTheirColours)
+{
+    const QRgb colour = qRgb(200, 40, 90);
+    QImage oneBit(400, 300, QImage::Format_Mono);
+    oneBit.setColorTable({colour, qRgb(20, 180, 60)});
+    oneBit.fill(0);
+    QImage palette(400, 300, QImage::Format_Indexed8);
+    palette.setColorTable({colour, qRgba(0, 0, 0, 0), qRgb(20, 180, 60), qRgb(0, 0, 255)});
+    palette.fill(0);
+    AddProductWindowController window(location, std::nullopt);
+    for (const QImage &picture : {oneBit, palette}) {
+        const QString file = temp.filePath(QStringLiteral("indexed.png"));
+        ASSERT_TRUE(picture.save(file));
+        ASSERT_NE(QImage(file).format(), QImage::Format_ARGB32) << "read back as indexed colours";
+        dialogs.openAnswers = {QStringList{file}};
+        QTest::mouseDClick(window.imageView(1), Qt::LeftButton);
+        const QImage shown = window.imageView(1)->pixmap().toImage();
+        ASSERT_FALSE(shown.isNull());
+        const QColor middle = shown.pixelColor(shown.rect().center());
+        EXPECT_EQ(middle.rgb(), colour) << picture.format() << ": " << qPrintable(middle.name());
+    }
+}
+
+// Category names show in the product's list as typed, "&" included.
+TEST_F(ShopWindowsTest, TheCategoryListShowsNamesAsWritten)
+{
+    addCategories({"Küchen & <Bad>", "AT&T", "&&"});
+    AddProductWindowController window(location, std::nullopt);
+    ASSERT_EQ(window.checkBoxTable()->boxCount(), 3);
+    EXPECT_EQ(shownText(window.checkBoxTable()->box(0)->text()), QStringLiteral("Küchen & <Bad>"));
+    EXPECT_EQ(shownText(window.checkBoxTable()->box(1)->text()), QStringLiteral("AT&T"));
+    EXPECT_EQ(shownText(window.checkBoxTable()->box(2)->text()), QStringLiteral("&&"));
 }
 
 TEST_F(ShopWindowsTest, ANewProductTakesThePredictedFolderAndLinksItsCheckedCategories)
@@ -237,18 +274,25 @@ TEST_F(ShopWindowsTest, ImportTakesEveryFullLineAfterTheHeader)
         const char *what;
         QString text;
         QStringList names;
+        int skipped;
     };
     const QList<Case> cases{
-        {"header only", "Name|Code|Short|Description|Price\n", {}},
-        {"the mug", "header\nMug|M-01|Small mug|A white mug|9.90", {"Mug"}},
-        {"CRLF", "header\r\nMug|M-01|s|d|1\r\nCup|C-02|s|d|2\r\n", {"Mug", "Cup"}},
-        {"short and empty lines", "header\nMug|M-01|s|d\n\nCup|C-02|s|d|2|extra\n", {"Cup"}},
-        {"empty", "", {}},
+        {"header only", "Name|Code|Short|Description|Price\n", {}, 0},
+        {"the mug", "header\nMug|M-01|Small mug|A white mug|9.90", {"Mug"}, 0},
+        {"CRLF", "header\r\nMug|M-01|s|d|1\r\nCup|C-02|s|d|2\r\n", {"Mug", "Cup"}, 0},
+        {"short and empty lines", "header\nMug|M-01|s|d\n\nCup|C-02|s|d|2|extra\n", {"Cup"}, 1},
+        {"empty", "", {}, 0},
+        {"empty fields", "header\n||||\n | | | | \nCup|C-02|s|d|2\n", {"Cup"}, 2},
+        {"control characters in the name", QStringLiteral("header\nMu") + QChar(0) + "g|M|s|d|1\nT\ta|T|s|d|1\n", {}, 2},
+        {"no name", "header\n|C-02|s|d|2\n", {}, 1},
     };
-    for (const Case &each : cases)
-        EXPECT_EQ(names(ProductImport::productsFromText(each.text)), each.names) << each.what;
+    for (const Case &each : cases) {
+        const ProductImport::Lines lines = ProductImport::productsFromText(each.text);
+        EXPECT_EQ(names(lines.products), each.names) << each.what;
+        EXPECT_EQ(lines.skipped, each.skipped) << each.what;
+    }
 
-    const ShopProduct mug = ProductImport::productsFromText(cases[1].text).value(0);
+    const ShopProduct mug = ProductImport::productsFromText(cases[1].text).products.value(0);
     EXPECT_EQ(mug.Product_Code, QStringLiteral("M-01"));
     EXPECT_EQ(mug.Product_Description_Short, QStringLiteral("Small mug"));
     EXPECT_EQ(mug.Product_Description, QStringLiteral("A white mug"));
@@ -278,7 +322,24 @@ TEST_F(ShopWindowsTest, TheImportDialogAddsTheFileAndTellsHowMany)
     list.importProducts();
     QFile sample(temp.filePath("sample.txt"));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    EXPECT_EQ(names(ProductImport::productsFromText(QString::fromUtf8(sample.readAll()))).value(0), QStringLiteral("Mug"));
+    EXPECT_EQ(names(ProductImport::productsFromText(QString::fromUtf8(sample.readAll())).products).value(0),
+              QStringLiteral("Mug"));
+}
+
+// Lines that make no product are skipped and counted, and the count alert
+// says so.
+TEST_F(ShopWindowsTest, TheImportAlertCountsTheSkippedLines)
+{
+    ProductListViewWindowController list(location);
+    const QString file =
+        writeFile("products.txt", QByteArray("Name|Code|Short|Description|Price\n||||\nMu\0g|M-01|s|d|1\nCup|C-02|s|d|2\n",
+                                             70));
+    dialogs.alertAnswers = {0, 0};
+    dialogs.openAnswers = {QStringList{file}};
+    list.importProducts();
+    EXPECT_EQ(names(list.productArray()), QStringList({"Cup"}));
+    ASSERT_EQ(dialogs.alerts.size(), 2);
+    EXPECT_EQ(dialogs.alerts[1].informativeText, QStringLiteral("1 product(s) imported.\n2 line(s) skipped."));
 }
 
 TEST_F(ShopWindowsTest, TheProfileWindowShowsAndSavesNameAndTagline)

@@ -95,7 +95,7 @@ TEST_F(GalleryJobTest, ThePhotoCopyNumbersTheCopiesInListOrder)
     runJob([&](auto quit) { DataCentre::countNumberOfFiles(QUrl::fromLocalFile(input_.path()), [quit](int) { quit(); }); });
     gScannedMediaFiles.append(recordFor(QDir(input_.path()).filePath("vanished.jpg")));
 
-    runJob([&](auto quit) { DataCentre::duplicatePhotoRepository(gallery_.path(), quit); });
+    runJob([&](auto quit) { DataCentre::duplicatePhotoRepository(gallery_.path(), [quit](const QString &) { quit(); }); });
 
     const QStringList expected{"photo/photo0.jpg", "photo/photo1.png", "photo/photo2.GIF", "photo/photo3.jpg"};
     ASSERT_EQ(gScannedMediaFiles.size(), expected.size());
@@ -111,6 +111,44 @@ TEST_F(GalleryJobTest, ThePhotoCopyNumbersTheCopiesInListOrder)
     EXPECT_EQ(progress_.reports, QStringList({"0/4 Step 1: Preparing to generate grid"}));
 }
 
+// A second copy run replaces the first run's copies; a copy that cannot be
+// written stops the copying and is named.
+TEST_F(GalleryJobTest, CopiesReplaceEarlierOnesAndAnUnwrittenCopyIsNamed)
+{
+    runJob([&](auto quit) { DataCentre::countNumberOfFiles(QUrl::fromLocalFile(input_.path()), [quit](int) { quit(); }); });
+    const QList<QuibFileHelper> scanned = gScannedMediaFiles;
+    const QString firstCopy = QDir(gallery_.path()).filePath(QStringLiteral("photo/photo0.jpg"));
+    QString unwritten = QStringLiteral("not called");
+    const auto copy = [&](const QString &folder) {
+        gScannedMediaFiles = scanned;
+        runJob([&](auto quit) {
+            DataCentre::duplicatePhotoRepository(folder, [&, quit](const QString &path) {
+                unwritten = path;
+                quit();
+            });
+        });
+    };
+    copy(gallery_.path());
+    EXPECT_EQ(unwritten, QString());
+    QFile source(scanned.first().filePath);
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("taken again");
+    source.close();
+    copy(gallery_.path());
+    EXPECT_EQ(unwritten, QString());
+    QFile copied(firstCopy);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "taken again");
+
+    // A file where the copies' folder should be: nothing can be written.
+    QTemporaryDir blocked;
+    QFile inTheWay(QDir(blocked.path()).filePath(QStringLiteral("photo")));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    copy(blocked.path());
+    EXPECT_EQ(unwritten, QDir(blocked.path()).filePath(QStringLiteral("photo/photo0.jpg")));
+}
+
 TEST_F(GalleryJobTest, WithoutAGalleryFolderNothingLandsInTheCurrentFolder)
 {
     runJob([&](auto quit) { DataCentre::countNumberOfFiles(QUrl::fromLocalFile(input_.path()), [quit](int) { quit(); }); });
@@ -118,7 +156,7 @@ TEST_F(GalleryJobTest, WithoutAGalleryFolderNothingLandsInTheCurrentFolder)
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(current.path()));
 
-    runJob([&](auto quit) { DataCentre::duplicatePhotoRepository(QString(), quit); });
+    runJob([&](auto quit) { DataCentre::duplicatePhotoRepository(QString(), [quit](const QString &) { quit(); }); });
 
     QDir::setCurrent(previous);
     EXPECT_TRUE(QDir(current.path()).isEmpty());

@@ -159,6 +159,7 @@ TEST(HtmlEscape, UnquotedLinksPercentEncodeQuotesAndBrackets)
         // Nothing splits the value; a browser reads the encoded link alike.
         {u"a b\tc\rd\ne\ff`g", u"a%20b%09c%0Dd%0Ae%0Cf%60g", u"a%20b%09c%0Dd%0Ae%0Cf%60g"},
         {u"x.html target=_top", u"x.html%20target=_top", u"x.html%20target=_top"},
+        {u"a\u0001b\u000Bc\u001Fd\u007Fe\u0085f", u"a%01b%0Bc%1Fd%7Fe%C2%85f", u"a%01b%0Bc%1Fd%7Fe%C2%85f"},
     };
     for (const auto &c : cases) {
         const QString link = QString::fromUtf16(c.link);

@@ -166,6 +166,8 @@ TEST_F(MailingListsTest, TheSheetShowsAndSavesTheRecipients)
     EXPECT_EQ(lists->ccTextView()->toPlainText(), "typed@x.org") << "the first list shown";
     QTest::mouseClick(sheet.contactsButton(), Qt::LeftButton);
     ASSERT_TRUE(sheet.mailListTableViewController() && sheet.mailListTableViewController()->isVisible());
+    QTest::mouseClick(sheet.mailListTableViewController()->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet.mailListTableViewController()->isVisible()) << "the picker closes by a button of its own";
 }
 
 // The picker adds the chosen contacts' addresses to the stored recipients,

@@ -12,6 +12,8 @@ std::optional<T> next(QList<std::optional<T>> &answers)
 std::optional<int> ScriptedDialogService::runAlert(const AlertRequest &request)
 {
     alerts << request;
+    if (whileAlerting)
+        whileAlerting(request);
     return next(alertAnswers);
 }
 

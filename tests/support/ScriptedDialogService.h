@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 
 // Answers alerts and panels from a script and records what was asked, so
 // that tests can drive code that asks the user.
@@ -16,6 +18,9 @@ public:
     QList<AlertRequest> alerts;
     QList<OpenPanelRequest> openPanels;
     QList<SavePanelRequest> savePanels;
+    // Runs while an alert is up, before it is answered: what a user does
+    // meanwhile in a window that is not modal.
+    std::function<void(const AlertRequest &)> whileAlerting;
 
     std::optional<int> runAlert(const AlertRequest &request) override;
     std::optional<QStringList> runOpenPanel(const OpenPanelRequest &request) override;

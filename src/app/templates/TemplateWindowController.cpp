@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "platform/ui/LiteralTitle.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -131,7 +132,7 @@ void TemplateWindowController::displayTemplate(const TemplateCategoryTable &tabl
     column->resize(kCategoryColumn);
     categoryButtons_.clear();
     for (int index = 0; index < table.categories.size(); ++index) {
-        auto *button = new QPushButton(table.categories[index].categoryDescription, column);
+        auto *button = new QPushButton(LiteralTitle::of(table.categories[index].categoryDescription), column);
         button->setGeometry(0, kCategoryHeight * index, kCategoryWidth, kCategoryHeight);
         button->setFont(QFont(QLatin1String(kFont), 13));
         button->setFlat(true);

@@ -186,8 +186,11 @@ public:
     // gets the number of entries walked.
     static void countNumberOfFiles(const QUrl &folder, std::function<void(int entries)> finished);
     // Copies every scanned file into galleryFolder/gDefaultPageBaseName under
-    // numbered names and sets the records' updatedFilePath.
-    static void duplicatePhotoRepository(const QString &galleryFolder, std::function<void()> finished);
+    // numbered names, replacing earlier copies, and sets the records'
+    // updatedFilePath. A copy that cannot be written stops the copying:
+    // `finished` gets its path (empty when every copy was written).
+    static void duplicatePhotoRepository(const QString &galleryFolder,
+                                         std::function<void(const QString &unwritten)> finished);
 
     // --- Progress window -------------------------------------------------------
     // Safe from any thread: calls made elsewhere are queued to the main thread.

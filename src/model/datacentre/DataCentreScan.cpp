@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -26,11 +27,40 @@ void runJob(std::function<Result()> work, std::function<void(const Result &)> do
     thread->start();
 }
 
-// Copies each file into galleryFolder/baseName as baseName<i>.<extension>;
-// a failed copy is passed over, the record points at its copy all the same.
-// Without a gallery folder nothing is copied (an empty path would mean the
-// current folder).
-QList<QuibFileHelper> copyPhotos(QList<QuibFileHelper> files, const QString &galleryFolder, const QString &baseName)
+// Copies through a temporary file that then takes the copy's name, so that
+// a copy replaces an earlier one and an unfinished copy leaves none. False
+// when the copy cannot be written; a source that cannot be read counts as
+// copied (nothing was written).
+bool writeCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return true;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray bytes = in.read(chunk);
+        if (bytes.isEmpty() || out.write(bytes) != bytes.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+struct CopiedPhotos {
+    QList<QuibFileHelper> files;
+    QString unwritten;
+};
+
+// Copies each file into galleryFolder/baseName as baseName<i>.<extension>; a
+// file that cannot be read is passed over, the record points at its copy all
+// the same. The first copy that cannot be written stops the copying. Without
+// a gallery folder nothing is copied (an empty path would mean the current
+// folder).
+CopiedPhotos copyPhotos(QList<QuibFileHelper> files, const QString &galleryFolder, const QString &baseName)
 {
     const bool copying = !galleryFolder.isEmpty();
     if (copying)
@@ -43,11 +73,11 @@ QList<QuibFileHelper> copyPhotos(QList<QuibFileHelper> files, const QString &gal
             DataCentre::updateProgressBar(i, count, QLatin1String(copyProgressText));
         QuibFileHelper &record = files[i];
         const QString name = baseName + QString::number(i) + QLatin1Char('.') + QFileInfo(record.filePath).suffix();
-        if (copying)
-            QFile::copy(record.filePath, target.filePath(name));
+        if (copying && !writeCopy(record.filePath, target.filePath(name)))
+            return {files, target.filePath(name)};
         record.updatedFilePath = baseName + QLatin1Char('/') + name;
     }
-    return files;
+    return {files, QString()};
 }
 
 } // namespace
@@ -66,14 +96,15 @@ void DataCentre::countNumberOfFiles(const QUrl &folder, std::function<void(int e
         });
 }
 
-void DataCentre::duplicatePhotoRepository(const QString &galleryFolder, std::function<void()> finished)
+void DataCentre::duplicatePhotoRepository(const QString &galleryFolder,
+                                          std::function<void(const QString &unwritten)> finished)
 {
     const QList<QuibFileHelper> files = gScannedMediaFiles;
     const QString baseName = gDefaultPageBaseName;
-    runJob<QList<QuibFileHelper>>([files, galleryFolder, baseName] { return copyPhotos(files, galleryFolder, baseName); },
-                                  [finished](const QList<QuibFileHelper> &copied) {
-                                      gScannedMediaFiles = copied;
-                                      if (finished)
-                                          finished();
-                                  });
+    runJob<CopiedPhotos>([files, galleryFolder, baseName] { return copyPhotos(files, galleryFolder, baseName); },
+                         [finished](const CopiedPhotos &copied) {
+                             gScannedMediaFiles = copied.files;
+                             if (finished)
+                                 finished(copied.unwritten);
+                         });
 }

@@ -19,7 +19,8 @@ MailListWindowController::MailListWindowController(QWidget *parent) : MailListWi
 MailListWindowController::MailListWindowController(ContactsProvider provider, QWidget *parent)
     : QWidget(parent, Qt::Window), provider_(std::move(provider)), peoplePickerView_(new QTreeWidget(this)),
       toButton_(new QPushButton(tr("Add to To"), this)), ccButton_(new QPushButton(tr("Add to CC"), this)),
-      bccButton_(new QPushButton(tr("Add to BCC"), this)), notesLabel_(new QLabel(this))
+      bccButton_(new QPushButton(tr("Add to BCC"), this)), notesLabel_(new QLabel(this)),
+      closeButton_(new QPushButton(tr("Close"), this))
 {
     setWindowTitle(tr("Contacts"));
     peoplePickerView_->setHeaderLabels({tr("Name"), tr("E-mail")});
@@ -28,6 +29,7 @@ MailListWindowController::MailListWindowController(ContactsProvider provider, QW
     notesLabel_->setText(tr("Contacts are imported in the address book."));
     notesLabel_->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(closeButton_);
     buttons->addStretch();
     for (QPushButton *button : {toButton_, ccButton_, bccButton_})
         buttons->addWidget(button);
@@ -38,6 +40,7 @@ MailListWindowController::MailListWindowController(ContactsProvider provider, QW
     connect(toButton_, &QPushButton::clicked, this, &MailListWindowController::grabTOContacts);
     connect(ccButton_, &QPushButton::clicked, this, &MailListWindowController::grabCCContacts);
     connect(bccButton_, &QPushButton::clicked, this, &MailListWindowController::grabBCCContacts);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     reloadContacts();
 }
 

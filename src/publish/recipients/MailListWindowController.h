@@ -24,6 +24,7 @@ public:
     QPushButton *ccButton() const { return ccButton_; }
     QPushButton *bccButton() const { return bccButton_; }
     QLabel *notesLabel() const { return notesLabel_; }
+    QPushButton *closeButton() const { return closeButton_; }
 
     // The chosen addresses, in the picker's order.
     QStringList selectedValues() const;
@@ -42,4 +43,5 @@ private:
     QPushButton *ccButton_;
     QPushButton *bccButton_;
     QLabel *notesLabel_;
+    QPushButton *closeButton_;
 };
