@@ -288,8 +288,14 @@ void SKTAppDelegate::launchTemplate(QObject *)
 
 void SKTAppDelegate::launchSingleDocTemplate(QObject *)
 {
-    dismissWelcomeWindow();
-    launchTemplate();
+    if (state_.selectedTemplate) {
+        dismissWelcomeWindow();
+        launchTemplate();
+        return;
+    }
+    // Nothing chosen: the edition's own first page.
+    templateChooser_->hide();
+    directlyLaunchSingleDocBlank();
 }
 
 void SKTAppDelegate::directlyLaunchSingleDocBlank(QObject *)

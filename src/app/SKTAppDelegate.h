@@ -133,7 +133,8 @@ public:
     // Opens the blank page as an untitled page and names its main template.
     Q_INVOKABLE void launchUsingBaseTemplate(QObject *sender = nullptr);
     // The single-document start of the template chooser: the chosen
-    // template as an untitled page, the welcome window gone.
+    // template as an untitled page, the welcome window gone; without a
+    // choice, the edition's first starter document.
     Q_INVOKABLE void launchSingleDocTemplate(QObject *sender = nullptr);
 
     // --- Galleries -------------------------------------------------------------

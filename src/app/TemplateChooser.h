@@ -62,7 +62,7 @@ signals:
 private:
     TemplateWindowController *makeWindow();
     void launchTemplatePreparation();
-    void dismissProgressIndicatorOnMainThread(const QList<TemplateIcon> &icons);
+    void dismissProgressIndicatorOnMainThread(const TemplateStoreContents &contents);
     void displayTemplate();
     void sendToDelegate(const QString &action);
 
