@@ -6,7 +6,7 @@ const QStringList &ActionsToCome::actions()
 {
     static const QStringList list{
         // The application
-        "orderFrontStandardAboutPanel", "showOrHideGridInspector", "startNewPage", "startNewTemplate",
+        "orderFrontStandardAboutPanel",
         "importMultiplePages",
         // Settings
         "showProfileSettings",

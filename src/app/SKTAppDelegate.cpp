@@ -7,9 +7,11 @@
 #include "CustomizeCategoriesWindowController.h"
 #include "DelegateSheets.h"
 #include "DocumentController.h"
+#include "GridPanel.h"
 #include "HelpDesk.h"
 #include "PageImportController.h"
 #include "PromotionAlerts.h"
+#include "SKTConvenience.h"
 #include "SiblingHandOff.h"
 #include "TemplateChooser.h"
 #include "WelcomeWindowController.h"
@@ -25,6 +27,7 @@
 #include "features/AddPhotoSettingsWindowController.h"
 #include "features/GalleryMaker.h"
 #include "features/ShopWindows.h"
+#include "model/core/SKTGraphic.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
@@ -138,6 +141,8 @@ SKTAppDelegate::SKTAppDelegate()
                                               window ? window->_graphicView() : nullptr);
                 if (!window)
                     menus_->showItemsWindowsHid();
+                if (gridInspectorController_)
+                    gridInspectorController_->setGrid(window ? window->grid() : nullptr);
             });
 }
 
@@ -150,6 +155,7 @@ SKTAppDelegate::~SKTAppDelegate()
     uninstallIfInstalled<ActionBinding>(router_.get());
     delete welcomeWindowController_;
     delete customizeCategoriesWindowController_;
+    delete gridInspectorController_;
     uninstallIfInstalled<CloudStorageSession>(cloudSession_.get());
 }
 
@@ -268,12 +274,30 @@ void SKTAppDelegate::cancelTemplateView(QObject *) { templateChooser_->cancelTem
 
 void SKTAppDelegate::selectedATemplate(QObject *)
 {
-    SKTWindowController *window = documentController_->mainWindowController();
-    if (!window || !state_.selectedTemplate)
+    if (!state_.selectedTemplate)
         return;
+    SKTWindowController *window = documentController_->mainWindowController();
+    if (!window) {
+        launchTemplate();
+        if (SKTDocument *page = documentController_->currentDocument())
+            page->location().mainTemplateName = state_.mainTemplateName;
+        return;
+    }
     templateChooser_->hide();
     const TemplateChoice chosen = *std::exchange(state_.selectedTemplate, std::nullopt);
     window->pageCommands().saveNewPageAndChooseTemplate(chosen.categoryFolder, chosen.fileName);
+}
+
+void SKTAppDelegate::startNewPage(QObject *)
+{
+    state_.mainTemplateName.clear();
+    showTemplate();
+}
+
+void SKTAppDelegate::startNewTemplate(QObject *)
+{
+    state_.mainTemplateName = SKTGraphic::BaseTemplateName;
+    showTemplate();
 }
 
 void SKTAppDelegate::launchTemplate(QObject *)
@@ -677,6 +701,20 @@ void SKTAppDelegate::launchUsingBaseTemplate(QObject *)
     if (SKTDocument *current = documentController_->currentDocument())
         current->location().mainTemplateName = state_.mainTemplateName;
 }
+
+// --- Grid ------------------------------------------------------------------------
+
+void SKTAppDelegate::showOrHideGridInspector(QObject *)
+{
+    if (!gridInspectorController_) {
+        gridInspectorController_ = new GridPanel;
+        SKTWindowController *window = documentController_->mainWindowController();
+        gridInspectorController_->setGrid(window ? window->grid() : nullptr);
+    }
+    SKTConvenience::showOrHideWindow(gridInspectorController_);
+}
+
+GridPanel *SKTAppDelegate::gridInspectorController() const { return gridInspectorController_; }
 
 // --- Menus ---------------------------------------------------------------------
 
