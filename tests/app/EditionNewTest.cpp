@@ -5,6 +5,7 @@
 #include "app/WelcomeWindowController.h"
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
+#include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionTable.h"
@@ -22,9 +23,9 @@
 namespace {
 
 // The application launched as each edition over the resources it installs,
-// on a fresh account, with the page generator it runs with, its dialogs
-// answered as a user would: the new site's folder in the save panel, the
-// edition's sample in an open panel.
+// on a fresh account, with the page generator and the print services it
+// runs with, its dialogs answered as a user would: the new site's folder in
+// the save panel, the edition's sample in an open panel.
 class EditionNewTest : public LaunchedAppTest, public ::testing::WithParamInterface<int> {
 protected:
     void TearDown() override
@@ -72,6 +73,8 @@ protected:
     ScopedSeam<DialogService> dialogSeam{&dialogs};
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
     QTemporaryDir folders;
 };
 
