@@ -1,3 +1,4 @@
+#include "LaunchSeams.h"
 #include "LaunchedAppTest.h"
 
 #include "app/SiteOpening.h"
@@ -5,15 +6,11 @@
 #include "app/WelcomeWindowController.h"
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
-#include "canvas/RulerPrintServices.h"
-#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionTable.h"
 #include "features/FileCatalogSettingsWindowController.h"
 #include "features/GalleryMaker.h"
 #include "features/PhotoCatalogSettingsWindowController.h"
-
-#include "support/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -69,12 +66,8 @@ protected:
             60000);
     }
 
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
-    RulerPrintServices print;
-    ScopedSeam<PrintServices> printSeam{&print};
+    LaunchSeams seams;
+    ScriptedDialogService &dialogs = seams.dialogs;
     QTemporaryDir folders;
 };
 

@@ -1,3 +1,4 @@
+#include "LaunchSeams.h"
 #include "LaunchedAppTest.h"
 
 #include "app/ActionRouter.h"
@@ -5,7 +6,6 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
-#include "canvas/RulerPrintServices.h"
 #include "canvas/RulerView.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
@@ -1182,12 +1182,8 @@ TEST_F(EditorWindowMenusTest, TheEditMenuArrangesThePageAndTheViewMenuHidesTheRu
 // fitted inside the label.
 TEST_F(EditorWindowMenusTest, ADroppedElementIsFittedInsideThePage)
 {
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
-    RulerPrintServices print;
-    ScopedSeam<PrintServices> printSeam{&print};
+    LaunchSeams seams;
+    ScriptedDialogService &dialogs = seams.dialogs;
     QTemporaryDir folders;
     launch("Kestrane Label Maker");
     dialogs.saveAnswers = {folders.filePath("Labels")};
