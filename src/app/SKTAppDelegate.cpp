@@ -22,6 +22,7 @@
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/AddNewPageViewController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SitePageCommands.h"
 #include "features/AddPhotoSettingsWindowController.h"
@@ -277,7 +278,10 @@ void SKTAppDelegate::selectedATemplate(QObject *)
     if (!state_.selectedTemplate)
         return;
     SKTWindowController *window = documentController_->mainWindowController();
-    if (!window) {
+    const AddNewPageViewController *sheet = window ? window->pageCommands().addNewPageViewController() : nullptr;
+    // Without a page being added to the front site, New Single Page's
+    // choice becomes a page of its own.
+    if (!sheet || !sheet->isVisible()) {
         launchTemplate();
         if (SKTDocument *page = documentController_->currentDocument())
             page->location().mainTemplateName = state_.mainTemplateName;

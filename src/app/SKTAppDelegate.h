@@ -96,9 +96,10 @@ public:
     // site; a request while the chooser is being prepared is refused.
     Q_INVOKABLE void showTemplateWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void showTemplate(QObject *sender = nullptr);
-    // The chooser's Select in single-page mode: the front editor window adds
-    // a page made from the chosen template; with no editor window the
-    // template opens as an untitled page named after the main template.
+    // The chooser's Select in single-page mode: the front editor window's
+    // add-page sheet adds a page made from the chosen template to its site;
+    // with no such sheet open the template opens as an untitled page named
+    // after the main template.
     Q_INVOKABLE void selectedATemplate(QObject *sender = nullptr);
     // File > New Single Page: the chooser in single-page mode for a page
     // of its own, or for the site's base template.

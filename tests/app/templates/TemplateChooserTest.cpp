@@ -217,8 +217,8 @@ TEST_F(TemplateChooserTest, AddIntoWebsiteFromAChosenTemplate)
 
 // File > New Single Page: Blank Page... and Base Template... open the
 // chooser for a single page, naming no main template or the base template;
-// with no editor window left, a template and Select open it as an untitled
-// page of that main template.
+// a template and Select open it as an untitled page of that main template,
+// in a window of its own or with no editor window left.
 TEST_F(TemplateChooserTest, NewSinglePageChoosesATemplateForOnePage)
 {
     SKTWindowController *window = launchWithPage("HTML Quib Pro");
@@ -238,21 +238,32 @@ TEST_F(TemplateChooserTest, NewSinglePageChoosesATemplateForOnePage)
         EXPECT_FALSE(shown->isVisible());
     }
 
-    ASSERT_TRUE(window->close());
-    delegate->router().sendAction(QStringLiteral("startNewTemplate"));
-    TemplateWindowController *shown = chooserShown();
-    ASSERT_NE(shown, nullptr);
-    QTest::mouseClick(shown->iconButtons()[1], Qt::LeftButton);
-    QTest::mouseClick(shown->selectButton(), Qt::LeftButton);
-    SKTWindowController *page = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(page && page->document());
-    EXPECT_TRUE(page->document()->fileURL().isEmpty()) << "an untitled page";
-    EXPECT_EQ(page->document()->location().mainTemplateName, "basetemplate");
-    QFile html(page->document()->location().pagePath);
-    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(html.readAll().contains("wordShop")) << "the template's content";
-    EXPECT_FALSE(shown->isVisible());
-    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    for (const bool editorWindowLeft : {true, false}) {
+        SCOPED_TRACE(editorWindowLeft ? "from the editor window" : "with no editor window");
+        if (editorWindowLeft)
+            ASSERT_TRUE(choose(window, {"File", "New Single Page", "Base Template..."}));
+        else
+            delegate->router().sendAction(QStringLiteral("startNewTemplate"));
+        TemplateWindowController *shown = chooserShown();
+        ASSERT_NE(shown, nullptr);
+        QTest::mouseClick(shown->iconButtons()[1], Qt::LeftButton);
+        QTest::mouseClick(shown->selectButton(), Qt::LeftButton);
+        SKTWindowController *page = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(page && page->document());
+        EXPECT_NE(page, window) << "a window of its own";
+        EXPECT_TRUE(page->document()->fileURL().isEmpty()) << "an untitled page";
+        EXPECT_EQ(page->document()->location().mainTemplateName, "basetemplate");
+        QFile html(page->document()->location().pagePath);
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(html.readAll().contains("wordShop")) << "the template's content";
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(dialogs.alerts.isEmpty());
+        const QList<SKTDocument *> documents = delegate->documentController().documents();
+        for (SKTDocument *document : documents)
+            for (SKTWindowController *open : delegate->documentController().windowControllers(document))
+                open->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+    }
 }
 
 // Tarnel's welcome window starts a site from the chooser: Create New
