@@ -13,10 +13,13 @@ namespace {
 // A site designer, a side-bar edition and a print edition.
 const char *const kEditions[] = {"HTML Quib Pro", "Tarnel", "Dunmere Pro"};
 
-QProcessEnvironment environmentIn(const QTemporaryDir &home)
+QProcessEnvironment environmentIn(const QTemporaryDir &home, bool onDisplay = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (onDisplay)
+        environment.remove("QT_QPA_PLATFORM");
+    else
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
     for (const char *folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
         environment.insert(folder, home.filePath(QString::fromLatin1(folder)));
     environment.insert("XDG_RUNTIME_DIR", home.path());
@@ -35,21 +38,28 @@ bool launchOnce(const char *edition, const QProcessEnvironment &environment)
 }
 
 // range(0) picks the edition; every launch is a user's first (fresh
-// settings and cache folders).
-void BM_FirstLaunchToWindow(benchmark::State &state)
+// settings and cache folders). Offscreen, or on the X display of the
+// environment (run under Xvfb), where the graphics stack starts as a
+// user's does; skipped without one.
+void BM_FirstLaunchToWindow(benchmark::State &state, bool onDisplay)
 {
     const char *edition = kEditions[state.range(0)];
     state.SetLabel(edition);
+    if (onDisplay && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("no X display");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto home = std::make_unique<QTemporaryDir>();
-        const QProcessEnvironment environment = environmentIn(*home);
+        const QProcessEnvironment environment = environmentIn(*home, onDisplay);
         state.ResumeTiming();
         if (!launchOnce(edition, environment))
             state.SkipWithError("the launch failed");
     }
 }
-BENCHMARK(BM_FirstLaunchToWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FirstLaunchToWindow, offscreen, false)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FirstLaunchToWindow, on_display, true)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same with the folders a previous launch left.
 void BM_WarmLaunchToWindow(benchmark::State &state)

@@ -6,7 +6,6 @@ const QStringList &ActionsToCome::actions()
 {
     static const QStringList list{
         // The application
-        "showOrHideGridInspector", "startNewPage", "startNewTemplate",
         "importMultiplePages",
         // Settings
         "showProfileSettings",

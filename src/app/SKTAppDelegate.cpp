@@ -8,9 +8,11 @@
 #include "CustomizeCategoriesWindowController.h"
 #include "DelegateSheets.h"
 #include "DocumentController.h"
+#include "GridPanel.h"
 #include "HelpDesk.h"
 #include "PageImportController.h"
 #include "PromotionAlerts.h"
+#include "SKTConvenience.h"
 #include "SiblingHandOff.h"
 #include "TemplateChooser.h"
 #include "WelcomeWindowController.h"
@@ -21,11 +23,13 @@
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/AddNewPageViewController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SitePageCommands.h"
 #include "features/AddPhotoSettingsWindowController.h"
 #include "features/GalleryMaker.h"
 #include "features/ShopWindows.h"
+#include "model/core/SKTGraphic.h"
 #include "model/datacentre/CloudStorageSession.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
@@ -140,6 +144,8 @@ SKTAppDelegate::SKTAppDelegate()
                                               window ? window->_graphicView() : nullptr);
                 if (!window)
                     menus_->showItemsWindowsHid();
+                if (gridInspectorController_)
+                    gridInspectorController_->setGrid(window ? window->grid() : nullptr);
             });
 }
 
@@ -152,6 +158,7 @@ SKTAppDelegate::~SKTAppDelegate()
     uninstallIfInstalled<ActionBinding>(router_.get());
     delete welcomeWindowController_;
     delete customizeCategoriesWindowController_;
+    delete gridInspectorController_;
     uninstallIfInstalled<CloudStorageSession>(cloudSession_.get());
 }
 
@@ -280,12 +287,33 @@ void SKTAppDelegate::cancelTemplateView(QObject *) { templateChooser_->cancelTem
 
 void SKTAppDelegate::selectedATemplate(QObject *)
 {
-    SKTWindowController *window = documentController_->mainWindowController();
-    if (!window || !state_.selectedTemplate)
+    if (!state_.selectedTemplate)
         return;
+    SKTWindowController *window = documentController_->mainWindowController();
+    const AddNewPageViewController *sheet = window ? window->pageCommands().addNewPageViewController() : nullptr;
+    // Without a page being added to the front site, New Single Page's
+    // choice becomes a page of its own.
+    if (!sheet || !sheet->isVisible()) {
+        launchTemplate();
+        if (SKTDocument *page = documentController_->currentDocument())
+            page->location().mainTemplateName = state_.mainTemplateName;
+        return;
+    }
     templateChooser_->hide();
     const TemplateChoice chosen = *std::exchange(state_.selectedTemplate, std::nullopt);
     window->pageCommands().saveNewPageAndChooseTemplate(chosen.categoryFolder, chosen.fileName);
+}
+
+void SKTAppDelegate::startNewPage(QObject *)
+{
+    state_.mainTemplateName.clear();
+    showTemplate();
+}
+
+void SKTAppDelegate::startNewTemplate(QObject *)
+{
+    state_.mainTemplateName = SKTGraphic::BaseTemplateName;
+    showTemplate();
 }
 
 void SKTAppDelegate::launchTemplate(QObject *)
@@ -300,8 +328,14 @@ void SKTAppDelegate::launchTemplate(QObject *)
 
 void SKTAppDelegate::launchSingleDocTemplate(QObject *)
 {
-    dismissWelcomeWindow();
-    launchTemplate();
+    if (state_.selectedTemplate) {
+        dismissWelcomeWindow();
+        launchTemplate();
+        return;
+    }
+    // Nothing chosen: the edition's own first page.
+    templateChooser_->hide();
+    directlyLaunchSingleDocBlank();
 }
 
 void SKTAppDelegate::directlyLaunchSingleDocBlank(QObject *)
@@ -701,6 +735,20 @@ void SKTAppDelegate::launchUsingBaseTemplate(QObject *)
     if (SKTDocument *current = documentController_->currentDocument())
         current->location().mainTemplateName = state_.mainTemplateName;
 }
+
+// --- Grid ------------------------------------------------------------------------
+
+void SKTAppDelegate::showOrHideGridInspector(QObject *)
+{
+    if (!gridInspectorController_) {
+        gridInspectorController_ = new GridPanel;
+        SKTWindowController *window = documentController_->mainWindowController();
+        gridInspectorController_->setGrid(window ? window->grid() : nullptr);
+    }
+    SKTConvenience::showOrHideWindow(gridInspectorController_);
+}
+
+GridPanel *SKTAppDelegate::gridInspectorController() const { return gridInspectorController_; }
 
 // --- Menus ---------------------------------------------------------------------
 

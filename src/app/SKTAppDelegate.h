@@ -22,6 +22,7 @@ class MailSettingsController;
 class HelpDesk;
 class DocumentController;
 class GalleryMaker;
+class GridPanel;
 class PageImportController;
 class QMenu;
 class QMenuBar;
@@ -96,9 +97,15 @@ public:
     // site; a request while the chooser is being prepared is refused.
     Q_INVOKABLE void showTemplateWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void showTemplate(QObject *sender = nullptr);
-    // The chooser's Select in single-page mode: the front editor window adds
-    // a page made from the chosen template.
+    // The chooser's Select in single-page mode: the front editor window's
+    // add-page sheet adds a page made from the chosen template to its site;
+    // with no such sheet open the template opens as an untitled page named
+    // after the main template.
     Q_INVOKABLE void selectedATemplate(QObject *sender = nullptr);
+    // File > New Single Page: the chooser in single-page mode for a page
+    // of its own, or for the site's base template.
+    Q_INVOKABLE void startNewPage(QObject *sender = nullptr);
+    Q_INVOKABLE void startNewTemplate(QObject *sender = nullptr);
     Q_INVOKABLE void cancelTemplateView(QObject *sender = nullptr);
     // The chosen template opened as an untitled page of no site; nothing
     // without a chosen template. The choice stays.
@@ -134,7 +141,8 @@ public:
     // Opens the blank page as an untitled page and names its main template.
     Q_INVOKABLE void launchUsingBaseTemplate(QObject *sender = nullptr);
     // The single-document start of the template chooser: the chosen
-    // template as an untitled page, the welcome window gone.
+    // template as an untitled page, the welcome window gone; without a
+    // choice, the edition's first starter document.
     Q_INVOKABLE void launchSingleDocTemplate(QObject *sender = nullptr);
 
     // --- Galleries -------------------------------------------------------------
@@ -157,6 +165,12 @@ public:
     Q_INVOKABLE void syncPage(QObject *sender = nullptr);
     Q_INVOKABLE void cancelImportView(QObject *sender = nullptr);
     PageImportController &pageImport() const { return *pageImport_; }
+
+    // --- Grid ----------------------------------------------------------------
+    // The grid panel of the front editor window's canvas, made on first use
+    // and kept, shown or hidden.
+    Q_INVOKABLE void showOrHideGridInspector(QObject *sender = nullptr);
+    GridPanel *gridInspectorController() const;
 
     // --- Menus ---------------------------------------------------------------
     // Ticks the two placement items by "InsertNewAtEndFlag"; every item
@@ -268,6 +282,7 @@ private:
     std::unique_ptr<DelegateSheets> delegateSheets_;
     std::unique_ptr<MailSettingsController> mailSettings_;
     QPointer<CustomizeCategoriesWindowController> customizeCategoriesWindowController_;
+    QPointer<GridPanel> gridInspectorController_;
     SKTAppDelegateState state_;
     bool autosaves_ = false;
     // Set while Quit closes the windows, so that none comes back.

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr char kSharedTemplatesFolder[] = "templates";
+
 // Editions whose new sites get their starter documents also after a
 // chosen template.
 const QStringList &cardEditions()
@@ -60,7 +62,13 @@ void copyRenamedTemplate(const QString &source, const QString &target)
 
 } // namespace
 
-QString SiteOpening::templatesFolderPath() { return BundleInfo::pathForResource(gTemplatesFolderName); }
+QString SiteOpening::templatesFolderPath()
+{
+    // An edition without a store of its own starts from the designer's
+    // blank page, which its starter document names.
+    return BundleInfo::pathForResource(gTemplatesFolderName.isEmpty() ? QLatin1String(kSharedTemplatesFolder)
+                                                                      : gTemplatesFolderName);
+}
 
 QString SiteOpening::makeSiteWorkFolder(const QString &siteFolderPath)
 {

@@ -19,7 +19,8 @@ class SiteOpening {
 public:
     SiteOpening() = delete;
 
-    // The edition's templates folder among the application's resources.
+    // The edition's templates folder among the application's resources;
+    // the web-site designer's for an edition without one.
     static QString templatesFolderPath();
 
     // Makes a new work folder for the site in the received-pages folder

@@ -122,24 +122,26 @@ void TemplateChooser::launchTemplatePreparation()
     preparing_ = true;
     DataCentre::showProgressIndicator();
     const QPointer<TemplateChooser> self(this);
-    job_ = BackgroundJob::run<QList<TemplateIcon>>([request] { return TemplateStore::prepare(request); },
-                                                   [self](const QList<TemplateIcon> &icons) {
-                                                       if (self)
-                                                           self->dismissProgressIndicatorOnMainThread(icons);
-                                                   });
+    job_ = BackgroundJob::run<TemplateStoreContents>(
+        [request, table = table_] { return TemplateStore::prepareShown(request, table); },
+        [self](const TemplateStoreContents &contents) {
+            if (self)
+                self->dismissProgressIndicatorOnMainThread(contents);
+        });
 }
 
-void TemplateChooser::dismissProgressIndicatorOnMainThread(const QList<TemplateIcon> &icons)
+void TemplateChooser::dismissProgressIndicatorOnMainThread(const TemplateStoreContents &contents)
 {
     preparing_ = false;
     DataCentre::dismissProgressIndicator();
-    if (icons.isEmpty()) {
+    if (contents.icons.isEmpty()) {
         DialogService::current().runAlert(
             {text(kNoTemplateFound), text(kNoTemplateExplained), {text(kOk)}, AlertRequest::Style::Warning});
         emit preparationEnded(false);
         return;
     }
-    icons_ = icons;
+    table_ = contents.table;
+    icons_ = contents.icons;
     displayTemplate();
     emit preparationEnded(true);
 }

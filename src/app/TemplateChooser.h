@@ -33,6 +33,7 @@ public:
     // preparation; false (and nothing changes) while one runs.
     bool showTemplate(Mode mode);
     bool isPreparing() const { return preparing_; }
+    Mode mode() const { return mode_; }
     // The next preparation makes the working copy afresh.
     void forgetIcons() { icons_.clear(); }
     const QList<TemplateIcon> &icons() const { return icons_; }
@@ -62,7 +63,7 @@ signals:
 private:
     TemplateWindowController *makeWindow();
     void launchTemplatePreparation();
-    void dismissProgressIndicatorOnMainThread(const QList<TemplateIcon> &icons);
+    void dismissProgressIndicatorOnMainThread(const TemplateStoreContents &contents);
     void displayTemplate();
     void sendToDelegate(const QString &action);
 

@@ -196,6 +196,26 @@ void DropTarget::dropItems(const QStringList &items, QPointF point)
         addPictureFile(item, drop.point, drop.point + QPointF(PictureSpacing * double(i), 0), added.graphics());
     }
     sendFilesToGrid();
+    fitInsidePage(added.graphics());
+}
+
+void DropTarget::fitInsidePage(const QSet<const SKTGraphic *> &addedByDrop)
+{
+    const QRectF page(QPointF(), canvas_.document().canvasSize());
+    if (gResponsiveLayoutMode || page.isEmpty())
+        return;
+    SKTDocument &document = canvas_.document();
+    for (int index = 0; index < document.graphicsCount(); ++index) {
+        SKTGraphic *graphic = document.graphicAt(index);
+        if (!addedByDrop.contains(graphic))
+            continue;
+        QRectF fitted = graphic->bounds();
+        fitted.setSize(fitted.size().boundedTo(page.size()));
+        fitted.moveLeft(std::clamp(fitted.left(), page.left(), page.right() - fitted.width()));
+        fitted.moveTop(std::clamp(fitted.top(), page.top(), page.bottom() - fitted.height()));
+        if (fitted != graphic->bounds())
+            graphic->setBounds(fitted);
+    }
 }
 
 QPointF DropTarget::guaranteeSection(const QString &item, const QPointF &point)

@@ -25,7 +25,8 @@ class SKTGraphicView;
 // the gallery, table or slideshow under the pointer) and a picture from
 // another application becomes a picture. In the responsive layout whatever
 // lands outside a section gets a new section first. Picture files that
-// cannot be read are named in one alert at the end of the drop.
+// cannot be read are named in one alert at the end of the drop. In the
+// absolute layout what a drop adds is fitted inside the page.
 class DropTarget {
 public:
     enum class DragOperation { None, Copy, Generic };
@@ -85,6 +86,10 @@ private:
     bool addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point);
     // The files gathered for a gallery or table go to it.
     void sendFilesToGrid();
+    // What the drop added lies inside the page: no larger than the page and
+    // moved back from its far edges. The responsive layout places by
+    // sections instead.
+    void fitInsidePage(const QSet<const SKTGraphic *> &addedByDrop);
 
     SKTGraphicView &canvas_;
     DropFactories &factories_;

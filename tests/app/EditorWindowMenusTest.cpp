@@ -1,3 +1,4 @@
+#include "LaunchSeams.h"
 #include "LaunchedAppTest.h"
 
 #include "app/ActionRouter.h"
@@ -1175,6 +1176,34 @@ TEST_F(EditorWindowMenusTest, TheEditMenuArrangesThePageAndTheViewMenuHidesTheRu
     EXPECT_EQ(page.undoManager().count(), 1);
     page.undoManager().undo();
     EXPECT_NE(page.graphicAt(0)->fillColor(), QColor(0x12, 0x34, 0x56));
+}
+
+// A Text Box dropped near the far corner of the label maker's label is
+// fitted inside the label.
+TEST_F(EditorWindowMenusTest, ADroppedElementIsFittedInsideThePage)
+{
+    LaunchSeams seams;
+    ScriptedDialogService &dialogs = seams.dialogs;
+    QTemporaryDir folders;
+    launch("Kestrane Label Maker");
+    dialogs.saveAnswers = {folders.filePath("Labels")};
+    delegate->router().sendAction(QStringLiteral("addNewWebsite"));
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    SKTGraphicView *canvas = window->_graphicView();
+    const QRectF label(QPointF(), canvas->frameSize());
+    ASSERT_FALSE(label.isEmpty());
+    const QPointF nearCorner = label.bottomRight() - QPointF(10, 10);
+    const int before = window->document()->graphicsCount();
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"),
+                         canvas->viewRectForCanvasRect(QRectF(nearCorner, QSizeF(1, 1))).topLeft()));
+    ASSERT_EQ(window->document()->graphicsCount(), before + 1);
+    const QRectF dropped = window->document()->graphicAt(0)->bounds();
+    EXPECT_TRUE(label.contains(dropped)) << dropped.x() << "," << dropped.y() << " " << dropped.width() << "x"
+                                         << dropped.height() << " on " << label.width() << "x" << label.height();
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    window->document()->undoManager().undo();
+    EXPECT_EQ(window->document()->graphicsCount(), before) << "the drop is one step";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/ActionRouter.h"
 #include "app/ApplicationMenus.h"
 #include "app/DocumentController.h"
+#include "app/GridPanel.h"
 #include "app/SKTAppDelegate.h"
 #include "app/SKTConvenience.h"
 #include "app/WelcomeWindowController.h"
@@ -16,6 +17,8 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -222,6 +225,38 @@ TEST_F(SKTAppDelegateTest, ChoosingFtpForImagesIsStored)
     EXPECT_EQ(dialogs.alerts[0].message, "FTP Selected");
     EXPECT_EQ(dialogs.alerts[0].informativeText, "Image option updated to FTP");
     EXPECT_EQ(dialogs.alerts[0].buttons, (QStringList{"Configure FTP Settings", "OK"}));
+}
+
+// Windows > Grid Panel shows the front editor window's grid: its switches
+// change the grid, the spacing is offered once the grid shows or snaps;
+// choosing the row again hides the panel.
+TEST_F(SKTAppDelegateTest, TheGridPanelShowsAndChangesTheFrontWindowsGrid)
+{
+    SKTWindowController *window = launchWithPage("HTML Quib Pro");
+    SKTGrid *grid = window->grid();
+    grid->setAlwaysShown(false);
+    grid->setConstraining(false);
+    ASSERT_TRUE(choose(window, {"Windows", "Grid Panel"}));
+    GridPanel *panel = delegate->gridInspectorController();
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_EQ(panel->grid(), grid);
+    EXPECT_FALSE(panel->spacingField()->isEnabled());
+
+    QTest::mouseClick(panel->showGridSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(grid->isAlwaysShown());
+    EXPECT_TRUE(panel->spacingField()->isEnabled());
+    EXPECT_TRUE(panel->colorButton()->isEnabled());
+    panel->spacingField()->setValue(24);
+    EXPECT_EQ(grid->spacing(), 24);
+    QTest::mouseClick(panel->snapToGridSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(grid->isConstraining());
+    window->toggleGridShowing();
+    EXPECT_FALSE(panel->showGridSwitch()->isChecked()) << "the panel follows the grid";
+
+    ASSERT_TRUE(choose(window, {"Windows", "Grid Panel"}));
+    EXPECT_FALSE(panel->isVisible());
+    grid->setConstraining(false);
+    grid->setSpacing(9);
 }
 
 TEST(SKTConvenience, ShowOrHideWindowToggles)

@@ -2,6 +2,7 @@
 
 #include "LaunchedAppTest.h"
 
+#include "app/ActionRouter.h"
 #include "app/DocumentController.h"
 #include "app/WelcomeWindowController.h"
 #include "canvas/SKTGraphicView.h"
@@ -29,6 +30,17 @@ protected:
     SKTWindowController *openNewPage()
     {
         delegate->documentController().openUntitledDocument();
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    // New in the launched edition, its site folder of that name among the
+    // test's packages: the window of the site's first page.
+    SKTWindowController *openNewSite(const QString &folderName)
+    {
+        dialogs.saveAnswers = {packages.filePath(folderName)};
+        delegate->router().sendAction(QStringLiteral("addNewWebsite"));
         SKTWindowController *window = delegate->documentController().mainWindowController();
         EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
         return window;

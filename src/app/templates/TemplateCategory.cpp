@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -148,11 +149,16 @@ const QList<EditionCategories> &editionTable()
 
 } // namespace
 
+namespace {
+
+TemplateCategory blankCategory() { return {TemplateCategory::kBlankFolder, QStringLiteral("  Blank")}; }
+
+} // namespace
+
 TemplateCategoryTable TemplateCategoryTable::forEdition(const QString &displayName)
 {
     TemplateCategoryTable table;
-    table.categories = {{TemplateCategory::kAllFolder, QStringLiteral("  All")},
-                        {QStringLiteral("blank"), QStringLiteral("  Blank")}};
+    table.categories = {{TemplateCategory::kAllFolder, QStringLiteral("  All")}, blankCategory()};
     for (const EditionCategories &edition : editionTable()) {
         if (!edition.titles.contains(displayName))
             continue;
@@ -164,4 +170,19 @@ TemplateCategoryTable TemplateCategoryTable::forEdition(const QString &displayNa
         break;
     }
     return table;
+}
+
+TemplateCategoryTable TemplateCategoryTable::installedBlank()
+{
+    TemplateCategoryTable table;
+    table.categories = {blankCategory()};
+    table.shownFirst = blankCategory().categoryFolderName;
+    return table;
+}
+
+bool TemplateCategoryTable::contains(const QString &categoryFolder) const
+{
+    return std::any_of(categories.begin(), categories.end(), [&categoryFolder](const TemplateCategory &category) {
+        return category.categoryFolderName == categoryFolder;
+    });
 }

@@ -8,6 +8,7 @@
 // button, leading blanks and all.
 struct TemplateCategory {
     static inline const QString kAllFolder = QStringLiteral("all");
+    static inline const QString kBlankFolder = QStringLiteral("blank");
 
     QString categoryFolderName;
     QString categoryDescription;
@@ -23,4 +24,9 @@ struct TemplateCategoryTable {
 
     // The table of the edition of that display name.
     static TemplateCategoryTable forEdition(const QString &displayName);
+    // The blank pages every edition installs, alone: what the chooser shows
+    // when none of the edition's own categories holds a template.
+    static TemplateCategoryTable installedBlank();
+
+    bool contains(const QString &categoryFolder) const;
 };

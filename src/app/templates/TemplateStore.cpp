@@ -115,3 +115,17 @@ QList<TemplateIcon> TemplateStore::prepare(const TemplateStoreRequest &request)
     }
     return icons;
 }
+
+TemplateStoreContents TemplateStore::prepareShown(TemplateStoreRequest request, const TemplateCategoryTable &table)
+{
+    request.categories = table.categories;
+    TemplateStoreContents contents{table, prepare(request)};
+    if (!contents.icons.isEmpty() || table.contains(TemplateCategory::kBlankFolder))
+        return contents;
+    contents.table = TemplateCategoryTable::installedBlank();
+    request.categories = contents.table.categories;
+    // The working copy holds the blank pages packed: they are unpacked now.
+    request.makeWorkingCopy = true;
+    contents.icons = prepare(request);
+    return contents;
+}

@@ -28,6 +28,13 @@ struct TemplateStoreRequest {
     bool makeWorkingCopy = true;
 };
 
+// What the chooser shows: its category table and the icons of the
+// table's categories.
+struct TemplateStoreContents {
+    TemplateCategoryTable table;
+    QList<TemplateIcon> icons;
+};
+
 // The template store's file work, without windows: the working copy of the
 // bundle's templates folder with every package unpacked beside itself,
 // and the icons read from it. Runs on any thread; touches no widget.
@@ -40,6 +47,11 @@ public:
     // once more (when it was not just copied) before the empty list is the
     // answer.
     static QList<TemplateIcon> prepare(const TemplateStoreRequest &request);
+    // The icons of the edition's table as prepare() reads them; when its
+    // categories hold none, the blank pages every edition installs under a
+    // table of their own, so that every edition can start a page. No icons
+    // at all: the store could not be read.
+    static TemplateStoreContents prepareShown(TemplateStoreRequest request, const TemplateCategoryTable &table);
 
     // Deletes the working copy, copies the bundle's folder in its place and
     // unpacks each package of the categories into the folder named after it.

@@ -6,6 +6,8 @@
 #include "TableBuilder.h"
 #include "TableCells.h"
 
+#include <QFileInfo>
+
 
 namespace {
 
@@ -44,6 +46,13 @@ myTextViewPointer pageCell(const QString &text, const SitePage &page, const Cell
     return cell;
 }
 
+// The page's title; a page without one is named by its file name, so that
+// no link of the sitemap is empty.
+QString sitemapText(const SitePage &page)
+{
+    return page.pageTitle.isEmpty() ? QFileInfo(page.documentName).completeBaseName() : page.pageTitle;
+}
+
 } // namespace
 
 SKTTable *SitemapFactory::addTableOfSitemap(bool horizontal, const QList<SitePage> &pages)
@@ -53,7 +62,7 @@ SKTTable *SitemapFactory::addTableOfSitemap(bool horizontal, const QList<SitePag
     keys.columns = horizontal ? count : 1;
     keys.rows = horizontal ? 1 : count;
     for (int index = 0; index < count; ++index) {
-        myTextViewPointer cell = pageCell(pages[index].pageTitle, pages[index], kSitemapCell,
+        myTextViewPointer cell = pageCell(sitemapText(pages[index]), pages[index], kSitemapCell,
                                           horizontal ? 0 : index, horizontal ? index : 0);
         cell->setWidth(SitemapCellWidth);
         cell->setHeight(SitemapCellHeight);

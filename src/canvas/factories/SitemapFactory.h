@@ -11,7 +11,7 @@ class SKTTable;
 
 // Tables listing the pages of the site being edited, each cell linked to
 // its page's published file: the sitemap (the page titles in one row or one
-// column) and the table of contents (a title column and a column of page
+// column, a page without a title by its file name) and the table of contents (a title column and a column of page
 // numbers, the pages' positions in the page list). Never placed into
 // sections. Each adds one table on top of the page; selects nothing and
 // names no undo step.

@@ -248,7 +248,10 @@ void TableCellStyle::adoptFirstCell(myTextView &cell, SKTTable &table)
     table.setFontSize(cell.fontSize());
     table.setCornerRadius(cell.cornerRadius());
     table.setBorderStyle(cell.textView().borderLine());
-    table.setBorderWidth(cell.borderWidth());
+    // A border whose style draws nothing takes no room, as in the page
+    // written and as the page reader reads it back.
+    const OptionalText line = cell.textView().borderLine();
+    table.setBorderWidth(line && !GraphicDecoration::isDrawnBorderStyle(*line) ? 0 : cell.borderWidth());
     table.setResponsiveResizeFlag(cell.responsiveResizeFlag());
     table.setResponsiveAlignment(cell.responsiveAlignment());
     table.setSectionNumber(cell.sectionNumber());

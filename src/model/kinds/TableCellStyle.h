@@ -34,7 +34,8 @@ public:
     static void wholeStyle(const SKTTable &table, myTextView &cell);
 
     // The table takes the first cell's style when it is built; a cell
-    // background opacity of 0 becomes 1 on the cell first.
+    // background opacity of 0 becomes 1 on the cell first. A border style
+    // given that draws nothing ("none") gives the table a border width of 0.
     static void adoptFirstCell(myTextView &cell, SKTTable &table);
     // The table takes a checked cell's style.
     static void reflect(const myTextView &cell, SKTTable &table);

@@ -2,6 +2,7 @@
 
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/DialogService.h"
+#include "platform/ui/SharedGraphicsContext.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -15,10 +16,18 @@ namespace {
 const QString kPhpExtension = QStringLiteral("php");
 constexpr char kOk[] = "OK";
 
+// The first web engine object of the run starts the engine, which needs
+// the shared graphics context made by then.
+QWebEngineProfile *previewProfile(QObject *owner)
+{
+    SharedGraphicsContext::make();
+    return new QWebEngineProfile(owner);
+}
+
 } // namespace
 
 WebPreviewWindowController::WebPreviewWindowController(Kind kind, QWidget *parent)
-    : QWidget(parent, Qt::Window), profile_(new QWebEngineProfile(this)), webView_(new QWebEngineView(this))
+    : QWidget(parent, Qt::Window), profile_(previewProfile(this)), webView_(new QWebEngineView(this))
 {
     profile_->setHttpCacheType(QWebEngineProfile::NoCache);
     webView_->setPage(new QWebEnginePage(profile_, webView_));

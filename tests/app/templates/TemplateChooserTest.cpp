@@ -246,6 +246,57 @@ TEST_F(TemplateChooserTest, AddIntoWebsiteFromAChosenTemplate)
     })) << "the page is part of the site when it opens again";
 }
 
+// File > New Single Page: Blank Page... and Base Template... open the
+// chooser for a single page, naming no main template or the base template;
+// a template and Select open it as an untitled page of that main template,
+// in a window of its own or with no editor window left.
+TEST_F(TemplateChooserTest, NewSinglePageChoosesATemplateForOnePage)
+{
+    SKTWindowController *window = launchWithPage("HTML Quib Pro");
+    addTemplates({"blank/Blank.vorezevu", "business/Shop.vorezevu"});
+    TemplateChooser &chooser = delegate->templateChooser();
+    const std::pair<const char *, const char *> commands[] = {{"Blank Page...", ""},
+                                                              {"Base Template...", "basetemplate"}};
+    for (const auto &[command, mainTemplate] : commands) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(choose(window, {"File", "New Single Page", command}));
+        TemplateWindowController *shown = chooserShown();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(chooser.mode(), TemplateChooser::Mode::SinglePage);
+        EXPECT_EQ(delegate->state().mainTemplateName, mainTemplate);
+        EXPECT_EQ(shownTemplates(shown), (QStringList{"Blank.vorezevu", "Shop.vorezevu"}));
+        QTest::mouseClick(shown->cancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(shown->isVisible());
+    }
+
+    for (const bool editorWindowLeft : {true, false}) {
+        SCOPED_TRACE(editorWindowLeft ? "from the editor window" : "with no editor window");
+        if (editorWindowLeft)
+            ASSERT_TRUE(choose(window, {"File", "New Single Page", "Base Template..."}));
+        else
+            delegate->router().sendAction(QStringLiteral("startNewTemplate"));
+        TemplateWindowController *shown = chooserShown();
+        ASSERT_NE(shown, nullptr);
+        QTest::mouseClick(shown->iconButtons()[1], Qt::LeftButton);
+        QTest::mouseClick(shown->selectButton(), Qt::LeftButton);
+        SKTWindowController *page = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(page && page->document());
+        EXPECT_NE(page, window) << "a window of its own";
+        EXPECT_TRUE(page->document()->fileURL().isEmpty()) << "an untitled page";
+        EXPECT_EQ(page->document()->location().mainTemplateName, "basetemplate");
+        QFile html(page->document()->location().pagePath);
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(html.readAll().contains("wordShop")) << "the template's content";
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(dialogs.alerts.isEmpty());
+        const QList<SKTDocument *> documents = delegate->documentController().documents();
+        for (SKTDocument *document : documents)
+            for (SKTWindowController *open : delegate->documentController().windowControllers(document))
+                open->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+    }
+}
+
 // Tarnel's welcome window starts a site from the chooser: Create New
 // Website, a template, Select and a folder make a site whose first page is
 // that template.

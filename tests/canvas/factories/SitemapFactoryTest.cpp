@@ -19,8 +19,10 @@ protected:
     static QList<SitePage> pages(const QStringList &titles)
     {
         QList<SitePage> list;
-        for (int index = 0; index < titles.size(); ++index)
+        for (int index = 0; index < titles.size(); ++index) {
             list.append(SiteFixture::listedPage(titles[index], QStringLiteral("page%1.html").arg(index)));
+            list.last().documentName = QStringLiteral("page%1.vorezevu").arg(index);
+        }
         return list;
     }
 
@@ -37,7 +39,8 @@ const QVariantMap kSitemapCell = with(defaultCellGolden(), {{"width", 350},
                                                            {"borderLine", "none"}});
 
 // One row or one column of page titles, each linked to its page, 100 right
-// of and 80 below the corner of the part of the page in view, in no section.
+// of and 80 below the corner of the part of the page in view, in no section;
+// a page without a title is named by its file name.
 TEST_F(SitemapFactoryTest, TheSitemapListsThePagesInARowOrAColumn)
 {
     gResponsiveLayoutMode = true;
@@ -55,10 +58,11 @@ TEST_F(SitemapFactoryTest, TheSitemapListsThePagesInARowOrAColumn)
                                    {"padding", "5"},
                                    {"gridType", "table"},
                                    {"borderStyle", "none"}});
-        EXPECT_EQ(cellTexts(*sitemap), (QStringList{"Home", "About", "", "Shop", "Contact"}));
+        const QStringList texts{"Home", "About", "page2", "Shop", "Contact"};
+        EXPECT_EQ(cellTexts(*sitemap), texts);
         for (int index = 0; index < 5; ++index)
             expectCell(*sitemap->cellHelperArray()[index],
-                       with(kSitemapCell, {{"text", canvas.pages[index].pageTitle},
+                       with(kSitemapCell, {{"text", texts[index]},
                                            {"rowSpot", horizontal ? 0 : index},
                                            {"columnSpot", horizontal ? index : 0},
                                            {"link", QStringLiteral("page%1.html").arg(index)}}));
