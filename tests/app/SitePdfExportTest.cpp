@@ -53,15 +53,34 @@ protected:
         return window;
     }
 
-    // The stored pictures' widths of the pages but the base template, in
-    // list order; each page's differs.
+    // The widths in points of the pages but the base template, in list
+    // order, as their stored double-size pictures give them; each page's
+    // differs.
     static QList<int> listedWidths(const SKTWindowController *window)
     {
         QList<int> listed;
         for (const SitePage &page : window->sitePages().siteIconArray())
             if (page.pagePublishFileName != "basetemplate.html")
-                listed << QImageReader(page.imagePath).size().width();
+                listed << QImageReader(page.imagePath).size().width() / 2;
         return listed;
+    }
+
+    // The pictures of a PDF file in pixels, as pdfimages lists them.
+    static QList<QSize> pdfImageSizes(const QString &path)
+    {
+        QProcess list;
+        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+        if (!list.waitForFinished(60000) || list.exitCode() != 0)
+            return {};
+        QList<QSize> sizes;
+        // page num type width height ...; two heading lines.
+        const QList<QByteArray> lines = list.readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines.mid(2)) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 4)
+                sizes << QSize(fields.at(3).toInt(), fields.at(4).toInt());
+        }
+        return sizes;
     }
 
     // The widths of the saved book's pages, in points.
@@ -78,8 +97,8 @@ protected:
 };
 
 // From the stored pictures: every page but the base template in list
-// order, each page the picture's size, proposed under the edition's name,
-// or, in the share panel's fast export, the site's.
+// order, each page the size its double-size picture gives, proposed under
+// the edition's name, or, in the share panel's fast export, the site's.
 TEST_F(SitePdfExportTest, TheStoredPicturesMakeOnePageEachWithoutTheBaseTemplate)
 {
     SKTWindowController *window = openSite();
@@ -95,6 +114,40 @@ TEST_F(SitePdfExportTest, TheStoredPicturesMakeOnePageEachWithoutTheBaseTemplate
     ASSERT_EQ(dialogs.savePanels.size(), 2);
     EXPECT_EQ(dialogs.savePanels.last().proposedName, "Travel Notes");
     EXPECT_EQ(pageWidths(folders.filePath("fast.pdf")), listedWidths(window));
+}
+
+// The fast export places each page's double-size picture on a page of the
+// page's own size and keeps it no finer than 150 dots per printed inch (144
+// print points to the inch): its pictures are smaller than those of the
+// book put together at full size, as pdfimages lists them.
+TEST_F(SitePdfExportTest, TheFastExportsPicturesAreAtMost150DotsPerPrintedInch)
+{
+    SKTWindowController *window = openSite();
+    ASSERT_TRUE(window);
+    // Letter pages of 1224 x 1584 print points, stored at twice that.
+    QImage noise(2448, 3168, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+    for (const SitePage &page : window->sitePages().siteIconArray())
+        ASSERT_TRUE(noise.save(page.imagePath, "PNG"));
+    dialogs.saveAnswers = {folders.filePath("together.pdf"), folders.filePath("fast.pdf")};
+    window->putTogetherPDFFiles();
+    dialogs.alertAnswers = {0};
+    window->sharing()->exportAllPDFFast();
+
+    const QList<QSize> together = pdfImageSizes(folders.filePath("together.pdf"));
+    const QList<QSize> fast = pdfImageSizes(folders.filePath("fast.pdf"));
+    EXPECT_EQ(together, QList<QSize>(3, QSize(2448, 3168)));
+    // The fast export saves the page shown first, which draws its picture
+    // anew; the others keep theirs, 8.5 inches wide.
+    const QList<int> widths = pageWidths(folders.filePath("fast.pdf"));
+    ASSERT_EQ(fast.size(), 3);
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_EQ(widths.mid(1), QList<int>(2, 1224));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(fast.at(i).width(), widths.at(i) / 144.0 * 150, 2.0) << i;
+    EXPECT_LT(QFileInfo(folders.filePath("fast.pdf")).size(), QFileInfo(folders.filePath("together.pdf")).size() / 2);
 }
 
 // The share panel's PDF book opens every page but the base template and
