@@ -1,4 +1,5 @@
 #include "ResourcesAppTest.h"
+#include "ContactSheetSettled.h"
 
 #include "app/ActionRouter.h"
 #include "app/ContactViewController.h"
@@ -213,7 +214,9 @@ TEST_F(MailMergeTest, TheContactsSheetGeneratesLabels)
     ContactViewController *sheet = delegate->delegateSheets().contactViewController();
     ASSERT_NE(sheet, nullptr);
     dialogs.openAnswers << QStringList{TestData::path(QStringLiteral("tests/data/vcards/v30-several.vcf"))};
+    ASSERT_TRUE(settled(sheet));
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(settled(sheet));
     QTreeWidgetItem *ada = sheet->peoplePickerView()->topLevelItem(0);
     ASSERT_TRUE(ada && ada->childCount() == 2);
     ada->child(0)->setSelected(true);
