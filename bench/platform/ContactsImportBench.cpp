@@ -1,7 +1,7 @@
 // Importing and listing a contact file at the size limit: a valid file of
-// 16 MB, and one of the same size whose first line is malformed. The peak
-// resident size is reported with the file's size, to keep it within a small
-// multiple of it.
+// 16 MB, and one of the same size whose first line is malformed. The growth
+// of the peak resident size is reported with the file's size, to keep it
+// within a small multiple of it.
 #include "platform/ContactsProvider.h"
 
 #include <QByteArray>
@@ -10,29 +10,47 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 namespace {
 
 constexpr qsizetype kFileSize = 16 * 1024 * 1024 - 4096;
 
-// Cards of a few lines each, as an address book exports them, up to the size.
-QByteArray contactFile(bool malformedFirstLine)
+// Cards of a few lines each, as an address book exports them, written out
+// up to the size without holding the file in memory.
+bool writeContactFile(const QString &path, bool malformedFirstLine)
 {
-    QByteArray bytes = malformedFirstLine ? "BEGIN VCARD\r\n" : "";
-    const QByteArray address = QByteArray("ADR;TYPE=HOME:;;") + QByteArray(400, 's') + ";Leeds;;LS1 4AB;UK\r\n";
-    for (int i = 0; bytes.size() < kFileSize - 1024; ++i)
-        bytes += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ada;;Ms.;\r\nFN:Ada Okafor " + QByteArray::number(i)
-                 + "\r\nEMAIL:ada" + QByteArray::number(i) + "@tallis.example\r\nTEL:+44 20 7946 0000\r\n" + address
-                 + "END:VCARD\r\n";
-    return bytes;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (malformedFirstLine)
+        file.write("BEGIN VCARD\r\n");
+    const QByteArray address = QByteArray("ADR;TYPE=HOME:;;") + QByteArray(700, 's') + ";Leeds;;LS1 4AB;UK\r\n";
+    for (int i = 0; file.size() < kFileSize - 2048; ++i)
+        if (file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ada;;Ms.;\r\nFN:Ada Okafor " + QByteArray::number(i)
+                       + "\r\nEMAIL:ada" + QByteArray::number(i) + "@tallis.example\r\nTEL:+44 20 7946 0000\r\n"
+                       + address + "END:VCARD\r\n")
+            < 0)
+            return false;
+    return true;
 }
 
+// The peak resident size since the last reset, in MiB; a reset starts the
+// count from what is resident now.
 double peakMiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 void BM_ImportContactFileAtTheLimit(benchmark::State &state)
@@ -40,13 +58,11 @@ void BM_ImportContactFileAtTheLimit(benchmark::State &state)
     const bool malformed = state.range(0) != 0;
     QTemporaryDir folder;
     const QString path = folder.filePath("contacts.vcf");
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(contactFile(malformed)) < 0) {
-            state.SkipWithError("the contact file could not be written");
-            return;
-        }
+    if (!writeContactFile(path, malformed)) {
+        state.SkipWithError("the contact file could not be written");
+        return;
     }
+    resetPeak();
     const double before = peakMiB();
     qsizetype people = 0;
     for (auto _ : state) {
