@@ -4,13 +4,16 @@
 #include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
+#include "editions/LabelHelper.h"
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
 #include "editor/FontOrnamentWindowController.h"
+#include "editor/controls/SegmentedControl.h"
 #include "editor/controls/SharedPopover.h"
 #include "editor/LabelSheetCommands.h"
 #include "platform/ProgressIndicatorServices.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
+#include "print/PrintPaper.h"
 #include "print/PrintSettingsWindowController.h"
 
 #include "support/FilePrintPanel.h"
@@ -137,9 +140,10 @@ protected:
     static bool runToEnd(SKTWindowController *window, const std::function<bool()> &command)
     {
         QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
-        // A long bound the machine's load may need, never reached when the
-        // composition works.
-        return command() && (!ended.isEmpty() || ended.wait(120000));
+        // A command that starts nothing ends at once; the long bound is for
+        // the machine's load, never reached when the composition works.
+        return command()
+               && (!ended.isEmpty() || !window->labelSheetCommands().isComposing() || ended.wait(120000));
     }
 
     static QSizeF pageSize(const QPdfDocument &pdf, int page) { return pdf.pagePointSize(page); }
@@ -616,6 +620,63 @@ TEST_F(LabelSheetCommandsTest, ASpotsOwnMenuPrintsOrSavesThePageOnThatSpotAlone)
     }
     EXPECT_EQ(panel.shown, 1);
     EXPECT_FALSE(QFileInfo::exists(card));
+}
+
+// The toolbar's Print of each edition that prints whole sheets of the page
+// shown: the page template's paper (else the paper control's), turned as
+// the block of labels lies, and the block of the sheet's catalogue row in
+// its middle at true size.
+TEST_F(LabelSheetCommandsTest, EachEditionsPrintPutsTheBlockOfItsCatalogueRowInTheMiddleOfItsPaper)
+{
+    const struct {
+        const char *edition;
+        const char *action;
+        // The answer to the edition's alert, if it asks one.
+        std::optional<int> answer;
+    } cases[] = {
+        {"Corvale Business Card Zezuvavi", "printBusinessCard", 1},
+        {"Corvale Envelope Zezuvavi", "printSheetWithSameLabels", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        SKTWindowController *window = launchWithPage(c.edition);
+        ASSERT_TRUE(window);
+        window->document()->pageSettings().pageColor = Qt::red;
+        window->document()->pageSettings().pageColorHexString = "FF0000";
+        dialogs.alerts.clear();
+        if (c.answer)
+            dialogs.alertAnswers = {*c.answer};
+        QFile::remove(panel.path);
+        ASSERT_TRUE(runToEnd(window, [&] { return clickToolbarItem(window, c.action); }));
+
+        const QString sheet = window->document()->pageSettings().labelSheetName;
+        const LabelHelper *row = print.grabLabelHelper(sheet);
+        ASSERT_TRUE(row) << sheet.toStdString();
+        const QSizeF block((row->printNumOfColumnsPerSheet * row->printSingleLabelWidthInch
+                            + (row->printNumOfColumnsPerSheet - 1) * row->printLabelColumnSpacingInch) * 72,
+                           (row->printNumOfRowsPerSheet * row->printSingleLabelHeightInch
+                            + (row->printNumOfRowsPerSheet - 1) * row->printLabelRowSpacingInch) * 72);
+        // The paper is the page's template's, else the paper control's.
+        const LabelTemplatePointer &printTemplate = window->document()->pageSettings().labelTemplateHelper;
+        QSizeF paper = PrintPaper::pageSize(PrintPaper::paperName(printTemplate ? printTemplate->paperSize : QString(),
+                                                                  window->paperSizeSegmentedControl()->selectedSegment()))
+                           .size(QPageSize::Point);
+        if ((block.width() > block.height()) != (paper.width() > paper.height()))
+            paper.transpose();
+        QPdfDocument printed;
+        ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+        ASSERT_EQ(printed.pageCount(), 1);
+        const PdfProbe page(printed, 0);
+        EXPECT_NEAR(page.pageSize().width(), paper.width(), 0.5);
+        EXPECT_NEAR(page.pageSize().height(), paper.height(), 0.5);
+        const QRectF labels = page.bounds(Qt::red);
+        EXPECT_NEAR(labels.left(), (paper.width() - block.width()) / 2, 0.75);
+        EXPECT_NEAR(labels.top(), (paper.height() - block.height()) / 2, 0.75);
+        EXPECT_NEAR(labels.width(), block.width(), 1.0);
+        EXPECT_NEAR(labels.height(), block.height(), 1.0);
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
 }
 
 } // namespace
