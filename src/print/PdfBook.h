@@ -29,7 +29,7 @@ public:
     // points to the inch as the page is printed: at most this many pixels
     // per inch.
     static constexpr qreal MaximumDotsPerInch = 150;
-    static QImage reducedForPage(const QImage &image, const QSizeF &points, qreal pointsPerInch = 72);
+    static QImage reducedForPage(const QImage &image, const QSizeF &points, qreal pointsPerInch);
 
 private:
     QByteArray data_;
