@@ -7,9 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 ContactViewController::ContactViewController(QWidget *parent) : ContactViewController(ContactsProvider(), parent) {}
@@ -42,17 +44,18 @@ ContactViewController::ContactViewController(ContactsProvider provider, QWidget 
     reloadContacts();
 }
 
+ContactViewController::~ContactViewController()
+{
+    jobs_.clear();
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
+}
+
 void ContactViewController::reloadContacts()
 {
-    people_ = provider_.people();
-    peoplePickerView_->clear();
-    for (const VCard &person : std::as_const(people_)) {
-        auto *row = new QTreeWidgetItem(peoplePickerView_, {person.displayName()});
-        for (const VCardAddress &address : person.addresses)
-            new QTreeWidgetItem(row, {QString(), address.singleLine()});
-    }
-    peoplePickerView_->expandAll();
-    saveContactsButton_->setEnabled(!people_.isEmpty());
+    runJob([provider = provider_] { return Listing{provider.people(), {}}; });
 }
 
 void ContactViewController::importContacts()
@@ -61,14 +64,56 @@ void ContactViewController::importContacts()
         {tr("Import Contacts"), tr("Import"), QString(), {QStringLiteral("vcf")}, false, true});
     if (!paths)
         return;
-    QStringList failures;
-    for (const QString &path : *paths)
-        if (const OperationResult imported = provider_.importFile(path); !imported)
-            failures << imported.errorText();
-    reloadContacts();
-    if (!failures.isEmpty())
-        DialogService::current().runAlert({tr("Some contact files could not be imported"), failures.join(u'\n'),
-                                           {tr("OK")}, AlertRequest::Style::Warning});
+    runJob([provider = provider_, paths = *paths] {
+        QStringList failures;
+        for (const QString &path : paths)
+            if (const OperationResult imported = provider.importFile(path); !imported)
+                failures << imported.errorText();
+        return Listing{provider.people(), failures};
+    });
+}
+
+void ContactViewController::runJob(std::function<Listing()> job)
+{
+    jobs_.append(std::move(job));
+    if (!worker_)
+        startNextJob();
+}
+
+void ContactViewController::startNextJob()
+{
+    if (jobs_.isEmpty())
+        return;
+    importButton_->setEnabled(false);
+    saveContactsButton_->setEnabled(false);
+    auto listing = std::make_shared<Listing>();
+    worker_ = QThread::create([job = jobs_.takeFirst(), listing] { *listing = job(); });
+    connect(worker_, &QThread::finished, this, [this, listing] {
+        worker_->wait();
+        delete worker_;
+        worker_ = nullptr;
+        list(*listing);
+        startNextJob();
+    });
+    worker_->start();
+}
+
+void ContactViewController::list(const Listing &listing)
+{
+    people_ = listing.people;
+    peoplePickerView_->clear();
+    for (const VCard &person : std::as_const(people_)) {
+        auto *row = new QTreeWidgetItem(peoplePickerView_, {person.displayName()});
+        for (const VCardAddress &address : person.addresses)
+            new QTreeWidgetItem(row, {QString(), address.singleLine()});
+    }
+    peoplePickerView_->expandAll();
+    importButton_->setEnabled(true);
+    saveContactsButton_->setEnabled(!people_.isEmpty());
+    if (!listing.failures.isEmpty())
+        DialogService::current().runAlert({tr("Some contact files could not be imported"),
+                                           listing.failures.join(u'\n'), {tr("OK")}, AlertRequest::Style::Warning});
+    emit contactsListed();
 }
 
 void ContactViewController::saveSelectedContacts()

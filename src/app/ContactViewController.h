@@ -6,19 +6,25 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
+class QThread;
 class QTreeWidget;
 
 // The contacts sheet of mail merge: the imported people and their postal
 // addresses, of which several may be chosen; saving turns the choice into
-// the merge records. Cancel is bound by whoever shows it.
+// the merge records. Contact files are read and imported on a worker
+// thread, one job after another; the list changes when a job is done.
+// Cancel is bound by whoever shows it.
 class ContactViewController : public QDialog {
     Q_OBJECT
 
 public:
     explicit ContactViewController(QWidget *parent = nullptr);
     explicit ContactViewController(ContactsProvider provider, QWidget *parent = nullptr);
+    ~ContactViewController() override;
 
     // One top-level row per person, a child row per postal address.
     QTreeWidget *peoplePickerView() const { return peoplePickerView_; }
@@ -35,10 +41,28 @@ public:
     Q_INVOKABLE void saveSelectedContacts();
     // Lists the kept contacts again.
     void reloadContacts();
+    // No job is under way.
+    bool isIdle() const { return !worker_; }
+
+signals:
+    // A job is done and its contacts are listed.
+    void contactsListed();
 
 private:
+    // The kept people after a job, and the files it could not import.
+    struct Listing {
+        QList<VCard> people;
+        QStringList failures;
+    };
+    // Queues the job; it runs on the worker once those before it are done.
+    void runJob(std::function<Listing()> job);
+    void startNextJob();
+    void list(const Listing &listing);
+
     ContactsProvider provider_;
     QList<VCard> people_;
+    QThread *worker_ = nullptr;
+    QList<std::function<Listing()>> jobs_;
     QTreeWidget *peoplePickerView_;
     QPushButton *importButton_;
     QPushButton *saveContactsButton_;

@@ -6,25 +6,42 @@
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 
+namespace {
+
+// The tag of the list that starts at that place of the line, if any.
+const QString *tagAt(QStringView line, qsizetype at, const QStringList &tags)
+{
+    for (const QString &tag : tags)
+        if (line.mid(at).startsWith(tag))
+            return &tag;
+    return nullptr;
+}
+
+} // namespace
+
 QString PersonalizedTags::merged(const QString &text, const MergeRecord &record, const QStringList &tags)
 {
-    QString result = text;
-    for (const QString &tag : tags) {
-        const QString value = record.value(tag);
-        if (!value.isEmpty())
-            result.replace(tag, value);
-    }
     QStringList kept;
-    for (const QString &line : result.split(u'\n')) {
+    for (const QStringView line : QStringView(text).split(u'\n')) {
         if (line.isEmpty()) {
-            kept << line;
+            kept << QString();
             continue;
         }
-        QString rest = line;
-        for (const QString &tag : tags)
-            rest.remove(tag);
-        if (!rest.isEmpty())
-            kept << rest;
+        // One pass over the design's own text: a value is written as it
+        // stands, tags and all, and a tag without a value goes.
+        QString filled;
+        filled.reserve(line.size());
+        for (qsizetype at = 0; at < line.size();) {
+            const QString *tag = line.at(at) == u'[' ? tagAt(line, at, tags) : nullptr;
+            if (!tag) {
+                filled += line.at(at++);
+                continue;
+            }
+            filled += record.value(*tag);
+            at += tag->size();
+        }
+        if (!filled.isEmpty())
+            kept << filled;
     }
     return kept.join(u'\n');
 }

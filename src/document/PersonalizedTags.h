@@ -12,9 +12,10 @@ class PersonalizedTags {
 public:
     PersonalizedTags() = delete;
 
-    // First every tag with a value in the record is replaced by it (exact,
-    // case-sensitive); then, line by line, the tags left are removed and a
-    // line holding nothing else is dropped. Empty lines stay.
+    // In one pass over the text, every tag (exact, case-sensitive) becomes
+    // the record's value, or nothing when the record has none; a value is
+    // written as it stands, even one that holds a tag. A line of the text
+    // left with nothing is dropped; empty lines stay.
     static QString merged(const QString &text, const MergeRecord &record, const QStringList &tags);
     // Every text box of the page, with the edition's tag list; a text that
     // does not change is left alone.

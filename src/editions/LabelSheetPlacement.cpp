@@ -38,6 +38,7 @@ LabelSheets LabelSheetPlacement::emptySheets() const
 {
     LabelSheets result;
     result.sheetSize = sheetSize();
+    result.offset = QPointF(m_values.leftOffset, m_values.topOffset);
     result.rotation = m_rotation;
     result.hasSlots = hasSlots();
     return result;
@@ -86,14 +87,17 @@ LabelSheets LabelSheetPlacement::differentLabels(int imageCount) const
     return result;
 }
 
-LabelSheets LabelSheetPlacement::oneLabel(int row, int column) const
+LabelSheets LabelSheetPlacement::oneLabel(int row, int column) const { return chosenSlots({QPoint(column, row)}); }
+
+LabelSheets LabelSheetPlacement::chosenSlots(const QList<QPoint> &spots) const
 {
     LabelSheets result = emptySheets();
     if (!result.hasSlots)
         return result;
     QList<PlacedLabel> sheet;
-    if (row >= 0 && column >= 0 && row < m_values.rowsPerSheet && column < m_values.columnsPerSheet)
-        sheet.append({0, slotFrame(row, column)});
+    for (const QPoint &slot : spots)
+        if (slot.y() >= 0 && slot.x() >= 0 && slot.y() < m_values.rowsPerSheet && slot.x() < m_values.columnsPerSheet)
+            sheet.append({0, slotFrame(slot.y(), slot.x())});
     result.sheets.append(sheet);
     return result;
 }

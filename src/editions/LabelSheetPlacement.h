@@ -3,6 +3,8 @@
 #include "PrintSheetValues.h"
 
 #include <QList>
+#include <QPoint>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -18,7 +20,10 @@ struct PlacedLabel {
 // The sheets of a print: each sheet is the labels placed on it, in filling
 // order. An empty list of labels is a blank sheet.
 struct LabelSheets {
+    // The block of slots and the print offsets before it.
     QSizeF sheetSize;
+    // The print offsets: how far the block is shifted right and down.
+    QPointF offset;
     // Degrees every image is turned before it is fitted into its slot.
     int rotation = 0;
     QList<QList<PlacedLabel>> sheets;
@@ -40,6 +45,9 @@ public:
     // One image in the slot at row and column, counted from 0; a slot outside
     // the grid gives a blank sheet. No start slot applies.
     LabelSheets oneLabel(int row, int column) const;
+    // The same image in each of the given slots (x the column, y the row),
+    // one sheet; slots outside the grid stay blank.
+    LabelSheets chosenSlots(const QList<QPoint> &spots) const;
 
     QSizeF sheetSize() const;
     QRectF slotFrame(int row, int column) const;

@@ -83,7 +83,7 @@ FormSettingsWindowController::FormSettingsWindowController(QWidget *parent)
       emailVerificationMsgLabel_(caption(tr("Email Verification Alert:"), "emailVerificationMsgLabel", this)),
       botCheckerMsgLabel_(caption(tr("Bot Checker Message:"), "botCheckerMsgLabel", this))
 {
-    setWindowTitle(tr("Form Settings"));
+    setWindowTitle(tr("Preferences"));
     emailPasswordTextField_->setEchoMode(QLineEdit::Password);
     submitButtonValue_->setReadOnly(true);
     saveButton_->setDefault(true);

@@ -10,6 +10,7 @@
 #include "editions/RuntimeState.h"
 #include "editor/ActionBinding.h"
 #include "editor/controls/SegmentedControl.h"
+#include "editor/controls/SharedPopover.h"
 #include "platform/DialogService.h"
 #include "platform/ProgressIndicatorServices.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QThread>
 
@@ -66,11 +69,13 @@ QString withExtension(const QString &path, const QString &extension)
 
 LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : window_(window) {}
 
-// A composition under way ends before the window does: its result is then
-// dropped with this object.
+// A composition under way is stopped before the window goes; its result
+// is dropped with this object.
 LabelSheetCommands::~LabelSheetCommands()
 {
     if (worker_) {
+        if (stop_)
+            *stop_ = true;
         worker_->wait();
         delete worker_;
     }
@@ -125,48 +130,90 @@ void LabelSheetCommands::compose(Labels labels, Output output)
     const std::optional<PrintSheetValues> values = prepareSheet(output == Output::Print);
     if (!values)
         return;
-    SKTDocument &document = *window_.document();
-    const LabelSheetPlacement placement(*values, document.pageSettings().canvasRotation);
-    const QList<SitePage> &pages = window_.sitePages().siteIconArray();
-    QStringList files;
-    QImage madeImage;
+    const LabelSheetPlacement placement(*values, window_.document()->pageSettings().canvasRotation);
+    PagePictures pictures;
     if (labels == Labels::Different) {
+        const QList<SitePage> &pages = window_.sitePages().siteIconArray();
         if (pages.isEmpty()) {
             warn(kNoLabelsMessage, text(kNoPagesText));
             return;
         }
         for (const SitePage &page : pages)
-            files << page.imagePath;
-    } else if (const std::optional<qsizetype> shown =
-                   window_.sitePages().findCurrentlySelectedQuibButton(QFileInfo(document.fileURL()).fileName())) {
-        files << pages.at(*shown).imagePath;
-    } else {
-        // A page of no site has no stored picture.
-        madeImage = PageImageExport::generatePNG(document, false);
-        if (madeImage.isNull()) {
-            warn(kNoLabelsMessage, text(kNoPictureText));
-            return;
-        }
+            pictures.files << page.imagePath;
+    } else if (!currentPagePicture(pictures)) {
+        return;
     }
-    LabelSheetPainter painter(labels == Labels::Same ? placement.sameLabels()
-                                                     : placement.differentLabels(int(files.size())),
-                              files, values->pixelsPerInch);
-    if (!madeImage.isNull())
-        painter.provideImage(0, madeImage);
-    start(painter, output);
+    start(labels == Labels::Same ? placement.sameLabels() : placement.differentLabels(int(pictures.files.size())),
+          pictures, values->pixelsPerInch, output);
 }
 
-void LabelSheetCommands::start(const LabelSheetPainter &composition, Output output)
+bool LabelSheetCommands::currentPagePicture(PagePictures &pictures)
 {
-    progress_ = ProgressIndicatorServices::current().showProgressIndicator(true);
-    const QString card = cardPath();
-    worker_ = QThread::create([this, painter = composition, card, output]() mutable {
-        const bool cardWritten = painter.lastSheet().writePdf(card);
-        QMetaObject::invokeMethod(
-            this, [this, composed = Composed{painter, cardWritten}, output] { handOver(composed, output); },
-            Qt::QueuedConnection);
+    SKTDocument &document = *window_.document();
+    const QList<SitePage> &pages = window_.sitePages().siteIconArray();
+    if (const std::optional<qsizetype> shown =
+            window_.sitePages().findCurrentlySelectedQuibButton(QFileInfo(document.fileURL()).fileName())) {
+        pictures.files << pages.at(*shown).imagePath;
+        return true;
+    }
+    // A page of no site has no stored picture.
+    pictures.made = PageImageExport::generatePNG(document, false);
+    if (pictures.made.isNull()) {
+        warn(kNoLabelsMessage, text(kNoPictureText));
+        return false;
+    }
+    return true;
+}
+
+void LabelSheetCommands::start(const LabelSheets &sheets, const PagePictures &pictures, float pixelsPerInch,
+                               Output output, Card card)
+{
+    LabelSheetPainter painter(sheets, pictures.files, pixelsPerInch);
+    if (!pictures.made.isNull())
+        painter.provideImage(0, pictures.made);
+    start(painter, output, card);
+}
+
+void LabelSheetCommands::start(const LabelSheetPainter &composition, Output output, Card card)
+{
+    painter_ = std::make_shared<LabelSheetPainter>(composition);
+    stop_ = std::make_shared<std::atomic_bool>(false);
+    showProgress(false);
+    // One label on one spot leaves the last sheet in the work folder as it was.
+    auto cardWritten = std::make_shared<bool>(card == Card::Skipped);
+    runOnWorker([last = painter_->lastSheet(), path = cardPath(), cardWritten, card]() mutable {
+        if (card == Card::Written)
+            *cardWritten = last.writePdf(path);
+    },
+                [this, cardWritten, output] { handOver(*cardWritten, output); });
+}
+
+void LabelSheetCommands::runOnWorker(std::function<void()> work, std::function<void()> done)
+{
+    worker_ = QThread::create(std::move(work));
+    connect(worker_, &QThread::finished, this, [this, done = std::move(done)] {
+        worker_->wait();
+        delete worker_;
+        worker_ = nullptr;
+        done();
     });
     worker_->start();
+}
+
+void LabelSheetCommands::showProgress(bool stoppable)
+{
+    progress_ = ProgressIndicatorServices::current().showProgressIndicator(true);
+    if (progress_ && stoppable) {
+        progress_->cancelButton()->show();
+        connect(progress_->cancelButton(), &QPushButton::clicked, this, &LabelSheetCommands::cancelComposition,
+                Qt::UniqueConnection);
+    }
+}
+
+void LabelSheetCommands::cancelComposition()
+{
+    if (stop_)
+        *stop_ = true;
 }
 
 QString LabelSheetCommands::cardTemplateDescription() const
@@ -255,7 +302,18 @@ void LabelSheetCommands::showPrintSinglePopOver()
     selectDefaultLabelShapes(Output::Print);
 }
 
-void LabelSheetCommands::exportSingleLabelSheet() { selectDefaultLabelShapes(Output::Export); }
+void LabelSheetCommands::exportSingleLabelSheet()
+{
+    selectDefaultLabelShapes(Output::Export);
+    if (!picker_)
+        return;
+    auto *hint = new QLabel(tr(SingleLabelHint));
+    hint->setWordWrap(true);
+    hint->setMargin(12);
+    hint->setFixedWidth(260);
+    window_.sharedPopover().replace(hint, &window_);
+    window_.showQuibPopOver();
+}
 
 void LabelSheetCommands::selectDefaultLabelShapes(Output output)
 {
@@ -270,7 +328,40 @@ void LabelSheetCommands::selectDefaultLabelShapes(Output output)
     if (output == Output::Export)
         picker_->printButton()->setText(tr("Save as PDF"));
     connect(picker_->printButton(), &QPushButton::clicked, this, &LabelSheetCommands::printMultipleSelectedLabels);
+    // Each spot's own menu puts the page on that spot alone.
+    for (QPushButton *spot : picker_->buttonArray()) {
+        spot->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto *printOne = new QAction(tr(PrintSpotTitle), spot);
+        connect(printOne, &QAction::triggered, this, [this, spot] { printLabelSelected(spot); });
+        auto *saveOne = new QAction(tr(SaveSpotTitle), spot);
+        connect(saveOne, &QAction::triggered, this, [this, spot] { exportSelectedSingleLabel(spot); });
+        spot->addActions({printOne, saveOne});
+    }
     picker_->open();
+}
+
+void LabelSheetCommands::printLabelSelected(QPushButton *spot)
+{
+    cancelFontOrnamentWindowControllerSheet();
+    prepSingleLabelForPrinting(spot, true);
+}
+
+void LabelSheetCommands::exportSelectedSingleLabel(QPushButton *spot)
+{
+    cancelFontOrnamentWindowControllerSheet();
+    prepSingleLabelForPrinting(spot, false);
+}
+
+void LabelSheetCommands::prepSingleLabelForPrinting(QPushButton *spot, bool print)
+{
+    const std::optional<PrintSheetValues> values = prepareSheet(false);
+    PagePictures picture;
+    if (!values || !currentPagePicture(picture))
+        return;
+    const LabelSheetPlacement placement(*values, window_.document()->pageSettings().canvasRotation);
+    start(placement.oneLabel(spot->property(FontOrnamentWindowController::RowProperty).toInt(),
+                             spot->property(FontOrnamentWindowController::ColumnProperty).toInt()),
+          picture, values->pixelsPerInch, print ? Output::Print : Output::Export, Card::Skipped);
 }
 
 FontOrnamentWindowController *LabelSheetCommands::fontOrnamentWindowController() const { return picker_; }
@@ -298,67 +389,95 @@ void LabelSheetCommands::printMultipleSelectedLabels()
     window_.adjustPageSize();
     const PrintSheetValues values = PrintSheetValues::current();
     const LabelSheetPlacement placement(values, document.pageSettings().canvasRotation);
-    LabelSheets sheets;
-    sheets.sheetSize = placement.sheetSize();
-    sheets.rotation = document.pageSettings().canvasRotation;
-    QList<PlacedLabel> sheet;
-    for (const QPoint &spot : spots)
-        sheet << PlacedLabel{0, placement.slotFrame(spot.y(), spot.x())};
-    sheets.sheets = {sheet};
-    LabelSheetPainter painter(sheets, {}, values.pixelsPerInch);
-    painter.provideImage(0, image);
-    start(painter, pickerOutput_);
+    start(placement.chosenSlots(spots), PagePictures{{}, image}, values.pixelsPerInch, pickerOutput_);
 }
 
-void LabelSheetCommands::handOver(Composed composed, Output output)
+void LabelSheetCommands::handOver(bool cardWritten, Output output)
 {
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
     ProgressIndicatorServices::current().dismissProgressIndicator(progress_);
-    if (!composed.cardWritten)
+    if (!cardWritten)
         warn(kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(cardPath())));
     if (output == Output::Print)
-        printLabelPage(composed.painter);
+        printLabelPage();
     else
-        exportPDF(composed.painter);
-    if (const QStringList unreadable = composed.painter.unreadableFiles(); !unreadable.isEmpty())
-        warn(kBlankLabelsMessage, text(kBlankLabelsText).arg(unreadable.join(QLatin1Char('\n'))));
-    emit compositionEnded();
+        exportPDF();
 }
 
-void LabelSheetCommands::printLabelPage(LabelSheetPainter &painter)
+void LabelSheetCommands::printLabelPage()
 {
     const LabelTemplatePointer &printTemplate = window_.document()->pageSettings().labelTemplateHelper;
     const QString paper = PrintPaper::paperName(printTemplate ? printTemplate->paperSize : QString(),
                                                 window_.paperSizeSegmentedControl()->selectedSegment());
-    const QSizeF sheet = painter.sheetSize();
+    const QSizeF sheet = painter_->sheetSize();
     QPageLayout::Orientation orientation =
         sheet.width() > sheet.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (gAppDisplayName == QLatin1String(kGreetingCardEdition))
         orientation = PrintPaper::cardOrientation(printTemplate ? printTemplate->templateDescription : QString());
 
     // A fresh printer per print: nothing one print sets reaches the next.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(PrintPaper::pageSize(paper), orientation, QMarginsF()));
-    if (!PrintPanel::current().runPrintPanel(printer, &window_))
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setFullPage(true);
+    printer_->setPageLayout(QPageLayout(PrintPaper::pageSize(paper), orientation, QMarginsF()));
+    if (!PrintPanel::current().runPrintPanel(*printer_, &window_)) {
+        end();
         return;
-    QPageLayout chosen = printer.pageLayout();
+    }
+    QPageLayout chosen = printer_->pageLayout();
     chosen.setMargins(QMarginsF());
-    if (!painter.paintOnPaper(printer, chosen))
-        warn(kNotPrintedMessage, text(kNotPrintedText));
+    paintSheets([printer = printer_.get(), chosen](LabelSheetPainter &painter) {
+        return painter.paintOnPaper(*printer, chosen);
+    },
+                kNotPrintedMessage, text(kNotPrintedText));
 }
 
-void LabelSheetCommands::exportPDF(LabelSheetPainter &painter)
+void LabelSheetCommands::exportPDF()
 {
     SavePanelRequest request;
     request.proposedName = SheetName;
     request.allowedExtensions = {PdfType};
     const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
-    if (!chosen)
+    if (!chosen) {
+        end();
         return;
+    }
     const QString path = withExtension(*chosen, PdfType);
-    if (!painter.writePdf(path))
-        warn(kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(path)));
+    paintSheets([path](LabelSheetPainter &painter) { return painter.writePdf(path); }, kNotSavedMessage,
+                text(kNotWrittenText).arg(QDir::toNativeSeparators(path)));
+}
+
+void LabelSheetCommands::paintSheets(std::function<bool(LabelSheetPainter &)> painting, const char *failureMessage,
+                                     const QString &failureText)
+{
+    showProgress(true);
+    painter_->setStopRequested([stop = stop_] { return stop->load(); });
+    painter_->setSheetPainted([this](qsizetype done, qsizetype total) {
+        // The window goes away at the last sheet; the end takes it away.
+        if (done < total)
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, total] {
+                    ProgressIndicatorServices::current().updateProgressBar(progress_, int(done), int(total),
+                                                                           QString());
+                },
+                Qt::QueuedConnection);
+    });
+    auto painted = std::make_shared<bool>(false);
+    runOnWorker([painter = painter_, painting = std::move(painting), painted] { *painted = painting(*painter); },
+                [this, painted, failureMessage, failureText] {
+                    if (!*painted && !painter_->stopped())
+                        warn(failureMessage, failureText);
+                    end();
+                });
+}
+
+void LabelSheetCommands::end()
+{
+    ProgressIndicatorServices::current().dismissProgressIndicator(progress_);
+    const QStringList unreadable = painter_->stopped() ? QStringList() : painter_->unreadableFiles();
+    painter_.reset();
+    printer_.reset();
+    stop_.reset();
+    if (!unreadable.isEmpty())
+        warn(kBlankLabelsMessage, text(kBlankLabelsText).arg(unreadable.join(QLatin1Char('\n'))));
+    emit compositionEnded();
 }

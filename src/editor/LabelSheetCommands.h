@@ -4,22 +4,30 @@
 #include "print/LabelSheetPainter.h"
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class FontOrnamentWindowController;
 class ProgressIndicatorWindowController;
+class QPrinter;
+class QPushButton;
 class QThread;
 class SKTWindowController;
 
 // The label sheets of an editor window: the page shown on every slot of a
 // sheet, or one page of the site per slot, printed or saved as a PDF file.
-// The page images are placed and decoded on a worker thread while the
-// progress window shows; the sheets come back to the main thread, which
-// shows the print panel or the save panel. One composition at a time.
+// A worker thread composes the last sheet into the work folder while the
+// progress window shows; the main thread then shows the print panel or the
+// save panel, and the worker paints every sheet onto the printer or into
+// the file, the progress window showing the sheets done and offering to
+// stop. One composition at a time.
 class LabelSheetCommands : public QObject {
     Q_OBJECT
 
@@ -47,6 +55,12 @@ public:
     static inline const QString BusinessCardText = QStringLiteral("Please select how you would like to print");
     static inline const QString SingleCardButton = QStringLiteral("Print A Single Card");
     static inline const QString FullSheetButton = QStringLiteral("Print Full Sheet");
+    // The spot's own menu, and the hint beside the picker of the export.
+    static constexpr char PrintSpotTitle[] = QT_TR_NOOP("Print on This Spot Only");
+    static constexpr char SaveSpotTitle[] = QT_TR_NOOP("Save This Spot as PDF...");
+    static constexpr char SingleLabelHint[] = QT_TR_NOOP(
+        "Select the spots to fill and choose \u201cSave as PDF\u201d, or right-click a spot to save the page on "
+        "that spot alone.");
 
     explicit LabelSheetCommands(SKTWindowController &window);
     ~LabelSheetCommands() override;
@@ -74,10 +88,17 @@ public:
     void showPrintSinglePopOver();
     void exportSingleLabelSheet();
     void printMultipleSelectedLabels();
+    // From a spot's own menu: the page shown on that spot alone, printed or
+    // saved as PDF; the last sheet in the work folder stays as it was.
+    void printLabelSelected(QPushButton *spot);
+    void exportSelectedSingleLabel(QPushButton *spot);
+    void prepSingleLabelForPrinting(QPushButton *spot, bool print);
     void cancelFontOrnamentWindowControllerSheet();
     FontOrnamentWindowController *fontOrnamentWindowController() const;
 
-    bool isComposing() const { return worker_ != nullptr; }
+    bool isComposing() const { return painter_ != nullptr; }
+    // Stops the sheets being painted: nothing is printed or saved.
+    void cancelComposition();
     // A site is open; otherwise says how to open one, and offers to.
     bool isEditorInMultiDocMode();
 
@@ -88,9 +109,13 @@ signals:
 private:
     enum class Labels { Same, Different };
     enum class Output { Print, Export };
-    struct Composed {
-        LabelSheetPainter painter;
-        bool cardWritten = false;
+    // Whether the composition's last sheet is written to the work folder.
+    enum class Card { Written, Skipped };
+    // The stored picture files of the labels, and one made for a page of
+    // no site (image 0).
+    struct PagePictures {
+        QStringList files;
+        QImage made;
     };
 
     // The page saved (when asked) and the sheet refreshed: its values, or
@@ -101,15 +126,30 @@ private:
     // by its degrees; with everyPage all pages, the others unturned.
     void printCardPages(const QHash<QString, int> &turns, bool lastFirst, bool everyPage = false);
     QString cardTemplateDescription() const;
-    void start(const LabelSheetPainter &composition, Output output);
+    // The current page's picture; false after saying why there is none.
+    bool currentPagePicture(PagePictures &pictures);
+    void start(const LabelSheets &sheets, const PagePictures &pictures, float pixelsPerInch, Output output,
+               Card card = Card::Written);
+    void start(const LabelSheetPainter &composition, Output output, Card card = Card::Written);
     void selectDefaultLabelShapes(Output output);
-    void handOver(Composed composed, Output output);
-    void printLabelPage(LabelSheetPainter &painter);
-    void exportPDF(LabelSheetPainter &painter);
+    // Runs the work on a worker thread, then done on this thread.
+    void runOnWorker(std::function<void()> work, std::function<void()> done);
+    void showProgress(bool stoppable);
+    void handOver(bool cardWritten, Output output);
+    void printLabelPage();
+    void exportPDF();
+    // Paints the sheets on the worker: the painting answers whether it
+    // succeeded; then the run ends, saying what went wrong.
+    void paintSheets(std::function<bool(LabelSheetPainter &)> painting, const char *failureMessage,
+                     const QString &failureText);
+    void end();
     QString cardPath() const;
 
     SKTWindowController &window_;
     QThread *worker_ = nullptr;
+    std::shared_ptr<LabelSheetPainter> painter_;
+    std::unique_ptr<QPrinter> printer_;
+    std::shared_ptr<std::atomic_bool> stop_;
     QPointer<ProgressIndicatorWindowController> progress_;
     QPointer<FontOrnamentWindowController> picker_;
     Output pickerOutput_ = Output::Print;

@@ -13,9 +13,9 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPicture>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,32 +65,19 @@ bool paintPicture(QPrinter &printer, const QImage &image, bool fitted)
     return painter.end();
 }
 
-// A page drawn once, to be printed at any scale.
-struct DrawnPage {
-    QPicture picture;
-    QSizeF size;
-};
-
-bool paintPages(QPrinter &printer, const QList<DrawnPage> &pages)
+// Draws the page as the PDF book does, scaled to the whole page of the
+// printer and in its middle.
+void drawOnPaper(QPrinter &printer, QPainter &painter, SKTDocument &document)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
     const QSizeF paper = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
-            return false;
-        }
-        const DrawnPage &page = pages.at(i);
-        const qreal scale = std::min(paper.width() / page.size.width(), paper.height() / page.size.height());
-        painter.resetTransform();
-        painter.translate((paper.width() - page.size.width() * scale) / 2,
-                          (paper.height() - page.size.height() * scale) / 2);
-        painter.scale(scale, scale);
-        painter.drawPicture(0, 0, page.picture);
-    }
-    return painter.end();
+    const QSizeF page(PageImageExport::imageSize(document));
+    if (page.isEmpty())
+        return;
+    const qreal scale = std::min(paper.width() / page.width(), paper.height() / page.height());
+    painter.resetTransform();
+    painter.translate((paper.width() - page.width() * scale) / 2, (paper.height() - page.height() * scale) / 2);
+    painter.scale(scale, scale);
+    PageImageExport::drawPicture(document, painter);
 }
 
 } // namespace
@@ -132,26 +119,15 @@ void PagePrinter::printManual()
     SKTDocument *shown = window_.document();
     if (!shown)
         return;
-    const LabelTemplatePointer printTemplate = shown->pageSettings().labelTemplateHelper;
-    QList<DrawnPage> pages;
-    const bool walked = SitePageWalk(window_).openEachPage([&pages](SKTDocument &document) {
-        DrawnPage page;
-        page.size = QSizeF(PageImageExport::imageSize(document));
-        QPainter painter(&page.picture);
-        const bool drawn = PageImageExport::drawPicture(document, painter);
-        painter.end();
-        if (drawn)
-            pages << page;
-    });
-    if (!walked)
-        return;
-    if (pages.isEmpty()) {
+    const QList<SitePage> &listed = window_.sitePages().siteIconArray();
+    if (std::all_of(listed.begin(), listed.end(), SitePageWalk::isBaseTemplate)) {
         warn(kNoPagesText);
         return;
     }
+    const LabelTemplatePointer printTemplate = shown->pageSettings().labelTemplateHelper;
     const QString paper = PrintPaper::paperName(printTemplate ? printTemplate->paperSize : QString(),
                                                 window_.paperSizeSegmentedControl()->selectedSegment());
-    const QSizeF first = pages.first().size;
+    const QSizeF first(PageImageExport::imageSize(*shown));
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(PrintPaper::pageSize(paper),
@@ -159,6 +135,25 @@ void PagePrinter::printManual()
                                       QMarginsF()));
     if (!PrintPanel::current().runPrintPanel(printer, &window_))
         return;
-    if (!paintPages(printer, pages))
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        warn(kPrinterText);
+        return;
+    }
+    // Each page is drawn straight on the paper as it is opened.
+    bool printed = true;
+    bool firstPage = true;
+    const bool walked = SitePageWalk(window_).openEachPage([&](SKTDocument &document) {
+        if (!printed || (!firstPage && !printer.newPage())) {
+            printed = false;
+            return;
+        }
+        firstPage = false;
+        drawOnPaper(printer, painter, document);
+    });
+    if (!walked)
+        printer.abort();
+    printed = painter.end() && printed;
+    if (walked && !printed)
         warn(kPrinterText);
 }

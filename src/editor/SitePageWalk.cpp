@@ -3,6 +3,7 @@
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
 
+#include "model/datacentre/UnpackedPage.h"
 #include "platform/DialogService.h"
 #include "platform/ProgressIndicatorServices.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
@@ -97,7 +98,10 @@ bool SitePageWalk::readEachPicture(Progress shown, const std::function<void(cons
             continue;
         QImageReader reader(page.imagePath);
         reader.setAutoTransform(true);
-        const QImage image = reader.read();
+        QImage image = reader.read();
+        // The page's double-size picture: two pixels to the page's point.
+        if (page.imagePath.endsWith(UnpackedPage::kDoubleThumbnailSuffix))
+            image.setDevicePixelRatio(2);
         if (image.isNull())
             unreadable << page.pageName;
         else

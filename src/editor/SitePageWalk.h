@@ -23,7 +23,8 @@ public:
     // and hands its document to visit; the last one opened stays shown.
     // False, after naming it, at a page that could not be opened.
     bool openEachPage(const std::function<void(SKTDocument &)> &visit);
-    // Hands each page's stored picture to visit, without opening the pages.
+    // Hands each page's stored picture to visit, without opening the pages;
+    // a double-size picture says so by its pixel ratio.
     // False, after naming them, when pictures could not be read.
     bool readEachPicture(Progress progress, const std::function<void(const QImage &)> &visit);
 

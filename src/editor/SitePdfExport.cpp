@@ -5,6 +5,7 @@
 
 #include "document/AtomicFile.h"
 #include "editions/EditionSettings.h"
+#include "editions/RuntimeState.h"
 #include "platform/DialogService.h"
 #include "print/PdfBook.h"
 #include "publish/PageImageExport.h"
@@ -27,13 +28,18 @@ void warn(const char *message, const QString &informative)
     DialogService::current().runAlert({text(message), informative, {text(kOk)}, AlertRequest::Style::Warning});
 }
 
-// Each picture on a page of its own size in points.
+// Each picture on a page of its own size in points (a double-size picture
+// is half as many points as it has pixels), as the full book has the page;
+// reduced, no finer than the limit where the page is printed. The print
+// editions' pages are laid out in print points.
 std::function<void(const QImage &)> addPicture(PdfBook &book, bool reduce)
 {
-    return [&book, reduce](const QImage &image) {
-        const QSizeF points(image.size());
+    const qreal pointsPerInch = gPagesCarryLabelTemplate && gPrintPixelsPerInch > 0 ? gPrintPixelsPerInch : 72;
+    return [&book, reduce, pointsPerInch](const QImage &image) {
+        const QSizeF points = image.deviceIndependentSize();
         if (QPainter *painter = book.addPage(points))
-            painter->drawImage(QRectF(QPointF(), points), reduce ? PdfBook::reducedForPage(image, points) : image);
+            painter->drawImage(QRectF(QPointF(), points),
+                               reduce ? PdfBook::reducedForPage(image, points, pointsPerInch) : image);
     };
 }
 

@@ -7,11 +7,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("ContactsProvider", text); }
+
+constexpr qint64 kCopyBlock = 64 * 1024;
 
 } // namespace
 
@@ -31,10 +34,9 @@ OperationResult ContactsProvider::importFile(const QString &path) const
     // Refused before reading, so a huge file is never loaded.
     if (file.size() > limits_.maxFileSize)
         return OperationResult::failure(tr("\"%1\" is larger than %2 bytes.").arg(fileName).arg(limits_.maxFileSize));
-    const QByteArray bytes = file.read(limits_.maxFileSize + 1);
-    const VCardReadResult read = VCardReader(limits_).read(bytes);
-    if (read.error)
-        return OperationResult::failure(tr("\"%1\" is not a readable contact file. %2").arg(fileName, read.error->text()));
+    // Checked as it streams by; the cards themselves are read when listed.
+    if (const std::optional<VCardError> error = VCardReader(limits_).read(file, [](VCard &&) {}))
+        return OperationResult::failure(tr("\"%1\" is not a readable contact file. %2").arg(fileName, error->text()));
 
     if (!QDir().mkpath(folder_))
         return OperationResult::failure(tr("The contacts folder \"%1\" cannot be made.").arg(folder_));
@@ -44,7 +46,13 @@ OperationResult ContactsProvider::importFile(const QString &path) const
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = folder.filePath(QStringLiteral("%1 %2.vcf").arg(base).arg(n));
     QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+    bool copied = file.seek(0) && copy.open(QIODevice::WriteOnly);
+    for (qint64 left = limits_.maxFileSize + 1; copied && left > 0 && !file.atEnd();) {
+        const QByteArray block = file.read(std::min<qint64>(left, kCopyBlock));
+        copied = !block.isEmpty() && copy.write(block) == block.size();
+        left -= block.size();
+    }
+    if (!copied || !copy.commit())
         return OperationResult::failure(tr("\"%1\" cannot be kept: %2").arg(fileName, copy.errorString()));
     return OperationResult::success();
 }
@@ -56,10 +64,12 @@ QList<VCard> ContactsProvider::people() const
     const QStringList files = folder.entryList({QStringLiteral("*.vcf")}, QDir::Files, QDir::Name);
     for (const QString &name : files) {
         QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly) || file.size() > limits_.maxFileSize)
+        if (!file.open(QIODevice::ReadOnly))
             continue;
         // A kept file read on import; one changed since is skipped whole.
-        cards << VCardReader(limits_).read(file.readAll()).cards;
+        const qsizetype before = cards.size();
+        if (VCardReader(limits_).read(file, [&cards](VCard &&card) { cards.append(std::move(card)); }))
+            cards.resize(before);
     }
     return cards;
 }

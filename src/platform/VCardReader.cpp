@@ -1,9 +1,13 @@
 #include "VCardReader.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QIODevice>
 #include <QStringDecoder>
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -53,48 +57,101 @@ bool isQuotedPrintable(const QByteArray &head)
     return head.toUpper().contains("QUOTED-PRINTABLE");
 }
 
-// Splits the file into lines at CR LF, LF or CR, then joins folded lines: a
+// The lines of a device, split at CR LF, LF or CR, read a block at a time:
+// no line longer than the limit is ever held.
+class PhysicalLines {
+public:
+    PhysicalLines(QIODevice &device, const VCardLimits &limits) : device_(device), limits_(limits) {}
+
+    // The next line, or false at the end of the device.
+    bool next(QByteArray &line)
+    {
+        for (qsizetype from = at_;;) {
+            qsizetype end = from;
+            while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r')
+                ++end;
+            // A CR at the block's end may be the first half of CR LF.
+            const bool complete = end < buffer_.size() && (buffer_[end] == '\n' || end + 1 < buffer_.size() || atEnd_);
+            if (complete) {
+                line = buffer_.mid(at_, end - at_);
+                at_ = end + (buffer_[end] == '\r' && end + 1 < buffer_.size() && buffer_[end + 1] == '\n' ? 2 : 1);
+                ++number_;
+                return true;
+            }
+            if (end - at_ > limits_.maxLineLength)
+                throw Failure(number_ + 1, tr("The line is longer than %1 bytes.").arg(limits_.maxLineLength));
+            if (atEnd_) {
+                if (at_ >= buffer_.size())
+                    return false;
+                line = buffer_.mid(at_);
+                at_ = buffer_.size();
+                ++number_;
+                return true;
+            }
+            from = end - at_;
+            buffer_.remove(0, at_);
+            at_ = 0;
+            const QByteArray block = device_.read(kBlockSize);
+            atEnd_ = block.isEmpty();
+            buffer_ += block;
+            // A device whose size was not known is held to the limit as it
+            // is read.
+            read_ += block.size();
+            if (read_ > limits_.maxFileSize)
+                throw Failure(0, tr("The contact file is larger than %1 bytes.").arg(limits_.maxFileSize));
+        }
+    }
+
+    int number() const { return number_; }
+
+private:
+    static constexpr qsizetype kBlockSize = 64 * 1024;
+
+    QIODevice &device_;
+    const VCardLimits &limits_;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+    qsizetype read_ = 0;
+    bool atEnd_ = false;
+    int number_ = 0;
+};
+
+// Joins folded lines as they are read, and hands each logical line on: a
 // line that starts with a space or tab continues the one before, and a
 // quoted-printable value ending in "=" continues on the next line.
-QList<LogicalLine> unfold(const QByteArray &bytes, qsizetype maxLineLength)
+void unfold(QIODevice &device, const VCardLimits &limits, const std::function<void(const LogicalLine &)> &take)
 {
-    QList<LogicalLine> lines;
-    int number = 0;
+    const qsizetype maxLineLength = limits.maxLineLength;
+    PhysicalLines lines(device, limits);
+    std::optional<LogicalLine> last;
     qsizetype colon = -1; // in the last logical line, once seen
     bool quotedPrintable = false;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        qsizetype end = at;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        const QByteArray physical = bytes.mid(at, end - at);
-        at = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
-        ++number;
-
-        const bool softBreak = quotedPrintable && !lines.isEmpty() && lines.last().bytes.endsWith('=');
+    for (QByteArray physical; lines.next(physical);) {
+        const bool softBreak = quotedPrintable && last && last->bytes.endsWith('=');
         const bool folded = !physical.isEmpty() && (physical[0] == ' ' || physical[0] == '\t');
         qsizetype searchFrom = 0;
-        if (!lines.isEmpty() && (softBreak || folded)) {
-            QByteArray &last = lines.last().bytes;
+        if (last && (softBreak || folded)) {
             if (softBreak)
-                last.chop(1); // the "=" of the soft break
-            searchFrom = last.size();
-            last += softBreak ? physical : physical.mid(1);
+                last->bytes.chop(1); // the "=" of the soft break
+            searchFrom = last->bytes.size();
+            last->bytes += softBreak ? physical : physical.mid(1);
         } else {
-            lines.append({physical, number});
+            if (last)
+                take(*last);
+            last = LogicalLine{physical, lines.number()};
             colon = -1;
             quotedPrintable = false;
         }
-        const LogicalLine &last = lines.last();
-        if (last.bytes.size() > maxLineLength)
-            throw Failure(last.number, tr("The line is longer than %1 bytes.").arg(maxLineLength));
+        if (last->bytes.size() > maxLineLength)
+            throw Failure(last->number, tr("The line is longer than %1 bytes.").arg(maxLineLength));
         // Only the new part is searched, so long folded lines stay linear.
         if (colon < 0) {
-            colon = last.bytes.indexOf(':', searchFrom);
-            quotedPrintable = colon > 0 && isQuotedPrintable(last.bytes.left(colon));
+            colon = last->bytes.indexOf(':', searchFrom);
+            quotedPrintable = colon > 0 && isQuotedPrintable(last->bytes.left(colon));
         }
     }
-    return lines;
+    if (last)
+        take(*last);
 }
 
 // The parameters section runs to the first colon outside double quotes.
@@ -281,27 +338,39 @@ QString VCardError::text() const
 
 VCardReadResult VCardReader::read(const QByteArray &bytes) const
 {
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
     VCardReadResult result;
+    result.error = read(buffer, [&result](VCard &&card) { result.cards.append(std::move(card)); });
+    if (result.error)
+        result.cards.clear();
+    return result;
+}
+
+std::optional<VCardError> VCardReader::read(QIODevice &device, const std::function<void(VCard &&)> &take) const
+{
     try {
-        if (bytes.size() > limits_.maxFileSize)
+        if (!device.isSequential() && device.size() > limits_.maxFileSize)
             throw Failure(0, tr("The contact file is larger than %1 bytes.").arg(limits_.maxFileSize));
         std::optional<VCard> card;
         int cardStart = 0;
+        int cards = 0;
         QCryptographicHash digest(QCryptographicHash::Sha1);
-        for (const LogicalLine &line : unfold(bytes, limits_.maxLineLength)) {
+        unfold(device, limits_, [&](const LogicalLine &line) {
             if (line.bytes.trimmed().isEmpty())
-                continue; // blank lines, as after a 2.1 binary value
+                return; // blank lines, as after a 2.1 binary value
             const ContentLine content = parseContentLine(line);
             const QByteArray value = content.value.trimmed().toUpper();
             if (content.name == "BEGIN" && value == "VCARD") {
                 if (card)
                     throw Failure(line.number, tr("A card begins inside another card."));
-                if (result.cards.size() >= limits_.maxCards)
+                if (cards >= limits_.maxCards)
                     throw Failure(line.number, tr("The file holds more than %1 cards.").arg(limits_.maxCards));
                 card.emplace();
                 cardStart = line.number;
                 digest.reset();
-                continue;
+                return;
             }
             if (!card)
                 throw Failure(line.number, tr("The line stands outside a card."));
@@ -309,9 +378,10 @@ VCardReadResult VCardReader::read(const QByteArray &bytes) const
                 if (card->version.isEmpty())
                     throw Failure(line.number, tr("The card has no VERSION."));
                 card->fingerprint = QString::fromLatin1(digest.result().toHex());
-                result.cards.append(std::move(*card));
+                ++cards;
+                take(std::move(*card));
                 card.reset();
-                continue;
+                return;
             }
             digest.addData(line.bytes);
             digest.addData("\n");
@@ -322,14 +392,13 @@ VCardReadResult VCardReader::read(const QByteArray &bytes) const
             } else {
                 applyProperty(*card, content, line.number);
             }
-        }
+        });
         if (card)
             throw Failure(cardStart, tr("The card that begins here has no END."));
-        if (result.cards.isEmpty())
+        if (cards == 0)
             throw Failure(0, tr("The file holds no contact cards."));
     } catch (const Failure &failure) {
-        result.cards.clear();
-        result.error = failure.error;
+        return failure.error;
     }
-    return result;
+    return std::nullopt;
 }

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 // Where reading a contact file stopped: the line (from 1; 0 for the file
 // as a whole) and what was wrong there.
@@ -39,6 +42,11 @@ public:
     explicit VCardReader(VCardLimits limits = {}) : limits_(limits) {}
 
     VCardReadResult read(const QByteArray &bytes) const;
+    // Reads the device a block at a time, handing each card on as it ends:
+    // memory stays within a line and a card, and a malformed line stops
+    // the read there. The cards handed on before a refusal are to be
+    // dropped by the caller.
+    std::optional<VCardError> read(QIODevice &device, const std::function<void(VCard &&)> &take) const;
 
 private:
     VCardLimits limits_;

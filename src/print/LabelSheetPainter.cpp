@@ -1,11 +1,13 @@
 #include "LabelSheetPainter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QThread>
 #include <QTransform>
@@ -106,32 +108,47 @@ bool LabelSheetPainter::paint(QPagedPaintDevice &device)
     const QSizeF inches = m_sheets.sheetSize / m_pointsPerInch;
     const QPageLayout layout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
-    return paintPages(device, layout, false);
+    return paintPages(device, layout, nullptr);
 }
 
-bool LabelSheetPainter::paintOnPaper(QPagedPaintDevice &device, const QPageLayout &paper)
+bool LabelSheetPainter::paintOnPaper(QPrinter &printer, const QPageLayout &paper)
 {
-    return paintPages(device, paper, true);
+    return paintPages(printer, paper, &printer);
 }
 
-bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout &layout, bool centred)
+bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout &layout, QPrinter *printer)
 {
+    m_stopped = false;
     if (m_sheets.sheetSize.isEmpty() || !device.setPageLayout(layout))
         return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const qreal scale = device.logicalDpiX() / qreal(m_pointsPerInch);
-    if (centred) {
-        // Print points of the page the device paints on.
+    if (printer) {
+        // The block of labels lies in the middle of the paper, where the
+        // stock's labels are; the offsets then shift it by their whole amount.
         const QSizeF page = layout.paintRect(QPageLayout::Inch).size() * m_pointsPerInch;
-        const QSizeF spare = (page - m_sheets.sheetSize) / 2;
+        const QSizeF block = m_sheets.sheetSize - QSizeF(m_sheets.offset.x(), m_sheets.offset.y());
+        const QSizeF spare = (page - block) / 2;
         painter.translate(QPointF(spare.width(), spare.height()) * scale);
     }
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    for (qsizetype sheet = 0; sheet < m_sheets.sheets.size(); ++sheet) {
+    const qsizetype sheets = m_sheets.sheets.size();
+    for (qsizetype sheet = 0; sheet < sheets; ++sheet) {
+        if (m_stopRequested && m_stopRequested()) {
+            m_stopped = true;
+            if (printer)
+                printer->abort();
+            painter.end();
+            // A print into a file that the engine could not abort leaves no
+            // part of the sheets behind.
+            if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+                QFile::remove(printer->outputFileName());
+            return false;
+        }
         if (sheet > 0 && !device.newPage()) {
             painter.end();
             return false;
@@ -145,6 +162,8 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
         // Only the pictures later sheets show stay decoded.
         for (auto decoded = m_decoded.begin(); decoded != m_decoded.end();)
             decoded = m_lastSheet.value(decoded.key()) <= sheet ? m_decoded.erase(decoded) : std::next(decoded);
+        if (m_sheetPainted)
+            m_sheetPainted(sheet + 1, sheets);
     }
     return painter.end();
 }

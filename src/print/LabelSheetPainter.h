@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QStringList>
 
+#include <functional>
+
 class QPageLayout;
 class QPagedPaintDevice;
+class QPrinter;
 
 // Paints placed label sheets, one page per sheet, at true size: a sheet of
 // print points at the given points per inch. Sheet by sheet, the pictures a
@@ -29,13 +32,24 @@ public:
     // The image of that index is turned by that many degrees more than the
     // sheets' rotation (folding cards print some pages upside down).
     void turnImage(int index, int degrees) { m_turns.insert(index, degrees); }
+    // Asked before each sheet is painted: true stops the paint, which then
+    // answers false and leaves nothing behind.
+    void setStopRequested(std::function<bool()> stop) { m_stopRequested = std::move(stop); }
+    // Told, on the painting thread, how many sheets of how many are painted.
+    void setSheetPainted(std::function<void(qsizetype, qsizetype)> painted) { m_sheetPainted = std::move(painted); }
+    // The last paint was stopped.
+    bool stopped() const { return m_stopped; }
+
     // The device's pages are set to the sheet size without margins. Answers
     // false when the device could not be painted on.
     bool paint(QPagedPaintDevice &device);
-    // Each sheet in the middle of a page of the paper's layout, at true size.
-    bool paintOnPaper(QPagedPaintDevice &device, const QPageLayout &paper);
+    // Each sheet on a page of the paper's layout at true size: the block of
+    // labels in the middle of the paper, moved by the offsets. A stopped
+    // print is aborted where the printer can abort, and a print into a file
+    // leaves no file.
+    bool paintOnPaper(QPrinter &printer, const QPageLayout &paper);
     // Writes the sheets as a PDF file, whole or not at all; false when the
-    // file could not be written.
+    // file could not be written or the paint was stopped.
     bool writePdf(const QString &path);
     // The painter of the last sheet alone, with the made images.
     LabelSheetPainter lastSheet() const;
@@ -55,7 +69,8 @@ private:
     void decodeSheet(qsizetype sheet);
     // Keeps the decoded image of the index; a null one names its file.
     const QImage &keep(int index, const QImage &image);
-    bool paintPages(QPagedPaintDevice &device, const QPageLayout &layout, bool centred);
+    // The printer, when given, is aborted if the paint stops.
+    bool paintPages(QPagedPaintDevice &device, const QPageLayout &layout, QPrinter *printer);
 
     LabelSheets m_sheets;
     QStringList m_imageFiles;
@@ -67,4 +82,7 @@ private:
     QHash<int, QImage> m_provided;
     QHash<int, QImage> m_decoded;
     QStringList m_unreadable;
+    std::function<bool()> m_stopRequested;
+    std::function<void(qsizetype, qsizetype)> m_sheetPainted;
+    bool m_stopped = false;
 };

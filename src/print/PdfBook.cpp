@@ -39,10 +39,10 @@ QByteArray PdfBook::bytes()
     return pageCount_ > 0 ? data_ : QByteArray();
 }
 
-QImage PdfBook::reducedForPage(const QImage &image, const QSizeF &points)
+QImage PdfBook::reducedForPage(const QImage &image, const QSizeF &points, qreal pointsPerInch)
 {
-    const QSizeF most = points / 72.0 * MaximumDotsPerInch;
+    const QSizeF most = points / pointsPerInch * MaximumDotsPerInch;
     if (image.width() <= most.width() && image.height() <= most.height())
         return image;
-    return image.scaled(most.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(most.toSize().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

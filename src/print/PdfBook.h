@@ -25,10 +25,11 @@ public:
     // The finished document; a book without pages has no bytes.
     QByteArray bytes();
 
-    // The image as it goes into a PDF page of that size in points: at most
-    // this many pixels per inch.
+    // The image as placed over an area of that size in points, so many
+    // points to the inch as the page is printed: at most this many pixels
+    // per inch.
     static constexpr qreal MaximumDotsPerInch = 150;
-    static QImage reducedForPage(const QImage &image, const QSizeF &points);
+    static QImage reducedForPage(const QImage &image, const QSizeF &points, qreal pointsPerInch);
 
 private:
     QByteArray data_;

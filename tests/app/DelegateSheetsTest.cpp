@@ -1,4 +1,5 @@
 #include "LaunchedAppTest.h"
+#include "ContactSheetSettled.h"
 #include "support/OpenedAddresses.h"
 #include "support/ScriptedDialogService.h"
 
@@ -20,6 +21,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 namespace {
@@ -211,7 +213,9 @@ TEST_F(DelegateSheetsTest, ContactsSheetImportsAndSavesTheChoice)
     ASSERT_NE(sheet, nullptr);
 
     dialogs.openAnswers << QStringList{TestData::path(QStringLiteral("tests/data/vcards/v30-several.vcf"))};
+    ASSERT_TRUE(settled(sheet));
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(settled(sheet));
     ASSERT_EQ(dialogs.openPanels.size(), 1);
     EXPECT_EQ(dialogs.openPanels[0].allowedExtensions, QStringList{"vcf"});
     QTreeWidget *picker = sheet->peoplePickerView();
@@ -249,12 +253,15 @@ TEST_F(DelegateSheetsTest, ContactsSheetImportsAndSavesTheChoice)
     dialogs.alertAnswers << std::nullopt;
     ASSERT_TRUE(choose(window, {"Print", "Contacts..."}));
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(settled(sheet));
     ASSERT_EQ(dialogs.alerts.size(), 3);
     EXPECT_TRUE(dialogs.alerts[2].informativeText.contains("missing.vcf"));
     EXPECT_EQ(picker->topLevelItemCount(), 3);
 
     closeApplication();
-    EXPECT_EQ(ContactViewController().peoplePickerView()->topLevelItemCount(), 3);
+    ContactViewController relaunched;
+    ASSERT_TRUE(settled(&relaunched));
+    EXPECT_EQ(relaunched.peoplePickerView()->topLevelItemCount(), 3);
 }
 
 // Each promotion names its product and opens the product's page from its

@@ -61,6 +61,7 @@ TEST_F(FormSettingsCommandTest, TheResponseAddressIsKeptAndThePasswordStaysInThe
     ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
     FormSettingsWindowController *form = window->formPreferences()->formSettingsWindow();
     ASSERT_TRUE(form && QTest::qWaitFor([form] { return form->isVisible(); }));
+    EXPECT_EQ(form->windowTitle(), "Preferences");
     form->primaryResponseEmail()->setText("replies@example.test");
     form->emailServerTextField()->setText("smtp.example.test");
     form->emailUsernameTextField()->setText("mailer");

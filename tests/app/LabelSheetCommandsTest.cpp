@@ -4,19 +4,31 @@
 #include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
+#include "editions/LabelHelper.h"
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
 #include "editor/FontOrnamentWindowController.h"
+#include "editor/controls/SegmentedControl.h"
+#include "editor/controls/SharedPopover.h"
 #include "editor/LabelSheetCommands.h"
+#include "platform/ProgressIndicatorServices.h"
+#include "platform/ui/ProgressIndicatorWindowController.h"
+#include "print/PrintPaper.h"
+#include "print/PrintSettingsWindowController.h"
 
 #include "support/FilePrintPanel.h"
+#include "support/PdfProbe.h"
 #include "support/SiteFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPointer>
 #include <QPrinter>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -37,6 +49,43 @@ QString labelMarkers(const QString &description)
                           "//====LABEL_TEMPLATEDESCRIPTION_START==%1==LABEL_TEMPLATEDESCRIPTION_END\n")
         .arg(description);
 }
+
+// The real progress window, noting what it was told; a hook runs at each
+// step shown.
+class WatchedProgress : public ProgressIndicatorServices {
+public:
+    ProgressIndicatorWindowController *showProgressIndicator(bool) override
+    {
+        auto *window = new ProgressIndicatorWindowController();
+        // A tool window: the editor window stays the main one, so it does
+        // not save its page over the pictures a test painted.
+        window->setWindowFlag(Qt::Tool);
+        window->startProgress(false);
+        return window;
+    }
+    void updateProgressBar(ProgressIndicatorWindowController *window, int done, int total, const QString &) override
+    {
+        if (!window)
+            return;
+        window->updateProgressBar(done, total, QString());
+        steps << QPoint(done, total);
+        if (window->isVisible() && window->cancelButton()->isVisible())
+            ++stoppableSteps;
+        if (onStep)
+            onStep(window);
+    }
+    void dismissProgressIndicator(ProgressIndicatorWindowController *window) override
+    {
+        if (window) {
+            window->orderOut();
+            window->deleteLater();
+        }
+    }
+
+    QList<QPoint> steps;
+    int stoppableSteps = 0;
+    std::function<void(ProgressIndicatorWindowController *)> onStep;
+};
 
 // A label edition with a site of label pages, its sheets printed through
 // a print panel that prints into a file and saved through the save panel.
@@ -91,7 +140,10 @@ protected:
     static bool runToEnd(SKTWindowController *window, const std::function<bool()> &command)
     {
         QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
-        return command() && QTest::qWaitFor([&ended] { return !ended.isEmpty(); });
+        // A command that starts nothing ends at once; the long bound is for
+        // the machine's load, never reached when the composition works.
+        return command()
+               && (!ended.isEmpty() || !window->labelSheetCommands().isComposing() || ended.wait(120000));
     }
 
     static QSizeF pageSize(const QPdfDocument &pdf, int page) { return pdf.pagePointSize(page); }
@@ -122,6 +174,8 @@ protected:
     }
 
     int sites = 0;
+    WatchedProgress progress;
+    ScopedSeam<ProgressIndicatorServices> progressSeam{&progress};
     RulerPrintServices print;
     ScopedSeam<PrintServices> printSeam{&print};
     FilePrintPanel panel;
@@ -159,6 +213,92 @@ TEST_F(LabelSheetCommandsTest, DifferentLabelsPrintFromTheStartSlotOnAsManySheet
               QPdfDocument::Error::None);
     EXPECT_EQ(card.pageCount(), 1);
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << messages().join(", ").toStdString();
+}
+
+// Format > Print Settings...: the offsets (print points, 144 per inch) move
+// every label by their whole amount on the paper; without offsets the block
+// of labels lies where the stock's labels are, half an inch from the top of
+// the letter paper and in the middle across.
+TEST_F(LabelSheetCommandsTest, PrintOffsetsMoveTheLabelsByTheirWholeAmount)
+{
+    SKTWindowController *window = openSite({"a"});
+    ASSERT_TRUE(window);
+    // A red page: printing saves it, and its picture with it.
+    window->document()->pageSettings().pageColor = Qt::red;
+    window->document()->pageSettings().pageColorHexString = "FF0000";
+    const QPointF block((612 - kSheetWidth) / 2, 36);
+    const struct {
+        int top, left;
+    } cases[] = {{0, 0}, {72, 36}, {-20, 10}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.top << " / " << c.left);
+        ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
+        PrintSettingsWindowController *settings = window->printSettingsWindowController();
+        ASSERT_TRUE(settings);
+        settings->topMarginOffsetTextField()->setText(QString::number(c.top));
+        settings->leftMarginOffsetTextField()->setText(QString::number(c.left));
+        settings->saveButton()->click();
+        ASSERT_TRUE(runToEnd(window, [window] { return choose(window, {"Print", "Sheet of the Same Label..."}); }));
+
+        QPdfDocument printed;
+        ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+        ASSERT_EQ(printed.pageCount(), 1);
+        const PdfProbe page(printed, 0);
+        EXPECT_EQ(page.pageSize().toSize(), QSize(612, 792));
+        const QRectF labels = page.bounds(Qt::red);
+        EXPECT_NEAR(labels.left(), block.x() + c.left / 2.0, 0.75);
+        EXPECT_NEAR(labels.top(), block.y() + c.top / 2.0, 0.75);
+        // The paper's edges cut what moves past them.
+        EXPECT_NEAR(labels.width(), std::min(kSheetWidth, 612 - block.x() - c.left / 2.0), 1.0);
+        EXPECT_NEAR(labels.height(), std::min(kSheetHeight, 792 - block.y() - c.top / 2.0), 1.0);
+    }
+}
+
+// A mail-merge sized print, 300 labels on ten sheets, is painted on a
+// worker: the progress window shows the sheets done while the editor's
+// thread runs, and offers to stop; stopping prints nothing and says
+// nothing.
+TEST_F(LabelSheetCommandsTest, ManySheetsArePaintedOnAWorkerWithTheirProgressShownAndCanBeStopped)
+{
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("p%1").arg(i, 3, 10, QLatin1Char('0'));
+    SKTWindowController *window = openSite(names);
+    ASSERT_TRUE(window);
+    QList<QColor> colours;
+    for (int i = 0; i < 300; ++i)
+        colours << (i % 30 == 0 ? QColor(Qt::red) : QColor(Qt::green));
+    paintPageImages(window, colours);
+    const auto printAll = [window] { return choose(window, {"Print", "Sheet of Different Labels..."}); };
+    ASSERT_TRUE(runToEnd(window, printAll));
+
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << messages().join(", ").toStdString();
+    EXPECT_GE(progress.stoppableSteps, 1) << "the sheets done showed while they were painted";
+    for (const QPoint &step : std::as_const(progress.steps))
+        EXPECT_TRUE(step.x() > 0 && step.x() < step.y() && step.y() == 10) << step.x() << "/" << step.y();
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+    ASSERT_EQ(printed.pageCount(), 10);
+    // The first label of every sheet is red, where the sheet's first slot
+    // is; printing saved the page shown, whose picture is then the page's.
+    const QPointF block((612 - kSheetWidth) / 2, 36);
+    for (int sheet : {1, 9}) {
+        const QRectF first = PdfProbe(printed, sheet).bounds(Qt::red);
+        EXPECT_NEAR(first.left(), block.x(), 0.75) << sheet;
+        EXPECT_NEAR(first.top(), block.y(), 0.75) << sheet;
+        EXPECT_NEAR(first.width(), 2.625 * 72, 1.0) << sheet;
+        EXPECT_NEAR(first.height(), 72, 1.0) << sheet;
+    }
+
+    ASSERT_TRUE(QFile::remove(panel.path));
+    const qsizetype stepsBefore = progress.steps.size();
+    progress.onStep = [](ProgressIndicatorWindowController *shown) { shown->cancelButton()->click(); };
+    ASSERT_TRUE(runToEnd(window, printAll));
+    EXPECT_EQ(panel.shown, 2);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << messages().join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(panel.path)) << "a stopped print leaves no document";
+    EXPECT_LT(progress.steps.size() - stepsBefore, 9) << "the painting stopped before the last sheet";
+    EXPECT_FALSE(window->labelSheetCommands().isComposing());
 }
 
 // Print > Sheet Copy as PDF...: the page shown on every slot, saved where
@@ -420,6 +560,123 @@ TEST_F(LabelSheetCommandsTest, ASingleLabelIsSavedOnTheSpotSelected)
     EXPECT_EQ(colourAt(saved, 0, QPointF(60, 36)), QColor(Qt::white));
     EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + across, 36)), QColor(Qt::red)));
     EXPECT_EQ(panel.shown, 0);
+}
+
+// Print > "Single Label...": beside the picker a popover says how to use
+// it; a spot's own menu prints the page on that spot alone or saves it as
+// PDF, measured where the sheet has the slot; the last sheet in the work
+// folder is left alone.
+TEST_F(LabelSheetCommandsTest, ASpotsOwnMenuPrintsOrSavesThePageOnThatSpotAlone)
+{
+    SKTWindowController *window = launchWithPage(kLabelEdition);
+    ASSERT_TRUE(window);
+    window->document()->pageSettings().pageColor = Qt::red;
+    window->document()->pageSettings().pageColorHexString = "FF0000";
+    const QString card = QDir(gWorkingFolderPath).filePath(LabelSheetCommands::CardFileName);
+    QFile::remove(card);
+    const double across = (2.625 + 0.122047) * 72;
+    const QPointF block((612 - kSheetWidth) / 2, 36);
+
+    // Row 2, column 3 saved as PDF; row 4, column 1 printed.
+    const struct {
+        int spot;
+        const char *action;
+        QPointF inSheet;
+    } cases[] = {{5, LabelSheetCommands::SaveSpotTitle, {2 * across, 72}},
+                 {9, LabelSheetCommands::PrintSpotTitle, {0, 3 * 72}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.action);
+        ASSERT_TRUE(choose(window, {"Print", "Single Label..."}));
+        QPointer<FontOrnamentWindowController> picker = window->labelSheetCommands().fontOrnamentWindowController();
+        ASSERT_TRUE(picker && QTest::qWaitForWindowExposed(picker));
+        const QuibPopover *hint = window->sharedPopover().quibPopOver();
+        ASSERT_TRUE(hint && hint->isShown());
+        EXPECT_TRUE(qobject_cast<QLabel *>(hint->contentView())->text().contains("right-click a spot"));
+        QPushButton *spot = picker->buttonArray().at(c.spot);
+        QAction *chosen = nullptr;
+        for (QAction *action : spot->actions())
+            if (action->text() == LabelSheetCommands::tr(c.action))
+                chosen = action;
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(spot->actions().size(), 2);
+        dialogs.saveAnswers = {folders.filePath("spot.pdf")};
+        ASSERT_TRUE(runToEnd(window, [chosen] {
+            chosen->trigger();
+            return true;
+        }));
+        EXPECT_TRUE(!picker || !picker->isVisible()) << "the picker closed";
+
+        const bool printed = c.action == LabelSheetCommands::PrintSpotTitle;
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(printed ? panel.path : folders.filePath("spot.pdf")), QPdfDocument::Error::None);
+        ASSERT_EQ(pdf.pageCount(), 1);
+        const PdfProbe page(pdf, 0);
+        const QPointF corner = printed ? block : QPointF();
+        const QRectF label = page.bounds(Qt::red);
+        EXPECT_NEAR(label.left(), corner.x() + c.inSheet.x(), 0.75);
+        EXPECT_NEAR(label.top(), corner.y() + c.inSheet.y(), 0.75);
+        EXPECT_NEAR(label.width(), 2.625 * 72, 1.0);
+        EXPECT_NEAR(label.height(), 72, 1.0);
+    }
+    EXPECT_EQ(panel.shown, 1);
+    EXPECT_FALSE(QFileInfo::exists(card));
+}
+
+// The toolbar's Print of each edition that prints whole sheets of the page
+// shown: the page template's paper (else the paper control's), turned as
+// the block of labels lies, and the block of the sheet's catalogue row in
+// its middle at true size.
+TEST_F(LabelSheetCommandsTest, EachEditionsPrintPutsTheBlockOfItsCatalogueRowInTheMiddleOfItsPaper)
+{
+    const struct {
+        const char *edition;
+        const char *action;
+        // The answer to the edition's alert, if it asks one.
+        std::optional<int> answer;
+    } cases[] = {
+        {"Corvale Business Card Zezuvavi", "printBusinessCard", 1},
+        {"Corvale Envelope Zezuvavi", "printSheetWithSameLabels", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        SKTWindowController *window = launchWithPage(c.edition);
+        ASSERT_TRUE(window);
+        window->document()->pageSettings().pageColor = Qt::red;
+        window->document()->pageSettings().pageColorHexString = "FF0000";
+        dialogs.alerts.clear();
+        if (c.answer)
+            dialogs.alertAnswers = {*c.answer};
+        QFile::remove(panel.path);
+        ASSERT_TRUE(runToEnd(window, [&] { return clickToolbarItem(window, c.action); }));
+
+        const QString sheet = window->document()->pageSettings().labelSheetName;
+        const LabelHelper *row = print.grabLabelHelper(sheet);
+        ASSERT_TRUE(row) << sheet.toStdString();
+        const QSizeF block((row->printNumOfColumnsPerSheet * row->printSingleLabelWidthInch
+                            + (row->printNumOfColumnsPerSheet - 1) * row->printLabelColumnSpacingInch) * 72,
+                           (row->printNumOfRowsPerSheet * row->printSingleLabelHeightInch
+                            + (row->printNumOfRowsPerSheet - 1) * row->printLabelRowSpacingInch) * 72);
+        // The paper is the page's template's, else the paper control's.
+        const LabelTemplatePointer &printTemplate = window->document()->pageSettings().labelTemplateHelper;
+        QSizeF paper = PrintPaper::pageSize(PrintPaper::paperName(printTemplate ? printTemplate->paperSize : QString(),
+                                                                  window->paperSizeSegmentedControl()->selectedSegment()))
+                           .size(QPageSize::Point);
+        if ((block.width() > block.height()) != (paper.width() > paper.height()))
+            paper.transpose();
+        QPdfDocument printed;
+        ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+        ASSERT_EQ(printed.pageCount(), 1);
+        const PdfProbe page(printed, 0);
+        EXPECT_NEAR(page.pageSize().width(), paper.width(), 0.5);
+        EXPECT_NEAR(page.pageSize().height(), paper.height(), 0.5);
+        const QRectF labels = page.bounds(Qt::red);
+        EXPECT_NEAR(labels.left(), (paper.width() - block.width()) / 2, 0.75);
+        EXPECT_NEAR(labels.top(), (paper.height() - block.height()) / 2, 0.75);
+        EXPECT_NEAR(labels.width(), block.width(), 1.0);
+        EXPECT_NEAR(labels.height(), block.height(), 1.0);
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
 }
 
 } // namespace

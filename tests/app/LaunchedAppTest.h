@@ -2,9 +2,11 @@
 
 #include "AppTestSupport.h"
 
+#include "app/ActionRouter.h"
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "canvas/SKTGraphicView.h"
+#include "editor/EditorToolbar.h"
 #include "editor/FloatWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SideBarHost.h"
@@ -107,6 +109,17 @@ protected:
     static bool choose(SKTWindowController *window, const QStringList &path)
     {
         return !path.isEmpty() && choose(openMenu(window, path.first()), path.mid(1));
+    }
+
+    // Triggers the window's toolbar item of that action, when it is enabled.
+    static bool clickToolbarItem(SKTWindowController *window, const QString &action)
+    {
+        for (QAction *item : window->toolbar()->actions())
+            if (ActionRouter::actionOf(item) == action && item->isEnabled()) {
+                item->trigger();
+                return true;
+            }
+        return false;
     }
 
     // Drags the side bar's tile of that title onto the canvas at the point,

@@ -1,4 +1,5 @@
 #include "ResourcesAppTest.h"
+#include "ContactSheetSettled.h"
 
 #include "app/ActionRouter.h"
 #include "app/ContactViewController.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -68,8 +70,23 @@ protected:
     {
         if (!delegate->router().sendAction("populatePersonalizedDocuments"))
             return false;
-        return QTest::qWaitFor([window] { return !window->personalizedPages(); });
+        return finished(window);
     }
+
+    // The run under way, if any, has finished and is gone, so that the next
+    // one can start.
+    static bool finished(SKTWindowController *window)
+    {
+        QPointer<PersonalizedPages> run = window->personalizedPages();
+        if (!run)
+            return true;
+        QSignalSpy gone(run, &QObject::destroyed);
+        return !run || gone.wait(kLongWait);
+    }
+
+    // A bound for what the machine's load may slow, never reached when the
+    // program works.
+    static constexpr int kLongWait = 120000;
 
     static QString copyName(const MergeRecord &record, int index)
     {
@@ -154,6 +171,20 @@ TEST_F(MailMergeTest, GenerationWritesOneFilledCopyPerRecord)
     EXPECT_EQ(pageFiles(), expectedFiles);
 }
 
+// A contact's own values are printed as written, even where they hold a
+// tag.
+TEST_F(MailMergeTest, AContactsValuesThatHoldTagsPrintAsWritten)
+{
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    const MergeRecord tagged{{"[UNIQUE_CONTACT_ID]", "u4"}, {"[FIRST_NAME]", "[LAST_NAME] Ann"},
+                             {"[LAST_NAME]", "Smith"},      {"[COMPANY_NAME]", "[EMAIL] Ltd"},
+                             {"[CITY]", "[CITY]"},          {"Address_Number", "0"}};
+    gSelectedContacts = {tagged};
+    ASSERT_TRUE(generate(window));
+    EXPECT_EQ(reopenedText(window, copyName(tagged, 0)).simplified(), "Dear [LAST_NAME] Ann Smith [EMAIL] Ltd of [CITY]");
+}
+
 // A copy that cannot be written (its name too long for the file system)
 // does not stop the others; it is named once at the end.
 TEST_F(MailMergeTest, CopiesThatFailAreNamedAtTheEnd)
@@ -183,7 +214,9 @@ TEST_F(MailMergeTest, TheContactsSheetGeneratesLabels)
     ContactViewController *sheet = delegate->delegateSheets().contactViewController();
     ASSERT_NE(sheet, nullptr);
     dialogs.openAnswers << QStringList{TestData::path(QStringLiteral("tests/data/vcards/v30-several.vcf"))};
+    ASSERT_TRUE(settled(sheet));
     QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(settled(sheet));
     QTreeWidgetItem *ada = sheet->peoplePickerView()->topLevelItem(0);
     ASSERT_TRUE(ada && ada->childCount() == 2);
     ada->child(0)->setSelected(true);
@@ -192,8 +225,8 @@ TEST_F(MailMergeTest, TheContactsSheetGeneratesLabels)
     QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "2 records selected");
-    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 3; }));
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->personalizedPages(); }));
+    ASSERT_TRUE(finished(window));
+    EXPECT_EQ(window->sitePages().siteIconArray().size(), 3);
 
     ASSERT_EQ(gSelectedContacts.size(), 2);
     EXPECT_EQ(reopenedText(window, copyName(gSelectedContacts[0], 0)).simplified(),
@@ -218,7 +251,7 @@ TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
 
     QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
     ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
-    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.isEmpty(); }));
+    ASSERT_TRUE(!ended.isEmpty() || ended.wait(kLongWait));
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
     EXPECT_EQ(panel.shown, 1);
     QPdfDocument printed;

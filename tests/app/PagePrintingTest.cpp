@@ -37,15 +37,7 @@ protected:
         LaunchedAppTest::TearDown();
     }
 
-    static bool clickPrint(SKTWindowController *window)
-    {
-        for (QAction *item : window->toolbar()->actions())
-            if (ActionRouter::actionOf(item) == "printPage" && item->isEnabled()) {
-                item->trigger();
-                return true;
-            }
-        return false;
-    }
+    static bool clickPrint(SKTWindowController *window) { return clickToolbarItem(window, "printPage"); }
 
     QTemporaryDir folder;
     ScriptedDialogService dialogs;

@@ -68,4 +68,18 @@ TEST(PersonalizedTags, SecondPassDropsOnlyEmptiedLines)
     EXPECT_EQ(PersonalizedTags::merged("[first_name]", {{"[FIRST_NAME]", "Ada"}}, tags), "[first_name]");
 }
 
+// What a contact holds is written as it stands, even a tag: one pass over
+// the design's text fills each tag once.
+TEST(PersonalizedTags, ValuesThatHoldTagsAreWrittenAsTheyStand)
+{
+    const QStringList tags{"[FIRST_NAME]", "[LAST_NAME]", "[EMAIL]", "[COMPANY_NAME]"};
+    const MergeRecord record{{"[FIRST_NAME]", "[LAST_NAME] Ann"},
+                             {"[LAST_NAME]", "Smith"},
+                             {"[EMAIL]", ""},
+                             {"[COMPANY_NAME]", "[EMAIL] Ltd"}};
+    EXPECT_EQ(PersonalizedTags::merged("[FIRST_NAME] [LAST_NAME]\n[COMPANY_NAME]\n[EMAIL]", record, tags),
+              "[LAST_NAME] Ann Smith\n[EMAIL] Ltd");
+    EXPECT_EQ(PersonalizedTags::merged("[[FIRST_NAME]]", {{"[FIRST_NAME]", "[FIRST_NAME]"}}, tags), "[[FIRST_NAME]]");
+}
+
 } // namespace

@@ -3,6 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,73 @@ TEST(VCardReader, RefusesInputPastTheLimits)
     const VCardReadResult longFolds = reader.read("BEGIN:VCARD\nNOTE:" + QByteArray("\n x").repeated(120) + "\n");
     ASSERT_TRUE(longFolds.error);
     EXPECT_EQ(longFolds.error->line, 2);
+}
+
+// A device that notes how far it has been read.
+class CountingDevice : public QIODevice {
+public:
+    explicit CountingDevice(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 handedOut() const { return at_; }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        const qint64 count = std::min<qint64>(most, bytes_.size() - at_);
+        std::memcpy(data, bytes_.constData() + at_, size_t(count));
+        at_ += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
+// A file is read as a stream: each card is handed on before the rest of
+// the file is read, a malformed first line stops the read within the first
+// block, and a file of unknown size is refused once it passes the limit.
+TEST(VCardReader, ReadsAsAStreamAndStopsAtTheFirstFault)
+{
+    QByteArray many;
+    for (int i = 0; many.size() < 4 * 1024 * 1024; ++i)
+        many += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada " + QByteArray::number(i) + "\r\nNOTE:" + QByteArray(200, 'n')
+                + "\r\nEND:VCARD\r\n";
+    CountingDevice stream(many);
+    qint64 readAtFirstCard = -1;
+    int cards = 0;
+    EXPECT_FALSE(VCardReader().read(stream, [&](VCard &&card) {
+        if (cards++ == 0) {
+            readAtFirstCard = stream.handedOut();
+            EXPECT_EQ(card.formattedName, "Ada 0");
+        }
+    }));
+    EXPECT_GT(cards, 10000);
+    EXPECT_LE(readAtFirstCard, 128 * 1024) << "the first card came before the rest was read";
+
+    CountingDevice malformed("BEGIN VCARD\r\n" + many);
+    const std::optional<VCardError> refused = VCardReader().read(malformed, [](VCard &&) {});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->line, 1);
+    EXPECT_LE(malformed.handedOut(), 128 * 1024);
+
+    VCardLimits limits;
+    limits.maxFileSize = 1024 * 1024;
+    limits.maxCards = 1000000;
+    CountingDevice tooLarge(many);
+    const std::optional<VCardError> large = VCardReader(limits).read(tooLarge, [](VCard &&) {});
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->line, 0);
+    EXPECT_LE(tooLarge.handedOut(), limits.maxFileSize + 128 * 1024);
+
+    // Line ends of every kind, a CR LF split across blocks included: the
+    // folded line after it still continues the name.
+    const QByteArray head = "BEGIN:VCARD\rVERSION:3.0\nFN:";
+    CountingDevice ends(head + QByteArray(64 * 1024 - 1 - head.size(), 'x') + "\r\n ABC\r\nEND:VCARD");
+    QString name;
+    EXPECT_FALSE(VCardReader().read(ends, [&name](VCard &&card) { name = card.formattedName; }));
+    EXPECT_TRUE(name.endsWith("xABC")) << name.right(10).toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "print/LabelSheetPainter.h"
+#include "support/PdfProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,8 @@ private:
 };
 
 // A label sheet printed through the system's print service lands on the
-// queue's file as a PDF of the paper: one page, the sheet's label in it.
+// queue's file as a PDF of the paper: one page, the block of labels in the
+// middle of the letter paper, moved by the whole print offsets.
 TEST(CupsPrintTest, APrintedSheetReachesTheQueueAsAPdf)
 {
     PrivateCupsd cups;
@@ -148,6 +150,9 @@ TEST(CupsPrintTest, APrintedSheetReachesTheQueueAsAPdf)
     values.labelWidthInch = 2;
     values.labelHeightInch = 1;
     values.pixelsPerInch = 144;
+    // Half an inch down, a quarter inch right.
+    values.topOffset = 72;
+    values.leftOffset = 36;
     LabelSheetPainter painter(LabelSheetPlacement(values).sameLabels(), {image}, 144.0f);
 
     // The print service's client reads the server once per thread: a thread
@@ -171,6 +176,12 @@ TEST(CupsPrintTest, APrintedSheetReachesTheQueueAsAPdf)
                                 20000));
     ASSERT_EQ(pdf.pageCount(), 1);
     EXPECT_EQ(pdf.pagePointSize(0).toSize(), QSize(612, 792));
+    // Four inches by two of labels: centred at (162, 324), then moved.
+    const QRectF labels = PdfProbe(pdf, 0).bounds(Qt::red);
+    EXPECT_NEAR(labels.left(), 162 + 18, 0.75);
+    EXPECT_NEAR(labels.top(), 324 + 36, 0.75);
+    EXPECT_NEAR(labels.width(), 288, 1.0);
+    EXPECT_NEAR(labels.height(), 144, 1.0);
 }
 
 } // namespace

@@ -114,9 +114,10 @@ TEST_F(LabelSheetPainterTest, AnUnwritableFileIsReportedAndAFailedWriteKeepsTheO
     EXPECT_EQ(QFileInfo(kept).size(), size);
 }
 
-// On paper each sheet lies in the middle of the page at true size; a made
-// image stands in for a file; the last sheet can be written on its own.
-TEST_F(LabelSheetPainterTest, OnPaperEachSheetIsCentredAtTrueSize)
+// On paper each sheet's block of labels lies in the middle of the page at
+// true size, moved by the whole offsets; a made image stands in for a file;
+// the last sheet can be written on its own.
+TEST_F(LabelSheetPainterTest, OnPaperEachBlockIsCentredAtTrueSizeAndMovedByTheOffsets)
 {
     const QStringList files{imageFile("red.png", Qt::red), imageFile("green.png", Qt::green),
                             imageFile("blue.png", Qt::blue), QString(), imageFile("black.png", Qt::black)};
@@ -139,8 +140,9 @@ TEST_F(LabelSheetPainterTest, OnPaperEachSheetIsCentredAtTrueSize)
     ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
     ASSERT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(pdf.pagePointSize(0).toSize(), QSize(612, 792));
-    // The 432 x 396 print-point sheet in the middle of 1224 x 1584.
-    const QPointF corner = QPointF(1224 - 432, 1584 - 396) / 2;
+    // The 360 x 360 print-point block in the middle of 1224 x 1584; the
+    // slots' frames hold the offsets.
+    const QPointF corner = QPointF(1224 - 360, 1584 - 360) / 2;
     const auto onPaper = [&](int row, int column) { return placement.slotFrame(row, column).translated(corner); };
     EXPECT_TRUE(near(colourAt(pdf, 0, onPaper(0, 0)), Qt::red));
     EXPECT_TRUE(near(colourAt(pdf, 0, onPaper(1, 1)), Qt::yellow));

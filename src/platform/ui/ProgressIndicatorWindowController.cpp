@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,7 +29,8 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController(QWidget *pa
       progressIndicator2_(newBar(this)),
       progressStatusTextfield_(new QLabel(this)),
       progressFileTextField_(new QLabel(this)),
-      levelIndicator_(newBar(this))
+      levelIndicator_(newBar(this)),
+      cancelButton_(new QPushButton(tr("Cancel"), this))
 {
     progressFileTextField_->setTextFormat(Qt::PlainText);
     progressStatusTextfield_->setTextFormat(Qt::PlainText);
@@ -39,6 +41,8 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController(QWidget *pa
     layout->addWidget(progressIndicator2_);
     layout->addWidget(levelIndicator_);
     layout->addWidget(progressFileTextField_);
+    layout->addWidget(cancelButton_, 0, Qt::AlignRight);
+    cancelButton_->hide();
     setFixedWidth(windowWidth);
 
     restoreGeometry(UserDefaults::standard().objectForKey(QLatin1String(frameAutosaveName)).toByteArray());
@@ -54,6 +58,7 @@ void ProgressIndicatorWindowController::startProgress(bool orderToFront)
     levelIndicator_->setRange(0, initialLevelMaximum);
     levelIndicator_->setValue(0);
     progressIndicator2_->hide();
+    cancelButton_->hide();
     if (orderToFront) {
         raise();
         activateWindow();
