@@ -19,8 +19,9 @@
 namespace {
 
 // A site of the responsive web-site designer: pages about, contact (a form
-// page) and the shared footer, each packed with its published page, its
-// design form and the text fragments the generator leaves beside them.
+// page), the shared footer and zoo (listed after the footer by name), each
+// packed with its published page, its design form and the text fragments
+// the generator leaves beside them.
 class ResponsiveSiteWindowTest : public SiteWindowTest {
 protected:
     void SetUp() override
@@ -34,6 +35,7 @@ protected:
         addResponsivePage("about", "html", "About us", "<p>About</p>");
         addResponsivePage("contact", "php", "Contact", "<p>Contact</p>");
         addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Old</footer>");
+        addResponsivePage("zoo", "html", "Zoo", "<p>Zoo</p>");
         openSite("about.zvp");
     }
 
@@ -70,6 +72,8 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
     EXPECT_TRUE(about.endsWith("<footer>New</footer>\n</body>\n</html>")) << about.toStdString();
     EXPECT_TRUE(about.contains("<title>About us</title>"));
     EXPECT_TRUE(about.contains("\n.website_shared_footer{}\n@media")) << "the footer's rules before the clear-fix rules";
+    const QString zoo = published("zoo.html");
+    EXPECT_TRUE(zoo.endsWith("<p>Zoo</p>\n\n<footer>New</footer>\n</body>\n</html>")) << zoo.toStdString();
     const QString contact = published("contact.php");
     EXPECT_TRUE(contact.endsWith("<p>Contact</p>\n\n<footer>New</footer>\n<input type=\"hidden\" name=email "
                                  "value=\"email\"></form>\n</body>\n</html>"))
@@ -105,6 +109,49 @@ TEST_F(ResponsiveSiteWindowTest, PublishAllPagesSendsEveryPageWithTheSavedFooter
     EXPECT_TRUE(about.endsWith("<footer>Saved</footer>\n</body>\n</html>")) << uploaded.keys().join(", ").toStdString();
     const QString contact = QString::fromLatin1(uploaded.value("contact.php"));
     EXPECT_TRUE(contact.contains("<p>Contact</p>\n\n<footer>Saved</footer>\n<input")) << contact.toStdString();
+}
+
+// However the site was listed since the footer was saved (each listing
+// unpacks every page again, in the list's order), Publish All Pages sends
+// every page with that footer.
+TEST_F(ResponsiveSiteWindowTest, PublishAllPagesAfterAListingSendsEveryPageWithTheSavedFooter)
+{
+    UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam(&secrets);
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
+    ASSERT_TRUE(server);
+    useTestServer(*server, ConnectionKeys::typeFTP);
+    UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+    // The pages were saved an hour before the footer.
+    for (const char *page : {"about.zvp", "contact.zvp", "zoo.zvp"})
+        fixture.setModified(page, QDateTime::currentDateTime().addSecs(-3600));
+
+    const struct {
+        const char *order;
+        void (SKTWindowController::*list)();
+    } cases[] = {{"by name", &SKTWindowController::sortByFileName}, {"by date", &SKTWindowController::sortByDate}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        const QByteArray footer = QByteArray("<footer>Saved ") + c.order + "</footer>";
+        // Saved as saving does: its package, and its fragment in the work folder.
+        addResponsivePage("website_shared_footer", "html", "Footer", footer);
+        FileTree::write(window->openWebsiteFolderTempPath(), {{"website_shared_footer/website_shared_footer_body.txt", footer}});
+        (window.get()->*c.list)();
+        dialogs.alertAnswers = {0};
+        window->publishWebsiteWithImages();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 60000));
+
+        const QMap<QString, QByteArray> uploaded = FileTree::read(server->root());
+        for (const char *page : {"about.html", "zoo.html"}) {
+            const QString text = QString::fromLatin1(uploaded.value(page));
+            EXPECT_TRUE(text.endsWith(footer + "\n</body>\n</html>")) << page << ": " << text.toStdString();
+        }
+        const QString contact = QString::fromLatin1(uploaded.value("contact.php"));
+        EXPECT_TRUE(contact.contains("<p>Contact</p>\n\n" + footer + "\n<input")) << contact.toStdString();
+    }
 }
 
 TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
