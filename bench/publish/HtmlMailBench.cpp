@@ -1,9 +1,9 @@
 #include "BenchApplication.h"
 
-#include "publish/MailAccount.h"
 #include "publish/UploadFTPS.h"
 #include "publish/UploadFTPSViewDelegate.h"
 #include "support/TestData.h"
+#include "support/TestMailAccount.h"
 #include "support/TestServer.h"
 
 #include <QDir>
@@ -90,7 +90,7 @@ double bareExchangeSeconds(const TestServer &server, const QByteArray &stored, c
     peer.start(QStringLiteral("/usr/bin/python3"),
                {TestData::path(QStringLiteral("bench/publish/bare_smtp.py")), QStringLiteral("--port"),
                 QString::number(server.port()), QStringLiteral("--user"), server.userName(), QStringLiteral("--password"),
-                server.password(), QStringLiteral("--sender"), QStringLiteral("ann@example.com"),
+                server.password(), QStringLiteral("--sender"), MailAccount::current().mailAddress,
                 QStringLiteral("--recipients"), recipients.fileName(), QStringLiteral("--message"), message.fileName(),
                 QStringLiteral("--count"), QString::number(peerSessions)});
     if (!peer.waitForFinished(600000) || peer.exitCode() != 0)
@@ -113,15 +113,7 @@ void BM_SendHtmlEmail(benchmark::State &state)
         state.SkipWithError("the test server did not start");
         return;
     }
-    MailAccount account;
-    account.mailName = QStringLiteral("Ann");
-    account.mailAddress = QStringLiteral("ann@example.com");
-    account.mailSMTPServer = QStringLiteral("127.0.0.1");
-    account.mailSMTPUsername = server->userName();
-    account.mailPassword = server->password();
-    account.mailPortnumber = QString::number(server->port());
-    MailAccount::save(account);
-    MailAccount::setConnectionType(QLatin1String(MailKeys::typeNone));
+    useTestMailAccount(*server);
 
     QTemporaryDir folder;
     const QString page = writeNewsletter(folder);

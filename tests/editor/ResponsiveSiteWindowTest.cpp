@@ -18,6 +18,24 @@
 
 namespace {
 
+// Publishing to a loopback FTP server with fresh settings, an in-memory
+// keyring and the page generator.
+struct FtpPublishing {
+    explicit FtpPublishing(const QString &defaultsFile)
+    {
+        UserDefaults::useStorageFile(defaultsFile);
+        if (!server)
+            return;
+        useTestServer(*server, ConnectionKeys::typeFTP);
+        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+    }
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam{&secrets};
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
+};
+
 // A site of the responsive web-site designer: pages about, contact (a form
 // page), the shared footer and zoo (listed after the footer by name), each
 // packed with its published page, its design form and the text fragments
@@ -52,6 +70,13 @@ protected:
         QFile::remove(fixture.pagePath(name + ".zvp"));
         ASSERT_TRUE(QFile::rename(packed, fixture.pagePath(name + ".zvp")));
     }
+    // Publish All Pages, confirmed; true once the job has ended.
+    bool publishAllPages()
+    {
+        dialogs.alertAnswers = {0};
+        window->publishWebsiteWithImages();
+        return QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 60000);
+    }
     QString published(const QString &page) const
     {
         return PageTextCodec::readFile(QDir(window->openWebsiteFolderTempPath()).filePath(page)).value_or("<missing>");
@@ -85,26 +110,17 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
 // the pages were published goes up inside every page.
 TEST_F(ResponsiveSiteWindowTest, PublishAllPagesSendsEveryPageWithTheSavedFooter)
 {
-    UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> secretSeam(&secrets);
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
-    ASSERT_TRUE(server);
-    useTestServer(*server, ConnectionKeys::typeFTP);
-    UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+    const FtpPublishing publishing(working.filePath(QStringLiteral("defaults.ini")));
+    ASSERT_TRUE(publishing.server);
 
     // The footer saved: its package, and its body fragment in the work
     // folder, written after the pages were published.
     addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Saved</footer>");
     FileTree::write(window->openWebsiteFolderTempPath(),
                     {{"website_shared_footer/website_shared_footer_body.txt", "<footer>Saved</footer>"}});
-    dialogs.alertAnswers = {0};
-    window->publishWebsiteWithImages();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 30000));
+    ASSERT_TRUE(publishAllPages());
 
-    const QMap<QString, QByteArray> uploaded = FileTree::read(server->root());
+    const QMap<QString, QByteArray> uploaded = FileTree::read(publishing.server->root());
     const QString about = QString::fromLatin1(uploaded.value("about.html"));
     EXPECT_TRUE(about.endsWith("<footer>Saved</footer>\n</body>\n</html>")) << uploaded.keys().join(", ").toStdString();
     const QString contact = QString::fromLatin1(uploaded.value("contact.php"));
@@ -116,15 +132,8 @@ TEST_F(ResponsiveSiteWindowTest, PublishAllPagesSendsEveryPageWithTheSavedFooter
 // every page with that footer.
 TEST_F(ResponsiveSiteWindowTest, PublishAllPagesAfterAListingSendsEveryPageWithTheSavedFooter)
 {
-    UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> secretSeam(&secrets);
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
-    ASSERT_TRUE(server);
-    useTestServer(*server, ConnectionKeys::typeFTP);
-    UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+    const FtpPublishing publishing(working.filePath(QStringLiteral("defaults.ini")));
+    ASSERT_TRUE(publishing.server);
     // The pages were saved an hour before the footer.
     for (const char *page : {"about.zvp", "contact.zvp", "zoo.zvp"})
         fixture.setModified(page, QDateTime::currentDateTime().addSecs(-3600));
@@ -140,11 +149,9 @@ TEST_F(ResponsiveSiteWindowTest, PublishAllPagesAfterAListingSendsEveryPageWithT
         addResponsivePage("website_shared_footer", "html", "Footer", footer);
         FileTree::write(window->openWebsiteFolderTempPath(), {{"website_shared_footer/website_shared_footer_body.txt", footer}});
         (window.get()->*c.list)();
-        dialogs.alertAnswers = {0};
-        window->publishWebsiteWithImages();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 60000));
+        ASSERT_TRUE(publishAllPages());
 
-        const QMap<QString, QByteArray> uploaded = FileTree::read(server->root());
+        const QMap<QString, QByteArray> uploaded = FileTree::read(publishing.server->root());
         for (const char *page : {"about.html", "zoo.html"}) {
             const QString text = QString::fromLatin1(uploaded.value(page));
             EXPECT_TRUE(text.endsWith(footer + "\n</body>\n</html>")) << page << ": " << text.toStdString();
