@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Debian's libcurl can stall about a second before an FTP data connection when
@@ -251,6 +254,12 @@ void FileTransfer::prepare(const QByteArray &url)
     if (login_.protocol == Protocol::Ftps) {
         curl_easy_setopt(easy, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        // Servers that insist on every data connection resuming the control
+        // connection's session (vsftpd's default) issue TLS 1.3 tickets good
+        // for one resumption each, and an upload never reads the fresh ones:
+        // from the third file on the session could not be resumed. A TLS 1.2
+        // session resumes any number of times.
+        curl_easy_setopt(easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
         certificateCheck_.installOn(easy);
     }
 }
@@ -418,6 +427,7 @@ FileTransfer::PutResult FileTransfer::putFile(const QString &localPath, const QS
     QByteArrayList renameIntoPlace;
     QByteArrayList afterDirectStore;
     QByteArray putBack;
+    QByteArray removeTemporary;
     if (isSftp()) {
         const QByteArray target = quoted(serverPath(folder, fileName));
         const QByteArray source = quoted(serverPath(folder, temporary));
@@ -425,8 +435,10 @@ FileTransfer::PutResult FileTransfer::putFile(const QString &localPath, const QS
         renameIntoPlace = {"*rm " + aside, "*rename " + target + ' ' + aside, "rename " + source + ' ' + target,
                            "*rm " + aside};
         putBack = "*rename " + aside + ' ' + target;
-        afterDirectStore = {"*rm " + source, "*rm " + aside};
+        removeTemporary = "*rm " + source;
+        afterDirectStore = {removeTemporary, "*rm " + aside};
     } else {
+        removeTemporary = "*DELE " + serverPath(folder, temporary);
         renameIntoPlace = {"RNFR " + temporary.toUtf8(), "RNTO " + fileName.toUtf8()};
         afterDirectStore = {"*DELE " + temporary.toUtf8()};
     }
@@ -434,13 +446,30 @@ FileTransfer::PutResult FileTransfer::putFile(const QString &localPath, const QS
     const CURLcode result = upload(localPath, *temporaryUrl, renameIntoPlace);
     if (result == CURLE_OK)
         return PutResult::Stored;
-    if (result != CURLE_QUOTE_ERROR)
-        return PutResult::Failed;
-    if (!putBack.isEmpty())
-        runCommands({putBack});
-    // The server keeps the whole file under the temporary name but will not
-    // rename it: store it under the live name itself.
-    return upload(localPath, *liveUrl, afterDirectStore) == CURLE_OK ? PutResult::StoredDirectly : PutResult::Failed;
+    if (result == CURLE_QUOTE_ERROR) {
+        if (!putBack.isEmpty())
+            runCommands({putBack});
+        // The server keeps the whole file under the temporary name but will
+        // not rename it: store it under the live name itself.
+        if (upload(localPath, *liveUrl, afterDirectStore) == CURLE_OK)
+            return PutResult::StoredDirectly;
+    }
+    removeAfterFailure(removeTemporary);
+    return PutResult::Failed;
+}
+
+// The failure stays the one reported: the removal's own outcome is only
+// traced.
+void FileTransfer::removeAfterFailure(const QByteArray &command)
+{
+    const CURLcode failure = lastResult_;
+    char failureText[CURL_ERROR_SIZE];
+    std::copy(std::begin(errorBuffer_), std::end(errorBuffer_), std::begin(failureText));
+    const QString refusal = refusal_;
+    runCommands({command});
+    lastResult_ = failure;
+    std::copy(std::begin(failureText), std::end(failureText), std::begin(errorBuffer_));
+    refusal_ = refusal;
 }
 
 bool FileTransfer::runCommands(const QByteArrayList &commands)

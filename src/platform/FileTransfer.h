@@ -22,9 +22,10 @@
 // goes up under a temporary name beside its target and is then renamed over
 // it, so a dropped connection never leaves half a file under the live name.
 //
-// A cancel flag, set from any thread, cuts off the operation under way (also
-// a file in flight, which then stays under its temporary name) and fails
-// every later one.
+// A file that fails after its temporary was begun has the temporary removed
+// while the server still answers. A cancel flag, set from any thread, cuts
+// off the operation under way (also a file in flight, which then stays under
+// its temporary name) and fails every later one.
 class FileTransfer {
 public:
     enum class Protocol { Ftp, Ftps, Sftp };
@@ -101,6 +102,9 @@ private:
     CURLcode perform();
     // Sends commands from the login folder; the last failure stays reported.
     bool runCommands(const QByteArrayList &commands);
+    // Sends a clean-up command after a failed step, which stays the failure
+    // reported.
+    void removeAfterFailure(const QByteArray &command);
     CURLcode upload(const QString &localPath, const QByteArray &url, const QByteArrayList &afterwards);
     // The names of the folder's files; for a server that cannot tell files
     // from folders, of every entry.

@@ -3,6 +3,7 @@
 #include "ZipHandles.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <sys/stat.h>
 
@@ -62,6 +64,7 @@ struct PlannedEntry {
     QString name;
     bool isFolder;
     quint64 size;
+    std::optional<time_t> modified;
 };
 
 // Absolute names and backslash separators ("/abs", "a\..\b") show up as
@@ -161,7 +164,8 @@ private:
             total += stat.size;
             if (stat.size > quint64(ZipExtractor::maxUnpackedBytes) || total > quint64(ZipExtractor::maxUnpackedBytes))
                 return failure(kTooLarge, QLocale().formattedDataSize(ZipExtractor::maxUnpackedBytes, 0));
-            entries.append({index, name, name.endsWith(u'/'), stat.size});
+            entries.append({index, name, name.endsWith(u'/'), stat.size,
+                            (stat.valid & ZIP_STAT_MTIME) ? std::optional<time_t>(stat.mtime) : std::nullopt});
         }
         return OperationResult::success();
     }
@@ -212,7 +216,13 @@ private:
         }
         if (total != entry.size)
             return damaged(entry.name, text(kShorterThanDeclared));
-        return out.flush() ? OperationResult::success() : unpackFailure(out.errorString());
+        if (!out.flush())
+            return unpackFailure(out.errorString());
+        // A file keeps the time it was packed with: what was written after
+        // what is told by these times, however the files are unpacked.
+        if (entry.modified)
+            out.setFileTime(QDateTime::fromSecsSinceEpoch(qint64(*entry.modified)), QFileDevice::FileModificationTime);
+        return OperationResult::success();
     }
 
     OperationResult placeStaging()

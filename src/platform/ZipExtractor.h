@@ -18,7 +18,8 @@
 // destination, which becomes the destination when everything is there: a
 // destination that did not exist appears whole, and one that existed takes
 // the new files (replacing files of the same names) and keeps the rest. A
-// failure leaves the destination as it was.
+// failure leaves the destination as it was. Unpacked files keep the
+// modification times the archive stores for them.
 class ZipExtractor {
 public:
     static constexpr qint64 maxEntries = 10000;

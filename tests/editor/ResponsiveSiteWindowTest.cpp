@@ -18,9 +18,28 @@
 
 namespace {
 
+// Publishing to a loopback FTP server with fresh settings, an in-memory
+// keyring and the page generator.
+struct FtpPublishing {
+    explicit FtpPublishing(const QString &defaultsFile)
+    {
+        UserDefaults::useStorageFile(defaultsFile);
+        if (!server)
+            return;
+        useTestServer(*server, ConnectionKeys::typeFTP);
+        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+    }
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam{&secrets};
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
+};
+
 // A site of the responsive web-site designer: pages about, contact (a form
-// page) and the shared footer, each packed with its published page, its
-// design form and the text fragments the generator leaves beside them.
+// page), the shared footer and zoo (listed after the footer by name), each
+// packed with its published page, its design form and the text fragments
+// the generator leaves beside them.
 class ResponsiveSiteWindowTest : public SiteWindowTest {
 protected:
     void SetUp() override
@@ -34,6 +53,7 @@ protected:
         addResponsivePage("about", "html", "About us", "<p>About</p>");
         addResponsivePage("contact", "php", "Contact", "<p>Contact</p>");
         addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Old</footer>");
+        addResponsivePage("zoo", "html", "Zoo", "<p>Zoo</p>");
         openSite("about.zvp");
     }
 
@@ -49,6 +69,13 @@ protected:
                               true);
         QFile::remove(fixture.pagePath(name + ".zvp"));
         ASSERT_TRUE(QFile::rename(packed, fixture.pagePath(name + ".zvp")));
+    }
+    // Publish All Pages, confirmed; true once the job has ended.
+    bool publishAllPages()
+    {
+        dialogs.alertAnswers = {0};
+        window->publishWebsiteWithImages();
+        return QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 60000);
     }
     QString published(const QString &page) const
     {
@@ -70,6 +97,8 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
     EXPECT_TRUE(about.endsWith("<footer>New</footer>\n</body>\n</html>")) << about.toStdString();
     EXPECT_TRUE(about.contains("<title>About us</title>"));
     EXPECT_TRUE(about.contains("\n.website_shared_footer{}\n@media")) << "the footer's rules before the clear-fix rules";
+    const QString zoo = published("zoo.html");
+    EXPECT_TRUE(zoo.endsWith("<p>Zoo</p>\n\n<footer>New</footer>\n</body>\n</html>")) << zoo.toStdString();
     const QString contact = published("contact.php");
     EXPECT_TRUE(contact.endsWith("<p>Contact</p>\n\n<footer>New</footer>\n<input type=\"hidden\" name=email "
                                  "value=\"email\"></form>\n</body>\n</html>"))
@@ -81,30 +110,55 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
 // the pages were published goes up inside every page.
 TEST_F(ResponsiveSiteWindowTest, PublishAllPagesSendsEveryPageWithTheSavedFooter)
 {
-    UserDefaults::useStorageFile(working.filePath(QStringLiteral("defaults.ini")));
-    MemorySecretStore secrets;
-    ScopedSeam<SecretStore> secretSeam(&secrets);
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam(&generator);
-    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Ftp);
-    ASSERT_TRUE(server);
-    useTestServer(*server, ConnectionKeys::typeFTP);
-    UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+    const FtpPublishing publishing(working.filePath(QStringLiteral("defaults.ini")));
+    ASSERT_TRUE(publishing.server);
 
     // The footer saved: its package, and its body fragment in the work
     // folder, written after the pages were published.
     addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Saved</footer>");
     FileTree::write(window->openWebsiteFolderTempPath(),
                     {{"website_shared_footer/website_shared_footer_body.txt", "<footer>Saved</footer>"}});
-    dialogs.alertAnswers = {0};
-    window->publishWebsiteWithImages();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 30000));
+    ASSERT_TRUE(publishAllPages());
 
-    const QMap<QString, QByteArray> uploaded = FileTree::read(server->root());
+    const QMap<QString, QByteArray> uploaded = FileTree::read(publishing.server->root());
     const QString about = QString::fromLatin1(uploaded.value("about.html"));
     EXPECT_TRUE(about.endsWith("<footer>Saved</footer>\n</body>\n</html>")) << uploaded.keys().join(", ").toStdString();
     const QString contact = QString::fromLatin1(uploaded.value("contact.php"));
     EXPECT_TRUE(contact.contains("<p>Contact</p>\n\n<footer>Saved</footer>\n<input")) << contact.toStdString();
+}
+
+// However the site was listed since the footer was saved (each listing
+// unpacks every page again, in the list's order), Publish All Pages sends
+// every page with that footer.
+TEST_F(ResponsiveSiteWindowTest, PublishAllPagesAfterAListingSendsEveryPageWithTheSavedFooter)
+{
+    const FtpPublishing publishing(working.filePath(QStringLiteral("defaults.ini")));
+    ASSERT_TRUE(publishing.server);
+    // The pages were saved an hour before the footer.
+    for (const char *page : {"about.zvp", "contact.zvp", "zoo.zvp"})
+        fixture.setModified(page, QDateTime::currentDateTime().addSecs(-3600));
+
+    const struct {
+        const char *order;
+        void (SKTWindowController::*list)();
+    } cases[] = {{"by name", &SKTWindowController::sortByFileName}, {"by date", &SKTWindowController::sortByDate}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
+        const QByteArray footer = QByteArray("<footer>Saved ") + c.order + "</footer>";
+        // Saved as saving does: its package, and its fragment in the work folder.
+        addResponsivePage("website_shared_footer", "html", "Footer", footer);
+        FileTree::write(window->openWebsiteFolderTempPath(), {{"website_shared_footer/website_shared_footer_body.txt", footer}});
+        (window.get()->*c.list)();
+        ASSERT_TRUE(publishAllPages());
+
+        const QMap<QString, QByteArray> uploaded = FileTree::read(publishing.server->root());
+        for (const char *page : {"about.html", "zoo.html"}) {
+            const QString text = QString::fromLatin1(uploaded.value(page));
+            EXPECT_TRUE(text.endsWith(footer + "\n</body>\n</html>")) << page << ": " << text.toStdString();
+        }
+        const QString contact = QString::fromLatin1(uploaded.value("contact.php"));
+        EXPECT_TRUE(contact.contains("<p>Contact</p>\n\n" + footer + "\n<input")) << contact.toStdString();
+    }
 }
 
 TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)

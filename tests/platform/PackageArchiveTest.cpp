@@ -5,7 +5,9 @@
 #include "support/ArchiveEntry.h"
 #include "support/FileTree.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -144,6 +146,32 @@ TEST_F(PackageArchiveTest, PacksBothLayoutsWithTheirEntriesAndUnpacksThemBack)
         ASSERT_TRUE(unpacked) << unpacked.errorText().toStdString();
         EXPECT_EQ(FileTree::read(destination), withFolders(c.expectedUnpacked));
     }
+}
+
+// A page unpacked again tells which of its files were written after which
+// (a page's published file against the shared footer's fragments) as when
+// it was packed, however late it is unpacked.
+TEST_F(PackageArchiveTest, UnpackedFilesKeepTheTimesTheyWerePackedWith)
+{
+    FileTree::write(page(), kAssets);
+    FileTree::write(site(), {{QStringLiteral("home.html"), "<html>design</html>"}});
+    // Even seconds: the archive keeps times to two seconds.
+    const QDateTime older(QDate(2025, 4, 1), QTime(9, 0, 0));
+    const QMap<QString, QDateTime> times{{QStringLiteral("home.html"), older},
+                                         {QStringLiteral("home/full.css"), older.addSecs(3600)},
+                                         {QStringLiteral("home/sub/deep/clip.mp4"), older.addDays(-30)}};
+    for (auto it = times.cbegin(); it != times.cend(); ++it) {
+        QFile file(QDir(site()).filePath(it.key()));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(it.value(), QFileDevice::FileModificationTime));
+    }
+    const QString zip = package(QStringLiteral("zvp"));
+    ASSERT_TRUE(PackageArchive::zipDocument_mailchimp(page(), zip));
+
+    const QString destination = root.filePath(QStringLiteral("unpacked"));
+    ASSERT_TRUE(PackageArchive::unzipDocument(zip, destination));
+    for (auto it = times.cbegin(); it != times.cend(); ++it)
+        EXPECT_EQ(QFileInfo(QDir(destination).filePath(it.key())).lastModified(), it.value()) << it.key().toStdString();
 }
 
 TEST_F(PackageArchiveTest, PicturesAreStoredAndEverythingElseDeflated)

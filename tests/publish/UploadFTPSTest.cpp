@@ -315,6 +315,32 @@ TEST_F(UploadFTPSTest, FtpFoldersStartAtTheLoginFolder)
     }
 }
 
+// vsftpd as Debian ships it takes FTPS data connections only when they
+// resume the control connection's TLS session: a page with three pictures
+// goes up, changes and goes up again whole, with no temporary left behind.
+TEST_F(UploadFTPSTest, APageGoesUpTwiceOverFtpsToAServerRequiringSessionReuse)
+{
+    TestServer::Options options;
+    options.tls = true;
+    const auto server = TestServer::start(Kind::Vsftpd, options);
+    ASSERT_TRUE(server);
+    useTestServer(*server, ConnectionKeys::typeFTPS, QStringLiteral("www"));
+    trustTestServer(*server, FileTransfer::Protocol::Ftps);
+    for (const QByteArray round : {"first", "second"}) {
+        SCOPED_TRACE(round.constData());
+        const QList<UploadItem> items{item("/page", "a.png", "picture a " + round), item("/page", "b.png", "picture b " + round),
+                                      item("/page", "c.png", "picture c " + round), item("", "page.html", "page " + round)};
+        const auto reports = run(items);
+        ASSERT_EQ(reports.size(), items.size());
+        for (const auto &report : reports)
+            EXPECT_TRUE(report.result) << report.details.toStdString();
+        EXPECT_EQ(server->fileContents("home/www/page/c.png"), "picture c " + round);
+        EXPECT_EQ(server->fileContents("home/www/page.html"), "page " + round);
+        EXPECT_EQ(FileTree::read(server->filePath("home")).keys().join(", "),
+                  "www, www/page, www/page.html, www/page/a.png, www/page/b.png, www/page/c.png");
+    }
+}
+
 namespace {
 
 // Stops the server as the first file is reported, as a dropped connection.
@@ -411,9 +437,10 @@ TEST_F(UploadFTPSTest, AnUnsafeNameFailsItsItemClearly)
     EXPECT_TRUE(reports[0].details.contains(QLatin1String("which could lead out of the publishing folder.")));
 }
 
-// A job cut off mid-file leaves the file's temporary beside it; the next job
-// storing into that folder clears it, over FTP (a server dropping the data
-// connection) and over SFTP (the temporary as a dropped job leaves it).
+// A job whose file fails mid-way removes that file's temporary while the
+// server still answers (a server dropping the data connection); a job cut
+// off for good leaves it, and the next job storing into that folder clears
+// it, over FTP and over SFTP.
 TEST_F(UploadFTPSTest, TheNextJobClearsWhatADroppedOneLeft)
 {
     const QString leftover = QStringLiteral("site/") + FileTransfer::temporaryName(QStringLiteral("big.html"));
@@ -429,14 +456,15 @@ TEST_F(UploadFTPSTest, TheNextJobClearsWhatADroppedOneLeft)
             const auto dropped = run({item("", "index.html", "home"), item("", "big.html", QByteArray(400000, 'b'))});
             ASSERT_EQ(dropped.size(), 2);
             EXPECT_FALSE(dropped[1].result);
+            EXPECT_EQ(QDir(server->filePath("site")).entryList(QDir::Files | QDir::Hidden).join(", "), "index.html");
         } else {
             trustTestServer(*server, FileTransfer::Protocol::Sftp);
-            ASSERT_TRUE(QDir(server->root()).mkpath(QStringLiteral("site")));
-            QFile cutOff(server->filePath(leftover));
-            ASSERT_TRUE(cutOff.open(QIODevice::WriteOnly));
-            cutOff.write("half a file");
         }
-        ASSERT_TRUE(QFile::exists(server->filePath(leftover)));
+        ASSERT_TRUE(QDir(server->root()).mkpath(QStringLiteral("site")));
+        QFile cutOff(server->filePath(leftover));
+        ASSERT_TRUE(cutOff.open(QIODevice::WriteOnly));
+        cutOff.write("half a file");
+        cutOff.close();
 
         const auto next = run({item("", "about.html", "about")});
         ASSERT_EQ(next.size(), 1);

@@ -274,6 +274,24 @@ bool TestServer::launchVsftpd()
 {
     if (!addLocalUser())
         return false;
+    QString tls;
+    if (options_.tls) {
+        const QString certificate = work_.filePath(QStringLiteral("vsftpd.pem"));
+        const QString key = work_.filePath(QStringLiteral("vsftpd.key"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), key, QStringLiteral("-out"),
+                       certificate});
+        if (!openssl.waitForFinished(startSeconds * 1000) || openssl.exitCode() != 0) {
+            ADD_FAILURE() << "openssl could not make vsftpd's certificate: " << openssl.readAll().toStdString();
+            return false;
+        }
+        tls = QStringLiteral("ssl_enable=YES\nrsa_cert_file=%1\nrsa_private_key_file=%2\nrequire_ssl_reuse=YES\n"
+                             "force_local_logins_ssl=YES\nforce_local_data_ssl=YES\n")
+                  .arg(certificate, key);
+    }
     // Another process may take the free port before vsftpd binds it.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int port = freePort();
@@ -285,7 +303,8 @@ bool TestServer::launchVsftpd()
                            "anonymous_enable=NO\nlocal_enable=YES\nwrite_enable=YES\nlocal_umask=022\n"
                            "chroot_local_user=NO\ncheck_shell=NO\npam_service_name=quib_test_vsftpd\n"
                            "seccomp_sandbox=NO\nxferlog_enable=NO\npasv_enable=YES\n")
-                .arg(port));
+                    .arg(port) +
+                tls);
         if (config.isEmpty())
             return false;
         process_.start(QStringLiteral("/usr/sbin/vsftpd"), {config});

@@ -23,7 +23,9 @@
 //   SmtpTls        the same over TLS from the first byte
 //   Vsftpd         vsftpd, which does not lock its users into their login
 //                  folder, with a throwaway local user whose login folder is
-//                  root()/home (needs root; the user goes with the server)
+//                  root()/home (needs root; the user goes with the server);
+//                  with Options::tls, FTPS only, as Debian ships it: data
+//                  connections must reuse the control connection's session
 class TestServer {
 public:
     enum class Kind { Ftp, Ftps, SftpPassword, Sshd, Http, Php, Smtp, SmtpStartTls, SmtpTls, Vsftpd };
@@ -41,6 +43,7 @@ public:
         QString redirectPath;               // Http: a path ("/moved.html") answered with a redirect
         QString redirectTo;                 //   to this address, of any scheme
         bool refuseQuit = false;            // Smtp: QUIT is answered with an error
+        bool tls = false;                   // Vsftpd: explicit TLS required (a certificate made now)
     };
 
     // Null, with a test failure recorded, when the server does not come up.
