@@ -1,4 +1,5 @@
 #include "app/ActionRouter.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -81,7 +82,7 @@ TEST(ActionRouter, SendsToTheFirstResponderThatAnswers)
     field->setObjectName(QStringLiteral("field"));
     window.show();
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == field; }));
 
     EXPECT_TRUE(router.sendAction(QStringLiteral("shared")));
     EXPECT_TRUE(router.sendAction(QStringLiteral("withSender"), field));
@@ -122,24 +123,24 @@ TEST(ActionRouter, TheMainResponderAnswersBeforeTheWindowUnlessTheFocusAnswers)
     window.show();
 
     button->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == button; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == button; }));
     EXPECT_EQ(router.responderChain(), (QList<QObject *>{button, &window, canvas, &page, &delegate}));
     EXPECT_TRUE(router.sendAction(QStringLiteral("shared")));
 
     focusedResponder->setFocusPolicy(Qt::StrongFocus);
     focusedResponder->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focusedResponder; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == focusedResponder; }));
     EXPECT_TRUE(router.sendAction(QStringLiteral("shared")));
 
     auto *text = new QLineEdit;
     layout->addWidget(text);
     text->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == text; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == text; }));
     EXPECT_EQ(router.responderChain(), (QList<QObject *>{text, &window, &page, &delegate}));
 
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == canvas; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == canvas; }));
     EXPECT_EQ(router.responderChain(), (QList<QObject *>{canvas, &window, &page, &delegate}));
     EXPECT_EQ(log, (QStringList{"canvas:shared", "field:shared"}));
 }

@@ -13,6 +13,7 @@
 #include "platform/UserDefaults.h"
 
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QLabel>
@@ -339,7 +340,7 @@ TEST_F(ApplicationMenusLaunchTest, AboutShowsTheEditionsNameVersionAndIcon)
         about->trigger();
         AboutWindowController *window = delegate->aboutWindowController();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(TestWait::exposed(window));
         EXPECT_EQ(window->windowTitle(), QString("About %1").arg(edition));
         EXPECT_EQ(window->appTitleTextField()->text(), edition);
         EXPECT_EQ(window->appVersionTextField()->text(), "Version 3.2");
@@ -358,7 +359,7 @@ TEST_F(ApplicationMenusLaunchTest, TheWelcomeWindowsFileMenuOpensAWebsite)
     ScopedSeam<DialogService> dialogSeam(&dialogs);
     launch("HTML Quib Pro");
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    ASSERT_TRUE(TestWait::exposed(welcome));
     QMenuBar *bar = welcome->menuBar();
     ASSERT_EQ(bar->actions().first()->menu(), delegate->mainAppMenu());
 
@@ -369,7 +370,7 @@ TEST_F(ApplicationMenusLaunchTest, TheWelcomeWindowsFileMenuOpensAWebsite)
     ASSERT_NE(fileItem, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileItem).center());
     QMenu *file = fileItem->menu();
-    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }));
+    ASSERT_TRUE(TestWait::until([file] { return file->isVisible(); }));
     for (int step = 0; step < file->actions().size() && !(file->activeAction() &&
                                                           file->activeAction()->text() == "Open Website");
          ++step)
@@ -377,7 +378,7 @@ TEST_F(ApplicationMenusLaunchTest, TheWelcomeWindowsFileMenuOpensAWebsite)
     ASSERT_EQ(file->activeAction()->text(), "Open Website");
     QTest::keyClick(file, Qt::Key_Return);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.openPanels.isEmpty(); }));
+    ASSERT_TRUE(TestWait::until([&] { return !dialogs.openPanels.isEmpty(); }));
     EXPECT_TRUE(dialogs.openPanels[0].chooseDirectories);
     EXPECT_EQ(dialogs.openPanels[0].title, "Please select directory folder containing saved files");
 }

@@ -14,6 +14,7 @@
 #include "model/kinds/SKTText.h"
 
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,7 +60,7 @@ TEST_F(BranchAndZoomBubbleTest, ABranchAndAMagnifiedPictureAreSavedAndReopened)
     launch("Pelloran Pro");
     delegate->documentController().openUntitledDocument();
     SKTWindowController *window = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(window && TestWait::exposed(window));
     SKTGraphicView *canvas = window->_graphicView();
     SKTDocument *page = window->document();
     const int before = page->graphicsCount();
@@ -111,10 +112,10 @@ TEST_F(BranchAndZoomBubbleTest, ABranchAndAMagnifiedPictureAreSavedAndReopened)
     ASSERT_TRUE(choose(window, {"File", "Save As..."}));
     ASSERT_TRUE(QFileInfo::exists(package));
     window->close();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+    ASSERT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
     delegate->openFiles({package});
     SKTWindowController *opened = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(opened && QTest::qWaitForWindowExposed(opened));
+    ASSERT_TRUE(opened && TestWait::exposed(opened));
     EXPECT_EQ(kinds(*opened->document()), built);
     EXPECT_EQ(dialogs.alerts.size(), 1);
 }

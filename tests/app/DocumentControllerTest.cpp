@@ -4,6 +4,7 @@
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
 #include "model/core/WindowControllerServices.h"
+#include "support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -51,15 +52,15 @@ TEST_F(DocumentControllerTest, KeepsDocumentsWithTheirWindows)
 
     QPointer<SKTWindowController> otherWindow = documents.windowControllers(other).first();
     otherWindow->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return otherWindow.isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return otherWindow.isNull(); }));
     EXPECT_EQ(documents.documents(), QList<SKTDocument *>{first});
     secondWindow->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return secondWindow.isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return secondWindow.isNull(); }));
     EXPECT_EQ(documents.documents(), QList<SKTDocument *>{first}) << "the page is still open in its first window";
 
     QPointer<SKTWindowController> closing = firstWindow;
     closing->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return closing.isNull(); }));
     EXPECT_TRUE(documents.documents().isEmpty());
     EXPECT_EQ(documents.mainWindowController(), nullptr);
     EXPECT_EQ(documents.currentDocument(), nullptr);

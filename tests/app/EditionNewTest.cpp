@@ -11,6 +11,7 @@
 #include "features/FileCatalogSettingsWindowController.h"
 #include "features/GalleryMaker.h"
 #include "features/PhotoCatalogSettingsWindowController.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -61,7 +62,7 @@ protected:
     // window, the chooser, or an alert.
     bool somethingShown() const
     {
-        return QTest::qWaitFor(
+        return TestWait::until(
             [this] { return pageShown() || galleryWindowShown() || shownChooser() || !dialogs.alerts.isEmpty(); },
             60000);
     }
@@ -90,7 +91,7 @@ TEST_P(EditionNewTest, FirstButtonLeadsToAPage)
         ASSERT_FALSE(chooser->iconButtons().isEmpty());
         QTest::mouseClick(chooser->iconButtons().first(), Qt::LeftButton);
         QTest::mouseClick(chooser->selectButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return pageShown() || !dialogs.alerts.isEmpty(); }, 60000));
+        EXPECT_TRUE(TestWait::until([this] { return pageShown() || !dialogs.alerts.isEmpty(); }, 60000));
     }
     for (const AlertRequest &alert : dialogs.alerts)
         ADD_FAILURE() << "alert: " << alert.message.toStdString() << " " << alert.informativeText.toStdString();

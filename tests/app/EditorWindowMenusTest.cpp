@@ -50,6 +50,7 @@
 #include "support/SiteFixture.h"
 #include "support/TestServer.h"
 #include "support/TestData.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,14 +130,14 @@ protected:
         publishing.dialogs.saveAnswers = {packages.filePath("Forms")};
         delegate->addNewWebsite(nullptr);
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+        return window && TestWait::exposed(window) ? window : nullptr;
     }
 
     SKTWindowController *openNewPage()
     {
         delegate->documentController().openUntitledDocument();
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(TestWait::exposed(window));
         return window;
     }
 
@@ -233,7 +234,7 @@ TEST_F(EditorWindowMenusTest, MenusAreValidatedByTheFrontWindowAsTheyOpen)
     const QList<SKTWindowController *> both = delegate->documentController().windowControllers(window->document());
     ASSERT_EQ(both.size(), 2);
     EXPECT_EQ(both[1]->document(), window->document());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(both[1]));
+    ASSERT_TRUE(TestWait::exposed(both[1]));
 
     SKTWindowController *front = delegate->documentController().mainWindowController();
     const bool shown = front->grid()->isAlwaysShown();
@@ -256,7 +257,7 @@ TEST_F(EditorWindowMenusTest, TheAddNewMenuAddsBadgesSnippetsAndTables)
 {
     launch("HTML Quib Pro");
     SKTWindowController *window = openNewPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     QMenu *insert = openMenu(window, "Add New");
     ASSERT_NE(insert, nullptr);
     ASSERT_TRUE(choose(insert, {"Badge", "Powered by Quib"}));
@@ -300,7 +301,7 @@ TEST_F(EditorWindowMenusTest, TheAddNewMenuAddsTagsTheAddressBlockAndLines)
 {
     launch("Dunmere Pro");
     SKTWindowController *window = openNewPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     SKTDocument *page = window->document();
     const std::pair<QStringList, int> items[] = {
         {{"Personalization Tag", "First Name"}, 1}, {{"Personalization Tag", "Address Block"}, 1},
@@ -325,16 +326,16 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
     ASSERT_FALSE(gDefaultTextBoxPalette.isEmpty());
     ASSERT_FALSE(gDefaultShapePalette.isEmpty());
     SKTWindowController *window = openNewPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     const int lastShape = int(gDefaultShapePalette.size()) - 1;
 
     delegate->menus().item("addNewTextboxMenuItem")->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->floatWindowController()));
+    ASSERT_TRUE(TestWait::active(window->floatWindowController()));
     ASSERT_TRUE(pick(window, 0));
     // Typing after a pick reaches the canvas, not the hidden picker, once
     // the window system's pending activations are through.
     QCoreApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window->_graphicView(); }));
+    EXPECT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     delegate->menus().item("addNewShapeMenuItem")->trigger();
     ASSERT_TRUE(pick(window, lastShape));
     EXPECT_FALSE(window->floatWindowController()->isVisible());
@@ -425,7 +426,7 @@ TEST_F(EditorWindowMenusTest, ShareOpensTheSharePanel)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(choose(openMenu(window, "Export"), {"Share..."}));
     ASSERT_NE(window->sharing()->shareWindowController(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([window] { return window->sharing()->shareWindowController()->isVisible(); }));
+    EXPECT_TRUE(TestWait::until([window] { return window->sharing()->shareWindowController()->isVisible(); }));
     window->sharing()->hideShareWindowControllerPanel();
 }
 
@@ -441,7 +442,7 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
     delegate->openFiles({package("Home", {"Welcome"})});
     SKTWindowController *window = delegate->documentController().mainWindowController();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(TestWait::exposed(window));
 
     const QString items[] = {QStringLiteral("Publish This Page"),
                              QStringLiteral("Quick Refresh This Page (No Images)")};
@@ -456,7 +457,7 @@ TEST_F(EditorWindowMenusTest, PublishingThePageFromTheMenuSharesItsAddress)
             ActionBinding::current().validate(command);
             EXPECT_FALSE(command->isEnabled()) << outlet;
         }
-        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+        ASSERT_TRUE(TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000));
 
         ASSERT_EQ(dialogs.alerts.size(), 1);
         EXPECT_EQ(dialogs.alerts[0].message, "Confirm Upload");
@@ -483,7 +484,7 @@ TEST_F(EditorWindowMenusTest, ANewResponsiveFormSitePublishesTheFormPageSaved)
     ScriptedDialogService &dialogs = publishing.dialogs;
     window->document()->formSettings().siteFeedbackEmail = QStringLiteral("owner@example.test");
     delegate->menus().item(QStringLiteral("saveMenuItem"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->document()->isDocumentEdited(); }));
+    ASSERT_TRUE(TestWait::until([window] { return !window->document()->isDocumentEdited(); }));
 
     for (const char *item : {"publishThisPageMenuItem", "publishAllPagesMenuItem"}) {
         SCOPED_TRACE(item);
@@ -494,7 +495,7 @@ TEST_F(EditorWindowMenusTest, ANewResponsiveFormSitePublishesTheFormPageSaved)
         ActionBinding::current().validate(publish);
         ASSERT_TRUE(publish->isEnabled());
         publish->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+        ASSERT_TRUE(TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000));
 
         const QMap<QString, QByteArray> sent = FileTree::read(publishing.server->root());
         EXPECT_FALSE(sent.contains("Blank.html"));
@@ -533,13 +534,13 @@ TEST_F(EditorWindowMenusTest, AFormSitePublishedFromTheMenuMailsAPostUnderTheFie
     form.formEmailUsername = account.userName;
     ASSERT_TRUE(publishing.secrets.writeSecret(FormSettings::secretService, form.secretAccount(), account.password));
     ASSERT_TRUE(choose(window, {"File", "Save"}));
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return !page.isDocumentEdited(); }));
+    ASSERT_TRUE(TestWait::until([&page] { return !page.isDocumentEdited(); }));
     dialogs.alertAnswers = {0};
     QAction *publish = delegate->menus().item(QStringLiteral("publishThisPageMenuItem"));
     ActionBinding::current().validate(publish);
     ASSERT_TRUE(publish->isEnabled());
     publish->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+    ASSERT_TRUE(TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000));
     ASSERT_TRUE(QFile::exists(publishing.server->root() + QStringLiteral("/Blank.php")))
         << FileTree::read(publishing.server->root()).keys().join(' ').toStdString();
 
@@ -590,8 +591,8 @@ TEST_F(EditorWindowMenusTest, PublishingTheSiteFromTheMenuSendsEveryPage)
     delegate->launchSelectedWebsite(fixture.sitePath(), false);
     SKTWindowController *window = delegate->documentController().mainWindowController();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 2; }));
+    ASSERT_TRUE(TestWait::exposed(window));
+    ASSERT_TRUE(TestWait::until([window] { return window->sitePages().siteIconArray().size() == 2; }));
     QAction *publish = window->toolbar()->item("Publish");
     ASSERT_NE(publish, nullptr);
 
@@ -599,7 +600,7 @@ TEST_F(EditorWindowMenusTest, PublishingTheSiteFromTheMenuSendsEveryPage)
     ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Quick Refresh All Pages (No Images)"}));
     ASSERT_TRUE(window->publisher()->isPublishing());
     EXPECT_FALSE(publish->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+    ASSERT_TRUE(TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000));
 
     QStringList messages;
     for (const AlertRequest &alert : dialogs.alerts)
@@ -639,14 +640,14 @@ TEST_F(EditorWindowMenusTest, SiteCommandsBelongToTheWindowsOfSites)
     };
     const auto activeWindow = [this] {
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(window && TestWait::active(window));
         return window;
     };
     const auto siteWindow = [&](const QString &name) {
         dialogs.saveAnswers = {packages.filePath(name)};
         delegate->router().sendAction(QStringLiteral("addNewWebsite"));
         SKTWindowController *window = activeWindow();
-        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->sitePages().siteIconArray().isEmpty(); }));
+        EXPECT_TRUE(TestWait::until([window] { return !window->sitePages().siteIconArray().isEmpty(); }));
         return window;
     };
     const auto expectSiteCommands = [&](SKTWindowController *window) {
@@ -672,11 +673,11 @@ TEST_F(EditorWindowMenusTest, SiteCommandsBelongToTheWindowsOfSites)
     expectSiteCommands(site);
 
     guide->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    ASSERT_TRUE(TestWait::active(guide));
     EXPECT_EQ(offeredItems(guide, addIntoSite), QStringList()) << "the guide keeps its own menus";
 
     site->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return site.isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return site.isNull(); }));
     expectSiteCommands(siteWindow("Second"));
 }
 
@@ -693,11 +694,11 @@ TEST_F(EditorWindowMenusTest, AResponsivePageLeftForAnotherIsPublishedWithItsEdi
     publishing.dialogs.saveAnswers = {packages.filePath("Responsive")};
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
     SKTWindowController *window = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(window && TestWait::exposed(window));
     // A new site has one page; the page list adds a blank one.
-    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 1; }));
+    ASSERT_TRUE(TestWait::until([window] { return window->sitePages().siteIconArray().size() == 1; }));
     ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("directlyAddBlankPage")));
-    ASSERT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() >= 2; }));
+    ASSERT_TRUE(TestWait::until([window] { return window->sitePages().siteIconArray().size() >= 2; }));
 
     const QList<SitePage> pages = window->sitePages().siteIconArray();
     const QString shown = QFileInfo(window->document()->fileURL()).fileName();
@@ -716,7 +717,7 @@ TEST_F(EditorWindowMenusTest, AResponsivePageLeftForAnotherIsPublishedWithItsEdi
 
     publishing.dialogs.alertAnswers = {0, 0, 0};
     ASSERT_TRUE(choose(openMenu(window, "Publish"), {"Publish All Pages"}));
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->publisher()->isPublishing(); }, 30000));
+    ASSERT_TRUE(TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000));
     QFile sent(publishing.server->root() + QLatin1Char('/') + edited->pagePublishFileName);
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << edited->pagePublishFileName.toStdString();
     EXPECT_TRUE(sent.readAll().contains("Edited Zebrafish"));
@@ -743,7 +744,7 @@ TEST_F(EditorWindowMenusTest, PageDocumentsGivenAtLaunchOpenInTheirWindows)
     delegate->openFiles({package("Home", {"Welcome", "Next"})});
     SKTWindowController *window = delegate->documentController().mainWindowController();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(TestWait::exposed(window));
     EXPECT_EQ(shownTemplateNames(window), (QStringList{"Home.html", "Home.html"}));
     EXPECT_EQ(window->windowTitle(), "Home.vorezevu");
     EXPECT_EQ(window->getDocumentPageName(), "Home");
@@ -762,7 +763,7 @@ TEST_F(EditorWindowMenusTest, FileOpenReadsAnotherPageIntoTheWindow)
     launch("HTML Quib Pro");
     delegate->openFiles({package("Home", {"Welcome"})});
     SKTWindowController *window = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(TestWait::exposed(window));
     SKTDocument *page = window->document();
 
     const QString about = package("About", {"Team", "History", "Contact"});
@@ -866,7 +867,7 @@ TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
 {
     launch("HTML Quib Pro");
     SKTWindowController *first = openNewPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first->_graphicView(); }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == first->_graphicView(); }));
     ASSERT_TRUE(choose(openMenu(first, "Add New"), {"HTML Snippet", "Blank Snippet"}));
     SKTGraphic *original = first->document()->graphicAt(0);
     first->_graphicView()->changeSelectionIndexes({0});
@@ -874,7 +875,7 @@ TEST_F(EditorWindowMenusTest, TheEditMenuCopiesIntoAnotherPageWindow)
 
     SKTWindowController *second = openNewPage();
     ASSERT_NE(second->document(), first->document());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == second->_graphicView(); }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == second->_graphicView(); }));
     SKTDocument &page = *second->document();
     const int steps = page.undoManager().count();
     ASSERT_TRUE(choose(openMenu(second, "Edit"), {"Paste"}));
@@ -908,7 +909,7 @@ TEST_F(EditorWindowMenusTest, ATextFieldWithTheFocusKeepsTheClipboardItems)
     auto *field = new QLineEdit(QStringLiteral("own words"), window);
     field->show();
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == field; }));
     field->selectAll();
 
     ASSERT_TRUE(choose(openMenu(window, "Edit"), {"Copy"}));
@@ -933,7 +934,7 @@ TEST_F(EditorWindowMenusTest, AButtonWithTheFocusLeavesTheClipboardItemsToTheCan
     auto *button = new QPushButton(QStringLiteral("Swatch"), window);
     button->show();
     button->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == button; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == button; }));
 
     ASSERT_TRUE(choose(openMenu(window, "Edit"), {"Duplicate"}));
     EXPECT_EQ(window->document()->graphicsCount(), 2);
@@ -957,7 +958,7 @@ TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
     const auto openedWindow = [&] {
         delegate->openFiles({home});
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(window && TestWait::active(window));
         return window;
     };
     const auto firstBounds = [](SKTWindowController *window) { return window->document()->graphicAt(0)->bounds(); };
@@ -976,7 +977,7 @@ TEST_F(EditorWindowMenusTest, CtrlSSavesTheMovedElementIntoThePackage)
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
     EXPECT_FALSE(window->document()->isDocumentEdited());
     window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->documentController().documents().isEmpty(); }));
+    ASSERT_TRUE(TestWait::until([&] { return delegate->documentController().documents().isEmpty(); }));
 
     window = openedWindow();
     ASSERT_NE(window, nullptr);
@@ -1019,7 +1020,7 @@ TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
         delegate->openFiles({PagePackage::make(packages.path(), name + ".vorezevu", name,
                                                {{name + ".html", lines}, {name + "/notes.txt", "unused"}})});
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(window && TestWait::active(window));
         return window;
     };
     SKTWindowController *home = opened("Home");
@@ -1029,7 +1030,7 @@ TEST_F(EditorWindowMenusTest, AWindowThatAnotherTakesOverFromSavesItsPage)
     // Brings the window to the front once the one in front has let go.
     const auto activate = [](QWidget *window, QWidget *front) {
         window->activateWindow();
-        return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([front] { return !front->isActiveWindow(); });
+        return TestWait::active(window) && TestWait::until([front] { return !front->isActiveWindow(); });
     };
     const auto moveFirstElement = [](SKTWindowController *window) {
         SKTGraphic *first = window->document()->graphicAt(0);
@@ -1078,9 +1079,9 @@ TEST_F(EditorWindowMenusTest, TheLastWindowOfAnEditedPageAsksBeforeClosing)
     delegate->documentController().newDocumentWindow(page);
     QPointer<SKTWindowController> second = delegate->documentController().mainWindowController();
     ASSERT_NE(second, window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    ASSERT_TRUE(TestWait::exposed(second));
     second->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return second.isNull(); }));
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 
     dialogs.alertAnswers = {2};
@@ -1093,7 +1094,7 @@ TEST_F(EditorWindowMenusTest, TheLastWindowOfAnEditedPageAsksBeforeClosing)
 
     dialogs.alertAnswers = {1};
     window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return window.isNull(); }));
     EXPECT_EQ(dialogs.alerts.size(), 2);
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
 }
@@ -1106,7 +1107,7 @@ TEST_F(EditorWindowMenusTest, TheEditMenuHidesAsTheCanvasMenuYetKeepsItsShortcut
     launch("HTML Quib Pro");
     SKTWindowController *window = openNewPage();
     SKTGraphicView *canvas = window->_graphicView();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == canvas; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == canvas; }));
     canvas->addNewSelectedTextView(0);
     SKTDocument &page = *window->document();
     ASSERT_EQ(page.graphicsCount(), 1);
@@ -1140,7 +1141,7 @@ TEST_F(EditorWindowMenusTest, TheEditMenuArrangesThePageAndTheViewMenuHidesTheRu
     launch("HTML Quib Pro");
     SKTWindowController *window = openNewPage();
     SKTGraphicView *canvas = window->_graphicView();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == canvas; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == canvas; }));
     canvas->addNewSelectedTextView(0);
     canvas->addNewSelectedTextView(0);
     SKTDocument &page = *window->document();
@@ -1189,7 +1190,7 @@ TEST_F(EditorWindowMenusTest, ADroppedElementIsFittedInsideThePage)
     dialogs.saveAnswers = {folders.filePath("Labels")};
     delegate->router().sendAction(QStringLiteral("addNewWebsite"));
     SKTWindowController *window = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(window && TestWait::exposed(window));
     SKTGraphicView *canvas = window->_graphicView();
     const QRectF label(QPointF(), canvas->frameSize());
     ASSERT_FALSE(label.isEmpty());

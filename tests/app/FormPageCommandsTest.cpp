@@ -8,6 +8,7 @@
 #include "editor/EditorToolbar.h"
 #include "editor/SKTWindowController.h"
 #include "platform/UndoManager.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +34,7 @@ protected:
         launch(edition);
         delegate->documentController().openUntitledDocument();
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(TestWait::exposed(window));
         window->document()->location().pageFileExtension = extension;
         window->toolbar()->validateItems();
         return window;
@@ -75,7 +76,7 @@ TEST_F(FormPageCommandsTest, TheFormObjectsButtonOffersTheFormFields)
     bool chosen = false;
     QTimer::singleShot(0, window, [&] {
         QMenu *menu = formObjects->menu();
-        if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        if (!menu || !TestWait::until([menu] { return menu->isVisible(); }))
             return;
         for (QAction *item : menu->actions())
             offered << item->text();
@@ -90,7 +91,7 @@ TEST_F(FormPageCommandsTest, TheFormObjectsButtonOffersTheFormFields)
     auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(formObjects));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chosen; }));
+    ASSERT_TRUE(TestWait::until([&] { return chosen; }));
     const QStringList fields{"Text Field", "Email Field", "Paragraph", "Multiple Choice", "Checkboxes"};
     EXPECT_EQ(offered.mid(0, fields.size()), fields);
     EXPECT_EQ(page->graphicsCount(), before + 2) << "the field and its label";

@@ -10,6 +10,7 @@
 #include "publish/PagePublishList.h"
 
 #include "support/ArchiveEntry.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ TEST_F(FormSettingsCommandTest, TheResponseAddressIsKeptAndThePasswordStaysInThe
 
     ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
     FormSettingsWindowController *form = window->formPreferences()->formSettingsWindow();
-    ASSERT_TRUE(form && QTest::qWaitFor([form] { return form->isVisible(); }));
+    ASSERT_TRUE(form && TestWait::until([form] { return form->isVisible(); }));
     EXPECT_EQ(form->windowTitle(), "Preferences");
     form->primaryResponseEmail()->setText("replies@example.test");
     form->emailServerTextField()->setText("smtp.example.test");
@@ -82,7 +83,7 @@ TEST_F(FormSettingsCommandTest, TheResponseAddressIsKeptAndThePasswordStaysInThe
 
     ASSERT_TRUE(choose(opened, {"Settings", "Form Settings..."}));
     form = opened->formPreferences()->formSettingsWindow();
-    ASSERT_TRUE(form && QTest::qWaitFor([form] { return form->isVisible(); }));
+    ASSERT_TRUE(form && TestWait::until([form] { return form->isVisible(); }));
     EXPECT_EQ(form->emailPasswordTextField()->text(), password);
 }
 

@@ -11,6 +11,7 @@
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/kinds/SKTText.h"
 #include "platform/UndoManager.h"
+#include "support/TestWait.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -64,7 +65,7 @@ protected:
         SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
         QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment), Qt::LeftButton);
         window->_graphicView()->changeSelectionIndexes({indexOf(window, text)});
-        return QTest::qWaitFor([&] { return panel(window, panelTitle) != nullptr; }) ? text : nullptr;
+        return TestWait::until([&] { return panel(window, panelTitle) != nullptr; }) ? text : nullptr;
     }
 
     FormattingInspectorFactory inspectors;
@@ -123,7 +124,7 @@ TEST_F(FormatListAppTest, TheListIsLaidOutAtTheViewportsWidth)
     ASSERT_NE(selectedTextBoxInFormatList(window, QStringLiteral("Opacity")), nullptr);
     QScrollArea *scroll = window->sideBar().dragObjectsScrollView();
     ASSERT_NE(scroll, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([scroll] { return scroll->verticalScrollBar()->isVisible(); }, 60000));
+    ASSERT_TRUE(TestWait::until([scroll] { return scroll->verticalScrollBar()->isVisible(); }, 60000));
     const int visibleWidth = scroll->viewport()->width();
     EXPECT_EQ(scroll->widget()->width(), visibleWidth);
     for (FormatIconView *shown : window->sideBar().gFormatPaletteIcons()) {
@@ -213,7 +214,7 @@ TEST_F(FormatListAppTest, TheWheelOverThePanelsChangesNothingUnlessAControlHasFo
             focused = popUp;
     ASSERT_NE(focused, nullptr);
     focused->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([focused] { return focused->hasFocus(); }, 60000));
+    ASSERT_TRUE(TestWait::until([focused] { return focused->hasFocus(); }, 60000));
     const int index = focused->currentIndex();
     EXPECT_TRUE(turn(focused));
     EXPECT_EQ(focused->currentIndex(), index + 1) << "a focused pop-up takes the wheel";

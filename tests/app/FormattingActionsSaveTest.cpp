@@ -17,6 +17,7 @@
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 #include "platform/UndoManager.h"
+#include "support/TestWait.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -155,7 +156,7 @@ TEST_F(FormattingActionsSaveTest, TheFormatPanelsShadowRotationAndLinePatternRes
     ASSERT_NE(window->sideBar().sidebarSwitchSegmentedControl(), nullptr);
     click(window->sideBar().sidebarSwitchSegmentedControl(), SideBarHost::FormatSegment);
     selectOnly(window, text);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Rotation") != nullptr; }));
+    ASSERT_TRUE(TestWait::until([&] { return panel(window, "Rotation") != nullptr; }));
     InspectorControls &controls = static_cast<FormattingInspector &>(window->inspector()).controls();
     UndoManager &undo = window->document()->undoManager();
     const int stepsBefore = undo.count();
@@ -183,7 +184,7 @@ TEST_F(FormattingActionsSaveTest, TheFormatPanelsShadowRotationAndLinePatternRes
     QTest::keyClick(dial, Qt::Key_PageUp);
     EXPECT_TRUE(window->effectsActions().isRotationPending()) << "the dial sends its action";
     const float turned = float(dial->pageStep());
-    QTRY_VERIFY(!window->effectsActions().isRotationPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->effectsActions().isRotationPending(), TestWait::kBoundMs);
     EXPECT_FLOAT_EQ(text->rotationAngle(), turned);
     EXPECT_EQ(undo.count(), stepsBefore + 2) << "the turn and its rounding are one step";
     undo.undo();
@@ -200,7 +201,7 @@ TEST_F(FormattingActionsSaveTest, TheFormatPanelsShadowRotationAndLinePatternRes
     EXPECT_FLOAT_EQ(text->rotationAngle(), turned);
 
     selectOnly(window, line);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(window, "Line Pattern") != nullptr; }));
+    ASSERT_TRUE(TestWait::until([&] { return panel(window, "Line Pattern") != nullptr; }));
     SegmentedControl *pattern = controls.lineSegmentedControl;
     ASSERT_EQ(pattern->parentWidget(), panel(window, "Line Pattern"));
     const int lineWidth = line->borderWidth();

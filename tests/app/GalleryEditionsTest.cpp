@@ -9,6 +9,7 @@
 #include "features/PhotoCatalogSettingsWindowController.h"
 #include "platform/DialogService.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,7 +35,7 @@ protected:
     {
         launch(edition);
         QPointer<WelcomeWindowController> welcome = delegate->welcomeWindowController();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+        ASSERT_TRUE(TestWait::exposed(welcome));
         dialogs.saveAnswers = {siteFolder};
         QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
         EXPECT_TRUE(!welcome || !welcome->isVisible()) << "the welcome window goes";
@@ -50,7 +51,7 @@ protected:
     // Waits for the job's last alert.
     bool waitForAlerts(int count) const
     {
-        return QTest::qWaitFor([&] { return dialogs.alerts.size() >= count; }, 60'000);
+        return TestWait::until([&] { return dialogs.alerts.size() >= count; }, 60'000);
     }
 
     static QString pageText(const QString &path)
@@ -84,7 +85,7 @@ TEST_F(GalleryEditionsTest, ANewPhotoGridSiteBecomesLinkedPagesOldestFirst)
     newSite(QStringLiteral("Fennet"), site);
     PhotoCatalogSettingsWindowController *settings = delegate->galleryMaker().photoCatalogSettingsWindowController();
     ASSERT_TRUE(settings);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    ASSERT_TRUE(TestWait::exposed(settings));
     EXPECT_EQ(settings->openWebsiteFolderPathLabel()->text(), site);
     EXPECT_TRUE(QDir(site).exists());
     EXPECT_TRUE(settings->filePathCheckbox()->isHidden());
@@ -211,7 +212,7 @@ TEST_F(GalleryEditionsTest, AFolderWithoutPhotosEndsAtTheSummary)
     EXPECT_TRUE(QDir(site).isEmpty());
 
     delegate->galleryMaker().photoCatalogSettingsWindowController()->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(TestWait::until([&] {
         return delegate->welcomeWindowController() && delegate->welcomeWindowController()->isVisible();
     })) << "the welcome window comes back";
 }
@@ -267,7 +268,7 @@ TEST_F(GalleryEditionsTest, ViewSampleOpensAnUntitledCopy)
 {
     launch(QStringLiteral("Vorezevu Web Design Document Viewer"));
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    ASSERT_TRUE(TestWait::exposed(welcome));
     QTest::mouseClick(welcome->openNewWebsiteButton(), Qt::LeftButton);
     SKTWindowController *window = delegate->documentController().mainWindowController();
     ASSERT_TRUE(window);

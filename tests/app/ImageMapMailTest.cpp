@@ -167,7 +167,7 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
     UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), "http://www.example.test/mail");
 
     showSourceCode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownCode(window).isEmpty(); }, TestWait::kBoundMs))
+    ASSERT_TRUE(TestWait::until([&] { return !shownCode(window).isEmpty(); }, TestWait::kBoundMs))
         << alertMessages().join(QLatin1Char('|')).toStdString();
     ImageMailer *mailer = window->imageMailer();
     ASSERT_EQ(mailer->uploadItemArray().size(), 1);
@@ -189,7 +189,7 @@ TEST_F(ImageMapMailTest, FtpPutsThePictureOnTheServerBeforeTheCodeOrTheReview)
     ASSERT_TRUE(smtp);
     useTestMailAccount(*smtp);
     sendFromTheSheet(window);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reviewShown(window); }, TestWait::kBoundMs))
+    ASSERT_TRUE(TestWait::until([&] { return reviewShown(window); }, TestWait::kBoundMs))
         << alertMessages().join(QLatin1Char('|')).toStdString();
     const QString second = mailer->uploadItemArray().first().remoteFileName;
     EXPECT_NE(second, first);
@@ -229,7 +229,7 @@ TEST_F(ImageMapMailTest, AFailedHostingClearsTheCodeOnlyRequest)
         cloud.link = c.link;
         dialogs_.alerts.clear();
         showSourceCode();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs_.alerts.isEmpty(); }, TestWait::kBoundMs));
+        ASSERT_TRUE(TestWait::until([&] { return !dialogs_.alerts.isEmpty(); }, TestWait::kBoundMs));
         EXPECT_EQ(dialogs_.alerts.first().message, c.alert);
         EXPECT_FALSE(window->document()->mailSettings().showCodeOnlyFlag);
         EXPECT_TRUE(shownCode(window).isEmpty());

@@ -21,6 +21,7 @@
 #include "model/kinds/SKTTable.h"
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
+#include "support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -203,7 +204,7 @@ bool pickColor(SKTWindowController *window, const ColorRow &row, const QString &
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     ColorSelector *grid = inspectorIn(window).colors().colorSelector();
-    if (!grid || !QTest::qWaitForWindowExposed(grid->window()))
+    if (!grid || !TestWait::exposed(grid->window()))
         return false;
     for (const ColorSelector::Swatch &swatch : grid->swatches())
         if (swatch.buttonColorString == hex) {
@@ -446,7 +447,7 @@ protected:
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(keptValue(opened, kind, *reopened, rowCase.control), *set) << "saved and read";
         ASSERT_TRUE(shownValue(opened, rowCase.control).has_value()) << "not offered after reopening";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shownValue(opened, rowCase.control) == set; }))
+        EXPECT_TRUE(TestWait::until([&] { return shownValue(opened, rowCase.control) == set; }))
             << "the inspector shows what was set: " << shownValue(opened, rowCase.control).value_or("");
     }
 
@@ -458,7 +459,7 @@ protected:
             dialogs.alertAnswers = {1};
             if (SKTWindowController *window = documents.mainWindowController())
                 window->close();
-            if (!QTest::qWaitFor([&documents] { return documents.documents().isEmpty(); }))
+            if (!TestWait::until([&documents] { return documents.documents().isEmpty(); }))
                 continue;
         }
         EXPECT_TRUE(documents.documents().isEmpty());
@@ -748,10 +749,10 @@ TEST_F(InspectorRowsSaveTest, ARowIsOfferedWhileASelectedElementKeepsIt)
         if (c.kind)
             window->manuallySelectGraphic(elementOf(window, c.kind));
         // The inspector follows the selection once the event loop turns.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == c.offered; })) << offered();
+        EXPECT_TRUE(TestWait::until([&] { return offered() == c.offered; })) << offered();
     }
     ASSERT_TRUE(choose(window, {"Edit", "Select All"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return offered() == every; })) << offered();
+    EXPECT_TRUE(TestWait::until([&] { return offered() == every; })) << offered();
     closeEveryWindow();
 }
 
@@ -824,7 +825,7 @@ TEST_F(InspectorRowsSaveTest, ASlideshowsLinkIsItsShownSlides)
     ASSERT_NE(control, nullptr);
     auto *field = qobject_cast<QLineEdit *>(control->widget());
     ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isEnabled(); }));
+    ASSERT_TRUE(TestWait::until([&] { return field->isEnabled(); }));
     const auto linkOf = [&](int slide) {
         return slideshow->imageArray().at(slide)->link().value_or(QString()).toStdString();
     };
@@ -837,14 +838,14 @@ TEST_F(InspectorRowsSaveTest, ASlideshowsLinkIsItsShownSlides)
     SKTGraphicView *canvas = window->_graphicView();
     QTest::mouseClick(canvas, Qt::LeftButton, {}, (slideshow->nextArrowBox().center() * canvas->viewScale()).toPoint());
     ASSERT_EQ(slideshow->currentImageIndex(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the next slide has no link";
+    EXPECT_TRUE(TestWait::until([&] { return field->text().isEmpty(); })) << "the next slide has no link";
     ASSERT_NE(useControl(window, controls, linkRow, QStringLiteral("http://b.example/")), nullptr);
     EXPECT_EQ(linkOf(1), "http://b.example/");
     EXPECT_EQ(linkOf(0), "http://a.example/");
 
     ASSERT_TRUE(choose(window, {"Edit", "Undo Change of Link"}));
     EXPECT_EQ(linkOf(1), "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the inspector follows undo";
+    EXPECT_TRUE(TestWait::until([&] { return field->text().isEmpty(); })) << "the inspector follows undo";
     EXPECT_EQ(linkOf(0), "http://a.example/");
     closeEveryWindow();
 }
@@ -889,28 +890,28 @@ TEST_F(InspectorRowsSaveTest, ATablesLinkIsItsCurrentCells)
     EXPECT_FALSE(field->isEnabled()) << "no current cell";
 
     clickCell(0, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isEnabled(); }));
+    ASSERT_TRUE(TestWait::until([&] { return field->isEnabled(); }));
     setLink("http://a.example/");
     EXPECT_EQ(linkOf(0, 0), "http://a.example/");
     EXPECT_EQ(undoItem(), "Undo Change of Link");
 
     clickCell(row, column);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the other cell has no link";
+    EXPECT_TRUE(TestWait::until([&] { return field->text().isEmpty(); })) << "the other cell has no link";
     setLink("http://b.example/");
     EXPECT_EQ(linkOf(row, column), "http://b.example/");
     EXPECT_EQ(linkOf(0, 0), "http://a.example/");
     clickCell(0, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == "http://a.example/"; }));
+    EXPECT_TRUE(TestWait::until([&] { return field->text() == "http://a.example/"; }));
 
     ASSERT_TRUE(choose(window, {"Edit", undoItem()}));
     EXPECT_EQ(linkOf(row, column), "");
     EXPECT_EQ(linkOf(0, 0), "http://a.example/");
     ASSERT_TRUE(choose(window, {"Edit", undoItem()}));
     EXPECT_EQ(linkOf(0, 0), "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "the inspector follows undo";
+    EXPECT_TRUE(TestWait::until([&] { return field->text().isEmpty(); })) << "the inspector follows undo";
     ASSERT_TRUE(choose(window, {"Edit", "Redo Change of Link"}));
     EXPECT_EQ(linkOf(0, 0), "http://a.example/");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == "http://a.example/"; }));
+    EXPECT_TRUE(TestWait::until([&] { return field->text() == "http://a.example/"; }));
     closeEveryWindow();
 }
 

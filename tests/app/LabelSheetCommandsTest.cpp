@@ -19,6 +19,7 @@
 #include "support/FilePrintPanel.h"
 #include "support/PdfProbe.h"
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,8 +117,8 @@ protected:
         const auto listed = [window, &names] {
             return window && window->sitePages().siteIconArray().size() == names.size();
         };
-        EXPECT_TRUE(QTest::qWaitFor(listed));
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(TestWait::until(listed));
+        EXPECT_TRUE(window && TestWait::exposed(window));
         return window;
     }
 
@@ -498,7 +499,7 @@ TEST_F(LabelSheetCommandsTest, TheSpotPickerPrintsThePageOnTheSpotsSelected)
     EXPECT_EQ(dialogs.alerts.first().buttons, QStringList({"Print A Single Card", "Print Full Sheet", "Cancel"}));
 
     FontOrnamentWindowController *picker = window->labelSheetCommands().fontOrnamentWindowController();
-    ASSERT_TRUE(picker && QTest::qWaitForWindowExposed(picker));
+    ASSERT_TRUE(picker && TestWait::exposed(picker));
     const QList<QPushButton *> &spots = picker->buttonArray();
     ASSERT_EQ(spots.size(), 10);
     QStringList titles;
@@ -542,7 +543,7 @@ TEST_F(LabelSheetCommandsTest, ASingleLabelIsSavedOnTheSpotSelected)
     window->document()->pageSettings().pageColorHexString = "FF0000";
     ASSERT_TRUE(choose(window, {"Print", "Single Label..."}));
     FontOrnamentWindowController *picker = window->labelSheetCommands().fontOrnamentWindowController();
-    ASSERT_TRUE(picker && QTest::qWaitForWindowExposed(picker));
+    ASSERT_TRUE(picker && TestWait::exposed(picker));
     ASSERT_EQ(picker->buttonArray().size(), 30);
     EXPECT_EQ(picker->printButton()->text(), "Save as PDF");
     QTest::mouseClick(picker->buttonArray().at(1), Qt::LeftButton);
@@ -588,7 +589,7 @@ TEST_F(LabelSheetCommandsTest, ASpotsOwnMenuPrintsOrSavesThePageOnThatSpotAlone)
         SCOPED_TRACE(c.action);
         ASSERT_TRUE(choose(window, {"Print", "Single Label..."}));
         QPointer<FontOrnamentWindowController> picker = window->labelSheetCommands().fontOrnamentWindowController();
-        ASSERT_TRUE(picker && QTest::qWaitForWindowExposed(picker));
+        ASSERT_TRUE(picker && TestWait::exposed(picker));
         const QuibPopover *hint = window->sharedPopover().quibPopOver();
         ASSERT_TRUE(hint && hint->isShown());
         EXPECT_TRUE(qobject_cast<QLabel *>(hint->contentView())->text().contains("right-click a spot"));

@@ -14,6 +14,7 @@
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/sidebar/DragIconView.h"
 #include "model/datacentre/DataCentre.h"
+#include "support/TestWait.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -44,7 +45,7 @@ protected:
         launch(displayName);
         delegate->documentController().openUntitledDocument();
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(window && TestWait::exposed(window));
         return window;
     }
 
@@ -83,7 +84,7 @@ protected:
             return nullptr;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
         QMenu *menu = item->menu();
-        return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+        return TestWait::until([menu] { return menu->isVisible(); }) ? menu : nullptr;
     }
 
     // Chooses the item at the path below an open menu with the mouse.
@@ -97,7 +98,7 @@ protected:
                 return false;
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
             if (QMenu *submenu = item->menu()) {
-                if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }))
+                if (!TestWait::until([submenu] { return submenu->isVisible(); }))
                     return false;
                 menu = submenu;
             }

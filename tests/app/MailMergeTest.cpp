@@ -21,6 +21,7 @@
 #include "support/FilePrintPanel.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ protected:
         EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
         delegate->launchSelectedWebsite(site, false);
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 1; }));
+        EXPECT_TRUE(window && TestWait::until([window] { return window->sitePages().siteIconArray().size() == 1; }));
         return window;
     }
 

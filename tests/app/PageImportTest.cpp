@@ -18,6 +18,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
 #include "support/TestServer.h"
+#include "support/TestWait.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -162,7 +163,7 @@ protected:
         QTest::mouseClick(window->importButton(), Qt::LeftButton);
         if (delegate->pageImport().importing()) {
             EXPECT_FALSE(window->importButton()->isEnabled()) << "one import at a time";
-            ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended.count() == 1; }, 30000));
+            ASSERT_TRUE(TestWait::until([&ended] { return ended.count() == 1; }, 30000));
         }
     }
 
@@ -265,7 +266,7 @@ TEST_F(PageImportTest, WithoutASiteThePageOpensUntitled)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         QApplication::closeAllWindows();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+        ASSERT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
         SKTDocument *own = c.singlePageWindow ? delegate->documentController().openDocumentWithContentsOfURL(single) : nullptr;
         serveNewsPage(c.path, c.mark);
         const QString stale = QDir(receivedFolder()).filePath(QFileInfo(c.pageFile).completeBaseName() + "/" +
@@ -430,7 +431,7 @@ TEST_F(PageImportTest, CancelStopsTheImportAndRemovesWhatItWrote)
     delegate->cancelImportView();
 
     EXPECT_FALSE(window->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended.count() == 1; }, 60000));
+    ASSERT_TRUE(TestWait::until([&ended] { return ended.count() == 1; }, 60000));
     EXPECT_EQ(ended.at(0).at(0).toBool(), false);
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(receivedFolder()).filePath("slow.vorezevu")));

@@ -8,6 +8,7 @@
 #include "editor/SKTWindowController.h"
 
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 
@@ -32,7 +33,7 @@ TEST_F(PageNumbersTest, PageNumberIsThePagesPlaceInTheList)
     ASSERT_TRUE(QDir().rename(fixture.sitePath(), site));
     delegate->launchSelectedWebsite(site, false);
     SKTWindowController *window = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(window && QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 3; }));
+    ASSERT_TRUE(window && TestWait::until([window] { return window->sitePages().siteIconArray().size() == 3; }));
     const QString third = window->sitePages().siteIconArray().at(2).documentName;
     ASSERT_EQ(window->switchToPage(window->grabQuibButtonWithPageName(third)), SKTWindowController::PageSwitch::Switched);
     EXPECT_EQ(window->document()->replacePageNumbers("Label [PAGE_NUMBER] of [PAGE_NUMBER]"), "Label 2 of 2");

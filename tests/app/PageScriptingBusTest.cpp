@@ -11,6 +11,7 @@
 #include "model/text/TextStorage.h"
 
 #include "support/PrivateSessionBus.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ protected:
     static auto runScript(Script script)
     {
         auto done = std::async(std::launch::async, std::move(script));
-        EXPECT_TRUE(QTest::qWaitFor([&done] { return done.wait_for(0ms) == std::future_status::ready; }, 60000));
+        EXPECT_TRUE(TestWait::until([&done] { return done.wait_for(0ms) == std::future_status::ready; }, 60000));
         return done.get();
     }
 

@@ -16,6 +16,7 @@
 
 #include "support/ArchiveEntry.h"
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,7 +55,7 @@ protected:
     {
         EXPECT_TRUE(choose(window, {"Settings", "Page Settings..."}));
         PageSettingsWindowController *sheet = window->pagePreferences()->sheet();
-        EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+        EXPECT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
         return sheet;
     }
 
@@ -104,7 +105,7 @@ TEST_F(PageSettingsCommandTest, RenameTitleAndBackgroundSurviveReopening)
     EXPECT_FALSE(sheet->pageFileNameTextField()->isReadOnly());
     dialogs.openAnswers = {QStringList{pngFile(QSize(40, 30))}};
     sheet->applyImageButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+    ASSERT_TRUE(TestWait::until([sheet] { return sheet->isVisible(); }));
     sheet->pageTitleTextField()->setText("Our Story");
     sheet->pageFileNameTextField()->setText("story");
     sheet->saveButton()->click();
@@ -112,7 +113,7 @@ TEST_F(PageSettingsCommandTest, RenameTitleAndBackgroundSurviveReopening)
     const QString renamed = QDir(site).filePath("story.vorezevu");
     EXPECT_TRUE(QFileInfo::exists(renamed));
     EXPECT_FALSE(QFileInfo::exists(QDir(site).filePath("alpha.vorezevu")));
-    EXPECT_TRUE(QTest::qWaitFor([window] {
+    EXPECT_TRUE(TestWait::until([window] {
         QuibNSButton *button = window->grabQuibButtonWithPageName("story.vorezevu");
         return button && button->page().pageTitle == "Our Story";
     }));
@@ -206,7 +207,7 @@ TEST_F(PageSettingsCommandTest, ARenamedResponsivePageIsSavedAgainAsTheRenameWro
 
     ASSERT_TRUE(choose(window, {"Settings", "Page Settings..."}));
     ResponsivePageSettingsWindowController *settings = window->pagePreferences()->responsiveWindow();
-    ASSERT_TRUE(settings && QTest::qWaitFor([settings] { return settings->isVisible(); }));
+    ASSERT_TRUE(settings && TestWait::until([settings] { return settings->isVisible(); }));
     settings->pageFileNameTextField()->setText("story");
     settings->saveButton()->click();
     const QString renamed = QDir(site).filePath("story.zvp");

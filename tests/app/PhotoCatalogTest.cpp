@@ -14,6 +14,7 @@
 #include "model/text/TextStorage.h"
 #include "platform/DialogService.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -63,7 +64,7 @@ protected:
         delegate->showAddPhotoSettings();
         const int asked = int(dialogs.alerts.size());
         QTest::mouseClick(delegate->addPhotoSettingsWindowController()->addButton(), Qt::LeftButton);
-        return QTest::qWaitFor([&] { return dialogs.alerts.size() > asked; }, 60'000);
+        return TestWait::until([&] { return dialogs.alerts.size() > asked; }, 60'000);
     }
 
     // The elements of the site's page, read back from its package, top to
@@ -201,7 +202,7 @@ TEST_F(PhotoCatalogTest, TheExportedCollectionsPicturesResolve)
     dialogs.openAnswers = {QStringList{exported.path()}};
     dialogs.alertAnswers = {1}; // OK
     ASSERT_TRUE(delegate->router().sendAction("exportAllFileTo"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.alerts.isEmpty(); }, 60'000));
+    ASSERT_TRUE(TestWait::until([&] { return !dialogs.alerts.isEmpty(); }, 60'000));
     EXPECT_EQ(dialogs.alerts[0].message, QStringLiteral("Export Complete")) << qPrintable(dialogs.alerts[0].informativeText);
     const QDir folder(QDir(exported.path()).filePath(QStringLiteral("Collection_SourceFiles")));
     for (const char *day : {"20260302.html", "20260303.html"}) {

@@ -19,6 +19,7 @@
 #include "platform/PackageArchive.h"
 
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -152,7 +153,7 @@ TEST_F(ProfileRecordsTest, AVetProfileIsMadeFromTheSheetAndSurvivesReopening)
     ASSERT_TRUE(choose(window, {"Add New", "Add New Profile..."}));
     AddNewPatientViewController *sheet = window->profileRecords().addNewPatientViewController();
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+    ASSERT_TRUE(TestWait::until([sheet] { return sheet->isVisible(); }));
     EXPECT_EQ(sheet->width(), AddNewPatientViewController::InterfaceWidth) << "this edition keeps the sheet's width";
     EXPECT_EQ(window->sharedPopover().quibPopOver()->contentView(), sheet);
     EXPECT_FALSE(sheet->pageFileNameTextField()->text().isEmpty()) << "a default name";
@@ -174,7 +175,7 @@ TEST_F(ProfileRecordsTest, AVetProfileIsMadeFromTheSheetAndSurvivesReopening)
     const QString fileName = DataCentre::generateNewFileName("Rex Junior") + ".vrelprofile";
     const QString package = QDir(site).filePath(fileName);
     ASSERT_TRUE(QFileInfo::exists(package));
-    EXPECT_TRUE(QTest::qWaitFor([window] {
+    EXPECT_TRUE(TestWait::until([window] {
         const QuibPopover *popover = window->sharedPopover().quibPopOver();
         return !popover || !popover->isShown();
     })) << "the popover closes on success";
@@ -228,7 +229,7 @@ TEST_F(ProfileRecordsTest, ARefusedStudentProfileKeepsTheSheetAndItsInput)
     ASSERT_TRUE(choose(window, {"Add New", "Add New Student"}));
     AddNewHumanPatientViewController *sheet = window->profileRecords().addNewHumanPatientViewController();
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+    ASSERT_TRUE(TestWait::until([sheet] { return sheet->isVisible(); }));
     EXPECT_EQ(sheet->width(), AddNewHumanPatientViewController::InterfaceWidth);
     ProfileForm &form = sheet->form();
     EXPECT_EQ(form.petNameTextField(), nullptr) << "no animal fields";
@@ -259,7 +260,7 @@ TEST_F(ProfileRecordsTest, ARefusedStudentProfileKeepsTheSheetAndItsInput)
     form.petNotesTextView()->setPlainText("Top of the class");
     form.saveButton()->click();
     EXPECT_EQ(dialogs.alerts.size(), 2) << alertTexts().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([sheet] { return !sheet->isVisible(); }));
+    EXPECT_TRUE(TestWait::until([sheet] { return !sheet->isVisible(); }));
     const Unpacked made = unpack(QDir(site).filePath("ann.profile"));
     EXPECT_EQ(blockValue(made.pageText, R::OwnerFirstName), "Ann");
     EXPECT_EQ(blockValue(made.pageText, R::Notes), "Top of the class");

@@ -5,6 +5,7 @@
 #include "document/TextTypes.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
+#include "support/TestWait.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -163,13 +164,13 @@ TEST_F(RecordedCommandsTest, QuitSavesThePagesAnsweredYesAndCloses)
     quit->trigger();
     ASSERT_EQ(dialogs.alerts.size(), 2) << "every window is asked";
     EXPECT_EQ(dialogs.alerts[0].message, "This file has changed");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return windows[0].isNull() && windows[1].isNull(); }, 60000))
+    EXPECT_TRUE(TestWait::until([&] { return windows[0].isNull() && windows[1].isNull(); }, 60000))
         << "no window is left after Yes";
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
     for (const QString &package : saved) {
         delegate->openFiles({package});
         SKTWindowController *opened = delegate->documentController().mainWindowController();
-        ASSERT_TRUE(opened && QTest::qWaitForWindowExposed(opened));
+        ASSERT_TRUE(opened && TestWait::exposed(opened));
         EXPECT_EQ(opened->document()->textAreas().size(), 1) << package.toStdString();
     }
 }

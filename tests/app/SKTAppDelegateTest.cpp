@@ -15,6 +15,7 @@
 #include "model/core/WindowControllerServices.h"
 #include "platform/UserDefaults.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ TEST_F(SKTAppDelegateTest, LaunchEndsOnTheWelcomeWindow)
 
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
     ASSERT_NE(welcome, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    EXPECT_TRUE(TestWait::exposed(welcome));
     EXPECT_EQ(delegate->documentController().mainWindowController(), nullptr);
     EXPECT_FALSE(WindowControllerServices::current().hasEditorWindow());
     EXPECT_FALSE(delegate->autosaves());
@@ -92,7 +93,7 @@ TEST_F(SKTAppDelegateTest, ShowsANewWelcomeWindowWhenNoneIsVisible)
 {
     launch("Kestrane Markup");
     QPointer<WelcomeWindowController> first = delegate->welcomeWindowController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    ASSERT_TRUE(TestWait::exposed(first));
 
     delegate->applicationDidBecomeActive();
     EXPECT_EQ(delegate->welcomeWindowController(), first);
@@ -103,7 +104,7 @@ TEST_F(SKTAppDelegateTest, ShowsANewWelcomeWindowWhenNoneIsVisible)
     WelcomeWindowController *second = delegate->welcomeWindowController();
     ASSERT_NE(second, first);
     EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    EXPECT_TRUE(TestWait::until([&] { return first.isNull(); }));
 
     delegate->router().sendAction(QStringLiteral("showWelcomeWindow"));
     EXPECT_NE(delegate->welcomeWindowController(), second);
@@ -122,7 +123,7 @@ TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowClose
     for (QPointer<SKTWindowController> &page : pages) {
         delegate->router().sendAction(QStringLiteral("directlyLaunchSingleDocBlank"));
         page = delegate->documentController().mainWindowController();
-        ASSERT_TRUE(page && QTest::qWaitForWindowExposed(page));
+        ASSERT_TRUE(page && TestWait::exposed(page));
     }
     EXPECT_FALSE(first->isVisible());
     QAction *siteCommand = delegate->menus().item("addInNewBlankPage");
@@ -130,13 +131,13 @@ TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowClose
     EXPECT_FALSE(siteCommand->isVisible()) << "a page of no site hides the site commands";
 
     pages[0]->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pages[0].isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return pages[0].isNull(); }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(delegate->welcomeWindowController()->isVisible()) << "an editor window is left";
 
     pages[1]->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pages[1].isNull(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(TestWait::until([&] { return pages[1].isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] {
         const WelcomeWindowController *shown = delegate->welcomeWindowController();
         return shown && shown != first && shown->isVisible();
     }));
@@ -157,7 +158,7 @@ TEST_F(SKTAppDelegateTest, NewOpensAnEditorWindowThatAnswersTheSeams)
 {
     launch("Kestrane Markup Express");
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    ASSERT_TRUE(TestWait::exposed(welcome));
     EXPECT_TRUE(welcome->openNewWebsiteButton()->isEnabled()) << "the delegate opens sites";
     QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
 
@@ -173,7 +174,7 @@ TEST_F(SKTAppDelegateTest, NewOpensAnEditorWindowThatAnswersTheSeams)
     EXPECT_EQ(window->menuBar()->actions().first()->menu(), delegate->mainAppMenu());
 
     window->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_TRUE(TestWait::until([&] { return window.isNull(); }));
     EXPECT_FALSE(WindowControllerServices::isInstalled());
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
     EXPECT_FALSE(delegate->router().responderChain().contains(nullptr));

@@ -12,6 +12,7 @@
 
 #include "support/ArchiveEntry.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +32,7 @@ protected:
     {
         delegate->documentController().openUntitledDocument();
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(window && TestWait::exposed(window));
         return window;
     }
 
@@ -42,7 +43,7 @@ protected:
         dialogs.saveAnswers = {packages.filePath(folderName)};
         delegate->router().sendAction(QStringLiteral("addNewWebsite"));
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(window && TestWait::exposed(window));
         return window;
     }
 
@@ -60,10 +61,10 @@ protected:
     SKTWindowController *reopen(SKTWindowController *window, const QString &package)
     {
         window->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+        EXPECT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
         delegate->openFiles({package});
         SKTWindowController *opened = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(opened && QTest::qWaitForWindowExposed(opened));
+        EXPECT_TRUE(opened && TestWait::exposed(opened));
         return opened;
     }
 

@@ -14,6 +14,7 @@
 #include "model/kinds/SKTText.h"
 #include "platform/UndoManager.h"
 #include "platform/ui/CustomSplitView.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,7 +45,7 @@ protected:
         launch(edition);
         delegate->documentController().openUntitledDocument();
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(TestWait::exposed(window));
         return window;
     }
 
@@ -166,7 +167,7 @@ TEST_F(SectionGridMenuTest, SavingTheEditorIsOneUndoStepOnTheSection)
     row->trigger();
     SectionEditorWindowController *editor = window->_graphicView()->sectionEditorWindowController();
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    ASSERT_TRUE(TestWait::exposed(editor));
     EXPECT_EQ(editor->windowTitle(), "Configure Section Grid");
     EXPECT_EQ(window->_graphicView()->selectedTable(), section);
 

@@ -22,6 +22,7 @@
 #include "publish/recipients/MailingLists.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "support/TestWait.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -155,7 +156,7 @@ TEST_F(SendMailTest, AFailedSendOffersTheSenderSettings)
     ReviewMailDataWindowController *review = mailer->reviewMailDataWindowController();
     ASSERT_TRUE(review && review->isVisible()) << alertTexts().join('\n').toStdString();
     QTest::mouseClick(review->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.alerts.size() >= 2; }, 60000));
+    ASSERT_TRUE(TestWait::until([&] { return dialogs.alerts.size() >= 2; }, 60000));
     EXPECT_EQ(dialogs.alerts[1].message, "Oops, we seem to have run into an error");
     EXPECT_EQ(dialogs.alerts[1].buttons, (QStringList{"View Error Log", "Sender Settings...", "Cancel"}));
     MailSettingWindowController *accountSheet = delegate->mailSettings().mailSettingsWindowController();
@@ -208,7 +209,7 @@ TEST_F(SendMailTest, TheReviewsSendMailsTheSavedPageWithItsPicture)
     QTest::mouseClick(review->sendButton(), Qt::LeftButton);
     EXPECT_FALSE(review->isVisible());
     EXPECT_NE(DataCentre::progressIndicatorController(), nullptr) << "the progress window shows while it goes";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.alerts.isEmpty(); }, 30000));
+    ASSERT_TRUE(TestWait::until([&] { return !dialogs.alerts.isEmpty(); }, 30000));
     EXPECT_EQ(alertTexts(), QStringList{"Mail Sent: This mail has been sent.\n\nA copy of this email has been sent to "
                                         "ann@example.com"});
     EXPECT_FALSE(mailer->isSending());

@@ -7,6 +7,7 @@
 #include "editor/SKTWindowController.h"
 
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QTest>
@@ -37,15 +38,15 @@ protected:
     {
         delegate->launchSelectedWebsite(path, false);
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window && window->sitePages().siteIconArray().size() == pages; }));
+        EXPECT_TRUE(window && TestWait::exposed(window));
+        EXPECT_TRUE(TestWait::until([&] { return window && window->sitePages().siteIconArray().size() == pages; }));
         return window;
     }
 
     void closeSite(SKTWindowController *window)
     {
         window->close();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+        EXPECT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
     }
 
     QString alertTexts() const

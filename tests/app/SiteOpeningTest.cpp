@@ -18,6 +18,7 @@
 
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -116,7 +117,7 @@ TEST_F(SiteOpeningTest, OpeningASiteOpensItsFirstPageByName)
     SKTWindowController *window = delegate->documentController().mainWindowController();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->openWebsiteFolderPath(), path);
-    EXPECT_TRUE(QTest::qWaitFor([window] { return window->sitePages().siteIconArray().size() == 3; }));
+    EXPECT_TRUE(TestWait::until([window] { return window->sitePages().siteIconArray().size() == 3; }));
     EXPECT_FALSE(window->document()->location().openWebsiteFolderTempPath.isEmpty()) << "the first page is the site's";
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
@@ -234,14 +235,14 @@ TEST_F(SiteOpeningTest, APageIsNeverOpenInTwoWindows)
 
     // File > Open in the other window, choosing the page: its window again.
     windowOf(other)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.mainWindowController() == windowOf(other); }));
+    ASSERT_TRUE(TestWait::until([&] { return controller.mainWindowController() == windowOf(other); }));
     dialogs.openAnswers = {QStringList{pageA}};
     controller.openDocument();
     ASSERT_EQ(dialogs.openPanels.size(), 1);
     EXPECT_EQ(controller.mainWindowController(), aloneWindow.data());
     EXPECT_EQ(other->fileURL(), QDir(path).filePath("b.vorezevu")) << "the other window keeps its page";
     windowOf(other)->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.documents().size() == 1; }));
+    ASSERT_TRUE(TestWait::until([&] { return controller.documents().size() == 1; }));
 
     // Its site: Cancel on the question about the lone window's changes,
     // then No.
@@ -256,7 +257,7 @@ TEST_F(SiteOpeningTest, APageIsNeverOpenInTwoWindows)
 
     dialogs.alertAnswers = {1};
     delegate->launchSelectedWebsite(path, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aloneWindow.isNull(); }));
+    ASSERT_TRUE(TestWait::until([&] { return aloneWindow.isNull(); }));
     ASSERT_EQ(controller.documents().size(), 1);
     SKTWindowController *siteWindow = controller.mainWindowController();
     ASSERT_NE(siteWindow, nullptr);
@@ -272,9 +273,9 @@ TEST_F(SiteOpeningTest, APageIsNeverOpenInTwoWindows)
     // its lone window again, and the site window keeps its page.
     SKTDocument *pageB = controller.openDocumentWithContentsOfURL(QDir(path).filePath("b.vorezevu"));
     ASSERT_NE(pageB, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([siteWindow] { return siteWindow->grabQuibButtonWithPageName("b.vorezevu"); }));
+    ASSERT_TRUE(TestWait::until([siteWindow] { return siteWindow->grabQuibButtonWithPageName("b.vorezevu"); }));
     siteWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.mainWindowController() == siteWindow; }));
+    ASSERT_TRUE(TestWait::until([&] { return controller.mainWindowController() == siteWindow; }));
     siteWindow->switchToPage(siteWindow->grabQuibButtonWithPageName("b.vorezevu"));
     EXPECT_EQ(controller.mainWindowController(), windowOf(pageB));
     EXPECT_EQ(siteWindow->document()->fileURL(), pageA);
@@ -291,7 +292,7 @@ TEST_F(SiteOpeningTest, FileOpenOfAnotherSitesPageOpensItInItsOwnWindow)
     delegate->launchSelectedWebsite(first, false);
     DocumentController &controller = delegate->documentController();
     SKTWindowController *siteWindow = controller.mainWindowController();
-    ASSERT_TRUE(siteWindow && QTest::qWaitForWindowExposed(siteWindow));
+    ASSERT_TRUE(siteWindow && TestWait::exposed(siteWindow));
     const auto words = [](SKTDocument *page) {
         QStringList shown;
         for (int n = 0; n < page->graphicsCount(); ++n)

@@ -9,6 +9,7 @@
 #include "support/FilePrintPanel.h"
 #include "support/PdfProbe.h"
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ protected:
         EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
         delegate->launchSelectedWebsite(site, false);
         SKTWindowController *window = delegate->documentController().mainWindowController();
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window && window->sitePages().siteIconArray().size() == 4; }));
+        EXPECT_TRUE(TestWait::until([window] { return window && window->sitePages().siteIconArray().size() == 4; }));
         if (window)
             for (SitePage &page : window->sitePages().siteIconArray())
                 if (QFileInfo(page.documentName).completeBaseName() == "base")

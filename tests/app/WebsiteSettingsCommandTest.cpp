@@ -13,6 +13,7 @@
 #include "support/ArchiveEntry.h"
 #include "support/SiteFixture.h"
 #include "support/FileBytes.h"
+#include "support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,7 +49,7 @@ protected:
     {
         EXPECT_TRUE(choose(window, {"Settings", "Website Settings..."}));
         WebsiteSettingsWindowController *sheet = window->websitePreferences()->websiteSettingsWindowController();
-        EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+        EXPECT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
         return sheet;
     }
 
@@ -62,7 +63,7 @@ protected:
             return nullptr;
         button->click();
         WebsiteSettingsWindowController *sheet = window->websitePreferences()->websiteSettingsWindowController();
-        EXPECT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+        EXPECT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
         return sheet;
     }
 

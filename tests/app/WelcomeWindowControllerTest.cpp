@@ -5,6 +5,7 @@
 #include "app/WelcomeWindowController.h"
 #include "platform/UserDefaults.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -179,7 +180,7 @@ TEST_F(WelcomeWindowTest, SegmentSwitchesListsAndDoubleClickActs)
     OpenedAddresses opened;
     WelcomeWindowController window(router);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(TestWait::exposed(&window));
 
     QListWidget *list = window.tableView();
     const auto doubleClickRow = [list](int row) {

@@ -1,4 +1,5 @@
 #include "LoadedPage.h"
+#include "support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -56,7 +57,7 @@ LoadedPage::LoadedPage(const QString &path, QSize size)
     view_.show();
     QSignalSpy loaded(&page_, &QWebEnginePage::loadFinished);
     page_.load(QUrl::fromLocalFile(path));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 60000));
+    EXPECT_TRUE(TestWait::until([&] { return !loaded.isEmpty(); }, 60000));
     EXPECT_TRUE(!loaded.isEmpty() && loaded.first().first().toBool());
 }
 
@@ -64,14 +65,14 @@ QVariant LoadedPage::evaluate(const QString &script)
 {
     std::optional<QVariant> result;
     page_.runJavaScript(script, [&result](const QVariant &value) { result = value; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+    EXPECT_TRUE(TestWait::until([&] { return result.has_value(); }, 30000));
     return result.value_or(QVariant());
 }
 
 void LoadedPage::resize(QSize size)
 {
     view_.resize(size);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestWait::until(
         [&] { return evaluate(QStringLiteral("window.innerWidth")).toInt() == size.width(); }, 30000));
 }
 

@@ -11,6 +11,7 @@
 #include "LoadedPage.h"
 #include "support/GeneratedPages.h"
 #include "support/ElementKey.h"
+#include "support/TestWait.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -81,7 +82,7 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
     view.show();
     QSignalSpy loaded(&webPage, &QWebEnginePage::loadFinished);
     webPage.load(QUrl::fromLocalFile(pagePath));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 60000));
+    ASSERT_TRUE(TestWait::until([&] { return !loaded.isEmpty(); }, 60000));
     ASSERT_TRUE(loaded.first().first().toBool());
 
     std::optional<QVariantMap> measured;
@@ -95,7 +96,7 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
                               "          pixels: document.querySelector('.image3 img').naturalWidth};"
                               "})()"),
                           [&measured](const QVariant &result) { measured = result.toMap(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return measured.has_value(); }, 30000));
+    ASSERT_TRUE(TestWait::until([&] { return measured.has_value(); }, 30000));
 
     EXPECT_EQ(rectOf(measured->value(key("text"))), textRect);
     EXPECT_EQ(rectOf(measured->value(key("image"))), imageRect);

@@ -10,6 +10,7 @@
 #include "support/FileTree.h"
 #include "support/ScriptedDialogService.h"
 #include "support/WorkFolderFakes.h"
+#include "support/TestWait.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -41,12 +42,12 @@ QVariant loadAndEvaluate(WebPreviewWindowController &window, const QString &scri
 {
     QSignalSpy loaded(&window, &WebPreviewWindowController::loadFinished);
     window.loadPage();
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestWait::until(
         [&] { return std::any_of(loaded.begin(), loaded.end(), [](const QList<QVariant> &args) { return args.first().toBool(); }); },
         60000));
     std::optional<QVariant> result;
     window.webView()->page()->runJavaScript(script, [&result](const QVariant &value) { result = value; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+    EXPECT_TRUE(TestWait::until([&] { return result.has_value(); }, 30000));
     return result.value_or(QVariant());
 }
 
@@ -133,7 +134,7 @@ TEST(WebPreviewTest, PreviewsAFreshCopyOfThePageJustWritten)
         shown << window->webURLString();
         EXPECT_TRUE(window->webURLString().startsWith(*PreviewCopies::copiesFolder()));
         std::optional<QVariant> text;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(TestWait::until(
             [&] {
                 window->webView()->page()->runJavaScript(
                     QStringLiteral("document.getElementById('t') ? document.getElementById('t').innerText : ''"),

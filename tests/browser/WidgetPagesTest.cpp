@@ -10,6 +10,7 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "support/GeneratedPages.h"
 #include "support/ElementKey.h"
+#include "support/TestWait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,7 +142,7 @@ TEST_F(WidgetPagesTest, APublishedPageOfEveryWidgetRunsAndEachMenuButtonOpensIts
         " function(e) { return e.classList.contains('in') || e.classList.contains('collapsing'); })");
     ASSERT_EQ(browser.evaluate(collapseState).toList(), (QVariantList{false, false}));
     browser.evaluate(QStringLiteral("document.querySelectorAll('nav .navbar-toggle')[1].click()"));
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(TestWait::until(
         [&] {
             return browser.evaluate(QStringLiteral("document.querySelectorAll('nav .navbar-collapse')[1]"
                                                    ".classList.contains('in')"))
@@ -165,7 +166,7 @@ TEST_F(WidgetPagesTest, EachAutomaticSlideshowOfTheDesignFormKeepsItsOwnTimer)
 
     LoadedPage browser(path, QSize(800, 600));
     browser.evaluate(QStringLiteral("showNextSlide0(); $('#previousButton0').click();"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.evaluate(QStringLiteral("currentSlide1")).toInt() == 1; },
+    EXPECT_TRUE(TestWait::until([&] { return browser.evaluate(QStringLiteral("currentSlide1")).toInt() == 1; },
                                 20000))
         << "the other slideshow plays on";
     EXPECT_EQ(browser.evaluate(QStringLiteral("currentSlide0")).toInt(), 0) << "the slideshow stepped back stopped";

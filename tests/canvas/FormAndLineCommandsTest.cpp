@@ -5,6 +5,7 @@
 #include "editions/RuntimeState.h"
 #include "editions/ShapeSelectionView.h"
 #include "model/text/TextStorage.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -135,7 +136,7 @@ TEST_F(FormAndLineCommands, ARightClickOffersTheFormCommandsOfTheSelection)
 
     select({email});
     rightClick({10, 10});
-    EXPECT_TRUE(QTest::qWaitFor([this] { return canvas.contextMenu()->isVisible(); }));
+    EXPECT_TRUE(TestWait::until([this] { return canvas.contextMenu()->isVisible(); }));
     canvas.contextMenu()->itemForCommand("markAsReplyTo")->trigger();
     canvas.contextMenu()->close();
     EXPECT_EQ(email->markAsReplyToEmailFlag(), 1);

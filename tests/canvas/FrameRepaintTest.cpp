@@ -1,6 +1,7 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/FrameRepaint.h"
+#include "support/TestWait.h"
 
 #include <QTest>
 
@@ -21,7 +22,7 @@ protected:
     {
         widget.resize(400, 300);
         widget.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        ASSERT_TRUE(TestWait::exposed(&widget));
         spy.settle();
     }
 
@@ -73,7 +74,7 @@ TEST_F(FrameRepaintTest, AHiddenWidgetMarksNothing)
     repaint.mark({10, 10, 20, 20});
     EXPECT_FALSE(repaint.isFramePending());
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(TestWait::exposed(&widget));
     spy.settle();
     repaint.flush();
     EXPECT_TRUE(spy.nextPaint().isEmpty());
@@ -102,7 +103,7 @@ protected:
     {
         CanvasInteraction::SetUp();
         canvas.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+        ASSERT_TRUE(TestWait::exposed(&canvas));
         spy.settle();
     }
     QRegion areaOf(SKTGraphic *graphic) { return canvas.viewRectForCanvasRect(graphic->drawingBounds()); }

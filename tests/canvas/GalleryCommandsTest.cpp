@@ -8,6 +8,7 @@
 #include "model/text/TextStorage.h"
 
 #include "../model/TableSamples.h"
+#include "support/TestWait.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -314,7 +315,7 @@ TEST_F(GalleryCommandsTest, TheCaptionPopoverStoresEmptyTextsAtOnceAndTheFieldsO
     canvas.configureGalleryImageCaption();
     EXPECT_NE(canvas.quibPopOver().quibPopOver(), first.data());
     EXPECT_TRUE(first.isNull() || !first->isVisible());
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), TestWait::kBoundMs);
 
     GalleryGridCaptionViewController *editor = canvas.pictureCommands().galleryGridCaptionViewController();
     ASSERT_NE(editor, nullptr);

@@ -9,6 +9,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/UndoManager.h"
+#include "support/TestWait.h"
 
 #include <QContextMenuEvent>
 #include <QCryptographicHash>
@@ -245,7 +246,7 @@ TEST_F(ImageImportCommandsTest, TheCropDialogReplacesOnlyWhenConfirmed)
         chooseFromContextMenu(image, "launchCropImagePanel");
         CropImageDialog *dialog = canvas.imageImportCommands().cropImageDialog();
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_TRUE(TestWait::exposed(dialog));
         QTest::mousePress(dialog->pictureArea(), Qt::LeftButton, {}, {10, 20});
         QTest::mouseMove(dialog->pictureArea(), {60, 70});
         QTest::mouseRelease(dialog->pictureArea(), Qt::LeftButton, {}, {60, 70});

@@ -11,6 +11,7 @@
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 #include "platform/UserDefaults.h"
+#include "support/TestWait.h"
 
 #include <QImage>
 #include <QPainter>
@@ -48,7 +49,7 @@ protected:
     void showCanvas()
     {
         canvas.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+        ASSERT_TRUE(TestWait::exposed(&canvas));
         spy.settle();
     }
     FilledBox *add(const QRectF &bounds, const QColor &fill, int index)

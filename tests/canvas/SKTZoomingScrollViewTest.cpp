@@ -6,6 +6,7 @@
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/core/WindowControllerServices.h"
+#include "support/TestWait.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -108,7 +109,7 @@ TEST_F(ZoomingScrollViewTest, ChoosingAnItemAppliesItsFactorAndTheCanvasScales)
     popUp->setCurrentIndex(half);
     emit popUp->activated(half);
     scrollView.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scrollView));
+    ASSERT_TRUE(TestWait::exposed(&scrollView));
     EXPECT_EQ(scrollView.factor(), 0.5);
     EXPECT_EQ(canvas->size(), QSize(750, 1500));
     // The page area in view is twice the viewport.
@@ -131,7 +132,7 @@ TEST_F(ZoomingScrollViewTest, AClickBesideTheCanvasEndsEditingAndDeselects)
 {
     canvas->setFrameSize(QSizeF(100, 100));
     scrollView.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scrollView));
+    ASSERT_TRUE(TestWait::exposed(&scrollView));
     const QPoint beside(300, 200);
     ASSERT_FALSE(canvas->geometry().contains(beside));
 

@@ -4,6 +4,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "editor/EditorWindowLayout.h"
 #include "platform/ManualScheduler.h"
+#include "support/TestWait.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ protected:
         auto window = std::make_unique<SKTWindowController>(&document);
         window->setOpenWebsiteFolder(QStringLiteral("Site"));
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(TestWait::exposed(window.get()));
         window->resize(1200, 800);
         return window;
     }
@@ -90,7 +91,7 @@ TEST_F(EditorWindowLayoutTest, ResizingGrowsOnlyTheCanvasArea)
     SKTDocument page;
     SKTWindowController single(&page);
     single.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&single));
+    ASSERT_TRUE(TestWait::exposed(&single));
     EXPECT_EQ(sidebarWidth(single), 0);
     const int before = canvasAreaWidth(single);
     single.resetZoomScrollViewSize();

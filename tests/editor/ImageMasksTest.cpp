@@ -7,6 +7,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
 #include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QDir>
@@ -271,7 +272,7 @@ TEST_F(ImageMasksTest, TheGridOpensInTheSharedPopover)
     const QList<PickerTile *> tiles = tilesOf(first->contentView());
     EXPECT_EQ(tiles.size(), ImageMasks::maskFiles(ImageMasks::folder()).size());
     EXPECT_GE(tiles.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    ASSERT_TRUE(TestWait::active(first));
     // The popover shows the whole grid, not a collapsed corner of it.
     const QWidget *grid = first->contentView();
     EXPECT_EQ(grid->size(), QSize(270, 400));
@@ -283,6 +284,6 @@ TEST_F(ImageMasksTest, TheGridOpensInTheSharedPopover)
     EXPECT_FALSE(images.first()->maskImage().isNull());
 
     window->selectMaskImage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    EXPECT_TRUE(TestWait::until([&] { return first.isNull(); }));
     EXPECT_NE(window->sharedPopover().quibPopOver(), nullptr);
 }

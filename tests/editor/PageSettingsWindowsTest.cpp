@@ -1,6 +1,7 @@
 #include "editor/FormSettingsWindowController.h"
 #include "editor/ResponsivePageSettingsWindowController.h"
 #include "platform/MemorySecretStore.h"
+#include "support/TestWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,7 +64,7 @@ TEST(FormSettingsWindowControllerTest, ShowsTheSettingsAndTheStoredPasswordMaske
 
     FormSettingsWindowController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(TestWait::exposed(&window));
     window.showSettings(settings, secrets);
     QLineEdit *password = window.emailPasswordTextField();
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
@@ -104,7 +105,7 @@ TEST(ResponsivePageSettingsWindowControllerTest, HeaderCodeStaysAsTyped)
 {
     ResponsivePageSettingsWindowController window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(TestWait::exposed(&window));
     EXPECT_EQ(window.windowTitle(), "Page Preferences");
     const QString code = "<script>var a = \"x\" -- 'y';</script>\n<meta name=\"x\">";
     window.headerTextView()->setFocus();

@@ -2,6 +2,7 @@
 
 #include "canvas/SKTZoomingScrollView.h"
 #include "editor/controls/QuibPopover.h"
+#include "support/TestWait.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -44,7 +45,7 @@ protected:
         window = std::make_unique<SKTWindowController>(&document);
         window->move(400, 100);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(TestWait::exposed(window.get()));
     }
 
     // The profile popover's anchor in the window: 10 points in from the
@@ -101,12 +102,12 @@ TEST_F(PopoversTest, TheProfilePopoverStaysAndFollowsTheWindow)
     EXPECT_EQ(popover->geometry().right(), profileAnchor().x() - 1);
 
     window->resize(window->width() + 200, window->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popover->geometry().right() == profileAnchor().x() - 1; }));
+    EXPECT_TRUE(TestWait::until([&] { return popover->geometry().right() == profileAnchor().x() - 1; }));
     EXPECT_TRUE(popover->isVisible());
 
     // Opened again: the first one goes, the content comes along.
     window->showProfilePopOver();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popover.isNull(); }));
+    EXPECT_TRUE(TestWait::until([&] { return popover.isNull(); }));
     ASSERT_TRUE(window->profilePopover());
     EXPECT_EQ(window->profilePopover()->contentView(), window->profileViewController());
     EXPECT_TRUE(window->profileViewController()->isVisible());

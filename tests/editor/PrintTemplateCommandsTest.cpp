@@ -9,6 +9,7 @@
 #include "editor/PrintTemplateCommands.h"
 #include "editor/PrintTemplatePopUps.h"
 #include "print/PrintSettingsWindowController.h"
+#include "support/TestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -327,7 +328,7 @@ TEST_F(PrintTemplateCommandsTest, TheWheelOverAnUnfocusedTemplatePopUpChangesNot
     dialogs.alertAnswers = {1};
     window->activateWindow();
     popUp->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->hasFocus(); }, 60000));
+    ASSERT_TRUE(TestWait::until([popUp] { return popUp->hasFocus(); }, 60000));
     EXPECT_TRUE(turn());
     EXPECT_EQ(messages(), QStringList{"Template Selection Changed"}) << "a focused pop-up takes the wheel";
 }

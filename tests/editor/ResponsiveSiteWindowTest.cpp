@@ -11,6 +11,7 @@
 #include "support/PagePackage.h"
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
+#include "support/TestWait.h"
 
 #include <QLineEdit>
 #include <QMetaObject>
@@ -75,7 +76,7 @@ protected:
     {
         dialogs.alertAnswers = {0};
         window->publishWebsiteWithImages();
-        return QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, 60000);
+        return TestWait::until([this] { return !window->publisher()->isPublishing(); }, 60000);
     }
     QString published(const QString &page) const
     {
@@ -167,7 +168,7 @@ TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
     dialogs.openAnswers = {QStringList{chosen.path()}};
     dialogs.alertAnswers = {1};
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "exportAllFileTo"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.alerts.isEmpty(); }, 10000));
+    ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }, 10000));
     EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
         << dialogs.alerts.first().informativeText.toStdString();
 
@@ -190,7 +191,7 @@ TEST_F(ResponsiveSiteWindowTest, PagePreferencesRetitleAndRenameButKeepSharedNam
 
     window->showPagePreferences_Responsive();
     ResponsivePageSettingsWindowController *settings = window->pagePreferences()->responsiveWindow();
-    ASSERT_TRUE(settings && QTest::qWaitFor([settings] { return settings->isVisible(); }));
+    ASSERT_TRUE(settings && TestWait::until([settings] { return settings->isVisible(); }));
     EXPECT_TRUE(settings->pageFileNameTextField()->isEnabled());
     settings->pageTitleTextField()->setText("Our Team");
     settings->pageFileNameTextField()->setText("team");
@@ -210,7 +211,7 @@ TEST_F(ResponsiveSiteWindowTest, PagePreferencesRetitleAndRenameButKeepSharedNam
     ASSERT_EQ(window->switchToPage(button("website_shared_footer.zvp")), SKTWindowController::PageSwitch::Switched);
     window->showPagePreferences_Responsive();
     settings = window->pagePreferences()->responsiveWindow();
-    ASSERT_TRUE(settings && QTest::qWaitFor([settings] { return settings->isVisible(); }));
+    ASSERT_TRUE(settings && TestWait::until([settings] { return settings->isVisible(); }));
     EXPECT_FALSE(settings->pageFileNameTextField()->isEnabled());
     settings->pageFileNameTextField()->setText("footer");
     settings->saveButton()->click();

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include "../model/TableSamples.h"
+#include "support/TestWait.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(SKTWindowControllerTest, ElementsAreSelectedMovedNudgedDeletedAndBroughtB
     ScopedSeam<WindowControllerServices> elementSeam(&window);
     ScopedSeam<GraphicViewWindowServices> canvasSeam(&window);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(TestWait::exposed(&window));
     auto box = std::make_shared<SKTRectangle>();
     box->setBounds({100, 100, 80, 60});
     box->setSelectable(true);

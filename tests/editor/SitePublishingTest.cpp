@@ -82,7 +82,7 @@ protected:
 
     bool publishedOnce()
     {
-        return QTest::qWaitFor([this] { return !window->publisher()->isPublishing(); }, TestWait::kBoundMs);
+        return TestWait::until([this] { return !window->publisher()->isPublishing(); }, TestWait::kBoundMs);
     }
 
     QDir trustFolder{QFileInfo(PeerTrustStore().knownHostsPath()).path()};

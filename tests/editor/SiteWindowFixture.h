@@ -17,6 +17,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
 #include "support/GeneratedPages.h"
+#include "support/TestWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,7 +123,7 @@ protected:
         document.windowShown = window.get();
         window->setOpenWebsiteFolderPath(fixture.sitePath());
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(TestWait::exposed(window.get()));
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), nullptr);
     }
 

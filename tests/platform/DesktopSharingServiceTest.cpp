@@ -1,6 +1,7 @@
 #include "platform/DesktopSharingService.h"
 
 #include "support/OpenedAddresses.h"
+#include "support/TestWait.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +77,7 @@ TEST(DesktopSharingServiceTest, ComposerGetsSubjectLinkAndPictureAsArguments)
     ASSERT_TRUE(service.perform(Name::ComposeEmail, {SharingItem::link(kLink), SharingItem::picture(picture())},
                                 QStringLiteral("Shared work from Tarnel")));
     QFile recorded(dir.filePath(QStringLiteral("arguments")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.exists(); }, 10000));
+    ASSERT_TRUE(TestWait::until([&] { return recorded.exists(); }, 10000));
     ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
     QList<QByteArray> arguments = recorded.readAll().split('\0');
     arguments.removeLast();

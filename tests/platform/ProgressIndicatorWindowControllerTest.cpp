@@ -1,5 +1,6 @@
 #include "platform/UserDefaults.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
+#include "support/TestWait.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -57,7 +58,7 @@ TEST(ProgressIndicatorWindow, ReopensWhereItWasLast)
     {
         ProgressIndicatorWindowController window;
         window.startProgress(false);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(TestWait::exposed(&window));
         window.move(123, 145);
         window.orderOut();
     }

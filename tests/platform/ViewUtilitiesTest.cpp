@@ -1,5 +1,6 @@
 #include "platform/ui/AAPLImageAndTextCell.h"
 #include "platform/ui/CustomWindow.h"
+#include "support/TestWait.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -43,7 +44,7 @@ TEST(CustomWindowTest, ADragStopsAtTheTopOfTheAvailableAreaButNotSideways)
 
     CustomWindow window(QRect(200, 200, 300, 200));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(TestWait::exposed(&window));
     const QRect screen = window.screen()->availableGeometry();
     const QPoint start = window.pos();
     sendMouse(window, QEvent::MouseButtonPress, {40, 40});

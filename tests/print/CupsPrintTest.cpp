@@ -1,5 +1,6 @@
 #include "print/LabelSheetPainter.h"
 #include "support/PdfProbe.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,7 @@ public:
         if (!daemon_.waitForStarted())
             return false;
         // The queue can be added once the scheduler answers.
-        return QTest::qWaitFor(
+        return TestWait::until(
             [this, &root] {
                 return QProcess::execute(QStringLiteral("/usr/sbin/lpadmin"),
                                          {"-h", server(), "-p", kQueue, "-E", "-v",
@@ -172,7 +173,7 @@ TEST(CupsPrintTest, APrintedSheetReachesTheQueueAsAPdf)
 
     const QString output = cups.outputFile();
     QPdfDocument pdf;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(output).size() > 0 && pdf.load(output) == QPdfDocument::Error::None; },
+    ASSERT_TRUE(TestWait::until([&] { return QFile(output).size() > 0 && pdf.load(output) == QPdfDocument::Error::None; },
                                 20000));
     ASSERT_EQ(pdf.pageCount(), 1);
     EXPECT_EQ(pdf.pagePointSize(0).toSize(), QSize(612, 792));

@@ -162,7 +162,7 @@ TEST_F(PagePublisherTest, AConfirmedPageIsSavedSentAndItsLinkShared)
     ASSERT_TRUE(publisher.prepforUpload(true));
     EXPECT_TRUE(publisher.isPublishing());
     EXPECT_FALSE(publisher.prepforUpload(true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 2; }, TestWait::kBoundMs));
+    ASSERT_TRUE(TestWait::until([&] { return changed.size() == 2; }, TestWait::kBoundMs));
     EXPECT_FALSE(publisher.isPublishing());
 
     EXPECT_EQ(alertMessages(), QStringList{PagePublisher::confirmMessage});
@@ -215,7 +215,7 @@ public:
     std::optional<int> runAlert(const AlertRequest &request) override
     {
         if (lingerUntil) {
-            EXPECT_TRUE(QTest::qWaitFor(lingerUntil, TestWait::kBoundMs)) << request.message.toStdString();
+            EXPECT_TRUE(TestWait::until(lingerUntil, TestWait::kBoundMs)) << request.message.toStdString();
         }
         QCoreApplication::processEvents();
         return ScriptedDialogService::runAlert(request);
@@ -244,7 +244,7 @@ TEST_F(PagePublisherTest, AFailureAlertOutlastsTheTransferAndOpensThePagesLog)
     ASSERT_TRUE(publisher.prepforUpload(true));
     const QString copy = publisher.job()->items().last().localPath;
     lingering.lingerUntil = [&copy] { return !QFileInfo::exists(copy); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, TestWait::kBoundMs));
+    ASSERT_TRUE(TestWait::until([&] { return !publisher.isPublishing(); }, TestWait::kBoundMs));
 
     ASSERT_EQ(lingering.alerts.size(), 2);
     EXPECT_EQ(lingering.alerts[1].message, PagePublishJob::failureMessage);
@@ -275,7 +275,7 @@ TEST_F(PagePublisherTest, ChosenFilesGoIntoThePagesFolderAndOfferLinks)
     dialogs.alertAnswers = {0, 0};
     QSignalSpy links(&publisher, &PagePublisher::linksRequested);
     ASSERT_TRUE(publisher.selectDocumentsToUpload());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !publisher.isPublishing(); }, TestWait::kBoundMs));
+    ASSERT_TRUE(TestWait::until([&] { return !publisher.isPublishing(); }, TestWait::kBoundMs));
 
     EXPECT_EQ(FileTree::read(server->root()),
               Files({{"page", "<folder>"}, {"page/my file.txt", "one"}, {"page/b.pdf", "two"}}));

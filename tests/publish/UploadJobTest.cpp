@@ -172,7 +172,7 @@ TEST_F(UploadJobTest, ACancelledJobSendsAndReportsNothingMore)
             &delegate);
         QSignalSpy finished(job.get(), &UploadJob::finished);
         job->start();
-        ASSERT_TRUE(QTest::qWaitFor([&delegate] { return !delegate.reports().isEmpty(); }, TestWait::kBoundMs));
+        ASSERT_TRUE(TestWait::until([&delegate] { return !delegate.reports().isEmpty(); }, TestWait::kBoundMs));
         job->cancel();
         delegate.goOn.release();
         job->waitForFinished();

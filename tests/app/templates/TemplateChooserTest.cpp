@@ -20,6 +20,7 @@
 #include "support/PagePackage.h"
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
+#include "support/TestWait.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ protected:
     TemplateWindowController *chooserShown() const
     {
         TemplateChooser &chooser = delegate->templateChooser();
-        const bool shown = QTest::qWaitFor([&chooser] {
+        const bool shown = TestWait::until([&chooser] {
             return !chooser.isPreparing() && chooser.window() && chooser.window()->isVisible();
         });
         return shown ? chooser.window() : nullptr;
@@ -115,8 +116,8 @@ TEST_F(TemplateChooserTest, CategoriesGridAndSelection)
     EXPECT_EQ(shownTemplates(window), (QStringList{"Blank.vorezevu", "Alpha.vorezevu", "Beta.vorezevu", "Gamma.vorezevu"}))
         << "in table order";
     EXPECT_EQ(window->templateView()->size(), QSize(690, 540));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(TestWait::exposed(window));
+    EXPECT_TRUE(TestWait::until(
         [window] { return window->scrollView()->viewport()->width() >= window->templateView()->width(); }, 60000))
         << "the three columns in sight as the window opens";
     EXPECT_EQ(window->iconButtons()[3]->geometry(), QRect(30, 295, 200, 200));
@@ -182,7 +183,7 @@ TEST_F(TemplateChooserTest, PreparationRefusesOverlapAndReportsAnEmptyStore)
     chooser.forgetIcons();
     dialogs.alerts.clear();
     ASSERT_TRUE(chooser.showTemplate(TemplateChooser::Mode::Site));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser.isPreparing(); }));
+    ASSERT_TRUE(TestWait::until([&] { return !chooser.isPreparing(); }));
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "No template found");
     EXPECT_FALSE(window->isVisible());
@@ -213,11 +214,11 @@ TEST_F(TemplateChooserTest, AddIntoWebsiteFromAChosenTemplate)
     site.addPage("index.vorezevu", SiteFixture::pageText("Home"));
     delegate->launchSelectedWebsite(site.sitePath(), false);
     SKTWindowController *window = delegate->documentController().mainWindowController();
-    ASSERT_TRUE(window && QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(window && TestWait::active(window));
 
     ASSERT_TRUE(choose(window, {"File", "Add Into Website", "New From Template"}));
     AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
-    ASSERT_TRUE(sheet && QTest::qWaitFor([sheet] { return sheet->isVisible(); }));
+    ASSERT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
     QTest::keyClicks(sheet->pageTitleTextField(), "Our Shop");
     QTest::mouseClick(sheet->chooseTemplateButton(), Qt::LeftButton);
     TemplateWindowController *chooser = chooserShown();
@@ -241,7 +242,7 @@ TEST_F(TemplateChooserTest, AddIntoWebsiteFromAChosenTemplate)
     delegate->launchSelectedWebsite(site.sitePath(), false);
     SKTWindowController *reopened = delegate->documentController().mainWindowController();
     ASSERT_NE(reopened, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([reopened] {
+    EXPECT_TRUE(TestWait::until([reopened] {
         return reopened->grabQuibButtonWithPageName("OurShop.vorezevu") != nullptr;
     })) << "the page is part of the site when it opens again";
 }
@@ -293,7 +294,7 @@ TEST_F(TemplateChooserTest, NewSinglePageChoosesATemplateForOnePage)
         for (SKTDocument *document : documents)
             for (SKTWindowController *open : delegate->documentController().windowControllers(document))
                 open->close();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+        ASSERT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
     }
 }
 
@@ -314,7 +315,7 @@ TEST_F(TemplateChooserTest, TheWelcomeWindowMakesASiteFromATemplate)
     ASSERT_TRUE(QFile::rename(package, templates.filePath("templates/Landing.zvp")));
 
     WelcomeWindowController *welcome = delegate->welcomeWindowController();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+    ASSERT_TRUE(TestWait::exposed(welcome));
     QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
     TemplateWindowController *chooser = chooserShown();
     ASSERT_NE(chooser, nullptr);

@@ -7,6 +7,7 @@
 #include "editor/controls/ValueSlider.h"
 #include "editor/inspector/BindingRow.h"
 #include "canvas/QuibNSTextField.h"
+#include "support/TestWait.h"
 
 #include <QDialog>
 #include <QSignalSpy>
@@ -147,7 +148,7 @@ TEST_F(BindingBehaviour, AnotherWindowBecomingMainRepointsTheControlsOfEveryWind
 
     otherWindow.show();
     otherWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return MainSelection::instance().proxy() == &other.proxy; }));
+    ASSERT_TRUE(TestWait::until([&] { return MainSelection::instance().proxy() == &other.proxy; }));
     EXPECT_EQ(controls.originXTextField->text(), "300");
     EXPECT_EQ(otherControls.originXTextField->text(), "300");
     type(controls.originYTextField, "12");
@@ -160,12 +161,12 @@ TEST_F(BindingBehaviour, AnotherWindowBecomingMainRepointsTheControlsOfEveryWind
     QDialog dialog;
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::activeWindow() == &dialog; }));
     EXPECT_EQ(MainSelection::instance().proxy(), &other.proxy);
 
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return MainSelection::instance().proxy() == &page->proxy; }));
+    ASSERT_TRUE(TestWait::until([&] { return MainSelection::instance().proxy() == &page->proxy; }));
     EXPECT_EQ(otherControls.originXTextField->text(), "0");
 }
 

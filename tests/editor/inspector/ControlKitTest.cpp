@@ -5,6 +5,7 @@
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/Stepper.h"
 #include "editor/controls/ValueSlider.h"
+#include "support/TestWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -52,7 +53,7 @@ TEST(NumberField, CommitsReadableTextOnReturnOrFocusLossAndRefusesTheRest)
     auto *other = new QLineEdit(&window);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(TestWait::active(&window));
     for (const bool byFocusLoss : {false, true}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << c.typed << (byFocusLoss ? " focus" : " return"));

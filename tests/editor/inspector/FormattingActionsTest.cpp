@@ -23,6 +23,7 @@
 #include "model/text/TextStorage.h"
 #include "platform/ManualScheduler.h"
 #include "platform/UndoManager.h"
+#include "support/TestWait.h"
 
 #include <QTest>
 
@@ -45,7 +46,7 @@ protected:
         // The window is the main one, as the document controller makes it.
         windowSeam = std::make_unique<ScopedSeam<WindowControllerServices>>(window.get());
         canvasSeam = std::make_unique<ScopedSeam<GraphicViewWindowServices>>(window.get());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return MainSelection::instance().proxy() == &inspector().selection(); }));
+        ASSERT_TRUE(TestWait::until([&] { return MainSelection::instance().proxy() == &inspector().selection(); }));
     }
     void TearDown() override
     {

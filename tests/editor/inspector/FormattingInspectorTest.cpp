@@ -15,6 +15,7 @@
 #include "canvas/QuibNSTextField.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTText.h"
+#include "support/TestWait.h"
 
 #include <QAction>
 #include <QLabel>
@@ -42,7 +43,7 @@ protected:
         window->show();
         window->activateWindow();
         FormattingInspector &inspector = formatting(*window);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return MainSelection::instance().proxy() == &inspector.selection(); }));
+        EXPECT_TRUE(TestWait::until([&] { return MainSelection::instance().proxy() == &inspector.selection(); }));
         return window;
     }
     static FormattingInspector &formatting(SKTWindowController &window)
@@ -94,7 +95,7 @@ TEST_F(FormattingInspectorTest, TheSiteDesignersInspectorOpensOnTheSelectionAndE
 
     window->manuallySelectGraphic(box.get());
     InspectorControls &controls = inspector.controls();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controls.originXTextField->text() == "10"; }));
+    ASSERT_TRUE(TestWait::until([&] { return controls.originXTextField->text() == "10"; }));
     EXPECT_EQ(controls.originYTextField->text(), "20");
     EXPECT_EQ(controls.widthTextField->text(), "100");
     EXPECT_EQ(controls.heightTextField->text(), "50");
@@ -109,7 +110,7 @@ TEST_F(FormattingInspectorTest, TheSiteDesignersInspectorOpensOnTheSelectionAndE
     EXPECT_EQ(undo->text(), "Undo Change of Bounds");
     undo->trigger();
     EXPECT_EQ(box->bounds(), QRectF(10, 20, 100, 50));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controls.originXTextField->text() == "10"; }));
+    EXPECT_TRUE(TestWait::until([&] { return controls.originXTextField->text() == "10"; }));
 
     window->toggleInspector();
     EXPECT_EQ(inspector.bindings().boundCount(), 0);
@@ -198,7 +199,7 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::blue));
     EXPECT_EQ(textBox->backgroundHexColorString(), "0000FF");
     // The button follows the selected element once its change is announced.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return colors.selectedShapeColorButton()->text() == "0000FF"; }));
+    EXPECT_TRUE(TestWait::until([&] { return colors.selectedShapeColorButton()->text() == "0000FF"; }));
     EXPECT_EQ(colors.colorHexCodeTextField()->text(), "0000FF");
     QAction *undo = undoItem(*window);
     ASSERT_NE(undo, nullptr);
@@ -206,7 +207,7 @@ TEST_F(FormattingInspectorTest, ASwatchPickedForTheShapeFillsTheTextBoxAndUndoRe
     undo->trigger();
     EXPECT_EQ(textBox->fillColor(), QColor(Qt::white));
     EXPECT_EQ(textBox->backgroundHexColorString(), "FFFFFF");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return colors.selectedShapeColorButton()->text() == "FFFFFF"; }));
+    EXPECT_TRUE(TestWait::until([&] { return colors.selectedShapeColorButton()->text() == "FFFFFF"; }));
 }
 
 // Two windows side by side: each inspector has its own colour target, which

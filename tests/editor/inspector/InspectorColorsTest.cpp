@@ -5,6 +5,7 @@
 #include "editor/inspector/ColorPick.h"
 #include "editor/inspector/ColorSelector.h"
 #include "model/kinds/SKTText.h"
+#include "support/TestWait.h"
 
 #include <QLabel>
 #include <QTest>
@@ -160,7 +161,7 @@ TEST_F(InspectorColorsTest, TheTargetFollowsThePopUpAndThePressedButton)
     QTest::mouseClick(colors.selectedBorderColorButton(), Qt::LeftButton);
     EXPECT_EQ(colors.target(), 5);
     EXPECT_FALSE(colors.colorSelector()->swatches().first().enabled);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    EXPECT_TRUE(TestWait::until([&] { return first.isNull(); }));
 
     const struct {
         ColorSwatchButton *sender;
@@ -269,7 +270,7 @@ TEST_F(InspectorColorsTest, TheGridOfAButtonPicksForItsTarget)
         QTest::mouseClick(c.button, Qt::LeftButton);
         ColorSelector *grid = colors.colorSelector();
         ASSERT_NE(grid, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(quibPopOver.quibPopOver()));
+        ASSERT_TRUE(TestWait::active(quibPopOver.quibPopOver()));
         EXPECT_EQ(colors.colorSelector()->window(), quibPopOver.quibPopOver());
         clickSwatch(c.swatch);
         EXPECT_EQ(element->backgroundHexColorString(), c.background);
@@ -286,8 +287,8 @@ TEST_F(InspectorColorsTest, TheGridOfAButtonPicksForItsTarget)
 
     shape->setText(QStringLiteral("0000FF"));
     colors.showColorSelectorPopOver(shape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popover.isNull(); }));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(quibPopOver.quibPopOver()));
+    EXPECT_TRUE(TestWait::until([&] { return popover.isNull(); }));
+    ASSERT_TRUE(TestWait::active(quibPopOver.quibPopOver()));
     QList<int> marked;
     for (int i = 0; i < colors.colorSelector()->swatches().size(); ++i)
         if (colors.colorSelector()->swatches().at(i).bordered)

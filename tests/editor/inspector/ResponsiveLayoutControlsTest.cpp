@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "../../model/TableSamples.h"
+#include "support/TestWait.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
         windowSeam.emplace(window.get());
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return MainSelection::instance().proxy() == &inspector().selection(); }));
+        ASSERT_TRUE(TestWait::until([&] { return MainSelection::instance().proxy() == &inspector().selection(); }));
         dressControls();
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "editor/SideBarHost.h"
 #include "editor/sidebar/DragIconView.h"
 #include "model/io/DragPasteboard.h"
+#include "support/TestWait.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -46,7 +47,7 @@ TEST_F(DragIconViewTest, AClickAnywhereOnATileHighlightsItAlone)
     SKTWindowController window(&document);
     window.resize(1000, 700);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(TestWait::exposed(&window));
     const QList<DragIconView *> tiles = window.sideBar().gObjectPaletteIcons();
     ASSERT_GE(tiles.size(), 3);
     QWindow *handle = window.windowHandle();

@@ -28,6 +28,7 @@
 #include "platform/UndoManager.h"
 
 #include "../../model/TableSamples.h"
+#include "support/TestWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -244,7 +245,7 @@ TEST_F(FormatPanelListTest, ControlsChangeTheSelectionAndUndoRestoresIt)
 {
     SKTWindowController window(&document);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(TestWait::active(&window));
     showFormat(window, {Text});
     SKTGraphic *text = document.graphicAt(Text);
     const auto type = [](QLineEdit *field, const QString &value) {
@@ -302,7 +303,7 @@ TEST_F(FormatPanelListTest, ApplyCommitsTheTypedMaximumWidthAndSectionID)
 {
     SKTWindowController window(&document);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(TestWait::active(&window));
     const struct {
         Element element;
         const char *panel;
@@ -363,7 +364,7 @@ TEST_F(FormatPanelListTest, TheColourGridAnchorsToThePanelsButton)
     document.pageSettings().pageColorHexString = QStringLiteral("CLEAR0");
     SKTWindowController window(&document);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(TestWait::active(&window));
     showFormat(window, {});
     InspectorColors &colors = inspector(window).colors();
     ColorSwatchButton *canvas = colors.canvasColorButton();
@@ -384,7 +385,7 @@ TEST_F(FormatPanelListTest, TheColourGridAnchorsToThePanelsButton)
     ColorSelector *grid = colors.colorSelector();
     ASSERT_NE(grid, nullptr);
     // The buttons show the selection's colours once it is announced.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !button->text().isEmpty(); }));
+    ASSERT_TRUE(TestWait::until([&] { return !button->text().isEmpty(); }));
     const QString before = button->text();
     colors.pickedAColor({QStringLiteral("FF0000")});
     EXPECT_EQ(button->parentWidget(), textPanel);
@@ -392,7 +393,7 @@ TEST_F(FormatPanelListTest, TheColourGridAnchorsToThePanelsButton)
     // Undo shows the colour as it was in the panel it stays in, once the
     // selection's changes are announced.
     document.undoManager().undo();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() == before; })) << button->text().toStdString();
+    EXPECT_TRUE(TestWait::until([&] { return button->text() == before; })) << button->text().toStdString();
     EXPECT_EQ(button->parentWidget(), textPanel);
 }
 
@@ -407,7 +408,7 @@ TEST_F(FormatPanelListTest, TheMaskPickerPointsAtThePanelsMaskShapeButton)
     WindowActions actions(window);
     ScopedSeam<ActionBinding> actionSeam(&actions);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(TestWait::active(&window));
     showFormat(window, {Image});
     FormatIconView *maskPanel = panel(window, "Image Mask");
     ASSERT_NE(maskPanel, nullptr);
