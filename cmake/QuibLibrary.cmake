@@ -75,6 +75,32 @@ function(quib_test_pch)
   quib_test_flags(quib_pch_test)
 endfunction()
 
+# A test file's own code costs little beside the headers every file reads
+# again, so batches of test files share one compile. The batches name their
+# files relative to tests/, unlike CMake's own unity files, so that every
+# checkout writes the same batch and the compiler cache serves them all.
+function(quib_test_batches out target)
+  set(batches)
+  set(text "")
+  set(count 0)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/tests" "${source}")
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR count "${count} + 1")
+    list(LENGTH ARGN total)
+    list(LENGTH batches done)
+    math(EXPR taken "${done} * 8 + ${count}")
+    if(count EQUAL 8 OR taken EQUAL total)
+      set(batch "${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/batch_${done}.cpp")
+      file(CONFIGURE OUTPUT "${batch}" CONTENT "${text}" @ONLY)
+      list(APPEND batches "${batch}")
+      set(text "")
+      set(count 0)
+    endif()
+  endforeach()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
 function(quib_test_suite)
   cmake_parse_arguments(ARG "" "NAME;FOLDER" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${ARG_FOLDER}/*.cpp")
@@ -82,16 +108,17 @@ function(quib_test_suite)
     return()
   endif()
   set(target test_${ARG_NAME})
-  add_executable(${target} ${sources})
+  quib_test_batches(batches ${target} ${sources})
+  # The test files stay sources, compiled only through their batch, so that
+  # moc still reads them.
+  set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+  add_executable(${target} ${batches} ${sources})
   target_link_libraries(${target} PRIVATE quib_testsupport Qt6::Test ${ARG_DEPENDS})
   target_precompile_headers(${target} REUSE_FROM quib_pch_test)
   quib_test_flags(${target})
-  # A test file's own code costs little beside the headers every file reads
-  # again, so batches of test files share one compile: what test files share
-  # comes from support/, and names a test file keeps to itself are unique in
-  # its program. A fixture of an unnamed namespace is then not in the main
-  # file, which GCC warns of to no purpose.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Names a test file keeps to itself are unique in its program; what test
+  # files share comes from support/. A fixture of an unnamed namespace is
+  # then not in the main file, which GCC warns of to no purpose.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()

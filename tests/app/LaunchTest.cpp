@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,11 @@ struct LaunchCase {
     const char *family;
     int row;
 };
+
+void PrintTo(const LaunchCase &launch, std::ostream *out)
+{
+    *out << launch.family << ", row " << launch.row;
+}
 
 std::vector<LaunchCase> launchCases()
 {
