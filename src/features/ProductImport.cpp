@@ -32,11 +32,9 @@ int ProductImport::importFile(const QString &path, SQLController &controller)
     const std::optional<QString> text = DataCentre::grabSourceCode(path);
     if (!text)
         return 0;
-    int added = 0;
-    for (ShopProduct product : productsFromText(*text)) {
-        product.Product_ID = controller.queryforNextProductID();
-        if (controller.addNewProduct(product))
-            ++added;
-    }
-    return added;
+    const QList<ShopProduct> products = productsFromText(*text);
+    if (products.isEmpty())
+        return 0;
+    // One transaction: the keys follow on from the last product's.
+    return controller.addNewProducts(products) ? int(products.size()) : 0;
 }

@@ -17,7 +17,7 @@ public:
     ProductImport() = delete;
 
     static QList<ShopProduct> productsFromText(const QString &text);
-    // Reads the file with its encoding detected and adds its products; the
-    // number added. A file that cannot be read adds none.
+    // Reads the file with its encoding detected and adds its products, all
+    // or none; the number added. A file that cannot be read adds none.
     static int importFile(const QString &path, SQLController &controller);
 };
