@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QPdfDocument>
@@ -31,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <sys/resource.h>
@@ -124,11 +126,23 @@ QString designPage()
         .arg(QLatin1String(kThirtyUp));
 }
 
-void countPeakMemory(benchmark::State &state, int who)
+void countPeakMemory(benchmark::State &state)
 {
     rusage usage{};
-    getrusage(who, &usage);
+    getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+// A process's peak resident memory from its status file; 0 once it is gone.
+qint64 highWaterKiB(const QString &statusFile)
+{
+    QFile file(statusFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
 }
 
 void countContacts(benchmark::State &state, int contacts, int pages)
@@ -243,9 +257,9 @@ void BM_MailMergeToPdf(benchmark::State &state)
     if (pages == 0)
         state.SkipWithError("no PDF was written");
     countContacts(state, contacts, pages);
-    countPeakMemory(state, RUSAGE_SELF);
+    countPeakMemory(state);
 }
-BENCHMARK(BM_MailMergeToPdf)->Arg(30)->Arg(300)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_MailMergeToPdf)->Arg(30)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)
     ->Iterations(1)->UseRealTime();
 
 // The peer: the same contacts as a comma-separated file merged onto the
@@ -266,15 +280,23 @@ void BM_PeerMailMergeToPdf(benchmark::State &state)
         state.SkipWithError("the merge file was not written");
         return;
     }
+    qint64 peakKiB = 0;
     for (auto _ : state) {
         QProcess run;
         run.start(peer, {QStringLiteral("--output=") + pdf, QStringLiteral("--input=") + rows,
                          TestData::path(QString::fromLatin1(kPeerTemplate))});
-        if (!run.waitForFinished(600000) || run.exitCode() != 0)
+        // The peer's own high-water mark while it runs: a child's resource
+        // usage would count the pages it shared with this process at the fork.
+        const QString status = QStringLiteral("/proc/%1/status").arg(run.processId());
+        QElapsedTimer waited;
+        waited.start();
+        while (!run.waitForFinished(10) && waited.elapsed() < 600000)
+            peakKiB = std::max(peakKiB, highWaterKiB(status));
+        if (run.state() != QProcess::NotRunning || run.exitCode() != 0)
             state.SkipWithError("the peer did not print");
     }
     countContacts(state, contacts, pdfPages(pdf));
-    countPeakMemory(state, RUSAGE_CHILDREN);
+    state.counters["peak_MiB"] = double(peakKiB) / 1024.0;
 }
 BENCHMARK(BM_PeerMailMergeToPdf)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)->Iterations(1)
     ->UseRealTime();
