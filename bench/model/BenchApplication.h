@@ -12,6 +12,9 @@ inline void ensureApplication()
     static int argc = 1;
     static char name[] = "bench_model";
     static char *argv[] = {name, nullptr};
+    // Another benchmark of the program may have made a widget application.
+    if (QCoreApplication::instance())
+        return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     [[maybe_unused]] static const bool heapPolicy = (HeapPolicy::apply(), true);

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
@@ -89,6 +90,19 @@ SitePage SiteListing::listPage(const QString &documentName)
     page.pagePublishFileName = name + u'.' + publishExtension;
     page.pageLocalFileName = name + u'.' + extension;
     return page;
+}
+
+SitePage SiteListing::relistPage(const QString &documentName)
+{
+    const QString name = withoutExtension(documentName);
+    if (!temporaryFolderPath_.isEmpty() && DataCentre::isPlainFileName(name)) {
+        const QDir temporary(temporaryFolderPath_);
+        for (const QString &placed : {name + u'.' + kHtmlExtension, name + u'.' + kPhpExtension,
+                                      name + UnpackedPage::kThumbnailSuffix, name + UnpackedPage::kDoubleThumbnailSuffix})
+            QFile::remove(temporary.filePath(placed));
+        QDir(temporary.filePath(name)).removeRecursively();
+    }
+    return listPage(documentName);
 }
 
 QString SiteListing::migratePage(const QString &packagePath)

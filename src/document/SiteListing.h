@@ -19,6 +19,9 @@ public:
     SiteListing(const QString &siteFolderPath, const QString &temporaryFolderPath);
 
     SitePage listPage(const QString &documentName);
+    // Lists the page again from its package: what an earlier listing placed
+    // for it in the temporary folder goes first.
+    SitePage relistPage(const QString &documentName);
 
     // Absolute layout: unpacks the package and places it in the temporary
     // folder as the page N (its name less extension): N.<page file

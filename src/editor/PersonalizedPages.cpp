@@ -7,6 +7,8 @@
 #include "document/NewSitePage.h"
 #include "document/PersonalizedTags.h"
 #include "document/SKTDocument.h"
+#include "document/SiteListing.h"
+#include "document/SitePages.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
@@ -131,12 +133,20 @@ QString PersonalizedPages::makeCopy(const QString &copyName, const MergeRecord &
     if (const QString reason = duplicateDocument(sourceName_, copyName); !reason.isEmpty())
         return reason;
     SKTDocument &document = *window_->document();
-    const QString copyPath = QDir(window_->openWebsiteFolderPath()).filePath(copyName);
-    // Listing the site unpacks the copy where the window reads its pages;
-    // the document, pointed at it, is read from there.
-    document.setFileURL(copyPath);
-    window_->refreshWebsite();
-    if (document.fileURL() != copyPath)
+    const QString site = window_->openWebsiteFolderPath();
+    // Listing the copy alone unpacks it where the window reads its pages, so
+    // each copy costs the same however many came before; the page list is
+    // shown anew once, at the end.
+    SitePages &pages = window_->sitePages();
+    const SitePage listed = SiteListing(site, pages.openWebsiteFolderTempPath()).relistPage(copyName);
+    if (listed.imagePath.isEmpty())
+        return text("the copy could not be opened");
+    if (const std::optional<qsizetype> earlier = pages.grabQuibButtonWithPageName(copyName))
+        pages.siteIconArray()[*earlier] = listed;
+    else
+        pages.siteIconArray().append(listed);
+    document.setFileURL(QDir(site).filePath(copyName));
+    if (!window_->reloadDocument())
         return text("the copy could not be opened");
     PersonalizedTags::replacePersonalizedTags(document, record);
     if (const OperationResult saved = document.askPageToSaveItself(); !saved)

@@ -50,10 +50,8 @@ ProductImport::Count ProductImport::importFile(const QString &path, SQLControlle
         return {};
     const Lines read = productsFromText(*text);
     Count count{0, read.skipped};
-    for (ShopProduct product : read.products) {
-        product.Product_ID = controller.queryforNextProductID();
-        if (controller.addNewProduct(product))
-            ++count.added;
-    }
+    // One transaction: the keys follow on from the last product's.
+    if (!read.products.isEmpty() && controller.addNewProducts(read.products))
+        count.added = int(read.products.size());
     return count;
 }

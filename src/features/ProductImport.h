@@ -28,8 +28,8 @@ public:
     ProductImport() = delete;
 
     static Lines productsFromText(const QString &text);
-    // Reads the file with its encoding detected and adds its products; how
-    // many were added and how many lines skipped. A file that cannot be read
-    // adds none.
+    // Reads the file with its encoding detected and adds its products, all
+    // or none; how many were added and how many lines skipped. A file that
+    // cannot be read adds none.
     static Count importFile(const QString &path, SQLController &controller);
 };

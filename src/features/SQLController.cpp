@@ -289,15 +289,25 @@ std::optional<QList<Record>> SQLController::countedQuery(const Statement &count,
 
 // --- Writes ------------------------------------------------------------------
 
-OperationResult SQLController::addNewProduct(const ShopProduct &product)
+SQLController::Statement SQLController::productInsert(const ShopProduct &product)
 {
-    return execute({"INSERT INTO Products (Product_Name, Product_Code, Product_Price, Product_Discounted_Price, "
-                    "Product_Description, Product_Description_Short, Product_Image_Count, Product_Tax) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                    {textValue(product.Product_Name), textValue(product.Product_Code),
-                     textValue(product.Product_Price), textValue(product.Product_Discounted_Price),
-                     textValue(product.Product_Description), textValue(product.Product_Description_Short),
-                     product.Product_Photo_Count, product.Product_Tax}});
+    return {"INSERT INTO Products (Product_Name, Product_Code, Product_Price, Product_Discounted_Price, "
+            "Product_Description, Product_Description_Short, Product_Image_Count, Product_Tax) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {textValue(product.Product_Name), textValue(product.Product_Code), textValue(product.Product_Price),
+             textValue(product.Product_Discounted_Price), textValue(product.Product_Description),
+             textValue(product.Product_Description_Short), product.Product_Photo_Count, product.Product_Tax}};
+}
+
+OperationResult SQLController::addNewProduct(const ShopProduct &product) { return execute(productInsert(product)); }
+
+OperationResult SQLController::addNewProducts(const QList<ShopProduct> &products)
+{
+    QList<Statement> inserts;
+    inserts.reserve(products.size());
+    for (const ShopProduct &product : products)
+        inserts << productInsert(product);
+    return executeTogether(inserts);
 }
 
 OperationResult SQLController::updateProduct(const ShopProduct &product)

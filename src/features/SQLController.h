@@ -44,6 +44,8 @@ public:
 
     // --- Writes ---------------------------------------------------------------
     OperationResult addNewProduct(const ShopProduct &product);
+    // All of them or none, in one transaction, keyed in their order.
+    OperationResult addNewProducts(const QList<ShopProduct> &products);
     OperationResult updateProduct(const ShopProduct &product);
     // The product, its links and its photo folder go together, so that the
     // next product, which may get the same key, inherits nothing.
@@ -99,6 +101,7 @@ private:
         const char *text;
         QVariantList values;
     };
+    static Statement productInsert(const ShopProduct &product);
     SqliteConnection open();
     OperationResult execute(const Statement &statement);
     // All or nothing, in one transaction.

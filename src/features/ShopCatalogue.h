@@ -12,12 +12,36 @@
 // on the server includes: the request's "product_code" selects a product and
 // the file sets the page's product variables for it. Written as UTF-8 (plain
 // ASCII stays byte for byte the same), since PHP reads no UTF-16.
+//
+// The product blocks lie after the head's halt of the compiler: PHP compiles
+// only the block of the product asked for, found by its code as written in
+// it, so a request costs the same for ten products or ten thousand (a chain
+// of that many branches would not even parse). Every quote in a block's
+// values is escaped, so only the block's own code line and its last line
+// can match the head's search.
 class ShopCatalogue {
 public:
-    static constexpr char kHead[] =
-        "<?php\n$Product_Code='';\n\nif (isset($_GET['product_code']) && is_string($_GET['product_code']))\n"
-        "{$Product_Code = strip_tags($_GET['product_code']);}\n\nif (strlen($Product_Code)==0){\n"
-        "$PRODUCT_NAME='Product code not identified';\n}";
+    static constexpr char kHead[] = R"php(<?php
+$Product_Code='';
+
+if (isset($_GET['product_code']) && is_string($_GET['product_code']))
+{$Product_Code = strip_tags($_GET['product_code']);}
+
+if (strlen($Product_Code)==0){
+$PRODUCT_NAME='Product code not identified';
+}
+else {
+$Catalogue_Text = file_get_contents(__FILE__, false, null, __COMPILER_HALT_OFFSET__);
+$Catalogue_Key = "\nelse if(\$Product_Code === '" . str_replace(array('\\', "'"), array('\\\\', "\\'"), $Product_Code) . "'){\n";
+$Catalogue_At = strpos($Catalogue_Text, $Catalogue_Key);
+if ($Catalogue_At !== false) {
+$Catalogue_At += strlen($Catalogue_Key);
+$Catalogue_End = strpos($Catalogue_Text, "\n}", strpos($Catalogue_Text, "\n\$PRODUCT_CATEGORY_KEY='", $Catalogue_At));
+eval(substr($Catalogue_Text, $Catalogue_At, $Catalogue_End - $Catalogue_At));
+}
+unset($Catalogue_Text, $Catalogue_Key, $Catalogue_At, $Catalogue_End);
+}
+__halt_compiler();)php";
     // The host of the embedded videos.
     static constexpr char kVideoHost[] = "www.youtube.com";
 

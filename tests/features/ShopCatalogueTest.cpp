@@ -142,6 +142,19 @@ TEST_F(ShopCatalogueTest, OnlyTheSameTextSelectsAProduct)
     EXPECT_EQ(runCatalogue(QString(), "['10']").value("name").toString(), QStringLiteral("Product code not identified"));
 }
 
+// A chain of that many branches would not even parse; the last product is
+// found like the first.
+TEST_F(ShopCatalogueTest, PhpFindsAProductAmongTenThousand)
+{
+    QList<ShopProduct> products;
+    for (int i = 0; i < 10000; ++i)
+        products << filled(QStringLiteral("Mug %1").arg(i), QStringLiteral("M-%1").arg(i), "Small", "White", "9.90");
+    ASSERT_TRUE(controller().addNewProducts(products).succeeded());
+    writtenCatalogue();
+    EXPECT_EQ(runCatalogue(QStringLiteral("M-9999")).value("name").toString(), QStringLiteral("Mug 9999"));
+    EXPECT_EQ(runCatalogue(QStringLiteral("M-0")).value("name").toString(), QStringLiteral("Mug 0"));
+}
+
 TEST_F(ShopCatalogueTest, CleanStringEscapesForASingleQuotedLiteralInHtml)
 {
     EXPECT_EQ(ShopCatalogue::cleanStringPHP(QStringLiteral("a\\b'c\"d<e>"), false), QStringLiteral("a\\\\b\\'c\"d&lt;e&gt;"));

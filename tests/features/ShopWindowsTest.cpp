@@ -311,6 +311,7 @@ TEST_F(ShopWindowsTest, TheImportDialogAddsTheFileAndTellsHowMany)
     list.importProducts();
 
     EXPECT_EQ(names(list.productArray()), QStringList({"Existing", "Mug", "Café"}));
+    EXPECT_EQ(list.productArray().value(2).Product_ID, 3);
     ASSERT_EQ(dialogs.alerts.size(), 2);
     EXPECT_EQ(dialogs.alerts[0].buttons, QStringList({"Import", "Show Sample Import File", "Cancel"}));
     EXPECT_EQ(dialogs.openPanels.value(0).title, QStringLiteral("Select import file"));
