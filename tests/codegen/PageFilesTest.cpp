@@ -6,6 +6,7 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/WebFonts.h"
 #include "model/datacentre/DataCentre.h"
+#include "support/FileBytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,12 +17,6 @@
 namespace {
 
 using namespace codegen_test;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -103,13 +98,13 @@ TEST_F(PageFilesTest, BackgroundFilesAndTheirEncoding)
     document.pageSettings().backgroundImage = picture();
 
     PageBackground::saveBackgroundImage(document);
-    EXPECT_EQ(QImage::fromData(contents(folder + QStringLiteral("/background.PNG")), "PNG").size(), QSize(4, 4));
-    EXPECT_EQ(contents(folder + QStringLiteral("/backgroundo.PNG")), "the full copy stays");
+    EXPECT_EQ(QImage::fromData(bytesOf(folder + QStringLiteral("/background.PNG")), "PNG").size(), QSize(4, 4));
+    EXPECT_EQ(bytesOf(folder + QStringLiteral("/backgroundo.PNG")), "the full copy stays");
 
     document.pageSettings().backgroundImageType = QStringLiteral("JPG");
     PageBackground::saveBackgroundImage(document);
     for (const char *name : {"/background.JPG", "/backgroundo.JPG"})
-        EXPECT_TRUE(contents(folder + QString::fromLatin1(name)).startsWith("\xFF\xD8")) << name;
+        EXPECT_TRUE(bytesOf(folder + QString::fromLatin1(name)).startsWith("\xFF\xD8")) << name;
 
     // Nothing without a picture, a work folder or a plain page name.
     QDir(folder).removeRecursively();
@@ -136,7 +131,7 @@ TEST_F(PageFilesTest, SeparateStyleFile)
         "@media(-webkit-min-device-pixel-ratio: 2) {}\n\n\n\n\n\n</style>\n");
     generateTwice(document);
     EXPECT_EQ(PageGenerator().generate(document, {QStringLiteral("index")}).styleSheet, expected);
-    EXPECT_EQ(contents(work + QStringLiteral("/index/full.css")), expected.toLatin1());
+    EXPECT_EQ(bytesOf(work + QStringLiteral("/index/full.css")), expected.toLatin1());
 
     // A mobile version writes "mobile.css", which the run's last step removes.
     document.savingState().mobileVersionFlag = true;
@@ -150,7 +145,7 @@ TEST_F(PageFilesTest, SeparateStyleFile)
     // Text beyond ASCII is stored as UTF-16 behind its mark.
     const QString accented = QStringLiteral("caf\u00E9 {}");
     ASSERT_TRUE(DesignForm::writeStyleFile(run.document, accented));
-    const QByteArray bytes = contents(work + QStringLiteral("/index/mobile.css"));
+    const QByteArray bytes = bytesOf(work + QStringLiteral("/index/mobile.css"));
     EXPECT_TRUE(bytes.startsWith("\xFF\xFE"));
     EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2),
               accented);
@@ -160,21 +155,21 @@ TEST_F(PageFilesTest, SeparateStyleFile)
     write(work + QStringLiteral("/blocked"), "a file where the folder would be");
     PageGenerationRun blocked(document, QStringLiteral("blocked"), false, false);
     EXPECT_FALSE(DesignForm::writeStyleFile(blocked.document, expected));
-    EXPECT_EQ(contents(work + QStringLiteral("/blocked")), "a file where the folder would be");
+    EXPECT_EQ(bytesOf(work + QStringLiteral("/blocked")), "a file where the folder would be");
 }
 
 TEST_F(PageFilesTest, PreviewCopiesOfTheFrameworks)
 {
     write(work + QStringLiteral("/bootstrap.min.js"), "the page's own copy");
     FrameworkLinks::transferJquery(work);
-    EXPECT_EQ(contents(work + QStringLiteral("/bootstrap.min.js")), "the page's own copy");
+    EXPECT_EQ(bytesOf(work + QStringLiteral("/bootstrap.min.js")), "the page's own copy");
     for (const FrameworkLinks::Framework &framework : FrameworkLinks::frameworks()) {
         const QString copy = work + u'/' + framework.fileName.toString();
         if (framework.fileName == u"bootstrap.min.js")
             continue;
         EXPECT_EQ(QFile::exists(copy), framework.localCopyForPreview) << copy.toStdString();
         if (framework.localCopyForPreview) {
-            EXPECT_EQ(contents(copy), contents(FrameworkLinks::resourcePath(framework)));
+            EXPECT_EQ(bytesOf(copy), bytesOf(FrameworkLinks::resourcePath(framework)));
         }
     }
 
@@ -189,7 +184,7 @@ TEST(FrameworkLinks, EachIntegrityIsTheHashOfItsCopy)
 {
     ASSERT_EQ(FrameworkLinks::frameworks().size(), 5u);
     for (const FrameworkLinks::Framework &framework : FrameworkLinks::frameworks()) {
-        const QByteArray file = contents(FrameworkLinks::resourcePath(framework));
+        const QByteArray file = bytesOf(FrameworkLinks::resourcePath(framework));
         ASSERT_FALSE(file.isEmpty()) << framework.fileName.toString().toStdString();
         const QByteArray hash = QCryptographicHash::hash(file, QCryptographicHash::Sha384).toBase64();
         EXPECT_EQ(framework.integrity.toString(), QStringLiteral("sha384-") + QString::fromLatin1(hash));

@@ -4,6 +4,7 @@
 
 #include "support/ArchiveEntry.h"
 #include "support/FileTree.h"
+#include "support/FileBytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,12 +71,6 @@ Files withFolders(Files files)
             files.insert(path.left(slash), "<folder>");
     }
     return files;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class PackageArchiveTest : public ::testing::Test {
@@ -256,7 +251,7 @@ protected:
         FileTree::write(page(), {{QStringLiteral("image1.png"), "old picture"}});
         FileTree::write(site(), {{QStringLiteral("home.html"), "old page"}});
         ASSERT_TRUE(PackageArchive::zipDocument(page(), zip()));
-        oldPackage = readBytes(zip());
+        oldPackage = bytesOf(zip());
         ASSERT_FALSE(oldPackage.isEmpty());
     }
 
@@ -266,7 +261,7 @@ protected:
     {
         EXPECT_FALSE(result);
         EXPECT_TRUE(result.errorText().contains(QStringLiteral("home.vorezevu"))) << result.errorText().toStdString();
-        EXPECT_EQ(readBytes(zip()), oldPackage);
+        EXPECT_EQ(bytesOf(zip()), oldPackage);
         EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("home.vorezevu")});
     }
 

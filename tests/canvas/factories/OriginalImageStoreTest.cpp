@@ -4,6 +4,7 @@
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,12 +27,6 @@ bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class OriginalImageStoreTest : public ::testing::Test {
@@ -157,7 +152,7 @@ TEST_F(BackgroundVideoStoreTest, TheVideoIsCopiedUnderItsPlainNameReplacingOnlyA
     ASSERT_TRUE(writeFile(path("page/home_background1.mov"), "old video"));
     EXPECT_EQ(store.saveOriginalBackgroundVideo(path("movie.mov"), "home_background1.mov"),
               path("page/home_background1.mov"));
-    EXPECT_EQ(readFile(path("page/home_background1.mov")), "new video");
+    EXPECT_EQ(bytesOf(path("page/home_background1.mov")), "new video");
 
     ASSERT_TRUE(QDir(folder.path()).mkdir("page/folder.mov"));
     ASSERT_TRUE(QFile::link(path("outside.mov"), path("page/link.mov")));
@@ -171,7 +166,7 @@ TEST_F(BackgroundVideoStoreTest, TheVideoIsCopiedUnderItsPlainNameReplacingOnlyA
     EXPECT_FALSE(QFileInfo::exists(path("escape.mov")));
 
     EXPECT_EQ(store.saveOriginalBackgroundVideo(path("missing.mov"), "home_background1.mov"), std::nullopt);
-    EXPECT_EQ(readFile(path("page/home_background1.mov")), "new video") << "a failed copy keeps the old video";
+    EXPECT_EQ(bytesOf(path("page/home_background1.mov")), "new video") << "a failed copy keeps the old video";
 }
 
 } // namespace
