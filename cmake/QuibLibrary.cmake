@@ -55,8 +55,7 @@ function(quib_library)
 endfunction()
 
 # One test executable per source folder: every .cpp under tests/FOLDER. The
-# tests' precompiled header is made in the tests folder itself, since QtTest
-# defines the build folder as a macro.
+# tests' precompiled header, with QtTest and GoogleTest, serves them all.
 #
 # Test code is compiled unoptimised, with line tables only: optimising it
 # doubled the cost of building the tests and bought nothing, since a test's
