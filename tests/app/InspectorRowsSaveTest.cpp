@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -72,6 +73,11 @@ struct KindCases {
     std::function<SKTGraphic *(SKTWindowController *)> select = {};
     Reading read = [](const SKTGraphic &element, const QString &key) { return element.valueForKey(key); };
 };
+
+void PrintTo(const KindCases &kind, std::ostream *out)
+{
+    *out << kind.edition << ", " << kind.package;
+}
 
 // A click in the middle of the table's first cell, which makes it the
 // current cell.
@@ -679,20 +685,20 @@ QList<KindCases> InspectorRowsSaveTest::kindCases()
     };
 }
 
-class InspectorKindRowsTest : public InspectorRowsSaveTest, public testing::WithParamInterface<qsizetype> {
+class InspectorKindRowsTest : public InspectorRowsSaveTest, public testing::WithParamInterface<KindCases> {
 };
 
 // One case a kind, so a slow machine never holds every kind within one
 // test's time.
 TEST_P(InspectorKindRowsTest, EveryRowIsSavedAndReopened)
 {
-    walk(kindCases().at(GetParam()));
+    walk(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(InspectorRowsSaveTest, InspectorKindRowsTest,
-                         testing::Range(qsizetype(0), InspectorRowsSaveTest::kindCases().size()),
-                         [](const testing::TestParamInfo<qsizetype> &info) {
-                             std::string name = InspectorRowsSaveTest::kindCases().at(info.param).package;
+                         testing::ValuesIn(InspectorRowsSaveTest::kindCases()),
+                         [](const testing::TestParamInfo<KindCases> &info) {
+                             std::string name = info.param.package;
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
