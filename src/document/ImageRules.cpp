@@ -6,6 +6,7 @@
 #include "PageImageFiles.h"
 
 #include "model/core/StyleValues.h"
+#include "model/drawing/GraphicDecoration.h"
 
 #include <QHash>
 
@@ -29,7 +30,6 @@ constexpr FlattenedRule::Name kOriginalHeight{u"originalHeight"};
 constexpr FlattenedRule::Name kReflectionFraction{u"reflection-fraction"};
 constexpr FlattenedRule::Name kImageMaskFlag{u"imageMaskFlag"};
 constexpr QLatin1String kNoBorder{"none"};
-constexpr QLatin1String kBordersKept[] = {QLatin1String("solid"), QLatin1String("dotted"), QLatin1String("dashed")};
 
 void setRetinaFlag(T &record, const RuleValue &value) { record.setRetinaFlag(value.integer == 1); }
 
@@ -88,7 +88,7 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
 
     const int writtenBorderWidth = StyleValues::borderWidth(rule.intValue(kBorderWidth, 0));
     const QString borderStyle = StyleValues::borderStyle(rule.textValue(kBorderStyle, kNoBorder)).value_or(kNoBorder);
-    const bool bordered = std::find(std::begin(kBordersKept), std::end(kBordersKept), borderStyle) != std::end(kBordersKept);
+    const bool bordered = GraphicDecoration::isDrawnBorderStyle(borderStyle);
     record->setBorderWidth(bordered ? writtenBorderWidth : 0);
     record->setBorderStyle(borderStyle);
 

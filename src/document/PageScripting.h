@@ -59,15 +59,15 @@ public:
     // None when the collection has no element at the index.
     std::optional<QVariantMap> scriptingProperties(const QString &key, int index) const;
 
-    // A new element of the collection's kind at
-    // the index of the collection: in front of the element now there, or
-    // behind every element when the index is the collection's count. The
-    // properties are read as pasted element data is (plain values, pictures
-    // as PNG data within the picture budget, unknown keys ignored), so every
-    // key left out takes the reader's default, except that the element is
-    // opaque unless "opacity" says otherwise; a colour may be given as three
-    // 16-bit components. Kinds the page files cannot keep (rectangles, and
-    // circles, which "graphics" would make) are refused.
+    // A new element of the collection's kind at the index of the
+    // collection: in front of the element now there, or behind every element
+    // when the index is the collection's count. The properties are read as
+    // pasted element data is (plain values, pictures as PNG data within the
+    // picture budget, unknown keys ignored), so every key left out takes the
+    // reader's default, except that the element is opaque unless "opacity"
+    // says otherwise; a colour may be given as three 16-bit components. Kinds
+    // the page files cannot keep (rectangles, and circles, which "graphics"
+    // would make) are refused.
     OperationResult makeObject(const QString &key, int index, const QVariantMap &properties);
     // Inserts the element as makeObject() does.
     OperationResult insertObject(const QString &key, std::shared_ptr<SKTGraphic> element, int index);

@@ -12,6 +12,7 @@
 #include "model/core/StyleValues.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextLayoutManager.h"
 #include "platform/HtmlEscape.h"
@@ -58,8 +59,6 @@ constexpr FlattenedRule::Name kBackgroundColor{u"background-color"};
 constexpr FlattenedRule::Name kTextAlign{u"text-align"};
 constexpr FlattenedRule::Name kSnippetFormattingFlag{u"snippetFormattingFlag"};
 constexpr FlattenedRule::Name kContainsLinkFlag{u"containsLinkFlag"};
-
-constexpr QLatin1String kBordersKept[] = {QLatin1String("solid"), QLatin1String("dotted"), QLatin1String("dashed")};
 
 // Plain snippets show as grey boxes of this look.
 constexpr QLatin1String kSnippetBackgroundHex{"DCDCDC"};
@@ -398,7 +397,7 @@ TextRules::Box TextRules::readBox(const FlattenedRule &rule, const Context &cont
     const QString writtenStyle = rule.textValue(kBorderStyle, kNoBorder);
     // Only the keywords stand as border styles ("Solid" reads as none).
     box.borderStyle = StyleValues::borderStyle(writtenStyle).value_or(kNoBorder);
-    if (std::find(std::begin(kBordersKept), std::end(kBordersKept), box.borderStyle) == std::end(kBordersKept))
+    if (!GraphicDecoration::isDrawnBorderStyle(box.borderStyle))
         box.borderWidth = 0;
     if (writtenStyle == kCapitalSolidBorder)
         padding = 0;

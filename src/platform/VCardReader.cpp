@@ -37,6 +37,16 @@ public:
     VCardError error;
 };
 
+Failure lineTooLong(int line, qsizetype limit)
+{
+    return Failure(line, tr("The line is longer than %1 bytes.").arg(limit));
+}
+
+Failure fileTooLarge(qsizetype limit)
+{
+    return Failure(0, tr("The contact file is larger than %1 bytes.").arg(limit));
+}
+
 bool isNameChar(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -79,7 +89,7 @@ public:
                 return true;
             }
             if (end - at_ > limits_.maxLineLength)
-                throw Failure(number_ + 1, tr("The line is longer than %1 bytes.").arg(limits_.maxLineLength));
+                throw lineTooLong(number_ + 1, limits_.maxLineLength);
             if (atEnd_) {
                 if (at_ >= buffer_.size())
                     return false;
@@ -98,7 +108,7 @@ public:
             // is read.
             read_ += block.size();
             if (read_ > limits_.maxFileSize)
-                throw Failure(0, tr("The contact file is larger than %1 bytes.").arg(limits_.maxFileSize));
+                throw fileTooLarge(limits_.maxFileSize);
         }
     }
 
@@ -143,7 +153,7 @@ void unfold(QIODevice &device, const VCardLimits &limits, const std::function<vo
             quotedPrintable = false;
         }
         if (last->bytes.size() > maxLineLength)
-            throw Failure(last->number, tr("The line is longer than %1 bytes.").arg(maxLineLength));
+            throw lineTooLong(last->number, maxLineLength);
         // Only the new part is searched, so long folded lines stay linear.
         if (colon < 0) {
             colon = last->bytes.indexOf(':', searchFrom);
@@ -352,7 +362,7 @@ std::optional<VCardError> VCardReader::read(QIODevice &device, const std::functi
 {
     try {
         if (!device.isSequential() && device.size() > limits_.maxFileSize)
-            throw Failure(0, tr("The contact file is larger than %1 bytes.").arg(limits_.maxFileSize));
+            throw fileTooLarge(limits_.maxFileSize);
         std::optional<VCard> card;
         int cardStart = 0;
         int cards = 0;

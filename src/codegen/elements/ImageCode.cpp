@@ -9,6 +9,7 @@
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageFileNames.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PictureAddress.h"
 #include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
 #include "document/PageImageSource.h"
@@ -186,11 +187,11 @@ private:
                  picture.responsiveResizeFlag(), picture.responsiveAlignment(), picture.sectionNumber(),
                  picture.sectionRowSpot(), picture.sectionColumnSpot(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
                  u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], picture.slideNumber()});
-        if (retina)
+        if (retina) {
+            const PictureAddress file = PictureAddress::of(picture);
             CodeFormat::appendFormat(run_.parts.highResolutionRules, T::doubleResolutionRule,
-                                     {name, position, width, height, zIndex + 1, folder,
-                                      HtmlEscape::escapeUrlSegment(picture.imageName()),
-                                      HtmlEscape::escapeUrlSegment(picture.imageType())});
+                                     {name, position, width, height, zIndex + 1, folder, file.name, file.type});
+        }
 
         const QRectF placed(x, y, width, height);
         if (picture.imageEnlargeFlag() == 1) {
@@ -222,8 +223,7 @@ private:
                       const QRectF &bounds)
     {
         const OptionalText className = HtmlEscape::escapeCssIdentifier(picture.imageName());
-        const OptionalText name = HtmlEscape::escapeUrlSegment(picture.imageName());
-        const OptionalText type = HtmlEscape::escapeUrlSegment(picture.imageType());
+        const auto [name, type] = PictureAddress::of(picture);
         const QString alt = HtmlEscape::escapeAttribute(picture.altText().value_or(QString()));
         const bool sized = gResponsiveLayoutMode && picture.responsiveResizeFlag() == 1;
         const int width = TextForms::truncateToInt(bounds.width());

@@ -7,6 +7,7 @@
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageFileNames.h"
+#include "codegen/core/PictureAddress.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTImage.h"
@@ -63,8 +64,7 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
     // Read values hold plain names; any other is written escaped: as a
     // class in rules and classes, percent-encoded in addresses.
     const OptionalText name = HtmlEscape::escapeCssIdentifier(picture.imageName());
-    const OptionalText fileName = HtmlEscape::escapeUrlSegment(picture.imageName());
-    const OptionalText type = HtmlEscape::escapeUrlSegment(picture.imageType());
+    const auto [fileName, type] = PictureAddress::of(picture);
     const QString alt = HtmlEscape::escapeAttribute(picture.altText().value_or(QString()));
 
     const QString shadow = picture.shadowRadius() == 0

@@ -170,7 +170,8 @@ private:
         const QString hoverBackground =
             backgroundOpacity < 1 ? RgbaColour::format(V::translucentHoverBackground, hoverColor, backgroundOpacity)
                                   : CodeFormat::format(V::hoverBackground, {hoverColor});
-        HoverRules hover = HoverRules::of(selector_, hoverColor, hoverTextColor, textColor);
+        HoverRules hover =
+            HoverRules::of(selector_, source.hoverColorString(), source.hoverTextColorString(), textColor);
         if (snippetIsSet(hoverColor) && snippetIsSet(hoverTextColor))
             hover.hoverRule = CodeFormat::format(V::hoverBoth, {f_.prefix, f_.number, hoverBackground, hoverTextColor});
         else if (snippetIsSet(hoverColor))

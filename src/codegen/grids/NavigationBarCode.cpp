@@ -128,8 +128,9 @@ private:
         const TransformViewPointer picture = grid_.grabSelectedImageAtSpot(0, 0);
         if (!picture)
             return brand;
-        const QString source = HtmlEscape::escapeUnquotedHref(
-            CodeFormat::format(T::logoSource, {pageName_, PictureAddress::of(*picture).name, PictureAddress::of(*picture).type}));
+        const PictureAddress file = PictureAddress::of(*picture);
+        const QString source =
+            HtmlEscape::escapeUnquotedHref(CodeFormat::format(T::logoSource, {pageName_, file.name, file.type}));
         const QRectF frame = picture->frame();
         return CodeFormat::format(T::logo, {source, TextForms::truncateToInt(frame.width()),
                                             TextForms::truncateToInt(frame.height())});

@@ -50,8 +50,8 @@ public:
             return {};
         const TransformView &picture = *grid_.imageArray().first();
         const OptionalText folder = picture.selectable() ? OptionalText(pageName_) : picture.templateName();
-        return HtmlEscape::escapeAttribute(
-            CodeFormat::format(T::imageSource, {folder, PictureAddress::of(picture).name, PictureAddress::of(picture).type}));
+        const PictureAddress file = PictureAddress::of(picture);
+        return HtmlEscape::escapeAttribute(CodeFormat::format(T::imageSource, {folder, file.name, file.type}));
     }
 
     // Visits the cells of the rows from the first given, in row order, with

@@ -106,8 +106,9 @@ CodeWidgetHelper GalleryCode::grabPhotoGalleryCode(const PageGenerationRun &run,
         const int width = gridColumns / gallery.numOfGalleryColumns();
         for (const TransformView *picture : picturesInSpotOrder(gallery)) {
             const OptionalText folder = picture->selectable() ? OptionalText(p) : picture->templateName();
-            const QString source = HtmlEscape::escapeAttribute(
-                CodeFormat::format(T::pictureSource, {folder, PictureAddress::of(*picture).name, PictureAddress::of(*picture).type}));
+            const PictureAddress file = PictureAddress::of(*picture);
+            const QString source =
+                HtmlEscape::escapeAttribute(CodeFormat::format(T::pictureSource, {folder, file.name, file.type}));
             const QString item = CodeFormat::format(T::item, {p, k, width, width, source});
             list += u'\n' + CodeFormat::format(T::itemClosing, {item});
         }

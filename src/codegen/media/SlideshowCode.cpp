@@ -7,6 +7,7 @@
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/LookDeclarations.h"
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/PictureAddress.h"
 #include "codegen/core/PositionWord.h"
 #include "codegen/core/TemplateName.h"
 #include "document/SKTDocument.h"
@@ -112,8 +113,7 @@ private:
         // The address is written without quotes.
         const QString folder = HtmlEscape::escapeUnquotedHref(
             slide.selectable() ? run_.pageName : slide.templateName().value_or(nullWord));
-        const OptionalText name = HtmlEscape::escapeUrlSegment(slide.imageName());
-        const OptionalText type = HtmlEscape::escapeUrlSegment(slide.imageType());
+        const auto [name, type] = PictureAddress::of(slide);
         const OptionalText className = HtmlEscape::escapeCssIdentifier(slide.imageName());
         if (!GenerationQueries::isLinkPresent(slide.link()))
             return CodeFormat::format(T::plainSlide, {n, folder, name, type, className});

@@ -247,10 +247,10 @@ void TableCellStyle::adoptFirstCell(myTextView &cell, SKTTable &table)
     table.setFontFamily(cell.familyName());
     table.setFontSize(cell.fontSize());
     table.setCornerRadius(cell.cornerRadius());
-    table.setBorderStyle(cell.textView().borderLine());
+    const OptionalText line = cell.textView().borderLine();
+    table.setBorderStyle(line);
     // A border whose style draws nothing takes no room, as in the page
     // written and as the page reader reads it back.
-    const OptionalText line = cell.textView().borderLine();
     table.setBorderWidth(line && !GraphicDecoration::isDrawnBorderStyle(*line) ? 0 : cell.borderWidth());
     table.setResponsiveResizeFlag(cell.responsiveResizeFlag());
     table.setResponsiveAlignment(cell.responsiveAlignment());
