@@ -26,6 +26,11 @@ inline QVariant changedValue(const SKTGraphic &fresh, SKTGraphic::Attribute attr
         static const QMap<QString, QString> styleValues{
             {QStringLiteral("hoverColorString"), QStringLiteral("00FF00")},
             {QStringLiteral("hoverTextColorString"), QStringLiteral("0000FF")},
+            {QStringLiteral("textHexColorString"), QStringLiteral("112233")},
+            {QStringLiteral("backgroundHexColorString"), QStringLiteral("445566")},
+            {QStringLiteral("borderHexColorString"), QStringLiteral("778899")},
+            {QStringLiteral("carouselArrowColor"), QStringLiteral("AABBCC")},
+            {QStringLiteral("carouselIndicatorColor"), QStringLiteral("DDEEFF")},
             {QStringLiteral("borderStyle"), QStringLiteral("dashed")},
             {QStringLiteral("imageName"), QStringLiteral("image7")},
             {QStringLiteral("imageType"), QStringLiteral("JPG")},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,36 @@ TEST(StyleValues, AHugeBorderWidthIsClampedWhereElementDataIsRead)
         const BoxModel box = BoxModel::of(text);
         EXPECT_LE(box.noMarginNoBorderRect.width(), text.bounds().width());
         EXPECT_LE(box.contentRect.height(), text.bounds().height());
+    }
+}
+
+// Every colour an element keeps as text is read as a colour: a value that
+// would end its rule in the written page is refused, a plain one is kept.
+TEST(StyleValues, EveryColourTextIsReadAsAColour)
+{
+    const struct {
+        const char *key;
+        const OptionalText &(SKTGraphic::*kept)() const;
+    } colours[] = {
+        {"textHexColorString", &SKTGraphic::textHexColorString},
+        {"backgroundHexColorString", &SKTGraphic::backgroundHexColorString},
+        {"borderHexColorString", &SKTGraphic::borderHexColorString},
+        {"hoverColorString", &SKTGraphic::hoverColorString},
+        {"hoverTextColorString", &SKTGraphic::hoverTextColorString},
+        {"carouselArrowColor", &SKTGraphic::carouselArrowColor},
+        {"carouselIndicatorColor", &SKTGraphic::carouselIndicatorColor},
+    };
+    for (const auto &colour : colours) {
+        for (const auto &[value, expected] : {std::pair{text("CLEAR0"), text("CLEAR0")},
+                                              std::pair{text("000;}body{background:red"), none()}}) {
+            SCOPED_TRACE(std::string(colour.key) + " " + value->toStdString());
+            const QVariantMap element{{QStringLiteral("className"), QStringLiteral("SKTText")},
+                                      {QStringLiteral("bounds"), QStringLiteral("{{10, 10}, {200, 40}}")},
+                                      {QString::fromLatin1(colour.key), *value}};
+            auto graphics = SKTGraphic::graphicsWithPropertiesPasted({element});
+            ASSERT_EQ(graphics.size(), 1u);
+            EXPECT_EQ((graphics.front().get()->*colour.kept)(), expected);
+        }
     }
 }
 

@@ -100,8 +100,13 @@ QVariant StyleValues::asRead(SKTGraphic::Attribute attribute, const QVariant &va
     case A::FontFamily:
         rule = fontFamily;
         break;
+    case A::TextHexColorString:
+    case A::BackgroundHexColorString:
+    case A::BorderHexColorString:
     case A::HoverColorString:
     case A::HoverTextColorString:
+    case A::CarouselArrowColor:
+    case A::CarouselIndicatorColor:
         rule = colour;
         break;
     case A::BorderStyle:
