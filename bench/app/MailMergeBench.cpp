@@ -16,6 +16,8 @@
 #include "platform/MergeRecords.h"
 #include "platform/UserDefaults.h"
 
+#include "../BenchMemory.h"
+
 #include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
@@ -34,8 +36,6 @@
 
 #include <algorithm>
 #include <optional>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -124,25 +124,6 @@ QString designPage()
         "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
         "//====LABEL_TEMPLATEDESCRIPTION_START==%1==LABEL_TEMPLATEDESCRIPTION_END\n")
         .arg(QLatin1String(kThirtyUp));
-}
-
-void countPeakMemory(benchmark::State &state)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
-// A process's peak resident memory from its status file; 0 once it is gone.
-qint64 highWaterKiB(const QString &statusFile)
-{
-    QFile file(statusFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
 }
 
 void countContacts(benchmark::State &state, int contacts, int pages)

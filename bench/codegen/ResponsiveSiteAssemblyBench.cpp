@@ -1,3 +1,4 @@
+#include "../BenchMemory.h"
 #include "../model/BenchApplication.h"
 
 #include "codegen/ResponsiveSiteAssembly.h"
@@ -20,16 +21,7 @@
 
 #include <utility>
 
-#include <sys/resource.h>
-
 namespace {
-
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 void writeFile(const QString &path, const QString &text, const QDateTime &time)
 {

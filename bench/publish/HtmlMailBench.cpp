@@ -1,3 +1,4 @@
+#include "../BenchMemory.h"
 #include "BenchApplication.h"
 
 #include "publish/UploadFTPS.h"
@@ -18,20 +19,11 @@
 
 #include <string>
 
-#include <sys/resource.h>
-
 namespace {
 
 constexpr int pictureCount = 3;
 constexpr int paragraphCount = 300;
 constexpr int peerSessions = 5;
-
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 class MailDelegate : public UploadFTPSViewDelegate {
 public:
