@@ -1,8 +1,6 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
-#include "canvas/RulerPrintServices.h"
-#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -18,7 +16,7 @@
 
 #include "../BenchMemory.h"
 
-#include "support/ScriptedDialogService.h"
+#include "support/LaunchSeams.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
 
@@ -173,12 +171,7 @@ public:
     // Before any widget.
     const bool applicationMade = ensureApplication();
     QTemporaryDir folders;
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
-    RulerPrintServices print;
-    ScopedSeam<PrintServices> printSeam{&print};
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    LaunchSeams seams;
     SKTAppDelegate delegate;
     SKTWindowController *window = nullptr;
 };
@@ -203,7 +196,7 @@ void BM_MailMergeToPdf(benchmark::State &state)
             state.SkipWithError("the label site or the contact file was not made");
             return;
         }
-        site->dialogs.saveAnswers << pdf;
+        site->seams.dialogs.saveAnswers << pdf;
         state.ResumeTiming();
 
         const ContactsProvider provider(site->folders.filePath(QStringLiteral("contacts")));
@@ -230,8 +223,8 @@ void BM_MailMergeToPdf(benchmark::State &state)
 
         state.PauseTiming();
         pages = pdfPages(pdf);
-        if (!site->dialogs.alerts.isEmpty())
-            state.SkipWithError(site->dialogs.alerts.first().message.toUtf8().constData());
+        if (!site->seams.dialogs.alerts.isEmpty())
+            state.SkipWithError(site->seams.dialogs.alerts.first().message.toUtf8().constData());
         state.ResumeTiming();
     }
     site.reset();
