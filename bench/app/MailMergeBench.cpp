@@ -1,8 +1,6 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
-#include "canvas/RulerPrintServices.h"
-#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -16,7 +14,9 @@
 #include "platform/MergeRecords.h"
 #include "platform/UserDefaults.h"
 
-#include "support/ScriptedDialogService.h"
+#include "../BenchMemory.h"
+
+#include "support/LaunchSeams.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
 
@@ -34,8 +34,6 @@
 
 #include <algorithm>
 #include <optional>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -126,25 +124,6 @@ QString designPage()
         .arg(QLatin1String(kThirtyUp));
 }
 
-void countPeakMemory(benchmark::State &state)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
-// A process's peak resident memory from its status file; 0 once it is gone.
-qint64 highWaterKiB(const QString &statusFile)
-{
-    QFile file(statusFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
 void countContacts(benchmark::State &state, int contacts, int pages)
 {
     state.counters["contacts"] = contacts;
@@ -192,12 +171,7 @@ public:
     // Before any widget.
     const bool applicationMade = ensureApplication();
     QTemporaryDir folders;
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
-    RulerPrintServices print;
-    ScopedSeam<PrintServices> printSeam{&print};
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    LaunchSeams seams;
     SKTAppDelegate delegate;
     SKTWindowController *window = nullptr;
 };
@@ -222,7 +196,7 @@ void BM_MailMergeToPdf(benchmark::State &state)
             state.SkipWithError("the label site or the contact file was not made");
             return;
         }
-        site->dialogs.saveAnswers << pdf;
+        site->seams.dialogs.saveAnswers << pdf;
         state.ResumeTiming();
 
         const ContactsProvider provider(site->folders.filePath(QStringLiteral("contacts")));
@@ -249,8 +223,8 @@ void BM_MailMergeToPdf(benchmark::State &state)
 
         state.PauseTiming();
         pages = pdfPages(pdf);
-        if (!site->dialogs.alerts.isEmpty())
-            state.SkipWithError(site->dialogs.alerts.first().message.toUtf8().constData());
+        if (!site->seams.dialogs.alerts.isEmpty())
+            state.SkipWithError(site->seams.dialogs.alerts.first().message.toUtf8().constData());
         state.ResumeTiming();
     }
     site.reset();

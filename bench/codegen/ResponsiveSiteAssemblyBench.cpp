@@ -1,15 +1,16 @@
+#include "../BenchMemory.h"
 #include "../model/BenchApplication.h"
 
 #include "codegen/ResponsiveSiteAssembly.h"
 #include "document/SitePage.h"
 #include "document/SitePages.h"
 #include "editions/EditionSettings.h"
-#include "editions/EditionSetup.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
-#include "platform/BundleInfo.h"
 #include "platform/PackageArchive.h"
+
+#include "support/EditionLaunch.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,16 +21,7 @@
 
 #include <utility>
 
-#include <sys/resource.h>
-
 namespace {
-
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 void writeFile(const QString &path, const QString &text, const QDateTime &time)
 {
@@ -113,13 +105,7 @@ public:
     explicit ResponsiveBenchSite(int count)
     {
         ensureApplication();
-        resetEditionSettings();
-        resetRuntimeState();
-        BundleInfo bundle;
-        bundle.displayName = QStringLiteral("Tarnel");
-        EditionSetup::runAppSpecificSetups(bundle);
-        gWorkingFolderPath = working.path();
-        gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
+        launchEditionInWorkFolder(QStringLiteral("Tarnel"), working.path());
         QDir(working.path()).mkdir(gReceivedPagesFolderName);
         QDir(site.path()).mkpath(QStringLiteral("."));
 

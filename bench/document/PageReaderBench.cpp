@@ -2,6 +2,7 @@
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
 
+#include "../BenchMemory.h"
 #include "../model/BenchApplication.h"
 #include "BenchPageText.h"
 
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -69,14 +68,6 @@ BENCHMARK(BM_ReadPageOfTextBoxesIntoElements)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
-
-// The most the process has held resident so far, in kilobytes.
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // A page of N text boxes opened: read into elements that the page document
 // holds. Reports the process's resident peak before and after, from

@@ -1,3 +1,5 @@
+#include "../BenchMemory.h"
+
 #include "features/ProductImport.h"
 #include "features/SQLController.h"
 #include "features/ShopCatalogue.h"
@@ -12,16 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 namespace {
-
-void countPeakMemory(benchmark::State &state)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
-}
 
 // A shop holding range(0) products, written in one transaction.
 struct BenchShop {

@@ -2,6 +2,8 @@
 // 16 MB, and one of the same size whose first line is malformed. The growth
 // of the peak resident size is reported with the file's size, to keep it
 // within a small multiple of it.
+#include "../BenchMemory.h"
+
 #include "platform/ContactsProvider.h"
 
 #include <QByteArray>
@@ -35,16 +37,7 @@ bool writeContactFile(const QString &path, bool malformedFirstLine)
 
 // The peak resident size since the last reset, in MiB; a reset starts the
 // count from what is resident now.
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+double peakMiB() { return double(highWaterKiB(QStringLiteral("/proc/self/status"))) / 1024.0; }
 
 void resetPeak()
 {

@@ -1,3 +1,5 @@
+#include "../BenchMemory.h"
+
 #include "print/LabelSheetPainter.h"
 
 #include <QGuiApplication>
@@ -6,8 +8,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -70,9 +70,7 @@ void BM_LabelSheetsToPdf(benchmark::State &state)
         LabelSheetPainter painter(sheets, files.mid(0, pictures), 144.0f);
         benchmark::DoNotOptimize(painter.writePdf(output));
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    countPeakMemory(state);
     state.counters["sheets"] = double(sheets.sheets.size());
 }
 BENCHMARK(BM_LabelSheetsToPdf)->Arg(1)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);

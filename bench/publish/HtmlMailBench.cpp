@@ -1,7 +1,8 @@
+#include "../BenchMemory.h"
 #include "BenchApplication.h"
 
 #include "publish/UploadFTPS.h"
-#include "publish/UploadFTPSViewDelegate.h"
+#include "support/RecordingMailDelegate.h"
 #include "support/TestData.h"
 #include "support/TestMailAccount.h"
 #include "support/TestServer.h"
@@ -18,32 +19,11 @@
 
 #include <string>
 
-#include <sys/resource.h>
-
 namespace {
 
 constexpr int pictureCount = 3;
 constexpr int paragraphCount = 300;
 constexpr int peerSessions = 5;
-
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-class MailDelegate : public UploadFTPSViewDelegate {
-public:
-    void UploadUpdate(UploadFTPS *, bool, const QString &, qint32) override {}
-    void sendMailUpdate(UploadFTPS *, bool result, const QString &details) override
-    {
-        sent = result;
-        text = details;
-    }
-    bool sent = false;
-    QString text;
-};
 
 // A newsletter page as the responsive e-mail designer publishes it: about
 // 30 kB of text and three pictures of its own folder, embedded when sent.
@@ -127,12 +107,12 @@ void BM_SendHtmlEmail(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        MailDelegate delegate;
+        RecordingMailDelegate delegate;
         UploadFTPS uploader;
         uploader.setDelegate(&delegate);
         uploader.populateMail();
         if (!uploader.sendMail(page, QStringLiteral("News of the month"), {}, {}, bcc)) {
-            const std::string reason = ("the message was not sent: " + delegate.text.left(300)).toStdString();
+            const std::string reason = ("the message was not sent: " + delegate.details.value(0).left(300)).toStdString();
             state.SkipWithError(reason.c_str());
             return;
         }

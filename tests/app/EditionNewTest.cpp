@@ -1,4 +1,3 @@
-#include "LaunchSeams.h"
 #include "LaunchedAppTest.h"
 
 #include "app/SiteOpening.h"
@@ -11,6 +10,7 @@
 #include "features/FileCatalogSettingsWindowController.h"
 #include "features/GalleryMaker.h"
 #include "features/PhotoCatalogSettingsWindowController.h"
+#include "support/LaunchSeams.h"
 #include "support/TestWait.h"
 
 #include <QDir>

@@ -1,4 +1,3 @@
-#include "LaunchSeams.h"
 #include "LaunchedAppTest.h"
 
 #include "app/ActionRouter.h"
@@ -44,6 +43,7 @@
 
 #include "support/FileTree.h"
 #include "support/FormPost.h"
+#include "support/LaunchSeams.h"
 #include "support/PagePackage.h"
 #include "support/PublishTestSupport.h"
 #include "support/ScriptedDialogService.h"

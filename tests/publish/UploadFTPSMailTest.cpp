@@ -1,4 +1,5 @@
 #include "support/PublishTestSupport.h"
+#include "support/RecordingMailDelegate.h"
 
 #include "model/datacentre/PageTextCodec.h"
 #include "publish/MailAccount.h"
@@ -9,18 +10,6 @@
 #include <functional>
 
 namespace {
-
-class MailDelegate : public UploadFTPSViewDelegate {
-public:
-    void UploadUpdate(UploadFTPS *, bool, const QString &, qint32) override {}
-    void sendMailUpdate(UploadFTPS *, bool sendResult, const QString &sendDetails) override
-    {
-        results.append(sendResult);
-        details.append(sendDetails);
-    }
-    QList<bool> results;
-    QStringList details;
-};
 
 const QString sender = QStringLiteral("ann@example.com");
 
@@ -55,7 +44,7 @@ protected:
     QByteArray mail(int number) const { return server_->fileContents(QStringLiteral("%1.eml").arg(number)); }
 
     std::unique_ptr<TestServer> server_;
-    MailDelegate delegate_;
+    RecordingMailDelegate delegate_;
 };
 
 } // namespace
