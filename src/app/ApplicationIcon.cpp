@@ -1,15 +1,9 @@
 #include "ApplicationIcon.h"
 
 #include "editions/EditionSettings.h"
-#include "platform/BundleInfo.h"
+#include "editor/controls/ArtworkIcons.h"
 
-#include <QFileInfo>
-
-QIcon ApplicationIcon::icon()
-{
-    const QString own = BundleInfo::pathForResource(QStringLiteral("icons/quib.svg"));
-    return QIcon::fromTheme(QLatin1String(ThemeName), QFileInfo::exists(own) ? QIcon(own) : QIcon());
-}
+QIcon ApplicationIcon::icon() { return ArtworkIcons::themeIconOr(ThemeName, QStringLiteral("icons/quib.svg")); }
 
 QPixmap ApplicationIcon::editionLogo(QSize size)
 {
