@@ -188,9 +188,8 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
 
 bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
 {
-    const OperationResult built = NewSitePage::buildFromTemplate(
-        SitePageCommands::templatePath(SitePageCommands::kBlankCategory, QStringLiteral("Blank.") + gDocumentExtension),
-        QStringLiteral("html"), pagePath, {}, title);
+    const OperationResult built = NewSitePage::buildFromTemplate(SitePageCommands::blankTemplatePath(),
+                                                                 QStringLiteral("html"), pagePath, {}, title);
     if (!built) {
         DialogService::current().runAlert({tr("The page %1 could not be made").arg(QFileInfo(pagePath).fileName()),
                                            built.errorText(),
