@@ -13,14 +13,6 @@ namespace {
 constexpr QSize kIconSize{128, 128};
 constexpr int kTitlePointSize = 18;
 
-// The edition's own logo where it has one, else the application's icon.
-QPixmap editionIcon()
-{
-    if (!gAppLogoImage.isNull())
-        return QPixmap::fromImage(gAppLogoImage).scaled(kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return ApplicationIcon::icon().pixmap(kIconSize);
-}
-
 } // namespace
 
 AboutWindowController::AboutWindowController(QWidget *parent)
@@ -53,7 +45,7 @@ AboutWindowController::AboutWindowController(QWidget *parent)
 void AboutWindowController::refresh()
 {
     setWindowTitle(tr("About %1").arg(gAppDisplayName));
-    iconImageView_->setPixmap(editionIcon());
+    iconImageView_->setPixmap(ApplicationIcon::editionLogo(kIconSize));
     appTitleTextField_->setText(gAppDisplayName);
     appVersionTextField_->setText(tr("Version %1").arg(gAppVersion));
 }

@@ -1,11 +1,13 @@
 #include "ApplicationIcon.h"
 
-#include "platform/BundleInfo.h"
+#include "editions/EditionSettings.h"
+#include "editor/controls/ArtworkIcons.h"
 
-#include <QFileInfo>
+QIcon ApplicationIcon::icon() { return ArtworkIcons::themeIconOr(ThemeName, QStringLiteral("icons/quib.svg")); }
 
-QIcon ApplicationIcon::icon()
+QPixmap ApplicationIcon::editionLogo(QSize size)
 {
-    const QString own = BundleInfo::pathForResource(QStringLiteral("icons/quib.svg"));
-    return QIcon::fromTheme(QLatin1String(ThemeName), QFileInfo::exists(own) ? QIcon(own) : QIcon());
+    if (gAppLogoImage.isNull())
+        return icon().pixmap(size);
+    return QPixmap::fromImage(gAppLogoImage).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -12,4 +12,7 @@ public:
     ApplicationIcon() = delete;
 
     static QIcon icon();
+    // The running edition's own logo, fitted in the size, where it has one;
+    // else the application's icon at that size.
+    static QPixmap editionLogo(QSize size);
 };

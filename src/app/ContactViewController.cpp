@@ -1,17 +1,16 @@
 #include "ContactViewController.h"
 
 #include "editor/ActionBinding.h"
+#include "platform/BackgroundJob.h"
 #include "platform/DialogService.h"
 #include "platform/MergeRecords.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <memory>
 #include <utility>
 
 ContactViewController::ContactViewController(QWidget *parent) : ContactViewController(ContactsProvider(), parent) {}
@@ -47,10 +46,8 @@ ContactViewController::ContactViewController(ContactsProvider provider, QWidget 
 ContactViewController::~ContactViewController()
 {
     jobs_.clear();
-    if (worker_) {
+    if (worker_)
         worker_->wait();
-        delete worker_;
-    }
 }
 
 void ContactViewController::reloadContacts()
@@ -76,7 +73,7 @@ void ContactViewController::importContacts()
 void ContactViewController::runJob(std::function<Listing()> job)
 {
     jobs_.append(std::move(job));
-    if (!worker_)
+    if (!running_)
         startNextJob();
 }
 
@@ -84,18 +81,17 @@ void ContactViewController::startNextJob()
 {
     if (jobs_.isEmpty())
         return;
+    running_ = true;
     importButton_->setEnabled(false);
     saveContactsButton_->setEnabled(false);
-    auto listing = std::make_shared<Listing>();
-    worker_ = QThread::create([job = jobs_.takeFirst(), listing] { *listing = job(); });
-    connect(worker_, &QThread::finished, this, [this, listing] {
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
-        list(*listing);
-        startNextJob();
+    const QPointer<ContactViewController> self(this);
+    worker_ = BackgroundJob::run<Listing>(jobs_.takeFirst(), [self](const Listing &listing) {
+        if (!self)
+            return;
+        self->running_ = false;
+        self->list(listing);
+        self->startNextJob();
     });
-    worker_->start();
 }
 
 void ContactViewController::list(const Listing &listing)

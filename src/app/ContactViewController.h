@@ -5,12 +5,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
+#include <QThread>
 
 #include <functional>
 
 class QLabel;
 class QPushButton;
-class QThread;
 class QTreeWidget;
 
 // The contacts sheet of mail merge: the imported people and their postal
@@ -42,7 +43,7 @@ public:
     // Lists the kept contacts again.
     void reloadContacts();
     // No job is under way.
-    bool isIdle() const { return !worker_; }
+    bool isIdle() const { return !running_; }
 
 signals:
     // A job is done and its contacts are listed.
@@ -61,7 +62,8 @@ private:
 
     ContactsProvider provider_;
     QList<VCard> people_;
-    QThread *worker_ = nullptr;
+    QPointer<QThread> worker_;
+    bool running_ = false;
     QList<std::function<Listing()>> jobs_;
     QTreeWidget *peoplePickerView_;
     QPushButton *importButton_;

@@ -157,10 +157,7 @@ void WelcomeWindowController::windowDidLoad()
     }
     appTitleTextField_->setText(gAppDisplayName);
     fitTitle();
-    logoImageView_->setPixmap(gAppLogoImage.isNull() ? ApplicationIcon::icon().pixmap(kLogoSize)
-                                                     : QPixmap::fromImage(gAppLogoImage)
-                                                           .scaled(kLogoSize, Qt::KeepAspectRatio,
-                                                                   Qt::SmoothTransformation));
+    logoImageView_->setPixmap(ApplicationIcon::editionLogo(kLogoSize));
     applyVersionText();
 
     const WelcomeEdition edition = WelcomeEditions::forDisplayName(gAppDisplayName);

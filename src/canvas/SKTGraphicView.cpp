@@ -592,31 +592,18 @@ void SKTGraphicView::groupObjects()
 
 void SKTGraphicView::unGroupObjects() { recordSelectionEdit(&GroupArrangement::unGroupObjects); }
 
-void SKTGraphicView::lockObjects()
-{
-    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
-        GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selected), true);
-    });
-}
+void SKTGraphicView::lockObjects() { recordGroupFlag(&GroupArrangement::setMoveLock, true); }
 
-void SKTGraphicView::unLockObjects()
-{
-    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
-        GroupArrangement::setMoveLock(queries().graphicsWithGroupMembers(selected), false);
-    });
-}
+void SKTGraphicView::unLockObjects() { recordGroupFlag(&GroupArrangement::setMoveLock, false); }
 
-void SKTGraphicView::scrollLockObjects()
-{
-    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
-        GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selected), true);
-    });
-}
+void SKTGraphicView::scrollLockObjects() { recordGroupFlag(&GroupArrangement::setScrollFlag, true); }
 
-void SKTGraphicView::unScrollLockObjects()
+void SKTGraphicView::unScrollLockObjects() { recordGroupFlag(&GroupArrangement::setScrollFlag, false); }
+
+void SKTGraphicView::recordGroupFlag(void (*set)(const QList<SKTGraphic *> &, bool), bool on)
 {
-    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
-        GroupArrangement::setScrollFlag(queries().graphicsWithGroupMembers(selected), false);
+    recordSelectionEdit([this, set, on](const QList<SKTGraphic *> &selected) {
+        set(queries().graphicsWithGroupMembers(selected), on);
     });
 }
 

@@ -752,6 +752,9 @@ private:
     // The work on the selection as one undo step that records every value
     // it changes, not only the undo keys; nothing without a selection.
     void recordSelectionEdit(const std::function<void(const QList<SKTGraphic *> &)> &work);
+    // Sets a flag on the selection and the rest of its groups, as one
+    // recorded edit.
+    void recordGroupFlag(void (*set)(const QList<SKTGraphic *> &, bool), bool on);
 
     // While collecting, the indexes of inserted and changed elements are
     // gathered so that an undo or redo can select what it touched.

@@ -11,6 +11,7 @@
 #include "editor/ActionBinding.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/SharedPopover.h"
+#include "platform/BackgroundJob.h"
 #include "platform/DialogService.h"
 #include "platform/ProgressIndicatorServices.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
@@ -77,7 +78,6 @@ LabelSheetCommands::~LabelSheetCommands()
         if (stop_)
             *stop_ = true;
         worker_->wait();
-        delete worker_;
     }
 }
 
@@ -180,24 +180,19 @@ void LabelSheetCommands::start(const LabelSheetPainter &composition, Output outp
     stop_ = std::make_shared<std::atomic_bool>(false);
     showProgress(false);
     // One label on one spot leaves the last sheet in the work folder as it was.
-    auto cardWritten = std::make_shared<bool>(card == Card::Skipped);
-    runOnWorker([last = painter_->lastSheet(), path = cardPath(), cardWritten, card]() mutable {
-        if (card == Card::Written)
-            *cardWritten = last.writePdf(path);
+    runOnWorker([last = painter_->lastSheet(), path = cardPath(), card]() mutable {
+        return card == Card::Skipped || last.writePdf(path);
     },
-                [this, cardWritten, output] { handOver(*cardWritten, output); });
+                [this, output](bool cardWritten) { handOver(cardWritten, output); });
 }
 
-void LabelSheetCommands::runOnWorker(std::function<void()> work, std::function<void()> done)
+void LabelSheetCommands::runOnWorker(std::function<bool()> work, std::function<void(bool)> done)
 {
-    worker_ = QThread::create(std::move(work));
-    connect(worker_, &QThread::finished, this, [this, done = std::move(done)] {
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
-        done();
+    const QPointer<LabelSheetCommands> self(this);
+    worker_ = BackgroundJob::run<bool>(std::move(work), [self, done = std::move(done)](const bool &succeeded) {
+        if (self)
+            done(succeeded);
     });
-    worker_->start();
 }
 
 void LabelSheetCommands::showProgress(bool stoppable)
@@ -461,10 +456,9 @@ void LabelSheetCommands::paintSheets(std::function<bool(LabelSheetPainter &)> pa
                 },
                 Qt::QueuedConnection);
     });
-    auto painted = std::make_shared<bool>(false);
-    runOnWorker([painter = painter_, painting = std::move(painting), painted] { *painted = painting(*painter); },
-                [this, painted, failureMessage, failureText] {
-                    if (!*painted && !painter_->stopped())
+    runOnWorker([painter = painter_, painting = std::move(painting)] { return painting(*painter); },
+                [this, failureMessage, failureText](bool painted) {
+                    if (!painted && !painter_->stopped())
                         warn(failureMessage, failureText);
                     end();
                 });

@@ -132,8 +132,9 @@ private:
                Card card = Card::Written);
     void start(const LabelSheetPainter &composition, Output output, Card card = Card::Written);
     void selectDefaultLabelShapes(Output output);
-    // Runs the work on a worker thread, then done on this thread.
-    void runOnWorker(std::function<void()> work, std::function<void()> done);
+    // Runs the work on a worker thread, then done on this thread with what
+    // the work answered.
+    void runOnWorker(std::function<bool()> work, std::function<void(bool)> done);
     void showProgress(bool stoppable);
     void handOver(bool cardWritten, Output output);
     void printLabelPage();
@@ -146,7 +147,7 @@ private:
     QString cardPath() const;
 
     SKTWindowController &window_;
-    QThread *worker_ = nullptr;
+    QPointer<QThread> worker_;
     std::shared_ptr<LabelSheetPainter> painter_;
     std::unique_ptr<QPrinter> printer_;
     std::shared_ptr<std::atomic_bool> stop_;

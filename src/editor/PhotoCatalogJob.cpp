@@ -169,7 +169,7 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
         return false;
     if (QFileInfo::exists(pagePath)) {
         // The page keeps the title it was saved with.
-        if (openPage(pagePath))
+        if (window_->openPageAt(pagePath))
             y_ = document.findMaxScreenHeight() + kReopenedPageGap;
         return true;
     }
@@ -186,22 +186,10 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
     return true;
 }
 
-bool PhotoCatalogJob::openPage(const QString &pagePath)
-{
-    SKTDocument &document = *window_->document();
-    const QString shown = document.fileURL();
-    document.setFileURL(pagePath);
-    if (window_->reloadDocument())
-        return true;
-    document.setFileURL(shown);
-    return false;
-}
-
 bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
 {
-    const OperationResult built = NewSitePage::buildFromTemplate(
-        SitePageCommands::templatePath(SitePageCommands::kBlankCategory, QStringLiteral("Blank.") + gDocumentExtension),
-        QStringLiteral("html"), pagePath, {}, title);
+    const OperationResult built = NewSitePage::buildFromTemplate(SitePageCommands::blankTemplatePath(),
+                                                                 QStringLiteral("html"), pagePath, {}, title);
     if (!built) {
         DialogService::current().runAlert({tr("The page %1 could not be made").arg(QFileInfo(pagePath).fileName()),
                                            built.errorText(),
@@ -211,7 +199,7 @@ bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
     }
     // A site's pages are read from where listing the site unpacks them.
     window_->refreshWebsite();
-    return openPage(pagePath);
+    return window_->openPageAt(pagePath);
 }
 
 std::optional<int> PhotoCatalogJob::addPhotoToPage(SKTGraphicView &canvas, const QString &path, int y,
@@ -275,7 +263,7 @@ void PhotoCatalogJob::generateIndexSheet()
 {
     SKTDocument &document = *window_->document();
     const QString indexPath = QDir(window_->openWebsiteFolderPath()).filePath(QStringLiteral("index.") + gDocumentExtension);
-    const bool opened = QFileInfo::exists(indexPath) ? openPage(indexPath)
+    const bool opened = QFileInfo::exists(indexPath) ? window_->openPageAt(indexPath)
                                                      : openNewPage(indexPath, QLatin1String(kIndexHeading));
     if (!opened)
         return;

@@ -51,9 +51,6 @@ private:
     void prepNextPhoto();
     // False when the page being left could not be saved.
     bool openDayPage(const QuibFileHelper &photo);
-    // Reads the page of that package into the window; false, with the page
-    // shown before kept, when it cannot be read (the window reports why).
-    bool openPage(const QString &pagePath);
     // Makes the package a blank page of the title, as a page the user adds
     // is, so that it is packed under its own name, and opens it.
     bool openNewPage(const QString &pagePath, const QString &title);

@@ -541,15 +541,12 @@ SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *
             shownButton->setBorderFlag(true);
         return PageSwitch::NotSaved;
     }
-    const QString shown = document_->fileURL();
-    document_->setFileURL(QDir(openWebsiteFolderPath()).filePath(button->pageName()));
-    if (reloadDocument()) {
+    if (openPageAt(QDir(openWebsiteFolderPath()).filePath(button->pageName()))) {
         refreshPageIcons(searchField_->text());
         setFormButtons();
         return PageSwitch::Switched;
     }
     qWarning() << kCouldNotOpenPage << button->pageName();
-    document_->setFileURL(shown);
     resetAllButtons();
     if (shownButton)
         shownButton->setBorderFlag(true);
@@ -574,6 +571,16 @@ bool SKTWindowController::savePageBeingLeft()
     // Only the previews read this copy; the save below is what counts.
     static_cast<void>(document_->generatePublishVersion());
     return document_->askPageToSaveItself().succeeded();
+}
+
+bool SKTWindowController::openPageAt(const QString &pagePath)
+{
+    const QString shown = document_->fileURL();
+    document_->setFileURL(pagePath);
+    if (reloadDocument())
+        return true;
+    document_->setFileURL(shown);
+    return false;
 }
 
 bool SKTWindowController::reloadDocument()

@@ -222,6 +222,9 @@ public:
     // Reads the document's page again; answers whether it was read (a page
     // that was not is reported).
     bool reloadDocument();
+    // Reads the page of that package into the document; false, with the
+    // page shown before kept, when it cannot be read (it is reported).
+    bool openPageAt(const QString &pagePath);
     // Saves the page the window leaves for another; false when it was not
     // (a failure is reported).
     bool savePageBeingLeft();

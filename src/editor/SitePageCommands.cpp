@@ -147,6 +147,11 @@ QString SitePageCommands::templatePath(const QString &categoryFolder, const QStr
                                                                             + templateFileName);
 }
 
+QString SitePageCommands::blankTemplatePath()
+{
+    return templatePath(kBlankCategory, QStringLiteral("Blank.") + gDocumentExtension);
+}
+
 void SitePageCommands::reportUnmadePage(const QString &fileName, const QString &reason) const
 {
     DialogService::current().runAlert(
@@ -329,8 +334,7 @@ void SitePageCommands::addBlankPage(const QString &fileName)
     if (!savePageShown())
         return;
     const OperationResult built = NewSitePage::buildFromTemplate(
-        templatePath(kBlankCategory, QStringLiteral("Blank.") + gDocumentExtension), QStringLiteral("html"),
-        QDir(siteFolder()).filePath(fileName), {1, 0, 0}, QString());
+        blankTemplatePath(), QStringLiteral("html"), QDir(siteFolder()).filePath(fileName), {1, 0, 0}, QString());
     if (!built) {
         reportUnmadePage(fileName, built.errorText());
         return;
@@ -423,7 +427,7 @@ void SitePageCommands::addWebsiteHeaderPage(const QString &fileName)
 
 bool SitePageCommands::addABlankPage(const QString &fileName) const
 {
-    const QString source = templatePath(kBlankCategory, QStringLiteral("Blank.") + gDocumentExtension);
+    const QString source = blankTemplatePath();
     return DataCentre::isPlainFileName(fileName) && !source.isEmpty()
         && QFile::copy(source, QDir(siteFolder()).filePath(fileName));
 }

@@ -91,11 +91,13 @@ public:
     // page of its name is there.
     void grabDraggedInPage(const QString &pagePath) override;
 
+    // The blank page's template in the application's resources.
+    static QString blankTemplatePath();
+
+private:
     // The template's path in the application's resources; "" for names
     // that are no plain file names.
     static QString templatePath(const QString &categoryFolder, const QString &templateFileName);
-
-private:
     // A new add-page controller in place of the earlier one.
     AddNewPageViewController *replaceAddNewPageViewController();
     QString siteFolder() const;

@@ -1,6 +1,7 @@
 #include "PageImportImages.h"
 
 #include "canvas/factories/PictureFile.h"
+#include "document/AtomicFile.h"
 #include "document/PageImageFiles.h"
 #include "platform/HttpFetch.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
@@ -92,8 +92,7 @@ public:
             return Written::Failed;
         if (written_ + bytes.size() > PageImportImages::MostBytesWritten)
             return Written::LeftOut;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!AtomicFile::write(path, bytes))
             return Written::Failed;
         written_ += bytes.size();
         return Written::Yes;

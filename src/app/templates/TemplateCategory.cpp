@@ -147,10 +147,6 @@ const QList<EditionCategories> &editionTable()
     return table;
 }
 
-} // namespace
-
-namespace {
-
 TemplateCategory blankCategory() { return {TemplateCategory::kBlankFolder, QStringLiteral("  Blank")}; }
 
 } // namespace

@@ -93,12 +93,14 @@ const Artwork *artworkOf(const QString &name)
     return nullptr;
 }
 
+QString ownPictureOf(const Artwork &artwork) { return QStringLiteral("icons/%1.svg").arg(QLatin1String(artwork.own)); }
+
 } // namespace
 
 QString ArtworkIcons::ownPicture(const QString &name)
 {
     const Artwork *artwork = artworkOf(name);
-    return artwork ? QStringLiteral("icons/%1.svg").arg(QLatin1String(artwork->own)) : QString();
+    return artwork ? ownPictureOf(*artwork) : QString();
 }
 
 QIcon ArtworkIcons::icon(const QString &name)
@@ -107,9 +109,14 @@ QIcon ArtworkIcons::icon(const QString &name)
     if (!artwork)
         return {};
     useInstalledThemeAsFallback();
-    const QString ownPath = BundleInfo::pathForResource(ownPicture(name));
+    return themeIconOr(artwork->themeName, ownPictureOf(*artwork));
+}
+
+QIcon ArtworkIcons::themeIconOr(const char *themeName, const QString &resource)
+{
+    const QString ownPath = BundleInfo::pathForResource(resource);
     const QIcon own = QFileInfo::exists(ownPath) ? QIcon(ownPath) : QIcon();
-    return artwork->themeName ? QIcon::fromTheme(QLatin1String(artwork->themeName), own) : own;
+    return themeName ? QIcon::fromTheme(QLatin1String(themeName), own) : own;
 }
 
 void ArtworkIcons::useInstalledThemeAsFallback()

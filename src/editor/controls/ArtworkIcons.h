@@ -16,6 +16,9 @@ public:
     // The fallback picture of the name, never the theme's: "icons/<file>.svg"
     // of the resources; empty for a name it does not know.
     static QString ownPicture(const QString &name);
+    // The icon theme's picture of the freedesktop name (none: no theme's),
+    // else the resource's picture where it is installed.
+    static QIcon themeIconOr(const char *themeName, const QString &resource);
     // Makes the installed freedesktop theme the theme where the desktop has
     // none, else its fallback; once per run, main thread.
     static void useInstalledThemeAsFallback();
