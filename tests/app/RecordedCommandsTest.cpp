@@ -174,3 +174,35 @@ TEST_F(RecordedCommandsTest, QuitSavesThePagesAnsweredYesAndCloses)
         EXPECT_EQ(opened->document()->textAreas().size(), 1) << package.toStdString();
     }
 }
+
+// Text typed into a box of a saved page in the box's own editor, opened with
+// a double click and left with a click beside it: the page asks to be saved
+// from then on, one Undo brings the old text back, and the page saved and
+// opened again has the new text.
+TEST_F(RecordedCommandsTest, TypingInATextBoxIsRecordedAndKept)
+{
+    SKTWindowController *window = savedTextsAndSnippet(QStringLiteral("HTML Quib Pro"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(boxes(window).isEmpty());
+    auto *box = static_cast<SKTText *>(boxes(window).first());
+    const QString typed = QStringLiteral("Typed label");
+    SKTGraphicView *canvas = window->_graphicView();
+    const double scale = canvas->viewScale();
+    EXPECT_TRUE(runRecorded(window, [&] {
+        QTest::mouseDClick(canvas, Qt::LeftButton, {}, (box->bounds().center() * scale).toPoint());
+        QWidget *editor = canvas->editingView();
+        if (!editor)
+            return false;
+        QTest::keyClicks(editor, typed);
+        EXPECT_TRUE(window->document()->isDocumentEdited()) << "edited while the editor is still open";
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, (QPointF(100, 150) * scale).toPoint());
+        return canvas->editingView() == nullptr;
+    }));
+    EXPECT_EQ(box->contents().string(), typed);
+    window = savedAndReopened(window);
+    ASSERT_NE(window, nullptr);
+    QStringList kept;
+    for (SKTGraphic *reopened : boxes(window))
+        kept << static_cast<SKTText *>(reopened)->contents().string();
+    EXPECT_TRUE(kept.contains(typed)) << kept.join(QStringLiteral(", ")).toStdString();
+}

@@ -467,18 +467,25 @@ TEST_F(TextTest, TheEditorEditsTheElementsOwnTextUntilEditingEnds)
 
     QSignalSpy redraws(text.get(), &SKTGraphic::drawingBoundsChanged);
     QSignalSpy changes(text.get(), &SKTGraphic::valueChanged);
+    const QString before = text->contents().string();
     session->textDidChange(QStringLiteral("Typed"));
     EXPECT_EQ(text->contents().string(), QLatin1String("Typed"));
     EXPECT_EQ(redraws.count(), 0);
     scheduler.advance(0ms);
     // The text keeps its size; its bounds are only applied again, to redraw.
     EXPECT_EQ(redraws.count(), 1);
-    EXPECT_EQ(changes.count(), 0);
+    // The first keystroke is announced for undo with the text from before;
+    // undo reads the text at its time, so later keystrokes need no more.
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toString(), SKTText::UndoContentsKey);
+    EXPECT_EQ(changes.at(0).at(1).value<AttributedText>().string, before);
+    session->textDidChange(QStringLiteral("Typed more"));
+    EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(text->bounds(), QRectF(10, 20, 200, 100));
 
     text->finalizeEditingView(session);
     session->textDidChange(QStringLiteral("Late"));
-    EXPECT_EQ(text->contents().string(), QLatin1String("Typed"));
+    EXPECT_EQ(text->contents().string(), QLatin1String("Typed more"));
 }
 
 // --- Scripting and undo ------------------------------------------------------------------

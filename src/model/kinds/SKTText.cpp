@@ -483,8 +483,13 @@ QObject *SKTText::newEditingViewWithSuperviewBounds(const QRectF &superviewBound
         return nullptr;
     drawBoxModel();
     const QRectF box = textRect();
-    return new TextEditingSession(&contents(), box, QSizeF(box.width(), 0),
-                                  QSizeF(box.width(), superviewBounds.height() - bounds().y()));
+    auto *session = new TextEditingSession(&contents(), box, QSizeF(box.width(), 0),
+                                           QSizeF(box.width(), superviewBounds.height() - bounds().y()));
+    // Undo reads the text at its time, so recording the first keystroke
+    // takes back the whole edit.
+    connect(session, &TextEditingSession::firstChangeWillHappen, this, &SKTText::willChangeScriptingContents);
+    connect(session, &TextEditingSession::firstChangeDidHappen, this, &SKTText::didChangeScriptingContents);
+    return session;
 }
 
 void SKTText::finalizeEditingView(QObject *editingView)

@@ -10,6 +10,13 @@ TextEditingSession::TextEditingSession(TextStorage *storage, const QRectF &frame
 
 void TextEditingSession::textDidChange(const QString &text)
 {
-    if (storage_)
-        storage_->setString(text);
+    if (!storage_ || storage_->string() == text)
+        return;
+    const bool first = !changed_;
+    changed_ = true;
+    if (first)
+        emit firstChangeWillHappen();
+    storage_->setString(text);
+    if (first)
+        emit firstChangeDidHappen();
 }

@@ -14,7 +14,9 @@
 // edits the element's (or cell's) own text. The widget takes plain text only,
 // starts with the whole text selected, keeps its own undo, draws no
 // background, substitutes no quotes, checks no spelling, and grows
-// downwards between its minimum and maximum size.
+// downwards between its minimum and maximum size. The owner records the
+// edit from firstChangeWillHappen() and firstChangeDidHappen(): the page is
+// edited from the first keystroke on, and the whole edit is one undo step.
 class TextEditingSession : public QObject {
     Q_OBJECT
 
@@ -33,9 +35,14 @@ public:
     // Editing has ended: later changes of the widget reach no text.
     void detach() { storage_ = nullptr; }
 
+signals:
+    void firstChangeWillHappen();
+    void firstChangeDidHappen();
+
 private:
     QPointer<TextStorage> storage_;
     QRectF frame_;
     QSizeF minimumSize_;
     QSizeF maximumSize_;
+    bool changed_ = false;
 };
