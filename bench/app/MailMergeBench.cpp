@@ -184,6 +184,7 @@ void BM_MailMergeToPdf(benchmark::State &state)
 {
     const int contacts = int(state.range(0));
     int pages = 0;
+    double mergeMs = 0, sheetsMs = 0;
     // Made and closed outside the timing.
     std::optional<LabelSite> site;
     for (auto _ : state) {
@@ -207,6 +208,8 @@ void BM_MailMergeToPdf(benchmark::State &state)
         QList<MergeRecord> records;
         for (const VCard &card : provider.peopleWithAddresses())
             records << MergeRecords::records(card, {0});
+        QElapsedTimer phase;
+        phase.start();
         QEventLoop loop;
         PersonalizedPages *run = PersonalizedPages::populatePersonalizedDocuments(*site->window, records);
         if (!run) {
@@ -215,11 +218,13 @@ void BM_MailMergeToPdf(benchmark::State &state)
         }
         QObject::connect(run, &PersonalizedPages::finished, &loop, &QEventLoop::quit);
         loop.exec();
+        mergeMs += double(phase.restart());
         LabelSheetCommands &sheets = site->window->labelSheetCommands();
         QObject::connect(&sheets, &LabelSheetCommands::compositionEnded, &loop, &QEventLoop::quit);
         sheets.exportSheetDifferentLabels();
         if (sheets.isComposing())
             loop.exec();
+        sheetsMs += double(phase.elapsed());
 
         state.PauseTiming();
         pages = pdfPages(pdf);
@@ -231,9 +236,12 @@ void BM_MailMergeToPdf(benchmark::State &state)
     if (pages == 0)
         state.SkipWithError("no PDF was written");
     countContacts(state, contacts, pages);
+    // Where a contact's time goes: its page made, and its label printed.
+    state.counters["merge_ms_per_contact"] = mergeMs / double(state.iterations()) / contacts;
+    state.counters["sheet_ms_per_contact"] = sheetsMs / double(state.iterations()) / contacts;
     countPeakMemory(state);
 }
-BENCHMARK(BM_MailMergeToPdf)->Arg(30)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_MailMergeToPdf)->Arg(30)->Arg(300)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)
     ->Iterations(1)->UseRealTime();
 
 // The peer: the same contacts as a comma-separated file merged onto the

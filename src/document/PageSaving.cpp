@@ -5,6 +5,7 @@
 #include "FormMailPassword.h"
 #include "PageFiles.h"
 #include "PageOpening.h"
+#include "PagePackingQueue.h"
 #include "PageSnapshot.h"
 #include "SKTDocument.h"
 #include "UploadTextEncoder.h"
@@ -147,7 +148,7 @@ bool PageSaving::areFileContentsTheSame(const QString &text, const QString &path
     return PageTextCodec::fileHolds(path, text);
 }
 
-OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publish)
+OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publish, PagePackingQueue *packing)
 {
     if (packagePath.isEmpty())
         return OperationResult::failure(text(kNoPackage));
@@ -157,7 +158,7 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
     if (!gSuppressEditedState && !(same && samePath && state.documentChangedCounter <= 0)) {
         const QString previousPackage = document_.fileURL();
         document_.setFileURL(packagePath);
-        if (OperationResult written = writePackage(packagePath); !written) {
+        if (OperationResult written = writePackage(packagePath, packing); !written) {
             document_.setFileURL(previousPackage);
             document_.setDocumentEdited(true);
             return written;
@@ -174,17 +175,16 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
     return OperationResult::success();
 }
 
-OperationResult PageSaving::writePackage(const QString &packagePath)
+OperationResult PageSaving::writePackage(const QString &packagePath, PagePackingQueue *packing)
 {
     OperationResult result = OperationResult::success();
     if (document_.location().tempSavePathLocal.isEmpty())
         result = prepareWorkFolder(packagePath);
     if (result)
         result = PageFiles::prepareAssetFolder(document_);
+    PageSnapshot::Thumbnails thumbnails;
     if (result)
-        result = PageSnapshot(document_).saveScreenshot();
-    if (result)
-        result = PageFiles::prepareAssetFolder(document_);
+        thumbnails = PageSnapshot(document_).thumbnails();
     if (result)
         result = writePageFiles();
     // Saved under another name, the responsive page's files take that name;
@@ -195,9 +195,21 @@ OperationResult PageSaving::writePackage(const QString &packagePath)
         if (result)
             result = writePageFiles();
     }
-    if (result)
-        result = pack(packagePath);
-    return result;
+    if (!result)
+        return result;
+    // What is left reads nothing of the page but its files.
+    const PageFiles files(document_.location());
+    auto finish = [thumbnails = std::move(thumbnails), files, pageName = document_.location().pageName, packagePath,
+                   responsive = gResponsiveLayoutMode]() mutable {
+        if (OperationResult written = std::move(thumbnails).write(files, pageName); !written)
+            return written;
+        return responsive ? PackageArchive::zipDocument_mailchimp(files.pageBase(), packagePath)
+                          : PackageArchive::zipDocument(files.pageBase(), packagePath);
+    };
+    if (!packing)
+        return finish();
+    packing->add(QFileInfo(packagePath).fileName(), std::move(finish));
+    return OperationResult::success();
 }
 
 OperationResult PageSaving::writePageFiles()
@@ -255,13 +267,6 @@ OperationResult PageSaving::renameToPackage(const QString &packagePath)
     location.pageName = newName;
     location.pagePath = renamed;
     return OperationResult::success();
-}
-
-OperationResult PageSaving::pack(const QString &packagePath)
-{
-    const QString base = PageFiles(document_.location()).pageBase();
-    return gResponsiveLayoutMode ? PackageArchive::zipDocument_mailchimp(base, packagePath)
-                                 : PackageArchive::zipDocument(base, packagePath);
 }
 
 OperationResult PageSaving::savePagePreparation()

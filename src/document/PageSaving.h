@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class PagePackingQueue;
 class SKTDocument;
 
 // Saving a page. Its design form is generated (CodeGenerationServices:
@@ -45,8 +46,10 @@ public:
 
     // The whole save into the package at the path, in the design form
     // (publish false). Unless it fails, the page is marked unedited,
-    // whether or not anything was written.
-    OperationResult saveThisPage(const QString &packagePath, bool publish);
+    // whether or not anything was written. Given a packing queue, the
+    // thumbnails and the package are written by it; its failures are the
+    // save's.
+    OperationResult saveThisPage(const QString &packagePath, bool publish, PagePackingQueue *packing = nullptr);
     // Generates the page (images written when changes are counted) and
     // answers whether it equals the stored file of that form (the page file
     // for the published form); when it does not, generates
@@ -84,12 +87,11 @@ public:
     static bool areFileContentsTheSame(const QString &text, const QString &path);
 
 private:
-    OperationResult writePackage(const QString &packagePath);
+    OperationResult writePackage(const QString &packagePath, PagePackingQueue *packing);
     OperationResult prepareWorkFolder(const QString &packagePath);
     // The page file, the responsive page's published form and the style file.
     OperationResult writePageFiles();
     OperationResult renameToPackage(const QString &packagePath);
-    OperationResult pack(const QString &packagePath);
     static GenerationOptions::Purpose purposeOf(bool publish);
     OperationResult prepForPresentation(GenerationOptions::Purpose purpose, Encoding encoding);
     void generate(GenerationOptions::Purpose purpose, bool imagesChanged);

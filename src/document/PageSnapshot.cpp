@@ -99,19 +99,24 @@ OperationResult PageSnapshot::saveScreenshot()
 {
     if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
         return ready;
+    return write(thumbnails());
+}
+
+PageSnapshot::Thumbnails PageSnapshot::thumbnails() const
+{
     // An edition whose logo is not there shows its pages instead: the page
     // would otherwise keep the thumbnails of the template it was made from.
     if (takesProfilePhoto() || (gLogoAsPageIcon && !gAppLogoImage.isNull()))
-        return writeThumbnails(pageIcon());
+        return thumbnailsOf(pageIcon());
     const QSizeF area = captureSize(document_);
-    return writeThumbnails(render(document_, thumbnailSize(area)), render(document_, doubleThumbnailSize(area)));
+    return {render(document_, thumbnailSize(area)), render(document_, doubleThumbnailSize(area))};
 }
 
 OperationResult PageSnapshot::saveCustomScreenshot(const QImage &image)
 {
     if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
         return ready;
-    OperationResult written = writeThumbnails(image);
+    OperationResult written = write(thumbnailsOf(image));
     if (written)
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::refreshDocIcon), &document_);
     return written;
@@ -125,22 +130,26 @@ QImage PageSnapshot::pageIcon() const
     return gAppLogoImage;
 }
 
-OperationResult PageSnapshot::writeThumbnails(const QImage &image) const
+PageSnapshot::Thumbnails PageSnapshot::thumbnailsOf(const QImage &image)
 {
     const QSizeF size = image.deviceIndependentSize();
-    return writeThumbnails(scaled(image, thumbnailSize(size)), scaled(image, doubleThumbnailSize(size)));
+    return {scaled(image, thumbnailSize(size)), scaled(image, doubleThumbnailSize(size))};
 }
 
-OperationResult PageSnapshot::writeThumbnails(const QImage &small, const QImage &large) const
+OperationResult PageSnapshot::write(Thumbnails thumbnails) const
 {
-    const std::optional<QByteArray> smallData = DataCentre::PNGRepresentationOfImage(small);
-    const std::optional<QByteArray> largeData = DataCentre::PNGRepresentationOfImage(large);
+    return std::move(thumbnails).write(PageFiles(document_.location()), document_.location().pageName);
+}
+
+OperationResult PageSnapshot::Thumbnails::write(const PageFiles &files, const QString &pageName) &&
+{
+    const std::optional<QByteArray> smallData = DataCentre::PNGRepresentationOfImage(std::move(small));
+    const std::optional<QByteArray> largeData = DataCentre::PNGRepresentationOfImage(std::move(large));
     if (!smallData || !largeData) {
-        qWarning().noquote() << "No picture of the page" << document_.location().pageName
+        qWarning().noquote() << "No picture of the page" << pageName
                              << "could be made; its thumbnails stay as they were.";
         return OperationResult::success();
     }
-    const PageFiles files(document_.location());
     if (OperationResult written = AtomicFile::write(files.thumbnail(), *smallData); !written)
         return written;
     return AtomicFile::write(files.doubleThumbnail(), *largeData);

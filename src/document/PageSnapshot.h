@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+class PageFiles;
 class SKTDocument;
 
 // The pictures of a page. The page is drawn from its model, without a
@@ -19,6 +20,16 @@ class PageSnapshot {
 public:
     // The profile editions show the profile's photo as the page's icon.
     static constexpr const char *ProfilePhotoEditions[] = {"Wenlock 2", "Ashvane 2", "Wenlock Vet Edition 2"};
+
+    // The two thumbnails of a page: made on the page's thread, written on
+    // any.
+    struct Thumbnails {
+        QImage small;
+        QImage large;
+        // Both files beside the page, the pictures handed over; nothing is
+        // written (and nothing fails) without a picture.
+        OperationResult write(const PageFiles &files, const QString &pageName) &&;
+    };
 
     explicit PageSnapshot(SKTDocument &document);
 
@@ -42,15 +53,15 @@ public:
     // logo, a page without area) keeps the thumbnails there are; a file that
     // cannot be written fails, naming the file.
     OperationResult saveScreenshot();
+    // The thumbnails that saveScreenshot writes.
+    Thumbnails thumbnails() const;
     // Writes both thumbnails of the image and posts "refreshDocIcon".
     OperationResult saveCustomScreenshot(const QImage &image);
 
 private:
     QImage pageIcon() const;
-    // Thumbnails of the image, scaled; nothing is written (and nothing
-    // fails) without a picture to write.
-    OperationResult writeThumbnails(const QImage &image) const;
-    OperationResult writeThumbnails(const QImage &small, const QImage &large) const;
+    OperationResult write(Thumbnails thumbnails) const;
+    static Thumbnails thumbnailsOf(const QImage &image);
     static QImage scaled(const QImage &image, const QSize &pixels);
 
     SKTDocument &document_;

@@ -405,7 +405,7 @@ std::optional<QString> SKTDocument::askForPackage() const
     return chosen;
 }
 
-OperationResult SKTDocument::askPageToSaveItself()
+OperationResult SKTDocument::askPageToSaveItself(PagePackingQueue *packing)
 {
     if (fileURL_.isEmpty())
         return OperationResult::success();
@@ -413,7 +413,7 @@ OperationResult SKTDocument::askPageToSaveItself()
         if (OperationResult published = reported(prepForPresentation(true)); !published)
             return published;
     }
-    return reported(saveThisPage(fileURL_, false));
+    return reported(saveThisPage(fileURL_, false, packing));
 }
 
 OperationResult SKTDocument::reported(OperationResult result)
@@ -424,9 +424,9 @@ OperationResult SKTDocument::reported(OperationResult result)
     return result;
 }
 
-OperationResult SKTDocument::saveThisPage(const QString &packagePath, bool publish)
+OperationResult SKTDocument::saveThisPage(const QString &packagePath, bool publish, PagePackingQueue *packing)
 {
-    return PageSaving(*this).saveThisPage(packagePath, publish);
+    return PageSaving(*this).saveThisPage(packagePath, publish, packing);
 }
 
 OperationResult SKTDocument::prepForPresentation(bool publish) { return PageSaving(*this).prepForPresentation(publish); }

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+class PagePackingQueue;
 class SKTCircle;
 class SKTGalleryGrid;
 class SKTImage;
@@ -207,10 +208,11 @@ public:
     // into its package (in the responsive editions after writing the
     // published page). A failure is shown to the user and answered, so that
     // whatever was to follow can stop; a page without a package saves
-    // nothing.
-    OperationResult askPageToSaveItself();
+    // nothing. Given a packing queue, the thumbnails and the package are
+    // written by it.
+    OperationResult askPageToSaveItself(PagePackingQueue *packing = nullptr);
     // The whole save into the package at the path (PageSaving).
-    OperationResult saveThisPage(const QString &packagePath, bool publish);
+    OperationResult saveThisPage(const QString &packagePath, bool publish, PagePackingQueue *packing = nullptr);
     OperationResult prepForPresentation(bool publish);
     OperationResult exportPublishVersion(const QString &path);
     OperationResult generatePublishVersion();

@@ -212,6 +212,10 @@ void PageList::refreshPageIcons(const QString &searchText)
             isShown[i] = true;
         }
     }
+    QStringList pictures;
+    for (const QuibNSButton *button : std::as_const(shown_))
+        pictures << button->page().imagePath;
+    thumbnails_.prefetch(pictures);
     for (QuibNSButton *button : std::as_const(shown_)) {
         const QImage thumbnail = thumbnails_.image(button->page().imagePath);
         if (thumbnail.cacheKey() != button->image().cacheKey())

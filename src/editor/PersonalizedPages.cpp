@@ -5,6 +5,7 @@
 #include "SKTWindowController.h"
 
 #include "document/NewSitePage.h"
+#include "document/PagePackingQueue.h"
 #include "document/PersonalizedTags.h"
 #include "document/SKTDocument.h"
 #include "document/SiteListing.h"
@@ -107,6 +108,7 @@ void PersonalizedPages::proceedToGeneratePersonalizedLabels(const QString &sourc
     }
     DataCentre::showProgressIndicator();
     hidden_ = std::make_unique<HiddenWindow>(window_);
+    packing_ = std::make_unique<PagePackingQueue>();
     QTimer::singleShot(0, this, &PersonalizedPages::makeNextCopy);
 }
 
@@ -117,7 +119,12 @@ void PersonalizedPages::makeNextCopy()
         return;
     }
     if (index_ == records_.size()) {
-        finish();
+        // The copies are listed from their packages: the last ones are
+        // still being written.
+        if (packing_->waitForDone(20))
+            finish();
+        else
+            QTimer::singleShot(0, this, &PersonalizedPages::makeNextCopy);
         return;
     }
     const QString &copyName = copyNames_.at(index_);
@@ -149,7 +156,7 @@ QString PersonalizedPages::makeCopy(const QString &copyName, const MergeRecord &
     if (!window_->reloadDocument())
         return text("the copy could not be opened");
     PersonalizedTags::replacePersonalizedTags(document, record);
-    if (const OperationResult saved = document.askPageToSaveItself(); !saved)
+    if (const OperationResult saved = document.askPageToSaveItself(packing_.get()); !saved)
         return saved.errorText();
     return {};
 }
@@ -172,6 +179,10 @@ QString PersonalizedPages::duplicateDocument(const QString &sourceName, const QS
 // The window comes back on the design page, listing every copy.
 void PersonalizedPages::finish()
 {
+    if (packing_) {
+        packing_->waitForDone(-1);
+        failures_ << packing_->failures();
+    }
     if (window_ && window_->document()) {
         window_->document()->setFileURL(QDir(window_->openWebsiteFolderPath()).filePath(sourceName_));
         window_->refreshWebsite();

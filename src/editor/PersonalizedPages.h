@@ -11,13 +11,15 @@
 #include <memory>
 
 class HiddenWindow;
+class PagePackingQueue;
 class SKTWindowController;
 
 // Mail merge into the open site: one copy of the page shown per merge
 // record, beside it in the site folder, its tags filled with the record's
 // values. The window's own document is pointed at each copy in turn, one
 // record per turn of the event loop, behind the progress window with the
-// editor window hidden; then the window shows the design page again, so
+// editor window hidden, each copy's pictures and package written by
+// worker threads meanwhile; then the window shows the design page again, so
 // that generating again starts from the design. The records whose copy
 // could not be made are named once at the end.
 class PersonalizedPages : public QObject {
@@ -60,4 +62,5 @@ private:
     int index_ = 0;
     QStringList failures_;
     std::unique_ptr<HiddenWindow> hidden_;
+    std::unique_ptr<PagePackingQueue> packing_;
 };

@@ -1,5 +1,7 @@
 #include "LabelSheetPainter.h"
 
+#include "platform/ParallelFor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -9,12 +11,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QThread>
 #include <QTransform>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 LabelSheetPainter::LabelSheetPainter(const LabelSheets &sheets, const QStringList &imageFiles, float pointsPerInch)
@@ -87,18 +86,8 @@ void LabelSheetPainter::decodeSheet(qsizetype sheet)
     // Each worker decodes and turns whole images of its own; the painter is
     // only read meanwhile.
     std::vector<QImage> images(wanted.size());
-    std::atomic<qsizetype> next{0};
-    const auto decode = [&] {
-        for (qsizetype k; (k = next++) < wanted.size();)
-            images[k] = prepared(wanted.at(k), readImage(m_imageFiles.value(wanted.at(k))));
-    };
-    const int count = int(std::clamp<qsizetype>(QThread::idealThreadCount(), 1, wanted.size()));
-    std::vector<std::thread> workers;
-    for (int i = 1; i < count; ++i)
-        workers.emplace_back(decode);
-    decode();
-    for (std::thread &worker : workers)
-        worker.join();
+    parallelFor(wanted.size(),
+                [&](qsizetype k) { images[k] = prepared(wanted.at(k), readImage(m_imageFiles.value(wanted.at(k)))); });
     for (qsizetype k = 0; k < wanted.size(); ++k)
         keep(wanted.at(k), images[k]);
 }

@@ -50,7 +50,7 @@ public:
 
     // PNG data of the pixels, recording the point size as the resolution;
     // none for a null image.
-    static std::optional<QByteArray> PNGRepresentationOfImage(const QImage &image);
+    static std::optional<QByteArray> PNGRepresentationOfImage(QImage image);
     // JPEG data likewise; a factor of 0 counts as 1, a factor below 1 is the
     // compression factor, 1 or more uses the encoder's default quality.
     static std::optional<QByteArray> JPEGRepresentationOfImage(const QImage &image, float compressionFactor);

@@ -48,16 +48,16 @@ void prepareForCopy(QPainter &painter)
 }
 
 // The file keeps the pixels and records the point size as its resolution.
-QImage withPointResolution(const QImage &image)
+// An image handed over whole is not copied to record it.
+QImage withPointResolution(QImage image)
 {
-    QImage copy = image;
     const QSizeF points = image.deviceIndependentSize();
-    copy.setDotsPerMeterX(qRound(image.width() / points.width() * pointsPerInch / metresPerInch));
-    copy.setDotsPerMeterY(qRound(image.height() / points.height() * pointsPerInch / metresPerInch));
-    return copy;
+    image.setDotsPerMeterX(qRound(image.width() / points.width() * pointsPerInch / metresPerInch));
+    image.setDotsPerMeterY(qRound(image.height() / points.height() * pointsPerInch / metresPerInch));
+    return image;
 }
 
-std::optional<QByteArray> encode(const QImage &image, const char *format, int quality)
+std::optional<QByteArray> encode(QImage image, const char *format, int quality)
 {
     if (image.isNull())
         return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<QByteArray> encode(const QImage &image, const char *format, int qu
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
-    if (!writer.write(withPointResolution(image)))
+    if (!writer.write(withPointResolution(std::move(image))))
         return std::nullopt;
     return data;
 }
@@ -89,9 +89,9 @@ QRectF fromBottomLeft(const QRectF &rect, qreal boxHeight)
 
 } // namespace
 
-std::optional<QByteArray> DataCentre::PNGRepresentationOfImage(const QImage &image)
+std::optional<QByteArray> DataCentre::PNGRepresentationOfImage(QImage image)
 {
-    return encode(image, "png", -1);
+    return encode(std::move(image), "png", -1);
 }
 
 std::optional<QByteArray> DataCentre::JPEGRepresentationOfImage(const QImage &image, float compressionFactor)
