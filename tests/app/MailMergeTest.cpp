@@ -249,6 +249,16 @@ TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
     ASSERT_NE(window, nullptr);
     gSelectedContacts = {kAdaAtHome, kAdaAtWork};
     ASSERT_TRUE(generate(window));
+    // The copies' pictures are written after the run went on to the next
+    // copy; the list, unpacked anew from the packages, shows each label's
+    // own text.
+    QSet<QByteArray> pictures;
+    for (const SitePage &page : window->sitePages().siteIconArray()) {
+        const QImage picture(page.imagePath);
+        ASSERT_FALSE(picture.isNull()) << page.documentName.toStdString();
+        pictures.insert(QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
+    }
+    EXPECT_EQ(pictures.size(), 3);
 
     QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
     ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));

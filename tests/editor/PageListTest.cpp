@@ -366,4 +366,51 @@ TEST(ThumbnailCacheTest, APictureIsReadAgainOnlyWhenItsFileChanged)
     EXPECT_EQ(cache.size(), 0);
 }
 
+// A double-size thumbnail is shown from its single-size sibling when that
+// covers the list's square (a quarter of the pixels to decode), otherwise
+// from itself; reading ahead on every core gives the pictures one by one
+// reading gives, and reads nothing twice.
+TEST(ThumbnailCacheTest, APictureIsReadFromTheSmallestFileThatCoversTheSquare)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString &name, QSize size, Qt::GlobalColor colour) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = QDir(folder.path()).filePath(name);
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    };
+    const QString covered = write("big@2x.png", QSize(800, 400), Qt::red);
+    write("big.png", QSize(400, 200), Qt::blue);
+    const QString tooSmall = write("small@2x.png", QSize(300, 150), Qt::red);
+    write("small.png", QSize(150, 75), Qt::blue);
+    const QString alone = write("alone@2x.png", QSize(400, 200), Qt::red);
+    const QString plain = write("plain.png", QSize(100, 100), Qt::green);
+    const QString missing = QDir(folder.path()).filePath("missing@2x.png");
+
+    const struct {
+        QString path;
+        QSize size;
+        QColor colour;
+    } cases[] = {{covered, {190, 95}, Qt::blue},
+                 {tooSmall, {190, 95}, Qt::red},
+                 {alone, {190, 95}, Qt::red},
+                 {plain, {190, 190}, Qt::green}};
+    ThumbnailCache ahead;
+    QStringList paths{missing};
+    for (const auto &row : cases)
+        paths << row.path << row.path;
+    ahead.prefetch(paths);
+    EXPECT_EQ(ahead.size(), qsizetype(std::size(cases)));
+    for (const auto &row : cases) {
+        ThumbnailCache oneByOne;
+        const QImage read = oneByOne.image(row.path);
+        const QImage readAhead = ahead.image(row.path);
+        EXPECT_EQ(read.size(), row.size) << row.path.toStdString();
+        EXPECT_EQ(read.pixelColor(read.rect().center()), row.colour) << row.path.toStdString();
+        EXPECT_EQ(readAhead, read) << row.path.toStdString();
+    }
+    EXPECT_TRUE(ahead.image(missing).isNull());
+}
+
 } // namespace
