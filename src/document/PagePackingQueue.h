@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QThreadPool>
 
 #include <functional>
