@@ -45,8 +45,6 @@ constexpr const char *kGreetingCardLabels[] = {QT_TRANSLATE_NOOP("PageList", "Fr
 constexpr char kGreetingCardEdition[] = "Kestrane Greeting Card Zezuvavi";
 constexpr char kBaseTemplatePageFile[] = "basetemplate.html";
 constexpr char kShowWebsitePreferences[] = "showWebsitePreferences";
-const QString kDoubleThumbnailSuffix = QStringLiteral("@2x.png");
-const QString kThumbnailSuffix = QStringLiteral(".png");
 
 constexpr QRect kSummaryFrame{0, 28, 230, 50};
 constexpr QRect kMenuButtonFrame{10, 3, 30, 30};
@@ -215,9 +213,10 @@ void PageList::refreshPageIcons(const QString &searchText)
     QStringList pictures;
     for (const QuibNSButton *button : std::as_const(shown_))
         pictures << button->page().imagePath;
-    thumbnails_.prefetch(pictures);
-    for (QuibNSButton *button : std::as_const(shown_)) {
-        const QImage thumbnail = thumbnails_.image(button->page().imagePath);
+    const QList<QImage> thumbnails = thumbnails_.images(pictures);
+    for (qsizetype i = 0; i < shown_.size(); ++i) {
+        QuibNSButton *button = shown_.at(i);
+        const QImage &thumbnail = thumbnails.at(i);
         if (thumbnail.cacheKey() != button->image().cacheKey())
             button->setImage(thumbnail);
     }
@@ -326,10 +325,7 @@ void PageList::updatePageButton(QuibNSButton *button, const QString &title)
     const QString time = QLocale().toString(QDateTime::currentDateTime(), SiteListing::kFileTimeFormat);
     button->page().fileTime = time;
     button->fileTimeLabel()->setText(time);
-    QString thumbnail = button->page().imagePath;
-    if (thumbnail.endsWith(kDoubleThumbnailSuffix))
-        thumbnail = thumbnail.chopped(kDoubleThumbnailSuffix.size()) + kThumbnailSuffix;
-    button->setImage(thumbnails_.image(thumbnail));
+    button->setImage(thumbnails_.image(button->page().imagePath));
 }
 
 // --- Look-ups ----------------------------------------------------------------------

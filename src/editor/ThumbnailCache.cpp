@@ -1,6 +1,7 @@
 #include "ThumbnailCache.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/UnpackedPage.h"
 #include "platform/ParallelFor.h"
 
 #include <QFileInfo>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-const QString kDoubleSizeEnding = QStringLiteral("@2x.png");
 
 bool coversTheSquare(const QSize &size)
 {
@@ -21,9 +20,10 @@ bool coversTheSquare(const QSize &size)
 // enough for the list: a quarter of the pixels to decode.
 QString smallestSufficient(const QString &path)
 {
-    if (!path.endsWith(kDoubleSizeEnding))
+    if (!path.endsWith(UnpackedPage::kDoubleThumbnailSuffix))
         return path;
-    const QString single = path.chopped(kDoubleSizeEnding.size()) + QStringLiteral(".png");
+    const QString single =
+        path.chopped(UnpackedPage::kDoubleThumbnailSuffix.size()) + UnpackedPage::kThumbnailSuffix;
     return QFileInfo(single).isFile() && coversTheSquare(QImageReader(single).size()) ? single : path;
 }
 
@@ -38,43 +38,39 @@ QImage read(const QString &path)
 
 } // namespace
 
-bool ThumbnailCache::isCurrent(const QString &path, const QFileInfo &file) const
-{
-    const auto found = entries_.constFind(path);
-    return found != entries_.cend() && found->modified == file.lastModified() && found->bytes == file.size();
-}
+QImage ThumbnailCache::image(const QString &path) { return images({path}).constFirst(); }
 
-QImage ThumbnailCache::image(const QString &path)
+QList<QImage> ThumbnailCache::images(const QStringList &paths)
 {
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile()) {
-        entries_.remove(path);
-        return QImage();
-    }
-    if (isCurrent(path, file))
-        return entries_.value(path).image;
-    QImage picture = read(path);
-    entries_.insert(path, {file.lastModified(), file.size(), picture});
-    return picture;
-}
-
-void ThumbnailCache::prefetch(const QStringList &paths)
-{
-    QList<QFileInfo> wanted;
+    // Each file is looked at once; the pictures missing or out of date are
+    // read together, a whole picture per core.
+    QStringList wanted;
     QSet<QString> seen;
     for (const QString &path : paths) {
         const QFileInfo file(path);
-        if (!path.isEmpty() && file.isFile() && !isCurrent(path, file) && !seen.contains(path)) {
+        if (path.isEmpty() || !file.isFile()) {
+            entries_.remove(path);
+            continue;
+        }
+        const auto found = entries_.constFind(path);
+        const bool current =
+            found != entries_.cend() && found->modified == file.lastModified() && found->bytes == file.size();
+        if (!current && !seen.contains(path)) {
             seen.insert(path);
-            wanted << file;
+            wanted << path;
         }
     }
     std::vector<QImage> pictures(wanted.size());
-    parallelFor(wanted.size(), [&](qsizetype i) { pictures[i] = read(wanted.at(i).filePath()); });
+    parallelFor(wanted.size(), [&](qsizetype i) { pictures[i] = read(wanted.at(i)); });
     for (qsizetype i = 0; i < wanted.size(); ++i) {
-        const QFileInfo &file = wanted.at(i);
-        entries_.insert(file.filePath(), {file.lastModified(), file.size(), pictures[i]});
+        const QFileInfo file(wanted.at(i));
+        entries_.insert(wanted.at(i), {file.lastModified(), file.size(), pictures[i]});
     }
+
+    QList<QImage> answered;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        answered << entries_.value(paths.at(i)).image;
+    return answered;
 }
 
 void ThumbnailCache::retainOnly(const QSet<QString> &paths)

@@ -3,11 +3,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-class QFileInfo;
 
 // The page list's thumbnails, read from disk once per version of the file:
 // a picture is read again only when its file's modification time or size
@@ -21,16 +20,15 @@ public:
     // The picture of the file fitted into the square, keeping its aspect
     // ratio; null when there is no readable picture.
     QImage image(const QString &path);
-    // Reads the pictures of those files not read yet, on every core at once,
-    // so that a long list is read in a fraction of the time.
-    void prefetch(const QStringList &paths);
+    // The pictures of those files, in their order; those not read yet are
+    // read on every core at once, so that a long list is read in a fraction
+    // of the time.
+    QList<QImage> images(const QStringList &paths);
     // Forgets the pictures of every other file.
     void retainOnly(const QSet<QString> &paths);
     qsizetype size() const { return entries_.size(); }
 
 private:
-    bool isCurrent(const QString &path, const QFileInfo &file) const;
-
     struct Entry {
         QDateTime modified;
         qint64 bytes = 0;

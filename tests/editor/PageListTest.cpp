@@ -400,7 +400,9 @@ TEST(ThumbnailCacheTest, APictureIsReadFromTheSmallestFileThatCoversTheSquare)
     QStringList paths{missing};
     for (const auto &row : cases)
         paths << row.path << row.path;
-    ahead.prefetch(paths);
+    const QList<QImage> readTogether = ahead.images(paths);
+    ASSERT_EQ(readTogether.size(), paths.size());
+    EXPECT_TRUE(readTogether.first().isNull());
     EXPECT_EQ(ahead.size(), qsizetype(std::size(cases)));
     for (const auto &row : cases) {
         ThumbnailCache oneByOne;
