@@ -11,25 +11,10 @@
 
 namespace {
 
-bool coversTheSquare(const QSize &size)
-{
-    return std::max(size.width(), size.height()) >= ThumbnailCache::ListImageSide;
-}
-
-// The page's single-size thumbnail beside a double-size one, when it is big
-// enough for the list: a quarter of the pixels to decode.
-QString smallestSufficient(const QString &path)
-{
-    if (!path.endsWith(UnpackedPage::kDoubleThumbnailSuffix))
-        return path;
-    const QString single =
-        path.chopped(UnpackedPage::kDoubleThumbnailSuffix.size()) + UnpackedPage::kThumbnailSuffix;
-    return QFileInfo(single).isFile() && coversTheSquare(QImageReader(single).size()) ? single : path;
-}
-
 QImage read(const QString &path)
 {
-    QImage picture = QImageReader(smallestSufficient(path)).read();
+    const QSizeF square(ThumbnailCache::ListImageSide, ThumbnailCache::ListImageSide);
+    QImage picture = QImageReader(UnpackedPage::smallestThumbnailCovering(path, square)).read();
     if (picture.isNull())
         return picture;
     const QSize fitted = DataCentre::returnNewSizeWithWidth(picture.size(), ThumbnailCache::ListImageSide).toSize();

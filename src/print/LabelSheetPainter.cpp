@@ -1,5 +1,6 @@
 #include "LabelSheetPainter.h"
 
+#include "model/datacentre/UnpackedPage.h"
 #include "platform/ParallelFor.h"
 
 #include <QFile>
@@ -48,14 +49,28 @@ const QImage &LabelSheetPainter::keep(int index, const QImage &image)
     return *m_decoded.insert(index, image);
 }
 
+int LabelSheetPainter::degrees(int index) const { return (m_sheets.rotation + m_turns.value(index)) % 360; }
+
+QSizeF LabelSheetPainter::finestSize() const { return m_slotSize / m_pointsPerInch * MaximumDotsPerInch; }
+
+// The smaller stored picture when it still covers the slot as finely as the
+// print can show it: a quarter of the pixels to decode.
+QString LabelSheetPainter::pictureFile(int index) const
+{
+    QSizeF unturned = finestSize();
+    if (degrees(index) % 180 == 90)
+        unturned.transpose();
+    return UnpackedPage::smallestThumbnailCovering(m_imageFiles.value(index), unturned);
+}
+
 QImage LabelSheetPainter::prepared(int index, const QImage &image) const
 {
-    const int degrees = (m_sheets.rotation + m_turns.value(index)) % 360;
+    const int degrees = this->degrees(index);
     QImage turned = image.isNull() || degrees == 0
                         ? image
                         : image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
     // No finer than the print can show: the slot's inches at the limit.
-    const QSizeF most = m_slotSize / m_pointsPerInch * MaximumDotsPerInch;
+    const QSizeF most = finestSize();
     if (!turned.isNull() && !most.isEmpty() && (turned.width() > most.width() || turned.height() > most.height()))
         turned = turned.scaled(most.toSize().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return turned;
@@ -72,7 +87,7 @@ const QImage &LabelSheetPainter::imageAt(int index)
         return *made;
     if (const auto found = m_decoded.constFind(index); found != m_decoded.constEnd())
         return *found;
-    return keep(index, prepared(index, readImage(m_imageFiles.value(index))));
+    return keep(index, prepared(index, readImage(pictureFile(index))));
 }
 
 void LabelSheetPainter::decodeSheet(qsizetype sheet)
@@ -87,7 +102,7 @@ void LabelSheetPainter::decodeSheet(qsizetype sheet)
     // only read meanwhile.
     std::vector<QImage> images(wanted.size());
     parallelFor(wanted.size(),
-                [&](qsizetype k) { images[k] = prepared(wanted.at(k), readImage(m_imageFiles.value(wanted.at(k)))); });
+                [&](qsizetype k) { images[k] = prepared(wanted.at(k), readImage(pictureFile(wanted.at(k)))); });
     for (qsizetype k = 0; k < wanted.size(); ++k)
         keep(wanted.at(k), images[k]);
 }

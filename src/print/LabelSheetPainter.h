@@ -65,6 +65,11 @@ private:
     // Turned by the sheets' rotation and the index's own turn, and reduced
     // to the print's resolution.
     QImage prepared(int index, const QImage &image) const;
+    // The degrees the label at that index is turned by.
+    int degrees(int index) const;
+    // The largest slot at the finest the print shows, in pixels.
+    QSizeF finestSize() const;
+    QString pictureFile(int index) const;
     // Decodes the pictures of the sheet that are not decoded yet, in parallel.
     void decodeSheet(qsizetype sheet);
     // Keeps the decoded image of the index; a null one names its file.

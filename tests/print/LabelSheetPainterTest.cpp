@@ -102,6 +102,31 @@ TEST_F(LabelSheetPainterTest, SheetsBecomePdfPagesAtTrueSizeWithEveryImageInItsS
     EXPECT_EQ(colourAt(pdf, 0, QRectF(0, 0, 60, 30)), QColor(Qt::white)) << "the offset stays blank";
 }
 
+// A page's single-size thumbnail is printed in place of its double-size one
+// when it still covers the slot at the finest the print shows (a one-inch
+// label: 300 dots); one that does not leaves the double-size picture.
+TEST_F(LabelSheetPainterTest, TheSmallerThumbnailIsPrintedWhenItCoversTheSlot)
+{
+    const auto thumbnails = [this](const QString &name, QSize single) {
+        QImage picture(single * 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        EXPECT_TRUE(picture.save(folder.filePath(name + "@2x.png")));
+        picture = QImage(single, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        EXPECT_TRUE(picture.save(folder.filePath(name + ".png")));
+        return folder.filePath(name + "@2x.png");
+    };
+    const QStringList files{thumbnails("covering", QSize(400, 200)), thumbnails("small", QSize(200, 100))};
+    const LabelSheetPlacement placement(twoByTwo());
+    LabelSheetPainter painter(placement.differentLabels(int(files.size())), files, 144.0f);
+    const QString path = folder.filePath("sheet.pdf");
+    ASSERT_TRUE(painter.writePdf(path));
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    EXPECT_TRUE(near(colourAt(pdf, 0, placement.slotFrame(0, 0)), Qt::blue));
+    EXPECT_TRUE(near(colourAt(pdf, 0, placement.slotFrame(0, 1)), Qt::red));
+}
+
 TEST_F(LabelSheetPainterTest, AnUnwritableFileIsReportedAndAFailedWriteKeepsTheOldFile)
 {
     LabelSheetPainter painter(LabelSheetPlacement(twoByTwo()).sameLabels(), {imageFile("red.png", Qt::red)}, 144.0f);

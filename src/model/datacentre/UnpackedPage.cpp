@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 std::optional<QString> UnpackedPage::findPageFile(const QString &folder, const QStringList &extensions)
 {
@@ -40,4 +41,15 @@ OperationResult UnpackedPage::place(const QString &unpackedFolder, const QString
     if (QFileInfo(unpackedFolder).absoluteFilePath() != QFileInfo(assetFolder).absoluteFilePath())
         moves.append({unpackedFolder, assetFolder});
     return FileMoves::current().moveAll(moves);
+}
+
+QString UnpackedPage::smallestThumbnailCovering(const QString &thumbnail, const QSizeF &size)
+{
+    if (!thumbnail.endsWith(kDoubleThumbnailSuffix))
+        return thumbnail;
+    const QString single = thumbnail.chopped(kDoubleThumbnailSuffix.size()) + kThumbnailSuffix;
+    if (!QFileInfo(single).isFile())
+        return thumbnail;
+    const QSize pixels = QImageReader(single).size();
+    return pixels.width() >= size.width() || pixels.height() >= size.height() ? single : thumbnail;
 }

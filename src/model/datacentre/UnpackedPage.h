@@ -2,6 +2,7 @@
 
 #include "platform/OperationResult.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,11 @@ public:
     // The base name when it is not taken, else the base name followed by 4,
     // 5, 6 ... the first that is not.
     static QString freeName(const QString &base, const std::function<bool(const QString &name)> &taken);
+    // The thumbnail to read for a picture of the size given: the single-size
+    // one beside a double-size thumbnail when it still covers that size
+    // (reaching its width or its height), a quarter of the pixels to decode;
+    // otherwise the file itself.
+    static QString smallestThumbnailCovering(const QString &thumbnail, const QSizeF &size);
     // Moves the page file to F/n.<its extension>, the thumbnails named after
     // it (those present) beside it, and then the unpacked folder itself to
     // F/n. All or nothing: on failure whatever was moved goes back.
