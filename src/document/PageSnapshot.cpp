@@ -143,8 +143,9 @@ OperationResult PageSnapshot::write(Thumbnails thumbnails) const
 
 OperationResult PageSnapshot::Thumbnails::write(const PageFiles &files, const QString &pageName) &&
 {
-    const std::optional<QByteArray> smallData = DataCentre::PNGRepresentationOfImage(std::move(small));
-    const std::optional<QByteArray> largeData = DataCentre::PNGRepresentationOfImage(std::move(large));
+    constexpr auto effort = DataCentre::PngEffort::Quickest;
+    const std::optional<QByteArray> smallData = DataCentre::PNGRepresentationOfImage(std::move(small), effort);
+    const std::optional<QByteArray> largeData = DataCentre::PNGRepresentationOfImage(std::move(large), effort);
     if (!smallData || !largeData) {
         qWarning().noquote() << "No picture of the page" << pageName
                              << "could be made; its thumbnails stay as they were.";

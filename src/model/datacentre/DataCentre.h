@@ -48,9 +48,13 @@ public:
     // An image is a QImage whose device pixel ratio tells its point size
     // (QImage::deviceIndependentSize) apart from its pixels.
 
+    // How hard a PNG is compressed: Smallest for files that are kept and
+    // sent, Quickest for pictures remade on every save.
+    enum class PngEffort { Smallest, Quickest };
     // PNG data of the pixels, recording the point size as the resolution;
     // none for a null image.
-    static std::optional<QByteArray> PNGRepresentationOfImage(QImage image);
+    static std::optional<QByteArray> PNGRepresentationOfImage(QImage image,
+                                                              PngEffort effort = PngEffort::Smallest);
     // JPEG data likewise; a factor of 0 counts as 1, a factor below 1 is the
     // compression factor, 1 or more uses the encoder's default quality.
     static std::optional<QByteArray> JPEGRepresentationOfImage(const QImage &image, float compressionFactor);

@@ -1,5 +1,7 @@
 #include "DataCentre.h"
 
+#include "platform/QuickPngEncoder.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -89,8 +91,10 @@ QRectF fromBottomLeft(const QRectF &rect, qreal boxHeight)
 
 } // namespace
 
-std::optional<QByteArray> DataCentre::PNGRepresentationOfImage(QImage image)
+std::optional<QByteArray> DataCentre::PNGRepresentationOfImage(QImage image, PngEffort effort)
 {
+    if (effort == PngEffort::Quickest)
+        return image.isNull() ? std::nullopt : QuickPngEncoder::encode(withPointResolution(std::move(image)));
     return encode(std::move(image), "png", -1);
 }
 
