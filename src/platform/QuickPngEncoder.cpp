@@ -65,8 +65,8 @@ bool run(Encoding &e)
     if (setjmp(png_jmpbuf(e.png)))
         return false;
     png_set_write_fn(e.png, &e, append, flush);
-    png_set_filter(e.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(e.png, Z_RLE);
+    png_set_filter(e.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(e.png, Z_BEST_SPEED);
     png_set_IHDR(e.png, e.info, png_uint_32(e.image.width()), png_uint_32(e.image.height()), 8,
                  e.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
