@@ -26,16 +26,14 @@ constexpr double kMaxPixels = double(1 << 26);
 
 bool hasArea(const QSizeF &size) { return size.width() > 0 && size.height() > 0; }
 
-void paintPageBackground(QPainter &painter, const QRectF &area, const PageSettings &settings)
+// The page's plain background colour; none when a picture fills it.
+std::optional<QColor> plainBackground(const PageSettings &settings)
 {
-    if (settings.backgroundImageFlag != 0 && !settings.backgroundImage.isNull()) {
-        painter.setBrushOrigin(0, 0);
-        painter.fillRect(area, QBrush(settings.backgroundImage));
-    } else if (settings.pageColorHexString == SKTGraphic::ClearColorToken) {
-        painter.fillRect(area, gTransparentPageColor ? QColor(Qt::transparent) : QColor(Qt::white));
-    } else {
-        painter.fillRect(area, settings.pageColor);
-    }
+    if (settings.backgroundImageFlag != 0 && !settings.backgroundImage.isNull())
+        return std::nullopt;
+    if (settings.pageColorHexString == SKTGraphic::ClearColorToken)
+        return gTransparentPageColor ? QColor(Qt::transparent) : QColor(Qt::white);
+    return settings.pageColor;
 }
 
 bool takesProfilePhoto()
@@ -66,12 +64,19 @@ QImage PageSnapshot::render(const SKTDocument &document, const QSize &pixels)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    image.fill(Qt::transparent);
+    // A plain background is the picture's first fill: a page-size picture
+    // is not filled twice.
+    const PageSettings &settings = document.pageSettings();
+    const std::optional<QColor> plain = plainBackground(settings);
+    image.fill(plain.value_or(QColor(Qt::transparent)));
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
     const QRectF page(QPointF(0, 0), area);
-    paintPageBackground(painter, page, document.pageSettings());
+    if (!plain) {
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(page, QBrush(settings.backgroundImage));
+    }
     SKTRenderingView(page, document.graphicPointers()).drawGraphics(painter, page);
     return image;
 }

@@ -5,6 +5,8 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/core/ImageArchive.h"
+#include "model/core/SKTGraphic.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTRectangle.h"
 #include "platform/NotificationCenter.h"
@@ -143,6 +145,48 @@ TEST_F(PageSnapshotTest, ThePageIsDrawnFromItsElementsOnItsColour)
         EXPECT_EQ(at(0.9, 0.9), QColor(Qt::green).rgb()) << "the front element over it";
     }
     EXPECT_EQ(document.imageWithSubviews().size(), QSize(1000, 500));
+}
+
+// What lies under the elements: the page colour; white for the clear colour,
+// or nothing where the edition keeps pages transparent; a background picture
+// over nothing, its own transparency kept.
+TEST_F(PageSnapshotTest, TheBackgroundIsThePicturesGround)
+{
+    const struct {
+        const char *label;
+        QString hex;
+        bool transparentPages;
+        QImage picture;
+        QColor expected;
+    } cases[] = {
+        {"page colour", "336699", false, {}, QColor(0x33, 0x66, 0x99)},
+        {"clear colour", SKTGraphic::ClearColorToken, false, {}, Qt::white},
+        {"clear colour, transparent pages", SKTGraphic::ClearColorToken, true, {}, Qt::transparent},
+        {"see-through picture", "336699", false, filled({8, 8}, QColor(255, 0, 0, 128)), QColor(255, 0, 0, 128)},
+    };
+    gSnapshotAreaWidth = 400;
+    gSnapshotAreaHeight = 200;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        PageSettings &settings = document.pageSettings();
+        settings.pageColorHexString = c.hex;
+        settings.pageColor = DataCentre::colorWithHexString(c.hex);
+        settings.backgroundImageFlag = c.picture.isNull() ? 0 : 1;
+        settings.backgroundImage = c.picture;
+        gTransparentPageColor = c.transparentPages;
+
+        ASSERT_TRUE(PageSnapshot(document).saveScreenshot());
+        for (const char *name : {"index.png", "index@2x.png"}) {
+            SCOPED_TRACE(name);
+            const QImage picture = thumbnail(name);
+            for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)}) {
+                const QColor seen = picture.pixelColor(corner);
+                EXPECT_EQ(seen.alpha(), c.expected.alpha());
+                if (c.expected.alpha() > 0)
+                    EXPECT_EQ(seen.rgb(), c.expected.rgb());
+            }
+        }
+    }
 }
 
 // The logo option shows the edition's logo on every page; the profile
