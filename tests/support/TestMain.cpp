@@ -36,5 +36,9 @@ int main(int argc, char **argv)
     UserDefaults::useStorageFile(home.filePath(QStringLiteral("defaults.ini")));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new GlobalStateReset);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Written now, the store has nothing left to write on its way out, when
+    // it would make its removed folder again.
+    UserDefaults::standard().synchronize();
+    return result;
 }
