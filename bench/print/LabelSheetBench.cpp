@@ -1,9 +1,11 @@
 #include "../BenchMemory.h"
 
+#include "platform/QuickPngEncoder.h"
 #include "print/LabelSheetPainter.h"
 
 #include <QGuiApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -37,7 +39,8 @@ PrintSheetValues thirtyUp()
     return values;
 }
 
-// Label pictures as mail merge makes them, 1575 x 600 PNG, made once.
+// Label pictures as mail merge makes them, 1575 x 600 PNG written by the
+// quick encoder, made once.
 const QStringList &labelFiles(const QTemporaryDir &folder, int count)
 {
     static QStringList files;
@@ -45,7 +48,9 @@ const QStringList &labelFiles(const QTemporaryDir &folder, int count)
         QImage image(1575, 600, QImage::Format_RGB32);
         image.fill(QColor::fromHsv(i % 360, 200, 220));
         const QString path = QDir(folder.path()).filePath(QStringLiteral("label%1.png").arg(i));
-        image.save(path, "PNG", 90);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.write(QuickPngEncoder::encode(image).value_or(QByteArray())))
+            qFatal("The label picture %s could not be written", qPrintable(path));
         files << path;
     }
     return files;

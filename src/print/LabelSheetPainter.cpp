@@ -90,21 +90,32 @@ const QImage &LabelSheetPainter::imageAt(int index)
     return keep(index, prepared(index, readImage(pictureFile(index))));
 }
 
-void LabelSheetPainter::decodeSheet(qsizetype sheet)
+LabelSheetPainter::PendingSheet LabelSheetPainter::startDecoding(qsizetype sheet) const
 {
-    QList<int> wanted;
+    PendingSheet pending;
     for (const PlacedLabel &label : m_sheets.sheets.at(sheet))
-        if (!m_provided.contains(label.image) && !m_decoded.contains(label.image) && !wanted.contains(label.image))
-            wanted << label.image;
-    if (wanted.isEmpty())
+        if (!m_provided.contains(label.image) && !m_decoded.contains(label.image) &&
+            !pending.wanted.contains(label.image))
+            pending.wanted << label.image;
+    if (pending.wanted.isEmpty())
+        return pending;
+    // Each worker decodes and turns whole images of its own.
+    pending.images = std::async(std::launch::async, [this, wanted = pending.wanted] {
+        std::vector<QImage> images(wanted.size());
+        parallelFor(wanted.size(),
+                    [&](qsizetype k) { images[k] = prepared(wanted.at(k), readImage(pictureFile(wanted.at(k)))); });
+        return images;
+    });
+    return pending;
+}
+
+void LabelSheetPainter::keepDecoded(PendingSheet &pending)
+{
+    if (!pending.images.valid())
         return;
-    // Each worker decodes and turns whole images of its own; the painter is
-    // only read meanwhile.
-    std::vector<QImage> images(wanted.size());
-    parallelFor(wanted.size(),
-                [&](qsizetype k) { images[k] = prepared(wanted.at(k), readImage(pictureFile(wanted.at(k)))); });
-    for (qsizetype k = 0; k < wanted.size(); ++k)
-        keep(wanted.at(k), images[k]);
+    const std::vector<QImage> images = pending.images.get();
+    for (qsizetype k = 0; k < pending.wanted.size(); ++k)
+        keep(pending.wanted.at(k), images[k]);
 }
 
 bool LabelSheetPainter::paint(QPagedPaintDevice &device)
@@ -141,6 +152,11 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     const qsizetype sheets = m_sheets.sheets.size();
+    // Left running when the paint stops, the decoding is waited for as the
+    // paint returns.
+    PendingSheet next;
+    if (sheets > 0)
+        next = startDecoding(0);
     for (qsizetype sheet = 0; sheet < sheets; ++sheet) {
         if (m_stopRequested && m_stopRequested()) {
             m_stopped = true;
@@ -157,7 +173,9 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
             painter.end();
             return false;
         }
-        decodeSheet(sheet);
+        keepDecoded(next);
+        if (sheet + 1 < sheets)
+            next = startDecoding(sheet + 1);
         for (const PlacedLabel &label : m_sheets.sheets.at(sheet)) {
             const QImage &image = imageAt(label.image);
             if (!image.isNull())

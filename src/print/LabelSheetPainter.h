@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
+#include <vector>
 
 class QPageLayout;
 class QPagedPaintDevice;
@@ -15,8 +17,9 @@ class QPrinter;
 // Paints placed label sheets, one page per sheet, at true size: a sheet of
 // print points at the given points per inch. Sheet by sheet, the pictures a
 // sheet shows are decoded, turned and reduced to the print's resolution in
-// parallel, drawn into every slot that shows them, and let go once no later
-// sheet shows them; a file that cannot be read leaves its slots blank. A
+// parallel (the next sheet's while this one is drawn), drawn into every slot
+// that shows them, and let go once no later sheet shows them; a file that
+// cannot be read leaves its slots blank. A
 // painter may be made on one thread and painted on another, as long as one
 // thread uses it at a time.
 class LabelSheetPainter {
@@ -70,8 +73,17 @@ private:
     // The largest slot at the finest the print shows, in pixels.
     QSizeF finestSize() const;
     QString pictureFile(int index) const;
-    // Decodes the pictures of the sheet that are not decoded yet, in parallel.
-    void decodeSheet(qsizetype sheet);
+    // The pictures of a sheet not at hand yet, being decoded on other
+    // threads.
+    struct PendingSheet {
+        QList<int> wanted;
+        std::future<std::vector<QImage>> images;
+    };
+    // Starts decoding the pictures of the sheet not decoded yet, in parallel.
+    // The decoding reads nothing the painting changes.
+    PendingSheet startDecoding(qsizetype sheet) const;
+    // Waits for the pictures and keeps them.
+    void keepDecoded(PendingSheet &pending);
     // Keeps the decoded image of the index; a null one names its file.
     const QImage &keep(int index, const QImage &image);
     // The printer, when given, is aborted if the paint stops.

@@ -102,6 +102,37 @@ TEST_F(LabelSheetPainterTest, SheetsBecomePdfPagesAtTrueSizeWithEveryImageInItsS
     EXPECT_EQ(colourAt(pdf, 0, QRectF(0, 0, 60, 30)), QColor(Qt::white)) << "the offset stays blank";
 }
 
+// Pictures are decoded a sheet ahead of the one drawn: a picture shown on
+// several sheets, with or without a sheet between them, is in its slot on
+// each.
+TEST_F(LabelSheetPainterTest, APictureShownOnSeveralSheetsIsInEverySlotThatShowsIt)
+{
+    const QStringList files{imageFile("red.png", Qt::red), imageFile("green.png", Qt::green),
+                            imageFile("blue.png", Qt::blue), imageFile("black.png", Qt::black)};
+    const LabelSheetPlacement placement(twoByTwo());
+    LabelSheets sheets = placement.differentLabels(9);
+    ASSERT_EQ(sheets.sheets.size(), 3);
+    const QList<QList<int>> shown{{0, 1, 0, 2}, {1, 1, 3, 2}, {0}};
+    for (qsizetype sheet = 0; sheet < sheets.sheets.size(); ++sheet)
+        for (qsizetype slot = 0; slot < sheets.sheets[sheet].size(); ++slot)
+            sheets.sheets[sheet][slot].image = shown[sheet].value(slot);
+    LabelSheetPainter painter(sheets, files, 144.0f);
+    const QString path = folder.filePath("sheets.pdf");
+    ASSERT_TRUE(painter.writePdf(path));
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 3);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::black};
+    for (int page = 0; page < 3; ++page)
+        for (qsizetype slot = 0; slot < shown[page].size(); ++slot) {
+            SCOPED_TRACE(testing::Message() << "sheet " << page << ", slot " << slot);
+            const QColor expected = colours[shown[page][slot]];
+            const QColor found = colourAt(pdf, page, placement.slotFrame(int(slot / 2), int(slot % 2)));
+            EXPECT_TRUE(near(found, expected)) << found.name().toStdString();
+        }
+}
+
 // A page's single-size thumbnail is printed in place of its double-size one
 // when it still covers the slot at the finest the print shows (a one-inch
 // label: 300 dots); one that does not leaves the double-size picture.
