@@ -3,9 +3,14 @@
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -27,7 +32,15 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
+    // A death test's child runs this program again and ends without its
+    // clean-up: it keeps the folder its parent made.
+    const bool deathTestChild = std::any_of(argv, argv + argc, [](const char *argument) {
+        return std::string_view(argument).starts_with("--gtest_internal_run_death_test");
+    });
+    std::optional<QTemporaryDir> ownHome;
+    if (!deathTestChild)
+        ownHome.emplace();
+    const QDir home(ownHome ? ownHome->path() : qEnvironmentVariable("XDG_RUNTIME_DIR"));
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
