@@ -4,7 +4,11 @@
 #include "model/kinds/SKTCircle.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
+#include "model/text/TextEditingSession.h"
+#include "platform/Seam.h"
 #include "support/ScriptedDialogService.h"
+
+#include "../model/TableSamples.h"
 
 #include <QSignalSpy>
 
@@ -391,6 +395,39 @@ TEST_F(DocumentTest, RemovedElementsAreNoLongerObservedAndOpeningLeavesNothingTo
     doc.undoManager().removeAllActions();
     s->setBounds({2, 2, 2, 2});
     EXPECT_FALSE(doc.undoManager().canUndo());
+}
+
+// Typing in a table's cell edits the page (the close question knows of it)
+// and is taken back, and brought back, as one step.
+TEST_F(DocumentTest, TypingInATableCellIsOneUndoStepThatEditsThePage)
+{
+    SectionCanvas canvas;
+    canvas.touchPoint = QPointF(60, 40);
+    ScopedSeam<WindowControllerServices> seam(&canvas);
+    std::shared_ptr<SKTTable> table = gridTable(2, 2);
+    {
+        UndoGroup group(doc.undoManager());
+        doc.insertGraphic(table, 0);
+    }
+    doc.undoManager().removeAllActions();
+    doc.setDocumentEdited(false);
+    const std::shared_ptr<TextStorage> cell = table->grabSelectedTableCellHelper(1, 1)->textStorage();
+    const QString before = cell->string();
+
+    std::unique_ptr<QObject> editor(table->newEditingViewWithSuperviewBounds(QRectF(0, 0, 800, 600)));
+    auto *session = qobject_cast<TextEditingSession *>(editor.get());
+    ASSERT_TRUE(session);
+    session->textDidChange(QStringLiteral("Ty"));
+    session->textDidChange(QStringLiteral("Typed"));
+    table->finalizeEditingView(session);
+    EXPECT_TRUE(doc.isDocumentEdited());
+    EXPECT_EQ(doc.undoManager().undoActionName(), QStringLiteral("Change of Text"));
+
+    doc.undoManager().undo();
+    EXPECT_EQ(cell->string(), before);
+    EXPECT_FALSE(doc.undoManager().canUndo());
+    doc.undoManager().redo();
+    EXPECT_EQ(cell->string(), QStringLiteral("Typed"));
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "model/core/WindowControllerServices.h"
 #include "model/text/TextEditingSession.h"
 #include "model/text/TextLayoutManager.h"
+#include "model/text/TextStorage.h"
 
 #include "editions/EditionSettings.h"
 #include "platform/TextForms.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -156,6 +158,8 @@ SKTGraphic::SectionKind SKTTable::sectionKind() const
 
 QVariant SKTTable::valueForKey(const QString &key) const
 {
+    if (key == UndoCellContentsKey)
+        return QVariant::fromValue(undoCellContents());
     if (key == GridTypeKey)
         return AttributeValue<OptionalText>::toVariant(gridType_);
     if (key == PaddingKey)
@@ -165,6 +169,10 @@ QVariant SKTTable::valueForKey(const QString &key) const
 
 void SKTTable::setValueForKey(const QString &key, const QVariant &value)
 {
+    if (key == UndoCellContentsKey) {
+        setUndoCellContents(value.value<QList<AttributedText>>());
+        return;
+    }
     if (key == GridTypeKey)
         setGridType(AttributeValue<OptionalText>::fromVariant(value));
     else if (key == PaddingKey)
@@ -173,6 +181,21 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         SKTGraphic::setValueForKey(key, value);
     if (const std::optional<CellCopy> copy = cellCopyForKey(key))
         copyToCells(*copy);
+}
+
+QSet<QString> SKTTable::keysForValuesToObserveForUndo() const
+{
+    QSet<QString> keys = SKTGraphic::keysForValuesToObserveForUndo();
+    if (cellContentsBeingChanged_)
+        keys.insert(UndoCellContentsKey);
+    return keys;
+}
+
+std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &key) const
+{
+    if (key == UndoCellContentsKey)
+        return QCoreApplication::translate("UndoStrings", "Text");
+    return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
 // --- Fields ------------------------------------------------------------------------
@@ -463,8 +486,50 @@ QObject *SKTTable::newEditingViewWithSuperviewBounds(const QRectF &superviewBoun
     const QPointF touch = getLastTouchPoint();
     const QRectF r = grabCurrentCellRect(TextForms::truncateToInt(touch.x()), TextForms::truncateToInt(touch.y()));
     selectedTextStorage_ = cell->textStorage();
-    return new TextEditingSession(selectedTextStorage_.get(), r, QSizeF(r.width(), 0),
-                                  QSizeF(r.width(), superviewBounds.height() - r.y()));
+    auto *session = new TextEditingSession(selectedTextStorage_.get(), r, QSizeF(r.width(), 0),
+                                           QSizeF(r.width(), superviewBounds.height() - r.y()));
+    connect(session, &TextEditingSession::firstChangeWillHappen, this, &SKTTable::willChangeCellContents);
+    connect(session, &TextEditingSession::firstChangeDidHappen, this, &SKTTable::didChangeCellContents);
+    return session;
+}
+
+void SKTTable::willChangeCellContents()
+{
+    if (cellContentsBeingChanged_)
+        return;
+    cellContentsBeforeChange_ = undoCellContents();
+    cellContentsBeingChanged_ = true;
+}
+
+void SKTTable::didChangeCellContents()
+{
+    if (!cellContentsBeingChanged_)
+        return;
+    if (undoCellContents() != cellContentsBeforeChange_)
+        didChangeValueForKey(UndoCellContentsKey, QVariant::fromValue(cellContentsBeforeChange_),
+                             willChangeValueForKey(UndoCellContentsKey));
+    cellContentsBeingChanged_ = false;
+    cellContentsBeforeChange_.clear();
+}
+
+QList<AttributedText> SKTTable::undoCellContents() const
+{
+    QList<AttributedText> texts;
+    texts.reserve(cellHelperArray_.size());
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        texts << (cell && cell->textStorage() ? cell->textStorage()->attributedText() : AttributedText{});
+    return texts;
+}
+
+// A list from another shape of table (cells added or removed since) sets
+// the cells it still has a text for.
+void SKTTable::setUndoCellContents(const QList<AttributedText> &texts)
+{
+    willChangeCellContents();
+    for (qsizetype i = 0; i < std::min(texts.size(), cellHelperArray_.size()); ++i)
+        if (const myTextViewPointer &cell = cellHelperArray_.at(i); cell && cell->textStorage())
+            cell->textStorage()->setAttributedText(texts.at(i));
+    didChangeCellContents();
 }
 
 void SKTTable::finalizeEditingView(QObject *editingView)

@@ -4,6 +4,7 @@
 #include "model/core/SKTGraphic.h"
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
+#include "model/text/AttributedText.h"
 
 #include <QList>
 #include <QPoint>
@@ -41,6 +42,9 @@ public:
     static constexpr QLatin1String CellArrayKey{"cellArray"};
     static constexpr QLatin1String ImageArrayKey{"imageArray"};
     static constexpr QLatin1String TableBackgroundArrayKey{"tableBackgroundArray"};
+    // The texts of every cell, in cell order, as undo sees them; observed
+    // for undo while a cell is edited in place.
+    static constexpr QLatin1String UndoCellContentsKey{"undoCellContents"};
 
     // The grid kinds the model treats apart; any other kind is drawn as a
     // "table".
@@ -73,6 +77,8 @@ public:
     SectionKind sectionKind() const override;
     QVariant valueForKey(const QString &key) const override;
     void setValueForKey(const QString &key, const QVariant &value) override;
+    QSet<QString> keysForValuesToObserveForUndo() const override;
+    std::optional<QString> presentablePropertyNameForKey(const QString &key) const override;
 
     // --- Fields ------------------------------------------------------------
     // "table" when built from a dictionary that names none; unset in a
@@ -219,6 +225,13 @@ private:
     void takeHandleBarIfNew();
     void resizeCells(int delta, bool widths);
     bool canEditCell(const myTextView &cell) const;
+    // An edit of the cells' texts: opened before the first change, closed
+    // after it with the texts from before, so that undo takes back the
+    // whole edit and the page counts as edited.
+    void willChangeCellContents();
+    void didChangeCellContents();
+    QList<AttributedText> undoCellContents() const;
+    void setUndoCellContents(const QList<AttributedText> &texts);
 
     OptionalText gridType_;
     QList<myTextViewPointer> cellHelperArray_;
@@ -228,4 +241,6 @@ private:
     int padding_ = 0;
     std::shared_ptr<TextStorage> selectedTextStorage_;
     int interimTranslatedY_ = 0;
+    bool cellContentsBeingChanged_ = false;
+    QList<AttributedText> cellContentsBeforeChange_;
 };
