@@ -7,6 +7,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/SqliteHandles.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -121,6 +122,16 @@ void BM_CataloguePageInPhp(benchmark::State &state)
         if (run.exitCode() != 0 || !shown.startsWith("<h1>Mug " + QByteArray::number(state.range(0) - 1) + "</h1>"))
             state.SkipWithError(("the page did not show the product: " + shown.left(300)).constData());
     }
+    // The floor: php-cli started the same way on an empty script.
+    constexpr int kEmptyRuns = 20;
+    QElapsedTimer empty;
+    empty.start();
+    for (int i = 0; i < kEmptyRuns; ++i) {
+        QProcess run;
+        run.start(php, {QStringLiteral("-n"), QStringLiteral("-r"), QString()});
+        run.waitForFinished(60000);
+    }
+    state.counters["php_start_ms"] = double(empty.elapsed()) / kEmptyRuns;
     countPeakMemory(state);
 }
 BENCHMARK(BM_CataloguePageInPhp)->Arg(10000)->ArgName("products")->Unit(benchmark::kMillisecond);

@@ -16,7 +16,9 @@
 // The product blocks lie after the head's halt of the compiler: PHP compiles
 // only the block of the product asked for, found by its code as written in
 // it, so a request costs the same for ten products or ten thousand (a chain
-// of that many branches would not even parse). Every quote in a block's
+// of that many branches would not even parse). The file is searched a piece
+// at a time, from the start to the block: reading a shop of thousands whole
+// would cost more than the search. Every quote in a block's
 // values is escaped, so only the block's own code line and its last line
 // can match the head's search.
 class ShopCatalogue {
@@ -31,15 +33,27 @@ if (strlen($Product_Code)==0){
 $PRODUCT_NAME='Product code not identified';
 }
 else {
-$Catalogue_Text = file_get_contents(__FILE__, false, null, __COMPILER_HALT_OFFSET__);
+$Catalogue_File = fopen(__FILE__, 'rb');
+fseek($Catalogue_File, __COMPILER_HALT_OFFSET__);
 $Catalogue_Key = "\nelse if(\$Product_Code === '" . str_replace(array('\\', "'"), array('\\\\', "\\'"), $Product_Code) . "'){\n";
+$Catalogue_Text = '';
+$Catalogue_At = false;
+while ($Catalogue_At === false && !feof($Catalogue_File)) {
+$Catalogue_Text = substr($Catalogue_Text, 1 - strlen($Catalogue_Key)) . fread($Catalogue_File, 65536);
 $Catalogue_At = strpos($Catalogue_Text, $Catalogue_Key);
-if ($Catalogue_At !== false) {
-$Catalogue_At += strlen($Catalogue_Key);
-$Catalogue_End = strpos($Catalogue_Text, "\n}", strpos($Catalogue_Text, "\n\$PRODUCT_CATEGORY_KEY='", $Catalogue_At));
-eval(substr($Catalogue_Text, $Catalogue_At, $Catalogue_End - $Catalogue_At));
 }
-unset($Catalogue_Text, $Catalogue_Key, $Catalogue_At, $Catalogue_End);
+if ($Catalogue_At !== false) {
+$Catalogue_Text = substr($Catalogue_Text, $Catalogue_At + strlen($Catalogue_Key));
+while ((($Catalogue_Last = strpos($Catalogue_Text, "\n\$PRODUCT_CATEGORY_KEY='")) === false
+ || ($Catalogue_End = strpos($Catalogue_Text, "\n}", $Catalogue_Last)) === false) && !feof($Catalogue_File)) {
+$Catalogue_Text .= fread($Catalogue_File, 65536);
+}
+if ($Catalogue_Last !== false && $Catalogue_End !== false) {
+eval(substr($Catalogue_Text, 0, $Catalogue_End));
+}
+}
+fclose($Catalogue_File);
+unset($Catalogue_File, $Catalogue_Text, $Catalogue_Key, $Catalogue_At, $Catalogue_Last, $Catalogue_End);
 }
 __halt_compiler();)php";
     // The host of the embedded videos.

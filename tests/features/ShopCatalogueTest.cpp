@@ -143,16 +143,35 @@ TEST_F(ShopCatalogueTest, OnlyTheSameTextSelectsAProduct)
 }
 
 // A chain of that many branches would not even parse; the last product is
-// found like the first.
+// found like the first. The file is searched a piece of 64 KiB at a time:
+// a code that lies across two pieces is found, and a block longer than a
+// piece is read whole.
 TEST_F(ShopCatalogueTest, PhpFindsAProductAmongTenThousand)
 {
+    constexpr qsizetype kPiece = 65536;
     QList<ShopProduct> products;
     for (int i = 0; i < 10000; ++i)
         products << filled(QStringLiteral("Mug %1").arg(i), QStringLiteral("M-%1").arg(i), "Small", "White", "9.90");
+    const QString longDescription = QString(2 * kPiece, u'x') + QStringLiteral("end");
+    products << filled("Long", "L-1", "Short", longDescription, "1");
     ASSERT_TRUE(controller().addNewProducts(products).succeeded());
-    writtenCatalogue();
+    const QByteArray written = writtenCatalogue();
     EXPECT_EQ(runCatalogue(QStringLiteral("M-9999")).value("name").toString(), QStringLiteral("Mug 9999"));
     EXPECT_EQ(runCatalogue(QStringLiteral("M-0")).value("name").toString(), QStringLiteral("Mug 0"));
+    EXPECT_EQ(runCatalogue(QStringLiteral("L-1")).value("description").toString(), longDescription);
+
+    const QByteArray halt("__halt_compiler();");
+    const qsizetype blocks = written.indexOf(halt) + halt.size();
+    std::optional<int> across;
+    for (int i = 0; i < 10000 && !across; ++i) {
+        const QByteArray key = "\nelse if($Product_Code === 'M-" + QByteArray::number(i) + "'){\n";
+        const qsizetype at = written.indexOf(key, blocks) - blocks;
+        if (at / kPiece != (at + key.size() - 1) / kPiece)
+            across = i;
+    }
+    ASSERT_TRUE(across);
+    EXPECT_EQ(runCatalogue(QStringLiteral("M-%1").arg(*across)).value("name").toString(),
+              QStringLiteral("Mug %1").arg(*across));
 }
 
 TEST_F(ShopCatalogueTest, CleanStringEscapesForASingleQuotedLiteralInHtml)

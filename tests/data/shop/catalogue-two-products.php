@@ -8,15 +8,27 @@ if (strlen($Product_Code)==0){
 $PRODUCT_NAME='Product code not identified';
 }
 else {
-$Catalogue_Text = file_get_contents(__FILE__, false, null, __COMPILER_HALT_OFFSET__);
+$Catalogue_File = fopen(__FILE__, 'rb');
+fseek($Catalogue_File, __COMPILER_HALT_OFFSET__);
 $Catalogue_Key = "\nelse if(\$Product_Code === '" . str_replace(array('\\', "'"), array('\\\\', "\\'"), $Product_Code) . "'){\n";
+$Catalogue_Text = '';
+$Catalogue_At = false;
+while ($Catalogue_At === false && !feof($Catalogue_File)) {
+$Catalogue_Text = substr($Catalogue_Text, 1 - strlen($Catalogue_Key)) . fread($Catalogue_File, 65536);
 $Catalogue_At = strpos($Catalogue_Text, $Catalogue_Key);
-if ($Catalogue_At !== false) {
-$Catalogue_At += strlen($Catalogue_Key);
-$Catalogue_End = strpos($Catalogue_Text, "\n}", strpos($Catalogue_Text, "\n\$PRODUCT_CATEGORY_KEY='", $Catalogue_At));
-eval(substr($Catalogue_Text, $Catalogue_At, $Catalogue_End - $Catalogue_At));
 }
-unset($Catalogue_Text, $Catalogue_Key, $Catalogue_At, $Catalogue_End);
+if ($Catalogue_At !== false) {
+$Catalogue_Text = substr($Catalogue_Text, $Catalogue_At + strlen($Catalogue_Key));
+while ((($Catalogue_Last = strpos($Catalogue_Text, "\n\$PRODUCT_CATEGORY_KEY='")) === false
+ || ($Catalogue_End = strpos($Catalogue_Text, "\n}", $Catalogue_Last)) === false) && !feof($Catalogue_File)) {
+$Catalogue_Text .= fread($Catalogue_File, 65536);
+}
+if ($Catalogue_Last !== false && $Catalogue_End !== false) {
+eval(substr($Catalogue_Text, 0, $Catalogue_End));
+}
+}
+fclose($Catalogue_File);
+unset($Catalogue_File, $Catalogue_Text, $Catalogue_Key, $Catalogue_At, $Catalogue_Last, $Catalogue_End);
 }
 __halt_compiler();
 
