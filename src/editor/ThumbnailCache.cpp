@@ -29,7 +29,7 @@ QList<QImage> ThumbnailCache::images(const QStringList &paths)
 {
     // Each file is looked at once; the pictures missing or out of date are
     // read together, a whole picture per core.
-    QStringList wanted;
+    QList<QFileInfo> wanted;
     QSet<QString> seen;
     for (const QString &path : paths) {
         const QFileInfo file(path);
@@ -42,14 +42,14 @@ QList<QImage> ThumbnailCache::images(const QStringList &paths)
             found != entries_.cend() && found->modified == file.lastModified() && found->bytes == file.size();
         if (!current && !seen.contains(path)) {
             seen.insert(path);
-            wanted << path;
+            wanted << file;
         }
     }
     std::vector<QImage> pictures(wanted.size());
-    parallelFor(wanted.size(), [&](qsizetype i) { pictures[i] = read(wanted.at(i)); });
+    parallelFor(wanted.size(), [&](qsizetype i) { pictures[i] = read(wanted.at(i).filePath()); });
     for (qsizetype i = 0; i < wanted.size(); ++i) {
-        const QFileInfo file(wanted.at(i));
-        entries_.insert(wanted.at(i), {file.lastModified(), file.size(), pictures[i]});
+        const QFileInfo &file = wanted.at(i);
+        entries_.insert(file.filePath(), {file.lastModified(), file.size(), pictures[i]});
     }
 
     QList<QImage> answered;

@@ -18,9 +18,9 @@
 // it, so a request costs the same for ten products or ten thousand (a chain
 // of that many branches would not even parse). The file is searched a piece
 // at a time, from the start to the block: reading a shop of thousands whole
-// would cost more than the search. Every quote in a block's
-// values is escaped, so only the block's own code line and its last line
-// can match the head's search.
+// would cost more than the search. Every quote in a block's values is
+// escaped, so only the block's own code line and its last line can match
+// the head's search.
 class ShopCatalogue {
 public:
     static constexpr char kHead[] = R"php(<?php

@@ -87,8 +87,10 @@ const QImage &LabelSheetPainter::imageAt(int index)
         return *made;
     if (const auto found = m_decoded.constFind(index); found != m_decoded.constEnd())
         return *found;
-    return keep(index, prepared(index, readImage(pictureFile(index))));
+    return keep(index, decoded(index));
 }
+
+QImage LabelSheetPainter::decoded(int index) const { return prepared(index, readImage(pictureFile(index))); }
 
 LabelSheetPainter::PendingSheet LabelSheetPainter::startDecoding(qsizetype sheet) const
 {
@@ -102,8 +104,7 @@ LabelSheetPainter::PendingSheet LabelSheetPainter::startDecoding(qsizetype sheet
     // Each worker decodes and turns whole images of its own.
     pending.images = std::async(std::launch::async, [this, wanted = pending.wanted] {
         std::vector<QImage> images(wanted.size());
-        parallelFor(wanted.size(),
-                    [&](qsizetype k) { images[k] = prepared(wanted.at(k), readImage(pictureFile(wanted.at(k)))); });
+        parallelFor(wanted.size(), [&](qsizetype k) { images[k] = decoded(wanted.at(k)); });
         return images;
     });
     return pending;

@@ -19,9 +19,8 @@ class QPrinter;
 // sheet shows are decoded, turned and reduced to the print's resolution in
 // parallel (the next sheet's while this one is drawn), drawn into every slot
 // that shows them, and let go once no later sheet shows them; a file that
-// cannot be read leaves its slots blank. A
-// painter may be made on one thread and painted on another, as long as one
-// thread uses it at a time.
+// cannot be read leaves its slots blank. A painter may be made on one thread
+// and painted on another, as long as one thread uses it at a time.
 class LabelSheetPainter {
 public:
     LabelSheetPainter(const LabelSheets &sheets, const QStringList &imageFiles, float pointsPerInch);
@@ -73,6 +72,8 @@ private:
     // The largest slot at the finest the print shows, in pixels.
     QSizeF finestSize() const;
     QString pictureFile(int index) const;
+    // The picture of the index read from its file and prepared.
+    QImage decoded(int index) const;
     // The pictures of a sheet not at hand yet, being decoded on other
     // threads.
     struct PendingSheet {

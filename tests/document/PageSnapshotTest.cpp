@@ -182,8 +182,9 @@ TEST_F(PageSnapshotTest, TheBackgroundIsThePicturesGround)
             for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)}) {
                 const QColor seen = picture.pixelColor(corner);
                 EXPECT_EQ(seen.alpha(), c.expected.alpha());
-                if (c.expected.alpha() > 0)
+                if (c.expected.alpha() > 0) {
                     EXPECT_EQ(seen.rgb(), c.expected.rgb());
+                }
             }
         }
     }

@@ -589,7 +589,30 @@ QSet<QString> SKTGraphic::keysForValuesToObserveForUndo() const
 {
     static const QSet<QString> keys =
         keysOf({A::DrawingFill, A::FillColor, A::DrawingStroke, A::StrokeColor, A::StrokeWidth, A::Bounds});
-    return keys;
+    if (gatheredBefore_.isEmpty())
+        return keys;
+    QSet<QString> withGathered = keys;
+    for (auto key = gatheredBefore_.keyBegin(); key != gatheredBefore_.keyEnd(); ++key)
+        withGathered.insert(*key);
+    return withGathered;
+}
+
+void SKTGraphic::openGatheredChange(const QString &key)
+{
+    if (!gatheredBefore_.contains(key))
+        gatheredBefore_.insert(key, valueForKey(key));
+}
+
+void SKTGraphic::closeGatheredChange(const QString &key)
+{
+    const auto found = gatheredBefore_.constFind(key);
+    if (found == gatheredBefore_.cend())
+        return;
+    const QVariant before = *found;
+    // Announced while still open, so that the key is an undo key then.
+    if (valueForKey(key) != before)
+        didChangeValueForKey(key, before, willChangeValueForKey(key));
+    gatheredBefore_.remove(key);
 }
 
 std::optional<QString> SKTGraphic::presentablePropertyNameForKey(const QString &key) const

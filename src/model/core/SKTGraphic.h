@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
@@ -444,7 +445,8 @@ public:
 
     // --- Undo ----------------------------------------------------------------
     // The keys whose changes the page document records for undo: fill and
-    // stroke settings and bounds. Kinds add or remove keys.
+    // stroke settings, bounds and the keys of changes being gathered. Kinds
+    // add or remove keys.
     virtual QSet<QString> keysForValuesToObserveForUndo() const;
     // The readable name of an undo key, as the Undo menu shows it ("Bounds"
     // in "Change of Bounds"), translated in the context "UndoStrings"; none
@@ -613,6 +615,13 @@ protected:
     ChangeNotice willChangeValueForKey(const QString &key);
     void didChangeValueForKey(const QString &key, const QVariant &oldValue, const ChangeNotice &notice);
     void didSetSameValueForKey(const QString &key);
+    // A change made in pieces (keystrokes, a script's edits) announced as
+    // one: opening keeps the key's value from before the first piece;
+    // closing announces the key once with it, when the value changed. While
+    // open, the key is one of the undo keys.
+    void openGatheredChange(const QString &key);
+    void closeGatheredChange(const QString &key);
+    bool isGatheringChange(const QString &key) const { return gatheredBefore_.contains(key); }
     // Whether anyone listens to the element's change signals at all.
     bool isObserved() const;
     void connectNotify(const QMetaMethod &signal) override;
@@ -653,6 +662,8 @@ private:
     mutable QRectF drawingBounds_;
     // The overlap check waiting for this element's last move to settle.
     Scheduler::TaskId pendingOverlapCheck_ = 0;
+    // The values from before the changes being gathered, by key.
+    QHash<QString, QVariant> gatheredBefore_;
     // Whether anything ever connected to the element's signals. Until then
     // nobody observes it (an element being read, for one), and its setters
     // skip the signal lookups, each of which takes the signal-slot lock.

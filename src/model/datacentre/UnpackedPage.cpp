@@ -48,8 +48,7 @@ QString UnpackedPage::smallestThumbnailCovering(const QString &thumbnail, const 
     if (!thumbnail.endsWith(kDoubleThumbnailSuffix))
         return thumbnail;
     const QString single = thumbnail.chopped(kDoubleThumbnailSuffix.size()) + kThumbnailSuffix;
-    if (!QFileInfo(single).isFile())
-        return thumbnail;
+    // A missing or unreadable file has no size, and covers nothing.
     const QSize pixels = QImageReader(single).size();
     return pixels.width() >= size.width() || pixels.height() >= size.height() ? single : thumbnail;
 }

@@ -183,14 +183,6 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         copyToCells(*copy);
 }
 
-QSet<QString> SKTTable::keysForValuesToObserveForUndo() const
-{
-    QSet<QString> keys = SKTGraphic::keysForValuesToObserveForUndo();
-    if (cellContentsBeingChanged_)
-        keys.insert(UndoCellContentsKey);
-    return keys;
-}
-
 std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &key) const
 {
     if (key == UndoCellContentsKey)
@@ -493,24 +485,9 @@ QObject *SKTTable::newEditingViewWithSuperviewBounds(const QRectF &superviewBoun
     return session;
 }
 
-void SKTTable::willChangeCellContents()
-{
-    if (cellContentsBeingChanged_)
-        return;
-    cellContentsBeforeChange_ = undoCellContents();
-    cellContentsBeingChanged_ = true;
-}
+void SKTTable::willChangeCellContents() { openGatheredChange(UndoCellContentsKey); }
 
-void SKTTable::didChangeCellContents()
-{
-    if (!cellContentsBeingChanged_)
-        return;
-    if (undoCellContents() != cellContentsBeforeChange_)
-        didChangeValueForKey(UndoCellContentsKey, QVariant::fromValue(cellContentsBeforeChange_),
-                             willChangeValueForKey(UndoCellContentsKey));
-    cellContentsBeingChanged_ = false;
-    cellContentsBeforeChange_.clear();
-}
+void SKTTable::didChangeCellContents() { closeGatheredChange(UndoCellContentsKey); }
 
 QList<AttributedText> SKTTable::undoCellContents() const
 {

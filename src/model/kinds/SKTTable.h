@@ -77,7 +77,6 @@ public:
     SectionKind sectionKind() const override;
     QVariant valueForKey(const QString &key) const override;
     void setValueForKey(const QString &key, const QVariant &value) override;
-    QSet<QString> keysForValuesToObserveForUndo() const override;
     std::optional<QString> presentablePropertyNameForKey(const QString &key) const override;
 
     // --- Fields ------------------------------------------------------------
@@ -241,6 +240,4 @@ private:
     int padding_ = 0;
     std::shared_ptr<TextStorage> selectedTextStorage_;
     int interimTranslatedY_ = 0;
-    bool cellContentsBeingChanged_ = false;
-    QList<AttributedText> cellContentsBeforeChange_;
 };

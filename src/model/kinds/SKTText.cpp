@@ -503,8 +503,6 @@ void SKTText::finalizeEditingView(QObject *editingView)
 QSet<QString> SKTText::keysForValuesToObserveForUndo() const
 {
     QSet<QString> keys = SKTGraphic::keysForValuesToObserveForUndo();
-    if (contentsBeingChangedByScripting_)
-        keys.insert(UndoContentsKey);
     if (boundsBeingChangedToMatchContents_)
         keys.remove(keyOf(A::Bounds));
     return keys;
@@ -550,23 +548,9 @@ void SKTText::setValueForKey(const QString &key, const QVariant &value)
         setScriptingContents(value.toString());
 }
 
-void SKTText::willChangeScriptingContents()
-{
-    if (contentsBeingChangedByScripting_)
-        return;
-    contentsBeforeScripting_ = contents().attributedText();
-    contentsBeingChangedByScripting_ = true;
-}
+void SKTText::willChangeScriptingContents() { openGatheredChange(UndoContentsKey); }
 
-void SKTText::didChangeScriptingContents()
-{
-    if (!contentsBeingChangedByScripting_)
-        return;
-    if (contents().attributedText() != contentsBeforeScripting_)
-        didChangeValueForKey(UndoContentsKey, QVariant::fromValue(contentsBeforeScripting_),
-                             willChangeValueForKey(UndoContentsKey));
-    contentsBeingChangedByScripting_ = false;
-}
+void SKTText::didChangeScriptingContents() { closeGatheredChange(UndoContentsKey); }
 
 TextStorage &SKTText::scriptingContents()
 {

@@ -131,7 +131,7 @@ public:
     void setUndoContents(const AttributedText &text);
 
     // --- Fields of this kind ---------------------------------------------------
-    bool contentsBeingChangedByScripting() const { return contentsBeingChangedByScripting_; }
+    bool contentsBeingChangedByScripting() const { return isGatheringChange(UndoContentsKey); }
     bool boundsBeingChangedToMatchContents() const { return boundsBeingChangedToMatchContents_; }
     // Marks a text that belongs to a table; never stored.
     bool partOfTableFlag() const { return partOfTableFlag_; }
@@ -176,13 +176,10 @@ private:
     bool layOutText(const QRectF &box);
 
     std::unique_ptr<TextStorage> contents_;
-    bool contentsBeingChangedByScripting_ = false;
     bool boundsBeingChangedToMatchContents_ = false;
     bool partOfTableFlag_ = false;
     int zoomBubbleFlag_ = 0;
     QPainterPath bubbleShapeBezierPath_;
-    // The text when the scripting change opened.
-    AttributedText contentsBeforeScripting_;
     // The text as last drawn: laying it out costs more than drawing it.
     LaidOutText drawnText_;
 };
