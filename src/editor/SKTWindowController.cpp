@@ -717,54 +717,6 @@ void SKTWindowController::showMultiDocEditorAlert()
     QDesktopServices::openUrl(QUrl(stored.isEmpty() ? QString::fromLatin1(kTutorialAddress) : stored));
 }
 
-// --- Page commands -----------------------------------------------------------------
-
-void SKTWindowController::showAddNewPageWindow() { pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::NewPage); }
-
-void SKTWindowController::showAddNewFromTemplateWindow()
-{
-    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::NewFromTemplate);
-}
-
-void SKTWindowController::showAddNewFormWindow() { pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::NewForm); }
-
-void SKTWindowController::showAddBaseTemplateWindow()
-{
-    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::BaseTemplate);
-}
-
-void SKTWindowController::showAddWebsiteHeader()
-{
-    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::WebsiteHeader);
-}
-
-void SKTWindowController::showAddWebsiteFooter()
-{
-    pageCommands_->showAddNewPageSheet(SitePageCommands::Sheet::WebsiteFooter);
-}
-
-void SKTWindowController::addNewDirectlyFromTemplate() { pageCommands_->addNewDirectlyFromTemplate(); }
-
-void SKTWindowController::directlyAddBlankPage() { pageCommands_->directlyAddBlankPage(); }
-
-void SKTWindowController::insertBlankPage() { pageCommands_->insertBlankPage(); }
-
-void SKTWindowController::directlyAddHeader() { pageCommands_->directlyAddHeader(); }
-
-void SKTWindowController::directlyAddFooter() { pageCommands_->directlyAddFooter(); }
-
-void SKTWindowController::deletePage() { pageCommands_->deletePage(); }
-
-void SKTWindowController::duplicatePage() { pageCommands_->duplicatePage(); }
-
-void SKTWindowController::grabPageLink() { pageCommands_->grabPageLink(); }
-
-void SKTWindowController::showAdjustPageNumberSheet() { pageCommands_->showAdjustPageNumberSheet(); }
-
-void SKTWindowController::updateCurrentButtonColor() { pageCommands_->updateCurrentButtonColor(); }
-
-void SKTWindowController::addPlaceHolder() { pageCommands_->addPlaceHolder(); }
-
 // --- Menu commands ---------------------------------------------------------------
 
 void SKTWindowController::saveDocument()
@@ -956,13 +908,13 @@ bool SKTWindowController::validateMenuItem(QObject *item)
         return true;
     // The item may be another window's too: what this window hid is its own.
     const QString routed = action->property(ActionBinding::ActionProperty).toString();
-    const MenuItemValidation::Item shown{action->isEnabled(), actionsHiddenForGood_.contains(routed),
+    const MenuItemValidation::Item shown{action->isEnabled(), hidesForGood(routed),
                                          action->isChecked(), action->text()};
     const MenuItemValidation::Item validated =
         MenuItemValidation::validateMenuItem(routed, shown, menuValidationState());
     // A site's window only waits for its pages.
     if (validated.hidden && MenuItemValidation::hidesForGood(routed) && !editsSite())
-        actionsHiddenForGood_.insert(routed);
+        hideForGood(routed);
     if (!action->property(ActionBinding::HiddenForGoodProperty).toBool())
         action->setVisible(!validated.hidden);
     if (action->isCheckable())

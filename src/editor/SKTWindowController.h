@@ -229,28 +229,16 @@ public:
     // (a failure is reported).
     bool savePageBeingLeft();
 
+    // Whether the window edits a site, also while its pages are being read.
+    bool editsSite() const;
+    // The site commands this window hid for the rest of its life (its
+    // families' items; see WindowCommandFamily).
+    bool hidesForGood(const QString &action) const { return actionsHiddenForGood_.contains(action); }
+    void hideForGood(const QString &action) { actionsHiddenForGood_.insert(action); }
+
     // --- Page commands -----------------------------------------------------------
-    // Adding, deleting, duplicating, naming and moving the site's pages; the
-    // routed actions below send them on. The page list's context menu
-    // (PageListingMenu) offers them.
+    // Adding, deleting, duplicating, naming and moving the site's pages.
     SitePageCommands &pageCommands() const { return *pageCommands_; }
-    Q_INVOKABLE void showAddNewPageWindow();
-    Q_INVOKABLE void showAddNewFromTemplateWindow();
-    Q_INVOKABLE void showAddNewFormWindow();
-    Q_INVOKABLE void showAddBaseTemplateWindow();
-    Q_INVOKABLE void showAddWebsiteHeader();
-    Q_INVOKABLE void showAddWebsiteFooter();
-    Q_INVOKABLE void addNewDirectlyFromTemplate();
-    Q_INVOKABLE void directlyAddBlankPage();
-    Q_INVOKABLE void insertBlankPage();
-    Q_INVOKABLE void directlyAddHeader();
-    Q_INVOKABLE void directlyAddFooter();
-    Q_INVOKABLE void deletePage();
-    Q_INVOKABLE void duplicatePage();
-    Q_INVOKABLE void grabPageLink();
-    Q_INVOKABLE void showAdjustPageNumberSheet();
-    Q_INVOKABLE void updateCurrentButtonColor();
-    Q_INVOKABLE void addPlaceHolder();
 
     // --- Menu commands -------------------------------------------------------
     // File > Save and Save As...: the page into its package (a new page asks
@@ -689,8 +677,6 @@ private:
     void setRulerUnits(const QString &units);
     void observeNotifications();
     void narrowByInspector();
-    // Whether the window edits a site, also while its pages are being read.
-    bool editsSite() const;
     void sortAndRefresh(const QString &sort);
     void beginFloatSheet(QWidget *view);
     // Closes the picker's sheet, then asks the canvas for the tile's entry.

@@ -4,6 +4,8 @@
 #include "AddNewPageViewController.h"
 #include "DocumentControllerServices.h"
 #include "ListingIconView.h"
+#include "PageList.h"
+#include "PageListingClipView.h"
 #include "PageNumberWindowController.h"
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
@@ -132,7 +134,12 @@ const SheetVariant &variantOf(S sheet)
 
 } // namespace
 
-SitePageCommands::SitePageCommands(SKTWindowController &window) : QObject(&window), window_(window) {}
+SitePageCommands::SitePageCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
+
+void SitePageCommands::readMenuState(MenuItemValidation::Window &state) const
+{
+    state.pageTileClicked = window_.grabPageClicked(window_.pageList().clipView()->lastTouchPoint()) != nullptr;
+}
 
 QString SitePageCommands::siteFolder() const { return window_.openWebsiteFolderPath(); }
 
