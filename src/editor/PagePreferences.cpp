@@ -3,6 +3,7 @@
 #include "PageSettingsWindowController.h"
 #include "ResponsivePageSettingsWindowController.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 
 #include "canvas/factories/PageBackgroundImage.h"
 #include "document/PageRenaming.h"
@@ -175,7 +176,7 @@ void PagePreferences::savePage(bool reread)
         saved = document->refreshDocument();
     if (!saved)
         DialogService::current().runAlert({saved.errorText(), {}, {}, AlertRequest::Style::Warning});
-    window_.updateCurrentPageTitle();
+    window_.siteList().updateCurrentPageTitle();
 }
 
 void PagePreferences::savePagePreferences()

@@ -3,6 +3,7 @@
 #include "HiddenWindow.h"
 #include "LabelSheetCommands.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 
 #include "document/NewSitePage.h"
 #include "document/PagePackingQueue.h"
@@ -185,7 +186,7 @@ void PersonalizedPages::finish()
     }
     if (window_ && window_->document()) {
         window_->document()->setFileURL(QDir(window_->openWebsiteFolderPath()).filePath(sourceName_));
-        window_->refreshWebsite();
+        window_->siteList().refreshWebsite();
     }
     hidden_.reset();
     DataCentre::updateProgressBar(int(records_.size()), int(records_.size()), QString());

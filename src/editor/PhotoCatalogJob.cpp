@@ -1,6 +1,7 @@
 #include "PhotoCatalogJob.h"
 
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 #include "SitePageCommands.h"
 
 #include "canvas/SKTGraphicView.h"
@@ -198,7 +199,7 @@ bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
         return false;
     }
     // A site's pages are read from where listing the site unpacks them.
-    window_->refreshWebsite();
+    window_->siteList().refreshWebsite();
     return window_->openPageAt(pagePath);
 }
 
@@ -235,7 +236,7 @@ void PhotoCatalogJob::restoreDrawGraphicFlag()
 {
     hidden_.reset();
     DataCentre::dismissProgressIndicator();
-    window_->refreshWebsite();
+    window_->siteList().refreshWebsite();
     generateIndexSheet();
     DialogService &dialogs = DialogService::current();
     if (!unreadable_.isEmpty())
@@ -281,5 +282,5 @@ void PhotoCatalogJob::generateIndexSheet()
     canvas.addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
     canvas.addTableOfSitemapVertical();
     if (window_->savePageBeingLeft())
-        window_->refreshWebsite();
+        window_->siteList().refreshWebsite();
 }

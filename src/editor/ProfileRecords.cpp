@@ -2,6 +2,7 @@
 
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 #include "SitePageCommands.h"
 
 #include "canvas/SKTGraphicView.h"
@@ -209,7 +210,7 @@ void ProfileRecords::createProfile(const ProfileForm &form, const ProfileRecord:
         warn(text(kNotMade).arg(fileName), built.errorText());
         return;
     }
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     QuibNSButton *button = window_.grabQuibButtonWithPageName(fileName);
     if (!button) {
         warn(text(kNotMade).arg(fileName), QString());
@@ -309,7 +310,7 @@ void ProfileRecords::saveUpdate(const ProfileForm &form, const ProfileRecord::Va
         warn(text(kNotSaved), saved.errorText());
     if (!isBaseTemplate() && gProfilePopover)
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::displayProfilePopover), document);
-    window_.updateCurrentPageTitle();
+    window_.siteList().updateCurrentPageTitle();
 }
 
 // --- The profile popover ---------------------------------------------------------------

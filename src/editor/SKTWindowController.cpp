@@ -14,7 +14,6 @@
 #include "FloatWindowController.h"
 #include "FormatIconView.h"
 #include "FormPreferences.h"
-#include "HiddenWindow.h"
 #include "ImageMasks.h"
 #include "InsertPickers.h"
 #include "LabelSheetCommands.h"
@@ -34,6 +33,7 @@
 #include "ProfileRecords.h"
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
+#include "SiteListCommands.h"
 #include "SitePageCommands.h"
 #include "SitePdfExport.h"
 #include "WebsitePreferences.h"
@@ -48,7 +48,6 @@
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/factories/TextBoxFactory.h"
-#include "codegen/ResponsiveSiteAssembly.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
@@ -296,6 +295,7 @@ void SKTWindowController::windowDidLoad()
     connect(searchField_, &QLineEdit::textEdited, this, [this] { controlTextDidChange(searchField_); });
     connect(pageList_, &PageList::pageChosen, this, &SKTWindowController::switchToPage);
     pageCommands_ = new SitePageCommands(*this);
+    siteList_ = new SiteListCommands(*this);
     pageList_->clipView()->setMenu(PageListingMenu::make(this));
     pageList_->clipView()->setDelegate(pageCommands_);
     layout_->pageListingView()->setDelegate(pageCommands_);
@@ -470,38 +470,7 @@ void SKTWindowController::refreshPageListingDisplay()
 
 void SKTWindowController::refreshPageIcons(const QString &searchText) { pageList_->refreshPageIcons(searchText); }
 
-void SKTWindowController::adjustViewColumn(int n) { pageList_->adjustViewColumn(n); }
-
 void SKTWindowController::resetAllButtons() { pageList_->resetAllButtons(); }
-
-void SKTWindowController::updateCurrentlySelectedQuibButton()
-{
-    if (!document_)
-        return;
-    const QString fileName = QFileInfo(document_->fileURL()).fileName();
-    const QString &title = document_->pageSettings().pageOfficialName;
-    // The sitemaps take the site's titles from the listing, not from the tiles.
-    if (const std::optional<qsizetype> index = sitePages_.findCurrentlySelectedQuibButton(fileName))
-        sitePages_.siteIconArray()[*index].pageTitle = title;
-    if (QuibNSButton *button = findCurrentlySelectedQuibButton(fileName))
-        pageList_->updatePageButton(button, title);
-}
-
-void SKTWindowController::updateCurrentPageTitle()
-{
-    if (!document_)
-        return;
-    const QString fileName = QFileInfo(document_->fileURL()).fileName();
-    const QString &title = document_->pageSettings().pageOfficialName;
-    if (const std::optional<qsizetype> index = sitePages_.grabQuibButtonWithPageName(fileName))
-        sitePages_.siteIconArray()[*index].pageTitle = title;
-    if (QuibNSButton *button = grabQuibButtonWithPageName(fileName)) {
-        button->page().pageTitle = title;
-        if (button->pageTitleLabel())
-            button->pageTitleLabel()->setText(title);
-        button->update();
-    }
-}
 
 QuibNSButton *SKTWindowController::findCurrentlySelectedQuibButton(const QString &fileName) const
 {
@@ -515,8 +484,6 @@ QuibNSButton *SKTWindowController::grabQuibButtonWithPageName(const QString &doc
 }
 
 // --- Switching pages and refreshing the site ---------------------------------------
-
-void SKTWindowController::launchSelected(QObject *sender) { switchToPage(qobject_cast<QuibNSButton *>(sender)); }
 
 SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *button)
 {
@@ -596,96 +563,6 @@ bool SKTWindowController::reloadDocument()
     // the one it was read from before.
     sitePages_.removeEarlierTemporaryFolders(document_->location().openWebsiteFolderTempPath);
     return bool(read);
-}
-
-void SKTWindowController::refreshWebsite()
-{
-    if (openWebsiteFolderPath().isEmpty())
-        return;
-    const QString site = sitePages_.resetAndGrabCurrentWebsiteFolderPath();
-    openWebsiteFolder_ = sitePages_.openWebsiteFolder();
-    sitePages_.pickUpFileList(site);
-    refreshPageListingDisplay();
-    if (document_) {
-        if (existInSiteIconArray(QFileInfo(document_->fileURL()).fileName())) {
-            reloadDocument();
-        } else if (const std::optional<QString> first = grabPathOfFirstFile(site)) {
-            document_->setFileURL(*first);
-            reloadDocument();
-        }
-    }
-    setFormButtons();
-    baseTemplateExistFlag_ = sitePages_.baseTemplateExists();
-    // The site's commands follow its pages.
-    if (toolbar_)
-        toolbar_->validateItems();
-}
-
-void SKTWindowController::totalRefreshWebsite()
-{
-    if (!saveCurrentPage())
-        return;
-    refreshWebsite();
-    loopThroughPages(false);
-    refreshPageListingDisplay();
-}
-
-void SKTWindowController::forceRefreshWebsite()
-{
-    if (!saveCurrentPage())
-        return;
-    refreshWebsite();
-    loopThroughPages(true);
-    refreshPageListingDisplay();
-}
-
-void SKTWindowController::loopThroughPages(bool force)
-{
-    if (gResponsiveLayoutMode) {
-        loopThroughPagesResponsive();
-        return;
-    }
-    if (!document_)
-        return;
-    DataCentre::showProgressIndicator();
-    const HiddenWindow hidden(this);
-    loopThroughFlag_ = !force;
-    const QList<QuibNSButton *> buttons = pageList_->siteIconArray();
-    const int count = int(buttons.size());
-    for (int i = 0; i < count; ++i) {
-        QuibNSButton *button = buttons.at(i);
-        if (sitePages_.isDueForRegeneration(button->page(), force) && switchToPage(button) == PageSwitch::NotSaved) {
-            loopThroughFlag_ = false;
-            DataCentre::dismissProgressIndicator();
-            return;
-        }
-        DataCentre::updateProgressBar(i, count, button->pageName());
-    }
-    document_->savingState().loopThroughFlag = loopThroughFlag_;
-    saveCurrentPage();
-    loopThroughFlag_ = false;
-    document_->savingState().loopThroughFlag = false;
-    DataCentre::updateProgressBar(count, count, QString());
-    DataCentre::updateProgressBar(count, count, QString());
-}
-
-void SKTWindowController::loopThroughPagesResponsive()
-{
-    const ResponsiveSiteAssembly assembly(openWebsiteFolderTempPath());
-    for (const QuibNSButton *button : pageList_->siteIconArray())
-        assembly.rebuildIfDue(button->page());
-}
-
-void SKTWindowController::sortByFileName() { sortAndRefresh(SitePages::kSortByFileName); }
-
-void SKTWindowController::sortByDate() { sortAndRefresh(SitePages::kSortByModDate); }
-
-void SKTWindowController::sortAndRefresh(const QString &sort)
-{
-    if (!saveCurrentPage())
-        return;
-    sitePages_.setSortListingBy(sort);
-    refreshWebsite();
 }
 
 bool SKTWindowController::determinePageClicked()
@@ -953,7 +830,7 @@ void SKTWindowController::publishWebsiteWithImages()
     if (!publisher_ || publisher_->isPublishing())
         return;
     if (needToForceRefresh())
-        forceRefreshWebsite();
+        siteList_->forceRefreshWebsite();
     publishAllPages(true);
 }
 
@@ -963,7 +840,7 @@ void SKTWindowController::publishWebsiteNoImages()
         return;
     bool withImages = false;
     if (needToForceRefresh()) {
-        forceRefreshWebsite();
+        siteList_->forceRefreshWebsite();
         // The regeneration stays, whatever the answer.
         const std::optional<int> answer = DialogService::current().runAlert(
             {tr(kRecommendPublishAllMessage), tr(kRecommendPublishAllText),
@@ -978,7 +855,7 @@ void SKTWindowController::publishWebsiteNoImages()
 void SKTWindowController::publishAllPages(bool withImages)
 {
     publisher_->publishAllPages(withImages, [this] {
-        loopThroughPages(false);
+        siteList_->loopThroughPages(false);
         return publishedSite();
     });
 }

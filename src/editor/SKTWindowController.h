@@ -60,6 +60,7 @@ class SKTGrid;
 class SKTZoomingScrollView;
 class SegmentedControl;
 class SideBarHost;
+class SiteListCommands;
 class SitePageCommands;
 class SiteSourceExport;
 
@@ -159,53 +160,24 @@ public:
     // --- Page list -------------------------------------------------------------
     // Makes the page list's buttons for the pages listed last and lays them
     // out for the search field's text.
-    Q_INVOKABLE void refreshPageListingDisplay();
+    void refreshPageListingDisplay();
     void refreshPageIcons(const QString &searchText);
-    Q_INVOKABLE void view1Column() { adjustViewColumn(1); }
-    Q_INVOKABLE void view2Column() { adjustViewColumn(2); }
-    Q_INVOKABLE void view3Column() { adjustViewColumn(3); }
-    void adjustViewColumn(int n);
     void resetAllButtons();
-    // The tile of the page being edited shows it as saved.
-    Q_INVOKABLE void updateCurrentlySelectedQuibButton();
     // The button of the page with that file name, else the first; none in
     // a site without pages.
     QuibNSButton *findCurrentlySelectedQuibButton(const QString &fileName) const;
     QuibNSButton *grabQuibButtonWithPageName(const QString &documentName) const;
     bool existInSiteIconArray(const QString &fileName) const { return sitePages_.existInSiteIconArray(fileName); }
+    // The page list's commands and the site's listing (SiteListCommands).
+    SiteListCommands &siteList() const { return *siteList_; }
 
-    // --- Switching pages and refreshing the site --------------------------------
+    // --- Switching pages ---------------------------------------------------------
     // How a switch to another page ended.
     enum class PageSwitch { Switched, NotSaved, NotRead };
-    // The action of the page buttons: the page shown is saved, then the
-    // document is pointed at the clicked page and reads it; a page that
-    // cannot be read leaves the window on the page it showed, and one that
-    // cannot be saved is not left.
-    Q_INVOKABLE void launchSelected(QObject *sender);
+    // The page shown is saved, then the document is pointed at the button's
+    // page and reads it; a page that cannot be read leaves the window on
+    // the page it showed, and one that cannot be saved is not left.
     PageSwitch switchToPage(QuibNSButton *button);
-    // Lists the site again into a new temporary folder and reads the page
-    // being edited from there, or the site's first page when its page
-    // document went; the earlier temporary folders go once nothing reads
-    // from them. Edits not saved are not kept: callers that must keep them
-    // save first. Does nothing in a window of a single page.
-    Q_INVOKABLE void refreshWebsite();
-    // Save, refresh, regenerate the pages whose base template changed (or
-    // every page) and show the list again.
-    Q_INVOKABLE void totalRefreshWebsite();
-    Q_INVOKABLE void forceRefreshWebsite();
-    // Opens every page that is due (PageSwitch) behind the progress window,
-    // the window itself hidden meanwhile, so that each is saved again when
-    // the next one opens; the last one is saved at the end. A page that
-    // cannot be saved ends the run there.
-    void loopThroughPages(bool force);
-    // The responsive editions' run: the published pages that the shared
-    // header's or footer's last save left behind are rebuilt from their
-    // fragment files (ResponsiveSiteAssembly), none of them opened.
-    void loopThroughPagesResponsive();
-    // The list ordered by name or by modification time, the page shown
-    // saved first.
-    Q_INVOKABLE void sortByFileName();
-    Q_INVOKABLE void sortByDate();
     bool needToForceRefresh() const { return sitePages_.needToForceRefresh(); }
     // Whether the list's last context menu was asked for on a tile; then
     // that tile's page becomes the selected one.
@@ -213,8 +185,10 @@ public:
     ListingIconView *grabPageClicked(const QPointF &point) const;
     QString selectedPageName() const { return selectedPageName_; }
     QuibNSButton *selectedVoreZevuButton() const;
+    // While a run regenerates the site's pages, each page left is saved as
+    // part of it (SavingState::loopThroughFlag).
     bool loopThroughFlag() const { return loopThroughFlag_; }
-    bool baseTemplateExistFlag() const { return baseTemplateExistFlag_; }
+    void setLoopThroughFlag(bool flag) { loopThroughFlag_ = flag; }
     // Shared header and footer pages need a site: tells how to open one.
     void showMultiDocEditorAlert();
     // Saves the page shown; answers whether it was saved.
@@ -741,8 +715,8 @@ private:
     QString selectedPageName_;
     QPointer<QuibNSButton> selectedVoreZevuButton_;
     SitePageCommands *pageCommands_ = nullptr;
+    SiteListCommands *siteList_ = nullptr;
     bool loopThroughFlag_ = false;
-    bool baseTemplateExistFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;
     std::unique_ptr<EffectsActions> effectsActions_;

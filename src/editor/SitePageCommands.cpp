@@ -9,6 +9,7 @@
 #include "PageNumberWindowController.h"
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "document/NewPageNames.h"
@@ -301,7 +302,7 @@ bool SitePageCommands::openSitePage(const QString &documentName)
     // The print template of the page left, before listing the site reads
     // that page again.
     const LabelTemplatePointer kept = document->pageSettings().labelTemplateHelper;
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     QuibNSButton *button = window_.grabQuibButtonWithPageName(documentName);
     if (!button) {
         reportUnmadePage(documentName, QString());
@@ -351,7 +352,7 @@ void SitePageCommands::addBlankPage(const QString &fileName)
     if (gPagesCarryLabelTemplate)
         addPlaceHolder();
     savePageShown();
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     savePageShown();
 }
 
@@ -363,7 +364,7 @@ bool SitePageCommands::addBlankPageAt(std::optional<qsizetype> index)
         return false;
     placePage(fileName, index.value_or(window_.sitePages().siteIconArray().size() - 1));
     writePageOrderIfKept();
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     return true;
 }
 
@@ -471,7 +472,7 @@ void SitePageCommands::deletePage()
     if (lastPage && !addBlankPageAt(std::nullopt))
         return;
     QFile::remove(path);
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     writePageOrderIfKept();
     if (lastPage)
         tellOfAddedStarterPage();
@@ -488,7 +489,7 @@ void SitePageCommands::deletePageArray(const QStringList &documentNames)
     for (const QString &name : documentNames)
         if (DataCentre::isPlainFileName(name))
             QFile::remove(site.filePath(name));
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     if (everyPage)
         tellOfAddedStarterPage();
 }
@@ -600,7 +601,7 @@ void SitePageCommands::movePage(const QStringList &pageNames, const QString &tar
         return;
     placePage(pageNames.last(), *target);
     writePageOrderIfKept();
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
 }
 
 void SitePageCommands::grabDraggedInPage(const QString &pagePath)
@@ -611,5 +612,5 @@ void SitePageCommands::grabDraggedInPage(const QString &pagePath)
     const QString target = QDir(siteFolder()).filePath(name);
     if (SiteFolder::isPageDocumentName(name) && !QFileInfo::exists(target) && !QFile::copy(pagePath, target))
         reportUnmadePage(name, QString());
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
 }

@@ -9,6 +9,7 @@
 #include "editor/PageList.h"
 #include "editor/PageListingClipView.h"
 #include "editor/QuibNSButton.h"
+#include "editor/SiteListCommands.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/kinds/SKTLine.h"
 #include "platform/BundleInfo.h"
@@ -184,7 +185,7 @@ TEST_F(PageSwitchingTest, ARefreshListsTheSiteAgainAndOpensTheFirstPageWhenTheSh
     for (const char *name : {"a.vorezevu", "c.vorezevu", "d.vorezevu"})
         ASSERT_TRUE(QFile::remove(fixture.pagePath(name)));
     EXPECT_TRUE(window->menuValidationState().siteHasPages);
-    window->refreshWebsite();
+    window->siteList().refreshWebsite();
     EXPECT_TRUE(window->pageList().siteIconArray().isEmpty());
     EXPECT_FALSE(window->menuValidationState().siteHasPages);
     EditorWindowLayout *layout = window->windowLayout();
@@ -204,7 +205,7 @@ TEST_F(PageSwitchingTest, SortingSavesThePageFirst)
     setModified("c.vorezevu", 1);
     ASSERT_EQ(document.graphicsOfKind<SKTLine>().size(), 1);
     document.graphicsOfKind<SKTLine>().first()->setBounds(QRectF(66, 10, 100, 0));
-    window->sortByDate();
+    window->siteList().sortByDate();
     EXPECT_EQ(document.saved, QStringList{"a.vorezevu"});
     EXPECT_EQ(lineX(), 66);
     QStringList order;
@@ -228,7 +229,7 @@ TEST_F(PageSwitchingTest, ARegenerationRunOpensThePagesThatAreDue)
     document.opacities.clear();
     progress.calls.clear();
 
-    window->totalRefreshWebsite();
+    window->siteList().totalRefreshWebsite();
     EXPECT_EQ(document.saved, QStringList({"a.vorezevu", "a.vorezevu", "b.vorezevu"}))
         << "the page shown saved, then as b opens, then b at the end";
     EXPECT_EQ(document.opacities, QList<double>({1, 0, 0}));
@@ -240,20 +241,20 @@ TEST_F(PageSwitchingTest, ARegenerationRunOpensThePagesThatAreDue)
     EXPECT_TRUE(window->baseTemplateExistFlag());
 
     document.saved.clear();
-    window->forceRefreshWebsite();
+    window->siteList().forceRefreshWebsite();
     EXPECT_EQ(document.saved, QStringList({"b.vorezevu", "b.vorezevu", "a.vorezevu", "b.vorezevu",
                                            "basetemplate.vorezevu", "c.vorezevu"}));
     EXPECT_EQ(shownPage(), "c.vorezevu");
 
     document.saved.clear();
     document.failingSaves = 1;
-    window->forceRefreshWebsite();
+    window->siteList().forceRefreshWebsite();
     EXPECT_EQ(document.saved, QStringList{"c.vorezevu"}) << "no refresh without the page saved";
 
     document.saved.clear();
     progress.calls.clear();
     document.failingSaves = 1;
-    window->loopThroughPages(true);
+    window->siteList().loopThroughPages(true);
     EXPECT_EQ(document.saved, QStringList{"c.vorezevu"}) << "the run stops at a page that cannot be saved";
     EXPECT_EQ(progress.calls.mid(progress.calls.indexOf("show")), QStringList({"show", "dismiss"}));
     EXPECT_EQ(window->windowOpacity(), 1.0) << "the window shows again";
@@ -309,7 +310,7 @@ TEST_F(PageSwitchingTest, TheSingleDocumentAlertShowsHowToOpenASite)
     single.showMultiDocEditorAlert();
     EXPECT_EQ(opened.addresses, QStringList{"https://quib.example/tutorials/open-website"});
 
-    single.refreshWebsite();
+    single.siteList().refreshWebsite();
     EXPECT_TRUE(single.openWebsiteFolder().isEmpty()) << "a window of a single page has no site to list";
 }
 

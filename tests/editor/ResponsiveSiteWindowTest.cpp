@@ -3,6 +3,7 @@
 #include "editor/PagePreferences.h"
 #include "editor/ResponsivePageSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SiteListCommands.h"
 #include "publish/PagePublisher.h"
 #include "publish/SiteSourceExport.h"
 
@@ -92,7 +93,7 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
     // anew, the footer after the pages, so its parts are at least as new as
     // their published files.
     addResponsivePage("website_shared_footer", "html", "Footer", "<footer>New</footer>");
-    window->totalRefreshWebsite();
+    window->siteList().totalRefreshWebsite();
 
     const QString about = published("about.html");
     EXPECT_TRUE(about.endsWith("<footer>New</footer>\n</body>\n</html>")) << about.toStdString();
@@ -141,15 +142,15 @@ TEST_F(ResponsiveSiteWindowTest, PublishAllPagesAfterAListingSendsEveryPageWithT
 
     const struct {
         const char *order;
-        void (SKTWindowController::*list)();
-    } cases[] = {{"by name", &SKTWindowController::sortByFileName}, {"by date", &SKTWindowController::sortByDate}};
+        void (SiteListCommands::*list)();
+    } cases[] = {{"by name", &SiteListCommands::sortByFileName}, {"by date", &SiteListCommands::sortByDate}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.order);
         const QByteArray footer = QByteArray("<footer>Saved ") + c.order + "</footer>";
         // Saved as saving does: its package, and its fragment in the work folder.
         addResponsivePage("website_shared_footer", "html", "Footer", footer);
         FileTree::write(window->openWebsiteFolderTempPath(), {{"website_shared_footer/website_shared_footer_body.txt", footer}});
-        (window.get()->*c.list)();
+        (window->siteList().*c.list)();
         ASSERT_TRUE(publishAllPages());
 
         const QMap<QString, QByteArray> uploaded = FileTree::read(publishing.server->root());

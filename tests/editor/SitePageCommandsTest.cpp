@@ -10,6 +10,7 @@
 #include "editor/PageListingClipView.h"
 #include "editor/PageListingScrollview.h"
 #include "editor/PageNumberWindowController.h"
+#include "editor/SiteListCommands.h"
 #include "editor/SitePageCommands.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editions/PrintServices.h"
@@ -324,7 +325,7 @@ TEST_F(SitePageCommandsTest, TilesAreDraggedOnlyInSideBarEditions)
     EXPECT_EQ(shownPage(), "a.vorezevu") << "a drag is no click";
 
     gSidebarPaletteMode = false;
-    window->refreshWebsite();
+    window->siteList().refreshWebsite();
     EXPECT_FALSE(dragTile(button("b.vorezevu")));
     EXPECT_EQ(shownPage(), "b.vorezevu") << "without a side bar the press stays a click";
 }
@@ -649,7 +650,7 @@ TEST_F(PageMovesTest, ADroppedTileTakesThePlaceOfTheTileUnderIt)
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(PageOrderFile::write(fixture.sitePath(), {"a.vorezevu", "b.vorezevu", "c.vorezevu", "d.vorezevu"}));
-        window->refreshWebsite();
+        window->siteList().refreshWebsite();
         document.saved.clear();
         const QString moved = QString::fromLatin1(c.moved) + ".vorezevu";
         drop(*tileDrag(moved), tileCenter(QString::fromLatin1(c.onto) + ".vorezevu"));
@@ -662,7 +663,7 @@ TEST_F(PageMovesTest, ADroppedTileTakesThePlaceOfTheTileUnderIt)
     }
     // The scroll view takes drops as on the list, at the list's point.
     ASSERT_TRUE(PageOrderFile::write(fixture.sitePath(), {"a.vorezevu", "b.vorezevu", "c.vorezevu", "d.vorezevu"}));
-    window->refreshWebsite();
+    window->siteList().refreshWebsite();
     QScrollArea *scrollView = window->windowLayout()->pageListingView();
     window->pageList().clipView()->hide();
     const QPoint onC = window->pageList().clipView()->mapTo(scrollView->viewport(), tileCenter("c.vorezevu"));

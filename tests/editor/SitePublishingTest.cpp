@@ -3,6 +3,7 @@
 #include "document/FormMailPassword.h"
 #include "document/FormSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/SiteListCommands.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
@@ -71,7 +72,7 @@ protected:
     // last page, b, shown; then media for page a.
     void regenerateAndAddMedia()
     {
-        window->forceRefreshWebsite();
+        window->siteList().forceRefreshWebsite();
         ASSERT_FALSE(window->needToForceRefresh());
         ASSERT_EQ(document.location().pageName, "b");
         FileTree::write(window->openWebsiteFolderTempPath(), {{"a/pic@2x.PNG", "p"},
