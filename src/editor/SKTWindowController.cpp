@@ -5,6 +5,7 @@
 #include "AdjustCanvasSizeWindowController.h"
 #include "CanvasAreaView.h"
 #include "CanvasSizes.h"
+#include "DocumentCommands.h"
 #include "DocumentControllerServices.h"
 #include "EditorInspector.h"
 #include "EditorInspectorFactory.h"
@@ -13,6 +14,7 @@
 #include "EditorWindowLayout.h"
 #include "FloatWindowController.h"
 #include "FormatIconView.h"
+#include "GridAndRulerCommands.h"
 #include "FormPreferences.h"
 #include "ImageMasks.h"
 #include "InsertPickers.h"
@@ -296,6 +298,8 @@ void SKTWindowController::windowDidLoad()
     connect(pageList_, &PageList::pageChosen, this, &SKTWindowController::switchToPage);
     pageCommands_ = new SitePageCommands(*this);
     siteList_ = new SiteListCommands(*this);
+    new DocumentCommands(*this);
+    new GridAndRulerCommands(*this);
     pageList_->clipView()->setMenu(PageListingMenu::make(this));
     pageList_->clipView()->setDelegate(pageCommands_);
     layout_->pageListingView()->setDelegate(pageCommands_);
@@ -364,6 +368,8 @@ void SKTWindowController::setDocument(SKTDocument *document)
 }
 
 SKTDocument *SKTWindowController::document() const { return document_; }
+
+QString SKTWindowController::documentDisplayName() const { return displayName(document_); }
 
 bool SKTWindowController::hasWindow(const SKTDocument *document) const { return document && document == document_; }
 
@@ -596,30 +602,6 @@ void SKTWindowController::showMultiDocEditorAlert()
 
 // --- Menu commands ---------------------------------------------------------------
 
-void SKTWindowController::saveDocument()
-{
-    if (document_)
-        document_->saveDocument([](bool) {});
-}
-
-void SKTWindowController::saveDocumentAs()
-{
-    if (document_)
-        document_->saveDocumentAs([](bool) {});
-}
-
-void SKTWindowController::newDocumentWindow() { DocumentControllerServices::current().newDocumentWindow(document_); }
-
-void SKTWindowController::toggleGridConstraining() { grid_->setConstraining(!grid_->isConstraining()); }
-
-void SKTWindowController::toggleGridShowing() { grid_->setAlwaysShown(!grid_->isAlwaysShown()); }
-
-void SKTWindowController::updateRulers_points() { setRulerUnits(RulerView::PointsUnit); }
-
-void SKTWindowController::updateRulers_centimeters() { setRulerUnits(RulerView::CentimetersUnit); }
-
-void SKTWindowController::updateRulers_inches() { setRulerUnits(RulerView::InchesUnit); }
-
 void SKTWindowController::showPreferencesPanel() { connectionSettings_->showPreferencesPanel(); }
 
 void SKTWindowController::showPagePreferences() { pagePreferences_->showPagePreferences(); }
@@ -744,13 +726,6 @@ void SKTWindowController::showSharingServices()
 {
     if (sharing_)
         sharing_->showShareWindowController();
-}
-
-void SKTWindowController::setRulerUnits(const QString &units)
-{
-    zoomingScrollView_->horizontalRulerView()->setMeasurementUnits(units);
-    zoomingScrollView_->verticalRulerView()->setMeasurementUnits(units);
-    UserDefaults::standard().setObject(RulerUnitsKey, units);
 }
 
 MenuItemValidation::Window SKTWindowController::menuValidationState() const

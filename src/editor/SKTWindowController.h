@@ -93,6 +93,8 @@ public:
 
     QString windowNibName() const { return windowNibName_; }
     SKTDocument *document() const;
+    // The page's title, else its name, else "Untitled": the window's title.
+    QString documentDisplayName() const;
     // Attaches the window to another document, or with null lets go of
     // its document: the canvas, the selection and the canvas-size
     // observation follow. Closing the window lets go first.
@@ -215,16 +217,6 @@ public:
     SitePageCommands &pageCommands() const { return *pageCommands_; }
 
     // --- Menu commands -------------------------------------------------------
-    // File > Save and Save As...: the page into its package (a new page asks
-    // where first), or into one chosen; a failure is shown to the user.
-    Q_INVOKABLE void saveDocument();
-    Q_INVOKABLE void saveDocumentAs();
-    Q_INVOKABLE void newDocumentWindow();
-    Q_INVOKABLE void toggleGridConstraining();
-    Q_INVOKABLE void toggleGridShowing();
-    Q_INVOKABLE void updateRulers_points();
-    Q_INVOKABLE void updateRulers_centimeters();
-    Q_INVOKABLE void updateRulers_inches();
     // Opens the publishing connection sheet.
     Q_INVOKABLE void showPreferencesPanel();
     // Opens the page settings sheet of the page shown.
@@ -648,7 +640,6 @@ protected:
 private:
     void windowDidLoad();
     void showRulers();
-    void setRulerUnits(const QString &units);
     void observeNotifications();
     void narrowByInspector();
     void sortAndRefresh(const QString &sort);

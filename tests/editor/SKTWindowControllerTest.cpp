@@ -229,22 +229,23 @@ TEST_F(SKTWindowControllerTest, LinksToUploadedFilesBecomeTextBoxesInOneStep)
 }
 
 // The grid commands flip the grid's switches; a further window goes
-// through the document controller for the window's own page.
+// through the document controller for the window's own page. The window
+// answers them by name (its GridAndRulerCommands and DocumentCommands).
 TEST_F(SKTWindowControllerTest, GridAndWindowCommands)
 {
     SKTWindowController window(&document);
     const bool constraining = window.grid()->isConstraining();
     const bool shown = window.grid()->isAlwaysShown();
-    window.toggleGridConstraining();
-    window.toggleGridShowing();
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridConstraining"));
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridShowing"));
     EXPECT_NE(window.grid()->isConstraining(), constraining);
     EXPECT_NE(window.grid()->isAlwaysShown(), shown);
-    window.toggleGridConstraining();
-    window.toggleGridShowing();
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridConstraining"));
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridShowing"));
     EXPECT_EQ(window.grid()->isConstraining(), constraining);
     EXPECT_EQ(window.grid()->isAlwaysShown(), shown);
 
-    window.newDocumentWindow();
+    ActionInvocation::sendAction(&window, QStringLiteral("newDocumentWindow"));
     EXPECT_EQ(documents.newWindowsFor, QList<SKTDocument *>{&document});
 }
 
