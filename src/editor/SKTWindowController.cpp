@@ -29,6 +29,7 @@
 #include "PagePrinter.h"
 #include "PersonalizedPages.h"
 #include "PhotoCatalogJob.h"
+#include "PreviewCommands.h"
 #include "PrintLayoutSheet.h"
 #include "PrintTemplateCommands.h"
 #include "PrintTemplatePopUps.h"
@@ -300,6 +301,7 @@ void SKTWindowController::windowDidLoad()
     siteList_ = new SiteListCommands(*this);
     new DocumentCommands(*this);
     new GridAndRulerCommands(*this);
+    new PreviewCommands(*this);
     pageList_->clipView()->setMenu(PageListingMenu::make(this));
     pageList_->clipView()->setDelegate(pageCommands_);
     layout_->pageListingView()->setDelegate(pageCommands_);
@@ -625,34 +627,6 @@ void SKTWindowController::refreshRecipientList(SKTDocument *document)
         mailer_->refreshRecipientList();
 }
 
-void SKTWindowController::showOrHideSourceCodeStatic()
-{
-    if (!sourceCode_)
-        return;
-    if (gEmailCodeMode)
-        sourceCode_->showResponsiveMailCode();
-    else
-        sourceCode_->showOrHideSourceCodeStatic();
-}
-
-void SKTWindowController::showMailSourceCode()
-{
-    if (imageMailer_)
-        imageMailer_->showMailSourceCode();
-}
-
-void SKTWindowController::showOrHideSourceCode()
-{
-    if (sourceCode_)
-        sourceCode_->showOrHideSourceCode();
-}
-
-void SKTWindowController::showWebPreview()
-{
-    if (previews_)
-        previews_->showWebPreview();
-}
-
 void SKTWindowController::generatePhotoPages(QObject *sender)
 {
     if (photoCatalogJob_ || gScannedMediaFiles.isEmpty() || !document_)
@@ -672,12 +646,6 @@ void SKTWindowController::populatePersonalizedDocuments(QObject *)
 }
 
 PersonalizedPages *SKTWindowController::personalizedPages() const { return personalizedPages_; }
-
-void SKTWindowController::showMobileWebPreview()
-{
-    if (previews_)
-        previews_->showMobileWebPreview();
-}
 
 void SKTWindowController::exportFileTo()
 {

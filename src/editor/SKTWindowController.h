@@ -228,18 +228,10 @@ public:
     // The page list's button of the page shown (by its package's file name)
     // and the site's listing take the page's title; nothing else changes.
     Q_INVOKABLE void updateCurrentPageTitle();
-    // The page's code: the design form ("Source Code"; the mail's code in the
-    // e-mail editions) and the published page (the "HTML" button).
-    Q_INVOKABLE void showOrHideSourceCodeStatic();
-    Q_INVOKABLE void showOrHideSourceCode();
+    // The page's source window, its image-map mail and its preview windows
+    // (PreviewCommands shows them).
     SourceCodePresenter *sourceCode() const { return sourceCode_.get(); }
-    // The classic e-mail editions' Source Code: the image-map page, after
-    // its picture is in place as for a send.
-    Q_INVOKABLE void showMailSourceCode();
     ImageMailer *imageMailer() const { return imageMailer_.get(); }
-    // The page in the web and the mobile preview windows.
-    Q_INVOKABLE void showWebPreview();
-    Q_INVOKABLE void showMobileWebPreview();
     // The photo timeline's Add (the add-photo settings' button is the
     // sender): the scanned photos onto the open site's day pages, then its
     // index page; nothing while a run is under way.
