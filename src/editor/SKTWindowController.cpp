@@ -33,6 +33,7 @@
 #include "PrintLayoutSheet.h"
 #include "PrintTemplateCommands.h"
 #include "PrintTemplatePopUps.h"
+#include "PublishingCommands.h"
 #include "ProfileRecords.h"
 #include "QuibNSButton.h"
 #include "SideBarHost.h"
@@ -116,13 +117,6 @@ constexpr char kOpenWebsiteHowTo[] =
                                              "footer.\n\nFile Menu > Open... > Open Website");
 constexpr char kShowMeHow[] = QT_TRANSLATE_NOOP("SKTWindowController", "Show Me How");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTWindowController", "OK");
-constexpr char kRecommendPublishAllMessage[] = "Recommend Publish All";
-constexpr char kRecommendPublishAllText[] =
-    "Changes have been detected in images used in the website, to ensure all images load properly, it's "
-    "recommended you choose Publish All at this time";
-constexpr char kPublishAllButton[] = "Publish All";
-constexpr char kQuickRefreshButton[] = "Quick Refresh";
-constexpr char kCancelButton[] = QT_TRANSLATE_NOOP("SKTWindowController", "Cancel");
 // Where "Show Me How" leads; the address may be set under this key.
 constexpr char kTutorialAddressKey[] = "MultiDocTutorialAddress";
 constexpr char kTutorialAddress[] = "https://quib.example/tutorials/open-website";
@@ -261,11 +255,22 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     websitePreferences_ = new WebsitePreferences(*this);
     formPreferences_ = new FormPreferences(*this);
     profileRecords_ = new ProfileRecords(*this);
+    makeCommandFamilies();
     setDocument(document);
     windowDidLoad();
 }
 
 SKTWindowController::~SKTWindowController() { setDocument(nullptr); }
+
+void SKTWindowController::makeCommandFamilies()
+{
+    pageCommands_ = new SitePageCommands(*this);
+    siteList_ = new SiteListCommands(*this);
+    new DocumentCommands(*this);
+    new GridAndRulerCommands(*this);
+    new PreviewCommands(*this);
+    publishing_ = new PublishingCommands(*this);
+}
 
 void SKTWindowController::windowDidLoad()
 {
@@ -297,11 +302,6 @@ void SKTWindowController::windowDidLoad()
     pageList_ = new PageList(*layout_, searchField_, this);
     connect(searchField_, &QLineEdit::textEdited, this, [this] { controlTextDidChange(searchField_); });
     connect(pageList_, &PageList::pageChosen, this, &SKTWindowController::switchToPage);
-    pageCommands_ = new SitePageCommands(*this);
-    siteList_ = new SiteListCommands(*this);
-    new DocumentCommands(*this);
-    new GridAndRulerCommands(*this);
-    new PreviewCommands(*this);
     pageList_->clipView()->setMenu(PageListingMenu::make(this));
     pageList_->clipView()->setDelegate(pageCommands_);
     layout_->pageListingView()->setDelegate(pageCommands_);
@@ -346,8 +346,8 @@ void SKTWindowController::setDocument(SKTDocument *document)
     sharing_.reset(document ? new DocumentSharing(*document, this) : nullptr);
     publisher_.reset(document ? new PagePublisher(*document, *sharing_) : nullptr);
     if (publisher_) {
-        connect(publisher_.get(), &PagePublisher::linksRequested, this,
-                &SKTWindowController::generateLinksToUploadedDocuments);
+        connect(publisher_.get(), &PagePublisher::linksRequested, publishing_,
+                &PublishingCommands::generateLinksToUploadedDocuments);
         connect(publisher_.get(), &PagePublisher::formSettingsRequested, this,
                 &SKTWindowController::showFormPreferences);
         // The toolbar's publish command follows the job, not only activation.
@@ -748,87 +748,6 @@ bool SKTWindowController::validateMenuItem(QObject *item)
     return validated.enabled;
 }
 
-void SKTWindowController::publishSinglePageWithImages()
-{
-    if (publisher_)
-        publisher_->prepforUpload(true);
-}
-
-void SKTWindowController::showSendMailWindow()
-{
-    if (mailer_)
-        mailer_->showRecipientSettings();
-}
-
-void SKTWindowController::sendHTMLEmail() { showSendMailWindow(); }
-
-void SKTWindowController::publishSinglePageNoImages()
-{
-    if (publisher_)
-        publisher_->prepforUpload(false);
-}
-
-void SKTWindowController::publishWebsiteWithImages()
-{
-    if (!publisher_ || publisher_->isPublishing())
-        return;
-    if (needToForceRefresh())
-        siteList_->forceRefreshWebsite();
-    publishAllPages(true);
-}
-
-void SKTWindowController::publishWebsiteNoImages()
-{
-    if (!publisher_ || publisher_->isPublishing())
-        return;
-    bool withImages = false;
-    if (needToForceRefresh()) {
-        siteList_->forceRefreshWebsite();
-        // The regeneration stays, whatever the answer.
-        const std::optional<int> answer = DialogService::current().runAlert(
-            {tr(kRecommendPublishAllMessage), tr(kRecommendPublishAllText),
-             {tr(kPublishAllButton), tr(kQuickRefreshButton), tr(kCancelButton)}, AlertRequest::Style::Warning});
-        if (answer != 0 && answer != 1)
-            return;
-        withImages = answer == 0;
-    }
-    publishAllPages(withImages);
-}
-
-void SKTWindowController::publishAllPages(bool withImages)
-{
-    publisher_->publishAllPages(withImages, [this] {
-        siteList_->loopThroughPages(false);
-        return publishedSite();
-    });
-}
-
-SitePublishList::Site SKTWindowController::publishedSite() const
-{
-    SitePublishList::Site site;
-    for (const SitePage &page : sitePages_.siteIconArray())
-        site.pages.append({page.pagePublishFileName, page.documentName, page.pageLocalFileName});
-    site.pagesFolder = gResponsiveLayoutMode && document_ ? document_->location().tempSavePathLocal
-                                                          : openWebsiteFolderTempPath();
-    site.siteFolder = openWebsiteFolderPath();
-    return site;
-}
-
-void SKTWindowController::selectDocumentsToUpload()
-{
-    if (publisher_)
-        publisher_->selectDocumentsToUpload();
-}
-
-void SKTWindowController::generateLinksToUploadedDocuments(const QList<UploadedFilesAlert::Link> &links)
-{
-    if (!document_ || links.isEmpty())
-        return;
-    const UndoGroup group(document_->undoManager());
-    for (const UploadedFilesAlert::Link &link : links)
-        addGraphicViewTextBox(link.text, link.address, link.frame, SKTGraphic::NoMembership);
-}
-
 // --- Form pages ----------------------------------------------------------------------
 
 bool SKTWindowController::showAddFormObjects() const { return document_ && document_->isFormPage(); }
@@ -850,17 +769,6 @@ bool SKTWindowController::IsThisMultipleChoiceLabel(const SKTGraphic *text) cons
 SKTGraphic *SKTWindowController::grabRadioLabel(const SKTGraphic *text) const
 {
     return graphicView_->queries().grabRadioLabel(text);
-}
-
-SKTText *SKTWindowController::addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame,
-                                                    int groupNumber)
-{
-    TextBoxArguments box = TextBoxFactory::plainTextBox();
-    box.text = text;
-    box.link = link;
-    box.frame = frame;
-    box.groupNumber = groupNumber;
-    return graphicView_->addTextBox(box);
 }
 
 // --- Toolbar -------------------------------------------------------------------------

@@ -62,6 +62,7 @@ class SegmentedControl;
 class SideBarHost;
 class SiteListCommands;
 class SitePageCommands;
+class PublishingCommands;
 class SiteSourceExport;
 
 // The editor window of one page document, which edits one site: the canvas
@@ -245,19 +246,8 @@ public:
     // The page's share panel and its tiles; publishing shows it after a
     // success (DocumentSharing::showPublished).
     DocumentSharing *sharing() const { return sharing_.get(); }
-    // Publishing the page with its pictures or only its text and layout;
-    // one job at a time (the commands are disabled while it runs).
-    Q_INVOKABLE void publishSinglePageWithImages();
-    Q_INVOKABLE void publishSinglePageNoImages();
-    // The whole site, its pages regenerated first where needed; without
-    // pictures the user is advised to send them after a forced regeneration.
-    Q_INVOKABLE void publishWebsiteWithImages();
-    Q_INVOKABLE void publishWebsiteNoImages();
-    // Publish > "Send E-mail…" and the toolbar's Send: the recipient sheet.
-    Q_INVOKABLE void showSendMailWindow();
-    Q_INVOKABLE void sendHTMLEmail();
-    // Files the user picks, into the page's folder on the server.
-    Q_INVOKABLE void selectDocumentsToUpload();
+    // Publishing, mailing and the files the user uploads (PublishingCommands).
+    PublishingCommands &publishing() const { return *publishing_; }
 
     // --- Form pages ---------------------------------------------------------
     // The page is a form page: of the type "calvent" or published as "php".
@@ -270,8 +260,6 @@ public:
     Q_INVOKABLE void showFormPreferences();
     bool IsThisMultipleChoiceLabel(const SKTGraphic *text) const;
     SKTGraphic *grabRadioLabel(const SKTGraphic *text) const;
-    // A linked text box in the fixed style of generated links.
-    SKTText *addGraphicViewTextBox(const QString &text, const QString &link, const QRectF &frame, int groupNumber);
     PagePublisher *publisher() const { return publisher_.get(); }
     PageMailer *mailer() const { return mailer_.get(); }
     // The page's exports (PageExporter): its web files into a folder, a zip
@@ -644,11 +632,9 @@ private:
     // Whether the file gave the selection its mask.
     bool applyMaskFile(const QString &path);
     void reportUnreadableMasks(const QStringList &paths);
-    void publishAllPages(bool withImages);
-    // The site's pages as publishing reads them, in page-list order.
-    SitePublishList::Site publishedSite() const;
-    // One undo step adds a linked text box per uploaded file.
-    void generateLinksToUploadedDocuments(const QList<UploadedFilesAlert::Link> &links);
+    // The window's command families, made with it (the order in which
+    // they are asked for an action).
+    void makeCommandFamilies();
 
     QPointer<SKTDocument> document_;
     QString windowNibName_;
@@ -699,6 +685,7 @@ private:
     QPointer<QuibNSButton> selectedVoreZevuButton_;
     SitePageCommands *pageCommands_ = nullptr;
     SiteListCommands *siteList_ = nullptr;
+    PublishingCommands *publishing_ = nullptr;
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;

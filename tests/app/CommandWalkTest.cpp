@@ -1,6 +1,7 @@
 #include "RecordedCommandTest.h"
 
 #include "document/TextTypes.h"
+#include "editor/PublishingCommands.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTTable.h"
@@ -49,8 +50,8 @@ protected:
         SKTWindowController *window = openNewPage();
         if (!window)
             return nullptr;
-        window->addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
-        window->addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
         QImage picture(120, 90, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QApplication::clipboard()->setImage(picture);

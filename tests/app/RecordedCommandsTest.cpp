@@ -3,6 +3,7 @@
 #include "app/ApplicationMenus.h"
 #include "canvas/CodeEditorWindowController.h"
 #include "document/TextTypes.h"
+#include "editor/PublishingCommands.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 #include "support/TestWait.h"
@@ -22,10 +23,10 @@ protected:
         SKTWindowController *window = openNewPage();
         if (!window)
             return nullptr;
-        window->addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
-        window->addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
         SKTText *code =
-            window->addGraphicViewTextBox(QStringLiteral("<p>code</p>"), QString(), {40, 200, 300, 100}, -99);
+            window->publishing().addGraphicViewTextBox(QStringLiteral("<p>code</p>"), QString(), {40, 200, 300, 100}, -99);
         code->setTextType(QString(TextTypes::HTMLSnippet));
         code->setSnippetFormatFlag(formatted);
         return savedPage(window, QStringLiteral("page.") + gDocumentExtension);

@@ -1,6 +1,7 @@
 #include "SiteWindowFixture.h"
 
 #include "editor/PagePreferences.h"
+#include "editor/PublishingCommands.h"
 #include "editor/ResponsivePageSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SiteListCommands.h"
@@ -76,7 +77,7 @@ protected:
     bool publishAllPages()
     {
         dialogs.alertAnswers = {0};
-        window->publishWebsiteWithImages();
+        window->publishing().publishWebsiteWithImages();
         return TestWait::until([this] { return !window->publisher()->isPublishing(); }, 60000);
     }
     QString published(const QString &page) const
