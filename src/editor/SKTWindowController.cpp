@@ -12,6 +12,7 @@
 #include "EditorMenus.h"
 #include "EditorToolbar.h"
 #include "EditorWindowLayout.h"
+#include "ExportCommands.h"
 #include "FloatWindowController.h"
 #include "FormatIconView.h"
 #include "GridAndRulerCommands.h"
@@ -70,7 +71,6 @@
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/SharingService.h"
 #include "platform/RecordEdit.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
@@ -80,8 +80,6 @@
 #include "publish/ImageMailer.h"
 #include "publish/PageMailer.h"
 #include "publish/PagePublisher.h"
-#include "publish/PageExporter.h"
-#include "publish/SiteSourceExport.h"
 #include "publish/SourceCodePresenter.h"
 #include "publish/preview/WebPreviewPresenter.h"
 
@@ -270,6 +268,7 @@ void SKTWindowController::makeCommandFamilies()
     new GridAndRulerCommands(*this);
     new PreviewCommands(*this);
     publishing_ = new PublishingCommands(*this);
+    new ExportCommands(*this);
 }
 
 void SKTWindowController::windowDidLoad()
@@ -646,55 +645,6 @@ void SKTWindowController::populatePersonalizedDocuments(QObject *)
 }
 
 PersonalizedPages *SKTWindowController::personalizedPages() const { return personalizedPages_; }
-
-void SKTWindowController::exportFileTo()
-{
-    if (document_)
-        PageExporter(*document_).exportFileTo();
-}
-
-void SKTWindowController::exportAllFileTo()
-{
-    if (!siteExport_)
-        siteExport_ = std::make_unique<SiteSourceExport>();
-    siteExport_->exportAllFileTo(openWebsiteFolderPath(), openWebsiteFolderTempPath(), sitePages_.siteIconArray());
-}
-
-void SKTWindowController::exportZip()
-{
-    if (document_)
-        PageExporter(*document_).exportZip();
-}
-
-void SKTWindowController::exportPDFPage()
-{
-    if (document_)
-        PageExporter(*document_).exportPDFPage();
-}
-
-void SKTWindowController::exportPNGPage()
-{
-    if (document_)
-        PageExporter(*document_).exportPNGPage();
-}
-
-void SKTWindowController::exportJPEGPage()
-{
-    if (document_)
-        PageExporter(*document_).exportJPEGPage();
-}
-
-void SKTWindowController::compressAllOriginals()
-{
-    if (document_)
-        PageExporter(*document_).compressAllOriginals();
-}
-
-void SKTWindowController::showSharingServices()
-{
-    if (sharing_)
-        sharing_->showShareWindowController();
-}
 
 MenuItemValidation::Window SKTWindowController::menuValidationState() const
 {
@@ -1447,13 +1397,6 @@ void SKTWindowController::resignSectionIDTextField()
 void SKTWindowController::controlTextDidChange(QObject *)
 {
     inspector_->markTextFields(EditorInspector::TextMark::Typing);
-}
-
-void SKTWindowController::testShareOnTwitter()
-{
-    unbindEverything();
-    // No callbacks are answered: the bindings wait for the next restore.
-    SharingService::current().perform(SharingService::Name::PostOnTwitter, {SharingItem::plainText(QString())}, {});
 }
 
 void SKTWindowController::updateMarginAndPadding(QObject *sender)

@@ -63,7 +63,6 @@ class SideBarHost;
 class SiteListCommands;
 class SitePageCommands;
 class PublishingCommands;
-class SiteSourceExport;
 
 // The editor window of one page document, which edits one site: the canvas
 // in its zooming scroll view with rulers and grid, the page list's side
@@ -262,21 +261,6 @@ public:
     SKTGraphic *grabRadioLabel(const SKTGraphic *text) const;
     PagePublisher *publisher() const { return publisher_.get(); }
     PageMailer *mailer() const { return mailer_.get(); }
-    // The page's exports (PageExporter): its web files into a folder, a zip
-    // archive, its picture as PDF, PNG or JPEG; and the re-compression of
-    // its originals.
-    Q_INVOKABLE void exportFileTo();
-    Q_INVOKABLE void exportZip();
-    Q_INVOKABLE void exportPDFPage();
-    Q_INVOKABLE void exportPNGPage();
-    Q_INVOKABLE void exportJPEGPage();
-    Q_INVOKABLE void compressAllOriginals();
-    // Export All Pages: the site's work folder into a folder the user
-    // chooses (SiteSourceExport), copied while the window stays usable.
-    Q_INVOKABLE void exportAllFileTo();
-    SiteSourceExport *siteExport() const { return siteExport_.get(); }
-    // Share...: the page's share panel over this window.
-    Q_INVOKABLE void showSharingServices();
     // Applies to the menu item what the window's state makes of it:
     // enabled, hidden, checked and its title. Answers whether it is enabled.
     Q_INVOKABLE bool validateMenuItem(QObject *item);
@@ -493,9 +477,6 @@ public:
     // filters the list by itself): the link and alt-text fields show their
     // text as not committed.
     void controlTextDidChange(QObject *control);
-    // Lets go of the selection, then offers the Twitter sharing page with an
-    // empty text; nothing in the program sends it.
-    Q_INVOKABLE void testShareOnTwitter();
     // The level pop-ups' action: the selection takes the levels, on the
     // pop-up's side, and sections re-lay their objects.
     Q_INVOKABLE void updateMarginAndPadding(QObject *sender);
@@ -671,7 +652,6 @@ private:
     // Holds on to sharing_, so it goes first.
     std::unique_ptr<PagePublisher> publisher_;
     std::unique_ptr<PageMailer> mailer_;
-    std::unique_ptr<SiteSourceExport> siteExport_;
     // Holds on to the mailer, the publisher and the source window: last made,
     // first gone.
     std::unique_ptr<ImageMailer> imageMailer_;
