@@ -2,8 +2,8 @@
 
 #include "ActionBinding.h"
 #include "ActionInvocation.h"
-#include "AdjustCanvasSizeWindowController.h"
 #include "CanvasAreaView.h"
+#include "CanvasSizeCommands.h"
 #include "CanvasSizes.h"
 #include "DocumentCommands.h"
 #include "DocumentControllerServices.h"
@@ -131,10 +131,6 @@ constexpr int kProfileAnchorTop = 150;
 constexpr const char *kSelectImageTitle = QT_TRANSLATE_NOOP("SKTWindowController", "Select image");
 constexpr const char *kMaskFileTypes[] = {"png", "PNG"};
 constexpr const char *kUnreadableMask = QT_TRANSLATE_NOOP("SKTWindowController", "The mask could not be read.");
-
-// The page-size sheet's refusal of a size.
-constexpr const char *kUnusableCanvasSize =
-    QT_TRANSLATE_NOOP("SKTWindowController", "The width and height must be whole numbers from 1 to 100,000.");
 
 // The print controls' segments: segment 1 is A4 and eight cards a sheet.
 constexpr const char *kPaperSegments[] = {QT_TRANSLATE_NOOP("SKTWindowController", "Letter"),
@@ -269,6 +265,7 @@ void SKTWindowController::makeCommandFamilies()
     new PreviewCommands(*this);
     publishing_ = new PublishingCommands(*this);
     new ExportCommands(*this);
+    canvasSizeCommands_ = new CanvasSizeCommands(*this);
 }
 
 void SKTWindowController::windowDidLoad()
@@ -854,139 +851,10 @@ void SKTWindowController::setConfirmedCanvasSize(int width, int height)
     observeDocumentCanvasSize(QSizeF(width, height));
 }
 
-void SKTWindowController::applyCanvasPreset(const char *action)
-{
-    const CanvasSizes::Preset *preset = CanvasSizes::presetForAction(QString::fromLatin1(action));
-    if (!preset || !document_)
-        return;
-    // An e-mail width is written with the page: one undo step, which takes
-    // the canvas back with the width.
-    using MailWidth = std::pair<int, QString>;
-    const QPointer<SKTDocument> page = document_;
-    const QPointer<SKTWindowController> window(this);
-    const RecordEdit<MailWidth> edit(
-        [page] {
-            return page ? MailWidth{page->pageSettings().mailCanvasWidth, page->pageSettings().mailCanvasSizeType}
-                        : MailWidth{};
-        },
-        [page, window](const MailWidth &width) {
-            if (!page)
-                return;
-            PageSettings &settings = page->pageSettings();
-            settings.mailCanvasWidth = width.first;
-            settings.mailCanvasSizeType = width.second;
-            if (window && window->document() == page)
-                window->setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
-        });
-    const UndoGroup group(document_->undoManager());
-    const QSize size = CanvasSizes::apply(*preset, document_->pageSettings());
-    setConfirmedCanvasSize(size.width(), size.height());
-    edit.registerOn(document_->undoManager());
-}
-
-void SKTWindowController::setCanvasSize()
-{
-    const CanvasSizes::Preset &preset =
-        CanvasSizes::toolbarPreset(toolbar_ ? toolbar_->selectedCanvasSizeSegment() : -1);
-    applyCanvasPreset(preset.action);
-}
-
-void SKTWindowController::setMailCanvasSize(QObject *sender)
-{
-    const auto *control = qobject_cast<const SegmentedControl *>(sender);
-    if (const CanvasSizes::Preset *preset = control ? CanvasSizes::mailPreset(control->selectedSegment()) : nullptr)
-        applyCanvasPreset(preset->action);
-}
-
-void SKTWindowController::adjustCanvasSizeType()
-{
-    if (!document_)
-        return;
-    const QSize size = CanvasSizes::adjustCanvasSizeType(document_->pageSettings());
-    setConfirmedCanvasSize(size.width(), size.height());
-}
-
 void SKTWindowController::adjustCanvasSizeType(SKTDocument *document)
 {
     if (hasWindow(document))
-        adjustCanvasSizeType();
-}
-
-AdjustCanvasSizeWindowController *SKTWindowController::adjustCanvasSizeWindowController() const
-{
-    return adjustCanvasSizeWindowController_;
-}
-
-void SKTWindowController::showAdjustCanvasSheet()
-{
-    if (!document_)
-        return;
-    if (adjustCanvasSizeWindowController_)
-        adjustCanvasSizeWindowController_->deleteLater();
-    auto *sheet = new AdjustCanvasSizeWindowController(this);
-    adjustCanvasSizeWindowController_ = sheet;
-    connect(sheet->cancelButton(), &QPushButton::clicked, this,
-            &SKTWindowController::cancelAdjustCanvasWindowControllerSheet);
-    connect(sheet->saveButton(), &QPushButton::clicked, this,
-            &SKTWindowController::saveAdjustCanvasWindowControllerSheet);
-    const CanvasSizes::SheetValues values = CanvasSizes::sheetValues(*document_);
-    sheet->widthTextField()->setText(QString::number(values.size.width()));
-    sheet->heightTextField()->setText(QString::number(values.size.height()));
-    using Sheet = AdjustCanvasSizeWindowController;
-    sheet->adjustmentSegmentedControl()->setSelectedSegment(values.fixed ? Sheet::FixedSegment : Sheet::AutomaticSegment);
-    sheet->updateTypeOfCanvasSize();
-    sheet->open();
-}
-
-void SKTWindowController::saveAdjustCanvasWindowControllerSheet()
-{
-    AdjustCanvasSizeWindowController *sheet = adjustCanvasSizeWindowController_;
-    if (!sheet || !document_)
-        return;
-    const int segment = sheet->adjustmentSegmentedControl()->selectedSegment();
-    const bool fixed = segment == AdjustCanvasSizeWindowController::FixedSegment;
-    const std::optional<int> width = CanvasSizes::typedSide(sheet->widthTextField()->text());
-    const std::optional<int> height = CanvasSizes::typedSide(sheet->heightTextField()->text());
-    // A size the canvas cannot take changes nothing; the sheet stays open.
-    if (fixed && (!width || !height)) {
-        DialogService::current().runAlert({tr(kUnusableCanvasSize), {}, {}, AlertRequest::Style::Warning});
-        return;
-    }
-    sheet->endSheet();
-    PageSettings &settings = document_->pageSettings();
-    settings.docSpecificFixedCanvasFlag = segment;
-    settings.docSpecificPageHeight = fixed ? *height : 0;
-    settings.docSpecificPageWidth = fixed ? *width : 0;
-    // Saved with the page, so the page has changed.
-    document_->setDocumentEdited(true);
-    if (fixed)
-        setConfirmedCanvasSize(*width, *height);
-    else
-        setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
-}
-
-void SKTWindowController::cancelAdjustCanvasWindowControllerSheet()
-{
-    if (adjustCanvasSizeWindowController_)
-        adjustCanvasSizeWindowController_->endSheet();
-}
-
-void SKTWindowController::resetCanvasSize()
-{
-    const QSize size = document_ ? CanvasSizes::pageCanvasSize(document_->pageSettings())
-                                 : QSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
-    setConfirmedCanvasSize(size.width(), size.height());
-}
-
-void SKTWindowController::adjustPageSize()
-{
-    if (!document_)
-        return;
-    PageSettings &settings = document_->pageSettings();
-    if (const LabelHelper *sheet = CanvasSizes::pageSizeSheet(settings, paperSizeSegmentedControl_->selectedSegment(),
-                                                             numOfCardsPerSheetSegmentedControl_->selectedSegment()))
-        settings.canvasRotation = PrintServices::current().resetPrintCanvas(*sheet, settings.canvasRotation);
-    setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
+        canvasSizeCommands_->adjustCanvasSizeType();
 }
 
 void SKTWindowController::printSheetWithSameLabels() { labelSheetCommands_->printSheetWithSameLabels(); }
@@ -1100,18 +968,6 @@ void SKTWindowController::setupPrintLayoutView()
 }
 
 void SKTWindowController::customizeBleedSettings() { printLayoutSheet_->customizeBleedSettings(); }
-
-void SKTWindowController::rotateCanvas(int degrees)
-{
-    if (!document_)
-        return;
-    PageSettings &settings = document_->pageSettings();
-    settings.canvasRotation = degrees;
-    PrintServices &print = PrintServices::current();
-    if (const LabelHelper *sheet = print.grabLabelHelper(settings.labelSheetName))
-        settings.canvasRotation = print.resetPrintCanvas(*sheet, settings.canvasRotation);
-    setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
-}
 
 // --- Image masks -----------------------------------------------------------------------
 
@@ -1238,7 +1094,7 @@ void SKTWindowController::resetZoomScrollViewSize()
     if (openWebsiteFolder_.isEmpty())
         return;
     layout_->setCanvasAreaWidth(layout_->canvasAreaWidthFor(graphicView_->width()));
-    resetCanvasSize();
+    canvasSizeCommands_->resetCanvasSize();
 }
 
 void SKTWindowController::windowDidResize()

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-class AdjustCanvasSizeWindowController;
+class CanvasSizeCommands;
 class ConnectionSettingsController;
 class PagePreferences;
 class ProfileRecords;
@@ -316,34 +316,10 @@ public:
     // --- Canvas sizes ----------------------------------------------------------
     // The canvas's frame: origin (0, 0) and the size.
     void setConfirmedCanvasSize(int width, int height);
-    // The toolbar's canvas-size control: its chosen segment's preset
-    // (0 mobile, 1 full, any other wide). The presets change only the view.
-    Q_INVOKABLE void setCanvasSize();
-    Q_INVOKABLE void setMobileCanvasSize() { applyCanvasPreset("setMobileCanvasSize"); }
-    Q_INVOKABLE void setFullCanvasSize() { applyCanvasPreset("setFullCanvasSize"); }
-    Q_INVOKABLE void setWideCanvasSize() { applyCanvasPreset("setWideCanvasSize"); }
-    // The e-mail widths, from a segmented control (0 standard, 1 extra wide,
-    // 2 flex, any other nothing); they become the default width.
-    Q_INVOKABLE void setMailCanvasSize(QObject *sender);
-    Q_INVOKABLE void setStandardMailCanvasSize() { applyCanvasPreset("setStandardMailCanvasSize"); }
-    Q_INVOKABLE void setExtraWideMailCanvasSize() { applyCanvasPreset("setExtraWideMailCanvasSize"); }
-    Q_INVOKABLE void setFlexMailCanvasSize() { applyCanvasPreset("setFlexMailCanvasSize"); }
-    // The e-mail width of the stored e-mail type.
-    Q_INVOKABLE void adjustCanvasSizeType();
-    // The page-size sheet: the page's own size, or the automatic one. Save
-    // refuses sides that are no whole number from 1 to 100,000.
-    Q_INVOKABLE void showAdjustCanvasSheet();
-    Q_INVOKABLE void saveAdjustCanvasWindowControllerSheet();
-    Q_INVOKABLE void cancelAdjustCanvasWindowControllerSheet();
-    AdjustCanvasSizeWindowController *adjustCanvasSizeWindowController() const;
-    // The page's own size when it has a usable one, else the default size.
-    Q_INVOKABLE void resetCanvasSize();
-    // The print page: the label sheet's size (from the paper and cards
-    // controls in editions that choose the sheet by them), then the default
-    // size; the rotations turn the print page by 90 degrees and back.
-    Q_INVOKABLE void adjustPageSize();
-    Q_INVOKABLE void rotateCanvas90Right() { rotateCanvas(90); }
-    Q_INVOKABLE void rotateCanvas0() { rotateCanvas(0); }
+    // The canvas's presets, page-size sheet and turn (CanvasSizeCommands).
+    CanvasSizeCommands &canvasSizeCommands() const { return *canvasSizeCommands_; }
+    // The print controls that choose the label sheet (paper and cards per
+    // sheet), placed by the card editions' print layout.
     SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
     // --- Label sheets (LabelSheetCommands) -------------------------------------
     // The page shown on every slot of the label sheet, or one page of the
@@ -608,8 +584,6 @@ private:
     // Closes the picker's sheet, then asks the canvas for the tile's entry.
     void addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *));
     QRect profilePopoverAnchor() const;
-    void applyCanvasPreset(const char *action);
-    void rotateCanvas(int degrees);
     // Whether the file gave the selection its mask.
     bool applyMaskFile(const QString &path);
     void reportUnreadableMasks(const QStringList &paths);
@@ -623,7 +597,6 @@ private:
     QPointer<FloatWindowController> floatWindowController_;
     QPointer<QuibPopover> profilePopover_;
     QPointer<ProfileViewController> profileViewController_;
-    QPointer<AdjustCanvasSizeWindowController> adjustCanvasSizeWindowController_;
     SegmentedControl *paperSizeSegmentedControl_ = nullptr;
     SegmentedControl *numOfCardsPerSheetSegmentedControl_ = nullptr;
     SKTGrid *grid_;
@@ -666,6 +639,7 @@ private:
     SitePageCommands *pageCommands_ = nullptr;
     SiteListCommands *siteList_ = nullptr;
     PublishingCommands *publishing_ = nullptr;
+    CanvasSizeCommands *canvasSizeCommands_ = nullptr;
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;
