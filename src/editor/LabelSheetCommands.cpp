@@ -68,7 +68,7 @@ QString withExtension(const QString &path, const QString &extension)
 
 } // namespace
 
-LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : window_(window) {}
+LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 // A composition under way is stopped before the window goes; its result
 // is dropped with this object.

@@ -68,6 +68,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/CommandFamily.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -238,7 +239,6 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
     printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
     printTemplateCommands_ = std::make_unique<PrintTemplateCommands>(*this);
-    labelSheetCommands_ = std::make_unique<LabelSheetCommands>(*this);
     printLayoutSheet_ = std::make_unique<PrintLayoutSheet>(*this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
     connectionSettings_ = new ConnectionSettingsController(this);
@@ -254,7 +254,13 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     windowDidLoad();
 }
 
-SKTWindowController::~SKTWindowController() { setDocument(nullptr); }
+SKTWindowController::~SKTWindowController()
+{
+    setDocument(nullptr);
+    // The families go while the window's parts they reach are still there
+    // (a label sheet's painting waits for its thread).
+    qDeleteAll(CommandFamily::familiesOf(*this));
+}
 
 void SKTWindowController::makeCommandFamilies()
 {
@@ -266,6 +272,7 @@ void SKTWindowController::makeCommandFamilies()
     publishing_ = new PublishingCommands(*this);
     new ExportCommands(*this);
     canvasSizeCommands_ = new CanvasSizeCommands(*this);
+    labelSheetCommands_ = new LabelSheetCommands(*this);
 }
 
 void SKTWindowController::windowDidLoad()
@@ -856,28 +863,6 @@ void SKTWindowController::adjustCanvasSizeType(SKTDocument *document)
     if (hasWindow(document))
         canvasSizeCommands_->adjustCanvasSizeType();
 }
-
-void SKTWindowController::printSheetWithSameLabels() { labelSheetCommands_->printSheetWithSameLabels(); }
-
-void SKTWindowController::printSheetWithDifferentLabels() { labelSheetCommands_->printSheetWithDifferentLabels(); }
-
-void SKTWindowController::exportSheetSameLabel() { labelSheetCommands_->exportSheetSameLabel(); }
-
-void SKTWindowController::exportSheetDifferentLabels() { labelSheetCommands_->exportSheetDifferentLabels(); }
-
-void SKTWindowController::printCard() { labelSheetCommands_->printCard(); }
-
-void SKTWindowController::printFrontPage() { labelSheetCommands_->printFrontPage(); }
-
-void SKTWindowController::printInsidePage() { labelSheetCommands_->printInsidePage(); }
-
-void SKTWindowController::printQuarterFoldCard() { labelSheetCommands_->printQuarterFoldCard(); }
-
-void SKTWindowController::printBusinessCard() { labelSheetCommands_->printBusinessCard(); }
-
-void SKTWindowController::showPrintSinglePopOver() { labelSheetCommands_->showPrintSinglePopOver(); }
-
-void SKTWindowController::exportSingleLabelSheet() { labelSheetCommands_->exportSingleLabelSheet(); }
 
 void SKTWindowController::generateTruePDFFile() { SitePdfExport(*this).generateTruePDFFile(); }
 

@@ -109,6 +109,7 @@ public:
     EditorToolbar *toolbar() const { return toolbar_; }
     PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
     PrintTemplateCommands &printTemplateCommands() const { return *printTemplateCommands_; }
+    // The label sheets printed and saved (LabelSheetCommands).
     LabelSheetCommands &labelSheetCommands() const { return *labelSheetCommands_; }
     EditorInspector &inspector() const { return *inspector_; }
     // The window's one shared popover (quibPopOver).
@@ -321,24 +322,6 @@ public:
     // The print controls that choose the label sheet (paper and cards per
     // sheet), placed by the card editions' print layout.
     SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
-    // --- Label sheets (LabelSheetCommands) -------------------------------------
-    // The page shown on every slot of the label sheet, or one page of the
-    // site per slot, printed or saved as a PDF file; the sheet copy is the
-    // sheet of the same label, saved.
-    Q_INVOKABLE void printSheetWithSameLabels();
-    Q_INVOKABLE void printSheetWithDifferentLabels();
-    Q_INVOKABLE void exportSheetSameLabel();
-    Q_INVOKABLE void exportSheetDifferentLabels();
-    Q_INVOKABLE void exportPDFSheetCopy() { exportSheetSameLabel(); }
-    // The greeting cards' print command and its three folding-card sheets.
-    Q_INVOKABLE void printCard();
-    Q_INVOKABLE void printFrontPage();
-    Q_INVOKABLE void printInsidePage();
-    Q_INVOKABLE void printQuarterFoldCard();
-    // The business cards' print command and the spot picker.
-    Q_INVOKABLE void printBusinessCard();
-    Q_INVOKABLE void showPrintSinglePopOver();
-    Q_INVOKABLE void exportSingleLabelSheet();
     // The site's pages as one PDF file (SitePdfExport): every page opened
     // and drawn, or from the pages' stored pictures.
     Q_INVOKABLE void generateTruePDFFile();
@@ -607,7 +590,6 @@ private:
     EditorToolbar *toolbar_ = nullptr;
     std::unique_ptr<PrintTemplatePopUps> printTemplatePopUps_;
     std::unique_ptr<PrintTemplateCommands> printTemplateCommands_;
-    std::unique_ptr<LabelSheetCommands> labelSheetCommands_;
     std::unique_ptr<PrintLayoutSheet> printLayoutSheet_;
     QPointer<PrintSettingsWindowController> printSettingsWindowController_;
     std::unique_ptr<EditorInspector> inspector_;
@@ -640,6 +622,7 @@ private:
     SiteListCommands *siteList_ = nullptr;
     PublishingCommands *publishing_ = nullptr;
     CanvasSizeCommands *canvasSizeCommands_ = nullptr;
+    LabelSheetCommands *labelSheetCommands_ = nullptr;
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;

@@ -348,7 +348,7 @@ TEST_F(LabelSheetCommandsTest, AnUnreadablePagePictureLeavesItsLabelBlankAndIsNa
     ASSERT_TRUE(QFile::remove(missing));
     dialogs.saveAnswers = {folders.filePath("sheets.pdf")};
     ASSERT_TRUE(runToEnd(window, [window] {
-        window->exportSheetDifferentLabels();
+        window->labelSheetCommands().exportSheetDifferentLabels();
         return true;
     }));
 
@@ -387,7 +387,7 @@ TEST_F(LabelSheetCommandsTest, APageOfNoSitePrintsItsOwnPictureButNotDifferentLa
     panel.prints = false;
     ASSERT_TRUE(QFile::remove(panel.path));
     ASSERT_TRUE(runToEnd(window, [window] {
-        window->printSheetWithSameLabels();
+        window->labelSheetCommands().printSheetWithSameLabels();
         return true;
     }));
     EXPECT_EQ(panel.shown, 2);
@@ -403,7 +403,7 @@ TEST_F(LabelSheetCommandsTest, ASheetWithoutLabelsIsReported)
     ASSERT_TRUE(window);
     gPrintRowsPerSheet = 0;
     window->document()->pageSettings().labelSheetName = QStringLiteral("No Such Sheet");
-    window->exportSheetSameLabel();
+    window->labelSheetCommands().exportSheetSameLabel();
     EXPECT_EQ(messages(), QStringList{"No Labels To Print"});
     EXPECT_FALSE(window->labelSheetCommands().isComposing());
     EXPECT_TRUE(dialogs.savePanels.isEmpty());
