@@ -273,6 +273,8 @@ void SKTWindowController::makeCommandFamilies()
     new ExportCommands(*this);
     canvasSizeCommands_ = new CanvasSizeCommands(*this);
     labelSheetCommands_ = new LabelSheetCommands(*this);
+    pdfExport_ = new SitePdfExport(*this);
+    new PagePrinter(*this);
 }
 
 void SKTWindowController::windowDidLoad()
@@ -864,26 +866,16 @@ void SKTWindowController::adjustCanvasSizeType(SKTDocument *document)
         canvasSizeCommands_->adjustCanvasSizeType();
 }
 
-void SKTWindowController::generateTruePDFFile() { SitePdfExport(*this).generateTruePDFFile(); }
-
-void SKTWindowController::generateTruePDFFileFast() { SitePdfExport(*this).generateTruePDFFileFast(); }
-
-void SKTWindowController::putTogetherPDFFiles() { SitePdfExport(*this).putTogetherPDFFiles(); }
-
-void SKTWindowController::printPage() { PagePrinter(*this).printPage(); }
-
-void SKTWindowController::printManual() { PagePrinter(*this).printManual(); }
-
 void SKTWindowController::generateTruePDFFile(SKTDocument *document)
 {
     if (document == document_)
-        generateTruePDFFile();
+        pdfExport_->generateTruePDFFile();
 }
 
 void SKTWindowController::generateTruePDFFileFast(SKTDocument *document)
 {
     if (document == document_)
-        generateTruePDFFileFast();
+        pdfExport_->generateTruePDFFileFast();
 }
 
 void SKTWindowController::templateSelectionUpdated()

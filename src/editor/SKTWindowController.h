@@ -62,6 +62,7 @@ class SegmentedControl;
 class SideBarHost;
 class SiteListCommands;
 class SitePageCommands;
+class SitePdfExport;
 class PublishingCommands;
 
 // The editor window of one page document, which edits one site: the canvas
@@ -322,17 +323,8 @@ public:
     // The print controls that choose the label sheet (paper and cards per
     // sheet), placed by the card editions' print layout.
     SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
-    // The site's pages as one PDF file (SitePdfExport): every page opened
-    // and drawn, or from the pages' stored pictures.
-    Q_INVOKABLE void generateTruePDFFile();
-    Q_INVOKABLE void generateTruePDFFileFast();
-    Q_INVOKABLE void putTogetherPDFFiles();
-    Q_INVOKABLE void exportAllToPDF() { generateTruePDFFile(); }
-    // The page shown, printed as one picture, and the site's pages printed
-    // as a manual (PagePrinter).
-    Q_INVOKABLE void printPage();
-    Q_INVOKABLE void printManual();
-    Q_INVOKABLE void printDocument() { printPage(); }
+    // The site's pages as one PDF file (SitePdfExport).
+    SitePdfExport &pdfExport() const { return *pdfExport_; }
     // --- Print templates (PrintTemplateCommands) ------------------------------
     // The handlers of the seven template pop-ups, one per family of print
     // editions.
@@ -623,6 +615,7 @@ private:
     PublishingCommands *publishing_ = nullptr;
     CanvasSizeCommands *canvasSizeCommands_ = nullptr;
     LabelSheetCommands *labelSheetCommands_ = nullptr;
+    SitePdfExport *pdfExport_ = nullptr;
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;
