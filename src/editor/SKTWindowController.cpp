@@ -18,7 +18,7 @@
 #include "GridAndRulerCommands.h"
 #include "FormPreferences.h"
 #include "ImageMasks.h"
-#include "InsertPickers.h"
+#include "InsertPickerCommands.h"
 #include "LabelSheetCommands.h"
 #include "LayerListView.h"
 #include "ListingIconView.h"
@@ -75,7 +75,6 @@
 #include "platform/RecordEdit.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
-#include "print/PrintSettingsWindowController.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/DocumentSharing.h"
 #include "publish/ImageMailer.h"
@@ -238,8 +237,6 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     setCentralWidget(layout_->splitView());
     connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
     printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
-    printTemplateCommands_ = std::make_unique<PrintTemplateCommands>(*this);
-    printLayoutSheet_ = std::make_unique<PrintLayoutSheet>(*this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
     connectionSettings_ = new ConnectionSettingsController(this);
     const auto formatControls = [this] { return inspector_ ? inspector_->formatControls() : nullptr; };
@@ -275,6 +272,9 @@ void SKTWindowController::makeCommandFamilies()
     labelSheetCommands_ = new LabelSheetCommands(*this);
     pdfExport_ = new SitePdfExport(*this);
     new PagePrinter(*this);
+    printTemplateCommands_ = new PrintTemplateCommands(*this);
+    printLayoutSheet_ = new PrintLayoutSheet(*this);
+    new InsertPickerCommands(*this);
 }
 
 void SKTWindowController::windowDidLoad()
@@ -758,19 +758,7 @@ void SKTWindowController::setFormButtons()
     toolbar_->validateItems();
 }
 
-// --- Insert pickers and popovers -----------------------------------------------------
-
-void SKTWindowController::selectDefaultShapes()
-{
-    beginFloatSheet(
-        InsertPickers::shapeGrid(gDefaultShapePalette, [this](PickerTile *tile) { addShapeSelected(tile); }));
-}
-
-void SKTWindowController::selectDefaultTextViews()
-{
-    beginFloatSheet(
-        InsertPickers::textBoxList(gDefaultTextBoxPalette, [this](PickerTile *tile) { addTextViewSelected(tile); }));
-}
+// --- Float sheet and popovers -----------------------------------------------------
 
 void SKTWindowController::beginFloatSheet(QWidget *view)
 {
@@ -779,30 +767,16 @@ void SKTWindowController::beginFloatSheet(QWidget *view)
     floatWindowController_ = new FloatWindowController(this);
     floatWindowController_->beginSheet();
     floatWindowController_->addToMainView(view);
-    connect(floatWindowController_->cancelButton(), &QPushButton::clicked, this,
-            &SKTWindowController::cancelFloatWindowControllerSheet);
+    connect(floatWindowController_->cancelButton(), &QPushButton::clicked, this, &SKTWindowController::endFloatSheet);
 }
 
-FloatWindowController *SKTWindowController::floatWindowController() const { return floatWindowController_; }
-
-void SKTWindowController::cancelFloatWindowControllerSheet()
+void SKTWindowController::endFloatSheet()
 {
     if (floatWindowController_)
         floatWindowController_->endSheet();
 }
 
-void SKTWindowController::addShapeSelected(QObject *sender) { addPickedEntry(sender, &SKTGraphicView::addNewShape); }
-
-void SKTWindowController::addTextViewSelected(QObject *sender)
-{
-    addPickedEntry(sender, &SKTGraphicView::addNewSelectedTextView);
-}
-
-void SKTWindowController::addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *))
-{
-    cancelFloatWindowControllerSheet();
-    (graphicView_->*add)(tile);
-}
+FloatWindowController *SKTWindowController::floatWindowController() const { return floatWindowController_; }
 
 void SKTWindowController::showQuibPopOver()
 {
@@ -878,73 +852,11 @@ void SKTWindowController::generateTruePDFFileFast(SKTDocument *document)
         pdfExport_->generateTruePDFFileFast();
 }
 
-void SKTWindowController::templateSelectionUpdated()
-{
-    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Label);
-}
-
-void SKTWindowController::flyerTemplateSelectionUpdated()
-{
-    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Flyer);
-}
-
-void SKTWindowController::manualTemplateSelectionUpdated()
-{
-    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Manual);
-}
-
-void SKTWindowController::foldingCardTemplateSelectionUpdated()
-{
-    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::FoldingCard);
-}
-
-void SKTWindowController::yestinCardTemplateSelectionUpdated()
-{
-    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::BusinessCard);
-}
-
-void SKTWindowController::yestinEcardTemplateSelectionUpdated()
-{
-    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::ECard);
-}
-
-void SKTWindowController::corvaleEnvelopeTemplateSelectionUpdated()
-{
-    printTemplateCommands_->templateSelectionUpdated(PrintTemplatePopUps::Family::Envelope);
-}
-
-void SKTWindowController::setCurrentTemplateSelectionValue() { printTemplateCommands_->setCurrentTemplateSelectionValue(); }
-
 void SKTWindowController::setCurrentTemplateSelectionValue(SKTDocument *document)
 {
     if (document == document_)
         printTemplateCommands_->setCurrentTemplateSelectionValue();
 }
-
-void SKTWindowController::callRefreshTabs() { printTemplateCommands_->callRefreshTabs(); }
-
-void SKTWindowController::launchPrintSettings()
-{
-    if (!printSettingsWindowController_) {
-        printSettingsWindowController_ = new PrintSettingsWindowController(this);
-        printSettingsWindowController_->adjustSize();
-        printSettingsWindowController_->move(geometry().center() - printSettingsWindowController_->rect().center());
-    }
-    printSettingsWindowController_->launchPrintSettings();
-}
-
-PrintSettingsWindowController *SKTWindowController::printSettingsWindowController() const
-{
-    return printSettingsWindowController_;
-}
-
-void SKTWindowController::setupPrintLayoutView()
-{
-    beginFloatSheet(printLayoutSheet_->setupPrintLayoutView());
-    setCurrentTemplateSelectionValue();
-}
-
-void SKTWindowController::customizeBleedSettings() { printLayoutSheet_->customizeBleedSettings(); }
 
 // --- Image masks -----------------------------------------------------------------------
 

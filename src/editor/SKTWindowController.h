@@ -44,7 +44,6 @@ class GraphicSelection;
 class ListingIconView;
 class PageList;
 class PrintLayoutSheet;
-class PrintSettingsWindowController;
 class PrintTemplateCommands;
 class LabelSheetCommands;
 class PrintTemplatePopUps;
@@ -109,7 +108,10 @@ public:
     EditorWindowLayout *windowLayout() const { return layout_; }
     EditorToolbar *toolbar() const { return toolbar_; }
     PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
+    // The print editions' template commands and print layout (PrintTemplateCommands,
+    // PrintLayoutSheet).
     PrintTemplateCommands &printTemplateCommands() const { return *printTemplateCommands_; }
+    PrintLayoutSheet &printLayoutSheet() const { return *printLayoutSheet_; }
     // The label sheets printed and saved (LabelSheetCommands).
     LabelSheetCommands &labelSheetCommands() const { return *labelSheetCommands_; }
     EditorInspector &inspector() const { return *inspector_; }
@@ -274,18 +276,11 @@ public:
     // The toolbar, its form buttons following the page shown.
     void setFormButtons();
 
-    // --- Insert pickers and popovers ---------------------------------------
-    // The shape and text-box pickers: the default palette's entries in a
-    // new sheet over the window; a click closes the sheet, then the canvas
-    // adds the entry of the tile's tag. Cancel adds nothing.
-    Q_INVOKABLE void showShapePopOver() { selectDefaultShapes(); }
-    Q_INVOKABLE void showTextViewPopOver() { selectDefaultTextViews(); }
-    void selectDefaultShapes();
-    void selectDefaultTextViews();
-    Q_INVOKABLE void addShapeSelected(QObject *sender);
-    Q_INVOKABLE void addTextViewSelected(QObject *sender);
-    Q_INVOKABLE void cancelFloatWindowControllerSheet();
-    // The sheet a picker showed last; it stays until the next one.
+    // --- Float sheet and popovers -------------------------------------------
+    // The window's float sheet (the pickers', the print layout's): a new one
+    // shows the view in place of the last, and stays until the next one.
+    void beginFloatSheet(QWidget *view);
+    void endFloatSheet();
     FloatWindowController *floatWindowController() const;
     // Shows the shared popover, whose content its opener has set, below the
     // canvas area's top left corner.
@@ -325,27 +320,6 @@ public:
     SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
     // The site's pages as one PDF file (SitePdfExport).
     SitePdfExport &pdfExport() const { return *pdfExport_; }
-    // --- Print templates (PrintTemplateCommands) ------------------------------
-    // The handlers of the seven template pop-ups, one per family of print
-    // editions.
-    Q_INVOKABLE void templateSelectionUpdated();
-    Q_INVOKABLE void flyerTemplateSelectionUpdated();
-    Q_INVOKABLE void manualTemplateSelectionUpdated();
-    Q_INVOKABLE void foldingCardTemplateSelectionUpdated();
-    Q_INVOKABLE void yestinCardTemplateSelectionUpdated();
-    Q_INVOKABLE void yestinEcardTemplateSelectionUpdated();
-    Q_INVOKABLE void corvaleEnvelopeTemplateSelectionUpdated();
-    // The open page's template on the canvas values and in the pop-ups.
-    Q_INVOKABLE void setCurrentTemplateSelectionValue();
-    // Every page of the site takes the open page's template.
-    Q_INVOKABLE void callRefreshTabs();
-    // The print settings window (start slot and offsets), made on first use.
-    Q_INVOKABLE void launchPrintSettings();
-    PrintSettingsWindowController *printSettingsWindowController() const;
-    // The print layout sheet of the card editions, with the bleed switch.
-    Q_INVOKABLE void setupPrintLayoutView();
-    Q_INVOKABLE void customizeBleedSettings();
-    PrintLayoutSheet &printLayoutSheet() const { return *printLayoutSheet_; }
     SegmentedControl *numOfCardsPerSheetSegmentedControl() const { return numOfCardsPerSheetSegmentedControl_; }
 
     // --- Image masks ---------------------------------------------------------
@@ -555,9 +529,6 @@ private:
     void observeNotifications();
     void narrowByInspector();
     void sortAndRefresh(const QString &sort);
-    void beginFloatSheet(QWidget *view);
-    // Closes the picker's sheet, then asks the canvas for the tile's entry.
-    void addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *));
     QRect profilePopoverAnchor() const;
     // Whether the file gave the selection its mask.
     bool applyMaskFile(const QString &path);
@@ -581,9 +552,6 @@ private:
     EditorWindowLayout *layout_ = nullptr;
     EditorToolbar *toolbar_ = nullptr;
     std::unique_ptr<PrintTemplatePopUps> printTemplatePopUps_;
-    std::unique_ptr<PrintTemplateCommands> printTemplateCommands_;
-    std::unique_ptr<PrintLayoutSheet> printLayoutSheet_;
-    QPointer<PrintSettingsWindowController> printSettingsWindowController_;
     std::unique_ptr<EditorInspector> inspector_;
     std::unique_ptr<EditorMenus> menus_;
     ConnectionSettingsController *connectionSettings_;
@@ -616,6 +584,8 @@ private:
     CanvasSizeCommands *canvasSizeCommands_ = nullptr;
     LabelSheetCommands *labelSheetCommands_ = nullptr;
     SitePdfExport *pdfExport_ = nullptr;
+    PrintTemplateCommands *printTemplateCommands_ = nullptr;
+    PrintLayoutSheet *printLayoutSheet_ = nullptr;
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;

@@ -8,6 +8,7 @@
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
 #include "editor/FontOrnamentWindowController.h"
+#include "editor/PrintLayoutSheet.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/SharedPopover.h"
 #include "editor/LabelSheetCommands.h"
@@ -234,7 +235,7 @@ TEST_F(LabelSheetCommandsTest, PrintOffsetsMoveTheLabelsByTheirWholeAmount)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.top << " / " << c.left);
         ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
-        PrintSettingsWindowController *settings = window->printSettingsWindowController();
+        PrintSettingsWindowController *settings = window->printLayoutSheet().printSettingsWindowController();
         ASSERT_TRUE(settings);
         settings->topMarginOffsetTextField()->setText(QString::number(c.top));
         settings->leftMarginOffsetTextField()->setText(QString::number(c.left));
