@@ -64,7 +64,6 @@
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/FontActions.h"
 #include "editor/sidebar/FormatPanelCatalogue.h"
-#include "features/ProfileViewController.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
@@ -92,7 +91,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -119,13 +117,6 @@ constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTWindowController", "OK");
 constexpr char kTutorialAddressKey[] = "MultiDocTutorialAddress";
 constexpr char kTutorialAddress[] = "https://quib.example/tutorials/open-website";
 constexpr QSize kSearchFieldSize{300, 30};
-
-// The profile popover: its content's frame and opacity as it opens, and
-// its place from the canvas area's top right corner.
-constexpr QSize kProfileViewSize{200, 200};
-constexpr double kProfileViewOpacity = 0.2;
-constexpr int kProfileAnchorInset = 10;
-constexpr int kProfileAnchorTop = 150;
 
 // The own-mask panel and the report of masks that could not be read.
 constexpr const char *kSelectImageTitle = QT_TRANSLATE_NOOP("SKTWindowController", "Select image");
@@ -245,7 +236,6 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     pagePreferences_ = new PagePreferences(*this);
     websitePreferences_ = new WebsitePreferences(*this);
     formPreferences_ = new FormPreferences(*this);
-    profileRecords_ = new ProfileRecords(*this);
     makeCommandFamilies();
     setDocument(document);
     windowDidLoad();
@@ -275,6 +265,7 @@ void SKTWindowController::makeCommandFamilies()
     printTemplateCommands_ = new PrintTemplateCommands(*this);
     printLayoutSheet_ = new PrintLayoutSheet(*this);
     new InsertPickerCommands(*this);
+    profileRecords_ = new ProfileRecords(*this);
 }
 
 void SKTWindowController::windowDidLoad()
@@ -319,11 +310,6 @@ void SKTWindowController::windowDidLoad()
     // Placed by the print layout of the card editions.
     paperSizeSegmentedControl_ = printSegments(this, kPaperSegments);
     numOfCardsPerSheetSegmentedControl_ = printSegments(this, kCardsSegments);
-
-    profileViewController_ = new ProfileViewController(this);
-    profileViewController_->hide();
-    connect(profileViewController_->closeButton(), &QPushButton::clicked, this,
-            &SKTWindowController::hideProfilePopover);
 
     windowDidResize();
 }
@@ -784,49 +770,6 @@ void SKTWindowController::showQuibPopOver()
         popover->showRelativeToRect(QRect(0, 0, 1, 1), zoomingScrollView_, Qt::BottomEdge);
 }
 
-QRect SKTWindowController::profilePopoverAnchor() const
-{
-    return QRect(zoomingScrollView_->width() - kProfileAnchorInset, kProfileAnchorTop, 1, 1);
-}
-
-void SKTWindowController::showProfilePopOver()
-{
-    if (profilePopover_)
-        profilePopover_->close();
-    profileViewController_->setFixedSize(kProfileViewSize);
-    auto *opacity = new QGraphicsOpacityEffect(profileViewController_);
-    opacity->setOpacity(kProfileViewOpacity);
-    profileViewController_->setGraphicsEffect(opacity);
-    profilePopover_ = new QuibPopover(profileViewController_, this, QuibPopover::Behavior::ApplicationDefined,
-                                      QuibPopover::Content::Lent);
-    profileViewController_->show();
-    profilePopover_->showRelativeToRect(profilePopoverAnchor(), zoomingScrollView_, Qt::LeftEdge);
-}
-
-void SKTWindowController::showAddNewPatientWindow() { profileRecords_->showAddNewPatientWindow(); }
-void SKTWindowController::showAddNewHumanPatientWindow() { profileRecords_->showAddNewHumanPatientWindow(); }
-void SKTWindowController::saveNewPatientProfile() { profileRecords_->saveNewPatientProfile(); }
-void SKTWindowController::saveNewHumanPatientProfile() { profileRecords_->saveNewHumanPatientProfile(); }
-void SKTWindowController::cancelAddNewHumanPatientWindowControllerSheet()
-{
-    profileRecords_->cancelAddNewHumanPatientWindowControllerSheet();
-}
-void SKTWindowController::showUpdatePatientProfileWindow() { profileRecords_->showUpdatePatientProfileWindow(); }
-void SKTWindowController::showUpdateHumanPatientProfileWindow()
-{
-    profileRecords_->showUpdateHumanPatientProfileWindow();
-}
-void SKTWindowController::saveUpdatedPatientProfile() { profileRecords_->saveUpdatedPatientProfile(); }
-void SKTWindowController::saveUpdatedHumanPatientProfile() { profileRecords_->saveUpdatedHumanPatientProfile(); }
-void SKTWindowController::displayProfilePopover() { profileRecords_->displayProfilePopover(); }
-void SKTWindowController::hideProfilePopover() { profileRecords_->hideProfilePopover(); }
-
-void SKTWindowController::resetProfilePopoverPosition()
-{
-    if (profilePopover_ && profilePopover_->isShown())
-        profilePopover_->setPositioningRect(profilePopoverAnchor());
-}
-
 // --- Canvas sizes ----------------------------------------------------------------------
 
 void SKTWindowController::setConfirmedCanvasSize(int width, int height)
@@ -989,7 +932,7 @@ void SKTWindowController::resetZoomScrollViewSize()
 void SKTWindowController::windowDidResize()
 {
     resetZoomScrollViewSize();
-    resetProfilePopoverPosition();
+    profileRecords_->resetProfilePopoverPosition();
 }
 
 void SKTWindowController::prepSingleDocWindow() { layout_->collapseSidebar(); }

@@ -7,7 +7,6 @@
 #include "document/DocumentWindowServices.h"
 #include "document/SitePages.h"
 #include "editor/controls/SharedPopover.h"
-#include "features/ProfileViewController.h"
 #include "model/core/WindowControllerServices.h"
 #include "publish/SharingWindowServices.h"
 #include "publish/SitePublishList.h"
@@ -285,30 +284,10 @@ public:
     // Shows the shared popover, whose content its opener has set, below the
     // canvas area's top left corner.
     void showQuibPopOver();
-    // The profile editions' popover: it stays until closed, near the canvas
-    // area's right edge, and keeps its place there as the window resizes.
-    Q_INVOKABLE void showProfilePopOver();
-    void resetProfilePopoverPosition();
-    QuibPopover *profilePopover() const { return profilePopover_; }
-    // Its content, which the profile features fill.
-    ProfileViewController *profileViewController() const { return profileViewController_; }
 
     // --- Profile records (ProfileRecords) -------------------------------------
-    // New profile pages of animals (in the shared popover) and of people (in
-    // a sheet), the open page's profile updated, and the profile popover
-    // following the page read ("displayProfilePopover", "hideProfilePopover").
+    // New profile pages, the open page's profile and the profile popover.
     ProfileRecords &profileRecords() const { return *profileRecords_; }
-    Q_INVOKABLE void showAddNewPatientWindow();
-    Q_INVOKABLE void showAddNewHumanPatientWindow();
-    Q_INVOKABLE void saveNewPatientProfile();
-    Q_INVOKABLE void saveNewHumanPatientProfile();
-    Q_INVOKABLE void cancelAddNewHumanPatientWindowControllerSheet();
-    Q_INVOKABLE void showUpdatePatientProfileWindow();
-    Q_INVOKABLE void showUpdateHumanPatientProfileWindow();
-    Q_INVOKABLE void saveUpdatedPatientProfile();
-    Q_INVOKABLE void saveUpdatedHumanPatientProfile();
-    Q_INVOKABLE void displayProfilePopover();
-    Q_INVOKABLE void hideProfilePopover();
 
     // --- Canvas sizes ----------------------------------------------------------
     // The canvas's frame: origin (0, 0) and the size.
@@ -529,7 +508,6 @@ private:
     void observeNotifications();
     void narrowByInspector();
     void sortAndRefresh(const QString &sort);
-    QRect profilePopoverAnchor() const;
     // Whether the file gave the selection its mask.
     bool applyMaskFile(const QString &path);
     void reportUnreadableMasks(const QStringList &paths);
@@ -541,8 +519,6 @@ private:
     QString windowNibName_;
     SharedPopover quibPopOver_;
     QPointer<FloatWindowController> floatWindowController_;
-    QPointer<QuibPopover> profilePopover_;
-    QPointer<ProfileViewController> profileViewController_;
     SegmentedControl *paperSizeSegmentedControl_ = nullptr;
     SegmentedControl *numOfCardsPerSheetSegmentedControl_ = nullptr;
     SKTGrid *grid_;
@@ -558,7 +534,7 @@ private:
     PagePreferences *pagePreferences_;
     FormPreferences *formPreferences_;
     WebsitePreferences *websitePreferences_;
-    ProfileRecords *profileRecords_;
+    ProfileRecords *profileRecords_ = nullptr;
     // Made for each document the window shows, with the document's source window.
     std::unique_ptr<SourceCodePresenter> sourceCode_;
     // Likewise, with the document's last preview windows.
