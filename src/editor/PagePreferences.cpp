@@ -53,7 +53,7 @@ void setRetinaFlagOfEveryPicture(SKTDocument &document, bool retina)
 
 } // namespace
 
-PagePreferences::PagePreferences(SKTWindowController &window) : QObject(&window), window_(window) {}
+PagePreferences::PagePreferences(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 void PagePreferences::showPagePreferences()
 {

@@ -229,13 +229,9 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
     printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
-    connectionSettings_ = new ConnectionSettingsController(this);
     const auto formatControls = [this] { return inspector_ ? inspector_->formatControls() : nullptr; };
     effectsActions_ = std::make_unique<EffectsActions>(*graphicView_, formatControls);
     fontActions_ = std::make_unique<FontActions>(*graphicView_, formatControls);
-    pagePreferences_ = new PagePreferences(*this);
-    websitePreferences_ = new WebsitePreferences(*this);
-    formPreferences_ = new FormPreferences(*this);
     makeCommandFamilies();
     setDocument(document);
     windowDidLoad();
@@ -266,6 +262,10 @@ void SKTWindowController::makeCommandFamilies()
     printLayoutSheet_ = new PrintLayoutSheet(*this);
     new InsertPickerCommands(*this);
     profileRecords_ = new ProfileRecords(*this);
+    connectionSettings_ = new ConnectionSettingsController(this);
+    pagePreferences_ = new PagePreferences(*this);
+    websitePreferences_ = new WebsitePreferences(*this);
+    formPreferences_ = new FormPreferences(*this);
 }
 
 void SKTWindowController::windowDidLoad()
@@ -339,8 +339,8 @@ void SKTWindowController::setDocument(SKTDocument *document)
     if (publisher_) {
         connect(publisher_.get(), &PagePublisher::linksRequested, publishing_,
                 &PublishingCommands::generateLinksToUploadedDocuments);
-        connect(publisher_.get(), &PagePublisher::formSettingsRequested, this,
-                &SKTWindowController::showFormPreferences);
+        connect(publisher_.get(), &PagePublisher::formSettingsRequested, formPreferences_,
+                &FormPreferences::showFormPreferences);
         // The toolbar's publish command follows the job, not only activation.
         connect(publisher_.get(), &PagePublisher::publishingChanged, this, [this] {
             if (toolbar_)
@@ -595,14 +595,6 @@ void SKTWindowController::showMultiDocEditorAlert()
 
 // --- Menu commands ---------------------------------------------------------------
 
-void SKTWindowController::showPreferencesPanel() { connectionSettings_->showPreferencesPanel(); }
-
-void SKTWindowController::showPagePreferences() { pagePreferences_->showPagePreferences(); }
-
-void SKTWindowController::showPagePreferences_Responsive() { pagePreferences_->showPagePreferences_Responsive(); }
-
-void SKTWindowController::showWebsitePreferences() { websitePreferences_->showWebsitePreferences(); }
-
 void SKTWindowController::hideAllDocPanels(SKTDocument *document)
 {
     if (!hasWindow(document))
@@ -698,10 +690,6 @@ bool SKTWindowController::showAddFormObjects(const SKTDocument *document) const
 {
     return hasWindow(document) && showAddFormObjects();
 }
-
-void SKTWindowController::addFormObjects() {}
-
-void SKTWindowController::showFormPreferences() { formPreferences_->showFormPreferences(); }
 
 bool SKTWindowController::IsThisMultipleChoiceLabel(const SKTGraphic *text) const
 {

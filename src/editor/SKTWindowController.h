@@ -219,15 +219,6 @@ public:
     // Adding, deleting, duplicating, naming and moving the site's pages.
     SitePageCommands &pageCommands() const { return *pageCommands_; }
 
-    // --- Menu commands -------------------------------------------------------
-    // Opens the publishing connection sheet.
-    Q_INVOKABLE void showPreferencesPanel();
-    // Opens the page settings sheet of the page shown.
-    Q_INVOKABLE void showPagePreferences();
-    // The responsive editions' page settings window.
-    Q_INVOKABLE void showPagePreferences_Responsive();
-    // Opens the website settings sheet of the site.
-    Q_INVOKABLE void showWebsitePreferences();
     // The page list's button of the page shown (by its package's file name)
     // and the site's listing take the page's title; nothing else changes.
     Q_INVOKABLE void updateCurrentPageTitle();
@@ -255,11 +246,6 @@ public:
     // The page is a form page: of the type "calvent" or published as "php".
     // Its form commands show only then, and the toolbar's Preview is off.
     bool showAddFormObjects() const;
-    // Nothing: the command's items exist to be shown or hidden by the rule;
-    // the toolbar's Form Objects button opens the Form Field submenu.
-    Q_INVOKABLE void addFormObjects();
-    // The page document's form preferences, when it answers them.
-    Q_INVOKABLE void showFormPreferences();
     bool IsThisMultipleChoiceLabel(const SKTGraphic *text) const;
     SKTGraphic *grabRadioLabel(const SKTGraphic *text) const;
     PagePublisher *publisher() const { return publisher_.get(); }
@@ -530,10 +516,10 @@ private:
     std::unique_ptr<PrintTemplatePopUps> printTemplatePopUps_;
     std::unique_ptr<EditorInspector> inspector_;
     std::unique_ptr<EditorMenus> menus_;
-    ConnectionSettingsController *connectionSettings_;
-    PagePreferences *pagePreferences_;
-    FormPreferences *formPreferences_;
-    WebsitePreferences *websitePreferences_;
+    ConnectionSettingsController *connectionSettings_ = nullptr;
+    PagePreferences *pagePreferences_ = nullptr;
+    FormPreferences *formPreferences_ = nullptr;
+    WebsitePreferences *websitePreferences_ = nullptr;
     ProfileRecords *profileRecords_ = nullptr;
     // Made for each document the window shows, with the document's source window.
     std::unique_ptr<SourceCodePresenter> sourceCode_;

@@ -30,7 +30,7 @@ void tell(const QString &message, const QString &text = {})
 
 } // namespace
 
-WebsitePreferences::WebsitePreferences(SKTWindowController &window) : QObject(&window), window_(window) {}
+WebsitePreferences::WebsitePreferences(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 void WebsitePreferences::showWebsitePreferences()
 {

@@ -191,7 +191,7 @@ TEST_F(ResponsiveSiteWindowTest, PagePreferencesRetitleAndRenameButKeepSharedNam
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
 
-    window->showPagePreferences_Responsive();
+    window->pagePreferences()->showPagePreferences_Responsive();
     ResponsivePageSettingsWindowController *settings = window->pagePreferences()->responsiveWindow();
     ASSERT_TRUE(settings && TestWait::until([settings] { return settings->isVisible(); }));
     EXPECT_TRUE(settings->pageFileNameTextField()->isEnabled());
@@ -211,7 +211,7 @@ TEST_F(ResponsiveSiteWindowTest, PagePreferencesRetitleAndRenameButKeepSharedNam
     EXPECT_EQ(document.pageSettings().metaKeywords, "people");
 
     ASSERT_EQ(window->switchToPage(button("website_shared_footer.zvp")), SKTWindowController::PageSwitch::Switched);
-    window->showPagePreferences_Responsive();
+    window->pagePreferences()->showPagePreferences_Responsive();
     settings = window->pagePreferences()->responsiveWindow();
     ASSERT_TRUE(settings && TestWait::until([settings] { return settings->isVisible(); }));
     EXPECT_FALSE(settings->pageFileNameTextField()->isEnabled());
