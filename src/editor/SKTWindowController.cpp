@@ -17,7 +17,7 @@
 #include "FormatIconView.h"
 #include "GridAndRulerCommands.h"
 #include "FormPreferences.h"
-#include "ImageMasks.h"
+#include "ImageMaskCommands.h"
 #include "InsertPickerCommands.h"
 #include "LabelSheetCommands.h"
 #include "LayerListView.h"
@@ -118,11 +118,6 @@ constexpr char kTutorialAddressKey[] = "MultiDocTutorialAddress";
 constexpr char kTutorialAddress[] = "https://quib.example/tutorials/open-website";
 constexpr QSize kSearchFieldSize{300, 30};
 
-// The own-mask panel and the report of masks that could not be read.
-constexpr const char *kSelectImageTitle = QT_TRANSLATE_NOOP("SKTWindowController", "Select image");
-constexpr const char *kMaskFileTypes[] = {"png", "PNG"};
-constexpr const char *kUnreadableMask = QT_TRANSLATE_NOOP("SKTWindowController", "The mask could not be read.");
-
 // The print controls' segments: segment 1 is A4 and eight cards a sheet.
 constexpr const char *kPaperSegments[] = {QT_TRANSLATE_NOOP("SKTWindowController", "Letter"),
                                           QT_TRANSLATE_NOOP("SKTWindowController", "A4")};
@@ -138,16 +133,6 @@ SegmentedControl *printSegments(QWidget *window, const char *const (&labels)[2])
     control->setSelectedSegment(0);
     control->hide();
     return control;
-}
-
-// The state of a check box or of a checkable item; none for other senders.
-std::optional<bool> checkedState(const QObject *sender)
-{
-    if (const auto *button = qobject_cast<const QAbstractButton *>(sender); button && button->isCheckable())
-        return button->isChecked();
-    if (const auto *item = qobject_cast<const QAction *>(sender); item && item->isCheckable())
-        return item->isChecked();
-    return std::nullopt;
 }
 
 // The editions whose window is the photo catalogue's settings.
@@ -262,6 +247,7 @@ void SKTWindowController::makeCommandFamilies()
     printLayoutSheet_ = new PrintLayoutSheet(*this);
     new InsertPickerCommands(*this);
     profileRecords_ = new ProfileRecords(*this);
+    new ImageMaskCommands(*this);
     connectionSettings_ = new ConnectionSettingsController(this);
     pagePreferences_ = new PagePreferences(*this);
     websitePreferences_ = new WebsitePreferences(*this);
@@ -787,97 +773,6 @@ void SKTWindowController::setCurrentTemplateSelectionValue(SKTDocument *document
 {
     if (document == document_)
         printTemplateCommands_->setCurrentTemplateSelectionValue();
-}
-
-// --- Image masks -----------------------------------------------------------------------
-
-QWidget *SKTWindowController::setup_image_masks()
-{
-    return ImageMasks::grid(
-        ImageMasks::maskFiles(ImageMasks::folder()), [this](PickerTile *tile) { applyMaskFilter(tile); },
-        [this] { selectCustomImageAsMask(); });
-}
-
-void SKTWindowController::selectMaskImage()
-{
-    QuibPopover *popover = quibPopOver_.replace(setup_image_masks(), this);
-    QWidget *button = inspector_->imageMaskButton();
-    FormatIconView *anchor = nullptr;
-    for (FormatIconView *panel : sideBar_->gFormatPaletteIcons())
-        if (panel && panel->isUsed() && panel->dragAndDropCodeName() == FormatPanelCatalogue::ImageMaskCode)
-            anchor = panel;
-    // A panel the side bar let go of (another segment) anchors nothing.
-    if (anchor && button && anchor->window() == this && anchor->isAncestorOf(button)) {
-        popover->showRelativeToRect(QRect(button->mapTo(anchor, QPoint(0, 0)), button->size()), anchor,
-                                    Qt::LeftEdge);
-        return;
-    }
-    showQuibPopOver();
-}
-
-void SKTWindowController::applyMaskFilter(QObject *sender)
-{
-    const QString path = sender ? sender->property(PickerTile::ImagePathProperty).toString() : QString();
-    if (!path.isEmpty() && !applyMaskFile(path))
-        reportUnreadableMasks({path});
-}
-
-bool SKTWindowController::applyMaskFile(const QString &path)
-{
-    const std::optional<QImage> mask = ImageMasks::maskOfFile(path);
-    if (mask)
-        ImageMasks::applyMask(document_, graphicView_->selectedGraphics(), *mask, false);
-    return mask.has_value();
-}
-
-void SKTWindowController::selectCustomImageAsMask()
-{
-    OpenPanelRequest request;
-    request.title = tr(kSelectImageTitle);
-    for (const char *type : kMaskFileTypes)
-        request.allowedExtensions << QString::fromLatin1(type);
-    request.allowsMultipleSelection = true;
-    const std::optional<QStringList> chosen = DialogService::current().runOpenPanel(request);
-    if (!chosen)
-        return;
-    // One step for the whole choice.
-    std::optional<UndoGroup> group;
-    if (document_)
-        group.emplace(document_->undoManager());
-    QStringList unreadable;
-    for (const QString &path : *chosen)
-        if (!path.isEmpty() && !applyMaskFile(path))
-            unreadable << path;
-    group.reset();
-    if (!unreadable.isEmpty())
-        reportUnreadableMasks(unreadable);
-}
-
-void SKTWindowController::adjustMaskFilter(QObject *sender)
-{
-    const std::optional<bool> on = checkedState(sender);
-    if (!on)
-        return;
-    if (!*on) {
-        ImageMasks::applyMask(document_, graphicView_->selectedGraphics(), QImage(), false);
-        return;
-    }
-    const QString path = QDir(ImageMasks::folder()).filePath(ImageMasks::DefaultMaskFile);
-    const std::optional<QImage> mask = ImageMasks::maskOfFile(path);
-    if (!mask) {
-        reportUnreadableMasks({path});
-        return;
-    }
-    ImageMasks::applyMask(document_, graphicView_->selectedGraphics(), *mask, true);
-}
-
-void SKTWindowController::reportUnreadableMasks(const QStringList &paths)
-{
-    QStringList names;
-    for (const QString &path : paths)
-        names << QFileInfo(path).fileName();
-    DialogService::current().runAlert(
-        {tr(kUnreadableMask), names.join(QLatin1Char('\n')), {}, AlertRequest::Style::Warning});
 }
 
 // --- Layout --------------------------------------------------------------------------

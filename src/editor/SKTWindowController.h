@@ -287,22 +287,6 @@ public:
     SitePdfExport &pdfExport() const { return *pdfExport_; }
     SegmentedControl *numOfCardsPerSheetSegmentedControl() const { return numOfCardsPerSheetSegmentedControl_; }
 
-    // --- Image masks ---------------------------------------------------------
-    // The grid of the bundle's masks with "Use My Own".
-    QWidget *setup_image_masks();
-    // Shows the mask grid in the shared popover, closing what it showed:
-    // to the left of the "Mask Shape" button of the last shown Image Mask
-    // panel, else at the canvas area.
-    Q_INVOKABLE void selectMaskImage();
-    // The mask of the tile's image path on the selected image elements; a
-    // file that cannot be read is reported and changes nothing.
-    Q_INVOKABLE void applyMaskFilter(QObject *sender);
-    // The PNG files the user picks, one after the other: the last one stays.
-    Q_INVOKABLE void selectCustomImageAsMask();
-    // The "Apply Mask" check box (the sender, or a checkable item): on gives
-    // the selected image elements the default round mask, off none.
-    Q_INVOKABLE void adjustMaskFilter(QObject *sender);
-
     // --- Layout --------------------------------------------------------------
     Q_INVOKABLE void toggleInspector();
     Q_INVOKABLE void toggleSidebarDrawer() { toggleInspector(); }
@@ -494,9 +478,6 @@ private:
     void observeNotifications();
     void narrowByInspector();
     void sortAndRefresh(const QString &sort);
-    // Whether the file gave the selection its mask.
-    bool applyMaskFile(const QString &path);
-    void reportUnreadableMasks(const QStringList &paths);
     // The window's command families, made with it (the order in which
     // they are asked for an action).
     void makeCommandFamilies();

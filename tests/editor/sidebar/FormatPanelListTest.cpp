@@ -423,7 +423,7 @@ TEST_F(FormatPanelListTest, TheMaskPickerPointsAtThePanelsMaskShapeButton)
     EXPECT_EQ(first->positioningRect(), maskShape->geometry());
 
     // Pressed again: the first one closes as the second shows.
-    window.selectMaskImage();
+    ActionInvocation::sendAction(&window, QStringLiteral("selectMaskImage"));
     QuibPopover *second = window.sharedPopover().quibPopOver();
     ASSERT_NE(second, first.data());
     EXPECT_TRUE(second->isVisible());
@@ -436,7 +436,7 @@ TEST_F(FormatPanelListTest, TheMaskPickerPointsAtThePanelsMaskShapeButton)
 
     window.sideBar().sidebarSwitchSegmentedControl()->setSelectedSegment(SideBarHost::LayersSegment);
     window.switchSideBarView();
-    window.selectMaskImage();
+    ActionInvocation::sendAction(&window, QStringLiteral("selectMaskImage"));
     QuibPopover *atCanvas = window.sharedPopover().quibPopOver();
     ASSERT_NE(atCanvas, nullptr);
     EXPECT_EQ(atCanvas->positioningRect(), QRect(0, 0, 1, 1));
