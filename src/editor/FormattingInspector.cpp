@@ -166,11 +166,12 @@ void FormattingInspector::connectTextCommits()
         return;
     const QPointer<SKTWindowController> window = window_;
     if (QLineEdit *link = controls_.hyperLinkTextField)
-        QObject::connect(link, &QLineEdit::returnPressed, window, &SKTWindowController::resignHyperLink);
+        QObject::connect(link, &QLineEdit::returnPressed, window,
+                         [window] { ActionInvocation::sendAction(window, QStringLiteral("resignHyperLink")); });
     if (QLineEdit *altText = controls_.altTextField) {
-        QObject::connect(altText, &QLineEdit::returnPressed, window, &SKTWindowController::resignAltText);
-        QObject::connect(altText, &QLineEdit::textEdited, window,
-                         [window, altText] { window->controlTextDidChange(altText); });
+        QObject::connect(altText, &QLineEdit::returnPressed, window,
+                         [window] { ActionInvocation::sendAction(window, QStringLiteral("resignAltText")); });
+        QObject::connect(altText, &QLineEdit::textEdited, window, [this] { markTextFields(TextMark::Typing); });
     }
 }
 

@@ -19,6 +19,7 @@
 #include "FormPreferences.h"
 #include "ImageMaskCommands.h"
 #include "InsertPickerCommands.h"
+#include "InspectorPanelCommands.h"
 #include "LabelSheetCommands.h"
 #include "LayerListView.h"
 #include "ListingIconView.h"
@@ -248,6 +249,7 @@ void SKTWindowController::makeCommandFamilies()
     new InsertPickerCommands(*this);
     profileRecords_ = new ProfileRecords(*this);
     new ImageMaskCommands(*this);
+    inspectorPanels_ = new InspectorPanelCommands(*this);
     connectionSettings_ = new ConnectionSettingsController(this);
     pagePreferences_ = new PagePreferences(*this);
     websitePreferences_ = new WebsitePreferences(*this);
@@ -267,12 +269,12 @@ void SKTWindowController::windowDidLoad()
 
     inspector_ = EditorInspectorFactory::current().makeInspector(*this, *layout_->inspectorView());
     sideBar_ = new SideBarHost(*layout_->inspectorView(), *inspector_, this);
-    connect(sideBar_, &SideBarHost::segmentChosen, this, &SKTWindowController::switchSideBarView);
-    initializeInspectorElements();
+    connect(sideBar_, &SideBarHost::segmentChosen, inspectorPanels_, &InspectorPanelCommands::switchSideBarView);
+    inspector_->initializeInspectorElements();
     if (gSidebarPaletteMode)
-        createInspectorPanel();
+        inspectorPanels_->createInspectorPanel();
     if (!gInspectorInitiallyExpanded) {
-        collapseInspector();
+        inspectorPanels_->collapseInspector();
         if (gTemplatePackMode)
             narrowByInspector();
     }
@@ -282,7 +284,10 @@ void SKTWindowController::windowDidLoad()
     searchField_ = new QLineEdit(layout_->topSidebarView());
     searchField_->setGeometry(QRect(QPoint(0, 0), kSearchFieldSize));
     pageList_ = new PageList(*layout_, searchField_, this);
-    connect(searchField_, &QLineEdit::textEdited, this, [this] { controlTextDidChange(searchField_); });
+    // The search field filters the list by itself; the link and alt-text
+    // fields show their text as not committed.
+    connect(searchField_, &QLineEdit::textEdited, this,
+            [this] { inspector_->markTextFields(EditorInspector::TextMark::Typing); });
     connect(pageList_, &PageList::pageChosen, this, &SKTWindowController::switchToPage);
     pageList_->clipView()->setMenu(PageListingMenu::make(this));
     pageList_->clipView()->setDelegate(pageCommands_);
@@ -777,28 +782,6 @@ void SKTWindowController::setCurrentTemplateSelectionValue(SKTDocument *document
 
 // --- Layout --------------------------------------------------------------------------
 
-void SKTWindowController::toggleInspector()
-{
-    if (layout_->isInspectorShown())
-        collapseInspector();
-    else
-        reopenInspector();
-}
-
-void SKTWindowController::collapseInspector()
-{
-    unbindEverything();
-    layout_->setInspectorShown(false);
-    resetZoomScrollViewSize();
-}
-
-void SKTWindowController::reopenInspector()
-{
-    layout_->setInspectorShown(true);
-    createInspectorPanel();
-    resetZoomScrollViewSize();
-}
-
 void SKTWindowController::narrowByInspector()
 {
     resize(width() - layout_->inspectorView()->width(), height());
@@ -824,31 +807,16 @@ void SKTWindowController::respondToSubviewChange() { emit refreshPageIconsReques
 
 // --- Inspector ------------------------------------------------------------------------
 
-void SKTWindowController::initializeInspectorElements() { inspector_->initializeInspectorElements(); }
-
-void SKTWindowController::createInspectorPanel()
-{
-    inspector_->createInspectorPanel();
-    if (gSidebarPaletteMode)
-        switchSideBarView();
-}
-
-void SKTWindowController::clearInspectorComponentViews() { inspector_->clearInspectorComponentViews(); }
-
-void SKTWindowController::unbindEverything() { inspector_->unbindEverything(); }
-
-void SKTWindowController::restoreBinding() { inspector_->restoreBinding(); }
-
 void SKTWindowController::unbindEverything(SKTDocument *document)
 {
     if (hasWindow(document))
-        unbindEverything();
+        inspector_->unbindEverything();
 }
 
 void SKTWindowController::restoreBinding(SKTDocument *document)
 {
     if (hasWindow(document))
-        restoreBinding();
+        inspector_->restoreBinding();
 }
 
 bool SKTWindowController::bringWindowToFront(SKTDocument *document)
@@ -871,104 +839,6 @@ void SKTWindowController::deSelectAllObjects(SKTDocument *document)
 QScrollArea *SKTWindowController::dragObjectsScrollView() const { return sideBar_->dragObjectsScrollView(); }
 
 FlippedNSView *SKTWindowController::dragObjectsClipView() const { return sideBar_->dragObjectsClipView(); }
-
-void SKTWindowController::switchSideBarView()
-{
-    if (!gSidebarPaletteMode)
-        return;
-    switch (sideBar_->selectedSegment()) {
-    case SideBarHost::ObjectsSegment:
-        showObjectsList();
-        break;
-    case SideBarHost::FormatSegment:
-        showFormattingOptions();
-        break;
-    case SideBarHost::LayersSegment:
-        showLayers();
-        break;
-    default:
-        break;
-    }
-}
-
-void SKTWindowController::showObjectsList()
-{
-    sideBar_->showObjectsList(document_ ? document_->location().pageFileExtension : QString());
-}
-
-void SKTWindowController::showFormattingOptions() { inspector_->showFormattingOptions(); }
-
-void SKTWindowController::showLayers() { inspector_->showLayers(); }
-
-void SKTWindowController::clearInspectorView() { sideBar_->clearInspectorView(); }
-
-void SKTWindowController::removeAllInspectorSubViews() { sideBar_->removeAllInspectorSubViews(); }
-
-void SKTWindowController::clearDragAndDropScrollView() { sideBar_->clearDragAndDropScrollView(); }
-
-void SKTWindowController::clearDragAndDropIcons() { sideBar_->clearDragAndDropIcons(); }
-
-void SKTWindowController::clearFormatDragAndDropIcons() { sideBar_->clearFormatDragAndDropIcons(); }
-
-void SKTWindowController::clearLayerListingIcons() { sideBar_->clearLayerListingIcons(); }
-
-void SKTWindowController::manuallySelectObject(QObject *sender)
-{
-    // A layer row's element decides, not the index it had when the list was
-    // built: the list does not follow undo, redo or moves.
-    if (const auto *list = qobject_cast<LayerListView *>(sender)) {
-        const LayerRow *row = list->clickedRow();
-        if (const std::shared_ptr<SKTGraphic> element = row ? row->element.lock() : nullptr)
-            graphicView_->manuallySelectGraphic(element.get());
-        return;
-    }
-    if (const auto *row = qobject_cast<FormatIconView *>(sender))
-        graphicView_->manuallySelectObject(row->objectIndex());
-}
-
-// --- Text-field commits -----------------------------------------------------------
-
-namespace {
-
-// The main window's first responder lets go: a field being edited hands its
-// text to its binding.
-void endEditingInMainWindow()
-{
-    QWidget *main = QApplication::activeWindow();
-    if (QWidget *focus = main ? main->focusWidget() : nullptr)
-        focus->clearFocus();
-}
-
-} // namespace
-
-void SKTWindowController::resignHyperLink()
-{
-    endEditingInMainWindow();
-    inspector_->markTextFields(EditorInspector::TextMark::LinkCommitted);
-}
-
-void SKTWindowController::resignAltText()
-{
-    endEditingInMainWindow();
-    inspector_->markTextFields(EditorInspector::TextMark::AltTextCommitted);
-}
-
-void SKTWindowController::resignMaxWidthTextField()
-{
-    inspector_->resignMaxWidthTextField();
-    endEditingInMainWindow();
-}
-
-void SKTWindowController::resignSectionIDTextField()
-{
-    inspector_->resignSectionIDTextField();
-    endEditingInMainWindow();
-}
-
-void SKTWindowController::controlTextDidChange(QObject *)
-{
-    inspector_->markTextFields(EditorInspector::TextMark::Typing);
-}
 
 void SKTWindowController::updateMarginAndPadding(QObject *sender)
 {
@@ -1008,22 +878,9 @@ void SKTWindowController::touchBarUpdateTextAlignment(int segment) { fontActions
 int SKTWindowController::grabFirstSelectedFontSize() const { return fontActions_->grabFirstSelectedFontSize(); }
 bool SKTWindowController::differentFontSizeSelected() const { return fontActions_->differentFontSizeSelected(); }
 
-void SKTWindowController::graphicTouched()
-{
-    if (gSidebarPaletteMode) {
-        if (sideBar_->selectedSegment() == SideBarHost::FormatSegment)
-            showFormattingOptions();
-        return;
-    }
-    if (!layout_->inspectorView()->isHidden())
-        restoreBinding();
-}
+void SKTWindowController::graphicTouched() { inspectorPanels_->graphicTouched(); }
 
-void SKTWindowController::refreshLayerListing()
-{
-    if (sideBar_->selectedSegment() == SideBarHost::LayersSegment)
-        showLayers();
-}
+void SKTWindowController::refreshLayerListing() { inspectorPanels_->refreshLayerListing(); }
 
 // --- Notifications -------------------------------------------------------------------
 

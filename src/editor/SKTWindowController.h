@@ -60,6 +60,7 @@ class SegmentedControl;
 class SideBarHost;
 class SiteListCommands;
 class SitePageCommands;
+class InspectorPanelCommands;
 class SitePdfExport;
 class PublishingCommands;
 
@@ -288,11 +289,6 @@ public:
     SegmentedControl *numOfCardsPerSheetSegmentedControl() const { return numOfCardsPerSheetSegmentedControl_; }
 
     // --- Layout --------------------------------------------------------------
-    Q_INVOKABLE void toggleInspector();
-    Q_INVOKABLE void toggleSidebarDrawer() { toggleInspector(); }
-    Q_INVOKABLE void collapseInspector();
-    Q_INVOKABLE void reopenInspector();
-    void respondToInspectorViewChange() { switchSideBarView(); }
     // In a site window the canvas area is as wide as the canvas, or as what
     // the side bar and the inspector leave, whichever is smaller.
     void resetZoomScrollViewSize();
@@ -305,13 +301,8 @@ public:
     void respondToSubviewChange();
 
     // --- Inspector -----------------------------------------------------------
-    void initializeInspectorElements();
-    // Builds the inspector; in side-bar editions then shows the side bar's
-    // chosen panel.
-    void createInspectorPanel();
-    void clearInspectorComponentViews();
-    Q_INVOKABLE void unbindEverything();
-    void restoreBinding();
+    // The inspector column's commands and side bar (InspectorPanelCommands).
+    InspectorPanelCommands &inspectorPanels() const { return *inspectorPanels_; }
     // Around a sharing service of the share panel, for this window's page.
     void unbindEverything(SKTDocument *document) override;
     void restoreBinding(SKTDocument *document) override;
@@ -321,36 +312,6 @@ public:
     void generateTruePDFFile(SKTDocument *document) override;
     void generateTruePDFFileFast(SKTDocument *document) override;
 
-    // --- Side bar (side-bar editions) ----------------------------------------
-    // Shows the panel of the switch's segment: the objects palette, the
-    // Format panels or the Layers list. Only side-bar editions have one.
-    Q_INVOKABLE void switchSideBarView();
-    // The objects palette for the window's page.
-    void showObjectsList();
-    void showFormattingOptions();
-    void showLayers();
-    void clearInspectorView();
-    void removeAllInspectorSubViews();
-    Q_INVOKABLE void clearDragAndDropScrollView();
-    Q_INVOKABLE void clearDragAndDropIcons();
-    Q_INVOKABLE void clearFormatDragAndDropIcons();
-    Q_INVOKABLE void clearLayerListingIcons();
-    // A layer row's action: its element joins the canvas's selection.
-    Q_INVOKABLE void manuallySelectObject(QObject *sender);
-
-    // --- Text-field commits ---------------------------------------------------
-    // Editing in the main window ends, so the field's binding writes what
-    // was typed into every selected element; the field turns green.
-    Q_INVOKABLE void resignHyperLink();
-    Q_INVOKABLE void resignAltText();
-    // The Format panels' Apply buttons: the maximum width or section ID
-    // typed is written into the selected elements without Return.
-    Q_INVOKABLE void resignMaxWidthTextField();
-    Q_INVOKABLE void resignSectionIDTextField();
-    // Typing in the alt-text field or the page list's search field (which
-    // filters the list by itself): the link and alt-text fields show their
-    // text as not committed.
-    void controlTextDidChange(QObject *control);
     // The level pop-ups' action: the selection takes the levels, on the
     // pop-up's side, and sections re-lay their objects.
     Q_INVOKABLE void updateMarginAndPadding(QObject *sender);
@@ -529,6 +490,7 @@ private:
     SitePdfExport *pdfExport_ = nullptr;
     PrintTemplateCommands *printTemplateCommands_ = nullptr;
     PrintLayoutSheet *printLayoutSheet_ = nullptr;
+    InspectorPanelCommands *inspectorPanels_ = nullptr;
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;

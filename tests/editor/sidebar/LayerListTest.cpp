@@ -4,6 +4,7 @@
 #include "editor/ActionBinding.h"
 #include "editor/ActionInvocation.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "editor/InspectorPanelCommands.h"
 #include "editor/LayerListView.h"
 #include "editor/SideBarHost.h"
 #include "model/kinds/SKTRectangle.h"
@@ -36,7 +37,7 @@ protected:
     static void showLayers(SKTWindowController &window)
     {
         window.sideBar().sidebarSwitchSegmentedControl()->setSelectedSegment(SideBarHost::LayersSegment);
-        window.switchSideBarView();
+        window.inspectorPanels().switchSideBarView();
     }
     static LayerListView &list(SKTWindowController &window)
     {

@@ -6,6 +6,7 @@
 #include "editor/ActionInvocation.h"
 #include "editor/EditorWindowLayout.h"
 #include "editor/FormatIconView.h"
+#include "editor/InspectorPanelCommands.h"
 #include "editor/MarginLevelControls.h"
 #include "editor/SideBarHost.h"
 #include "model/kinds/SKTRectangle.h"
@@ -46,7 +47,7 @@ protected:
     static void choose(SKTWindowController &window, int segment)
     {
         sideBarSwitch(window).setSelectedSegment(segment);
-        window.switchSideBarView();
+        window.inspectorPanels().switchSideBarView();
     }
 };
 
@@ -79,7 +80,7 @@ TEST_F(SideBarTest, OpensOnTheObjectsPaletteWithTheShownTilesStacked)
     EXPECT_EQ(window.dragObjectsScrollView()->geometry().top(), SideBarHost::SwitchHeight);
 
     gPaletteEditionType = QStringLiteral("NoSuchEdition");
-    window.showObjectsList();
+    window.inspectorPanels().showObjectsList();
     EXPECT_TRUE(sideBar(window).gObjectPaletteIcons().isEmpty());
     EXPECT_EQ(window.dragObjectsClipView()->height(), 60);
     EXPECT_EQ(window.dragObjectsClipView()->width(), fullWidth) << "a list that does not scroll";
@@ -94,7 +95,7 @@ TEST_F(SideBarTest, TheSwitchKeepsItsSegmentAndPanelsFollowOnlyTheirOwn)
     SKTWindowController window(&document);
     SegmentedControl *control = window.sideBar().sidebarSwitchSegmentedControl();
     choose(window, SideBarHost::LayersSegment);
-    window.showObjectsList();
+    window.inspectorPanels().showObjectsList();
     EXPECT_EQ(window.sideBar().sidebarSwitchSegmentedControl(), control);
     EXPECT_EQ(control->selectedSegment(), SideBarHost::LayersSegment);
 
