@@ -64,6 +64,11 @@ void PrintLayoutSheet::launchPrintSettings()
     printSettingsWindowController_->launchPrintSettings();
 }
 
+PrintSettingsWindowController *PrintLayoutSheet::printSettingsWindowController() const
+{
+    return printSettingsWindowController_;
+}
+
 QWidget *PrintLayoutSheet::printLayoutView()
 {
     auto *container = new FlippedNSView(QRect(0, 0, Width, Height));

@@ -33,7 +33,7 @@ public:
     // Format > Print Settings...: the print settings window, made on first
     // use over the window's middle.
     Q_INVOKABLE void launchPrintSettings();
-    PrintSettingsWindowController *printSettingsWindowController() const { return printSettingsWindowController_; }
+    PrintSettingsWindowController *printSettingsWindowController() const;
 
 private:
     // A new content view for the sheet; the switch it holds replaces the

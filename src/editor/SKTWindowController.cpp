@@ -22,6 +22,7 @@
 #include "InspectorPanelCommands.h"
 #include "LabelSheetCommands.h"
 #include "LayerListView.h"
+#include "LayoutFormatCommands.h"
 #include "ListingIconView.h"
 #include "PageList.h"
 #include "PageListingClipView.h"
@@ -250,6 +251,7 @@ void SKTWindowController::makeCommandFamilies()
     profileRecords_ = new ProfileRecords(*this);
     new ImageMaskCommands(*this);
     inspectorPanels_ = new InspectorPanelCommands(*this);
+    layoutFormat_ = new LayoutFormatCommands(*this);
     connectionSettings_ = new ConnectionSettingsController(this);
     pagePreferences_ = new PagePreferences(*this);
     websitePreferences_ = new WebsitePreferences(*this);
@@ -840,23 +842,6 @@ QScrollArea *SKTWindowController::dragObjectsScrollView() const { return sideBar
 
 FlippedNSView *SKTWindowController::dragObjectsClipView() const { return sideBar_->dragObjectsClipView(); }
 
-void SKTWindowController::updateMarginAndPadding(QObject *sender)
-{
-    const QString side = inspector_->marginLevelControls().sideOf(sender);
-    for (SKTGraphic *graphic : graphicView_->selectedGraphics()) {
-        graphic->applyPaddingAndMargin(side);
-        const auto *table = qobject_cast<SKTTable *>(graphic);
-        if (table && table->isGridType(SKTTable::SectionGridType))
-            reAlignSectionObjects(graphic);
-    }
-}
-
-void SKTWindowController::updatedMarginType(QObject *)
-{
-    for (SKTGraphic *graphic : graphicView_->selectedGraphics())
-        graphic->autoConvertLeftMargins();
-}
-
 // --- Formatting actions ----------------------------------------------------------------
 
 void SKTWindowController::updateBorder(QObject *sender) { effectsActions_->updateBorder(sender); }
@@ -1018,13 +1003,7 @@ void SKTWindowController::reAlignFormOptions() { graphicView_->sections().reAlig
 
 void SKTWindowController::addHandleBarForSection(SKTTable *section) { graphicView_->addHandleBarForSection(section); }
 
-void SKTWindowController::refreshTable() { graphicView_->refreshAllTable(); }
-
-void SKTWindowController::refreshAllTable() { graphicView_->refreshAllTable(); }
-
-void SKTWindowController::configureSectionWindowController() { graphicView_->configureSectionWindowController(); }
-
-void SKTWindowController::removeTableBackgroundPattern() { graphicView_->removeTableBackgroundImage(); }
+void SKTWindowController::removeTableBackgroundPattern() { layoutFormat_->removeTableBackgroundPattern(); }
 
 bool SKTWindowController::doesSelectedTableContainBackgroundPattern() const
 {
@@ -1059,21 +1038,6 @@ void SKTWindowController::identifyAndPushSectionsDownward(const QRectF &band)
 void SKTWindowController::refocusResponsiveAlignment(SKTGraphic *section)
 {
     ResponsiveAlignmentCommands(*graphicView_).refocusResponsiveAlignment(section);
-}
-
-void SKTWindowController::updateResponsiveAlignment()
-{
-    ResponsiveAlignmentCommands(*graphicView_).updateResponsiveAlignment();
-}
-
-void SKTWindowController::updateSectionPadding()
-{
-    ResponsiveAlignmentCommands(*graphicView_).updateSectionPadding(inspector_->responsiveAlignmentSegment());
-}
-
-void SKTWindowController::updateSectionGridSettings()
-{
-    ResponsiveAlignmentCommands(*graphicView_).updateSectionGridSettings();
 }
 
 void SKTWindowController::setConfirmedCanvasSize(SKTDocument *document, int width, int height)

@@ -60,6 +60,7 @@ class SegmentedControl;
 class SideBarHost;
 class SiteListCommands;
 class SitePageCommands;
+class LayoutFormatCommands;
 class InspectorPanelCommands;
 class SitePdfExport;
 class PublishingCommands;
@@ -312,10 +313,6 @@ public:
     void generateTruePDFFile(SKTDocument *document) override;
     void generateTruePDFFileFast(SKTDocument *document) override;
 
-    // The level pop-ups' action: the selection takes the levels, on the
-    // pop-up's side, and sections re-lay their objects.
-    Q_INVOKABLE void updateMarginAndPadding(QObject *sender);
-    Q_INVOKABLE void updatedMarginType(QObject *sender);
 
     // --- What elements ask of the window -----------------------------------
     bool hasEditorWindow() const override { return true; }
@@ -354,26 +351,10 @@ public:
     // After the canvas laid the section out again: its members go to their
     // place in their cells by their own alignment.
     void refocusResponsiveAlignment(SKTGraphic *section) override;
-    // The Alignment control's action: the selected images' pictures are
-    // padded by their alignment.
-    Q_INVOKABLE void updateResponsiveAlignment();
-    // The top padding and margin fields' action: the selected texts, images
-    // and tables go to their place in their cells by the Alignment control.
-    Q_INVOKABLE void updateSectionPadding();
-    // The grid pop-ups' action: the selected sections' grid settings go to
-    // their cells.
-    Q_INVOKABLE void updateSectionGridSettings();
     // A new section's handle bar, from the canvas's section factory.
     void addHandleBarForSection(SKTTable *section) override;
-    // Both refresh every table of the page (the table row and column
-    // controls' action is refreshTable).
-    Q_INVOKABLE void refreshTable();
-    Q_INVOKABLE void refreshAllTable();
-    // Format > Configure Section Grid…: the canvas's section column editor.
-    Q_INVOKABLE void configureSectionWindowController();
-    // The canvas's selected table loses its background picture; shown only
-    // while it has one.
-    Q_INVOKABLE void removeTableBackgroundPattern() override;
+    // The canvas's selected table loses its background picture.
+    void removeTableBackgroundPattern() override;
     bool doesSelectedTableContainBackgroundPattern() const override;
 
     // --- What the page document asks of the window -------------------------
@@ -491,6 +472,7 @@ private:
     PrintTemplateCommands *printTemplateCommands_ = nullptr;
     PrintLayoutSheet *printLayoutSheet_ = nullptr;
     InspectorPanelCommands *inspectorPanels_ = nullptr;
+    LayoutFormatCommands *layoutFormat_ = nullptr;
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;

@@ -170,11 +170,11 @@ TEST_F(SideBarTest, ALevelChangeReAlignsSelectedSections)
     document.insertGraphic(box, 1);
     window.graphicsController()->setSelectionIndexes({0, 1});
 
-    window.updateMarginAndPadding(nullptr);
+    ActionInvocation::sendAction(&window, QStringLiteral("updateMarginAndPadding"));
     EXPECT_EQ(window.realigned, QList<SKTGraphic *>{section.get()});
     window.graphicsController()->setSelectionIndexes({1});
     window.realigned.clear();
-    window.updateMarginAndPadding(nullptr);
+    ActionInvocation::sendAction(&window, QStringLiteral("updateMarginAndPadding"));
     EXPECT_TRUE(window.realigned.isEmpty());
 }
 
