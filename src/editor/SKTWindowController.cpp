@@ -216,9 +216,6 @@ SKTWindowController::SKTWindowController(SKTDocument *document, QWidget *parent)
     connect(layout_, &EditorWindowLayout::sidebarResized, this, &SKTWindowController::respondToSubviewChange);
     printTemplatePopUps_ = std::make_unique<PrintTemplatePopUps>(this);
     menus_ = std::make_unique<EditorMenus>(menuBar(), graphicView_);
-    const auto formatControls = [this] { return inspector_ ? inspector_->formatControls() : nullptr; };
-    effectsActions_ = std::make_unique<EffectsActions>(*graphicView_, formatControls);
-    fontActions_ = std::make_unique<FontActions>(*graphicView_, formatControls);
     makeCommandFamilies();
     setDocument(document);
     windowDidLoad();
@@ -252,6 +249,9 @@ void SKTWindowController::makeCommandFamilies()
     new ImageMaskCommands(*this);
     inspectorPanels_ = new InspectorPanelCommands(*this);
     layoutFormat_ = new LayoutFormatCommands(*this);
+    const auto formatControls = [this] { return inspector_ ? inspector_->formatControls() : nullptr; };
+    effectsActions_ = new EffectsActions(*this, *graphicView_, formatControls);
+    fontActions_ = new FontActions(*this, *graphicView_, formatControls);
     connectionSettings_ = new ConnectionSettingsController(this);
     pagePreferences_ = new PagePreferences(*this);
     websitePreferences_ = new WebsitePreferences(*this);
@@ -844,24 +844,7 @@ FlippedNSView *SKTWindowController::dragObjectsClipView() const { return sideBar
 
 // --- Formatting actions ----------------------------------------------------------------
 
-void SKTWindowController::updateBorder(QObject *sender) { effectsActions_->updateBorder(sender); }
-void SKTWindowController::updateReflection() { effectsActions_->updateReflection(); }
-void SKTWindowController::updateShadow() { effectsActions_->updateShadow(); }
-void SKTWindowController::updateDetailedShadow() { effectsActions_->updateDetailedShadow(); }
-void SKTWindowController::updateRotation() { effectsActions_->updateRotation(); }
-void SKTWindowController::proceedToUpdateRotation() { effectsActions_->proceedToUpdateRotation(); }
-void SKTWindowController::resetRotation() { effectsActions_->resetRotation(); }
-void SKTWindowController::updateOpacity() { effectsActions_->updateOpacity(); }
 void SKTWindowController::updateLineSpacing() { effectsActions_->updateLineSpacing(); }
-void SKTWindowController::updateFontFamily() { fontActions_->updateFontFamily(); }
-void SKTWindowController::updateFontStyle() { fontActions_->updateFontStyle(); }
-void SKTWindowController::updateTextViewFontSize(QObject *sender) { fontActions_->updateTextViewFontSize(sender); }
-void SKTWindowController::updateFontSize() { fontActions_->updateFontSize(); }
-void SKTWindowController::updateTextAlignment() { fontActions_->updateTextAlignment(); }
-void SKTWindowController::touchBarUpdateFontSize(int value) { fontActions_->touchBarUpdateFontSize(value); }
-void SKTWindowController::touchBarUpdateTextAlignment(int segment) { fontActions_->touchBarUpdateTextAlignment(segment); }
-int SKTWindowController::grabFirstSelectedFontSize() const { return fontActions_->grabFirstSelectedFontSize(); }
-bool SKTWindowController::differentFontSizeSelected() const { return fontActions_->differentFontSizeSelected(); }
 
 void SKTWindowController::graphicTouched() { inspectorPanels_->graphicTouched(); }
 

@@ -385,25 +385,8 @@ public:
     // these, by name (EffectsActions, FontActions).
     EffectsActions &effectsActions() const { return *effectsActions_; }
     FontActions &fontActions() const { return *fontActions_; }
-    Q_INVOKABLE void updateBorder(QObject *sender);
-    Q_INVOKABLE void updateReflection();
-    Q_INVOKABLE void updateShadow();
-    Q_INVOKABLE void updateDetailedShadow();
-    Q_INVOKABLE void updateRotation();
-    Q_INVOKABLE void proceedToUpdateRotation();
-    Q_INVOKABLE void resetRotation();
-    Q_INVOKABLE void updateOpacity();
     // Also after every change of the canvas's selection.
-    Q_INVOKABLE void updateLineSpacing() override;
-    Q_INVOKABLE void updateFontFamily();
-    Q_INVOKABLE void updateFontStyle();
-    Q_INVOKABLE void updateTextViewFontSize(QObject *sender);
-    Q_INVOKABLE void updateFontSize();
-    Q_INVOKABLE void updateTextAlignment();
-    Q_INVOKABLE void touchBarUpdateFontSize(int value);
-    Q_INVOKABLE void touchBarUpdateTextAlignment(int segment);
-    Q_INVOKABLE int grabFirstSelectedFontSize() const;
-    Q_INVOKABLE bool differentFontSizeSelected() const;
+    void updateLineSpacing() override;
 
 signals:
     // The page list lays its tiles out again for the search text.
@@ -476,8 +459,8 @@ private:
     bool loopThroughFlag_ = false;
     // The commands this window hid for the rest of its life.
     QSet<QString> actionsHiddenForGood_;
-    std::unique_ptr<EffectsActions> effectsActions_;
-    std::unique_ptr<FontActions> fontActions_;
+    EffectsActions *effectsActions_ = nullptr;
+    FontActions *fontActions_ = nullptr;
     QPointer<PhotoCatalogJob> photoCatalogJob_;
     QPointer<PersonalizedPages> personalizedPages_;
 };

@@ -52,8 +52,8 @@ void restyle(SelectionEdit &edit, void (SKTTable::*handOver)())
 
 } // namespace
 
-EffectsActions::EffectsActions(SKTGraphicView &canvas, Controls controls)
-    : canvas_(canvas), controls_(std::move(controls))
+EffectsActions::EffectsActions(QObject &window, SKTGraphicView &canvas, Controls controls)
+    : CommandFamily(window), canvas_(canvas), controls_(std::move(controls))
 {
 }
 
