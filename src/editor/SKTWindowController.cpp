@@ -28,10 +28,9 @@
 #include "PageListingClipView.h"
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
+#include "PageBatchCommands.h"
 #include "PagePreferences.h"
 #include "PagePrinter.h"
-#include "PersonalizedPages.h"
-#include "PhotoCatalogJob.h"
 #include "PreviewCommands.h"
 #include "PrintLayoutSheet.h"
 #include "PrintTemplateCommands.h"
@@ -252,6 +251,7 @@ void SKTWindowController::makeCommandFamilies()
     const auto formatControls = [this] { return inspector_ ? inspector_->formatControls() : nullptr; };
     effectsActions_ = new EffectsActions(*this, *graphicView_, formatControls);
     fontActions_ = new FontActions(*this, *graphicView_, formatControls);
+    pageBatches_ = new PageBatchCommands(*this);
     connectionSettings_ = new ConnectionSettingsController(this);
     pagePreferences_ = new PagePreferences(*this);
     websitePreferences_ = new WebsitePreferences(*this);
@@ -602,26 +602,6 @@ void SKTWindowController::refreshRecipientList(SKTDocument *document)
     if (hasWindow(document) && mailer_)
         mailer_->refreshRecipientList();
 }
-
-void SKTWindowController::generatePhotoPages(QObject *sender)
-{
-    if (photoCatalogJob_ || gScannedMediaFiles.isEmpty() || !document_)
-        return;
-    const auto *button = qobject_cast<const QWidget *>(sender);
-    const auto *settings = button ? qobject_cast<const AddPhotoSettingsWindowController *>(button->window()) : nullptr;
-    photoCatalogJob_ =
-        new PhotoCatalogJob(*this, gScannedMediaFiles, settings ? settings->options() : PhotoCaptionOptions());
-    photoCatalogJob_->setParent(this);
-    photoCatalogJob_->start();
-}
-
-void SKTWindowController::populatePersonalizedDocuments(QObject *)
-{
-    if (!personalizedPages_)
-        personalizedPages_ = PersonalizedPages::populatePersonalizedDocuments(*this, gSelectedContacts);
-}
-
-PersonalizedPages *SKTWindowController::personalizedPages() const { return personalizedPages_; }
 
 MenuItemValidation::Window SKTWindowController::menuValidationState() const
 {

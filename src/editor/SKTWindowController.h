@@ -50,8 +50,7 @@ class QuibNSButton;
 class QLineEdit;
 class QScrollArea;
 class SKTDocument;
-class PhotoCatalogJob;
-class PersonalizedPages;
+class PageBatchCommands;
 class SKTGraphicView;
 class SKTText;
 class SKTGrid;
@@ -228,15 +227,8 @@ public:
     // (PreviewCommands shows them).
     SourceCodePresenter *sourceCode() const { return sourceCode_.get(); }
     ImageMailer *imageMailer() const { return imageMailer_.get(); }
-    // The photo timeline's Add (the add-photo settings' button is the
-    // sender): the scanned photos onto the open site's day pages, then its
-    // index page; nothing while a run is under way.
-    Q_INVOKABLE void generatePhotoPages(QObject *sender = nullptr);
-    // Generate after the contact sheet: one filled copy of the page shown
-    // per selected contact address (PersonalizedPages); nothing while a run
-    // is under way.
-    Q_INVOKABLE void populatePersonalizedDocuments(QObject *sender = nullptr);
-    PersonalizedPages *personalizedPages() const;
+    // The photo pages and the personalized copies (PageBatchCommands).
+    PageBatchCommands &pageBatches() const { return *pageBatches_; }
     WebPreviewPresenter *previews() const { return previews_.get(); }
     // The page's share panel and its tiles; publishing shows it after a
     // success (DocumentSharing::showPublished).
@@ -461,6 +453,5 @@ private:
     QSet<QString> actionsHiddenForGood_;
     EffectsActions *effectsActions_ = nullptr;
     FontActions *fontActions_ = nullptr;
-    QPointer<PhotoCatalogJob> photoCatalogJob_;
-    QPointer<PersonalizedPages> personalizedPages_;
+    PageBatchCommands *pageBatches_ = nullptr;
 };
