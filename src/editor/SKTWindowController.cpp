@@ -66,7 +66,6 @@
 #include "editor/inspector/FontActions.h"
 #include "editor/sidebar/FormatPanelCatalogue.h"
 #include "model/datacentre/DataCentre.h"
-#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/CommandFamily.h"
 #include "platform/DialogService.h"
@@ -603,56 +602,10 @@ void SKTWindowController::refreshRecipientList(SKTDocument *document)
         mailer_->refreshRecipientList();
 }
 
-MenuItemValidation::Window SKTWindowController::menuValidationState() const
-{
-    MenuItemValidation::Window state = MenuItemValidation::Window::withEditionSwitches();
-    state.documentDisplayName = displayName(document_);
-    state.gridUsable = grid_->isUsable();
-    state.gridConstraining = grid_->isConstraining();
-    state.gridAlwaysShown = grid_->isAlwaysShown();
-    state.siteHasPages = !sitePages_.siteIconArray().isEmpty();
-    state.pageTileClicked = grabPageClicked(pageList_->clipView()->lastTouchPoint()) != nullptr;
-    for (SKTGraphic *graphic : graphicView_->selectedGraphics())
-        if (const auto *image = qobject_cast<const SKTImage *>(graphic); image && !image->maskImage().isNull())
-            state.selectionMasked = true;
-    state.publishing = publisher_ && publisher_->isPublishing();
-    state.oneSectionSelected = graphicView_->hasOneSectionSelected();
-    state.showsAddFormObjects = showAddFormObjects();
-    state.selectedTableHasBackgroundPattern = doesSelectedTableContainBackgroundPattern();
-    return state;
-}
-
 bool SKTWindowController::editsSite() const
 {
     return !openWebsiteFolderPath().isEmpty()
            || (document_ && !document_->location().openWebsiteFolderTempPath.isEmpty());
-}
-
-bool SKTWindowController::validateMenuItem(QObject *item)
-{
-    auto *action = qobject_cast<QAction *>(item);
-    if (!action)
-        return true;
-    // The item may be another window's too: what this window hid is its own.
-    const QString routed = action->property(ActionBinding::ActionProperty).toString();
-    const MenuItemValidation::Item shown{action->isEnabled(), hidesForGood(routed),
-                                         action->isChecked(), action->text()};
-    const MenuItemValidation::Item validated =
-        MenuItemValidation::validateMenuItem(routed, shown, menuValidationState());
-    // A site's window only waits for its pages.
-    if (validated.hidden && MenuItemValidation::hidesForGood(routed) && !editsSite())
-        hideForGood(routed);
-    if (!action->property(ActionBinding::HiddenForGoodProperty).toBool())
-        action->setVisible(!validated.hidden);
-    if (action->isCheckable())
-        action->setChecked(validated.checked);
-    if (validated.title != shown.title)
-        action->setText(validated.title);
-    // The page has its say on its toolbar items: form pages have no web preview.
-    if (document_ && qobject_cast<EditorToolbar *>(action->parent())
-        && !document_->validateToolbarItem(routed + QLatin1Char(':')))
-        return false;
-    return validated.enabled;
 }
 
 // --- Form pages ----------------------------------------------------------------------
@@ -662,16 +615,6 @@ bool SKTWindowController::showAddFormObjects() const { return document_ && docum
 bool SKTWindowController::showAddFormObjects(const SKTDocument *document) const
 {
     return hasWindow(document) && showAddFormObjects();
-}
-
-bool SKTWindowController::IsThisMultipleChoiceLabel(const SKTGraphic *text) const
-{
-    return graphicView_->queries().IsThisMultipleChoiceLabel(text);
-}
-
-SKTGraphic *SKTWindowController::grabRadioLabel(const SKTGraphic *text) const
-{
-    return graphicView_->queries().grabRadioLabel(text);
 }
 
 // --- Toolbar -------------------------------------------------------------------------

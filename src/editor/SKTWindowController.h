@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EditionToolbars.h"
-#include "MenuItemValidation.h"
 
 #include "canvas/GraphicViewWindowServices.h"
 #include "document/DocumentWindowServices.h"
@@ -220,34 +219,28 @@ public:
     // Adding, deleting, duplicating, naming and moving the site's pages.
     SitePageCommands &pageCommands() const { return *pageCommands_; }
 
-    // The page list's button of the page shown (by its package's file name)
-    // and the site's listing take the page's title; nothing else changes.
-    Q_INVOKABLE void updateCurrentPageTitle();
-    // The page's source window, its image-map mail and its preview windows
-    // (PreviewCommands shows them).
+    // --- The page's presenters ---------------------------------------------------
+    // Made for each document the window shows: its source window, its
+    // image-map mail, its preview windows, its share panel (publishing shows
+    // it after a success, DocumentSharing::showPublished), its publisher and
+    // its mailer.
     SourceCodePresenter *sourceCode() const { return sourceCode_.get(); }
     ImageMailer *imageMailer() const { return imageMailer_.get(); }
-    // The photo pages and the personalized copies (PageBatchCommands).
-    PageBatchCommands &pageBatches() const { return *pageBatches_; }
     WebPreviewPresenter *previews() const { return previews_.get(); }
-    // The page's share panel and its tiles; publishing shows it after a
-    // success (DocumentSharing::showPublished).
     DocumentSharing *sharing() const { return sharing_.get(); }
+    PagePublisher *publisher() const { return publisher_.get(); }
+    PageMailer *mailer() const { return mailer_.get(); }
+
+    // --- Command families ------------------------------------------------------
     // Publishing, mailing and the files the user uploads (PublishingCommands).
     PublishingCommands &publishing() const { return *publishing_; }
+    // The photo pages and the personalized copies (PageBatchCommands).
+    PageBatchCommands &pageBatches() const { return *pageBatches_; }
 
     // --- Form pages ---------------------------------------------------------
     // The page is a form page: of the type "calvent" or published as "php".
     // Its form commands show only then, and the toolbar's Preview is off.
     bool showAddFormObjects() const;
-    bool IsThisMultipleChoiceLabel(const SKTGraphic *text) const;
-    SKTGraphic *grabRadioLabel(const SKTGraphic *text) const;
-    PagePublisher *publisher() const { return publisher_.get(); }
-    PageMailer *mailer() const { return mailer_.get(); }
-    // Applies to the menu item what the window's state makes of it:
-    // enabled, hidden, checked and its title. Answers whether it is enabled.
-    Q_INVOKABLE bool validateMenuItem(QObject *item);
-    MenuItemValidation::Window menuValidationState() const;
 
     // --- Toolbar -------------------------------------------------------------
     // Installs the edition's toolbar, made once: the edition never changes.
