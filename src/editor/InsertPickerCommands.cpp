@@ -6,6 +6,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "editions/RuntimeState.h"
 #include "editor/controls/PickerTile.h"
+#include "editor/inspector/FlippedNSView.h"
 
 InsertPickerCommands::InsertPickerCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
 

@@ -1,5 +1,6 @@
 #include "LabelSheetCommands.h"
 
+#include "CanvasSizeCommands.h"
 #include "FontOrnamentWindowController.h"
 #include "SKTWindowController.h"
 
@@ -116,7 +117,7 @@ std::optional<PrintSheetValues> LabelSheetCommands::prepareSheet(bool savePage)
     // The page's picture must be the page as it is now.
     if (savePage && !document->fileURL().isEmpty())
         window_.saveCurrentPage();
-    window_.adjustPageSize();
+    window_.canvasSizeCommands().adjustPageSize();
     const PrintSheetValues values = PrintSheetValues::current();
     if (values.rowsPerSheet <= 0 || values.columnsPerSheet <= 0) {
         warn(kNoLabelsMessage, text(kNoSlotsText));
@@ -314,7 +315,7 @@ void LabelSheetCommands::selectDefaultLabelShapes(Output output)
 {
     if (!window_.document())
         return;
-    window_.adjustPageSize();
+    window_.canvasSizeCommands().adjustPageSize();
     cancelFontOrnamentWindowControllerSheet();
     // The preview at a third of the sheet's print points with the usual divisor.
     const int divisor = int(gPrintScaleDivisor * 1.5f);
@@ -381,7 +382,7 @@ void LabelSheetCommands::printMultipleSelectedLabels()
         warn(kNoLabelsMessage, text(kNoPictureText));
         return;
     }
-    window_.adjustPageSize();
+    window_.canvasSizeCommands().adjustPageSize();
     const PrintSheetValues values = PrintSheetValues::current();
     const LabelSheetPlacement placement(values, document.pageSettings().canvasRotation);
     start(placement.chosenSlots(spots), PagePictures{{}, image}, values.pixelsPerInch, pickerOutput_);

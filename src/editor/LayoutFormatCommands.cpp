@@ -6,7 +6,6 @@
 
 #include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/SKTGraphicView.h"
-#include "canvas/SectionLayoutEngine.h"
 #include "model/kinds/SKTTable.h"
 
 LayoutFormatCommands::LayoutFormatCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
@@ -26,7 +25,7 @@ void LayoutFormatCommands::updateMarginAndPadding(QObject *sender)
         graphic->applyPaddingAndMargin(side);
         const auto *table = qobject_cast<SKTTable *>(graphic);
         if (table && table->isGridType(SKTTable::SectionGridType))
-            canvas->sections().reAlignSectionObjects(graphic);
+            window_.reAlignSectionObjects(graphic);
     }
 }
 

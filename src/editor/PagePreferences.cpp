@@ -1,5 +1,6 @@
 #include "PagePreferences.h"
 
+#include "ActionInvocation.h"
 #include "PageSettingsWindowController.h"
 #include "ResponsivePageSettingsWindowController.h"
 #include "SKTWindowController.h"
@@ -68,7 +69,8 @@ void PagePreferences::showPagePreferences()
     connect(sheet_->saveButton(), &QPushButton::clicked, this, &PagePreferences::savePagePreferences);
     connect(sheet_->applyImageButton(), &QPushButton::clicked, this, &PagePreferences::newBackground);
     connect(sheet_->removeBackgroundButton(), &QPushButton::clicked, this, &PagePreferences::removeBackground);
-    connect(sheet_->recalculateButton(), &QPushButton::clicked, &window_, &SKTWindowController::compressAllOriginals);
+    connect(sheet_->recalculateButton(), &QPushButton::clicked, this,
+            [this] { ActionInvocation::sendAction(&window_, QStringLiteral("compressAllOriginals")); });
     connect(sheet_->fileNameHelpButton(), &QPushButton::clicked, this, &PagePreferences::showFileNameHelp);
     connect(sheet_->imageMaxSizeHelpButton(), &QPushButton::clicked, this, &PagePreferences::showImageMaxSizeHelp);
     sheet_->open();

@@ -1,5 +1,6 @@
 #include "PhotoCatalogJob.h"
 
+#include "ActionInvocation.h"
 #include "SKTWindowController.h"
 #include "SiteListCommands.h"
 #include "SitePageCommands.h"
@@ -253,7 +254,7 @@ void PhotoCatalogJob::restoreDrawGraphicFlag()
          {tr("Proceed"), tr("Not right now")},
          AlertRequest::Style::Informational});
     if (pressed == 0)
-        window_->showWebPreview();
+        ActionInvocation::sendAction(window_, QStringLiteral("showWebPreview"));
     emit finished();
     deleteLater();
 }

@@ -12,6 +12,14 @@ WindowCommandFamily::WindowCommandFamily(SKTWindowController &window) : CommandF
 
 void WindowCommandFamily::readMenuState(MenuItemValidation::Window &) const {}
 
+MenuItemValidation::Window WindowCommandFamily::menuState() const
+{
+    MenuItemValidation::Window state = MenuItemValidation::Window::withEditionSwitches();
+    state.siteHasPages = !window_.sitePages().siteIconArray().isEmpty();
+    readMenuState(state);
+    return state;
+}
+
 bool WindowCommandFamily::validateMenuItem(QObject *item)
 {
     auto *action = qobject_cast<QAction *>(item);
@@ -21,10 +29,7 @@ bool WindowCommandFamily::validateMenuItem(QObject *item)
     const QString routed = action->property(ActionBinding::ActionProperty).toString();
     const MenuItemValidation::Item shown{action->isEnabled(), window_.hidesForGood(routed), action->isChecked(),
                                          action->text()};
-    MenuItemValidation::Window state = MenuItemValidation::Window::withEditionSwitches();
-    state.siteHasPages = !window_.sitePages().siteIconArray().isEmpty();
-    readMenuState(state);
-    const MenuItemValidation::Item validated = MenuItemValidation::validateMenuItem(routed, shown, state);
+    const MenuItemValidation::Item validated = MenuItemValidation::validateMenuItem(routed, shown, menuState());
     // A site's window only waits for its pages.
     if (validated.hidden && MenuItemValidation::hidesForGood(routed) && !window_.editsSite())
         window_.hideForGood(routed);

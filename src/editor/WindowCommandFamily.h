@@ -23,6 +23,8 @@ public:
     // Applies to the menu item what the rules make of it: enabled, hidden,
     // checked and its title. Answers whether it is enabled.
     Q_INVOKABLE bool validateMenuItem(QObject *item);
+    // What the family's rules read of the window now.
+    MenuItemValidation::Window menuState() const;
 
 protected:
     // What the family's rules read of the window, added to a state that

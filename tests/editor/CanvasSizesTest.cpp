@@ -82,24 +82,24 @@ protected:
 TEST_F(CanvasSizesTest, EveryPresetGivesItsCanvas)
 {
     const struct {
-        void (SKTWindowController::*command)();
+        const char *command;
         QSizeF canvas;
         int defaultWidth;
         QString mailType;
     } cases[] = {
-        {&SKTWindowController::setMobileCanvasSize, {450, 5000}, 1500, ""},
-        {&SKTWindowController::setFullCanvasSize, {1250, 10000}, 1500, ""},
-        {&SKTWindowController::setWideCanvasSize, {2500, 50000}, 1500, ""},
-        {&SKTWindowController::setStandardMailCanvasSize, {700, 3000}, 700, "Standard"},
-        {&SKTWindowController::setExtraWideMailCanvasSize, {900, 3000}, 900, "Extra Wide"},
-        {&SKTWindowController::setFlexMailCanvasSize, {900, 3000}, 900, "Flex"},
+        {"setMobileCanvasSize", {450, 5000}, 1500, ""},
+        {"setFullCanvasSize", {1250, 10000}, 1500, ""},
+        {"setWideCanvasSize", {2500, 50000}, 1500, ""},
+        {"setStandardMailCanvasSize", {700, 3000}, 700, "Standard"},
+        {"setExtraWideMailCanvasSize", {900, 3000}, 900, "Extra Wide"},
+        {"setFlexMailCanvasSize", {900, 3000}, 900, "Flex"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.canvas.width());
         gCanvasDefaultWidth = 1500;
         document.pageSettings().mailCanvasSizeType.clear();
         document.pageSettings().mailCanvasWidth = 0;
-        (window.get()->*c.command)();
+        ActionInvocation::sendAction(window.get(), QString::fromLatin1(c.command));
         EXPECT_EQ(canvas(), c.canvas);
         EXPECT_EQ(document.pageSettings().defaultCanvasWidth(), c.defaultWidth);
         EXPECT_EQ(document.pageSettings().mailCanvasSizeType, c.mailType);

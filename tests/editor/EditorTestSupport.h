@@ -64,6 +64,17 @@ public:
     SKTDocument *opened = nullptr;
 };
 
+// Validates the item as the router does: by the command family of the window
+// that answers its action. Answers whether it is enabled.
+inline bool validatedByTheWindow(SKTWindowController &window, QObject *item)
+{
+    QObject *family = ActionInvocation::answerer(&window, item->property(ActionBinding::ActionProperty).toString());
+    bool enabled = false;
+    if (family)
+        QMetaObject::invokeMethod(family, "validateMenuItem", Q_RETURN_ARG(bool, enabled), Q_ARG(QObject *, item));
+    return enabled;
+}
+
 // The responder chain as far as a side-bar click needs it: an action goes
 // to the window.
 class WindowActions : public ActionBinding {

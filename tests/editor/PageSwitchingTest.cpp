@@ -10,6 +10,7 @@
 #include "editor/PageListingClipView.h"
 #include "editor/QuibNSButton.h"
 #include "editor/SiteListCommands.h"
+#include "editor/SitePageCommands.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/kinds/SKTLine.h"
 #include "platform/BundleInfo.h"
@@ -184,10 +185,10 @@ TEST_F(PageSwitchingTest, ARefreshListsTheSiteAgainAndOpensTheFirstPageWhenTheSh
 
     for (const char *name : {"a.vorezevu", "c.vorezevu", "d.vorezevu"})
         ASSERT_TRUE(QFile::remove(fixture.pagePath(name)));
-    EXPECT_TRUE(window->menuValidationState().siteHasPages);
+    EXPECT_TRUE(window->siteList().menuState().siteHasPages);
     window->siteList().refreshWebsite();
     EXPECT_TRUE(window->pageList().siteIconArray().isEmpty());
-    EXPECT_FALSE(window->menuValidationState().siteHasPages);
+    EXPECT_FALSE(window->siteList().menuState().siteHasPages);
     EditorWindowLayout *layout = window->windowLayout();
     EXPECT_TRUE(layout->sidebarSplitView()->isHidden());
     const int inspectorWidth = layout->isInspectorShown() ? layout->inspectorView()->width() : 0;
@@ -238,7 +239,7 @@ TEST_F(PageSwitchingTest, ARegenerationRunOpensThePagesThatAreDue)
     EXPECT_EQ(shownPage(), "b.vorezevu") << "the last page the run opened";
     EXPECT_EQ(window->windowOpacity(), 1.0);
     EXPECT_FALSE(window->loopThroughFlag());
-    EXPECT_TRUE(window->baseTemplateExistFlag());
+    EXPECT_TRUE(window->siteList().baseTemplateExistFlag());
 
     document.saved.clear();
     window->siteList().forceRefreshWebsite();
@@ -269,14 +270,14 @@ TEST_F(PageSwitchingTest, ARightClickOnATileSelectsItsPage)
     const QRect tile = window->pageList().pageIconButtons().at(1)->geometry();
     QContextMenuEvent onTile(QContextMenuEvent::Mouse, tile.center(), clipView->mapToGlobal(tile.center()));
     QApplication::sendEvent(clipView, &onTile);
-    EXPECT_TRUE(window->menuValidationState().pageTileClicked);
+    EXPECT_TRUE(window->pageCommands().menuState().pageTileClicked);
     EXPECT_TRUE(window->determinePageClicked());
     EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
     EXPECT_EQ(window->selectedVoreZevuButton(), button("b.vorezevu"));
 
     QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(-3, -3), clipView->mapToGlobal(QPoint(-3, -3)));
     QApplication::sendEvent(clipView, &outside);
-    EXPECT_FALSE(window->menuValidationState().pageTileClicked);
+    EXPECT_FALSE(window->pageCommands().menuState().pageTileClicked);
     EXPECT_FALSE(window->determinePageClicked());
     EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
 }

@@ -169,7 +169,7 @@ TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
     QTemporaryDir chosen;
     dialogs.openAnswers = {QStringList{chosen.path()}};
     dialogs.alertAnswers = {1};
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "exportAllFileTo"));
+    ASSERT_TRUE(ActionInvocation::sendAction(window.get(), QStringLiteral("exportAllFileTo")));
     ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }, 10000));
     EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
         << dialogs.alerts.first().informativeText.toStdString();

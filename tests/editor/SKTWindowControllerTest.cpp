@@ -306,7 +306,7 @@ TEST_F(SKTWindowControllerTest, HandleBarsAndTableRefreshesGoThroughTheWindow)
         first->setNumOfRows(counts);
         second->setNumOfColumns(counts);
         const int steps = document.undoManager().count();
-        ASSERT_TRUE(QMetaObject::invokeMethod(&window, command));
+        ASSERT_TRUE(ActionInvocation::sendAction(&window, QString::fromLatin1(command)));
         EXPECT_EQ(first->cellHelperArray().size(), 4 * counts);
         EXPECT_EQ(second->cellHelperArray().size(), 12 * counts);
         EXPECT_EQ(document.undoManager().count(), steps + 1);
