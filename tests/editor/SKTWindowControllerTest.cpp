@@ -11,6 +11,7 @@
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "platform/CommandFamily.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/SharingService.h"
@@ -226,6 +227,101 @@ TEST_F(SKTWindowControllerTest, LinksToUploadedFilesBecomeTextBoxesInOneStep)
     EXPECT_EQ(document.undoManager().count(), 1);
     document.undoManager().undo();
     EXPECT_TRUE(document.graphicsOfKind<SKTText>().isEmpty());
+}
+
+// Every command the window's menus, toolbars, pop-ups, notifications and
+// inspector send to the window is answered by one of its command families,
+// found by its action name; the window itself answers none, and exactly one
+// family answers each.
+TEST_F(SKTWindowControllerTest, EachCommandLivesInItsFamily)
+{
+    const struct {
+        const char *family;
+        QStringList actions;
+    } families[] = {
+        {"SitePageCommands",
+         {"showAddNewPageWindow", "showAddNewFromTemplateWindow", "showAddNewFormWindow", "showAddBaseTemplateWindow",
+          "showAddWebsiteHeader", "showAddWebsiteFooter", "addNewDirectlyFromTemplate", "directlyAddBlankPage",
+          "insertBlankPage", "directlyAddHeader", "directlyAddFooter", "deletePage", "duplicatePage", "grabPageLink",
+          "showAdjustPageNumberSheet", "updateCurrentButtonColor", "addPlaceHolder"}},
+        {"SiteListCommands",
+         {"launchSelected", "view1Column", "view2Column", "view3Column", "updateCurrentlySelectedQuibButton",
+          "updateCurrentPageTitle", "refreshWebsite", "totalRefreshWebsite", "forceRefreshWebsite", "sortByFileName",
+          "sortByDate"}},
+        {"DocumentCommands", {"saveDocument", "saveDocumentAs", "newDocumentWindow"}},
+        {"GridAndRulerCommands",
+         {"toggleGridConstraining", "toggleGridShowing", "updateRulers_points", "updateRulers_centimeters",
+          "updateRulers_inches"}},
+        {"PreviewCommands",
+         {"showOrHideSourceCodeStatic", "showOrHideSourceCode", "showMailSourceCode", "showWebPreview",
+          "showMobileWebPreview"}},
+        {"PublishingCommands",
+         {"publishSinglePageWithImages", "publishSinglePageNoImages", "publishWebsiteWithImages",
+          "publishWebsiteNoImages", "selectDocumentsToUpload", "showSendMailWindow", "sendHTMLEmail"}},
+        {"ExportCommands",
+         {"exportFileTo", "exportZip", "exportPDFPage", "exportPNGPage", "exportJPEGPage", "compressAllOriginals",
+          "exportAllFileTo", "showSharingServices", "testShareOnTwitter"}},
+        {"CanvasSizeCommands",
+         {"setCanvasSize", "setMobileCanvasSize", "setFullCanvasSize", "setWideCanvasSize", "setMailCanvasSize",
+          "setStandardMailCanvasSize", "setExtraWideMailCanvasSize", "setFlexMailCanvasSize", "adjustCanvasSizeType",
+          "showAdjustCanvasSheet", "saveAdjustCanvasWindowControllerSheet", "cancelAdjustCanvasWindowControllerSheet",
+          "resetCanvasSize", "adjustPageSize", "rotateCanvas90Right", "rotateCanvas0"}},
+        {"LabelSheetCommands",
+         {"printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportSheetSameLabel",
+          "exportSheetDifferentLabels", "exportPDFSheetCopy", "printCard", "printFrontPage", "printInsidePage",
+          "printQuarterFoldCard", "printBusinessCard", "showPrintSinglePopOver", "exportSingleLabelSheet"}},
+        {"SitePdfExport", {"generateTruePDFFile", "generateTruePDFFileFast", "putTogetherPDFFiles", "exportAllToPDF"}},
+        {"PagePrinter", {"printPage", "printManual", "printDocument"}},
+        {"PrintTemplateCommands",
+         {"templateSelectionUpdated", "flyerTemplateSelectionUpdated", "manualTemplateSelectionUpdated",
+          "foldingCardTemplateSelectionUpdated", "yestinCardTemplateSelectionUpdated",
+          "yestinEcardTemplateSelectionUpdated", "corvaleEnvelopeTemplateSelectionUpdated",
+          "setCurrentTemplateSelectionValue", "callRefreshTabs"}},
+        {"PrintLayoutSheet", {"setupPrintLayoutView", "customizeBleedSettings", "launchPrintSettings"}},
+        {"InsertPickerCommands",
+         {"showShapePopOver", "showTextViewPopOver", "addShapeSelected", "addTextViewSelected",
+          "cancelFloatWindowControllerSheet"}},
+        {"ProfileRecords",
+         {"showAddNewPatientWindow", "showAddNewHumanPatientWindow", "saveNewPatientProfile",
+          "saveNewHumanPatientProfile", "cancelAddNewHumanPatientWindowControllerSheet",
+          "showUpdatePatientProfileWindow", "showUpdateHumanPatientProfileWindow", "saveUpdatedPatientProfile",
+          "saveUpdatedHumanPatientProfile", "displayProfilePopover", "hideProfilePopover", "showProfilePopOver"}},
+        {"ConnectionSettingsController", {"showPreferencesPanel"}},
+        {"PagePreferences", {"showPagePreferences", "showPagePreferences_Responsive"}},
+        {"WebsitePreferences", {"showWebsitePreferences"}},
+        {"FormPreferences", {"showFormPreferences", "addFormObjects"}},
+        {"ImageMaskCommands", {"selectMaskImage", "applyMaskFilter", "selectCustomImageAsMask", "adjustMaskFilter"}},
+        {"InspectorPanelCommands",
+         {"toggleInspector", "toggleSidebarDrawer", "collapseInspector", "reopenInspector", "unbindEverything",
+          "switchSideBarView", "clearDragAndDropScrollView", "clearDragAndDropIcons", "clearFormatDragAndDropIcons",
+          "clearLayerListingIcons", "manuallySelectObject", "resignHyperLink", "resignAltText",
+          "resignMaxWidthTextField", "resignSectionIDTextField"}},
+        {"LayoutFormatCommands",
+         {"updateMarginAndPadding", "updatedMarginType", "updateResponsiveAlignment", "updateSectionPadding",
+          "updateSectionGridSettings", "refreshTable", "refreshAllTable", "configureSectionWindowController",
+          "removeTableBackgroundPattern"}},
+        {"EffectsActions",
+         {"updateBorder", "updateReflection", "updateShadow", "updateDetailedShadow", "updateRotation",
+          "proceedToUpdateRotation", "resetRotation", "updateOpacity", "updateLineSpacing"}},
+        {"FontActions",
+         {"updateFontFamily", "updateFontStyle", "updateTextViewFontSize", "updateFontSize", "updateTextAlignment"}},
+        {"PageBatchCommands", {"generatePhotoPages", "populatePersonalizedDocuments"}},
+    };
+    SKTWindowController window(&document);
+    const QList<CommandFamily *> made = CommandFamily::familiesOf(window);
+    for (const auto &family : families) {
+        for (const QString &action : family.actions) {
+            SCOPED_TRACE(action.toStdString());
+            QObject *answerer = ActionInvocation::answerer(&window, action);
+            ASSERT_NE(answerer, nullptr);
+            EXPECT_STREQ(answerer->metaObject()->className(), family.family);
+            EXPECT_TRUE(made.contains(answerer));
+            int answering = 0;
+            for (CommandFamily *other : made)
+                answering += ActionInvocation::answerer(other, action) == other;
+            EXPECT_EQ(answering, 1) << "one family answers it";
+        }
+    }
 }
 
 // The grid commands flip the grid's switches; a further window goes
