@@ -2,9 +2,7 @@
 
 #include "ActionBinding.h"
 #include "ActionInvocation.h"
-#include "CanvasAreaView.h"
 #include "CanvasSizeCommands.h"
-#include "CanvasSizes.h"
 #include "DocumentCommands.h"
 #include "DocumentControllerServices.h"
 #include "EditorInspector.h"
@@ -14,14 +12,12 @@
 #include "EditorWindowLayout.h"
 #include "ExportCommands.h"
 #include "FloatWindowController.h"
-#include "FormatIconView.h"
 #include "GridAndRulerCommands.h"
 #include "FormPreferences.h"
 #include "ImageMaskCommands.h"
 #include "InsertPickerCommands.h"
 #include "InspectorPanelCommands.h"
 #include "LabelSheetCommands.h"
-#include "LayerListView.h"
 #include "LayoutFormatCommands.h"
 #include "ListingIconView.h"
 #include "PageList.h"
@@ -48,31 +44,20 @@
 #include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/RulerView.h"
 #include "canvas/SKTGraphicView.h"
-#include "canvas/SectionLayoutEngine.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/factories/MailMergeTags.h"
-#include "canvas/factories/TextBoxArguments.h"
-#include "canvas/factories/TextBoxFactory.h"
 #include "document/SKTDocument.h"
-#include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
-#include "editions/PrintServices.h"
 #include "editions/RuntimeState.h"
-#include "editor/controls/PickerTile.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/EffectsActions.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/FontActions.h"
-#include "editor/sidebar/FormatPanelCatalogue.h"
-#include "model/datacentre/DataCentre.h"
-#include "model/kinds/SKTTable.h"
 #include "platform/CommandFamily.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/RecordEdit.h"
-#include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettingsController.h"
 #include "publish/DocumentSharing.h"
@@ -82,7 +67,6 @@
 #include "publish/SourceCodePresenter.h"
 #include "publish/preview/WebPreviewPresenter.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,7 +79,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 
 #include <utility>
