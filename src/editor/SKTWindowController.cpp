@@ -457,7 +457,7 @@ QuibNSButton *SKTWindowController::grabQuibButtonWithPageName(const QString &doc
     return pageList_->buttonWithDocumentName(documentName);
 }
 
-// --- Switching pages and refreshing the site ---------------------------------------
+// --- Switching pages ------------------------------------------------------------------
 
 SKTWindowController::PageSwitch SKTWindowController::switchToPage(QuibNSButton *button)
 {
@@ -568,7 +568,7 @@ void SKTWindowController::showMultiDocEditorAlert()
     QDesktopServices::openUrl(QUrl(stored.isEmpty() ? QString::fromLatin1(kTutorialAddress) : stored));
 }
 
-// --- Menu commands ---------------------------------------------------------------
+// --- The page's panels and the site ------------------------------------------------
 
 void SKTWindowController::hideAllDocPanels(SKTDocument *document)
 {
@@ -748,7 +748,7 @@ QScrollArea *SKTWindowController::dragObjectsScrollView() const { return sideBar
 
 FlippedNSView *SKTWindowController::dragObjectsClipView() const { return sideBar_->dragObjectsClipView(); }
 
-// --- Formatting actions ----------------------------------------------------------------
+// --- What the canvas asks of the inspector --------------------------------------------
 
 void SKTWindowController::updateLineSpacing() { effectsActions_->updateLineSpacing(); }
 

@@ -8,8 +8,6 @@
 #include "editor/controls/SharedPopover.h"
 #include "model/core/WindowControllerServices.h"
 #include "publish/SharingWindowServices.h"
-#include "publish/SitePublishList.h"
-#include "publish/UploadedFilesAlert.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -20,48 +18,47 @@
 
 class CanvasSizeCommands;
 class ConnectionSettingsController;
-class PagePreferences;
-class ProfileRecords;
-class FormPreferences;
-class WebsitePreferences;
+class DocumentSharing;
 class EditorInspector;
-class EffectsActions;
-class FontActions;
-class FloatWindowController;
 class EditorMenus;
 class EditorToolbar;
-class SourceCodePresenter;
-class WebPreviewPresenter;
-class DocumentSharing;
-class ImageMailer;
-class PageMailer;
-class PagePublisher;
 class EditorWindowLayout;
+class EffectsActions;
 class FlippedNSView;
+class FloatWindowController;
+class FontActions;
+class FormPreferences;
 class GraphicSelection;
+class ImageMailer;
+class InspectorPanelCommands;
+class LabelSheetCommands;
+class LayoutFormatCommands;
 class ListingIconView;
+class PageBatchCommands;
 class PageList;
+class PageMailer;
+class PagePreferences;
+class PagePublisher;
 class PrintLayoutSheet;
 class PrintTemplateCommands;
-class LabelSheetCommands;
 class PrintTemplatePopUps;
-class QuibNSButton;
+class ProfileRecords;
+class PublishingCommands;
 class QLineEdit;
 class QScrollArea;
-class SKTDocument;
-class PageBatchCommands;
-class SKTGraphicView;
-class SKTText;
-class SKTGrid;
-class SKTZoomingScrollView;
+class QuibNSButton;
 class SegmentedControl;
 class SideBarHost;
 class SiteListCommands;
 class SitePageCommands;
-class LayoutFormatCommands;
-class InspectorPanelCommands;
 class SitePdfExport;
-class PublishingCommands;
+class SKTDocument;
+class SKTGraphicView;
+class SKTGrid;
+class SKTZoomingScrollView;
+class SourceCodePresenter;
+class WebPreviewPresenter;
+class WebsitePreferences;
 
 // The editor window of one page document, which edits one site: the canvas
 // in its zooming scroll view with rulers and grid, the page list's side
@@ -69,8 +66,9 @@ class PublishingCommands;
 // The window is built at once for its document; other code reaches it as
 // the application's main window, through the window seams it answers
 // while it is in front. Menu items and toolbar items send their actions
-// through the application's action binding; the methods they name are the
-// window's invokable ones.
+// through the application's action binding; the window answers none itself:
+// its command families (made with it, asked after it) do. The window keeps
+// its state, its events, its layout, the page it shows and the seams.
 class SKTWindowController : public QMainWindow,
                             public WindowControllerServices,
                             public DocumentWindowServices,
@@ -107,12 +105,6 @@ public:
     EditorWindowLayout *windowLayout() const { return layout_; }
     EditorToolbar *toolbar() const { return toolbar_; }
     PrintTemplatePopUps &printTemplatePopUps() const { return *printTemplatePopUps_; }
-    // The print editions' template commands and print layout (PrintTemplateCommands,
-    // PrintLayoutSheet).
-    PrintTemplateCommands &printTemplateCommands() const { return *printTemplateCommands_; }
-    PrintLayoutSheet &printLayoutSheet() const { return *printLayoutSheet_; }
-    // The label sheets printed and saved (LabelSheetCommands).
-    LabelSheetCommands &labelSheetCommands() const { return *labelSheetCommands_; }
     EditorInspector &inspector() const { return *inspector_; }
     // The window's one shared popover (quibPopOver).
     SharedPopover &sharedPopover() { return quibPopOver_; }
@@ -122,12 +114,30 @@ public:
     // The side bar's current panel: its scroll view and document view.
     QScrollArea *dragObjectsScrollView() const;
     FlippedNSView *dragObjectsClipView() const;
+    // What the edition hides of the inspector and the page list.
+    EditionToolbars::HiddenGroups hiddenControls() const;
+
+    // --- Command families ----------------------------------------------------
+    // The window's commands, by what users see; each family answers its
+    // actions and validates their items (WindowCommandFamily). These are
+    // the ones other code calls on; the rest are found by action name.
+    SitePageCommands &pageCommands() const { return *pageCommands_; }
+    SiteListCommands &siteList() const { return *siteList_; }
+    PublishingCommands &publishing() const { return *publishing_; }
+    CanvasSizeCommands &canvasSizeCommands() const { return *canvasSizeCommands_; }
+    LabelSheetCommands &labelSheetCommands() const { return *labelSheetCommands_; }
+    SitePdfExport &pdfExport() const { return *pdfExport_; }
+    PrintTemplateCommands &printTemplateCommands() const { return *printTemplateCommands_; }
+    PrintLayoutSheet &printLayoutSheet() const { return *printLayoutSheet_; }
+    ProfileRecords &profileRecords() const { return *profileRecords_; }
+    InspectorPanelCommands &inspectorPanels() const { return *inspectorPanels_; }
+    EffectsActions &effectsActions() const { return *effectsActions_; }
+    FontActions &fontActions() const { return *fontActions_; }
+    PageBatchCommands &pageBatches() const { return *pageBatches_; }
     ConnectionSettingsController *connectionSettings() const { return connectionSettings_; }
     PagePreferences *pagePreferences() const { return pagePreferences_; }
     FormPreferences *formPreferences() const { return formPreferences_; }
     WebsitePreferences *websitePreferences() const { return websitePreferences_; }
-    // What the edition hides of the inspector and the page list.
-    EditionToolbars::HiddenGroups hiddenControls() const;
 
     // The zoom of the window's canvas.
     double _zoomFactor() const;
@@ -173,8 +183,6 @@ public:
     QuibNSButton *findCurrentlySelectedQuibButton(const QString &fileName) const;
     QuibNSButton *grabQuibButtonWithPageName(const QString &documentName) const;
     bool existInSiteIconArray(const QString &fileName) const { return sitePages_.existInSiteIconArray(fileName); }
-    // The page list's commands and the site's listing (SiteListCommands).
-    SiteListCommands &siteList() const { return *siteList_; }
 
     // --- Switching pages ---------------------------------------------------------
     // How a switch to another page ended.
@@ -215,10 +223,6 @@ public:
     bool hidesForGood(const QString &action) const { return actionsHiddenForGood_.contains(action); }
     void hideForGood(const QString &action) { actionsHiddenForGood_.insert(action); }
 
-    // --- Page commands -----------------------------------------------------------
-    // Adding, deleting, duplicating, naming and moving the site's pages.
-    SitePageCommands &pageCommands() const { return *pageCommands_; }
-
     // --- The page's presenters ---------------------------------------------------
     // Made for each document the window shows: its source window, its
     // image-map mail, its preview windows, its share panel (publishing shows
@@ -230,12 +234,6 @@ public:
     DocumentSharing *sharing() const { return sharing_.get(); }
     PagePublisher *publisher() const { return publisher_.get(); }
     PageMailer *mailer() const { return mailer_.get(); }
-
-    // --- Command families ------------------------------------------------------
-    // Publishing, mailing and the files the user uploads (PublishingCommands).
-    PublishingCommands &publishing() const { return *publishing_; }
-    // The photo pages and the personalized copies (PageBatchCommands).
-    PageBatchCommands &pageBatches() const { return *pageBatches_; }
 
     // --- Form pages ---------------------------------------------------------
     // The page is a form page: of the type "calvent" or published as "php".
@@ -258,20 +256,12 @@ public:
     // canvas area's top left corner.
     void showQuibPopOver();
 
-    // --- Profile records (ProfileRecords) -------------------------------------
-    // New profile pages, the open page's profile and the profile popover.
-    ProfileRecords &profileRecords() const { return *profileRecords_; }
-
     // --- Canvas sizes ----------------------------------------------------------
     // The canvas's frame: origin (0, 0) and the size.
     void setConfirmedCanvasSize(int width, int height);
-    // The canvas's presets, page-size sheet and turn (CanvasSizeCommands).
-    CanvasSizeCommands &canvasSizeCommands() const { return *canvasSizeCommands_; }
     // The print controls that choose the label sheet (paper and cards per
     // sheet), placed by the card editions' print layout.
     SegmentedControl *paperSizeSegmentedControl() const { return paperSizeSegmentedControl_; }
-    // The site's pages as one PDF file (SitePdfExport).
-    SitePdfExport &pdfExport() const { return *pdfExport_; }
     SegmentedControl *numOfCardsPerSheetSegmentedControl() const { return numOfCardsPerSheetSegmentedControl_; }
 
     // --- Layout --------------------------------------------------------------
@@ -287,8 +277,6 @@ public:
     void respondToSubviewChange();
 
     // --- Inspector -----------------------------------------------------------
-    // The inspector column's commands and side bar (InspectorPanelCommands).
-    InspectorPanelCommands &inspectorPanels() const { return *inspectorPanels_; }
     // Around a sharing service of the share panel, for this window's page.
     void unbindEverything(SKTDocument *document) override;
     void restoreBinding(SKTDocument *document) override;
@@ -297,7 +285,6 @@ public:
     // The share panel's PDF book tiles, for this window's page.
     void generateTruePDFFile(SKTDocument *document) override;
     void generateTruePDFFileFast(SKTDocument *document) override;
-
 
     // --- What elements ask of the window -----------------------------------
     bool hasEditorWindow() const override { return true; }
@@ -364,13 +351,7 @@ public:
     void refreshLayerListing() override;
     // The site's pages, in page-list order.
     QList<SitePage> siteIconArray() const override { return sitePages_.siteIconArray(); }
-
-    // --- Formatting actions ---------------------------------------------------
-    // The inspector's effect, font and alignment controls end their edits in
-    // these, by name (EffectsActions, FontActions).
-    EffectsActions &effectsActions() const { return *effectsActions_; }
-    FontActions &fontActions() const { return *fontActions_; }
-    // Also after every change of the canvas's selection.
+    // After every change of the canvas's selection (EffectsActions).
     void updateLineSpacing() override;
 
 signals:
@@ -387,9 +368,8 @@ private:
     void showRulers();
     void observeNotifications();
     void narrowByInspector();
-    void sortAndRefresh(const QString &sort);
-    // The window's command families, made with it (the order in which
-    // they are asked for an action).
+    // The window's command families, made with it, in the order they are
+    // asked for an action.
     void makeCommandFamilies();
 
     QPointer<SKTDocument> document_;
