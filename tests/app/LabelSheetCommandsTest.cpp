@@ -149,6 +149,17 @@ protected:
                && (!ended.isEmpty() || !window->labelSheetCommands().isComposing() || ended.wait(120000));
     }
 
+    // Format > Print Settings...: the offsets in print points, saved.
+    static void setPrintOffsets(SKTWindowController *window, int top, int left)
+    {
+        ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
+        PrintSettingsWindowController *settings = window->printSettingsWindowController();
+        ASSERT_TRUE(settings);
+        settings->topMarginOffsetTextField()->setText(QString::number(top));
+        settings->leftMarginOffsetTextField()->setText(QString::number(left));
+        settings->saveButton()->click();
+    }
+
     static QSizeF pageSize(const QPdfDocument &pdf, int page) { return pdf.pagePointSize(page); }
 
     // The colour at a point of a page, in PDF points, on white paper.
@@ -235,12 +246,7 @@ TEST_F(LabelSheetCommandsTest, PrintOffsetsMoveTheLabelsByTheirWholeAmount)
     } cases[] = {{0, 0}, {72, 36}, {-20, 10}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.top << " / " << c.left);
-        ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
-        PrintSettingsWindowController *settings = window->printSettingsWindowController();
-        ASSERT_TRUE(settings);
-        settings->topMarginOffsetTextField()->setText(QString::number(c.top));
-        settings->leftMarginOffsetTextField()->setText(QString::number(c.left));
-        settings->saveButton()->click();
+        ASSERT_NO_FATAL_FAILURE(setPrintOffsets(window, c.top, c.left));
         ASSERT_TRUE(runToEnd(window, [window] { return choose(window, {"Print", "Sheet of the Same Label..."}); }));
 
         QPdfDocument printed;
@@ -363,12 +369,7 @@ TEST_F(LabelSheetCommandsTest, TheSheetCopyIsTheSheetAsThePrintJobPlacesIt)
         // A red page: printing saves it, and its picture with it.
         window->document()->pageSettings().pageColor = Qt::red;
         window->document()->pageSettings().pageColorHexString = "FF0000";
-        ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
-        PrintSettingsWindowController *settings = window->printSettingsWindowController();
-        ASSERT_TRUE(settings);
-        settings->topMarginOffsetTextField()->setText(QString::number(c.top));
-        settings->leftMarginOffsetTextField()->setText(QString::number(c.left));
-        settings->saveButton()->click();
+        ASSERT_NO_FATAL_FAILURE(setPrintOffsets(window, c.top, c.left));
         QFile::remove(panel.path);
         // The print job of the same sheet (the label maker's toolbar Print).
         ASSERT_TRUE(runToEnd(window, [window] {

@@ -1,6 +1,5 @@
 #include "LaunchedAppTest.h"
 
-#include "codegen/PageGenerator.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/PeerTrustStore.h"
 #include "platform/UserDefaults.h"
@@ -12,9 +11,9 @@
 #include "publish/TrustedServerView.h"
 #include "publish/UploadJob.h"
 
+#include "support/LaunchSeams.h"
 #include "support/PagePackage.h"
 #include "support/PublishTestSupport.h"
-#include "support/ScriptedDialogService.h"
 #include "support/SiteFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWait.h"
@@ -77,20 +76,10 @@ protected:
         return TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000);
     }
 
-    QStringList alertMessages() const
-    {
-        QStringList messages;
-        for (const AlertRequest &alert : dialogs.alerts)
-            messages << alert.message;
-        return messages;
-    }
-
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> secretSeam{&secrets};
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
-    ScriptedDialogService dialogs;
-    ScopedSeam<DialogService> dialogSeam{&dialogs};
+    LaunchSeams seams;
+    ScriptedDialogService &dialogs = seams.dialogs;
     QTemporaryDir packages;
     QDir trustFolder{QFileInfo(PeerTrustStore().knownHostsPath()).path()};
 };
@@ -130,7 +119,7 @@ TEST_F(PublishLoginTest, ALostPasswordIsAskedForAndAnEmptyOneChosenLogsIn)
     ASSERT_TRUE(window);
 
     ASSERT_TRUE(publishThisPage(window));
-    ASSERT_EQ(alertMessages(), QStringList{PagePublisher::passwordMissingMessage});
+    ASSERT_EQ(dialogs.alertMessages(), QStringList{PagePublisher::passwordMissingMessage});
     EXPECT_TRUE(dialogs.alerts.first().informativeText.contains(server->userName()));
     EXPECT_EQ(dialogs.alerts.first().buttons, QStringList{PagePublisher::ftpSettingsButton});
     EXPECT_EQ(server->eventCount("LOGIN"), 0);
@@ -145,13 +134,13 @@ TEST_F(PublishLoginTest, ALostPasswordIsAskedForAndAnEmptyOneChosenLogsIn)
     dialogs.alerts.clear();
     dialogs.alertAnswers = {1};
     sheet->saveAndCloseButton()->click();
-    EXPECT_EQ(alertMessages(), QStringList{ConnectionSettingsController::requiredValuesMessage});
+    EXPECT_EQ(dialogs.alertMessages(), QStringList{ConnectionSettingsController::requiredValuesMessage});
     EXPECT_EQ(ConnectionSettings::currentPassword(), QString());
 
     dialogs.alerts.clear();
     dialogs.alertAnswers = {0};
     ASSERT_TRUE(publishThisPage(window));
-    EXPECT_EQ(alertMessages(), QStringList{PagePublisher::confirmMessage});
+    EXPECT_EQ(dialogs.alertMessages(), QStringList{PagePublisher::confirmMessage});
     EXPECT_GT(server->eventCount("LOGIN"), 0);
     EXPECT_TRUE(server->fileContents("Home.html").contains("Welcome"));
 }
@@ -173,7 +162,7 @@ TEST_F(PublishLoginTest, TheTrustQuestionAndTheSettingsNameTheCertificateAlike)
     // Proceed, then Trust.
     dialogs.alertAnswers = {0, 0};
     ASSERT_TRUE(publishThisPage(window));
-    ASSERT_EQ(alertMessages(), QStringList({PagePublisher::confirmMessage, UploadJob::trustMessage}));
+    ASSERT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, UploadJob::trustMessage}));
     EXPECT_TRUE(dialogs.alerts.at(1).informativeText.contains("\n\n" + fingerprint + "\n\n"))
         << dialogs.alerts.at(1).informativeText.toStdString() << "\n" << fingerprint.toStdString();
     EXPECT_TRUE(server->fileContents("Home.html").contains("Welcome"));
@@ -200,7 +189,7 @@ TEST_F(PublishLoginTest, TheTrustQuestionAndTheSettingsNameTheCertificateAlike)
     dialogs.alerts.clear();
     dialogs.alertAnswers = {0};
     ASSERT_TRUE(publishThisPage(window));
-    EXPECT_EQ(alertMessages(), QStringList{PagePublisher::confirmMessage});
+    EXPECT_EQ(dialogs.alertMessages(), QStringList{PagePublisher::confirmMessage});
     EXPECT_TRUE(server->fileContents("Home.html").contains("Welcome"));
     settingsShow();
 }
