@@ -3,7 +3,8 @@
 #include "SecretStore.h"
 #include "UserDefaults.h"
 
-std::optional<QString> SecretMigration::readMovingLegacy(const QString &service, const QString &account, const QString &legacyKey)
+std::optional<QString> SecretMigration::readMovingLegacy(const QString &service, const QString &account,
+                                                         const QString &legacyKey)
 {
     SecretStore &secrets = SecretStore::current();
     std::optional<QString> secret = secrets.readSecret(service, account);

@@ -14,5 +14,6 @@ public:
     // in the user defaults, which it then keeps. The key is deleted from the
     // defaults either way. None when neither holds one: an empty secret is
     // one the user chose.
-    static std::optional<QString> readMovingLegacy(const QString &service, const QString &account, const QString &legacyKey);
+    static std::optional<QString> readMovingLegacy(const QString &service, const QString &account,
+                                                   const QString &legacyKey);
 };

@@ -54,7 +54,8 @@ protected:
     static void publishTo(const TestServer &server, const char *connectionType)
     {
         useTestServer(server, connectionType);
-        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
+        UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl),
+                                           QStringLiteral("http://example.test"));
     }
 
     SKTWindowController *openHome()
@@ -183,7 +184,10 @@ TEST_F(PublishLoginTest, TheTrustQuestionAndTheSettingsNameTheCertificateAlike)
     ASSERT_TRUE(QDir().mkpath(trustFolder.path()));
     QFile pins(trustFolder.filePath(QLatin1String(PeerTrustStore::certificatePinsFileName)));
     ASSERT_TRUE(pins.open(QIODevice::WriteOnly));
-    pins.write(QStringLiteral("127.0.0.1:%1 sha256//%2\n").arg(server->port()).arg(QLatin1String(digest.toBase64())).toUtf8());
+    pins.write(QStringLiteral("127.0.0.1:%1 sha256//%2\n")
+                   .arg(server->port())
+                   .arg(QLatin1String(digest.toBase64()))
+                   .toUtf8());
     pins.close();
     QFile::remove(server->filePath("Home.html"));
     dialogs.alerts.clear();

@@ -90,7 +90,8 @@ TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDecla
         const QString exported = QDir(root).filePath("My Site_SourceFiles/alpha.html");
         QFile file(exported);
         if (c.bytes) {
-            EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage) << alertTexts().toStdString();
+            EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
+                << alertTexts().toStdString();
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             EXPECT_EQ(bytes.startsWith("\xFF\xFE"), QLatin1String(c.charset) == QLatin1String("UTF-16"));
