@@ -344,6 +344,8 @@ void SKTWindowController::setDocument(SKTDocument *document)
                 &SKTWindowController::generateLinksToUploadedDocuments);
         connect(publisher_.get(), &PagePublisher::formSettingsRequested, this,
                 &SKTWindowController::showFormPreferences);
+        connect(publisher_.get(), &PagePublisher::connectionSettingsRequested, this,
+                &SKTWindowController::showPreferencesPanel);
         // The toolbar's publish command follows the job, not only activation.
         connect(publisher_.get(), &PagePublisher::publishingChanged, this, [this] {
             if (toolbar_)
