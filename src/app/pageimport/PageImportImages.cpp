@@ -200,16 +200,16 @@ QStringList PageImportImages::grabImages(const QString &pageText, const QString 
     }
     if (!background || stop)
         return leftOut;
-    const std::optional<FetchedPicture> fetched =
+    const std::optional<FetchedPicture> backdrop =
         fetchPicture(imageFolderAddress + QLatin1Char('/') + QLatin1String(kBackgroundFile));
-    if (!fetched)
+    if (!backdrop)
         return leftOut;
     // Read and written at its own size.
-    if (!allowance.take(2 * fetched->pixels())) {
+    if (!allowance.take(2 * backdrop->pixels())) {
         leftOut << QLatin1String(kBackgroundFile);
         return leftOut;
     }
-    if (const std::optional<QImage> picture = decoded(*fetched)) {
+    if (const std::optional<QImage> picture = decoded(*backdrop)) {
         if (writer.write(*picture, QDir(mediaFolder).filePath(QLatin1String(kBackgroundFile)), false) ==
             PictureWriter::Written::LeftOut)
             leftOut << QLatin1String(kBackgroundFile);
