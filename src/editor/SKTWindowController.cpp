@@ -316,6 +316,8 @@ void SKTWindowController::setDocument(SKTDocument *document)
                 &PublishingCommands::generateLinksToUploadedDocuments);
         connect(publisher_.get(), &PagePublisher::formSettingsRequested, formPreferences_,
                 &FormPreferences::showFormPreferences);
+        connect(publisher_.get(), &PagePublisher::connectionSettingsRequested, connectionSettings_,
+                &ConnectionSettingsController::showPreferencesPanel);
         // The toolbar's publish command follows the job, not only activation.
         connect(publisher_.get(), &PagePublisher::publishingChanged, this, [this] {
             if (toolbar_)
