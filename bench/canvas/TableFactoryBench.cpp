@@ -67,6 +67,39 @@ void BM_RefreshTableAfterRowAndColumn(benchmark::State &state)
 }
 BENCHMARK(BM_RefreshTableAfterRowAndColumn)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// A table of one default cell given range(0) rows at once, as a count
+// typed into the side bar's Number of Rows gives them (range(1) 1), or
+// range(0) columns (range(1) 0): the cost grows with the cells made. The table is put back,
+// untimed, before the next.
+void BM_RefreshTableGrowsToCount(benchmark::State &state)
+{
+    CanvasPage page;
+    const int count = int(state.range(0));
+    const bool rows = state.range(1) != 0;
+    TableKeys keys = squareTableKeys(1, QRectF(10, 10, 100, 100));
+    SKTTable *table = TableBuilder(page.canvas).insertOnTop(keys, TableBuilder::Stamp::None);
+    page.canvas.assignNewSelectedTable(table, {});
+    UndoManager &undo = page.document.undoManager();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table->setCellHelperArray(keys.cells);
+        table->setNumOfRows(rows ? count : 1);
+        table->setNumOfColumns(rows ? 1 : count);
+        state.ResumeTiming();
+        {
+            const UndoGroup group(undo);
+            TableRefresh(page.canvas).refreshTable();
+        }
+    }
+    state.counters["cells"] = double(table->cellHelperArray().size());
+}
+BENCHMARK(BM_RefreshTableGrowsToCount)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond);
+
 // A one-column section added on a responsive page of range(0) sections with
 // their handle bars: at the top, where every section moves down, or below
 // the last one. One undo group, taken back untimed.

@@ -1,9 +1,12 @@
 #include "TableUndo.h"
 
 #include "model/kinds/SKTTable.h"
+#include "platform/TextForms.h"
 #include "platform/UndoManager.h"
 
 #include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -81,4 +84,20 @@ void TableUndo::restore(SKTTable &table, const State &state)
 void TableUndo::registerRestore(UndoManager &undo, SKTTable &table)
 {
     registerState(undo, QPointer<SKTTable>(&table), std::make_shared<const State>(stateOf(table)));
+}
+
+void TableUndo::registerRestoreBeforeCount(UndoManager &undo, SKTGraphic &graphic, const QString &key,
+                                           const QVariant &value)
+{
+    auto *table = qobject_cast<SKTTable *>(&graphic);
+    if (!table)
+        return;
+    const auto keyOf = [](SKTGraphic::Attribute attribute) { return SKTGraphic::attributeInfo(attribute).key; };
+    std::optional<int> count;
+    if (key == keyOf(SKTGraphic::Attribute::NumOfRows))
+        count = table->numOfRows();
+    else if (key == keyOf(SKTGraphic::Attribute::NumOfColumns))
+        count = table->numOfColumns();
+    if (count && *count != TextForms::intValue(value))
+        registerRestore(undo, *table);
 }

@@ -9,6 +9,9 @@
 
 #include <vector>
 
+class QString;
+class QVariant;
+class SKTGraphic;
 class SKTTable;
 class UndoManager;
 
@@ -24,6 +27,12 @@ class UndoManager;
 class TableUndo {
 public:
     static void registerRestore(UndoManager &undo, SKTTable &table);
+    // Before a row or column count typed for the element is written: the
+    // refresh that follows the count prunes and makes cells, so a table
+    // whose count the value changes is recorded whole first. Other keys,
+    // kinds and unchanged counts record nothing.
+    static void registerRestoreBeforeCount(UndoManager &undo, SKTGraphic &graphic, const QString &key,
+                                           const QVariant &value);
 
     struct CellPlace {
         int row = 0;
