@@ -97,7 +97,7 @@ void EditorMenus::setUndoManager(UndoManager *undo)
         if (!record_)
             return;
         QObject::connect(record_->stack(), availableChanged, item, &QAction::setEnabled);
-        QObject::connect(record_, nameChanged, item, title);
+        QObject::connect(record_.data(), nameChanged, item, title);
     };
     follow(undo_, tr("Undo"), tr("Undo %1"), undo && undo->canUndo(), undo ? undo->undoActionName() : QString(),
            &QUndoStack::canUndoChanged, &UndoManager::undoActionNameChanged);

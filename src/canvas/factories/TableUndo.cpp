@@ -1,26 +1,41 @@
 #include "TableUndo.h"
 
 #include "model/kinds/SKTTable.h"
-#include "platform/TextForms.h"
 #include "platform/UndoManager.h"
 
 #include <QPointer>
 
-#include <optional>
+#include <utility>
 
 namespace {
 
 using StatePointer = std::shared_ptr<const TableUndo::State>;
 
 // The state is shared by the undo and what it registers, never copied:
-// a large table holds thousands of records.
-void registerState(UndoManager &undo, const QPointer<SKTTable> &table, StatePointer state)
+// a large table holds thousands of records. Undoing registers, for redo,
+// what the step left when the step's end took it, else what it replaces.
+void registerState(UndoManager &undo, const QPointer<SKTTable> &table, StatePointer state,
+                   const TableUndo::StepEnd &end)
 {
-    undo.registerUndo([&undo, table, state = std::move(state)] {
+    undo.registerUndo([&undo, table, state = std::move(state), end] {
         if (!table)
             return;
-        registerState(undo, table, std::make_shared<const TableUndo::State>(TableUndo::stateOf(*table)));
+        StatePointer replaced = end ? std::exchange(*end, nullptr) : nullptr;
+        if (!replaced)
+            replaced = std::make_shared<const TableUndo::State>(TableUndo::stateOf(*table));
+        registerState(undo, table, std::move(replaced), end);
         TableUndo::restore(*table, *state);
+    });
+}
+
+// Undone, the step's end takes what the step left before the page's own
+// records change it; redone, it only waits for the next undo.
+void registerEnd(UndoManager &undo, const QPointer<SKTTable> &table, const TableUndo::StepEnd &end, bool undoing)
+{
+    undo.registerUndo([&undo, table, end, undoing] {
+        if (table && undoing)
+            *end = std::make_shared<const TableUndo::State>(TableUndo::stateOf(*table));
+        registerEnd(undo, table, end, !undoing);
     });
 }
 
@@ -81,23 +96,15 @@ void TableUndo::restore(SKTTable &table, const State &state)
     table.setNumOfColumns(state.numOfColumns);
 }
 
-void TableUndo::registerRestore(UndoManager &undo, SKTTable &table)
+TableUndo::StepEnd TableUndo::registerRestore(UndoManager &undo, SKTTable &table)
 {
-    registerState(undo, QPointer<SKTTable>(&table), std::make_shared<const State>(stateOf(table)));
+    StepEnd end = std::make_shared<StatePointer>();
+    registerState(undo, QPointer<SKTTable>(&table), std::make_shared<const State>(stateOf(table)), end);
+    return end;
 }
 
-void TableUndo::registerRestoreBeforeCount(UndoManager &undo, SKTGraphic &graphic, const QString &key,
-                                           const QVariant &value)
+void TableUndo::registerStepEnd(UndoManager &undo, SKTTable &table, const StepEnd &end)
 {
-    auto *table = qobject_cast<SKTTable *>(&graphic);
-    if (!table)
-        return;
-    const auto keyOf = [](SKTGraphic::Attribute attribute) { return SKTGraphic::attributeInfo(attribute).key; };
-    std::optional<int> count;
-    if (key == keyOf(SKTGraphic::Attribute::NumOfRows))
-        count = table->numOfRows();
-    else if (key == keyOf(SKTGraphic::Attribute::NumOfColumns))
-        count = table->numOfColumns();
-    if (count && *count != TextForms::intValue(value))
-        registerRestore(undo, *table);
+    if (end)
+        registerEnd(undo, QPointer<SKTTable>(&table), end, true);
 }

@@ -5,7 +5,7 @@
 #include "MainSelection.h"
 #include "RecordLinkKeys.h"
 
-#include "canvas/factories/TableUndo.h"
+#include "canvas/factories/TableCountEdit.h"
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
 #include "platform/UndoManager.h"
@@ -128,11 +128,12 @@ void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
         if (!KeptKeys::keeps(*graphic, key))
             continue;
         if (!RecordLinkKeys::keysOf(*graphic).contains(key)) {
-            if (SKTDocument *page = document())
-                TableUndo::registerRestoreBeforeCount(page->undoManager(), *graphic, key, value);
+            SKTDocument *page = document();
+            const TableCountEdit count(page ? &page->undoManager() : nullptr, *graphic, key, value);
             graphic->setValueForKey(key, value);
-        } else if (RecordLinkKeys::setValue(*graphic, key, value, document()))
+        } else if (RecordLinkKeys::setValue(*graphic, key, value, document())) {
             elementChanged(key);
+        }
     }
 }
 
