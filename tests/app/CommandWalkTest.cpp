@@ -178,7 +178,7 @@ QString commandUndoName(const QString &action)
 // a change of an element's property takes.
 struct WalkedCommand {
     QString title;
-    std::function<bool()> run;
+    std::function<bool(SKTWindowController *)> run;
     QString undoName;
     bool propertyChange = false;
 };
@@ -285,10 +285,11 @@ protected:
                 continue;
             }
             const QString command = item->objectName();
+            if (isUndoMachinery(command))
+                continue;
             offered << WalkedCommand{command,
-                                     [window, first, command] {
-                                         return chooseInContextMenu(window, window->document()->graphicAt(first),
-                                                                    command);
+                                     [first, command](SKTWindowController *on) {
+                                         return chooseInContextMenu(on, on->document()->graphicAt(first), command);
                                      },
                                      commandUndoName(command)};
         }
@@ -306,14 +307,14 @@ protected:
         const std::function<void(QMenu *, const QStringList &)> gather = [&](QMenu *shown, const QStringList &path) {
             emit shown->aboutToShow();
             for (QAction *item : shown->actions()) {
-                if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
+                if (item->isSeparator() || !item->isVisible() || !item->isEnabled() || isUndoMachinery(item->text()))
                     continue;
                 const QStringList itemPath = path + QStringList{item->text()};
                 if (item->menu())
                     gather(item->menu(), itemPath);
                 else
                     offered << WalkedCommand{itemPath.join(QStringLiteral(" > ")),
-                                             [window, itemPath] { return choose(window, itemPath); },
+                                             [itemPath](SKTWindowController *on) { return choose(on, itemPath); },
                                              commandUndoName(ActionRouter::actionOf(item))};
             }
         };
@@ -445,14 +446,14 @@ protected:
                 qobject_cast<QLineEdit *>(control->widget()) ? typedInputs(rows.at(row)) : QStringList{QString()};
             for (const QString &input : inputs)
                 offered << WalkedCommand{QString::fromLatin1(rows.at(row).controlName) + QLatin1Char(' ') + input,
-                                         [window, row, input] { return useField(window, row, input); },
+                                         [row, input](SKTWindowController *on) { return useField(on, row, input); },
                                          QString(), true};
         }
         for (int target : {ColorPick::Shape, ColorPick::Text, ColorPick::HoverBackground, ColorPick::HoverText,
                            ColorPick::Canvas, ColorPick::Border})
             if (inFormatList(window, inspectorOf(window).colors().colorButton(target)))
                 offered << WalkedCommand{QStringLiteral("colour button %1").arg(target),
-                                         [window, target] { return pickColor(window, target); },
+                                         [target](SKTWindowController *on) { return pickColor(on, target); },
                                          QString(), target != ColorPick::Canvas};
         return offered;
     }
@@ -535,13 +536,11 @@ TEST_P(CommandWalkTest, EveryChangeIsMarkedAndOneUndoTakesItBack)
     for (const QList<int> &selection : selections(window)) {
         selectIndexes(window, selection);
         for (const WalkedCommand &command : commandsFor(window, selection.first())) {
-            if (isUndoMachinery(command.title))
-                continue;
             SCOPED_TRACE(command.title.toStdString() + " on " + QString::number(selection.size()).toStdString()
                          + " element(s)");
             selectIndexes(window, selection);
             ++walked;
-            const bool changed = runRecorded(window, command.run);
+            const bool changed = runRecorded(window, [&] { return command.run(window); });
             closeOpenedWindows(window);
             if (changed) {
                 ++changing;

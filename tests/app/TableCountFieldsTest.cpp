@@ -18,13 +18,13 @@ namespace {
 // types.
 class TableCountFieldsTest : public RecordedCommandTest {
 protected:
-    // A saved page with a table from Add New whose cells hold texts, the
+    // A saved page with a table from the palette whose cells hold texts, the
     // table selected and the side bar on Format; none when a step fails.
     SKTWindowController *savedTableInFormatList()
     {
         launch(QStringLiteral("Tarnel"));
         SKTWindowController *window = openNewPage();
-        if (!window || !choose(window, {"Add New", "Table", "Table"}) || !tableOf(window))
+        if (!window || !dropTile(window, QStringLiteral("Table: 1x4"), {300, 200}) || !tableOf(window))
             return nullptr;
         for (const myTextViewPointer &cell : tableOf(window)->cellHelperArray())
             TableCells::setText(*cell, QStringLiteral("Text %1").arg(cell->columnSpot()));

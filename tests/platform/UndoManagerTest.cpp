@@ -114,10 +114,10 @@ TEST(UndoManager, ReportsUndoingAndRedoingWhileReplaying)
 // change of it, a step renamed after it was made among them.
 TEST(UndoManager, AnnouncesTheNamesOfTheStepsUndoAndRedoWouldTake)
 {
-    UndoManager undo;
-    Tracked a{undo};
     QStringList undoNames;
     QStringList redoNames;
+    UndoManager undo;
+    Tracked a{undo};
     QObject::connect(&undo, &UndoManager::undoActionNameChanged, [&](const QString &name) { undoNames << name; });
     QObject::connect(&undo, &UndoManager::redoActionNameChanged, [&](const QString &name) { redoNames << name; });
     a.set(1);
