@@ -3,6 +3,7 @@
 #include "AdjustCanvasSizeWindowController.h"
 #include "CanvasSizes.h"
 #include "EditorToolbar.h"
+#include "PageCanvasEdit.h"
 #include "SKTWindowController.h"
 
 #include "document/SKTDocument.h"
@@ -10,14 +11,10 @@
 #include "editions/PrintServices.h"
 #include "editor/controls/SegmentedControl.h"
 #include "platform/DialogService.h"
-#include "platform/RecordEdit.h"
-#include "platform/UndoManager.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <utility>
 
 namespace {
 
@@ -35,29 +32,18 @@ void CanvasSizeCommands::applyCanvasPreset(const char *action)
     SKTDocument *document = window_.document();
     if (!preset || !document)
         return;
-    // An e-mail width is written with the page: one undo step, which takes
-    // the canvas back with the width.
-    using MailWidth = std::pair<int, QString>;
-    const QPointer<SKTDocument> page = document;
-    const QPointer<SKTWindowController> window(&window_);
-    const RecordEdit<MailWidth> edit(
-        [page] {
-            return page ? MailWidth{page->pageSettings().mailCanvasWidth, page->pageSettings().mailCanvasSizeType}
-                        : MailWidth{};
-        },
-        [page, window](const MailWidth &width) {
-            if (!page)
-                return;
-            PageSettings &settings = page->pageSettings();
-            settings.mailCanvasWidth = width.first;
-            settings.mailCanvasSizeType = width.second;
-            if (window && window->document() == page)
-                window->setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
-        });
-    const UndoGroup group(document->undoManager());
+    const PageCanvasEdit edit(*document, pageCanvasApplier());
     const QSize size = CanvasSizes::apply(*preset, document->pageSettings());
     window_.setConfirmedCanvasSize(size.width(), size.height());
-    edit.registerOn(document->undoManager());
+}
+
+std::function<void(SKTDocument &)> CanvasSizeCommands::pageCanvasApplier()
+{
+    // The family goes before its window: while it lives, so does the window.
+    return [family = QPointer<CanvasSizeCommands>(this)](SKTDocument &page) {
+        if (family && family->window_.document() == &page)
+            family->applyPageCanvas(page);
+    };
 }
 
 void CanvasSizeCommands::setCanvasSize()
@@ -173,8 +159,16 @@ void CanvasSizeCommands::rotateCanvas(int degrees)
     SKTDocument *document = window_.document();
     if (!document)
         return;
-    PageSettings &settings = document->pageSettings();
-    settings.canvasRotation = degrees;
+    const PageCanvasEdit edit(*document, pageCanvasApplier());
+    document->pageSettings().canvasRotation = degrees;
+    applyPageCanvas(*document);
+}
+
+// The print turn as the page's label sheet allows it, and the canvas of the
+// page's settings.
+void CanvasSizeCommands::applyPageCanvas(SKTDocument &document)
+{
+    PageSettings &settings = document.pageSettings();
     PrintServices &print = PrintServices::current();
     if (const LabelHelper *sheet = print.grabLabelHelper(settings.labelSheetName))
         settings.canvasRotation = print.resetPrintCanvas(*sheet, settings.canvasRotation);

@@ -4,8 +4,11 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class AdjustCanvasSizeWindowController;
 class QObject;
+class SKTDocument;
 
 // The editor window's commands on the size and turn of its canvas: the
 // toolbar's and the menus' presets (CanvasSizes: mobile, full and wide
@@ -50,6 +53,9 @@ public:
 private:
     void applyCanvasPreset(const char *action);
     void rotateCanvas(int degrees);
+    void applyPageCanvas(SKTDocument &document);
+    // Lays the canvas out for the page after Undo or Redo of its settings.
+    std::function<void(SKTDocument &)> pageCanvasApplier();
 
     QPointer<AdjustCanvasSizeWindowController> adjustCanvasSizeWindowController_;
 };

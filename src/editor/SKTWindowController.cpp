@@ -298,7 +298,7 @@ void SKTWindowController::setDocument(SKTDocument *document)
     document_ = document;
     graphicsController_->setDocument(document);
     graphicView_->bindGraphics(document);
-    menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
+    menus_->setUndoManager(document ? &document->undoManager() : nullptr);
     imageMailer_.reset();
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
     previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
