@@ -61,11 +61,6 @@ void warn(const char *message, const QString &informative)
     DialogService::current().runAlert({text(message), informative, {text(kOk)}, AlertRequest::Style::Warning});
 }
 
-QString withExtension(const QString &path, const QString &extension)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
-}
-
 } // namespace
 
 LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : window_(window) {}
@@ -435,7 +430,7 @@ void LabelSheetCommands::exportPDF()
         end();
         return;
     }
-    const QString path = withExtension(*chosen, PdfType);
+    const QString path = request.withAllowedExtension(*chosen);
     paintSheets([path](LabelSheetPainter &painter) { return painter.writePdf(path); }, kNotSavedMessage,
                 text(kNotWrittenText).arg(QDir::toNativeSeparators(path)));
 }
