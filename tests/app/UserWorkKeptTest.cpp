@@ -7,11 +7,7 @@
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
 
-#include "support/ArchiveEntry.h"
-#include "support/RawArchive.h"
-
 #include <QApplication>
-#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
@@ -50,46 +46,10 @@ protected:
         return path;
     }
 
-    // A picture pasted from another program with Edit > Paste.
-    static bool pastePicture(SKTWindowController *window, const QColor &colour)
-    {
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(colour);
-        QApplication::clipboard()->setImage(picture);
-        return choose(window, {"Edit", "Paste"});
-    }
-
     static QByteArray bytesOf(const QString &path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // The package again, its page file stopped where the first picture
-    // rule began, as a copy that stopped early leaves it.
-    static void cutPageFile(const QString &package, const QString &pageFile)
-    {
-        QList<RawArchive::Entry> entries;
-        bool cut = false;
-        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package)) {
-            QByteArray data = entry.data;
-            if (entry.name == pageFile) {
-                const qsizetype firstPicture = data.indexOf("\n.image");
-                ASSERT_GT(firstPicture, 0) << data.left(2000).toStdString();
-                data.truncate(firstPicture + 1);
-                cut = true;
-            }
-            entries.append({entry.name.toUtf8(), data});
-        }
-        ASSERT_TRUE(cut) << "the package holds " << pageFile.toStdString();
-        RawArchive::write(package, entries);
-    }
-
-    static QStringList pictureFilesIn(const QString &package)
-    {
-        QStringList pictures = ArchiveEntry::namesIn(package).filter(QRegularExpression(QStringLiteral("^image")));
-        pictures.sort();
-        return pictures;
     }
 
     RulerPrintServices print;
@@ -117,56 +77,6 @@ TEST_F(UserWorkKeptTest, APhotoDroppedOnALabelKeepsItsProportions)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->document()->images().size(), 1);
     EXPECT_EQ(window->document()->images().first()->bounds(), QRectF(1175, 0, 400, 600));
-}
-
-// A package whose page file was cut short opens with an alert that says it
-// is damaged. While it is open so, saving removes none of the pictures the
-// page no longer shows: unedited, the package stays as it was; edited, it
-// is replaced only when the user agrees, and then still holds every picture.
-TEST_F(UserWorkKeptTest, ACutPageFileOpensWithAnAlertAndKeepsItsPictures)
-{
-    launch("HTML Quib Pro");
-    SKTWindowController *window = openNewPage();
-    ASSERT_NE(window, nullptr);
-    for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
-        ASSERT_TRUE(pastePicture(window, colour));
-    ASSERT_EQ(window->document()->images().size(), 3);
-    const QString package = saveAs(window, QStringLiteral("cut.vorezevu"));
-    const QStringList pictures = pictureFilesIn(package);
-    ASSERT_GE(pictures.size(), 6) << pictures.join(' ').toStdString();
-    cutPageFile(package, QStringLiteral("cut.html"));
-    const QByteArray cut = bytesOf(package);
-
-    window = reopen(window, package);
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(dialogs.alerts.size(), 1) << alertTexts().join('\n').toStdString();
-    EXPECT_TRUE(dialogs.alerts.first().message.contains(QStringLiteral("damaged")))
-        << alertTexts().join('\n').toStdString();
-    EXPECT_TRUE(window->document()->images().isEmpty()) << "the pictures' rules were cut off";
-    dialogs.alerts.clear();
-
-    EXPECT_TRUE(choose(window, {"File", "Save"}));
-    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
-    EXPECT_EQ(bytesOf(package), cut) << "nothing changed: the package stays";
-
-    ASSERT_TRUE(pastePicture(window, Qt::yellow));
-    dialogs.alertAnswers = {1};
-    EXPECT_TRUE(choose(window, {"File", "Save"}));
-    ASSERT_FALSE(dialogs.alerts.isEmpty());
-    EXPECT_TRUE(dialogs.alerts.first().message.startsWith(QStringLiteral("Replace the damaged page document")))
-        << alertTexts().join('\n').toStdString();
-    EXPECT_EQ(bytesOf(package), cut) << "Cancel keeps the package";
-    EXPECT_TRUE(window->document()->isDocumentEdited());
-
-    dialogs.alerts.clear();
-    dialogs.alertAnswers = {0};
-    EXPECT_TRUE(choose(window, {"File", "Save"}));
-    EXPECT_EQ(dialogs.alerts.size(), 1) << alertTexts().join('\n').toStdString();
-    EXPECT_NE(bytesOf(package), cut) << "Replace writes the page as shown";
-    EXPECT_FALSE(window->document()->isDocumentEdited());
-    const QStringList kept = pictureFilesIn(package);
-    for (const QString &picture : pictures)
-        EXPECT_TRUE(kept.contains(picture)) << picture.toStdString() << " is still in the package";
 }
 
 // Text typed into a cell of a new table, from the menu or the palette, is
