@@ -61,11 +61,6 @@ void warn(const char *message, const QString &informative)
     DialogService::current().runAlert({text(message), informative, {text(kOk)}, AlertRequest::Style::Warning});
 }
 
-QString withExtension(const QString &path, const QString &extension)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
-}
-
 } // namespace
 
 LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : window_(window) {}
@@ -439,7 +434,7 @@ void LabelSheetCommands::exportPDF()
         end();
         return;
     }
-    const QString path = withExtension(*chosen, PdfType);
+    const QString path = request.withAllowedExtension(*chosen);
     // The copy is the sheet as it is printed: printed at true size on the
     // label stock, its labels fall where the stock's are.
     paintSheets([path, paper = sheetPaper()](LabelSheetPainter &painter) { return painter.writePdf(path, paper); },
