@@ -9,6 +9,7 @@
 #include "UndoStrings.h"
 
 #include "canvas/factories/OriginalImageStore.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "editions/EditionSettings.h"
 #include "model/io/DragPasteboard.h"
 #include "model/io/ElementPasteboard.h"
@@ -143,7 +144,11 @@ private:
     // keeping the gap there was between them.
     void placeFromTheTop(const QList<PasteItem> &items)
     {
-        const QPointF touch = canvas_.lastTouchPoint();
+        // Elements that follow no duplicated section go into the section at
+        // the insertion point, one made for them where there is none.
+        const QPointF touch = duplicatedSections_ == 0
+                                  ? SectionGuarantee::guaranteeSection(canvas_, canvas_.lastTouchPoint())
+                                  : canvas_.lastTouchPoint();
         SectionLayoutEngine &sections = canvas_.sections();
         const myTextViewPointer touchedCell = sections.grabOverLappingSectionCellView(touch);
         SKTTable *touchedSection = sections.grabOverLappingSection(QRectF(touch, QSizeF(1, 1)));
