@@ -9,7 +9,10 @@
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QRectF>
 
 #include <algorithm>
@@ -43,6 +46,20 @@ bool isPublishedFromACell(const SKTGraphic &graphic)
     return qobject_cast<const SKTSlideshow *>(&graphic) != nullptr;
 }
 
+struct Noted {
+    QMutex mutex;
+    // Site work folder, then page name.
+    QHash<QString, QHash<QString, int>> counts;
+};
+
+Noted &noted()
+{
+    static Noted instance;
+    return instance;
+}
+
+QString pageNameOf(const QString &documentName) { return QFileInfo(documentName).completeBaseName(); }
+
 } // namespace
 
 int OutsideSections::count(const SKTDocument &page)
@@ -54,4 +71,24 @@ int OutsideSections::count(const SKTDocument &page)
         const QRectF bounds = graphic->bounds();
         return std::none_of(cells.begin(), cells.end(), [&](const QRectF &cell) { return cell.intersects(bounds); });
     }));
+}
+
+void OutsideSections::note(const SKTDocument &page)
+{
+    const PageLocation &location = page.location();
+    const int outside = count(page);
+    Noted &all = noted();
+    const QMutexLocker lock(&all.mutex);
+    all.counts[location.openWebsiteFolderTempPath][pageNameOf(location.pageName)] = outside;
+}
+
+int OutsideSections::countInSite(const QString &siteWorkFolder, const QStringList &documentNames)
+{
+    Noted &all = noted();
+    const QMutexLocker lock(&all.mutex);
+    const QHash<QString, int> site = all.counts.value(siteWorkFolder);
+    int outside = 0;
+    for (const QString &name : documentNames)
+        outside += site.value(pageNameOf(name));
+    return outside;
 }

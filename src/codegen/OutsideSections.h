@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class SKTDocument;
 
 // The elements of a responsive page that its published page leaves out:
@@ -13,4 +16,11 @@ public:
     OutsideSections() = delete;
 
     static int count(const SKTDocument &page);
+
+    // The site's commands publish pages that are not open: each page's
+    // count is kept when its published page is written, by its site's work
+    // folder and its name.
+    static void note(const SKTDocument &page);
+    // Of the pages of the site (their document names), those noted.
+    static int countInSite(const QString &siteWorkFolder, const QStringList &documentNames);
 };
