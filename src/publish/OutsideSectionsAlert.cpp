@@ -6,15 +6,19 @@
 
 namespace {
 
-constexpr char kLeftOut[] = QT_TRANSLATE_NOOP(
-    "OutsideSectionsAlert", "%n element(s) lie outside every section and are not published. The files were written "
+constexpr char kOneLeftOut[] = QT_TRANSLATE_NOOP(
+    "OutsideSectionsAlert", "1 element lies outside every section and is not published. The files were written "
+                            "without it; move it into a section and export or publish again.");
+constexpr char kSomeLeftOut[] = QT_TRANSLATE_NOOP(
+    "OutsideSectionsAlert", "%1 elements lie outside every section and are not published. The files were written "
                             "without them; move each into a section and export or publish again.");
 
 } // namespace
 
 QString OutsideSectionsAlert::informativeText(int count, const QString &detail)
 {
-    const QString leftOut = QCoreApplication::translate("OutsideSectionsAlert", kLeftOut, nullptr, count);
+    const QString leftOut = count == 1 ? QCoreApplication::translate("OutsideSectionsAlert", kOneLeftOut)
+                                       : QCoreApplication::translate("OutsideSectionsAlert", kSomeLeftOut).arg(count);
     return detail.isEmpty() ? leftOut : leftOut + QStringLiteral("\n\n") + detail;
 }
 

@@ -14,8 +14,8 @@ public:
 
     static inline const QString Message = QStringLiteral("Some Elements Are Not Published");
 
-    // "%n element(s) lie outside every section ...", then the detail (a
-    // link, say) when there is one.
+    // "1 element lies outside every section ..." (or "%1 elements lie"),
+    // then the detail (a link, say) when there is one.
     static QString informativeText(int count, const QString &detail = {});
     // The warning alert with the buttons; the answer of the alert.
     static std::optional<int> show(int count, const QStringList &buttons, const QString &detail = {});
