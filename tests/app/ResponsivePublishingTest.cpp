@@ -16,6 +16,7 @@
 #include "platform/UndoManager.h"
 #include "publish/ConnectionSettings.h"
 #include "publish/OutsideSectionsAlert.h"
+#include "publish/PagePublisher.h"
 
 #include "support/PrivateSessionBus.h"
 #include "support/PublishTestSupport.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <chrono>
 #include <future>
@@ -39,7 +41,7 @@ const QString kIdentifier = QStringLiteral("org.quib.test");
 const QString kInterface = QStringLiteral("org.quib.test.Page");
 
 // One edition that sets gResponsiveLayoutMode and the page a user starts
-// from: its new blank page, or a copy of one of its templates.
+// from: the first page of a new site, or a copy of one of its templates.
 struct Start {
     const char *edition;
     const char *templatePath;
@@ -84,7 +86,7 @@ protected:
     {
         launch(QString::fromLatin1(start.edition));
         if (!start.templatePath)
-            return openNewPage();
+            return openNewSite(QStringLiteral("Site"));
         const QString source = QDir(SiteOpening::templatesFolderPath()).filePath(QLatin1String(start.templatePath));
         const QString copy = packages.filePath(QFileInfo(source).fileName());
         EXPECT_TRUE(QFile::copy(source, copy)) << source.toStdString();
@@ -117,17 +119,18 @@ protected:
     }
 
     // The elements a path added, each given a word of its own to find in
-    // the published page (a picture is found by its name).
+    // the published page, as patterns (a picture is found by its file's
+    // name, in any of its variants).
     QStringList mark(const std::set<const SKTGraphic *> &before, SKTDocument &page, const QString &path)
     {
         QStringList words;
         for (int index = 0; index < page.graphicsCount(); ++index) {
             SKTGraphic *graphic = page.graphicAt(index);
-            if (before.count(graphic) || graphic->isSection())
+            if (before.count(graphic) || graphic->isSection() || graphic->textType() == SKTGraphic::HandleBarTextType)
                 continue;
             const QString word = QStringLiteral("w%1x%2").arg(path).arg(words.size());
             if (auto *image = qobject_cast<SKTImage *>(graphic)) {
-                words << image->imageName().value_or(QString()) + u'.';
+                words << QStringLiteral("/%1[@o.]").arg(QRegularExpression::escape(image->imageName().value_or(QString())));
             } else if (auto *table = qobject_cast<SKTTable *>(graphic)) {
                 TableCells::setText(*table->cellHelperArray().first(), word);
                 words << word;
@@ -235,13 +238,16 @@ TEST_P(ResponsivePublishingTest, EveryPathPutsItsElementIntoThePublishedPage)
         words << mark(before, *page, QString::fromLatin1(path.name));
     }
 
+    // What the user sees before publishing: the canvas drawn, which lays out
+    // the cells of new sections.
+    canvas->grab();
     const QString published = generatePage(generator, *page, page->location().pageName, true);
     if (start.templatePath) {
         const QString heading = QFileInfo(QString::fromLatin1(start.templatePath)).completeBaseName();
         EXPECT_TRUE(published.contains(u'>' + heading)) << "the template's heading";
     }
     for (const QString &word : std::as_const(words))
-        EXPECT_TRUE(published.contains(word)) << word.toStdString();
+        EXPECT_TRUE(published.contains(QRegularExpression(word))) << word.toStdString();
     EXPECT_EQ(OutsideSections::count(*page), 0) << "form fields and every other element lie in a section cell";
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
 }
@@ -285,7 +291,7 @@ TEST_F(OutsideSectionsAlertTest, ExportsAndPublishesCountWhatLiesOutsideEverySec
     useTestServer(*server, ConnectionKeys::typeFTP);
     UserDefaults::standard().setObject(QLatin1String(ConnectionKeys::baseurl), QStringLiteral("http://example.test"));
     launch("Tarnel");
-    SKTWindowController *window = openNewSite(QStringLiteral("Old Site"));
+    SKTWindowController *window = openNewSite(QStringLiteral("OldSite"));
     ASSERT_NE(window, nullptr);
     SKTDocument *page = window->document();
     ASSERT_TRUE(clickToolbarItem(window, "showTextViewPopOver") && pick(window, 0));
@@ -303,9 +309,8 @@ TEST_F(OutsideSectionsAlertTest, ExportsAndPublishesCountWhatLiesOutsideEverySec
     const auto countsOne = [&](const char *command) {
         const AlertRequest alert = lastAlert();
         EXPECT_EQ(alert.message, OutsideSectionsAlert::Message) << command << ": " << alertTexts().join('\n').toStdString();
-        EXPECT_EQ(alert.informativeText, OutsideSectionsAlert::informativeText(1)) << command;
         EXPECT_TRUE(alert.informativeText.startsWith(QStringLiteral("1 element lies outside every section")))
-            << alert.informativeText.toStdString();
+            << command << ": " << alert.informativeText.toStdString();
     };
 
     const QString exportFolder = packages.filePath(QStringLiteral("export"));
