@@ -29,6 +29,6 @@ bool ScriptedElements::isPlacedInSection(const QString &key)
 void ScriptedElements::placeInSection(SKTDocument &page, SKTGraphic &graphic)
 {
     PageCanvas canvas(page);
-    const QPointF point = SectionGuarantee::guaranteeSection(canvas, graphic.bounds().topLeft());
+    const QPointF point = SectionGuarantee::intoSection(canvas, graphic.bounds().topLeft());
     SectionGuarantee::place(canvas, point, graphic);
 }

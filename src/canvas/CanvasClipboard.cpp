@@ -147,7 +147,7 @@ private:
         // Elements that follow no duplicated section go into the section at
         // the insertion point, one made for them where there is none.
         const QPointF touch = duplicatedSections_ == 0
-                                  ? SectionGuarantee::guaranteeSection(canvas_, canvas_.lastTouchPoint())
+                                  ? SectionGuarantee::intoSection(canvas_, canvas_.lastTouchPoint())
                                   : canvas_.lastTouchPoint();
         SectionLayoutEngine &sections = canvas_.sections();
         const myTextViewPointer touchedCell = sections.grabOverLappingSectionCellView(touch);

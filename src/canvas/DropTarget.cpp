@@ -308,7 +308,7 @@ bool DropTarget::addPicture(const QImage &picture, const QString &type, QPointF 
     // A picture dragged from another program, or pasted, lands where no
     // drop point was made sure of.
     if (gResponsiveLayoutMode && !SectionGuarantee::isInsideSection(canvas_, origin))
-        point = origin = SectionGuarantee::guaranteeSection(canvas_, origin);
+        point = origin = SectionGuarantee::intoSection(canvas_, origin);
     const QSizeF size = picture.size();
     ImageArguments arguments;
     arguments.picture = picture;

@@ -25,6 +25,7 @@
 #include "model/datacentre/WorkFolders.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
 #include "platform/BundleInfo.h"
 #include "platform/DialogService.h"
 #include "platform/PackageArchive.h"
@@ -207,7 +208,12 @@ void sectionWithTextBox(SKTDocument &document, double y, const QColor &fill, con
     if (!section)
         return;
     if (fill.isValid()) {
+        // A table takes its colour from its first cell when it is read.
         const QString hex = fill.name().mid(1).toUpper();
+        for (const myTextViewPointer &cell : section->cellHelperArray()) {
+            cell->setColorString(hex);
+            cell->setBackgroundHexColorString(hex);
+        }
         section->setBackgroundHexColorString(hex);
         section->setFillColor(fill);
         section->setDrawingFill(true);

@@ -107,6 +107,6 @@ SKTText *PaletteFactory::addNewShape(int tag)
 
 QPointF PaletteFactory::insertionPoint()
 {
-    return SectionGuarantee::guaranteeSection(
+    return SectionGuarantee::intoSection(
         canvas_, InsertionPoints::clearOfOrigins(canvas_, InsertionPoints::calculateOriginPoint(canvas_)));
 }

@@ -10,6 +10,8 @@
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
 
+#include <algorithm>
+
 namespace {
 
 QRectF unitRect(const QPointF &point) { return QRectF(point, QSizeF(1, 1)); }
@@ -48,9 +50,22 @@ QPointF SectionGuarantee::guaranteeSection(FactoryCanvas &canvas, const QPointF 
     return BoxModel::of(*section).contentRect.topLeft() + inset;
 }
 
+QPointF SectionGuarantee::intoSection(FactoryCanvas &canvas, const QPointF &point)
+{
+    if (!gResponsiveLayoutMode)
+        return point;
+    if (const SKTTable *under = canvas.sections().grabOverLappingSection(unitRect(point))) {
+        const QRectF content = BoxModel::of(*under).contentRect;
+        if (content.width() > 2 * Inset && content.height() > 2 * Inset && !holds(content, point))
+            return {std::clamp(point.x(), content.left() + Inset, content.right() - Inset),
+                    std::clamp(point.y(), content.top() + Inset, content.bottom() - Inset)};
+    }
+    return guaranteeSection(canvas, point);
+}
+
 QPointF SectionGuarantee::menuPoint(FactoryCanvas &canvas)
 {
-    return guaranteeSection(canvas, InsertionPoints::calculateOriginPoint(canvas));
+    return intoSection(canvas, InsertionPoints::calculateOriginPoint(canvas));
 }
 
 QRectF SectionGuarantee::placeInCell(FactoryCanvas &canvas, const QPointF &point, const QRectF &proposed)

@@ -31,7 +31,11 @@ public:
     // The point where the command's elements go (adds a section where the
     // point lies in none, by the section factory unless told otherwise).
     static QPointF guaranteeSection(FactoryCanvas &canvas, const QPointF &point, const AddSection &addSection = {});
-    // Where menu commands insert, made sure of.
+    // A point for commands that insert where the user did not point: in
+    // the section under it, moved into its content when it lies in the
+    // section's margins or padding; else made sure of as above.
+    static QPointF intoSection(FactoryCanvas &canvas, const QPointF &point);
+    // Where menu commands insert, into a section.
     static QPointF menuPoint(FactoryCanvas &canvas);
 
     // The rectangle an element proposed at the rectangle takes in the
