@@ -7,7 +7,7 @@
 //
 //   make_starter_documents RESOURCES_FOLDER
 
-#include "canvas/factories/FactoryCanvas.h"
+#include "canvas/factories/PageFactoryCanvas.h"
 #include "canvas/factories/SectionEngine.h"
 #include "canvas/factories/SectionFactory.h"
 #include "codegen/PageGenerator.h"
@@ -27,7 +27,6 @@
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/BundleInfo.h"
-#include "platform/DialogService.h"
 #include "platform/PackageArchive.h"
 
 #include <QDir>
@@ -180,20 +179,13 @@ private:
 };
 
 // The page being designed, as the section factory adds to it.
-class DesignCanvas : public FactoryCanvas {
+class DesignCanvas : public PageFactoryCanvas {
 public:
-    explicit DesignCanvas(SKTDocument &page) : page_(page), sections_(page) {}
+    explicit DesignCanvas(SKTDocument &page) : PageFactoryCanvas(page), sections_(page) {}
 
-    SKTDocument &document() override { return page_; }
-    QPointF lastTouchPoint() const override { return {}; }
-    std::optional<QPointF> visibleAreaOrigin() const override { return std::nullopt; }
-    double zoomFactor() const override { return 1; }
-    SKTTable *selectedTable() const override { return nullptr; }
     SectionEngine &sections() override { return sections_; }
-    DialogService &dialogs() override { return DialogService::current(); }
 
 private:
-    SKTDocument &page_;
     DesignSections sections_;
 };
 

@@ -174,12 +174,17 @@ TEST_P(ResponsivePublishingTest, EveryPathPutsItsElementIntoThePublishedPage)
         return std::any_of(toolbar->items.begin(), toolbar->items.end(),
                            [action](const EditionToolbars::Item &item) { return item.action && !qstrcmp(item.action, action); });
     };
-    // The last text a path made, for the clipboard's paths.
-    const auto anyText = [page]() -> SKTGraphic * {
-        for (SKTText *text : page->graphicsOfKind<SKTText>())
-            if (text->textType() != SKTGraphic::HandleBarTextType && text->formType().value_or(QString()).isEmpty())
-                return text;
-        return nullptr;
+    // The clipboard's paths take a text a path made, the insertion point
+    // below everything.
+    const auto selectTextAndTouchBelow = [&] {
+        for (SKTText *text : page->graphicsOfKind<SKTText>()) {
+            if (text->textType() == SKTGraphic::HandleBarTextType || !text->formType().value_or(QString()).isEmpty())
+                continue;
+            window->manuallySelectGraphic(text);
+            canvas->setLastTouchPoint(belowEverything(*page));
+            return true;
+        }
+        return false;
     };
 
     struct Path {
@@ -207,23 +212,11 @@ TEST_P(ResponsivePublishingTest, EveryPathPutsItsElementIntoThePublishedPage)
          }},
         {"paste", nullptr,
          [&] {
-             SKTGraphic *text = anyText();
-             if (!text)
-                 return false;
-             window->manuallySelectGraphic(text);
-             canvas->setLastTouchPoint(belowEverything(*page));
-             return delegate->router().sendAction(QStringLiteral("copy"))
+             return selectTextAndTouchBelow() && delegate->router().sendAction(QStringLiteral("copy"))
                     && delegate->router().sendAction(QStringLiteral("paste"));
          }},
         {"duplicate", nullptr,
-         [&] {
-             SKTGraphic *text = anyText();
-             if (!text)
-                 return false;
-             window->manuallySelectGraphic(text);
-             canvas->setLastTouchPoint(belowEverything(*page));
-             return delegate->router().sendAction(QStringLiteral("duplicate"));
-         }},
+         [&] { return selectTextAndTouchBelow() && delegate->router().sendAction(QStringLiteral("duplicate")); }},
         {"make", nullptr, [&] { return scriptedMake(belowEverything(*page)); }},
     };
 
