@@ -145,10 +145,11 @@ private:
     void placeFromTheTop(const QList<PasteItem> &items)
     {
         // Elements that follow no duplicated section go into the section at
-        // the insertion point, one made for them where there is none.
-        const QPointF touch = duplicatedSections_ == 0
-                                  ? SectionGuarantee::intoSection(canvas_, canvas_.lastTouchPoint())
-                                  : canvas_.lastTouchPoint();
+        // the insertion point, one made for them where no section lies.
+        const QPointF clicked = canvas_.lastTouchPoint();
+        const bool homeless = duplicatedSections_ == 0
+                              && !canvas_.sections().grabOverLappingSection(QRectF(clicked, QSizeF(1, 1)));
+        const QPointF touch = homeless ? SectionGuarantee::guaranteeSection(canvas_, clicked) : clicked;
         SectionLayoutEngine &sections = canvas_.sections();
         const myTextViewPointer touchedCell = sections.grabOverLappingSectionCellView(touch);
         SKTTable *touchedSection = sections.grabOverLappingSection(QRectF(touch, QSizeF(1, 1)));

@@ -340,9 +340,15 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
     ASSERT_TRUE(pick(window, lastShape));
     EXPECT_FALSE(window->floatWindowController()->isVisible());
     SKTDocument *page = window->document();
-    ASSERT_EQ(page->graphicsCount(), 2);
-    EXPECT_EQ(page->graphicAt(1)->bounds().size(), QSizeF(600, 126));
-    EXPECT_EQ(page->graphicAt(0)->bounds().size(), gDefaultShapePalette.last().frame.size() * 2);
+    // In this responsive edition both go into the section made for the
+    // first at the insertion point, as high as their entries make them (less
+    // the cell's placement inset), as wide as its cell.
+    ASSERT_EQ(page->graphicsCount(), 3);
+    ASSERT_TRUE(page->graphicAt(2)->isSection());
+    EXPECT_EQ(page->graphicAt(1)->bounds().height(), 126 - 4);
+    EXPECT_EQ(page->graphicAt(0)->bounds().height(), gDefaultShapePalette.last().frame.height() * 2 - 4);
+    EXPECT_EQ(page->graphicAt(0)->sectionNumber(), page->graphicAt(2)->sectionNumber());
+    EXPECT_EQ(page->graphicAt(1)->sectionNumber(), page->graphicAt(2)->sectionNumber());
     EXPECT_EQ(page->undoManager().count(), 2);
 }
 
