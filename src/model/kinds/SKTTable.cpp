@@ -160,6 +160,8 @@ QVariant SKTTable::valueForKey(const QString &key) const
 {
     if (key == UndoCellContentsKey)
         return QVariant::fromValue(undoCellContents());
+    if (key == UndoCellSizesKey)
+        return QVariant::fromValue(undoCellSizes());
     if (key == GridTypeKey)
         return AttributeValue<OptionalText>::toVariant(gridType_);
     if (key == PaddingKey)
@@ -171,6 +173,10 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
 {
     if (key == UndoCellContentsKey) {
         setUndoCellContents(value.value<QList<AttributedText>>());
+        return;
+    }
+    if (key == UndoCellSizesKey) {
+        setUndoCellSizes(value.value<QList<QSize>>());
         return;
     }
     if (key == GridTypeKey)
@@ -187,6 +193,9 @@ std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &ke
 {
     if (key == UndoCellContentsKey)
         return QCoreApplication::translate("UndoStrings", "Text");
+    // Cells resize with the frame: the step is named after the frame.
+    if (key == UndoCellSizesKey)
+        return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::Bounds).key);
     return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
@@ -374,6 +383,7 @@ void SKTTable::setBounds(const QRectF &bounds)
                 clampedToInt((qint64(TextForms::truncateToInt(r.height())) - tableTotalCellHeight()) / nonFixed),
                 false);
     }
+    closeGatheredChange(UndoCellSizesKey);
     SKTGraphic::setBounds(r);
 }
 
@@ -383,6 +393,7 @@ void SKTTable::resizeCells(int delta, bool widths)
 {
     if (delta == 0)
         return;
+    openGatheredChange(UndoCellSizesKey);
     for (const myTextViewPointer &cell : cellHelperArray_) {
         if (!cell)
             continue;
@@ -507,6 +518,28 @@ void SKTTable::setUndoCellContents(const QList<AttributedText> &texts)
         if (const myTextViewPointer &cell = cellHelperArray_.at(i); cell && cell->textStorage())
             cell->textStorage()->setAttributedText(texts.at(i));
     didChangeCellContents();
+}
+
+QList<QSize> SKTTable::undoCellSizes() const
+{
+    QList<QSize> sizes;
+    sizes.reserve(cellHelperArray_.size());
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        sizes << (cell ? QSize(cell->width(), cell->height()) : QSize());
+    return sizes;
+}
+
+// As with the texts, a list from another shape of table sets the cells it
+// still has a size for.
+void SKTTable::setUndoCellSizes(const QList<QSize> &sizes)
+{
+    openGatheredChange(UndoCellSizesKey);
+    for (qsizetype i = 0; i < std::min(sizes.size(), cellHelperArray_.size()); ++i)
+        if (const myTextViewPointer &cell = cellHelperArray_.at(i)) {
+            cell->setWidth(sizes.at(i).width());
+            cell->setHeight(sizes.at(i).height());
+        }
+    closeGatheredChange(UndoCellSizesKey);
 }
 
 void SKTTable::finalizeEditingView(QObject *editingView)
