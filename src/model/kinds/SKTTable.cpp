@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -361,8 +362,18 @@ float SKTTable::averageRowHeight() const
     return float(cellGrid().heightOfRows(numOfRows())) / float(std::max(1, numOfRows() - 1));
 }
 
+namespace {
+
+// Set while drawing fits the cells to the frame: that fit follows the frame
+// the undo record already holds and is no step of its own.
+bool fittingCellsForDrawing = false;
+
+} // namespace
+
 void SKTTable::setBounds(const QRectF &bounds)
 {
+    if (!fittingCellsForDrawing)
+        openGatheredChange(UndoCellSizesKey);
     // Guard: without columns (rows) there is nothing to size the width
     // (height) by, which is also the case while a table is being built.
     QRectF r = bounds;
@@ -393,7 +404,6 @@ void SKTTable::resizeCells(int delta, bool widths)
 {
     if (delta == 0)
         return;
-    openGatheredChange(UndoCellSizesKey);
     for (const myTextViewPointer &cell : cellHelperArray_) {
         if (!cell)
             continue;
@@ -554,7 +564,10 @@ TextLayoutManager &SKTTable::sharedLayoutManager() { return TextLayoutManager::s
 
 void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
 {
-    setBounds(bounds());
+    {
+        const QScopedValueRollback fitting(fittingCellsForDrawing, true);
+        setBounds(bounds());
+    }
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
 }
 
