@@ -302,6 +302,7 @@ TEST_F(MailMergeTest, CancellingAGenerationLeavesTheSiteAsItWas)
                                {"[FIRST_NAME]", QStringLiteral("Name%1").arg(i)},
                                {"Address_Number", "0"}};
     const auto cancelAtStep = [this](int step) {
+        progress.steps.clear();
         progress.onStep = [this, step](ProgressIndicatorWindowController *shown) {
             if (progress.steps.size() == step) {
                 ASSERT_TRUE(shown->cancelButton()->isVisible());
