@@ -10,12 +10,13 @@
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteRouter.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "editions/EditionSettings.h"
 #include "model/core/BoxModel.h"
 #include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
-#include "model/records/myTextView.h"
 #include "platform/DialogService.h"
 #include "platform/UndoManager.h"
 #include "UndoStrings.h"
@@ -57,6 +58,25 @@ bool takesPictures(const SKTGraphic *graphic)
 {
     return qobject_cast<const SKTGalleryGrid *>(graphic) || qobject_cast<const SKTTable *>(graphic)
            || qobject_cast<const SKTSlideshow *>(graphic);
+}
+
+// Pictures, galleries and slideshows show pictures, which a change of
+// proportions would squash.
+bool keepsProportions(const SKTGraphic *graphic)
+{
+    return qobject_cast<const SKTImage *>(graphic) || qobject_cast<const SKTGalleryGrid *>(graphic)
+           || qobject_cast<const SKTSlideshow *>(graphic);
+}
+
+// No larger than the page: by one scale where the proportions are kept, else
+// side by side.
+QSizeF fittedSize(const SKTGraphic *graphic, const QSizeF &size, const QSizeF &page)
+{
+    if (size.width() <= page.width() && size.height() <= page.height())
+        return size;
+    if (keepsProportions(graphic) && !size.isEmpty())
+        return size.scaled(page, Qt::KeepAspectRatio);
+    return size.boundedTo(page);
 }
 
 // The picture data of a drag: the bytes of an image type, read with the
@@ -210,7 +230,7 @@ void DropTarget::fitInsidePage(const QSet<const SKTGraphic *> &addedByDrop)
         if (!addedByDrop.contains(graphic))
             continue;
         QRectF fitted = graphic->bounds();
-        fitted.setSize(fitted.size().boundedTo(page.size()));
+        fitted.setSize(fittedSize(graphic, fitted.size(), page.size()));
         fitted.moveLeft(std::clamp(fitted.left(), page.left(), page.right() - fitted.width()));
         fitted.moveTop(std::clamp(fitted.top(), page.top(), page.bottom() - fitted.height()));
         if (fitted != graphic->bounds())
@@ -220,18 +240,10 @@ void DropTarget::fitInsidePage(const QSet<const SKTGraphic *> &addedByDrop)
 
 QPointF DropTarget::guaranteeSection(const QString &item, const QPointF &point)
 {
-    const SKTTable *under = canvas_.sections().grabOverLappingSection(unitRect(point));
-    const bool inside = under && holds(contentRectOf(*under), point);
-    if (inside || PaletteRouter::isSectionCode(item) || PaletteRouter::isBackgroundCode(item))
+    if (PaletteRouter::isSectionCode(item) || PaletteRouter::isBackgroundCode(item))
         return point;
-    factories_.addSection({QStringLiteral("12")}, 1, point);
-    const QPointF inset(GuaranteedSectionInset, GuaranteedSectionInset);
-    SKTTable *section = canvas_.sections().grabOverLappingSection(unitRect(point));
-    if (!section)
-        return inset;
-    if (const myTextViewPointer cell = section->grabFirstCellAtRow(0))
-        cell->setWidth(GuaranteedSectionCellWidth);
-    return contentRectOf(*section).topLeft() + inset;
+    return SectionGuarantee::guaranteeSection(
+        canvas_, point, [this](const QPointF &at) { factories_.addSection({QStringLiteral("12")}, 1, at); });
 }
 
 void DropTarget::addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint,
@@ -311,8 +323,12 @@ bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF
     return addPicture(*picture, OriginalImageStore::PngType, origin, point);
 }
 
-bool DropTarget::addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point)
+bool DropTarget::addPicture(const QImage &picture, const QString &type, QPointF origin, QPointF point)
 {
+    // A picture dragged from another program, or pasted, lands where no
+    // drop point was made sure of.
+    if (gResponsiveLayoutMode && !SectionGuarantee::isInsideSection(canvas_, origin))
+        point = origin = SectionGuarantee::intoSection(canvas_, origin);
     const QSizeF size = picture.size();
     ImageArguments arguments;
     arguments.picture = picture;

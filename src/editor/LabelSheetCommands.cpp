@@ -62,11 +62,6 @@ void warn(const char *message, const QString &informative)
     DialogService::current().runAlert({text(message), informative, {text(kOk)}, AlertRequest::Style::Warning});
 }
 
-QString withExtension(const QString &path, const QString &extension)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
-}
-
 } // namespace
 
 LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
@@ -179,9 +174,11 @@ void LabelSheetCommands::start(const LabelSheetPainter &composition, Output outp
 {
     painter_ = std::make_shared<LabelSheetPainter>(composition);
     stop_ = std::make_shared<std::atomic_bool>(false);
-    showProgress(false);
-    // One label on one spot leaves the last sheet in the work folder as it was.
-    runOnWorker([last = painter_->lastSheet(), path = cardPath(), card]() mutable {
+    showProgress();
+    // One label on one spot leaves the last sheet in the work folder as it
+    // was; so does a stop.
+    runOnWorker([last = painter_->lastSheet(), path = cardPath(), card, stop = stop_]() mutable {
+        last.setStopRequested([stop] { return stop->load(); });
         return card == Card::Skipped || last.writePdf(path);
     },
                 [this, output](bool cardWritten) { handOver(cardWritten, output); });
@@ -196,10 +193,10 @@ void LabelSheetCommands::runOnWorker(std::function<bool()> work, std::function<v
     });
 }
 
-void LabelSheetCommands::showProgress(bool stoppable)
+void LabelSheetCommands::showProgress()
 {
     progress_ = ProgressIndicatorServices::current().showProgressIndicator(true);
-    if (progress_ && stoppable) {
+    if (progress_) {
         progress_->cancelButton()->show();
         connect(progress_->cancelButton(), &QPushButton::clicked, this, &LabelSheetCommands::cancelComposition,
                 Qt::UniqueConnection);
@@ -390,6 +387,11 @@ void LabelSheetCommands::printMultipleSelectedLabels()
 
 void LabelSheetCommands::handOver(bool cardWritten, Output output)
 {
+    // Stopped before the panel: nothing is asked, printed or saved.
+    if (stop_->load()) {
+        end();
+        return;
+    }
     ProgressIndicatorServices::current().dismissProgressIndicator(progress_);
     if (!cardWritten)
         warn(kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(cardPath())));
@@ -440,7 +442,7 @@ void LabelSheetCommands::exportPDF()
         end();
         return;
     }
-    const QString path = withExtension(*chosen, PdfType);
+    const QString path = request.withAllowedExtension(*chosen);
     // The copy is the sheet as it is printed: printed at true size on the
     // label stock, its labels fall where the stock's are.
     paintSheets([path, paper = sheetPaper()](LabelSheetPainter &painter) { return painter.writePdf(path, paper); },
@@ -450,7 +452,7 @@ void LabelSheetCommands::exportPDF()
 void LabelSheetCommands::paintSheets(std::function<bool(LabelSheetPainter &)> painting, const char *failureMessage,
                                      const QString &failureText)
 {
-    showProgress(true);
+    showProgress();
     painter_->setStopRequested([stop = stop_] { return stop->load(); });
     painter_->setSheetPainted([this](qsizetype done, qsizetype total) {
         // The window goes away at the last sheet; the end takes it away.

@@ -1,10 +1,12 @@
 #include "PageExporter.h"
 
 #include "OriginalsCompression.h"
+#include "OutsideSectionsAlert.h"
 #include "PageImageExport.h"
 #include "PageReferences.h"
 
 #include "codegen/FrameworkLinks.h"
+#include "codegen/OutsideSections.h"
 #include "codegen/core/GenerationQueries.h"
 #include "document/AtomicFile.h"
 #include "document/PageFiles.h"
@@ -81,11 +83,6 @@ void PageExporter::showFailures(const QString &message, const QStringList &failu
     alert(message, failures.join(QLatin1Char('\n')), {text(kOk)});
 }
 
-QString PageExporter::withExtension(const QString &path, const QString &extension)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
-}
-
 QString PageExporter::proposedName() const
 {
     const QString &pageName = document_.location().pageName;
@@ -124,7 +121,11 @@ void PageExporter::exportToFolder(const QString &folder)
         showFailures(text(kExportFailed), failures);
         return;
     }
-    if (alert(ExportCompleteMessage, QString(), {ShowFolderButton, text(kOk)}) == 0)
+    const int leftOut = gResponsiveLayoutMode ? OutsideSections::count(document_) : 0;
+    const QStringList buttons{ShowFolderButton, text(kOk)};
+    const std::optional<int> answer =
+        leftOut > 0 ? OutsideSectionsAlert::show(leftOut, buttons) : alert(ExportCompleteMessage, QString(), buttons);
+    if (answer == 0)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
@@ -139,7 +140,7 @@ void PageExporter::exportZip()
     if (!chosen || !prepare())
         return;
     const OperationResult packed =
-        PackageArchive::zipDocument_mailchimp(PageFiles(document_.location()).pageBase(), withExtension(*chosen, kZip));
+        PackageArchive::zipDocument_mailchimp(PageFiles(document_.location()).pageBase(), request.withAllowedExtension(*chosen));
     if (!packed)
         showFailures(text(kExportFailed), {packed.errorText()});
 }
@@ -171,7 +172,7 @@ void PageExporter::exportPicture(Picture kind)
         data = kind == Picture::Png ? DataCentre::PNGRepresentationOfImage(image)
                                     : DataCentre::JPEGRepresentationOfImage(image, 1.0f);
     }
-    const OperationResult written = data ? AtomicFile::write(withExtension(*chosen, types.first()), *data)
+    const OperationResult written = data ? AtomicFile::write(request.withAllowedExtension(*chosen), *data)
                                          : OperationResult::failure(text(kNoPicture).arg(proposedName()));
     if (!written)
         showFailures(text(kExportFailed), {written.errorText()});

@@ -357,8 +357,9 @@ CodeWidgetHelper SnippetViewCode::generateSnippetCode(const PageGenerationRun &r
     facts.text = TextBody::plainTextOf(cell);
     if (cell.textStorage() && !cell.textStorage()->string().isEmpty())
         facts.style = cell.textStorage()->attributes();
-    facts.fontSize = cell.fontSize();
-    facts.family = cell.familyName();
+    const TableCellStyle::Font font = TextBody::cellFont(cell);
+    facts.fontSize = snippetWhole(font.pointSize);
+    facts.family = font.family;
     facts.alignment = cell.textAlignment().value_or(QString());
     facts.zIndex = cell.manualLayerIndex() != 0 ? cell.manualLayerIndex() : run.stacking.count() + 1;
     facts.opacity = cell.alphaValue();

@@ -354,8 +354,9 @@ CodeWidgetHelper StaticTextCode::generateTextViewCodeStatic(const PageGeneration
     f.height = cell.height();
     f.width = cell.width();
     f.zIndex = cell.manualLayerIndex() != 0 ? cell.manualLayerIndex() : run.stacking.count() + 1;
-    f.fontSize = cell.fontSize();
-    f.family = cell.familyName();
+    const TableCellStyle::Font font = TextBody::cellFont(cell);
+    f.fontSize = staticWhole(font.pointSize);
+    f.family = font.family;
     f.alignment = cell.textAlignment().value_or(QString());
     f.cornerRadius = staticWhole(cell.tableCellCornerRadius());
     f.alpha = cell.alphaValue();

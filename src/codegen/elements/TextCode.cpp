@@ -136,8 +136,11 @@ EntryValues valuesOf(myTextView &cell)
         values.fontSize = TextForms::truncateToInt(cell.textView().fontSize());
         values.family = cell.textView().fontName();
     } else {
-        values.fontSize = cell.fontSize();
-        values.family = cell.familyName();
+        // As drawn: what was typed into the empty cell keeps the font that
+        // cell was written in.
+        const TableCellStyle::Font font = TextBody::cellFont(cell);
+        values.fontSize = TextForms::truncateToInt(font.pointSize);
+        values.family = font.family;
     }
     values.alignment = cell.textAlignment();
     values.textColor = cell.textHexColorString();
