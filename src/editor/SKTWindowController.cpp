@@ -1,7 +1,6 @@
 #include "SKTWindowController.h"
 
 #include "ActionBinding.h"
-#include "ActionInvocation.h"
 #include "AdjustCanvasSizeWindowController.h"
 #include "CanvasAreaView.h"
 #include "CanvasSizes.h"
@@ -64,6 +63,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/ActionInvocation.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
