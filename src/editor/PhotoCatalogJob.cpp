@@ -4,8 +4,10 @@
 #include "SitePageCommands.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "canvas/TableCommands.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/factories/TextBoxFactory.h"
 #include "document/NewSitePage.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -181,7 +183,7 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
     heading.hoverColor = QStringLiteral("4682B4");
     heading.hoverTextColor = QStringLiteral("FFFFFF");
     heading.linkType = QStringLiteral("shape");
-    window_->_graphicView()->addTextBox(heading);
+    TextBoxFactory(*window_->_graphicView()).addTextBox(heading);
     y_ = kFirstPhotoTop;
     return true;
 }
@@ -222,12 +224,12 @@ std::optional<int> PhotoCatalogJob::addPhotoToPage(SKTGraphicView &canvas, const
         image.imageEnlargeFlag = 1;
         image.borderStyle = QStringLiteral("none");
         image.borderColor = QStringLiteral("FFFFFF");
-        canvas.addImageIntoArray(image);
+        ImageFactory(canvas).addImageIntoArray(image);
     }
     const QString caption = QStringLiteral("%1\n%2").arg(
         options.timestamp ? englishDate(date, "MMM dd yyyy hh:mm AP dddd") : QString(),
         options.filePath ? path : QString());
-    canvas.addTextBox(timelineBox(caption, QRectF(kPhotoLeft, y + size.height(), 800, 50), 15));
+    TextBoxFactory(canvas).addTextBox(timelineBox(caption, QRectF(kPhotoLeft, y + size.height(), 800, 50), 15));
     return int(y + size.height());
 }
 
@@ -278,8 +280,8 @@ void PhotoCatalogJob::generateIndexSheet()
             earlier.append(i);
     document.removeGraphicsAtIndexes(earlier);
     SKTGraphicView &canvas = *window_->_graphicView();
-    canvas.addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
-    canvas.addTableOfSitemapVertical();
+    TextBoxFactory(canvas).addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
+    canvas.tableCommands().addTableOfSitemapVertical();
     if (window_->savePageBeingLeft())
         window_->refreshWebsite();
 }

@@ -38,12 +38,16 @@
 #include "WebsitePreferences.h"
 
 #include "canvas/GraphicSelection.h"
+#include "canvas/ImageImportCommands.h"
 #include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/RulerView.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SectionCommands.h"
 #include "canvas/SectionLayoutEngine.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "canvas/TableCommands.h"
+#include "canvas/TextCommands.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/factories/TextBoxFactory.h"
@@ -937,7 +941,7 @@ MenuItemValidation::Window SKTWindowController::menuValidationState() const
         if (const auto *image = qobject_cast<const SKTImage *>(graphic); image && !image->maskImage().isNull())
             state.selectionMasked = true;
     state.publishing = publisher_ && publisher_->isPublishing();
-    state.oneSectionSelected = graphicView_->hasOneSectionSelected();
+    state.oneSectionSelected = graphicView_->sectionCommands().hasOneSectionSelected();
     state.showsAddFormObjects = showAddFormObjects();
     state.selectedTableHasBackgroundPattern = doesSelectedTableContainBackgroundPattern();
     return state;
@@ -1088,7 +1092,7 @@ SKTText *SKTWindowController::addGraphicViewTextBox(const QString &text, const Q
     box.link = link;
     box.frame = frame;
     box.groupNumber = groupNumber;
-    return graphicView_->addTextBox(box);
+    return TextBoxFactory(*graphicView_).addTextBox(box);
 }
 
 // --- Toolbar -------------------------------------------------------------------------
@@ -1155,17 +1159,17 @@ void SKTWindowController::cancelFloatWindowControllerSheet()
         floatWindowController_->endSheet();
 }
 
-void SKTWindowController::addShapeSelected(QObject *sender) { addPickedEntry(sender, &SKTGraphicView::addNewShape); }
+void SKTWindowController::addShapeSelected(QObject *sender) { addPickedEntry(sender, &TextCommands::addNewShape); }
 
 void SKTWindowController::addTextViewSelected(QObject *sender)
 {
-    addPickedEntry(sender, &SKTGraphicView::addNewSelectedTextView);
+    addPickedEntry(sender, &TextCommands::addNewSelectedTextView);
 }
 
-void SKTWindowController::addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *))
+void SKTWindowController::addPickedEntry(QObject *tile, void (TextCommands::*add)(QObject *))
 {
     cancelFloatWindowControllerSheet();
-    (graphicView_->*add)(tile);
+    (graphicView_->textCommands().*add)(tile);
 }
 
 void SKTWindowController::showQuibPopOver()
@@ -1900,7 +1904,11 @@ void SKTWindowController::addPlaceHolderAddress(const QPointF &point)
 
 void SKTWindowController::deSelectAllObjects() { graphicView_->deselectAll(); }
 
-QString SKTWindowController::grabNextImageName() const { return graphicView_->getNextImageName(); }
+QString SKTWindowController::grabNextImageName() const
+{
+    const SKTDocument *page = graphicView_->boundDocument();
+    return page ? page->getNextImageName() : QString();
+}
 
 int SKTWindowController::findNextGroupNumber() { return document_ ? document_->findNextGroupNumber() : 0; }
 
@@ -1965,19 +1973,28 @@ void SKTWindowController::reAlignAllSectionObjects() { graphicView_->sections().
 
 void SKTWindowController::reAlignFormOptions() { graphicView_->sections().reAlignFormOptions(); }
 
-void SKTWindowController::addHandleBarForSection(SKTTable *section) { graphicView_->addHandleBarForSection(section); }
+void SKTWindowController::addHandleBarForSection(SKTTable *section)
+{
+    graphicView_->sectionCommands().addHandleBarForSection(section);
+}
 
-void SKTWindowController::refreshTable() { graphicView_->refreshAllTable(); }
+void SKTWindowController::refreshTable() { graphicView_->tableCommands().refreshAllTable(); }
 
-void SKTWindowController::refreshAllTable() { graphicView_->refreshAllTable(); }
+void SKTWindowController::refreshAllTable() { graphicView_->tableCommands().refreshAllTable(); }
 
-void SKTWindowController::configureSectionWindowController() { graphicView_->configureSectionWindowController(); }
+void SKTWindowController::configureSectionWindowController()
+{
+    graphicView_->sectionCommands().configureSectionWindowController();
+}
 
-void SKTWindowController::removeTableBackgroundPattern() { graphicView_->removeTableBackgroundImage(); }
+void SKTWindowController::removeTableBackgroundPattern()
+{
+    graphicView_->imageImportCommands().removeTableBackgroundImage();
+}
 
 bool SKTWindowController::doesSelectedTableContainBackgroundPattern() const
 {
-    return graphicView_->doesSelectedTableContainBackgroundPattern();
+    return graphicView_->imageImportCommands().doesSelectedTableContainBackgroundPattern();
 }
 
 SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic)
@@ -1987,7 +2004,7 @@ SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &p
 
 QRectF SKTWindowController::grabOverLappingSectionCell(const QPointF &point)
 {
-    return graphicView_->grabOverLappingSectionCell(point);
+    return graphicView_->sections().grabOverLappingSectionCell(point);
 }
 
 QRectF SKTWindowController::grabSectionRect(const QPointF &point, const QRectF &proposed)

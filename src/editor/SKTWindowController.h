@@ -62,6 +62,7 @@ class SegmentedControl;
 class SideBarHost;
 class SitePageCommands;
 class SiteSourceExport;
+class TextCommands;
 
 // The editor window of one page document, which edits one site: the canvas
 // in its zooming scroll view with rulers and grid, the page list's side
@@ -694,7 +695,7 @@ private:
     void sortAndRefresh(const QString &sort);
     void beginFloatSheet(QWidget *view);
     // Closes the picker's sheet, then asks the canvas for the tile's entry.
-    void addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *));
+    void addPickedEntry(QObject *tile, void (TextCommands::*add)(QObject *));
     QRect profilePopoverAnchor() const;
     void applyCanvasPreset(const char *action);
     void rotateCanvas(int degrees);

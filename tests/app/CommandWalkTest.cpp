@@ -1,5 +1,8 @@
 #include "RecordedCommandTest.h"
 
+#include "canvas/CanvasClipboard.h"
+#include "canvas/LineCommands.h"
+#include "canvas/TableCommands.h"
 #include "document/TextTypes.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
@@ -54,9 +57,9 @@ protected:
         QImage picture(120, 90, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QApplication::clipboard()->setImage(picture);
-        window->_graphicView()->paste();
-        window->_graphicView()->addLine();
-        window->_graphicView()->addTable();
+        window->_graphicView()->clipboard().paste();
+        window->_graphicView()->lineCommands().addLine();
+        window->_graphicView()->tableCommands().addTable();
         // File > Save asks where an untitled page goes, in every edition.
         package_ = packages.filePath(QStringLiteral("walk.") + gDocumentExtension);
         dialogs.saveAnswers = {package_};
