@@ -1092,7 +1092,7 @@ SKTText *SKTWindowController::addGraphicViewTextBox(const QString &text, const Q
     box.link = link;
     box.frame = frame;
     box.groupNumber = groupNumber;
-    return TextBoxFactory(*graphicView_).addTextBox(box);
+    return graphicView_->boundDocument() ? TextBoxFactory(*graphicView_).addTextBox(box) : nullptr;
 }
 
 // --- Toolbar -------------------------------------------------------------------------
