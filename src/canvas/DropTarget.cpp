@@ -14,6 +14,7 @@
 #include "editions/EditionSettings.h"
 #include "model/core/BoxModel.h"
 #include "model/kinds/SKTGalleryGrid.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
@@ -58,6 +59,25 @@ bool takesPictures(const SKTGraphic *graphic)
 {
     return qobject_cast<const SKTGalleryGrid *>(graphic) || qobject_cast<const SKTTable *>(graphic)
            || qobject_cast<const SKTSlideshow *>(graphic);
+}
+
+// Pictures, galleries and slideshows show pictures, which a change of
+// proportions would squash.
+bool keepsProportions(const SKTGraphic *graphic)
+{
+    return qobject_cast<const SKTImage *>(graphic) || qobject_cast<const SKTGalleryGrid *>(graphic)
+           || qobject_cast<const SKTSlideshow *>(graphic);
+}
+
+// No larger than the page: by one scale where the proportions are kept, else
+// side by side.
+QSizeF fittedSize(const SKTGraphic *graphic, const QSizeF &size, const QSizeF &page)
+{
+    if (size.width() <= page.width() && size.height() <= page.height())
+        return size;
+    if (keepsProportions(graphic) && !size.isEmpty())
+        return size.scaled(page, Qt::KeepAspectRatio);
+    return size.boundedTo(page);
 }
 
 // The picture data of a drag: the bytes of an image type, read with the
@@ -211,7 +231,7 @@ void DropTarget::fitInsidePage(const QSet<const SKTGraphic *> &addedByDrop)
         if (!addedByDrop.contains(graphic))
             continue;
         QRectF fitted = graphic->bounds();
-        fitted.setSize(fitted.size().boundedTo(page.size()));
+        fitted.setSize(fittedSize(graphic, fitted.size(), page.size()));
         fitted.moveLeft(std::clamp(fitted.left(), page.left(), page.right() - fitted.width()));
         fitted.moveTop(std::clamp(fitted.top(), page.top(), page.bottom() - fitted.height()));
         if (fitted != graphic->bounds())

@@ -86,9 +86,10 @@ private:
     bool addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point);
     // The files gathered for a gallery or table go to it.
     void sendFilesToGrid();
-    // What the drop added lies inside the page: no larger than the page and
-    // moved back from its far edges. The responsive layout places by
-    // sections instead.
+    // What the drop added lies inside the page: no larger than the page
+    // (pictures, galleries and slideshows scaled keeping their proportions,
+    // other elements cut side by side) and moved back from its far edges.
+    // The responsive layout places by sections instead.
     void fitInsidePage(const QSet<const SKTGraphic *> &addedByDrop);
 
     SKTGraphicView &canvas_;

@@ -38,12 +38,14 @@ constexpr A kTextSettings[] = {
 
 const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
 
-// A default cell taking the original cell's text (plain), place, font,
-// colours, border, size, alignment, link and responsive spans.
+// A default cell taking the original cell's text (with the font it is
+// drawn in), place, font, colours, border, size, alignment, link and
+// responsive spans.
 myTextViewPointer copiedCell(const myTextView &cell, int sectionNumber)
 {
     myTextViewPointer copy = TableCells::createNewTableCell();
-    TableCells::setText(*copy, cell.textStorage() ? cell.textStorage()->string() : QString());
+    if (cell.textStorage())
+        copy->setTextStorage(std::shared_ptr<TextStorage>(cell.textStorage()->copy()));
     TableCells::setSpot(*copy, cell.rowSpot(), cell.columnSpot());
     copy->textView().setFontName(cell.textView().fontName());
     copy->textView().setFontSize(cell.textView().fontSize());

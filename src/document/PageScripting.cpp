@@ -1,5 +1,7 @@
 #include "PageScripting.h"
 
+#include "PageImage.h"
+#include "PageImageFiles.h"
 #include "SKTDocument.h"
 
 #include "model/core/ColorArchive.h"
@@ -267,10 +269,26 @@ OperationResult PageScripting::insertObject(const QString &key, std::shared_ptr<
     const std::optional<int> at = index == count(key) ? document_.graphicsCount() : graphicsIndexOf(*c, index);
     if (!at || !element)
         return OperationResult::failure(rangeFailureText(key));
+    if (auto *picture = qobject_cast<SKTImage *>(element.get()))
+        adoptNewPicture(*picture);
     UndoGroup group(document_.undoManager());
     document_.undoManager().setActionName(tr("Make"));
     document_.insertGraphic(std::move(element), *at);
     return OperationResult::success();
+}
+
+// A picture a script makes is the page's own, as a new picture is: in no
+// slideshow or gallery, and named afresh when its name is one the reader
+// refused or another picture's, which would leave it without files of its
+// own; stored as PNG unless its type is one the page folder keeps.
+void PageScripting::adoptNewPicture(SKTImage &picture) const
+{
+    picture.setSlideShowNumber(SKTGraphic::NoMembership);
+    picture.setGalleryNumber(SKTGraphic::NoMembership);
+    if (!picture.imageName() || document_.isImageNameAlreadyInUse(PageImage::of(picture)))
+        picture.setImageName(document_.getNextImageName());
+    if (!PageImageFiles::isSafeImageType(picture.imageType().value_or(QString())))
+        picture.setImageType(QString(PageImageFiles::PngType));
 }
 
 OperationResult PageScripting::removeObject(const QString &key, int index)

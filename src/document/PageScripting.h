@@ -15,6 +15,7 @@
 
 class SKTDocument;
 class SKTGraphic;
+class SKTImage;
 
 // What scripts reach of a page: its elements as a whole ("graphics", in
 // stacking order) and by kind ("rectangles", "circles", "lines",
@@ -67,7 +68,8 @@ public:
     // reader's default, except that the element is opaque unless "opacity"
     // says otherwise; a colour may be given as three 16-bit components. Kinds
     // the page files cannot keep (rectangles, and circles, which "graphics"
-    // would make) are refused.
+    // would make) are refused. A picture whose name is missing, refused or
+    // another picture's takes the page's next free name.
     OperationResult makeObject(const QString &key, int index, const QVariantMap &properties);
     // Inserts the element as makeObject() does.
     OperationResult insertObject(const QString &key, std::shared_ptr<SKTGraphic> element, int index);
@@ -106,6 +108,7 @@ private:
     std::optional<int> graphicsIndexOf(const Collection &collection, int index) const;
     std::optional<int> graphicsIndexOf(const Specifier &specifier) const;
     int indexInCollection(const Collection &collection, int graphicsIndex) const;
+    void adoptNewPicture(SKTImage &picture) const;
 
     SKTDocument &document_;
 };

@@ -87,7 +87,7 @@ void SitePdfExport::save(PdfBook &book, const QString &proposedName)
     const std::optional<QString> chosen = DialogService::current().runSavePanel(request);
     if (!chosen)
         return;
-    const QString path = QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QLatin1Char('.') + PdfType : *chosen;
+    const QString path = request.withAllowedExtension(*chosen);
     if (const OperationResult written = AtomicFile::write(path, bytes); !written)
         warn(kNotSavedMessage, written.errorText());
 }

@@ -30,6 +30,12 @@ struct SavePanelRequest {
     QString directory;
     QString proposedName;
     QStringList allowedExtensions;
+
+    // The path to write for the one chosen in the panel: unchanged when its
+    // extension is one of the allowed ones (in any case) or none is given;
+    // else with the first allowed extension added, so that the file's name
+    // says what it holds.
+    QString withAllowedExtension(const QString &chosen) const;
 };
 
 // Alerts and open/save panels. The null service (no window system) answers

@@ -81,11 +81,6 @@ void PageExporter::showFailures(const QString &message, const QStringList &failu
     alert(message, failures.join(QLatin1Char('\n')), {text(kOk)});
 }
 
-QString PageExporter::withExtension(const QString &path, const QString &extension)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
-}
-
 QString PageExporter::proposedName() const
 {
     const QString &pageName = document_.location().pageName;
@@ -139,7 +134,7 @@ void PageExporter::exportZip()
     if (!chosen || !prepare())
         return;
     const OperationResult packed =
-        PackageArchive::zipDocument_mailchimp(PageFiles(document_.location()).pageBase(), withExtension(*chosen, kZip));
+        PackageArchive::zipDocument_mailchimp(PageFiles(document_.location()).pageBase(), request.withAllowedExtension(*chosen));
     if (!packed)
         showFailures(text(kExportFailed), {packed.errorText()});
 }
@@ -171,7 +166,7 @@ void PageExporter::exportPicture(Picture kind)
         data = kind == Picture::Png ? DataCentre::PNGRepresentationOfImage(image)
                                     : DataCentre::JPEGRepresentationOfImage(image, 1.0f);
     }
-    const OperationResult written = data ? AtomicFile::write(withExtension(*chosen, types.first()), *data)
+    const OperationResult written = data ? AtomicFile::write(request.withAllowedExtension(*chosen), *data)
                                          : OperationResult::failure(text(kNoPicture).arg(proposedName()));
     if (!written)
         showFailures(text(kExportFailed), {written.errorText()});

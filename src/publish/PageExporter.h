@@ -53,7 +53,6 @@ private:
     void exportToFolder(const QString &folder);
     // The name the save panel proposes.
     QString proposedName() const;
-    static QString withExtension(const QString &path, const QString &extension);
     static void showFailures(const QString &message, const QStringList &failures);
 
     SKTDocument &document_;

@@ -6,14 +6,17 @@
 #include "app/WelcomeWindowController.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 
+#include "support/ArchiveEntry.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestWait.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -22,6 +25,7 @@
 #include <QDBusReply>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <chrono>
@@ -230,6 +234,53 @@ TEST_F(PageScriptingBusTest, WhatAScriptMakesIsKeptAndWhatAPageCannotKeepIsRefus
         EXPECT_TRUE(runRecorded(window, [&] { return answered("Delete", {kind, 0}); }));
         save();
     }
+}
+
+// Pictures a script makes under names the page cannot keep (none, one the
+// reader refuses, another picture's) take names of their own, as new
+// pictures do: saved, each is written under its own name and comes back as
+// it was made.
+TEST_F(PageScriptingBusTest, ScriptedPicturesTakeNamesOfTheirOwn)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = savedPage(openNewPage(), QStringLiteral("pictures.vorezevu"));
+    ASSERT_NE(window, nullptr);
+    const PageScriptingBus scripting(delegate->documentController(), kIdentifier, application);
+    const QVariantMap names[] = {{}, {{"imageName", "my photo"}}, {{"imageName", "../up"}}, {{"imageName", "image0"}}};
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::magenta};
+    for (int i = 0; i < 4; ++i) {
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(colours[i]);
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        QVariantMap properties = names[i];
+        properties.insert("contents", png);
+        properties.insert("bounds", QStringLiteral("{{%1, 40}, {20, 10}}").arg(40 * i));
+        const QDBusMessage made = call("/pages/1", "Make", {"images", 0, properties});
+        ASSERT_EQ(made.type(), QDBusMessage::ReplyMessage) << made.errorMessage().toStdString();
+    }
+    EXPECT_TRUE(choose(window, {"File", "Save"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+
+    window = reopen(window, window->document()->fileURL());
+    ASSERT_NE(window, nullptr);
+    QList<SKTImage *> pictures = window->document()->images();
+    ASSERT_EQ(pictures.size(), 4);
+    std::sort(pictures.begin(), pictures.end(),
+              [](const SKTImage *a, const SKTImage *b) { return a->bounds().x() < b->bounds().x(); });
+    QSet<QString> distinct;
+    const QStringList stored = ArchiveEntry::namesIn(window->document()->fileURL());
+    for (int i = 0; i < 4; ++i) {
+        const QString name = pictures[i]->imageName().value_or(QString());
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^image\\d+$")).match(name).hasMatch());
+        distinct << name;
+        EXPECT_TRUE(stored.contains(name + QStringLiteral("@2x.PNG"))) << stored.join(' ').toStdString();
+        EXPECT_EQ(pictures[i]->bounds(), QRectF(40 * i, 40, 20, 10));
+        EXPECT_EQ(pictures[i]->_contents().pixelColor(5, 5), colours[i]) << "its own picture";
+    }
+    EXPECT_EQ(distinct.size(), 4);
 }
 
 // The identifier is the service while no other copy holds it; a second copy

@@ -3,6 +3,7 @@
 #include "canvas/DropTarget.h"
 #include "canvas/PageQueries.h"
 #include "canvas/SnippetCommands.h"
+#include "canvas/factories/ElementCodes.h"
 #include "canvas/factories/PaletteRoutes.h"
 #include "canvas/factories/SnippetFactory.h"
 #include "editions/RuntimeState.h"
@@ -425,6 +426,60 @@ TEST_F(DropTargetTest, ADropCarriesOutWhatWasOfferedAsTheDragEntered)
 
     ASSERT_EQ(document.graphicsCount(), 1);
     EXPECT_EQ(document.graphicAt(0)->bounds().topLeft(), QPointF(40, 50));
+}
+
+// On a page smaller than what is dropped, pictures and the galleries and
+// slideshows a drop makes are scaled down by one scale, keeping their
+// proportions; a text box and a table are cut to the page side by side.
+// Each lies inside the page.
+TEST_F(DropTargetTest, WhatADropMakesIsFittedInsideASmallPage)
+{
+    struct Case {
+        const char *name;
+        QString item;
+        bool keepsProportions;
+        QSizeF fitted; // where the case names it
+    };
+    const Case cases[] = {
+        {"wide picture", pictureFile("wide.png", 600, 400), true, {216, 144}},
+        {"tall picture", pictureFile("tall.png", 600, 900), true, {96, 144}},
+        {"gallery", QString(ElementCodes::Gallery), true, {}},
+        {"slideshow", QString(ElementCodes::Slideshow), true, {}},
+        {"text box", QString(ElementCodes::TextBox), false, {}},
+        {"table", QString(ElementCodes::Table), false, {}},
+    };
+    PageSettings &page = document.pageSettings();
+    page.docSpecificFixedCanvasFlag = 1;
+    const QSizeF small(252, 144);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // As made, on a page that holds it.
+        page.docSpecificPageWidth = 5000;
+        page.docSpecificPageHeight = 5000;
+        dropItems({c.item}, {20, 10});
+        ASSERT_EQ(document.graphicsCount(), 1);
+        const QSizeF made = document.graphicAt(0)->bounds().size();
+        ASSERT_TRUE(made.width() > small.width() || made.height() > small.height()) << "larger than the page";
+        canvas.undo();
+
+        page.docSpecificPageWidth = int(small.width());
+        page.docSpecificPageHeight = int(small.height());
+        dropItems({c.item}, {20, 10});
+        ASSERT_EQ(document.graphicsCount(), 1);
+        const QRectF fitted = document.graphicAt(0)->bounds();
+        EXPECT_TRUE(QRectF(QPointF(), small).contains(fitted)) << fitted.width() << "x" << fitted.height();
+        if (c.keepsProportions) {
+            EXPECT_NEAR(fitted.width() / fitted.height(), made.width() / made.height(), 0.01);
+            EXPECT_TRUE(qFuzzyCompare(fitted.width(), small.width()) || qFuzzyCompare(fitted.height(), small.height()));
+        } else {
+            EXPECT_EQ(fitted.size(), made.boundedTo(small));
+        }
+        if (c.fitted.isValid())
+            EXPECT_EQ(fitted.size(), c.fitted);
+        canvas.undo();
+        ASSERT_EQ(document.graphicsCount(), 0);
+    }
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
 // Form fields come through the form builder: a multiple choice is its

@@ -43,6 +43,13 @@ QString TextBody::plainTextOf(const myTextView &cell)
 
 std::optional<TextStyle> TextBody::firstCharacterStyle(SKTText &text) { return text.contents().attributes(); }
 
+TableCellStyle::Font TextBody::cellFont(const myTextView &cell)
+{
+    if (plainTextOf(cell).isEmpty())
+        return {cell.familyName(), double(cell.fontSize())};
+    return TableCellStyle::textFont(cell);
+}
+
 QString TextBody::bodyText(const QString &plainText, bool escapeMarkup)
 {
     const auto replacementOf = [escapeMarkup](QChar c) -> std::optional<QStringView> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/kinds/TableCellStyle.h"
 #include "model/text/TextStyle.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ public:
     static QString plainTextOf(const myTextView &cell);
     // The style of the text's first character; none for an empty text.
     static std::optional<TextStyle> firstCharacterStyle(SKTText &text);
+    // The font a cell's code gives its text: the one it is drawn in
+    // (TableCellStyle::textFont), an empty cell the one it stores.
+    static TableCellStyle::Font cellFont(const myTextView &cell);
     // The lines of the text joined with "<br>" (a CR LF pair is one break);
     // with escapeMarkup every "&", "<" and ">" is written as its entity
     // first, so the text shows and reads back as typed.

@@ -136,8 +136,11 @@ EntryValues valuesOf(myTextView &cell)
         values.fontSize = TextForms::truncateToInt(cell.textView().fontSize());
         values.family = cell.textView().fontName();
     } else {
-        values.fontSize = cell.fontSize();
-        values.family = cell.familyName();
+        // As drawn: what was typed into the empty cell keeps the font that
+        // cell was written in.
+        const TableCellStyle::Font font = TextBody::cellFont(cell);
+        values.fontSize = TextForms::truncateToInt(font.pointSize);
+        values.family = font.family;
     }
     values.alignment = cell.textAlignment();
     values.textColor = cell.textHexColorString();
@@ -401,8 +404,8 @@ private:
         CodeFormat::appendFormat(
             run_.parts.textRules, T::textRule,
             {number, PositionWord::of(source.scrollFlag()), backgroundDeclaration, values.x, values.y, values.zIndex,
-             values.fontSize, values.textColor, width, values.height, HtmlEscape::escapeCssString(values.family),
-             values.padding, HtmlEscape::escapeCssIdentifier(values.borderStyle), source.borderWidth(),
+             values.fontSize, values.textColor, width, values.height, values.family,
+             values.padding, values.borderStyle, source.borderWidth(),
              source.borderHexColorString(), values.alignment,
              values.cornerRadius, values.cornerRadius, values.fixed, opacity, shadowDeclaration, double(shadow),
              double(shadow), shadow, values.alpha, values.indentFlag,

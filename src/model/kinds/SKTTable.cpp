@@ -475,6 +475,8 @@ QObject *SKTTable::newEditingViewWithSuperviewBounds(const QRectF &superviewBoun
     const myTextViewPointer cell = grabCurrentTableCellHelper();
     if (!cell || !cell->textStorage() || !canEditCell(*cell))
         return nullptr;
+    // The editor shows the text in the font it will be drawn in.
+    TableCellStyle::settleTextFont(*cell);
     const QPointF touch = getLastTouchPoint();
     const QRectF r = grabCurrentCellRect(TextForms::truncateToInt(touch.x()), TextForms::truncateToInt(touch.y()));
     selectedTextStorage_ = cell->textStorage();

@@ -108,6 +108,29 @@ Qt::Alignment TableCellStyle::drawnAlignmentOf(const OptionalText &textAlignment
     return found ? found->alignment : Qt::AlignRight;
 }
 
+// --- The text's font -------------------------------------------------------------------
+
+TableCellStyle::Font TableCellStyle::textFont(const myTextView &cell)
+{
+    if (const TextStorage *storage = cell.textStorage().get()) {
+        const TextStyle &style = storage->style();
+        if (style.fontFamily && style.pointSize > 0)
+            return {style.fontFamily, style.pointSize};
+        if (storage->isEmpty() && cell.textView().fontName() && cell.textView().fontSize() > 0)
+            return {cell.textView().fontName(), cell.textView().fontSize()};
+    }
+    return {cell.familyName(), double(cell.fontSize())};
+}
+
+void TableCellStyle::settleTextFont(myTextView &cell)
+{
+    const Font font = textFont(cell);
+    restyleText(cell, [&](TextStyle &style) {
+        style.fontFamily = font.family;
+        style.pointSize = font.pointSize;
+    });
+}
+
 // --- One setting each ------------------------------------------------------------------
 
 void TableCellStyle::hoverTextColor(const SKTTable &table, myTextView &cell)

@@ -40,6 +40,20 @@ public:
     // The table takes a checked cell's style.
     static void reflect(const myTextView &cell, SKTTable &table);
 
+    // The font a cell's text is drawn and written in: the text's own once it
+    // has one. Without one, an empty text takes the font of the cell's inner
+    // text view, which the empty cell shows and writes, so that what is
+    // typed into it keeps that size whatever the cell stores; any other
+    // text takes the cell's stored font (familyName, fontSize).
+    struct Font {
+        OptionalText family;
+        double pointSize = 0;
+    };
+    static Font textFont(const myTextView &cell);
+    // Gives the cell's text that font, for the characters it has and those
+    // typed into it.
+    static void settleTextFont(myTextView &cell);
+
     // The colour of a stored hex text, "CLEAR0" being the clear colour.
     static QColor colorOfHex(const QString &hex);
     // A background: unset, empty and "CLEAR0" are the clear colour.

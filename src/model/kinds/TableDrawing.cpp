@@ -263,18 +263,19 @@ void TableDrawing::drawCellText(myTextView &cell, int x, int y, int w, int h)
     TextStorage *storage = cell.textStorage().get();
     if (!storage)
         return;
+    const TableCellStyle::Font font = TableCellStyle::textFont(cell);
     TextStyle style;
-    style.lineHeight = cell.lineSpacing() * float(cell.fontSize());
+    style.lineHeight = cell.lineSpacing() * float(font.pointSize);
     style.alignment = TableCellStyle::drawnAlignmentOf(cell.textAlignment());
-    style.fontFamily = cell.familyName();
-    style.pointSize = cell.fontSize();
+    style.fontFamily = font.family;
+    style.pointSize = font.pointSize;
     style.color = D::withAlpha(TableCellStyle::colorOfHex(cell.textColorString()), cell.alphaValue());
     storage->setStyle(style);
     if (storage->isEmpty())
         return;
 
-    cell.textView().setFontName(cell.familyName());
-    cell.textView().setFontSize(cell.fontSize());
+    cell.textView().setFontName(font.family);
+    cell.textView().setFontSize(font.pointSize);
     TextLayoutManager &manager = SKTTable::sharedLayoutManager();
     manager.layout(storage->attributedText(), QSizeF(w, h));
     cell.setTextHeight(TextForms::truncateToInt(manager.usedRect().height()));
