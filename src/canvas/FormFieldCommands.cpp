@@ -2,7 +2,7 @@
 
 #include "SKTGraphicView.h"
 
-#include "canvas/factories/InsertionPoints.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "model/core/SKTGraphic.h"
 
 std::optional<bool> FormFieldCommands::answers(CommandPredicate predicate)
@@ -20,7 +20,7 @@ std::optional<bool> FormFieldCommands::answers(CommandPredicate predicate)
 
 void FormFieldCommands::addFieldGroup(void (FormBuilder::*add)(const QPointF &))
 {
-    runCommand([this, add] { (FormBuilder(canvas_).*add)(InsertionPoints::calculateOriginPoint(canvas_)); });
+    runCommand([this, add] { (FormBuilder(canvas_).*add)(SectionGuarantee::menuPoint(canvas_)); });
 }
 
 void FormFieldCommands::addTextField() { addFieldGroup(&FormBuilder::addTextField); }

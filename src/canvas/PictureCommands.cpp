@@ -7,10 +7,10 @@
 #include "canvas/factories/GalleryFactory.h"
 #include "canvas/factories/GalleryImages.h"
 #include "canvas/factories/GridPicturesUndo.h"
-#include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/NavigationFactory.h"
 #include "canvas/factories/PanelFactory.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "canvas/factories/SlideshowFactory.h"
 #include "canvas/factories/SlideshowImages.h"
 #include "document/SKTDocument.h"
@@ -51,12 +51,12 @@ std::optional<bool> PictureCommands::answers(CommandPredicate predicate)
 
 void PictureCommands::addImageGallery()
 {
-    runCommand([this] { addImageGallery_drag(InsertionPoints::calculateOriginPoint(canvas_)); });
+    runCommand([this] { addImageGallery_drag(SectionGuarantee::menuPoint(canvas_)); });
 }
 
 void PictureCommands::addSlideshow()
 {
-    runCommand([this] { addSlideshow_drag(InsertionPoints::calculateOriginPoint(canvas_)); });
+    runCommand([this] { addSlideshow_drag(SectionGuarantee::menuPoint(canvas_)); });
 }
 
 void PictureCommands::addImageGallery_drag(const QPointF &point)

@@ -341,9 +341,18 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
     ASSERT_TRUE(pick(window, lastShape));
     EXPECT_FALSE(window->floatWindowController()->isVisible());
     SKTDocument *page = window->document();
-    ASSERT_EQ(page->graphicsCount(), 2);
-    EXPECT_EQ(page->graphicAt(1)->bounds().size(), QSizeF(600, 126));
-    EXPECT_EQ(page->graphicAt(0)->bounds().size(), gDefaultShapePalette.last().frame.size() * 2);
+    // In this responsive edition both go into the section made for the
+    // first at the insertion point (which, as every new section here, comes
+    // with its handle bar), as high as their entries make them (less the
+    // cell's placement inset), as wide as its cell.
+    ASSERT_EQ(page->graphicsCount(), 4);
+    const SKTGraphic *section = page->graphicAt(3);
+    ASSERT_TRUE(section->isSection());
+    EXPECT_EQ(page->graphicAt(2)->textType(), SKTGraphic::HandleBarTextType);
+    EXPECT_EQ(page->graphicAt(1)->bounds().height(), 126 - 4);
+    EXPECT_EQ(page->graphicAt(0)->bounds().height(), gDefaultShapePalette.last().frame.height() * 2 - 4);
+    EXPECT_EQ(page->graphicAt(0)->sectionNumber(), section->sectionNumber());
+    EXPECT_EQ(page->graphicAt(1)->sectionNumber(), section->sectionNumber());
     EXPECT_EQ(page->undoManager().count(), 2);
 }
 

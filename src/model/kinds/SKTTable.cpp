@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,8 @@ QVariant SKTTable::valueForKey(const QString &key) const
 {
     if (key == UndoCellContentsKey)
         return QVariant::fromValue(undoCellContents());
+    if (key == UndoCellSizesKey)
+        return QVariant::fromValue(undoCellSizes());
     if (key == GridTypeKey)
         return AttributeValue<OptionalText>::toVariant(gridType_);
     if (key == PaddingKey)
@@ -171,6 +174,10 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
 {
     if (key == UndoCellContentsKey) {
         setUndoCellContents(value.value<QList<AttributedText>>());
+        return;
+    }
+    if (key == UndoCellSizesKey) {
+        setUndoCellSizes(value.value<QList<QSize>>());
         return;
     }
     if (key == GridTypeKey)
@@ -187,6 +194,9 @@ std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &ke
 {
     if (key == UndoCellContentsKey)
         return QCoreApplication::translate("UndoStrings", "Text");
+    // Cells resize with the frame: the step is named after the frame.
+    if (key == UndoCellSizesKey)
+        return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::Bounds).key);
     return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
@@ -352,8 +362,18 @@ float SKTTable::averageRowHeight() const
     return float(cellGrid().heightOfRows(numOfRows())) / float(std::max(1, numOfRows() - 1));
 }
 
+namespace {
+
+// Set while drawing fits the cells to the frame: that fit follows the frame
+// the undo record already holds and is no step of its own.
+bool fittingCellsForDrawing = false;
+
+} // namespace
+
 void SKTTable::setBounds(const QRectF &bounds)
 {
+    if (!fittingCellsForDrawing)
+        openGatheredChange(UndoCellSizesKey);
     // Guard: without columns (rows) there is nothing to size the width
     // (height) by, which is also the case while a table is being built.
     QRectF r = bounds;
@@ -374,6 +394,7 @@ void SKTTable::setBounds(const QRectF &bounds)
                 clampedToInt((qint64(TextForms::truncateToInt(r.height())) - tableTotalCellHeight()) / nonFixed),
                 false);
     }
+    closeGatheredChange(UndoCellSizesKey);
     SKTGraphic::setBounds(r);
 }
 
@@ -511,6 +532,28 @@ void SKTTable::setUndoCellContents(const QList<AttributedText> &texts)
     didChangeCellContents();
 }
 
+QList<QSize> SKTTable::undoCellSizes() const
+{
+    QList<QSize> sizes;
+    sizes.reserve(cellHelperArray_.size());
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        sizes << (cell ? QSize(cell->width(), cell->height()) : QSize());
+    return sizes;
+}
+
+// As with the texts, a list from another shape of table sets the cells it
+// still has a size for.
+void SKTTable::setUndoCellSizes(const QList<QSize> &sizes)
+{
+    openGatheredChange(UndoCellSizesKey);
+    for (qsizetype i = 0; i < std::min(sizes.size(), cellHelperArray_.size()); ++i)
+        if (const myTextViewPointer &cell = cellHelperArray_.at(i)) {
+            cell->setWidth(sizes.at(i).width());
+            cell->setHeight(sizes.at(i).height());
+        }
+    closeGatheredChange(UndoCellSizesKey);
+}
+
 void SKTTable::finalizeEditingView(QObject *editingView)
 {
     if (auto *session = qobject_cast<TextEditingSession *>(editingView))
@@ -523,7 +566,10 @@ TextLayoutManager &SKTTable::sharedLayoutManager() { return TextLayoutManager::s
 
 void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
 {
-    setBounds(bounds());
+    {
+        const QScopedValueRollback fitting(fittingCellsForDrawing, true);
+        setBounds(bounds());
+    }
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
 }
 
