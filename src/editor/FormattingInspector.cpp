@@ -1,6 +1,5 @@
 #include "FormattingInspector.h"
 
-#include "ActionInvocation.h"
 #include "EditionToolbars.h"
 #include "EditorWindowLayout.h"
 #include "FormatIconView.h"
@@ -17,6 +16,7 @@
 #include "canvas/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/ActionInvocation.h"
 
 #include <QFontDatabase>
 #include <QPushButton>

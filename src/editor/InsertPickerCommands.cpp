@@ -4,6 +4,7 @@
 #include "SKTWindowController.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "canvas/TextCommands.h"
 #include "editions/RuntimeState.h"
 #include "editor/controls/PickerTile.h"
 #include "editor/inspector/FlippedNSView.h"
@@ -24,15 +25,15 @@ void InsertPickerCommands::showTextViewPopOver()
 
 void InsertPickerCommands::cancelFloatWindowControllerSheet() { window_.endFloatSheet(); }
 
-void InsertPickerCommands::addShapeSelected(QObject *sender) { addPickedEntry(sender, &SKTGraphicView::addNewShape); }
+void InsertPickerCommands::addShapeSelected(QObject *sender) { addPickedEntry(sender, &TextCommands::addNewShape); }
 
 void InsertPickerCommands::addTextViewSelected(QObject *sender)
 {
-    addPickedEntry(sender, &SKTGraphicView::addNewSelectedTextView);
+    addPickedEntry(sender, &TextCommands::addNewSelectedTextView);
 }
 
-void InsertPickerCommands::addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *))
+void InsertPickerCommands::addPickedEntry(QObject *tile, void (TextCommands::*add)(QObject *))
 {
     window_.endFloatSheet();
-    (window_._graphicView()->*add)(tile);
+    (window_._graphicView()->textCommands().*add)(tile);
 }

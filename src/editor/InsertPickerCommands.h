@@ -3,7 +3,7 @@
 #include "WindowCommandFamily.h"
 
 class QObject;
-class SKTGraphicView;
+class TextCommands;
 
 // The editor window's shape and text-box pickers: the default palette's
 // entries in a new float sheet over the window (InsertPickers); a click
@@ -24,5 +24,5 @@ public:
 
 private:
     // Closes the picker's sheet, then asks the canvas for the tile's entry.
-    void addPickedEntry(QObject *tile, void (SKTGraphicView::*add)(QObject *));
+    void addPickedEntry(QObject *tile, void (TextCommands::*add)(QObject *));
 };

@@ -4,8 +4,11 @@
 #include "MarginLevelControls.h"
 #include "SKTWindowController.h"
 
+#include "canvas/ImageImportCommands.h"
 #include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SectionCommands.h"
+#include "canvas/TableCommands.h"
 #include "model/kinds/SKTTable.h"
 
 LayoutFormatCommands::LayoutFormatCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
@@ -13,8 +16,8 @@ LayoutFormatCommands::LayoutFormatCommands(SKTWindowController &window) : Window
 void LayoutFormatCommands::readMenuState(MenuItemValidation::Window &state) const
 {
     const SKTGraphicView *canvas = window_._graphicView();
-    state.oneSectionSelected = canvas->hasOneSectionSelected();
-    state.selectedTableHasBackgroundPattern = canvas->doesSelectedTableContainBackgroundPattern();
+    state.oneSectionSelected = canvas->sectionCommands().hasOneSectionSelected();
+    state.selectedTableHasBackgroundPattern = canvas->imageImportCommands().doesSelectedTableContainBackgroundPattern();
 }
 
 void LayoutFormatCommands::updateMarginAndPadding(QObject *sender)
@@ -51,13 +54,13 @@ void LayoutFormatCommands::updateSectionGridSettings()
     ResponsiveAlignmentCommands(*window_._graphicView()).updateSectionGridSettings();
 }
 
-void LayoutFormatCommands::refreshTable() { window_._graphicView()->refreshAllTable(); }
+void LayoutFormatCommands::refreshTable() { window_._graphicView()->tableCommands().refreshAllTable(); }
 
-void LayoutFormatCommands::refreshAllTable() { window_._graphicView()->refreshAllTable(); }
+void LayoutFormatCommands::refreshAllTable() { window_._graphicView()->tableCommands().refreshAllTable(); }
 
 void LayoutFormatCommands::configureSectionWindowController()
 {
-    window_._graphicView()->configureSectionWindowController();
+    window_._graphicView()->sectionCommands().configureSectionWindowController();
 }
 
-void LayoutFormatCommands::removeTableBackgroundPattern() { window_._graphicView()->removeTableBackgroundImage(); }
+void LayoutFormatCommands::removeTableBackgroundPattern() { window_._graphicView()->imageImportCommands().removeTableBackgroundImage(); }

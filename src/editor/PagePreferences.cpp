@@ -1,6 +1,5 @@
 #include "PagePreferences.h"
 
-#include "ActionInvocation.h"
 #include "PageSettingsWindowController.h"
 #include "ResponsivePageSettingsWindowController.h"
 #include "SKTWindowController.h"
@@ -19,6 +18,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/records/TransformView.h"
+#include "platform/ActionInvocation.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"

@@ -133,5 +133,6 @@ SKTText *PublishingCommands::addGraphicViewTextBox(const QString &text, const QS
     box.link = link;
     box.frame = frame;
     box.groupNumber = groupNumber;
-    return window_._graphicView()->addTextBox(box);
+    SKTGraphicView &canvas = *window_._graphicView();
+    return canvas.boundDocument() ? TextBoxFactory(canvas).addTextBox(box) : nullptr;
 }

@@ -1,7 +1,6 @@
 #include "SKTWindowController.h"
 
 #include "ActionBinding.h"
-#include "ActionInvocation.h"
 #include "CanvasSizeCommands.h"
 #include "DocumentCommands.h"
 #include "DocumentControllerServices.h"
@@ -41,9 +40,11 @@
 #include "WebsitePreferences.h"
 
 #include "canvas/GraphicSelection.h"
+#include "canvas/ImageImportCommands.h"
 #include "canvas/ResponsiveAlignmentCommands.h"
 #include "canvas/RulerView.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SectionCommands.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/factories/MailMergeTags.h"
@@ -54,6 +55,7 @@
 #include "editor/inspector/EffectsActions.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "editor/inspector/FontActions.h"
+#include "platform/ActionInvocation.h"
 #include "platform/CommandFamily.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
@@ -827,7 +829,11 @@ void SKTWindowController::addPlaceHolderAddress(const QPointF &point)
 
 void SKTWindowController::deSelectAllObjects() { graphicView_->deselectAll(); }
 
-QString SKTWindowController::grabNextImageName() const { return graphicView_->getNextImageName(); }
+QString SKTWindowController::grabNextImageName() const
+{
+    const SKTDocument *page = graphicView_->boundDocument();
+    return page ? page->getNextImageName() : QString();
+}
 
 int SKTWindowController::findNextGroupNumber() { return document_ ? document_->findNextGroupNumber() : 0; }
 
@@ -892,13 +898,16 @@ void SKTWindowController::reAlignAllSectionObjects() { graphicView_->sections().
 
 void SKTWindowController::reAlignFormOptions() { graphicView_->sections().reAlignFormOptions(); }
 
-void SKTWindowController::addHandleBarForSection(SKTTable *section) { graphicView_->addHandleBarForSection(section); }
+void SKTWindowController::addHandleBarForSection(SKTTable *section)
+{
+    graphicView_->sectionCommands().addHandleBarForSection(section);
+}
 
 void SKTWindowController::removeTableBackgroundPattern() { layoutFormat_->removeTableBackgroundPattern(); }
 
 bool SKTWindowController::doesSelectedTableContainBackgroundPattern() const
 {
-    return graphicView_->doesSelectedTableContainBackgroundPattern();
+    return graphicView_->imageImportCommands().doesSelectedTableContainBackgroundPattern();
 }
 
 SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic)
@@ -908,7 +917,7 @@ SKTGraphic *SKTWindowController::isObjectStillInSameSectionGrid(const QPointF &p
 
 QRectF SKTWindowController::grabOverLappingSectionCell(const QPointF &point)
 {
-    return graphicView_->grabOverLappingSectionCell(point);
+    return graphicView_->sections().grabOverLappingSectionCell(point);
 }
 
 QRectF SKTWindowController::grabSectionRect(const QPointF &point, const QRectF &proposed)

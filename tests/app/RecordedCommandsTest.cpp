@@ -2,6 +2,7 @@
 
 #include "app/ApplicationMenus.h"
 #include "canvas/CodeEditorWindowController.h"
+#include "canvas/SnippetCommands.h"
 #include "document/TextTypes.h"
 #include "editor/PublishingCommands.h"
 #include "model/kinds/SKTText.h"
@@ -86,7 +87,7 @@ TEST_F(RecordedCommandsTest, TheCodeEditorAndSnippetFormattingAreRecordedAndKept
         const bool changed = runRecorded(window, [&] {
             if (!chooseInContextMenu(window, code, test.command))
                 return false;
-            CodeEditorWindowController *editor = window->_graphicView()->codeEditorWindowController();
+            CodeEditorWindowController *editor = window->_graphicView()->snippetCommands().codeEditorWindowController();
             if (QLatin1String(test.command) == QLatin1String("showCodeEditor")) {
                 editor->codeEditorTextView()->setPlainText(QStringLiteral("<p>typed code</p>"));
                 editor->saveButton()->click();

@@ -4,12 +4,12 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "editor/ActionBinding.h"
-#include "editor/ActionInvocation.h"
 #include "editor/DocumentControllerServices.h"
 #include "editor/EditorInspector.h"
 #include "editor/EditorInspectorFactory.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/ActionInvocation.h"
 #include "platform/Seam.h"
 
 #include <QStringList>

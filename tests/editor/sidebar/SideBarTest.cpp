@@ -3,7 +3,6 @@
 #include "canvas/GraphicSelection.h"
 #include "canvas/SKTGraphicView.h"
 #include "editor/ActionBinding.h"
-#include "editor/ActionInvocation.h"
 #include "editor/EditorWindowLayout.h"
 #include "editor/FormatIconView.h"
 #include "editor/InspectorPanelCommands.h"
@@ -11,6 +10,7 @@
 #include "editor/SideBarHost.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/ActionInvocation.h"
 
 #include <QLabel>
 #include <QScrollBar>
