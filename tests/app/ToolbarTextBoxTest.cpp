@@ -41,6 +41,18 @@ protected:
         return TestWait::until([&] { return canvas->editingView() == nullptr; }) ? box : nullptr;
     }
 
+    // The edition launched afresh, a new page in its window with a typed
+    // toolbar text box.
+    SKTText *typedBoxOnNewPage(const char *edition, const QString &typed, SKTWindowController *&window)
+    {
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+        dialogs.alerts.clear();
+        launch(QLatin1String(edition));
+        window = openNewPage();
+        return window ? toolbarTextBox(window, typed) : nullptr;
+    }
+
     static SKTText *textBoxIn(SKTWindowController *window)
     {
         for (const auto &graphic : window->_graphicView()->graphics())
@@ -75,44 +87,20 @@ protected:
 };
 
 // The box takes the edition's font size, however tall that is, and shows
-// what was typed into it on the canvas, before and after the page is saved
-// and opened again.
-TEST_F(ToolbarTextBoxTest, ATypedToolbarTextBoxShowsItsText)
+// what was typed into it on the canvas; the page saved and opened again,
+// again and again, shows it so, at the place and size it was made, in a
+// responsive edition and in an absolute-layout one.
+TEST_F(ToolbarTextBoxTest, ATypedToolbarTextBoxShowsItsTextAndKeepsItsSizeWhenReopened)
 {
     for (const char *edition : {"Brask Responsive Email Zezuvavi", "HTML Quib Pro"}) {
         SCOPED_TRACE(edition);
-        launch(QLatin1String(edition));
-        SKTWindowController *window = openNewPage();
-        ASSERT_NE(window, nullptr);
-        SKTText *box = toolbarTextBox(window, QStringLiteral("Hello"));
+        SKTWindowController *window = nullptr;
+        SKTText *box = typedBoxOnNewPage(edition, QStringLiteral("Hello"), window);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->contents().string(), QStringLiteral("Hello"));
         EXPECT_GT(inkInside(window, box), 100) << "the typed text is drawn";
-
-        window = reopen(window, saveAs(window, QStringLiteral("typed.") + gDocumentExtension));
-        ASSERT_NE(window, nullptr);
-        box = textBoxIn(window);
-        ASSERT_NE(box, nullptr);
-        EXPECT_GT(inkInside(window, box), 100) << "the reopened text is drawn";
-        closeApplication();
-        delegate = std::make_unique<SKTAppDelegate>();
-        dialogs.alerts.clear();
-    }
-}
-
-// A page saved and opened again, again and again, keeps its text box's
-// place and size, in a responsive edition and in an absolute-layout one.
-TEST_F(ToolbarTextBoxTest, SavingAndReopeningKeepsATextBoxsSize)
-{
-    for (const char *edition : {"Brask Responsive Email Zezuvavi", "HTML Quib Pro"}) {
-        SCOPED_TRACE(edition);
-        launch(QLatin1String(edition));
-        SKTWindowController *window = openNewPage();
-        ASSERT_NE(window, nullptr);
-        SKTText *box = toolbarTextBox(window, QStringLiteral("Kept"));
-        ASSERT_NE(box, nullptr);
         const QRectF made = box->bounds();
-        const QString package = saveAs(window, QStringLiteral("kept.") + gDocumentExtension);
+        const QString package = saveAs(window, QStringLiteral("typed.") + gDocumentExtension);
         for (int round = 1; round <= 3; ++round) {
             SCOPED_TRACE(round);
             window = reopen(window, package);
@@ -120,14 +108,12 @@ TEST_F(ToolbarTextBoxTest, SavingAndReopeningKeepsATextBoxsSize)
             box = textBoxIn(window);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->bounds(), made);
+            EXPECT_GT(inkInside(window, box), 100) << "the reopened text is drawn";
             // Counted changes make Save write the page whatever it compares to.
             window->document()->savingState().documentChangedCounter = 1;
             ASSERT_TRUE(choose(window, {"File", "Save"}));
         }
         EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
-        closeApplication();
-        delegate = std::make_unique<SKTAppDelegate>();
-        dialogs.alerts.clear();
     }
 }
 
