@@ -62,16 +62,17 @@ protected:
         return nullptr;
     }
 
-    // The pixels of the box on the canvas that stand out of its fill.
+    // The pixels of the box's text area on the canvas that stand out of its
+    // fill, inside the guides drawn around the area.
     static int inkInside(SKTWindowController *window, SKTText *box)
     {
         SKTGraphicView *canvas = window->_graphicView();
         window->deSelectAllObjects();
         const QImage shown = canvas->grab().toImage();
-        const QRect area = QRectF(box->bounds().topLeft() * canvas->viewScale(),
-                                  box->bounds().size() * canvas->viewScale())
+        const QRectF text = box->textRect();
+        const QRect area = QRectF(text.topLeft() * canvas->viewScale(), text.size() * canvas->viewScale())
                                .toAlignedRect()
-                               .adjusted(2, 2, -2, -2)
+                               .adjusted(3, 3, -3, -3)
                                .intersected(shown.rect());
         const QColor fill = shown.pixelColor(area.bottomRight() - QPoint(1, 1));
         int ink = 0;
