@@ -5,6 +5,7 @@
 
 #include "document/PageScripting.h"
 #include "document/SKTDocument.h"
+#include "platform/UndoManager.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -77,10 +78,16 @@ Reply make(PageScripting &scripting, const QVariantList &arguments)
         return Reply::failed(kFailed, PageScripting::refusedPropertiesText());
     const QString key = arguments[0].toString();
     const int index = arguments[1].toInt();
-    if (const OperationResult made =
-            scripting.makeObject(key, index, ScriptedElements::asMadeFromMenu(key, given->toMap()));
-        !made)
-        return Reply::failed(kFailed, made.errorText());
+    {
+        // The element and the section it goes into are one step.
+        const UndoGroup group(scripting.document().undoManager());
+        if (const OperationResult made =
+                scripting.makeObject(key, index, ScriptedElements::asMadeFromMenu(key, given->toMap()));
+            !made)
+            return Reply::failed(kFailed, made.errorText());
+        if (ScriptedElements::isPlacedInSection(key))
+            ScriptedElements::placeInSection(scripting.document(), *scripting.elementAt(key, index));
+    }
     // The new element now stands at the index it was made at.
     return {{*scripting.objectSpecifierForGraphic(scripting.elementAt(key, index))}, {}, {}};
 }

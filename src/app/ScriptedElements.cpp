@@ -1,8 +1,12 @@
 #include "ScriptedElements.h"
 
+#include "canvas/PageCanvas.h"
 #include "canvas/factories/LineFactory.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "document/PageScripting.h"
+#include "editions/EditionSettings.h"
+#include "model/core/SKTGraphic.h"
 
 QVariantMap ScriptedElements::asMadeFromMenu(const QString &key, const QVariantMap &given)
 {
@@ -15,4 +19,16 @@ QVariantMap ScriptedElements::asMadeFromMenu(const QString &key, const QVariantM
         return given;
     made.insert(given);
     return made;
+}
+
+bool ScriptedElements::isPlacedInSection(const QString &key)
+{
+    return gResponsiveLayoutMode && key != PageScripting::LinesKey;
+}
+
+void ScriptedElements::placeInSection(SKTDocument &page, SKTGraphic &graphic)
+{
+    PageCanvas canvas(page);
+    const QPointF point = SectionGuarantee::intoSection(canvas, graphic.bounds().topLeft());
+    SectionGuarantee::place(canvas, point, graphic);
 }

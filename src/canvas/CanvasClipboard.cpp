@@ -9,6 +9,7 @@
 #include "UndoStrings.h"
 
 #include "canvas/factories/OriginalImageStore.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "editions/EditionSettings.h"
 #include "model/io/DragPasteboard.h"
 #include "model/io/ElementPasteboard.h"
@@ -143,7 +144,12 @@ private:
     // keeping the gap there was between them.
     void placeFromTheTop(const QList<PasteItem> &items)
     {
-        const QPointF touch = canvas_.lastTouchPoint();
+        // Elements that follow no duplicated section go into the section at
+        // the insertion point, one made for them where no section lies.
+        const QPointF clicked = canvas_.lastTouchPoint();
+        const bool homeless = duplicatedSections_ == 0
+                              && !canvas_.sections().grabOverLappingSection(QRectF(clicked, QSizeF(1, 1)));
+        const QPointF touch = homeless ? SectionGuarantee::guaranteeSection(canvas_, clicked) : clicked;
         SectionLayoutEngine &sections = canvas_.sections();
         const myTextViewPointer touchedCell = sections.grabOverLappingSectionCellView(touch);
         SKTTable *touchedSection = sections.grabOverLappingSection(QRectF(touch, QSizeF(1, 1)));

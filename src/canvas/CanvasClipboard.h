@@ -35,7 +35,9 @@ class SKTTable;
 // Pasted copies cascade by the canvas's PasteCascade. Where pasted sections
 // stack (gStackPastedSections) copied sections go below one another from the
 // insertion point's y, 50 points apart, and pasted elements line up in the
-// section cell under the insertion point, keeping their vertical gaps.
+// section cell under the insertion point, keeping their vertical gaps; in
+// the responsive layout a section is made for them where the insertion
+// point lies in none.
 //
 // Each command is one undo step ("Cut", "Paste").
 class CanvasClipboard {

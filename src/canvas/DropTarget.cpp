@@ -10,13 +10,13 @@
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteRouter.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "editions/EditionSettings.h"
 #include "model/core/BoxModel.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
-#include "model/records/myTextView.h"
 #include "platform/DialogService.h"
 #include "platform/UndoManager.h"
 #include "UndoStrings.h"
@@ -240,18 +240,10 @@ void DropTarget::fitInsidePage(const QSet<const SKTGraphic *> &addedByDrop)
 
 QPointF DropTarget::guaranteeSection(const QString &item, const QPointF &point)
 {
-    const SKTTable *under = canvas_.sections().grabOverLappingSection(unitRect(point));
-    const bool inside = under && holds(contentRectOf(*under), point);
-    if (inside || PaletteRouter::isSectionCode(item) || PaletteRouter::isBackgroundCode(item))
+    if (PaletteRouter::isSectionCode(item) || PaletteRouter::isBackgroundCode(item))
         return point;
-    factories_.addSection({QStringLiteral("12")}, 1, point);
-    const QPointF inset(GuaranteedSectionInset, GuaranteedSectionInset);
-    SKTTable *section = canvas_.sections().grabOverLappingSection(unitRect(point));
-    if (!section)
-        return inset;
-    if (const myTextViewPointer cell = section->grabFirstCellAtRow(0))
-        cell->setWidth(GuaranteedSectionCellWidth);
-    return contentRectOf(*section).topLeft() + inset;
+    return SectionGuarantee::guaranteeSection(
+        canvas_, point, [this](const QPointF &at) { factories_.addSection({QStringLiteral("12")}, 1, at); });
 }
 
 void DropTarget::addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint,
@@ -331,8 +323,12 @@ bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF
     return addPicture(*picture, OriginalImageStore::PngType, origin, point);
 }
 
-bool DropTarget::addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point)
+bool DropTarget::addPicture(const QImage &picture, const QString &type, QPointF origin, QPointF point)
 {
+    // A picture dragged from another program, or pasted, lands where no
+    // drop point was made sure of.
+    if (gResponsiveLayoutMode && !SectionGuarantee::isInsideSection(canvas_, origin))
+        point = origin = SectionGuarantee::intoSection(canvas_, origin);
     const QSizeF size = picture.size();
     ImageArguments arguments;
     arguments.picture = picture;

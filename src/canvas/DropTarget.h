@@ -33,10 +33,6 @@ public:
 
     static constexpr QLatin1String MenuAlertMessage{"Page already contains menu"};
     static constexpr QLatin1String MenuAlertDetail{"Please remove existing menu before adding a new one."};
-    // What the first cell of a section added for a drop is widened to.
-    static constexpr int GuaranteedSectionCellWidth = 1078;
-    // How far into a section added for a drop its content goes.
-    static constexpr double GuaranteedSectionInset = 3;
     // How far apart the pictures of one drop are put.
     static constexpr double PictureSpacing = 50;
     // How far into the part of the page in view a dropped picture is
@@ -83,7 +79,7 @@ private:
     // drop itself added, the file becomes a picture at the free point.
     void addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint,
                         const QSet<const SKTGraphic *> &addedByDrop);
-    bool addPicture(const QImage &picture, const QString &type, const QPointF &origin, const QPointF &point);
+    bool addPicture(const QImage &picture, const QString &type, QPointF origin, QPointF point);
     // The files gathered for a gallery or table go to it.
     void sendFilesToGrid();
     // What the drop added lies inside the page: no larger than the page

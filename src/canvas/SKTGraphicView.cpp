@@ -32,7 +32,7 @@
 #include "canvas/commands/ZoomBubbleMagnifier.h"
 #include "canvas/factories/BackgroundVideoStore.h"
 #include "canvas/factories/ImageImport.h"
-#include "canvas/factories/InsertionPoints.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "canvas/factories/MailMergeTags.h"
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/RecordedEdit.h"
@@ -1500,7 +1500,7 @@ void SKTGraphicView::addQuibLink4() { addBadgeCommand(BadgeFactory::Badge::Proud
 
 // --- Text boxes, shapes, forms and lines ------------------------------------------------------
 
-QPointF SKTGraphicView::calculateOriginPoint() { return InsertionPoints::calculateOriginPoint(*this); }
+QPointF SKTGraphicView::calculateOriginPoint() { return SectionGuarantee::menuPoint(*this); }
 
 SKTText *SKTGraphicView::convertTextViewToSKTGraphic(myTextView &record)
 {

@@ -315,7 +315,9 @@ public:
     std::optional<QString> saveOriginalBackgroundVideo(const QString &videoPath);
     // The page folder; empty when there is none.
     QString getCurrentDocPath();
-    // Where menu commands insert (InsertionPoints).
+    // Where menu commands insert (InsertionPoints); in the responsive layout
+    // a section is made sure of there first (SectionGuarantee), so only
+    // commands ask.
     QPointF calculateOriginPoint();
     // A text box or shape of the default palette entry at the index, one
     // undo step (PaletteFactory); nothing for an index outside the palette.

@@ -1,6 +1,7 @@
 #include "PublishForm.h"
 
 #include "DesignFormTemplates.h"
+#include "OutsideSections.h"
 #include "PageBackground.h"
 #include "PublishFormTemplates.h"
 
@@ -80,6 +81,7 @@ QString PublishForm::page(PageGenerationRun &run, const DesignHeadPieces &pieces
     const SKTDocument &document = run.document;
     FragmentFiles::writeFragmentFiles(document, parts);
     FragmentFiles::mergeSharedParts(document, parts);
+    OutsideSections::note(document);
 
     const PageSettings &settings = document.pageSettings();
     const QString backgroundRule = pieces.hasBackgroundImage

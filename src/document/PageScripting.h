@@ -47,6 +47,8 @@ public:
 
     explicit PageScripting(SKTDocument &document) : document_(document) {}
 
+    SKTDocument &document() const { return document_; }
+
     static const QStringList &collectionKeys();
     static bool isCollectionKey(const QString &key);
 

@@ -1,10 +1,12 @@
 #include "PageExporter.h"
 
 #include "OriginalsCompression.h"
+#include "OutsideSectionsAlert.h"
 #include "PageImageExport.h"
 #include "PageReferences.h"
 
 #include "codegen/FrameworkLinks.h"
+#include "codegen/OutsideSections.h"
 #include "codegen/core/GenerationQueries.h"
 #include "document/AtomicFile.h"
 #include "document/PageFiles.h"
@@ -119,7 +121,11 @@ void PageExporter::exportToFolder(const QString &folder)
         showFailures(text(kExportFailed), failures);
         return;
     }
-    if (alert(ExportCompleteMessage, QString(), {ShowFolderButton, text(kOk)}) == 0)
+    const int leftOut = gResponsiveLayoutMode ? OutsideSections::count(document_) : 0;
+    const QStringList buttons{ShowFolderButton, text(kOk)};
+    const std::optional<int> answer =
+        leftOut > 0 ? OutsideSectionsAlert::show(leftOut, buttons) : alert(ExportCompleteMessage, QString(), buttons);
+    if (answer == 0)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 

@@ -1,6 +1,7 @@
 #include "PagePublishJob.h"
 
 #include "ConnectionSettings.h"
+#include "OutsideSectionsAlert.h"
 #include "PagePublishList.h"
 #include "PagePublishSnapshot.h"
 #include "UploadJob.h"
@@ -155,6 +156,10 @@ void PagePublishJob::updateProgressBarDoneSuccess()
     emit succeeded(link);
     if (EditionTable::isMailEdition(gAppDisplayName)) {
         emit mailPicturesPlaced();
+        return;
+    }
+    if (leftOutElements_ > 0) {
+        OutsideSectionsAlert::show(leftOutElements_, {QString::fromLatin1(okButton)}, link);
         return;
     }
     if (link.isEmpty()) {

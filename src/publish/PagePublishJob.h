@@ -49,6 +49,10 @@ public:
     bool startSite(const SitePublishList::Site &site);
     // Starts sending files the user chose.
     void send(const QList<UploadItem> &items);
+    // How many elements the published page or site leaves out, lying
+    // outside every section: the job then ends with the alert that says so
+    // instead of plain success.
+    void setLeftOutElements(int count) { leftOutElements_ = count; }
 
     // The alert of a publishing path refused before anything was sent.
     static void refuse(const QString &reason);
@@ -96,6 +100,7 @@ private:
     QStringList temporaryFiles_;
     std::unique_ptr<UploadJob> job_;
     bool resultShown_ = false;
+    int leftOutElements_ = 0;
     bool showingResult_ = false;
     bool transferDone_ = false;
 };

@@ -8,6 +8,7 @@
 #include "PagePublishJob.h"
 
 #include "codegen/FrameworkLinks.h"
+#include "codegen/OutsideSections.h"
 #include "codegen/core/GenerationQueries.h"
 #include "document/PageSaving.h"
 #include "document/SKTDocument.h"
@@ -67,7 +68,11 @@ bool PagePublisher::prepforUpload(bool withImages)
         PagePublishJob::refuse(saved.errorText());
         return false;
     }
-    return run([](PagePublishJob &job) { return job.start(); });
+    const int leftOut = gResponsiveLayoutMode ? OutsideSections::count(document_) : 0;
+    return run([leftOut](PagePublishJob &job) {
+        job.setLeftOutElements(leftOut);
+        return job.start();
+    });
 }
 
 bool PagePublisher::publishAllPages(bool withImages, const std::function<SitePublishList::Site()> &regeneratedSite)
@@ -94,7 +99,16 @@ bool PagePublisher::publishAllPages(bool withImages, const std::function<SitePub
     site.withImages = withImages;
     site.responsive = gResponsiveLayoutMode;
     FrameworkLinks::transferJquery(document_.location().tempSavePathLocal);
-    return run([&site](PagePublishJob &job) { return job.startSite(site); });
+    QStringList documentNames;
+    for (const SitePublishList::Page &page : std::as_const(site.pages))
+        documentNames << page.pageFileName;
+    const int leftOut = gResponsiveLayoutMode ? OutsideSections::countInSite(
+                                                    document_.location().openWebsiteFolderTempPath, documentNames)
+                                              : 0;
+    return run([&site, leftOut](PagePublishJob &job) {
+        job.setLeftOutElements(leftOut);
+        return job.startSite(site);
+    });
 }
 
 bool PagePublisher::selectDocumentsToUpload()

@@ -1,6 +1,10 @@
 #include "SiteSourceExport.h"
 
+#include "OutsideSectionsAlert.h"
+
+#include "codegen/OutsideSections.h"
 #include "document/SitePage.h"
+#include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/BackgroundJob.h"
@@ -69,8 +73,12 @@ void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QStr
             return;
         job.replaceExisting = true;
     }
-    for (const SitePage &page : pages)
+    QStringList documentNames;
+    for (const SitePage &page : pages) {
         job.pages.append({page.pageLocalFileName, page.pagePublishFileName});
+        documentNames << page.documentName;
+    }
+    const int leftOut = gResponsiveLayoutMode ? OutsideSections::countInSite(workFolder, documentNames) : 0;
 
     QStringList failures;
     // Emptied here rather than on the copying thread: listing a site uses
@@ -81,16 +89,20 @@ void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QStr
     const QPointer<SiteSourceExport> self(this);
     thread_ = BackgroundJob::run<QStringList>(
         [job] { return SiteSourceCopy::moveFilesToExportedLocation(job); },
-        [self, folder = job.exportFolder, failures](const QStringList &copyFailures) {
+        [self, folder = job.exportFolder, failures, leftOut](const QStringList &copyFailures) {
             if (self)
-                self->showExportCompleteAlert(folder, failures + copyFailures);
+                self->showExportCompleteAlert(folder, failures + copyFailures, leftOut);
         });
 }
 
-void SiteSourceExport::showExportCompleteAlert(const QString &folder, const QStringList &failures)
+void SiteSourceExport::showExportCompleteAlert(const QString &folder, const QStringList &failures, int leftOut)
 {
     const QString message = failures.isEmpty() ? ExportCompleteMessage : text(kExportIncomplete);
-    if (alert(message, failures.join(u'\n'), {ShowFolderButton, text(kOk)}) == 0)
+    const QStringList buttons{ShowFolderButton, text(kOk)};
+    const std::optional<int> answer = failures.isEmpty() && leftOut > 0
+                                          ? OutsideSectionsAlert::show(leftOut, buttons)
+                                          : alert(message, failures.join(u'\n'), buttons);
+    if (answer == 0)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     exporting_ = false;
     emit finished();

@@ -42,7 +42,9 @@ signals:
     void finished();
 
 private:
-    void showExportCompleteAlert(const QString &folder, const QStringList &failures);
+    // With elements left out of the published pages (and no failure), the
+    // alert says how many instead of plain success.
+    void showExportCompleteAlert(const QString &folder, const QStringList &failures, int leftOut);
 
     bool exporting_ = false;
     QPointer<QThread> thread_;

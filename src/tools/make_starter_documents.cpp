@@ -3,13 +3,17 @@
 // application packs pages; the template chooser's designed pages and the
 // web-site designer's site templates besides. Run at build time, so that
 // the bundle needs no page documents from elsewhere; a document already
-// there is kept.
+// there is kept, except the designed pages, which follow the tool.
 //
 //   make_starter_documents RESOURCES_FOLDER
 
+#include "canvas/factories/PageFactoryCanvas.h"
+#include "canvas/factories/SectionEngine.h"
+#include "canvas/factories/SectionFactory.h"
 #include "codegen/PageGenerator.h"
 #include "document/PageSnapshot.h"
 #include "document/SKTDocument.h"
+#include "document/SectionCells.h"
 #include "document/SiteFolder.h"
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
@@ -19,7 +23,9 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/datacentre/WorkFolders.h"
+#include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
 #include "platform/BundleInfo.h"
 #include "platform/PackageArchive.h"
 
@@ -29,6 +35,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <array>
@@ -153,6 +160,78 @@ void design(SKTDocument &document, const Design &look)
     document.insertGraphic(textBox(page, QRectF(0, 0, width, 160), QStringLiteral(" "), look.band), 2);
 }
 
+// The sections of a page being designed: numbered one after another, and
+// nothing else on the page moves for a new one.
+class DesignSections : public SectionEngine {
+public:
+    explicit DesignSections(const SKTDocument &page) : page_(page) {}
+
+    int findNextSectionNumber() const override
+    {
+        int highest = 0;
+        for (const SKTDocument::GraphicPtr &graphic : page_.graphics())
+            highest = std::max(highest, graphic->sectionNumber());
+        return highest + 1;
+    }
+
+private:
+    const SKTDocument &page_;
+};
+
+// The page being designed, as the section factory adds to it.
+class DesignCanvas : public PageFactoryCanvas {
+public:
+    explicit DesignCanvas(SKTDocument &page) : PageFactoryCanvas(page), sections_(page) {}
+
+    SectionEngine &sections() override { return sections_; }
+
+private:
+    DesignSections sections_;
+};
+
+// A one-column section at the height, filled with the colour when given, and
+// a text box in its cell: inset by the gap, at most as high as given.
+void sectionWithTextBox(SKTDocument &document, double y, const QColor &fill, const QString &text,
+                        const QColor &textFill, double textHeight)
+{
+    constexpr double kGap = 10;
+    DesignCanvas canvas(document);
+    SKTTable *section = SectionFactory(canvas).addSection({QStringLiteral("12")}, 1, QPointF(0, y));
+    if (!section)
+        return;
+    if (fill.isValid()) {
+        // A table takes its colour from its first cell when it is read.
+        const QString hex = fill.name().mid(1).toUpper();
+        for (const myTextViewPointer &cell : section->cellHelperArray()) {
+            cell->setColorString(hex);
+            cell->setBackgroundHexColorString(hex);
+        }
+        section->setBackgroundHexColorString(hex);
+        section->setFillColor(fill);
+        section->setDrawingFill(true);
+    }
+    const QPointF inside = section->bounds().center();
+    const QRectF cell = SectionCells::grabOverLappingSectionCell(document, inside);
+    const QRectF bounds(cell.x() + kGap, cell.y() + kGap, cell.width() - 2 * kGap,
+                        std::min(textHeight, cell.height() - 2 * kGap));
+    std::shared_ptr<SKTText> box = textBox(document.location().pageName, bounds, text, textFill);
+    box->setSectionNumber(section->sectionNumber());
+    box->setSectionRowSpot(0);
+    box->setSectionColumnSpot(0);
+    document.insertGraphic(box, 0);
+}
+
+// The designed page of the responsive layout, where the published page
+// takes only what lies in the cells of sections: a section of the band's
+// colour holding the heading over one holding the panel.
+void responsiveDesign(SKTDocument &document, const Design &look)
+{
+    constexpr double kSectionGap = 50;
+    const double panelTop = gSectionHeight + kSectionGap;
+    sectionWithTextBox(document, 0, look.band, QString::fromUtf8(look.heading), QColor(), 60);
+    sectionWithTextBox(document, panelTop, QColor(), QStringLiteral(" "), look.band.lighter(180), gSectionHeight);
+}
+
 // A page of the running edition packed at the target, designed when asked.
 bool writePage(const QString &target, const QDir &scratch, const std::optional<Design> &look = std::nullopt)
 {
@@ -161,7 +240,9 @@ bool writePage(const QString &target, const QDir &scratch, const std::optional<D
     const bool form = info.suffix() == QLatin1String(PackageArchive::formPageExtension);
     SKTDocument document;
     document.location().pageName = name;
-    if (look)
+    if (look && gResponsiveLayoutMode)
+        responsiveDesign(document, *look);
+    else if (look)
         design(document, *look);
     if (form)
         document.location().pageFileType = QString::fromLatin1(PackageArchive::formPageExtension);
@@ -214,8 +295,12 @@ int writeDesignedPages(const QDir &templates, const QDir &scratch)
     for (const DesignedPage &page : kDesignedPages) {
         if (gTemplatesFolderName != QLatin1String(page.templatesFolder))
             continue;
+        // The tool's own designs: written again, so a page follows the tool.
         const QString target = templates.filePath(QString::fromLatin1(page.path));
-        failures += writeMissing(target, [&] { return writePage(target, scratch, page.design); });
+        if (!writePage(target, scratch, page.design)) {
+            std::fprintf(stderr, "make_starter_documents: cannot write %s\n", qPrintable(target));
+            ++failures;
+        }
     }
     return failures;
 }

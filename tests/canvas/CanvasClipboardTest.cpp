@@ -606,7 +606,9 @@ TEST_F(StackedPasteTest, ElementsPastedIntoACellKeepTheirVerticalGaps)
     EXPECT_EQ(added[1]->sectionNumber(), target->sectionNumber());
 }
 
-TEST_F(StackedPasteTest, ElementsPastedOutsideEverySectionStayUnstamped)
+// Pasted where no section lies, the elements get one of their own: the
+// published page takes only what lies in section cells.
+TEST_F(StackedPasteTest, ElementsPastedOutsideEverySectionGetASectionOfTheirOwn)
 {
     section(1, {0, 100, 600, 400});
     SKTText *first = text({50, 700, 80, 40});
@@ -618,10 +620,16 @@ TEST_F(StackedPasteTest, ElementsPastedOutsideEverySectionStayUnstamped)
     const QList<SKTGraphic *> before = elementsOf(document);
     canvas.paste();
     const QList<SKTGraphic *> added = addedTo(document, before);
-    ASSERT_EQ(added.size(), 2);
+    ASSERT_EQ(added.size(), 3);
+    const auto made = std::find_if(added.begin(), added.end(), [](SKTGraphic *graphic) { return graphic->isSection(); });
+    ASSERT_NE(made, added.end()) << "a section at the insertion point";
+    EXPECT_EQ((*made)->bounds().y(), 2000);
+    EXPECT_NE((*made)->sectionNumber(), 1);
     for (SKTGraphic *graphic : added) {
-        EXPECT_EQ(graphic->sectionNumber(), SKTGraphic::NoMembership);
-        EXPECT_GE(graphic->bounds().y(), 2000);
+        if (graphic == *made)
+            continue;
+        EXPECT_EQ(graphic->sectionNumber(), (*made)->sectionNumber());
+        EXPECT_TRUE((*made)->bounds().contains(graphic->bounds().topLeft()));
     }
 }
 

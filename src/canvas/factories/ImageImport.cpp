@@ -4,6 +4,7 @@
 #include "FactoryProperties.h"
 #include "ImageArguments.h"
 #include "InsertionPoints.h"
+#include "SectionGuarantee.h"
 #include "OriginalImageStore.h"
 #include "PictureFile.h"
 #include "SectionEngine.h"
@@ -76,7 +77,11 @@ PictureFailures ImageImport::addNewImage_drag(const QStringList &paths, const QP
 
 PictureFailures ImageImport::addNewImage(const QStringList &paths)
 {
-    return addFiles(paths, [this] { return InsertionPoints::calculateOriginPoint(canvas_); }, false);
+    if (!gResponsiveLayoutMode)
+        return addFiles(paths, [this] { return InsertionPoints::calculateOriginPoint(canvas_); }, false);
+    // One section takes every picture of the command.
+    const QPointF point = SectionGuarantee::menuPoint(canvas_);
+    return addFiles(paths, [point] { return point; }, false);
 }
 
 PictureFailures ImageImport::addFiles(const QStringList &paths, const std::function<QPointF()> &origin,

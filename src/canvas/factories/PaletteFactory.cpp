@@ -3,6 +3,7 @@
 #include "FactoryCanvas.h"
 #include "FactoryProperties.h"
 #include "InsertionPoints.h"
+#include "SectionGuarantee.h"
 #include "TextBoxFactory.h"
 
 #include "document/SKTDocument.h"
@@ -87,8 +88,10 @@ SKTText *PaletteFactory::addNewSelectedTextView(int tag)
     const ShapeSelectionView *entry = entryAt(gDefaultTextBoxPalette, tag);
     if (!entry)
         return nullptr;
-    const QPointF origin = InsertionPoints::clearOfOrigins(canvas_, InsertionPoints::calculateOriginPoint(canvas_));
-    return TextBoxFactory(canvas_).addTextBox(textBoxArguments(*entry, origin, QDateTime::currentDateTime()));
+    const QPointF origin = insertionPoint();
+    TextBoxArguments box = textBoxArguments(*entry, origin, QDateTime::currentDateTime());
+    box.frame = SectionGuarantee::placeInCell(canvas_, origin, box.frame);
+    return TextBoxFactory(canvas_).addTextBox(box);
 }
 
 SKTText *PaletteFactory::addNewShape(int tag)
@@ -96,9 +99,15 @@ SKTText *PaletteFactory::addNewShape(int tag)
     const ShapeSelectionView *entry = entryAt(gDefaultShapePalette, tag);
     if (!entry)
         return nullptr;
-    std::shared_ptr<SKTText> shape =
-        SKTText::initWithProperties(shapeProperties(
-            *entry, InsertionPoints::clearOfOrigins(canvas_, InsertionPoints::calculateOriginPoint(canvas_))));
+    const QPointF origin = insertionPoint();
+    std::shared_ptr<SKTText> shape = SKTText::initWithProperties(shapeProperties(*entry, origin));
+    SectionGuarantee::placeAtOwnSize(canvas_, origin, *shape);
     canvas_.document().insertGraphic(shape, 0);
     return shape.get();
+}
+
+QPointF PaletteFactory::insertionPoint()
+{
+    return SectionGuarantee::intoSection(
+        canvas_, InsertionPoints::clearOfOrigins(canvas_, InsertionPoints::calculateOriginPoint(canvas_)));
 }

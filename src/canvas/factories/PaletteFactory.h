@@ -15,8 +15,9 @@ struct ShapeSelectionView;
 // (gDefaultTextBoxPalette, gDefaultShapePalette), as the pickers offer them
 // by index. A text box is 1.5 times as wide and 3 times as high as its
 // entry, a shape twice as wide and high; both go where menu commands insert
-// (InsertionPoints). An index outside the palette adds nothing. Selects
-// nothing and names no undo step.
+// (InsertionPoints); in the responsive layout into the section cell there,
+// a section made for them where there is none (SectionGuarantee). An index
+// outside the palette adds nothing. Selects nothing and names no undo step.
 class PaletteFactory {
 public:
     static constexpr QLatin1String NewTextBoxText{"New text box"};
@@ -37,5 +38,9 @@ public:
     static QVariantMap shapeProperties(const ShapeSelectionView &entry, const QPointF &origin);
 
 private:
+    // Where the pickers insert: clear of the origins of the page's elements
+    // and, in the responsive layout, in a section.
+    QPointF insertionPoint();
+
     FactoryCanvas &canvas_;
 };

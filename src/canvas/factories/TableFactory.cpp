@@ -4,6 +4,7 @@
 #include "FactoryCanvas.h"
 #include "FactoryProperties.h"
 #include "InsertionPoints.h"
+#include "SectionGuarantee.h"
 #include "TableBuilder.h"
 #include "TableCells.h"
 
@@ -98,7 +99,7 @@ SKTTable *TableFactory::addTable_drag(const QPointF &point)
 
 SKTTable *TableFactory::addTable()
 {
-    return addTable_drag(InsertionPoints::wholePoint(InsertionPoints::calculateOriginPoint(canvas_)));
+    return addTable_drag(InsertionPoints::wholePoint(SectionGuarantee::menuPoint(canvas_)));
 }
 
 SKTTable *TableFactory::addTable_Responsive(const QStringList &weights, int count, const QPointF &point)

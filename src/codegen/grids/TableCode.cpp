@@ -343,3 +343,9 @@ CodeWidgetHelper TableCode::generateTableCode(const PageGenerationRun &run, SKTT
 {
     return PlainTable(run, table, publish).block();
 }
+
+bool TableCode::standsOnItsOwn(const SKTTable &grid)
+{
+    const GridKindRow *row = gridKindRowOf(grid);
+    return row && row->placement != Placement::None;
+}

@@ -28,4 +28,7 @@ public:
     // their texts (or pictures) with a rule per cell; a table whose content
     // has no width gives its cells 0 %.
     static CodeWidgetHelper generateTableCode(const PageGenerationRun &run, SKTTable &table, bool publish);
+    // Whether the published page takes a grid of this kind where no
+    // section cell holds it (a widget or bar), rather than only from a cell.
+    static bool standsOnItsOwn(const SKTTable &grid);
 };

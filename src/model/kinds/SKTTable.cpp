@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,10 @@ QVariant SKTTable::valueForKey(const QString &key) const
 {
     if (key == UndoCellContentsKey)
         return QVariant::fromValue(undoCellContents());
+    if (key == UndoCellSizesKey)
+        return QVariant::fromValue(undoCellSizes());
+    if (key == UndoCellAlignmentsKey)
+        return undoCellAlignments();
     if (key == GridTypeKey)
         return AttributeValue<OptionalText>::toVariant(gridType_);
     if (key == PaddingKey)
@@ -173,20 +178,37 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         setUndoCellContents(value.value<QList<AttributedText>>());
         return;
     }
+    if (key == UndoCellSizesKey) {
+        setUndoCellSizes(value.value<QList<QSize>>());
+        return;
+    }
+    if (key == UndoCellAlignmentsKey) {
+        setUndoCellAlignments(value.toList());
+        return;
+    }
     if (key == GridTypeKey)
         setGridType(AttributeValue<OptionalText>::fromVariant(value));
     else if (key == PaddingKey)
         setPadding(AttributeValue<int>::fromVariant(value));
     else
         SKTGraphic::setValueForKey(key, value);
-    if (const std::optional<CellCopy> copy = cellCopyForKey(key))
+    if (const std::optional<CellCopy> copy = cellCopyForKey(key)) {
+        openGatheredChange(UndoCellAlignmentsKey);
         copyToCells(*copy);
+        closeGatheredChange(UndoCellAlignmentsKey);
+    }
 }
 
 std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &key) const
 {
     if (key == UndoCellContentsKey)
         return QCoreApplication::translate("UndoStrings", "Text");
+    // Cells resize with the frame: the step is named after the frame.
+    if (key == UndoCellSizesKey)
+        return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::Bounds).key);
+    // and the cells' alignments after the table's.
+    if (key == UndoCellAlignmentsKey)
+        return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::FontAlignment).key);
     return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
@@ -352,8 +374,18 @@ float SKTTable::averageRowHeight() const
     return float(cellGrid().heightOfRows(numOfRows())) / float(std::max(1, numOfRows() - 1));
 }
 
+namespace {
+
+// Set while drawing fits the cells to the frame: that fit follows the frame
+// the undo record already holds and is no step of its own.
+bool fittingCellsForDrawing = false;
+
+} // namespace
+
 void SKTTable::setBounds(const QRectF &bounds)
 {
+    if (!fittingCellsForDrawing)
+        openGatheredChange(UndoCellSizesKey);
     // Guard: without columns (rows) there is nothing to size the width
     // (height) by, which is also the case while a table is being built.
     QRectF r = bounds;
@@ -374,6 +406,7 @@ void SKTTable::setBounds(const QRectF &bounds)
                 clampedToInt((qint64(TextForms::truncateToInt(r.height())) - tableTotalCellHeight()) / nonFixed),
                 false);
     }
+    closeGatheredChange(UndoCellSizesKey);
     SKTGraphic::setBounds(r);
 }
 
@@ -511,6 +544,47 @@ void SKTTable::setUndoCellContents(const QList<AttributedText> &texts)
     didChangeCellContents();
 }
 
+QList<QSize> SKTTable::undoCellSizes() const
+{
+    QList<QSize> sizes;
+    sizes.reserve(cellHelperArray_.size());
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        sizes << (cell ? QSize(cell->width(), cell->height()) : QSize());
+    return sizes;
+}
+
+// As with the texts, a list from another shape of table sets the cells it
+// still has a size for.
+void SKTTable::setUndoCellSizes(const QList<QSize> &sizes)
+{
+    openGatheredChange(UndoCellSizesKey);
+    for (qsizetype i = 0; i < std::min(sizes.size(), cellHelperArray_.size()); ++i)
+        if (const myTextViewPointer &cell = cellHelperArray_.at(i)) {
+            cell->setWidth(sizes.at(i).width());
+            cell->setHeight(sizes.at(i).height());
+        }
+    closeGatheredChange(UndoCellSizesKey);
+}
+
+// A cell without an alignment of its own is listed as an empty value.
+QVariantList SKTTable::undoCellAlignments() const
+{
+    QVariantList alignments;
+    alignments.reserve(cellHelperArray_.size());
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        alignments << (cell && cell->textAlignment() ? QVariant(*cell->textAlignment()) : QVariant());
+    return alignments;
+}
+
+void SKTTable::setUndoCellAlignments(const QVariantList &alignments)
+{
+    openGatheredChange(UndoCellAlignmentsKey);
+    for (qsizetype i = 0; i < std::min(alignments.size(), cellHelperArray_.size()); ++i)
+        if (const myTextViewPointer &cell = cellHelperArray_.at(i))
+            cell->setTextAlignment(alignments.at(i).isNull() ? OptionalText() : OptionalText(alignments.at(i).toString()));
+    closeGatheredChange(UndoCellAlignmentsKey);
+}
+
 void SKTTable::finalizeEditingView(QObject *editingView)
 {
     if (auto *session = qobject_cast<TextEditingSession *>(editingView))
@@ -523,7 +597,10 @@ TextLayoutManager &SKTTable::sharedLayoutManager() { return TextLayoutManager::s
 
 void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
 {
-    setBounds(bounds());
+    {
+        const QScopedValueRollback fitting(fittingCellsForDrawing, true);
+        setBounds(bounds());
+    }
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTTable.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QList>
@@ -18,8 +19,16 @@ public:
     QRectF placement;
     int sectionNumber = 7, rowSpot = 1, columnSpot = 2;
 
+    // The section that holds the cell, when a test gives one.
+    SKTTable *section = nullptr;
+
     QList<QPointF> appliedPoints;
     QList<QRectF> shiftedRects;
+
+    SKTTable *grabOverLappingSection(const QRectF &rect) const override
+    {
+        return section && section->bounds().intersects(rect) ? section : nullptr;
+    }
 
     SKTGraphic *applySection(const QPointF &point, SKTGraphic *graphic) override
     {

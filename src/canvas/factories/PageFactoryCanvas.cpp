@@ -1,0 +1,5 @@
+#include "PageFactoryCanvas.h"
+
+#include "platform/DialogService.h"
+
+DialogService &PageFactoryCanvas::dialogs() { return DialogService::current(); }

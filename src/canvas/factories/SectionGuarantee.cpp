@@ -1,0 +1,102 @@
+#include "SectionGuarantee.h"
+
+#include "FactoryCanvas.h"
+#include "InsertionPoints.h"
+#include "SectionEngine.h"
+#include "SectionFactory.h"
+
+#include "editions/EditionSettings.h"
+#include "model/core/BoxModel.h"
+#include "model/kinds/SKTTable.h"
+#include "model/records/myTextView.h"
+
+#include <algorithm>
+
+namespace {
+
+QRectF unitRect(const QPointF &point) { return QRectF(point, QSizeF(1, 1)); }
+
+// Left and top edges in, right and bottom edges out.
+bool holds(const QRectF &rect, const QPointF &point)
+{
+    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top()
+           && point.y() < rect.bottom();
+}
+
+} // namespace
+
+bool SectionGuarantee::isInsideSection(FactoryCanvas &canvas, const QPointF &point)
+{
+    // Computed afresh: a section that was never drawn has no content
+    // rectangle stored yet.
+    const SKTTable *under = canvas.sections().grabOverLappingSection(unitRect(point));
+    return under && holds(BoxModel::of(*under).contentRect, point);
+}
+
+QPointF SectionGuarantee::guaranteeSection(FactoryCanvas &canvas, const QPointF &point, const AddSection &addSection)
+{
+    if (!gResponsiveLayoutMode || isInsideSection(canvas, point))
+        return point;
+    if (addSection)
+        addSection(point);
+    else
+        SectionFactory(canvas).addSection({QStringLiteral("12")}, 1, point);
+    const QPointF inset(Inset, Inset);
+    SKTTable *section = canvas.sections().grabOverLappingSection(unitRect(point));
+    if (!section)
+        return inset;
+    if (const myTextViewPointer cell = section->grabFirstCellAtRow(0))
+        cell->setWidth(CellWidth);
+    return BoxModel::of(*section).contentRect.topLeft() + inset;
+}
+
+QPointF SectionGuarantee::intoSection(FactoryCanvas &canvas, const QPointF &point)
+{
+    if (!gResponsiveLayoutMode)
+        return point;
+    if (const SKTTable *under = canvas.sections().grabOverLappingSection(unitRect(point))) {
+        const QRectF content = BoxModel::of(*under).contentRect;
+        if (content.width() > 2 * Inset && content.height() > 2 * Inset && !holds(content, point))
+            return {std::clamp(point.x(), content.left() + Inset, content.right() - Inset),
+                    std::clamp(point.y(), content.top() + Inset, content.bottom() - Inset)};
+    }
+    return guaranteeSection(canvas, point);
+}
+
+QPointF SectionGuarantee::menuPoint(FactoryCanvas &canvas)
+{
+    return intoSection(canvas, InsertionPoints::calculateOriginPoint(canvas));
+}
+
+QRectF SectionGuarantee::placeInCell(FactoryCanvas &canvas, const QPointF &point, const QRectF &proposed)
+{
+    if (!gResponsiveLayoutMode)
+        return proposed;
+    SectionEngine &sections = canvas.sections();
+    const QRectF placed = sections.grabSectionRect(point, proposed);
+    sections.shiftObjectsInSection(point, placed);
+    return placed;
+}
+
+void SectionGuarantee::place(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic)
+{
+    if (!gResponsiveLayoutMode)
+        return;
+    graphic.setBounds(placeInCell(canvas, point, QRectF(point, graphic.bounds().size())));
+    canvas.sections().applySection(graphic.bounds().topLeft(), &graphic);
+}
+
+void SectionGuarantee::placeAtOwnSize(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic)
+{
+    if (!gResponsiveLayoutMode)
+        return;
+    SectionEngine &sections = canvas.sections();
+    QRectF placed(point, graphic.bounds().size());
+    // The cell's placement gives its inner edges; where there is no cell it
+    // is the rectangle itself and nothing moves.
+    const QRectF within = sections.grabSectionRect(point, placed);
+    placed.moveLeft(std::max(within.left(), std::min(placed.left(), within.right() - placed.width())));
+    sections.shiftObjectsInSection(point, placed);
+    graphic.setBounds(placed);
+    sections.applySection(placed.topLeft(), &graphic);
+}
