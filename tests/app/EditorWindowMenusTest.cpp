@@ -70,6 +70,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -328,7 +329,13 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
     ASSERT_FALSE(gDefaultShapePalette.isEmpty());
     SKTWindowController *window = openNewPage();
     ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == window->_graphicView(); }));
-    const int lastShape = int(gDefaultShapePalette.size()) - 1;
+    // The round entry: its radius is clamped by its square outline.
+    const auto round = std::find_if(gDefaultShapePalette.cbegin(), gDefaultShapePalette.cend(),
+                                    [](const ShapeSelectionView &entry) {
+                                        return entry.cornerRadius >= 100
+                                               && entry.frame.width() == entry.frame.height();
+                                    });
+    ASSERT_NE(round, gDefaultShapePalette.cend());
 
     delegate->menus().item("addNewTextboxMenuItem")->trigger();
     ASSERT_TRUE(TestWait::active(window->floatWindowController()));
@@ -338,19 +345,21 @@ TEST_F(EditorWindowMenusTest, TheTextBoxAndShapeItemsOpenThePalettePickers)
     QCoreApplication::processEvents();
     EXPECT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == window->_graphicView(); }));
     delegate->menus().item("addNewShapeMenuItem")->trigger();
-    ASSERT_TRUE(pick(window, lastShape));
+    ASSERT_TRUE(pick(window, int(round - gDefaultShapePalette.cbegin())));
     EXPECT_FALSE(window->floatWindowController()->isVisible());
     SKTDocument *page = window->document();
     // In this responsive edition both go into the section made for the
     // first at the insertion point (which, as every new section here, comes
-    // with its handle bar), as high as their entries make them (less the
-    // cell's placement inset), as wide as its cell.
+    // with its handle bar): the text box as high as its entry makes it (less
+    // the cell's placement inset) and as wide as its cell, the circle round
+    // at twice its entry's size.
     ASSERT_EQ(page->graphicsCount(), 4);
     const SKTGraphic *section = page->graphicAt(3);
     ASSERT_TRUE(section->isSection());
     EXPECT_EQ(page->graphicAt(2)->textType(), SKTGraphic::HandleBarTextType);
     EXPECT_EQ(page->graphicAt(1)->bounds().height(), 126 - 4);
-    EXPECT_EQ(page->graphicAt(0)->bounds().height(), gDefaultShapePalette.last().frame.height() * 2 - 4);
+    EXPECT_EQ(page->graphicAt(0)->bounds().size(), round->frame.size() * 2);
+    EXPECT_TRUE(section->bounds().contains(page->graphicAt(0)->bounds()));
     EXPECT_EQ(page->graphicAt(0)->sectionNumber(), section->sectionNumber());
     EXPECT_EQ(page->graphicAt(1)->sectionNumber(), section->sectionNumber());
     EXPECT_EQ(page->undoManager().count(), 2);

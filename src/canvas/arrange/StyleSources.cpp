@@ -36,14 +36,21 @@ struct CellsSnapshot {
 };
 
 // Puts the cells back and registers their present values, which makes the
-// redo.
+// redo. Their sizes stay: they are in the table's own undo record, which
+// takes them back with its frame and padding in the same step; set here as
+// well, out of step with those, the table's fit would record sizes of
+// neither side.
 void restoreCells(UndoManager &undo, const QPointer<SKTTable> &table, const CellsSnapshot &snapshot)
 {
     if (!table)
         return;
     undo.registerUndo([&undo, table, now = CellsSnapshot(*table)] { restoreCells(undo, table, now); });
     for (const CellsSnapshot::Cell &cell : snapshot.cells) {
+        const int width = cell.record->width();
+        const int height = cell.record->height();
         *cell.record = cell.values;
+        cell.record->setWidth(width);
+        cell.record->setHeight(height);
         if (TextStorage *storage = cell.record->textStorage().get(); storage && cell.textStyle)
             storage->setStyle(*cell.textStyle);
     }

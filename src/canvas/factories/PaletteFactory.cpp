@@ -101,7 +101,7 @@ SKTText *PaletteFactory::addNewShape(int tag)
         return nullptr;
     const QPointF origin = insertionPoint();
     std::shared_ptr<SKTText> shape = SKTText::initWithProperties(shapeProperties(*entry, origin));
-    SectionGuarantee::place(canvas_, origin, *shape);
+    SectionGuarantee::placeAtOwnSize(canvas_, origin, *shape);
     canvas_.document().insertGraphic(shape, 0);
     return shape.get();
 }

@@ -85,3 +85,18 @@ void SectionGuarantee::place(FactoryCanvas &canvas, const QPointF &point, SKTGra
     graphic.setBounds(placeInCell(canvas, point, QRectF(point, graphic.bounds().size())));
     canvas.sections().applySection(graphic.bounds().topLeft(), &graphic);
 }
+
+void SectionGuarantee::placeAtOwnSize(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic)
+{
+    if (!gResponsiveLayoutMode)
+        return;
+    SectionEngine &sections = canvas.sections();
+    QRectF placed(point, graphic.bounds().size());
+    // The cell's placement gives its inner edges; where there is no cell it
+    // is the rectangle itself and nothing moves.
+    const QRectF within = sections.grabSectionRect(point, placed);
+    placed.moveLeft(std::max(within.left(), std::min(placed.left(), within.right() - placed.width())));
+    sections.shiftObjectsInSection(point, placed);
+    graphic.setBounds(placed);
+    sections.applySection(placed.topLeft(), &graphic);
+}

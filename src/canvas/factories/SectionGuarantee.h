@@ -45,4 +45,9 @@ public:
     // The element placed in the section cell under the point, stamped with
     // it; outside the responsive layout it stays as it is.
     static void place(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic);
+    // The element at the point at its own size, moved left as far as it
+    // takes to end within the cell under the point, room made for it there,
+    // stamped with it: a drawn shape keeps its proportions. Outside the
+    // responsive layout it stays as it is.
+    static void placeAtOwnSize(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic);
 };

@@ -163,6 +163,8 @@ QVariant SKTTable::valueForKey(const QString &key) const
         return QVariant::fromValue(undoCellContents());
     if (key == UndoCellSizesKey)
         return QVariant::fromValue(undoCellSizes());
+    if (key == UndoCellAlignmentsKey)
+        return undoCellAlignments();
     if (key == GridTypeKey)
         return AttributeValue<OptionalText>::toVariant(gridType_);
     if (key == PaddingKey)
@@ -180,14 +182,21 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         setUndoCellSizes(value.value<QList<QSize>>());
         return;
     }
+    if (key == UndoCellAlignmentsKey) {
+        setUndoCellAlignments(value.toList());
+        return;
+    }
     if (key == GridTypeKey)
         setGridType(AttributeValue<OptionalText>::fromVariant(value));
     else if (key == PaddingKey)
         setPadding(AttributeValue<int>::fromVariant(value));
     else
         SKTGraphic::setValueForKey(key, value);
-    if (const std::optional<CellCopy> copy = cellCopyForKey(key))
+    if (const std::optional<CellCopy> copy = cellCopyForKey(key)) {
+        openGatheredChange(UndoCellAlignmentsKey);
         copyToCells(*copy);
+        closeGatheredChange(UndoCellAlignmentsKey);
+    }
 }
 
 std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &key) const
@@ -197,6 +206,9 @@ std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &ke
     // Cells resize with the frame: the step is named after the frame.
     if (key == UndoCellSizesKey)
         return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::Bounds).key);
+    // and the cells' alignments after the table's.
+    if (key == UndoCellAlignmentsKey)
+        return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::FontAlignment).key);
     return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
@@ -552,6 +564,25 @@ void SKTTable::setUndoCellSizes(const QList<QSize> &sizes)
             cell->setHeight(sizes.at(i).height());
         }
     closeGatheredChange(UndoCellSizesKey);
+}
+
+// A cell without an alignment of its own is listed as an empty value.
+QVariantList SKTTable::undoCellAlignments() const
+{
+    QVariantList alignments;
+    alignments.reserve(cellHelperArray_.size());
+    for (const myTextViewPointer &cell : cellHelperArray_)
+        alignments << (cell && cell->textAlignment() ? QVariant(*cell->textAlignment()) : QVariant());
+    return alignments;
+}
+
+void SKTTable::setUndoCellAlignments(const QVariantList &alignments)
+{
+    openGatheredChange(UndoCellAlignmentsKey);
+    for (qsizetype i = 0; i < std::min(alignments.size(), cellHelperArray_.size()); ++i)
+        if (const myTextViewPointer &cell = cellHelperArray_.at(i))
+            cell->setTextAlignment(alignments.at(i).isNull() ? OptionalText() : OptionalText(alignments.at(i).toString()));
+    closeGatheredChange(UndoCellAlignmentsKey);
 }
 
 void SKTTable::finalizeEditingView(QObject *editingView)

@@ -51,6 +51,11 @@ public:
     // frame alone cannot bring them back: spreading a difference over the
     // columns in whole points does not undo itself.
     static constexpr QLatin1String UndoCellSizesKey{"undoCellSizes"};
+    // The alignment text of every cell, in cell order, as undo sees them;
+    // observed for undo while a change of the table's alignment reaches its
+    // cells. The table's alignment alone cannot bring them back: a cell that
+    // had none of its own would be given one.
+    static constexpr QLatin1String UndoCellAlignmentsKey{"undoCellAlignments"};
 
     // The grid kinds the model treats apart; any other kind is drawn as a
     // "table".
@@ -239,6 +244,8 @@ private:
     void setUndoCellContents(const QList<AttributedText> &texts);
     QList<QSize> undoCellSizes() const;
     void setUndoCellSizes(const QList<QSize> &sizes);
+    QVariantList undoCellAlignments() const;
+    void setUndoCellAlignments(const QVariantList &alignments);
 
     OptionalText gridType_;
     QList<myTextViewPointer> cellHelperArray_;

@@ -133,8 +133,9 @@ TEST_F(PaletteFactoryTest, ADateStampUsesTheCalendarYear)
     EXPECT_EQ(box.text, QString("Sample - Dec 30 2024,  Monday 3:05 PM"));
 }
 
-// Both go into the section cell under the insertion point, as wide as the
-// placement there, and are stamped with it.
+// Both go into the section cell under the insertion point and are stamped
+// with it; the text box as wide as the placement there, the shape at its own
+// size.
 TEST_F(PaletteFactoryTest, InTheResponsiveLayoutTextBoxesAndShapesArePlacedInTheSectionCell)
 {
     gResponsiveLayoutMode = true;
@@ -151,9 +152,37 @@ TEST_F(PaletteFactoryTest, InTheResponsiveLayoutTextBoxesAndShapesArePlacedInThe
     EXPECT_EQ(topText()->bounds(), canvas.sectionsFake.placement);
     palette.addNewShape(0);
     EXPECT_EQ(topText()->sectionNumber(), 7);
-    EXPECT_EQ(topText()->bounds(), canvas.sectionsFake.placement);
-    EXPECT_EQ(canvas.sectionsFake.shiftedRects.size(), 2) << "room made for each";
+    EXPECT_EQ(topText()->bounds().size(), QSizeF(200, 100)) << "twice the entry, not stretched to the cell";
+    ASSERT_EQ(canvas.sectionsFake.shiftedRects.size(), 2) << "room made for each";
+    EXPECT_EQ(canvas.sectionsFake.shiftedRects.last(), topText()->bounds());
     EXPECT_EQ(canvas.page.graphicsOfKind<SKTTable>().size(), 1) << "no section added";
+}
+
+// A shape keeps its size and, where it would reach past the cell's inner
+// right edge, moves left until it ends there, no further than the inner
+// left edge.
+TEST_F(PaletteFactoryTest, InTheResponsiveLayoutAShapeKeepsItsSizeWithinTheCell)
+{
+    gResponsiveLayoutMode = true;
+    struct Case {
+        double cellWidth;
+        double left;
+    };
+    // The insertion point of an empty page is at 100 across.
+    for (const Case &c : {Case{1000, 100}, Case{250, 48}, Case{150, 2}}) {
+        FactoryCanvasFake page;
+        page.visibleOrigin = QPointF(0, 0);
+        auto section = std::make_shared<SKTTable>();
+        section->setGridType(QString(SKTTable::SectionGridType));
+        section->setBounds(QRectF(0, 0, c.cellWidth, 1000));
+        page.page.insertGraphic(section, 0);
+        page.sectionsFake.section = section.get();
+        page.sectionsFake.cell = QRectF(0, 0, c.cellWidth, 1000);
+        page.sectionsFake.placement = QRectF(2, 32, c.cellWidth - 4, 100);
+        ASSERT_NE(PaletteFactory(page).addNewShape(0), nullptr) << c.cellWidth;
+        EXPECT_EQ(page.topmost()->bounds(), QRectF(c.left, 30, 200, 100)) << c.cellWidth;
+        EXPECT_EQ(page.topmost()->sectionNumber(), 7) << c.cellWidth;
+    }
 }
 
 // Where no section lies under the insertion point, one is added for the new
