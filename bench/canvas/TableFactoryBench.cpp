@@ -41,22 +41,19 @@ struct CanvasPage : public WindowControllerServices {
     ScopedSeam<WindowControllerServices> seam{this};
 };
 
-// A range(0) x range(0) table of default cells 60 x 30 gains a row and a
-// column: the refresh of the selected table, in the absolute layout. The
-// table is put back, untimed, before the next.
-void BM_RefreshTableAfterRowAndColumn(benchmark::State &state)
+// The selected table of the keys' cells refreshed to the counts, in the
+// absolute layout: the table is put back, untimed, before each refresh.
+void refreshToCounts(benchmark::State &state, const TableKeys &keys, int rows, int columns)
 {
     CanvasPage page;
-    const int side = int(state.range(0));
-    const TableKeys keys = squareTableKeys(side, QRectF(10, 10, 100, 100));
     SKTTable *table = TableBuilder(page.canvas).insertOnTop(keys, TableBuilder::Stamp::None);
     page.canvas.assignNewSelectedTable(table, {});
     UndoManager &undo = page.document.undoManager();
     for (auto _ : state) {
         state.PauseTiming();
         table->setCellHelperArray(keys.cells);
-        table->setNumOfRows(side + 1);
-        table->setNumOfColumns(side + 1);
+        table->setNumOfRows(rows);
+        table->setNumOfColumns(columns);
         state.ResumeTiming();
         {
             const UndoGroup group(undo);
@@ -65,7 +62,31 @@ void BM_RefreshTableAfterRowAndColumn(benchmark::State &state)
     }
     state.counters["cells"] = double(table->cellHelperArray().size());
 }
+
+// A range(0) x range(0) table of default cells 60 x 30 gains a row and a
+// column.
+void BM_RefreshTableAfterRowAndColumn(benchmark::State &state)
+{
+    const int side = int(state.range(0));
+    refreshToCounts(state, squareTableKeys(side, QRectF(10, 10, 100, 100)), side + 1, side + 1);
+}
 BENCHMARK(BM_RefreshTableAfterRowAndColumn)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A table of one default cell given range(0) rows at once, as a count
+// typed into the side bar's Number of Rows gives them (range(1) 1), or
+// range(0) columns (range(1) 0): the cost grows with the cells made.
+void BM_RefreshTableGrowsToCount(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const bool rows = state.range(1) != 0;
+    refreshToCounts(state, squareTableKeys(1, QRectF(10, 10, 100, 100)), rows ? count : 1, rows ? 1 : count);
+}
+BENCHMARK(BM_RefreshTableGrowsToCount)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // A one-column section added on a responsive page of range(0) sections with
 // their handle bars: at the top, where every section moves down, or below

@@ -84,8 +84,8 @@ QList<QObject *> ActionRouter::responderChain() const
 QObject *ActionRouter::targetForAction(const QString &action) const
 {
     for (QObject *responder : responderChain())
-        if (ActionInvocation::respondsToAction(responder, action))
-            return responder;
+        if (QObject *answering = ActionInvocation::answerer(responder, action))
+            return answering;
     return nullptr;
 }
 

@@ -16,9 +16,12 @@ class QMenu;
 // to the first of these that has one: the focused widget and its parents,
 // the front editor window's main responder (its canvas, which keeps the
 // selection's commands while a button or a list of the window has the
-// focus, but not while a text field has it), the front editor window, that window's document, the application
-// delegate. Menu items, toolbars and buttons bound here are enabled only
-// while somebody answers their action, and the object answering a menu
+// focus, but not while a text field has it), the front editor window, that
+// window's document, the application delegate. Each of these answers by
+// itself or by one of its command families, asked after it; a family that
+// answers is the target and validates the item. Menu items, toolbars and
+// buttons bound here are enabled only while somebody answers their
+// action, and the object answering a menu
 // item's action may validate it further with an invokable
 // bool validateMenuItem(QObject *item). An item whose action is still to
 // come is disabled and says so; an editor window's own item (its
@@ -34,11 +37,13 @@ public:
     void setFrontEditorWindow(QObject *window, QObject *document, QObject *mainResponder = nullptr);
 
     QList<QObject *> responderChain() const;
-    // The first responder with an invokable of that name, or null.
+    // The first responder, or command family of a responder, with an
+    // invokable of that name; null when none has one.
     QObject *targetForAction(const QString &action) const;
     // Sends the action; false when nobody answers it.
     bool sendAction(const QString &action, QObject *sender = nullptr) const override;
-    // Sends the action to that object only; false when it does not answer.
+    // Sends the action to that object or its command families only; false
+    // when none of them answers.
     static bool sendActionTo(QObject *target, const QString &action, QObject *sender = nullptr);
 
     // Triggering the item or clicking the button sends the action; the

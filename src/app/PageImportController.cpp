@@ -41,8 +41,8 @@ constexpr char kExampleAddress[] = "http://www.example.com/index.html";
 constexpr char kPageExists[] = "A page named \"%1\" is already in this site.";
 constexpr char kReplaceExplained[] = "Replacing it with the imported page cannot be undone.";
 constexpr char kNotEveryPicture[] = "Some pictures were not imported";
-constexpr char kLimitsExplained[] =
-    "An import takes at most %1 pictures of a page and %2 MB of picture files. Left out:";
+constexpr char kLimitsExplained[] = "An import takes at most %1 pictures of a page, %2 MB of picture files and "
+                                    "%3 million pixels of pictures read and sized. Left out:";
 constexpr char kAndMore[] = " and %1 more";
 constexpr qsizetype kLeftOutNamed = 20;
 constexpr char kOk[] = "OK";
@@ -218,7 +218,10 @@ void PageImportController::showLeftOutAlert(const QStringList &leftOut)
     if (leftOut.size() > named)
         files += text(kAndMore).arg(leftOut.size() - named);
     const QString limits =
-        text(kLimitsExplained).arg(PageImportImages::MostPictures).arg(PageImportImages::MostBytesWritten >> 20);
+        text(kLimitsExplained)
+            .arg(PageImportImages::MostPictures)
+            .arg(PageImportImages::MostBytesWritten >> 20)
+            .arg(PageImportImages::MostPixels / 1'000'000);
     DialogService::current().runAlert(
         {text(kNotEveryPicture), limits + QLatin1Char('\n') + files, {text(kOk)}, AlertRequest::Style::Informational});
 }

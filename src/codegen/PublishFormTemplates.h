@@ -25,7 +25,7 @@ inline const QString mailColumnStyle = QStringLiteral(
     "<style type=\"text/css\">\n@media only screen and (max-width: 480px){\n.columnContainer{\n"
     "display:block !important;\nwidth:100% !important;}}\n</style>\n");
 // page colour
-inline const QString backgroundColourRule = QStringLiteral("body {background-color:#%@;}");
+inline const QString backgroundColourRule = QStringLiteral("body {background-color:#%v;}");
 // page rules, padding rule
 inline const QString cssWithPadding = QStringLiteral("%@\n%@\n");
 // height of the fixed navigation bar

@@ -111,11 +111,11 @@ QString ResponsiveSiteAssembly::assembledPage(const SitePage &page) const
 
     // The design form keeps them escaped for its attributes.
     const QString designForm = QDir(siteFolder_).filePath(base + u'/' + page.pagePublishFileName);
-    const QStringList lines = PageMarkers::scannedLines(PageTextCodec::readFile(designForm).value_or(QString()));
+    const QStringList lines = PageMarkers::lines(PageTextCodec::readFile(designForm).value_or(QString()));
     const QString description = HtmlEscape::decodeAttribute(
-        PageMarkers::lastLineValue(lines, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength).value_or(QString()));
+        PageMarkers::headLineValue(lines, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength).value_or(QString()));
     const QString keywords = HtmlEscape::decodeAttribute(
-        PageMarkers::lastLineValue(lines, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength).value_or(QString()));
+        PageMarkers::headLineValue(lines, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength).value_or(QString()));
     const QString metas = CodeFormat::format(
         T::metas, {HtmlEscape::escapeAttribute(description), HtmlEscape::escapeAttribute(keywords)});
     QString rebuilt = CodeFormat::format(

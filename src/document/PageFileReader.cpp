@@ -46,9 +46,23 @@ constexpr QStringView kCanvasSizeTypeStart = u"CANVAS_SIZE_TYPE==";
 constexpr QStringView kCanvasSizeTypeEnd = u"==CANVAS_SIZE_TYPE_END";
 constexpr QStringView kBackgroundImageLine = u"body{background-image:url(";
 
-// The markers looked for anywhere in the page text, all in one pass over its
+// The markers looked for in the page text, all in one pass over its
 // megabytes; each one's first place is found at its number.
 enum TextMarker : qsizetype {
+    HeadEnd,
+    CentredContent,
+    ManualViewport,
+    BackgroundImageLine,
+};
+const QList<QStringView> &textMarkers()
+{
+    static const QList<QStringView> markers{kHeadEnd, PageMarkers::CentredContent, PageMarkers::ManualViewport,
+                                            kBackgroundImageLine};
+    return markers;
+}
+
+// The canvas markers, looked for in the page trailer only.
+enum CanvasMarker : qsizetype {
     FixedCanvasStart,
     FixedCanvasEnd,
     CanvasWidthStart,
@@ -57,17 +71,12 @@ enum TextMarker : qsizetype {
     CanvasHeightEnd,
     CanvasSizeTypeStart,
     CanvasSizeTypeEnd,
-    HeadEnd,
-    CentredContent,
-    ManualViewport,
-    BackgroundImageLine,
 };
-const QList<QStringView> &textMarkers()
+const QList<QStringView> &canvasMarkers()
 {
-    static const QList<QStringView> markers{
-        kFixedCanvasStart,   kFixedCanvasEnd,    kCanvasWidthStart,           kCanvasWidthEnd,
-        kCanvasHeightStart,  kCanvasHeightEnd,   kCanvasSizeTypeStart,        kCanvasSizeTypeEnd,
-        kHeadEnd,            PageMarkers::CentredContent, PageMarkers::ManualViewport, kBackgroundImageLine};
+    static const QList<QStringView> markers{kFixedCanvasStart,  kFixedCanvasEnd,  kCanvasWidthStart,
+                                            kCanvasWidthEnd,    kCanvasHeightStart, kCanvasHeightEnd,
+                                            kCanvasSizeTypeStart, kCanvasSizeTypeEnd};
     return markers;
 }
 
@@ -93,10 +102,11 @@ constexpr qsizetype kHexColourLength = 6;
 
 constexpr int kBackgroundImageFlag = 2;
 
-// A label marker's value, from its own line only, as written.
+// A label marker's value, from its own line of the page trailer only, as
+// written.
 QString labelMarkerValue(QLatin1String start, QLatin1String end, const QString &text)
 {
-    const std::optional<QString> written = PageMarkers::wholeLineValue(text, start, end);
+    const std::optional<QString> written = PageMarkers::wholeLineValue(PageMarkers::trailer(text), start, end);
     return written ? PageMarkers::decodeMarkerValue(HtmlEscape::decodeSpecialCharacters(*written)) : QString();
 }
 
@@ -174,10 +184,10 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     templatePageName_ = templatePageName;
     document_.savingState().documentChangedCounter = 0;
     document_.savingState().ignoreImageSaveErrorFlag = false;
-    // The page file itself is read once, for the markers it may hold anywhere.
-    const QList<bool> fileMarkers =
-        PageTextCodec::fileContains(pageFilePath, {PageMarkers::BootstrapStylesheet, PageMarkers::BaseTemplateDuplicated});
-    settings().usingBootStrapFlag = fileMarkers.at(0);
+    // The page file itself is read for the framework link it may hold
+    // anywhere and for its duplicated base template flag.
+    settings().usingBootStrapFlag = PageTextCodec::fileContains(pageFilePath, {PageMarkers::BootstrapStylesheet}).at(0);
+    const bool duplicatedBaseTemplate = DataCentre::grabDuplicateBaseTemplateStatusFlag(pageFilePath) == 1;
     ownFrame_ = isOwnFramePage();
     formPage_ = document_.isFormPage();
     readFormFields_ = formPage_ && pageName != SKTGraphic::BaseTemplateName;
@@ -200,8 +210,8 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
 
     // The page's sheet first: the canvas is sized from it.
     readPrintTemplate(text);
+    readCanvasMarkers(PageMarkers::trailer(text));
     const QList<qsizetype> places = PageMarkers::firstPlaces(text, textMarkers());
-    readCanvasMarkers(text, places);
 
     // The head ends where "</style></head>" starts; the body's first line
     // holds it. The working text's lines are split there, not split again.
@@ -263,7 +273,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     }
     ImageRules::readImageLinks(bodyLines, records.imageViewArray, settings().usingBootStrapFlag || gEmailCodeMode);
 
-    QList<PageRecord> kept = keptRecords(fileMarkers.at(1));
+    QList<PageRecord> kept = keptRecords(duplicatedBaseTemplate);
     if (formPage_)
         FormPageRules::finishFormPage(document_);
     else
@@ -299,12 +309,13 @@ QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
     return PageMarkers::trimmedOfBlanks(code);
 }
 
-void PageFileReader::readCanvasMarkers(const QString &text, const QList<qsizetype> &places)
+void PageFileReader::readCanvasMarkers(QStringView trailer)
 {
-    const auto value = [&](TextMarker start) {
-        const TextMarker end = TextMarker(start + 1);
-        return PageMarkers::delimitedValue(text, {textMarkers().at(start), textMarkers().at(end)}, places.at(start),
-                                           places.at(end));
+    const QList<qsizetype> places = PageMarkers::firstPlaces(trailer, canvasMarkers());
+    const auto value = [&](CanvasMarker start) {
+        const CanvasMarker end = CanvasMarker(start + 1);
+        return PageMarkers::delimitedValue(trailer, {canvasMarkers().at(start), canvasMarkers().at(end)},
+                                           places.at(start), places.at(end));
     };
     settings().docSpecificFixedCanvasFlag = value(FixedCanvasStart) == QLatin1String("1") ? 1 : 0;
     settings().docSpecificPageWidth = TextForms::intValue(value(CanvasWidthStart));
@@ -347,29 +358,39 @@ void PageFileReader::readPrintTemplate(const QString &text)
 
 void PageFileReader::scanHead(const QStringList &scannedHeadLines, bool backgroundImageLine)
 {
-    const bool keepKeywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
-    const bool keepDescription = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
-    for (const QString &line : scannedHeadLines) {
+    // The meta lines count only before the page's style block, where the
+    // generator writes them.
+    const qsizetype headSettingsLines = PageMarkers::headSettingsLineCountOfHead(scannedHeadLines);
+    HeadSettingsRead read;
+    read.keywords = settings().inheritMetaKeywordsFlag == 1 && !isBaseTemplate();
+    read.description = settings().inheritMetaDescriptionFlag == 1 && !isBaseTemplate();
+    for (qsizetype i = 0; i < scannedHeadLines.size(); ++i) {
+        const QString &line = scannedHeadLines.at(i);
         // Every marker of a head line starts so; most lines are rules, which
         // hold no '<' at all (found far faster than the marker).
         if (line.contains(u'<') && line.contains(kMetaStart))
-            readMetaLine(line, keepKeywords, keepDescription);
+            readMetaLine(line, i < headSettingsLines, read);
         readRuleLine(line);
         if (backgroundImageLine && line.contains(kBackgroundImageLine))
             readBackgroundImage();
     }
 }
 
-void PageFileReader::readMetaLine(const QString &line, bool keepKeywords, bool keepDescription)
+void PageFileReader::readMetaLine(const QString &line, bool headSettingsLine, HeadSettingsRead &read)
 {
-    if (const auto keywords = PageMarkers::lineValue(line, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
-        keywords && !keepKeywords)
+    // The generator writes each once, at the start of its line, before any
+    // code the page's head was given: the first one is the page's.
+    const auto take = [&](QLatin1String marker, int closingLength, bool &taken) -> std::optional<QString> {
+        if (taken || !headSettingsLine || !line.startsWith(marker))
+            return std::nullopt;
+        taken = true;
+        return PageMarkers::lineValue(line, marker, closingLength);
+    };
+    if (const auto keywords = take(PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength, read.keywords))
         settings().metaKeywords = HtmlEscape::decodeAttribute(*keywords);
-    if (const auto description =
-            PageMarkers::lineValue(line, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
-        description && !keepDescription)
+    if (const auto description = take(PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength, read.description))
         settings().metaDescription = HtmlEscape::decodeAttribute(*description);
-    if (const auto charset = PageMarkers::lineValue(line, PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength))
+    if (const auto charset = take(PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength, read.charset))
         settings().encodingType = *charset;
     if (ownFrame_) {
         if (const auto width = PageMarkers::lineValue(line, PageMarkers::ViewportMarker, PageMarkers::ViewportClosingLength))

@@ -48,12 +48,18 @@ private:
     static std::optional<QString> takeHeaderCode(QStringList &lines, QLatin1String prefix);
     QString extractCustomHeaderCode(QStringList &lines);
     // The canvas markers' values, from their first places in the text.
-    void readCanvasMarkers(const QString &text, const QList<qsizetype> &places);
+    void readCanvasMarkers(QStringView trailer);
     void readPrintTemplate(const QString &text);
     // backgroundImageLine: whether a head line may hold the page's
     // background picture (an own-frame page whose head holds its marker).
     void scanHead(const QStringList &scannedHeadLines, bool backgroundImageLine);
-    void readMetaLine(const QString &line, bool keepKeywords, bool keepDescription);
+    // Which head settings a head line gave already: the first of each wins.
+    struct HeadSettingsRead {
+        bool keywords = false;
+        bool description = false;
+        bool charset = false;
+    };
+    void readMetaLine(const QString &line, bool headSettingsLine, HeadSettingsRead &read);
     void readRuleLine(const QString &line);
     void readTextRule(const QString &line);
     void readSnippetRule(const QString &line);

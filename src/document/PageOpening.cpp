@@ -8,6 +8,7 @@
 #include "editions/RuntimeState.h"
 #include "model/datacentre/Clock.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/datacentre/UnpackedPage.h"
 #include "model/datacentre/WorkFolders.h"
@@ -318,9 +319,7 @@ void PageOpening::readProfile(const Page &page, const QString &pageText)
         convertOldProfile(page.pagePath, pageText).value_or(DataCentre::grabPageTitle(pageText));
     settings.profileDictionary.clear();
     for (const QString &field : gProfileFieldNames)
-        settings.profileDictionary.insert(field,
-                                          DataCentre::grabMiddleString(DataCentre::generateStartString(field),
-                                                                       DataCentre::generateEndString(field), pageText));
+        settings.profileDictionary.insert(field, PageMarkers::namedFieldValue(pageText, field));
 }
 
 std::optional<QString> PageOpening::convertOldProfile(const QString &pagePath, const QString &pageText)

@@ -1,6 +1,7 @@
 #include "ProfileRecord.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageMarkers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -70,6 +71,8 @@ std::optional<QString> ProfileRecord::unreadableField(Kind kind, const Values &v
     const QStringList &all = keys(Kind::Animal);
     for (const QString &key : keys(kind)) {
         const QString value = values.value(key);
+        if (value.contains(PageMarkers::BodyEnd))
+            return key;
         for (const QString &marked : all)
             if (value.contains(DataCentre::generateStartString(marked))
                 || value.contains(DataCentre::generateEndString(marked)))

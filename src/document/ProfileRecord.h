@@ -58,7 +58,8 @@ public:
     static int storedInteger(const QString &text);
 
     // The first key, in the kind's order, whose value holds a block marker
-    // of any key: such a value would not read back as typed.
+    // of any key, or the end of a page's body (the blocks are read from
+    // after the last one): such a value would not read back as typed.
     static std::optional<QString> unreadableField(Kind kind, const Values &values);
 
     // Makes the new profile page at the target from the blank template:

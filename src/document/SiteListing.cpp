@@ -28,7 +28,10 @@ constexpr char kNothingUnzipped[] = "could not find any files unzipped";
 
 QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).completeBaseName(); }
 
-int holds(const QString &text, QLatin1String marker) { return PageMarkers::holdsFlagMarker(text, marker) ? 1 : 0; }
+int holds(const QString &text, QLatin1String marker)
+{
+    return PageMarkers::holdsFlagMarker(PageMarkers::trailer(text), marker) ? 1 : 0;
+}
 
 // The page file of a responsive page: beside its thumbnails, or its design
 // form inside its asset folder when that is there. A form package's page is
@@ -82,8 +85,7 @@ SitePage SiteListing::listPage(const QString &documentName)
         page.useBaseTemplateFlag = holds(pageText, PageMarkers::UseBaseTemplate);
         page.inheritMetadataFlag = holds(pageText, PageMarkers::InheritMetadata);
         page.inheritCustomHeaderCodeFlag = holds(pageText, PageMarkers::InheritCustomHeader);
-        publishExtension =
-            DataCentre::grabMiddleString(PageMarkers::PublishExtStart, PageMarkers::PublishExtEnd, pageText);
+        publishExtension = PageMarkers::publishExtension(pageText);
     }
     if (publishExtension.isEmpty())
         publishExtension = extension;

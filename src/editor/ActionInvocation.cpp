@@ -1,5 +1,7 @@
 #include "ActionInvocation.h"
 
+#include "platform/CommandFamily.h"
+
 #include <QMetaMethod>
 #include <QObject>
 
@@ -27,16 +29,30 @@ std::optional<QMetaMethod> invokable(const QObject *object, const QString &actio
 
 } // namespace
 
+QObject *ActionInvocation::answerer(QObject *object, const QString &action)
+{
+    if (!object)
+        return nullptr;
+    if (invokable(object, action))
+        return object;
+    for (CommandFamily *family : CommandFamily::familiesOf(*object))
+        if (invokable(family, action))
+            return family;
+    return nullptr;
+}
+
 bool ActionInvocation::respondsToAction(const QObject *object, const QString &action)
 {
-    return object && invokable(object, action).has_value();
+    // Finding the answerer changes nothing.
+    return answerer(const_cast<QObject *>(object), action) != nullptr;
 }
 
 bool ActionInvocation::sendAction(QObject *target, const QString &action, QObject *sender)
 {
-    const std::optional<QMetaMethod> method = target ? invokable(target, action) : std::nullopt;
+    QObject *answering = answerer(target, action);
+    const std::optional<QMetaMethod> method = answering ? invokable(answering, action) : std::nullopt;
     if (!method)
         return false;
-    return method->parameterCount() == 0 ? method->invoke(target, Qt::DirectConnection)
-                                         : method->invoke(target, Qt::DirectConnection, Q_ARG(QObject *, sender));
+    return method->parameterCount() == 0 ? method->invoke(answering, Qt::DirectConnection)
+                                         : method->invoke(answering, Qt::DirectConnection, Q_ARG(QObject *, sender));
 }

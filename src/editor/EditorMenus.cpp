@@ -4,6 +4,7 @@
 #include "ShortcutValidation.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "platform/UndoManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +61,7 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
             ActionBinding::current().validate(item);
     });
     new ShortcutValidation(menuBar);
-    setUndoStack(nullptr);
+    setUndoManager(nullptr);
 }
 
 void EditorMenus::validateItems(QMenuBar *menuBar) const
@@ -75,29 +76,31 @@ void EditorMenus::validateItems(QMenuBar *menuBar) const
     }
 }
 
-void EditorMenus::setUndoStack(QUndoStack *stack)
+void EditorMenus::setUndoManager(UndoManager *undo)
 {
-    if (stack_) {
-        QObject::disconnect(stack_, nullptr, undo_, nullptr);
-        QObject::disconnect(stack_, nullptr, redo_, nullptr);
+    if (record_) {
+        QObject::disconnect(record_, nullptr, undo_, nullptr);
+        QObject::disconnect(record_->stack(), nullptr, undo_, nullptr);
+        QObject::disconnect(record_, nullptr, redo_, nullptr);
+        QObject::disconnect(record_->stack(), nullptr, redo_, nullptr);
     }
-    stack_ = stack;
+    record_ = undo;
     // Undo and Redo name the step they would take.
     const auto follow = [this](QAction *item, const QString &plain, const QString &named, bool available,
                                const QString &step, void (QUndoStack::*availableChanged)(bool),
-                               void (QUndoStack::*nameChanged)(const QString &)) {
+                               void (UndoManager::*nameChanged)(const QString &)) {
         const auto title = [item, plain, named](const QString &name) {
             item->setText(name.isEmpty() ? plain : named.arg(name));
         };
         item->setEnabled(available);
         title(step);
-        if (!stack_)
+        if (!record_)
             return;
-        QObject::connect(stack_, availableChanged, item, &QAction::setEnabled);
-        QObject::connect(stack_, nameChanged, item, title);
+        QObject::connect(record_->stack(), availableChanged, item, &QAction::setEnabled);
+        QObject::connect(record_.data(), nameChanged, item, title);
     };
-    follow(undo_, tr("Undo"), tr("Undo %1"), stack && stack->canUndo(), stack ? stack->undoText() : QString(),
-           &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
-    follow(redo_, tr("Redo"), tr("Redo %1"), stack && stack->canRedo(), stack ? stack->redoText() : QString(),
-           &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+    follow(undo_, tr("Undo"), tr("Undo %1"), undo && undo->canUndo(), undo ? undo->undoActionName() : QString(),
+           &QUndoStack::canUndoChanged, &UndoManager::undoActionNameChanged);
+    follow(redo_, tr("Redo"), tr("Redo %1"), undo && undo->canRedo(), undo ? undo->redoActionName() : QString(),
+           &QUndoStack::canRedoChanged, &UndoManager::redoActionNameChanged);
 }

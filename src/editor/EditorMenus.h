@@ -5,8 +5,8 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QUndoStack;
 class SKTGraphicView;
+class UndoManager;
 
 // The editor window's own edit commands: Undo and Redo following its page's
 // steps, and Delete on its canvas, in an edit menu named "editMenu" into
@@ -17,8 +17,9 @@ public:
 
     EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas);
 
-    // Undo and Redo follow this stack's steps; none leaves them disabled.
-    void setUndoStack(QUndoStack *stack);
+    // Undo and Redo follow this undo record's steps and their names; none
+    // leaves them disabled.
+    void setUndoManager(UndoManager *undo);
     // Validates every routed item of the bar, so that the shortcuts of the
     // items the window answers work before their menu was ever opened.
     void validateItems(QMenuBar *menuBar) const;
@@ -27,5 +28,5 @@ private:
     QMenu *editMenu_;
     QAction *undo_;
     QAction *redo_;
-    QPointer<QUndoStack> stack_;
+    QPointer<UndoManager> record_;
 };

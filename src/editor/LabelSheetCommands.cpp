@@ -393,7 +393,7 @@ void LabelSheetCommands::handOver(bool cardWritten, Output output)
         exportPDF();
 }
 
-void LabelSheetCommands::printLabelPage()
+QPageLayout LabelSheetCommands::sheetPaper() const
 {
     const LabelTemplatePointer &printTemplate = window_.document()->pageSettings().labelTemplateHelper;
     const QString paper = PrintPaper::paperName(printTemplate ? printTemplate->paperSize : QString(),
@@ -403,11 +403,15 @@ void LabelSheetCommands::printLabelPage()
         sheet.width() > sheet.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (gAppDisplayName == QLatin1String(kGreetingCardEdition))
         orientation = PrintPaper::cardOrientation(printTemplate ? printTemplate->templateDescription : QString());
+    return QPageLayout(PrintPaper::pageSize(paper), orientation, QMarginsF());
+}
 
+void LabelSheetCommands::printLabelPage()
+{
     // A fresh printer per print: nothing one print sets reaches the next.
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setFullPage(true);
-    printer_->setPageLayout(QPageLayout(PrintPaper::pageSize(paper), orientation, QMarginsF()));
+    printer_->setPageLayout(sheetPaper());
     if (!PrintPanel::current().runPrintPanel(*printer_, &window_)) {
         end();
         return;
@@ -431,8 +435,10 @@ void LabelSheetCommands::exportPDF()
         return;
     }
     const QString path = request.withAllowedExtension(*chosen);
-    paintSheets([path](LabelSheetPainter &painter) { return painter.writePdf(path); }, kNotSavedMessage,
-                text(kNotWrittenText).arg(QDir::toNativeSeparators(path)));
+    // The copy is the sheet as it is printed: printed at true size on the
+    // label stock, its labels fall where the stock's are.
+    paintSheets([path, paper = sheetPaper()](LabelSheetPainter &painter) { return painter.writePdf(path, paper); },
+                kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(path)));
 }
 
 void LabelSheetCommands::paintSheets(std::function<bool(LabelSheetPainter &)> painting, const char *failureMessage,

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 
@@ -137,6 +138,9 @@ private:
     void runOnWorker(std::function<bool()> work, std::function<void(bool)> done);
     void showProgress(bool stoppable);
     void handOver(bool cardWritten, Output output);
+    // The paper a sheet goes on: the page template's, else the paper
+    // control's, turned as the sheet lies (a folding card as it folds).
+    QPageLayout sheetPaper() const;
     void printLabelPage();
     void exportPDF();
     // Paints the sheets on the worker: the painting answers whether it

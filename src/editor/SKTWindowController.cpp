@@ -25,6 +25,7 @@
 #include "PageListingMenu.h"
 #include "PageListingScrollview.h"
 #include "PagePreferences.h"
+#include "PageCanvasEdit.h"
 #include "PagePrinter.h"
 #include "PersonalizedPages.h"
 #include "PhotoCatalogJob.h"
@@ -68,7 +69,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/SharingService.h"
-#include "platform/RecordEdit.h"
 #include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "print/PrintSettingsWindowController.h"
@@ -326,7 +326,7 @@ void SKTWindowController::setDocument(SKTDocument *document)
     document_ = document;
     graphicsController_->setDocument(document);
     graphicView_->bindGraphics(document);
-    menus_->setUndoStack(document ? document->undoManager().stack() : nullptr);
+    menus_->setUndoManager(document ? &document->undoManager() : nullptr);
     imageMailer_.reset();
     sourceCode_.reset(document ? new SourceCodePresenter(document) : nullptr);
     previews_.reset(document ? new WebPreviewPresenter(document) : nullptr);
@@ -344,6 +344,8 @@ void SKTWindowController::setDocument(SKTDocument *document)
                 &SKTWindowController::generateLinksToUploadedDocuments);
         connect(publisher_.get(), &PagePublisher::formSettingsRequested, this,
                 &SKTWindowController::showFormPreferences);
+        connect(publisher_.get(), &PagePublisher::connectionSettingsRequested, this,
+                &SKTWindowController::showPreferencesPanel);
         // The toolbar's publish command follows the job, not only activation.
         connect(publisher_.get(), &PagePublisher::publishingChanged, this, [this] {
             if (toolbar_)
@@ -1229,29 +1231,17 @@ void SKTWindowController::applyCanvasPreset(const char *action)
     const CanvasSizes::Preset *preset = CanvasSizes::presetForAction(QString::fromLatin1(action));
     if (!preset || !document_)
         return;
-    // An e-mail width is written with the page: one undo step, which takes
-    // the canvas back with the width.
-    using MailWidth = std::pair<int, QString>;
-    const QPointer<SKTDocument> page = document_;
-    const QPointer<SKTWindowController> window(this);
-    const RecordEdit<MailWidth> edit(
-        [page] {
-            return page ? MailWidth{page->pageSettings().mailCanvasWidth, page->pageSettings().mailCanvasSizeType}
-                        : MailWidth{};
-        },
-        [page, window](const MailWidth &width) {
-            if (!page)
-                return;
-            PageSettings &settings = page->pageSettings();
-            settings.mailCanvasWidth = width.first;
-            settings.mailCanvasSizeType = width.second;
-            if (window && window->document() == page)
-                window->setConfirmedCanvasSize(settings.defaultCanvasWidth(), gCanvasDefaultHeight);
-        });
-    const UndoGroup group(document_->undoManager());
+    const PageCanvasEdit edit(*document_, pageCanvasApplier());
     const QSize size = CanvasSizes::apply(*preset, document_->pageSettings());
     setConfirmedCanvasSize(size.width(), size.height());
-    edit.registerOn(document_->undoManager());
+}
+
+std::function<void(SKTDocument &)> SKTWindowController::pageCanvasApplier()
+{
+    return [window = QPointer<SKTWindowController>(this)](SKTDocument &page) {
+        if (window && window->document() == &page)
+            window->applyPageCanvas();
+    };
 }
 
 void SKTWindowController::setCanvasSize()
@@ -1475,8 +1465,16 @@ void SKTWindowController::rotateCanvas(int degrees)
 {
     if (!document_)
         return;
+    const PageCanvasEdit edit(*document_, pageCanvasApplier());
+    document_->pageSettings().canvasRotation = degrees;
+    applyPageCanvas();
+}
+
+// The print turn as the page's label sheet allows it, and the canvas of the
+// page's settings.
+void SKTWindowController::applyPageCanvas()
+{
     PageSettings &settings = document_->pageSettings();
-    settings.canvasRotation = degrees;
     PrintServices &print = PrintServices::current();
     if (const LabelHelper *sheet = print.grabLabelHelper(settings.labelSheetName))
         settings.canvasRotation = print.resetPrintCanvas(*sheet, settings.canvasRotation);

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 class AdjustCanvasSizeWindowController;
@@ -698,6 +699,9 @@ private:
     QRect profilePopoverAnchor() const;
     void applyCanvasPreset(const char *action);
     void rotateCanvas(int degrees);
+    void applyPageCanvas();
+    // Lays the canvas out for the page after Undo or Redo of its settings.
+    std::function<void(SKTDocument &)> pageCanvasApplier();
     // Whether the file gave the selection its mask.
     bool applyMaskFile(const QString &path);
     void reportUnreadableMasks(const QStringList &paths);

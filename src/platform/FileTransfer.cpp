@@ -340,7 +340,7 @@ FileTransfer::ConnectResult FileTransfer::connect()
         const PeerIdentity &peer = peerVerdict().identity;
         const bool changed = peerVerdict().state == PeerVerdict::State::Changed;
         const QString what = peer.kind == PeerIdentity::Kind::HostKey ? QStringLiteral("host key")
-                                                                      : QStringLiteral("certificate");
+                                                                      : QStringLiteral("certificate key");
         refusal_ = changed ? QStringLiteral("The server's %1 has changed since it was trusted (now %2); the "
                                             "connection was refused.")
                                  .arg(what, peer.fingerprint)

@@ -1,6 +1,7 @@
 #include "HtmlEscape.h"
 
 #include <QStringView>
+#include <QVarLengthArray>
 #include <QUrl>
 
 #include <algorithm>
@@ -230,8 +231,57 @@ QString cssEscaped(const QString &value, QLatin1String punctuation)
     return escaped;
 }
 
+bool endsDeclarationValues(QChar c)
+{
+    switch (c.unicode()) {
+    case u';':
+    case u'{':
+    case u'}':
+    case u':':
+    case u'=':
+    case u'"':
+    case u'#':
+    case u'<':
+    case u'>':
+    case u'\\':
+    // A single quote opens a text that runs to the line's end, and ends a
+    // style attribute written in single quotes; the page pass writes the
+    // curly quotes straight.
+    case u'\'':
+    case u'\u2018':
+    case u'\u2019':
+    case u'\u201C':
+    case u'\u201D':
+    // A style attribute would read an entity as any character at all.
+    case u'&':
+        return true;
+    default:
+        // The page pass writes these as entities, whose ";" would end it.
+        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+               c.category() == QChar::Separator_Paragraph || findCharacter(pageEntities, c) != nullptr;
+    }
+}
+
+bool isBracket(QChar c) { return c == u'(' || c == u')' || c == u'[' || c == u']'; }
+
+// Whether the brackets of a value close what they open: an open one runs on
+// over the declarations and rules after it.
+bool bracketsPaired(QStringView value)
+{
+    QVarLengthArray<QChar, 8> open;
+    for (const QChar c : value) {
+        if (c == u'(' || c == u'[') {
+            open.append(c);
+        } else if (c == u')' || c == u']') {
+            if (open.isEmpty() || open.back() != (c == u')' ? u'(' : u'['))
+                return false;
+            open.removeLast();
+        }
+    }
+    return open.isEmpty();
+}
+
 constexpr QLatin1String cssIdentifierPunctuation{"_-()"};
-constexpr QLatin1String cssStringPunctuation{" .,-_()+!"};
 
 } // namespace
 
@@ -272,8 +322,6 @@ QString HtmlEscape::decodeUnquotedHref(const QString &link)
 
 QString HtmlEscape::escapeCssIdentifier(const QString &value) { return cssEscaped(value, cssIdentifierPunctuation); }
 
-QString HtmlEscape::escapeCssString(const QString &value) { return cssEscaped(value, cssStringPunctuation); }
-
 QString HtmlEscape::escapeUrlSegment(const QString &value)
 {
     // Parentheses stay, as in the "(null)" of a picture without a name.
@@ -282,14 +330,31 @@ QString HtmlEscape::escapeUrlSegment(const QString &value)
     return encoded.size() == value.size() && QLatin1String(encoded) == value ? value : QString::fromLatin1(encoded);
 }
 
+bool HtmlEscape::isDeclarationValue(QStringView value)
+{
+    return std::none_of(value.begin(), value.end(), endsDeclarationValues) && !value.contains(u"/*") &&
+           bracketsPaired(value);
+}
+
+QString HtmlEscape::declarationValue(QStringView value)
+{
+    if (isDeclarationValue(value))
+        return value.toString();
+    QString kept;
+    kept.reserve(value.size());
+    for (const QChar c : value) {
+        // A "/" followed by a "*" would open a comment over what follows.
+        if (!endsDeclarationValues(c) && !(c == u'*' && kept.endsWith(u'/')))
+            kept.append(c);
+    }
+    if (!bracketsPaired(kept))
+        kept.removeIf(isBracket);
+    return kept;
+}
+
 std::optional<QString> HtmlEscape::escapeCssIdentifier(const std::optional<QString> &value)
 {
     return value ? std::optional<QString>(escapeCssIdentifier(*value)) : std::nullopt;
-}
-
-std::optional<QString> HtmlEscape::escapeCssString(const std::optional<QString> &value)
-{
-    return value ? std::optional<QString>(escapeCssString(*value)) : std::nullopt;
 }
 
 std::optional<QString> HtmlEscape::escapeUrlSegment(const std::optional<QString> &value)

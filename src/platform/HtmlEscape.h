@@ -20,14 +20,23 @@
 //   percent-encoded, so nothing can end or split the value; the reader
 //   decodes the quotes and brackets, and keeps the rest as written.
 //
-// - Style values: a value in a style rule (in the page's style block or a
-//   style attribute) is written as a CSS identifier or inside a CSS string
-//   with every character that could end it, the rule, the style block or
-//   an attribute as a six-digit CSS escape ("\00003c"), so no value can
-//   become markup; the page pass finds nothing to change in it either.
+// - Style values: a name in a style rule (a picture's class) is written as
+//   a CSS identifier with every character that could end it, the rule, the
+//   style block or an attribute as a six-digit CSS escape ("\00003c"), so
+//   no name can become markup; the page pass finds nothing to change in it
+//   either.
 // - Address parts: a name that becomes part of an address (a picture's
 //   name and type) is percent-encoded as UTF-8 but for the unreserved
 //   characters and parentheses.
+// - Declaration values: a text written as the value of a declaration in
+//   a style rule or a style attribute (a show or hide name, a template name,
+//   a unit word, a font family, a colour) is written without the characters
+//   that end a value, a declaration, a rule or an attribute, or that the
+//   page reader takes for a separator (";", "{", "}", ":", "=", quotes,
+//   "#", "<", ">", "&", back slash, line breaks and the other control
+//   characters, and those the page pass writes as entities), without a
+//   comment's opening, and without its brackets when they are not paired (an
+//   open one runs on over the declarations and rules after it).
 //
 // Ordinary values pass every writer unchanged.
 class HtmlEscape {
@@ -69,13 +78,13 @@ public:
     // A CSS identifier (a keyword, a colour's hex digits, a class name):
     // letters, digits, "_", "-" and the parentheses of "(null)" kept.
     static QString escapeCssIdentifier(const QString &value);
-    // Text between the double quotes of a CSS string (a font family):
-    // letters, digits, blanks and ".,-_()+!" kept.
-    static QString escapeCssString(const QString &value);
+    // A declaration value (above); a value that holds none of what it
+    // drops comes back as it is.
+    static QString declarationValue(QStringView value);
+    static bool isDeclarationValue(QStringView value);
     // One part of an address's path (no "/" stays one).
     static QString escapeUrlSegment(const QString &value);
     // The same for a value that may be unset: unset stays unset.
     static std::optional<QString> escapeCssIdentifier(const std::optional<QString> &value);
-    static std::optional<QString> escapeCssString(const std::optional<QString> &value);
     static std::optional<QString> escapeUrlSegment(const std::optional<QString> &value);
 };

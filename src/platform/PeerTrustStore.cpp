@@ -44,6 +44,12 @@ std::optional<QString> PeerTrustStore::certificatePin(const QString &host, int p
     return std::nullopt;
 }
 
+std::optional<QString> PeerTrustStore::certificateFingerprint(const QString &host, int port) const
+{
+    const std::optional<QString> pin = certificatePin(host, port);
+    return pin ? std::optional<QString>(PeerIdentity::keyFingerprint(*pin)) : std::nullopt;
+}
+
 bool PeerTrustStore::trust(const PeerIdentity &peer)
 {
     if (peer.entry.contains(QLatin1Char('\n')) || peer.entry.contains(QLatin1Char('\r')))

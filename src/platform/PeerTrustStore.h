@@ -22,6 +22,8 @@ public:
     QString knownHostsPath() const;
     // "sha256//…" of the certificate key trusted for host and port.
     std::optional<QString> certificatePin(const QString &host, int port) const;
+    // That key as the user is shown it (PeerIdentity::keyFingerprint).
+    std::optional<QString> certificateFingerprint(const QString &host, int port) const;
     // Remembers the peer; false when the file could not be written.
     bool trust(const PeerIdentity &peer);
     // "SHA256:…" of the SSH host key trusted for host and port.

@@ -3,7 +3,8 @@
 #include "SecretStore.h"
 #include "UserDefaults.h"
 
-QString SecretMigration::readMovingLegacy(const QString &service, const QString &account, const QString &legacyKey)
+std::optional<QString> SecretMigration::readMovingLegacy(const QString &service, const QString &account,
+                                                         const QString &legacyKey)
 {
     SecretStore &secrets = SecretStore::current();
     std::optional<QString> secret = secrets.readSecret(service, account);
@@ -15,5 +16,5 @@ QString SecretMigration::readMovingLegacy(const QString &service, const QString 
         }
         defaults.removeObjectForKey(legacyKey);
     }
-    return secret.value_or(QString());
+    return secret;
 }

@@ -27,8 +27,6 @@ QByteArray derOf(T *object)
     return result;
 }
 
-QString colonHex(const QByteArray &digest) { return QString::fromLatin1(digest.toHex(':').toUpper()); }
-
 bool namesHost(X509 *certificate, const QString &host)
 {
     const QByteArray name = host.toUtf8();
@@ -80,8 +78,7 @@ int TlsPeerCheck::decide(X509_STORE_CTX *store)
         return 1;
     }
     verdict_.state = pin_ ? PeerVerdict::State::Changed : PeerVerdict::State::Unknown;
-    verdict_.identity = {PeerIdentity::Kind::Certificate, host_, port_, colonHex(sha256(derOf<X509, i2d_X509>(leaf))),
-                         pin};
+    verdict_.identity = {PeerIdentity::Kind::Certificate, host_, port_, PeerIdentity::keyFingerprint(pin), pin};
     if (X509_STORE_CTX_get_error(store) == X509_V_OK)
         X509_STORE_CTX_set_error(store, X509_V_ERR_HOSTNAME_MISMATCH);
     return 0;

@@ -36,7 +36,11 @@ private:
     bool pushed_ = true;
 };
 
-UndoManager::UndoManager(QObject *parent) : QObject(parent) {}
+UndoManager::UndoManager(QObject *parent) : QObject(parent)
+{
+    connect(&stack_, &QUndoStack::undoTextChanged, this, &UndoManager::undoActionNameChanged);
+    connect(&stack_, &QUndoStack::redoTextChanged, this, &UndoManager::redoActionNameChanged);
+}
 
 UndoManager::~UndoManager()
 {
@@ -100,9 +104,15 @@ void UndoManager::setActionName(const QString &name)
         return;
     }
     // The stack hands out its steps read-only; renaming the newest one is safe
-    // since the stack owns it as a mutable object.
-    if (stack_.count() > 0 && stack_.index() == stack_.count() && !undoing_ && !redoing_)
-        const_cast<QUndoCommand *>(stack_.command(stack_.index() - 1))->setText(name);
+    // since the stack owns it as a mutable object. The stack does not see
+    // the new name, so this tells those who show it.
+    if (stack_.count() > 0 && stack_.index() == stack_.count() && !undoing_ && !redoing_) {
+        QUndoCommand *newest = const_cast<QUndoCommand *>(stack_.command(stack_.index() - 1));
+        if (newest->text() == name)
+            return;
+        newest->setText(name);
+        emit undoActionNameChanged(name);
+    }
 }
 
 void UndoManager::enableUndoRegistration()

@@ -40,7 +40,8 @@ public:
     // group, while a group is open, with no step, or with the newest step
     // undone.
     bool reopenNewestStep();
-    // Names the open group, or the newest step when no group is open.
+    // Names the open group, or the newest step when no group is open (which
+    // tells undoActionNameChanged).
     void setActionName(const QString &name);
 
     bool isUndoing() const { return undoing_; }
@@ -67,6 +68,10 @@ signals:
     // Sent whenever a group opens or closes, and around undo and redo, so
     // that observers can forget what they gathered for the previous group.
     void checkpoint();
+    // The name of the step Undo (Redo) would take, whenever it changes: a
+    // step made, undone, redone or renamed after it was made.
+    void undoActionNameChanged(const QString &name);
+    void redoActionNameChanged(const QString &name);
 
 private:
     class GroupCommand;

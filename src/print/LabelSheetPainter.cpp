@@ -124,15 +124,16 @@ bool LabelSheetPainter::paint(QPagedPaintDevice &device)
     const QSizeF inches = m_sheets.sheetSize / m_pointsPerInch;
     const QPageLayout layout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
-    return paintPages(device, layout, nullptr);
+    return paintPages(device, layout, Placement::Sheet, nullptr);
 }
 
 bool LabelSheetPainter::paintOnPaper(QPrinter &printer, const QPageLayout &paper)
 {
-    return paintPages(printer, paper, &printer);
+    return paintPages(printer, paper, Placement::Paper, &printer);
 }
 
-bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout &layout, QPrinter *printer)
+bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout &layout, Placement placement,
+                                   QPrinter *printer)
 {
     m_stopped = false;
     if (m_sheets.sheetSize.isEmpty() || !device.setPageLayout(layout))
@@ -141,7 +142,7 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
     if (!painter.begin(&device))
         return false;
     const qreal scale = device.logicalDpiX() / qreal(m_pointsPerInch);
-    if (printer) {
+    if (placement == Placement::Paper) {
         // The block of labels lies in the middle of the paper, where the
         // stock's labels are; the offsets then shift it by their whole amount.
         const QSizeF page = layout.paintRect(QPageLayout::Inch).size() * m_pointsPerInch;
@@ -191,7 +192,7 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
     return painter.end();
 }
 
-bool LabelSheetPainter::writePdf(const QString &path)
+bool LabelSheetPainter::writePdf(const QString &path, const std::optional<QPageLayout> &paper)
 {
     // Whole or not at all: a failed write keeps the file that was there.
     QSaveFile file(path);
@@ -200,7 +201,7 @@ bool LabelSheetPainter::writePdf(const QString &path)
     {
         QPdfWriter writer(&file);
         writer.setResolution(int(m_pointsPerInch));
-        if (!paint(writer)) {
+        if (!(paper ? paintPages(writer, *paper, Placement::Paper, nullptr) : paint(writer))) {
             file.cancelWriting();
             return false;
         }

@@ -4,13 +4,14 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPageLayout>
 #include <QStringList>
 
 #include <functional>
 #include <future>
+#include <optional>
 #include <vector>
 
-class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -51,8 +52,10 @@ public:
     // leaves no file.
     bool paintOnPaper(QPrinter &printer, const QPageLayout &paper);
     // Writes the sheets as a PDF file, whole or not at all; false when the
-    // file could not be written or the paint was stopped.
-    bool writePdf(const QString &path);
+    // file could not be written or the paint was stopped. Given a paper,
+    // each sheet lies on it as paintOnPaper lays it, so that the file
+    // printed at true size puts the labels where the stock has them.
+    bool writePdf(const QString &path, const std::optional<QPageLayout> &paper = std::nullopt);
     // The painter of the last sheet alone, with the made images.
     LabelSheetPainter lastSheet() const;
 
@@ -87,8 +90,11 @@ private:
     void keepDecoded(PendingSheet &pending);
     // Keeps the decoded image of the index; a null one names its file.
     const QImage &keep(int index, const QImage &image);
+    // A page of the sheet's own size, or of paper with the block of labels
+    // where the stock has them.
+    enum class Placement { Sheet, Paper };
     // The printer, when given, is aborted if the paint stops.
-    bool paintPages(QPagedPaintDevice &device, const QPageLayout &layout, QPrinter *printer);
+    bool paintPages(QPagedPaintDevice &device, const QPageLayout &layout, Placement placement, QPrinter *printer);
 
     LabelSheets m_sheets;
     QStringList m_imageFiles;

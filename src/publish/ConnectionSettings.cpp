@@ -23,7 +23,7 @@ ConnectionSettings ConnectionSettings::current()
     return settings;
 }
 
-QString ConnectionSettings::currentPassword()
+std::optional<QString> ConnectionSettings::currentPassword()
 {
     return SecretMigration::readMovingLegacy(QLatin1String(secretService), QLatin1String(currentSecretAccount),
                                              QLatin1String(ConnectionKeys::password));

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The user-defaults keys and values of the publishing connection.
 namespace ConnectionKeys {
 inline constexpr char server[] = "server";
@@ -27,7 +29,8 @@ inline constexpr char modeActive[] = "Active";
 struct ConnectionSettings {
     QString server;
     QString username;
-    QString password;
+    // None when the keyring keeps none; empty when the user left it empty.
+    std::optional<QString> password;
     QString remotepath;
     QString portnumber;
     QString baseurl;
@@ -36,10 +39,15 @@ struct ConnectionSettings {
 
     static ConnectionSettings current();
 
+    // A user name without a password: the password given for it was lost,
+    // as when no keyring kept it between runs. Logging in without it would
+    // only be refused.
+    bool lacksPassword() const { return !username.isEmpty() && !password; }
+
     // The current password lives in the keyring. One left in the user
     // defaults by an earlier version moves there when first read (and is
     // deleted from the defaults either way).
-    static QString currentPassword();
+    static std::optional<QString> currentPassword();
     static void setCurrentPassword(const QString &password);
 
     // Where passwords are filed in the secret store.

@@ -106,6 +106,9 @@ void ConnectionSettingsController::runValueVerifications()
     defaults.setObject(QLatin1String(ConnectionKeys::username), sheet->FTPUsername()->text());
     defaults.setObject(QLatin1String(ConnectionKeys::baseurl), sheet->FTPWebsiteBaseURL()->text());
     defaults.setObject(QLatin1String(ConnectionKeys::portnumber), sheet->FTPServerPortNumber()->text());
+    // What the field shows is the password, an empty one too: publishing
+    // then logs in with it rather than taking it for lost.
+    ConnectionSettings::setCurrentPassword(sheet->FTPPassword()->text());
 }
 
 void ConnectionSettingsController::saveFTPSettings()

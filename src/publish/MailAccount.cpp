@@ -54,5 +54,6 @@ void MailAccount::setConnectionType(const QString &type)
 QString MailAccount::currentPassword()
 {
     return SecretMigration::readMovingLegacy(QLatin1String(secretService), QLatin1String(secretAccount),
-                                             QLatin1String(MailKeys::mailPassword));
+                                             QLatin1String(MailKeys::mailPassword))
+        .value_or(QString());
 }

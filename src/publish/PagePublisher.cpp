@@ -50,7 +50,7 @@ PagePublisher::~PagePublisher() = default;
 
 bool PagePublisher::prepforUpload(bool withImages)
 {
-    if (job_)
+    if (job_ || !hasPassword())
         return false;
     PublishingState &state = document_.publishingState();
     state.uploadImageFlag = withImages;
@@ -72,7 +72,7 @@ bool PagePublisher::prepforUpload(bool withImages)
 
 bool PagePublisher::publishAllPages(bool withImages, const std::function<SitePublishList::Site()> &regeneratedSite)
 {
-    if (job_)
+    if (job_ || !hasPassword())
         return false;
     PublishingState &state = document_.publishingState();
     state.uploadImageFlag = withImages;
@@ -99,7 +99,7 @@ bool PagePublisher::publishAllPages(bool withImages, const std::function<SitePub
 
 bool PagePublisher::selectDocumentsToUpload()
 {
-    if (job_)
+    if (job_ || !hasPassword())
         return false;
     PageLocation &location = document_.location();
     if (location.pageName.isEmpty())
@@ -127,7 +127,7 @@ bool PagePublisher::selectDocumentsToUpload()
 
 bool PagePublisher::hostMailPictures(const QList<UploadItem> &items)
 {
-    if (job_)
+    if (job_ || !hasPassword())
         return false;
     PublishingState &state = document_.publishingState();
     state.uploadDocumentsFlag = false;
@@ -136,6 +136,17 @@ bool PagePublisher::hostMailPictures(const QList<UploadItem> &items)
         job.send(items);
         return true;
     });
+}
+
+bool PagePublisher::hasPassword()
+{
+    const ConnectionSettings settings = ConnectionSettings::current();
+    if (!settings.lacksPassword())
+        return true;
+    alert(tr(passwordMissingMessage), tr(passwordMissingText).arg(settings.username, settings.server),
+          {tr(ftpSettingsButton)});
+    emit connectionSettingsRequested();
+    return false;
 }
 
 bool PagePublisher::confirmed()

@@ -29,6 +29,11 @@ public:
     static inline const QString confirmMessage = QStringLiteral("Confirm Upload");
     static inline const QString chooseFilesTitle = QStringLiteral("Please select one or multiple Files");
     static inline const QString chooseFilesPrompt = QStringLiteral("Upload");
+    static constexpr char passwordMissingMessage[] = QT_TR_NOOP("FTP Password Missing");
+    static constexpr char passwordMissingText[] = QT_TR_NOOP(
+        "No password is stored for \u201c%1\u201d on %2, so nothing was published: the keyring did not keep it "
+        "since it was entered. Enter it again in FTP Settings.");
+    static constexpr char ftpSettingsButton[] = QT_TR_NOOP("FTP Settings");
 
     // Both must outlive the publisher.
     PagePublisher(SKTDocument &document, DocumentSharing &sharing, QObject *parent = nullptr);
@@ -64,12 +69,18 @@ signals:
     // A form page without a response address: the user asked for its form
     // settings.
     void formSettingsRequested();
+    // The password is missing: the user is to enter it in the connection
+    // settings.
+    void connectionSettingsRequested();
     // The e-mail editions' job stored every file and shows no result.
     void mailPicturesHosted();
     // A job failed; its alert follows.
     void publishFailed();
 
 private:
+    // False, after saying so and asking for the connection settings, when
+    // the password of the connection's user was lost.
+    bool hasPassword();
     bool confirmed();
     bool confirmedBy(const QString &informative);
     // Starts the job; false when it refused to start.

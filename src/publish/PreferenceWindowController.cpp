@@ -142,7 +142,7 @@ void PreferenceWindowController::refreshSettings()
     show(FTPWebsiteBaseURL_, ConnectionKeys::baseurl);
     show(FTPServerPortNumber_, ConnectionKeys::portnumber);
     show(FTPRemotePath_, ConnectionKeys::remotepath);
-    FTPPassword_->setText(ConnectionSettings::currentPassword());
+    FTPPassword_->setText(ConnectionSettings::currentPassword().value_or(QString()));
 
     const QString type = defaults.stringForKey(QLatin1String(ConnectionKeys::connectiontype));
     const int segment = type == QLatin1String(ConnectionKeys::typeSFTP)   ? segmentSFTP

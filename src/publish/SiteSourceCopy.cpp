@@ -1,8 +1,12 @@
 #include "SiteSourceCopy.h"
 
+#include "PagePublishList.h"
+
+#include "document/AtomicFile.h"
 #include "document/EntryRemoval.h"
 #include "document/FileCopy.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/PageTextCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +20,10 @@ constexpr char kNotRemoved[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” cou
 constexpr char kNotMade[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "The folder “%1” could not be made.");
 constexpr char kLink[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” is a link and was not followed.");
 constexpr char kNotRenamed[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” could not be renamed to “%2”.");
+constexpr char kNotRead[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "The page file “%1” could not be read.");
+constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
+    "SiteSourceCopy", "The page file “%1” holds characters that %2 cannot represent, so it was left out. Choose "
+                      "another encoding in its page settings or remove those characters.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
@@ -34,6 +42,7 @@ QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
         return {text(kNotMade).arg(job.exportFolder)};
     if (QFileInfo(job.workFolder).isDir())
         copyFolder(job.workFolder, job.exportFolder, 0, failures);
+    encodePageFiles(job, failures);
     givePublishNames(job, failures);
     return failures;
 }
@@ -54,6 +63,36 @@ void SiteSourceCopy::copyFolder(const QString &from, const QString &to, int dept
         } else if (depth != 1 || !kLeftOutOfPageFolders.contains(entry.suffix())) {
             if (const OperationResult copied = FileCopy::copy(entry.filePath(), target); !copied)
                 failures << copied.errorText();
+        }
+    }
+}
+
+void SiteSourceCopy::encodePageFiles(const Job &job, QStringList &failures)
+{
+    const QDir folder(job.exportFolder);
+    for (const PageNames &page : job.pages) {
+        if (!DataCentre::isPlainFileName(page.localFileName))
+            continue;
+        const QString path = folder.filePath(page.localFileName);
+        const QFileInfo copied(path);
+        if (!copied.isFile() || copied.isSymLink())
+            continue;
+        QFile file(path);
+        if (file.size() > PageTextCodec::MaximumFileSize || !file.open(QIODevice::ReadOnly)) {
+            failures << text(kNotRead).arg(path);
+            continue;
+        }
+        // Encoded as the upload encodes it, in the encoding its head names.
+        const QString encodingName = DataCentre::grabEncodingType(path);
+        const std::optional<QByteArray> bytes =
+            PagePublishList::encodePage(PagePublishList::decodePage(file.readAll(), encodingName), encodingName);
+        file.close();
+        if (!bytes) {
+            // A file whose bytes contradict its head is no page to use.
+            failures << text(kNotEncodable).arg(page.localFileName, encodingName);
+            QFile::remove(path);
+        } else if (const OperationResult written = AtomicFile::write(path, *bytes); !written) {
+            failures << written.errorText();
         }
     }
 }

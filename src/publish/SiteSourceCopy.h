@@ -8,8 +8,9 @@
 // work folder copied into the export folder, the text fragments and design
 // forms of each page folder left out (the files directly inside a folder
 // of the top level whose extension is "txt" or "html"), and each page file
-// given its publish name. It reads only what it is handed, never the page
-// list or the window.
+// written in the encoding its head declares, as the upload writes it (the
+// work folder keeps page files in ASCII or UTF-16), then given its publish
+// name. It reads only what it is handed, never the page list or the window.
 //
 // Links are never followed: a link is named as not copied. A file that
 // cannot be copied or renamed does not stop the others; each failure is
@@ -37,5 +38,7 @@ public:
 
 private:
     static void copyFolder(const QString &from, const QString &to, int depth, QStringList &failures);
+    // A page file its encoding cannot hold is left out and named.
+    static void encodePageFiles(const Job &job, QStringList &failures);
     static void givePublishNames(const Job &job, QStringList &failures);
 };

@@ -34,8 +34,8 @@ void TrustedServerView::showServer(const QString &connectionType, const QString 
         identity = store.hostKeyFingerprint(host_, port_);
         text = tr("Trusted host key: %1");
     } else if (connectionType == QLatin1String(ConnectionKeys::typeFTPS)) {
-        identity = store.certificatePin(host_, port_);
-        text = tr("Trusted certificate key: %1");
+        identity = store.certificateFingerprint(host_, port_);
+        text = tr("Trusted certificate key (SHA-256): %1");
     }
     setVisible(!host_.isEmpty() && identity.has_value());
     identityLabel_->setText(identity ? text.arg(*identity) : QString());

@@ -38,7 +38,7 @@ void UploadFTPS::grabCurrentSettings()
     const ConnectionSettings settings = ConnectionSettings::current();
     server_local_ = settings.server;
     userName_local_ = settings.username;
-    password_local_ = settings.password;
+    password_local_ = settings.password.value_or(QString());
     remoteDirectory_local_ = settings.remotepath;
     FTPProtocolType_local_ =
         settings.connectiontype.isNull() ? QString::fromLatin1(ConnectionKeys::typeFTP) : settings.connectiontype;

@@ -44,8 +44,9 @@ QString UploadJob::trustQuestion(const PeerIdentity &server)
         return QStringLiteral("The SFTP server %1 is not known yet. Its host key fingerprint is\n\n%2\n\n"
                               "Trust it only if your web host gives you this fingerprint.")
             .arg(where, server.fingerprint);
-    return QStringLiteral("The FTPS server %1 shows a certificate that no certificate authority vouches for. Its "
-                          "SHA-256 fingerprint is\n\n%2\n\nTrust it only if your web host gives you this fingerprint.")
+    return QStringLiteral("The FTPS server %1 shows a certificate that no certificate authority vouches for. The "
+                          "SHA-256 fingerprint of its key is\n\n%2\n\nTrust it only if your web host gives you this "
+                          "fingerprint.")
         .arg(where, server.fingerprint);
 }
 

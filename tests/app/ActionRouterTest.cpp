@@ -1,4 +1,5 @@
 #include "app/ActionRouter.h"
+#include "platform/CommandFamily.h"
 #include "support/TestWait.h"
 
 #include <QAction>
@@ -55,6 +56,31 @@ public:
     }
 
     bool allows = false;
+};
+
+// A family of commands of a responder, recording as the family; it
+// validates its own items.
+class RecordingFamily : public CommandFamily {
+    Q_OBJECT
+
+public:
+    RecordingFamily(QObject &responder, QString name, QStringList *log)
+        : CommandFamily(responder), name_(std::move(name)), log_(log)
+    {
+    }
+    Q_INVOKABLE void shared() { log_->append(name_ + ":shared"); }
+    Q_INVOKABLE void familyOnly(QObject *sender) { log_->append(name_ + ":" + sender->objectName()); }
+    Q_INVOKABLE bool validateMenuItem(QObject *item)
+    {
+        static_cast<QAction *>(item)->setText(name_);
+        return allows;
+    }
+
+    bool allows = true;
+
+private:
+    QString name_;
+    QStringList *log_;
 };
 
 class DocumentResponder : public QObject {
@@ -209,6 +235,48 @@ TEST(ActionRouter, TheAnsweringObjectValidatesItsItems)
     EXPECT_TRUE(own->isEnabled());
     EXPECT_TRUE(delegates->isEnabled());
     EXPECT_EQ(delegates->text(), "Delegate's");
+}
+
+// A responder's command families answer after the responder itself, in
+// the order they were made, and before the next responder of the chain;
+// an action sent to a named target reaches its families too, and the
+// family that answers validates the item.
+TEST(ActionRouter, AResponderAnswersBeforeItsFamiliesAndTheyBeforeTheNextResponder)
+{
+    QStringList log;
+    DelegateResponder delegate(&log);
+    ActionRouter router(&delegate);
+    Responder window(QStringLiteral("window"), &log);
+    DocumentResponder document(&log);
+    auto *first = new RecordingFamily(window, QStringLiteral("first"), &log);
+    new RecordingFamily(window, QStringLiteral("second"), &log);
+    new RecordingFamily(document, QStringLiteral("document's"), &log);
+    router.setFrontEditorWindow(&window, &document);
+
+    QObject sender;
+    sender.setObjectName(QStringLiteral("item"));
+    EXPECT_EQ(router.targetForAction(QStringLiteral("shared")), &window);
+    EXPECT_EQ(router.targetForAction(QStringLiteral("familyOnly")), first);
+    EXPECT_TRUE(router.sendAction(QStringLiteral("familyOnly"), &sender));
+    EXPECT_TRUE(ActionRouter::sendActionTo(&document, QStringLiteral("familyOnly"), &sender));
+    EXPECT_TRUE(ActionRouter::sendActionTo(&document, QStringLiteral("documentAction")));
+    EXPECT_FALSE(ActionRouter::sendActionTo(&document, QStringLiteral("delegateOnly")));
+    EXPECT_EQ(log, (QStringList{"first:item", "document's:item", "document"}));
+
+    QMenu menu;
+    router.bind(&menu);
+    QAction *item = menu.addAction(QStringLiteral("RecordingFamily's"));
+    router.bind(item, QStringLiteral("familyOnly"));
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->text(), "first");
+    first->allows = false;
+    emit menu.aboutToShow();
+    EXPECT_FALSE(item->isEnabled());
+
+    delete first;
+    emit menu.aboutToShow();
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->text(), "second");
 }
 
 } // namespace

@@ -42,6 +42,8 @@ constexpr char kLabelEdition[] = "Dunmere Pro";
 // 0.122047 across, ten of one inch down, in PDF points.
 constexpr double kSheetWidth = (3 * 2.625 + 2 * 0.122047) * 72;
 constexpr double kSheetHeight = 10 * 72;
+// Where that block lies on letter paper, as printed: in the middle.
+const QPointF kOnLetter((612 - kSheetWidth) / 2, (792 - kSheetHeight) / 2);
 
 QString labelMarkers(const QString &description)
 {
@@ -147,6 +149,17 @@ protected:
                && (!ended.isEmpty() || !window->labelSheetCommands().isComposing() || ended.wait(120000));
     }
 
+    // Format > Print Settings...: the offsets in print points, saved.
+    static void setPrintOffsets(SKTWindowController *window, int top, int left)
+    {
+        ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
+        PrintSettingsWindowController *settings = window->printSettingsWindowController();
+        ASSERT_TRUE(settings);
+        settings->topMarginOffsetTextField()->setText(QString::number(top));
+        settings->leftMarginOffsetTextField()->setText(QString::number(left));
+        settings->saveButton()->click();
+    }
+
     static QSizeF pageSize(const QPdfDocument &pdf, int page) { return pdf.pagePointSize(page); }
 
     // The colour at a point of a page, in PDF points, on white paper.
@@ -233,12 +246,7 @@ TEST_F(LabelSheetCommandsTest, PrintOffsetsMoveTheLabelsByTheirWholeAmount)
     } cases[] = {{0, 0}, {72, 36}, {-20, 10}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.top << " / " << c.left);
-        ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
-        PrintSettingsWindowController *settings = window->printSettingsWindowController();
-        ASSERT_TRUE(settings);
-        settings->topMarginOffsetTextField()->setText(QString::number(c.top));
-        settings->leftMarginOffsetTextField()->setText(QString::number(c.left));
-        settings->saveButton()->click();
+        ASSERT_NO_FATAL_FAILURE(setPrintOffsets(window, c.top, c.left));
         ASSERT_TRUE(runToEnd(window, [window] { return choose(window, {"Print", "Sheet of the Same Label..."}); }));
 
         QPdfDocument printed;
@@ -303,9 +311,10 @@ TEST_F(LabelSheetCommandsTest, ManySheetsArePaintedOnAWorkerWithTheirProgressSho
 }
 
 // Print > Sheet Copy as PDF...: the page shown on every slot, saved where
-// the user says with "PDF" added, the sheet at true size; a cancelled save
-// writes nothing, a file that cannot be written is reported.
-TEST_F(LabelSheetCommandsTest, TheSheetCopyIsSavedAsAPdfOfTheSheetsSize)
+// the user says with "PDF" added, the sheet at true size on its letter
+// paper; a cancelled save writes nothing, a file that cannot be written is
+// reported.
+TEST_F(LabelSheetCommandsTest, TheSheetCopyIsSavedAsAPdfOfTheSheetsPaper)
 {
     SKTWindowController *window = openSite({"a", "b"});
     ASSERT_TRUE(window);
@@ -321,12 +330,12 @@ TEST_F(LabelSheetCommandsTest, TheSheetCopyIsSavedAsAPdfOfTheSheetsSize)
     QPdfDocument saved;
     ASSERT_EQ(saved.load(chosen + ".PDF"), QPdfDocument::Error::None);
     ASSERT_EQ(saved.pageCount(), 1);
-    EXPECT_NEAR(pageSize(saved, 0).width(), kSheetWidth, 0.5);
-    EXPECT_NEAR(pageSize(saved, 0).height(), kSheetHeight, 0.5);
+    EXPECT_EQ(pageSize(saved, 0).toSize(), QSize(612, 792));
     const double across = (2.625 + 0.122047) * 72;
     for (int row : {0, 9})
         for (int column : {0, 2})
-            EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + column * across, 36 + row * 72)), QColor(Qt::red)))
+            EXPECT_TRUE(near(colourAt(saved, 0, kOnLetter + QPointF(60 + column * across, 36 + row * 72)),
+                             QColor(Qt::red)))
                 << row << "/" << column;
     EXPECT_EQ(panel.shown, 0);
 
@@ -335,6 +344,67 @@ TEST_F(LabelSheetCommandsTest, TheSheetCopyIsSavedAsAPdfOfTheSheetsSize)
     ASSERT_TRUE(runToEnd(window, sheetCopy));
     ASSERT_EQ(messages(), QStringList{"The Sheet Was Not Saved"});
     EXPECT_TRUE(dialogs.alerts.first().informativeText.contains("copy.pdf"));
+}
+
+// Print > Sheet Copy as PDF... writes the sheet as the print job of the same
+// sheet puts it on paper: the same page, in points, with every label where
+// the print job places it, offsets included, on the page template's paper
+// turned as the sheet lies.
+TEST_F(LabelSheetCommandsTest, TheSheetCopyIsTheSheetAsThePrintJobPlacesIt)
+{
+    const struct {
+        const char *sheet;
+        int top, left;
+        QSize paper;
+    } cases[] = {
+        {kThirty, 72, 36, {612, 792}},
+        {"Label - 21 Per A4 Sheet", 0, 0, {595, 842}},
+        // A block wider than tall lies across the paper.
+        {"Post Card - 6\" x 9\"", -20, 10, {842, 595}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sheet);
+        SKTWindowController *window = openSite({"a"}, "Kestrane Label Maker", QString::fromUtf8(c.sheet));
+        ASSERT_TRUE(window);
+        // A red page: printing saves it, and its picture with it.
+        window->document()->pageSettings().pageColor = Qt::red;
+        window->document()->pageSettings().pageColorHexString = "FF0000";
+        ASSERT_NO_FATAL_FAILURE(setPrintOffsets(window, c.top, c.left));
+        QFile::remove(panel.path);
+        // The print job of the same sheet (the label maker's toolbar Print).
+        ASSERT_TRUE(runToEnd(window, [window] {
+            window->printSheetWithSameLabels();
+            return true;
+        }));
+        const QString copy = folders.filePath("copy.pdf");
+        QFile::remove(copy);
+        dialogs.saveAnswers = {copy};
+        ASSERT_TRUE(runToEnd(window, [window] { return choose(window, {"Print", "Sheet Copy as PDF..."}); }));
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << messages().join(", ").toStdString();
+
+        QPdfDocument printed, saved;
+        ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
+        ASSERT_EQ(saved.load(copy), QPdfDocument::Error::None);
+        ASSERT_EQ(saved.pageCount(), 1);
+        const PdfProbe printedPage(printed, 0), savedPage(saved, 0);
+        EXPECT_EQ(printedPage.pageSize().toSize(), c.paper);
+        EXPECT_EQ(savedPage.pageSize().toSize(), c.paper);
+        const QRectF printedLabels = printedPage.bounds(Qt::red);
+        const QRectF savedLabels = savedPage.bounds(Qt::red);
+        ASSERT_FALSE(printedLabels.isEmpty());
+        EXPECT_NEAR(savedLabels.left(), printedLabels.left(), 0.75);
+        EXPECT_NEAR(savedLabels.top(), printedLabels.top(), 0.75);
+        EXPECT_NEAR(savedLabels.right(), printedLabels.right(), 0.75);
+        EXPECT_NEAR(savedLabels.bottom(), printedLabels.bottom(), 0.75);
+        // Each label of the first row, measured along a line through it.
+        const double y = printedLabels.top() + 10;
+        for (double x = 0.5; x < c.paper.width(); x += 0.5)
+            ASSERT_EQ(PdfProbe::near(savedPage.at({x, y}), Qt::red), PdfProbe::near(printedPage.at({x, y}), Qt::red))
+                << x << " / " << y;
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+        dialogs.alerts.clear();
+    }
 }
 
 // A page picture that cannot be read leaves its label blank and is named;
@@ -358,9 +428,9 @@ TEST_F(LabelSheetCommandsTest, AnUnreadablePagePictureLeavesItsLabelBlankAndIsNa
     ASSERT_EQ(saved.load(folders.filePath("sheets.pdf")), QPdfDocument::Error::None);
     ASSERT_EQ(saved.pageCount(), 1);
     const double across = (2.625 + 0.122047) * 72;
-    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60, 36)), QColor(Qt::red)));
-    EXPECT_EQ(colourAt(saved, 0, QPointF(60 + across, 36)), QColor(Qt::white));
-    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + 2 * across, 36)), QColor(Qt::blue)));
+    EXPECT_TRUE(near(colourAt(saved, 0, kOnLetter + QPointF(60, 36)), QColor(Qt::red)));
+    EXPECT_EQ(colourAt(saved, 0, kOnLetter + QPointF(60 + across, 36)), QColor(Qt::white));
+    EXPECT_TRUE(near(colourAt(saved, 0, kOnLetter + QPointF(60 + 2 * across, 36)), QColor(Qt::blue)));
 }
 
 // Without a site, different labels explain how to open one and print
@@ -534,7 +604,7 @@ TEST_F(LabelSheetCommandsTest, TheSpotPickerPrintsThePageOnTheSpotsSelected)
 }
 
 // Print > "Single Label...": the picker's button saves the page on the
-// spots selected as a PDF of the sheet's size.
+// spots selected as a PDF of the sheet's paper.
 TEST_F(LabelSheetCommandsTest, ASingleLabelIsSavedOnTheSpotSelected)
 {
     SKTWindowController *window = launchWithPage(kLabelEdition);
@@ -556,17 +626,17 @@ TEST_F(LabelSheetCommandsTest, ASingleLabelIsSavedOnTheSpotSelected)
     QPdfDocument saved;
     ASSERT_EQ(saved.load(folders.filePath("single.pdf")), QPdfDocument::Error::None);
     ASSERT_EQ(saved.pageCount(), 1);
-    EXPECT_NEAR(pageSize(saved, 0).width(), kSheetWidth, 0.5);
+    EXPECT_EQ(pageSize(saved, 0).toSize(), QSize(612, 792));
     const double across = (2.625 + 0.122047) * 72;
-    EXPECT_EQ(colourAt(saved, 0, QPointF(60, 36)), QColor(Qt::white));
-    EXPECT_TRUE(near(colourAt(saved, 0, QPointF(60 + across, 36)), QColor(Qt::red)));
+    EXPECT_EQ(colourAt(saved, 0, kOnLetter + QPointF(60, 36)), QColor(Qt::white));
+    EXPECT_TRUE(near(colourAt(saved, 0, kOnLetter + QPointF(60 + across, 36)), QColor(Qt::red)));
     EXPECT_EQ(panel.shown, 0);
 }
 
 // Print > "Single Label...": beside the picker a popover says how to use
 // it; a spot's own menu prints the page on that spot alone or saves it as
-// PDF, measured where the sheet has the slot; the last sheet in the work
-// folder is left alone.
+// PDF, measured where the printed sheet has the slot; the last sheet in the
+// work folder is left alone.
 TEST_F(LabelSheetCommandsTest, ASpotsOwnMenuPrintsOrSavesThePageOnThatSpotAlone)
 {
     SKTWindowController *window = launchWithPage(kLabelEdition);
@@ -612,10 +682,9 @@ TEST_F(LabelSheetCommandsTest, ASpotsOwnMenuPrintsOrSavesThePageOnThatSpotAlone)
         ASSERT_EQ(pdf.load(printed ? panel.path : folders.filePath("spot.pdf")), QPdfDocument::Error::None);
         ASSERT_EQ(pdf.pageCount(), 1);
         const PdfProbe page(pdf, 0);
-        const QPointF corner = printed ? block : QPointF();
         const QRectF label = page.bounds(Qt::red);
-        EXPECT_NEAR(label.left(), corner.x() + c.inSheet.x(), 0.75);
-        EXPECT_NEAR(label.top(), corner.y() + c.inSheet.y(), 0.75);
+        EXPECT_NEAR(label.left(), block.x() + c.inSheet.x(), 0.75);
+        EXPECT_NEAR(label.top(), block.y() + c.inSheet.y(), 0.75);
         EXPECT_NEAR(label.width(), 2.625 * 72, 1.0);
         EXPECT_NEAR(label.height(), 72, 1.0);
     }

@@ -7,6 +7,7 @@
 #include "app/WelcomeWindowController.h"
 #include "app/pageimport/PageImport.h"
 #include "app/pageimport/PageImportImages.h"
+#include "canvas/factories/OriginalImageStore.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
@@ -408,6 +409,51 @@ TEST_F(PageImportTest, APageTakesAtMostItsPicturesAndFetchesEachOnce)
     EXPECT_EQ(server->eventCount("GET /many/p0%402x.PNG"), 1);
     EXPECT_EQ(server->eventCount("GET /many/p0.PNG"), 1);
     EXPECT_EQ(server->eventCount("GET /many/p100"), 0);
+}
+
+// An import's work is bounded before any picture is decoded: each picture
+// counts the pixels its header gives and those its rule sizes it to, and one
+// that would take the import past its allowance is neither decoded nor
+// scaled but left out and named, whether its own header is too large (a
+// 16000 x 16000 picture of a few kilobytes) or the rules of small pictures
+// add up (each sized to the largest image size).
+TEST_F(PageImportTest, APageImportIsBoundedInPixelsBeforeDecoding)
+{
+    QImage huge(16000, 16000, QImage::Format_Mono);
+    huge.fill(0);
+    QByteArray hugeBytes;
+    QBuffer buffer(&hugeBytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(huge.save(&buffer, "PNG"));
+    serve("big/huge.PNG", hugeBytes);
+    QStringList rules{imageRule("huge", "PNG", 40, 40)};
+
+    const int side = OriginalImageStore::DefaultMaxImageSize;
+    const qint64 perPicture = qint64(side) * side + 2 * 2;
+    const int fitting = int(PageImportImages::MostPixels / perPicture);
+    ASSERT_GE(fitting, 1);
+    QStringList expectedLeftOut{"huge.PNG"};
+    for (int i = 0; i < fitting + 2; ++i) {
+        rules << imageRule(QStringLiteral("p%1").arg(i), "PNG", side, side);
+        serve(QStringLiteral("big/p%1.PNG").arg(i), pictureBytes({2, 2}, Qt::red));
+        if (i >= fitting)
+            expectedLeftOut << QStringLiteral("p%1.PNG").arg(i);
+    }
+    serve("big.html", publishedPage("Big", kQuibMark, rules, false).toUtf8());
+
+    importPage(address("big.html"));
+
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, "Some pictures were not imported");
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("100 million pixels"))
+        << dialogs.alerts[0].informativeText.toStdString();
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.endsWith("Left out:\n" + expectedLeftOut.join(", ")))
+        << dialogs.alerts[0].informativeText.toStdString();
+    const QStringList files = unpacked(QDir(receivedFolder()).filePath("big.vorezevu"));
+    EXPECT_EQ(files.size(), fitting + 1) << files.join(", ").toStdString();
+    EXPECT_FALSE(files.contains("hugeo.PNG"));
+    EXPECT_TRUE(files.contains(QStringLiteral("p%1o.PNG").arg(fitting - 1)));
+    EXPECT_FALSE(files.contains(QStringLiteral("p%1o.PNG").arg(fitting)));
 }
 
 // Cancel stops a running import: it fetches no more, writes no package,

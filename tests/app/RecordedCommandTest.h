@@ -4,10 +4,13 @@
 
 #include "canvas/CanvasContextMenu.h"
 #include "document/SKTDocument.h"
+#include "editor/EditorMenus.h"
 #include "platform/UndoManager.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <functional>
@@ -75,8 +78,11 @@ protected:
         const QString after = designForm(window);
         if (after == before)
             return false;
-        EXPECT_TRUE(page.isDocumentEdited()) << "the close question asks about the change";
+        // A viewer never asks: it writes no page.
+        EXPECT_TRUE(page.isDocumentEdited() || gSuppressEditedState) << "the close question asks about the change";
         EXPECT_EQ(undo.stack()->index(), steps + 1) << "one undo step";
+        EXPECT_EQ(undoItemTitle(window), stepTitle(QStringLiteral("Undo"), undo.undoActionName()))
+            << "Edit's Undo item names the step";
         undo.undo();
         const QString undone = designForm(window);
         EXPECT_TRUE(undone == before) << "Undo brings the page back:\n" << difference(before, undone);
@@ -84,6 +90,23 @@ protected:
         const QString redone = designForm(window);
         EXPECT_TRUE(redone == after) << "Redo makes the change again:\n" << difference(after, redone);
         return true;
+    }
+
+    // An Undo or Redo item's title for the step it would take.
+    static QString stepTitle(const QString &plain, const QString &step)
+    {
+        return step.isEmpty() ? plain : plain + QLatin1Char(' ') + step;
+    }
+
+    // The title the window's Edit > Undo item shows now.
+    static QString undoItemTitle(SKTWindowController *window)
+    {
+        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
+            if (menu->objectName() == QLatin1String(EditorMenus::EditMenuName))
+                for (const QAction *item : menu->actions())
+                    if (item->shortcut() == QKeySequence(QKeySequence::Undo))
+                        return item->text();
+        return {};
     }
 
     // The two texts around where they first differ.

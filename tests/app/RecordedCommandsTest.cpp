@@ -199,6 +199,7 @@ TEST_F(RecordedCommandsTest, TypingInATextBoxIsRecordedAndKept)
         return canvas->editingView() == nullptr;
     }));
     EXPECT_EQ(box->contents().string(), typed);
+    EXPECT_EQ(undoItemTitle(window), QStringLiteral("Undo Change of Text")) << "Edit names the step at once";
     window = savedAndReopened(window);
     ASSERT_NE(window, nullptr);
     QStringList kept;

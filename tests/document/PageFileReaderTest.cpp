@@ -332,13 +332,15 @@ TEST_F(PageFileReaderTest, FrameEdgeCases)
              EXPECT_EQ(d.pageSettings().docSpecificPageHeight, -5);
              EXPECT_EQ(w.confirmedSizes, QList<QSize>{QSize(800, 600)});
          }},
-        {"head lines: blanks skipped, the last wins, short lines read empty", nothing,
+        {"head lines: blanks skipped, the first wins (the generator writes each once, before any code the page "
+         "was given), short lines read empty",
+         nothing,
          page(QStringLiteral(" \t<meta name=\"keywords\" content=\"a\">\n<meta name=\"keywords\" content=\"b &amp; c\">\n"
                              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=\n"
                              "<meta name='viewport' content='width=device-width'>")),
          "index",
          [](const SKTDocument &d, const QList<PageRecord> &, const WindowFake &) {
-             EXPECT_EQ(d.pageSettings().metaKeywords, QStringLiteral("b & c"));
+             EXPECT_EQ(d.pageSettings().metaKeywords, QStringLiteral("a"));
              EXPECT_EQ(d.pageSettings().encodingType, QStringLiteral("UTF-8"));
              EXPECT_EQ(d.pageSettings().webPageWidth, 0);
          }},

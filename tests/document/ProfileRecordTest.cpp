@@ -54,8 +54,8 @@ TEST(ProfileRecord, StoredDatesAndNumbersReadTheSameEverywhere)
         EXPECT_EQ(R::storedInteger(text), value) << text;
 }
 
-// A value holding any key's start or end marker would not read back: the
-// first such field of the kind is named.
+// A value holding any key's start or end marker, or a page's body end,
+// would not read back: the first such field of the kind is named.
 TEST(ProfileRecord, ValuesHoldingMarkersAreNamed)
 {
     R::Values values{{R::OwnerFirstName, "Ann <!-- -->"}, {R::Notes, "--> fine == <!===="}};
@@ -66,6 +66,9 @@ TEST(ProfileRecord, ValuesHoldingMarkersAreNamed)
     values.insert(R::OwnerAddress, "x" + DataCentre::generateEndString(R::PetBirthDate));
     EXPECT_EQ(R::unreadableField(R::Kind::Animal, values), R::OwnerAddress);
     EXPECT_EQ(R::unreadableField(R::Kind::Person, values), R::OwnerAddress);
+    // The blocks are read from after the page's last body end.
+    const R::Values notes{{R::OwnerFirstName, "Ann"}, {R::Notes, "seen\n</div></body></html>\nagain"}};
+    EXPECT_EQ(R::unreadableField(R::Kind::Person, notes), R::Notes);
 }
 
 // A new profile page is the blank template with the blocks in the kind's

@@ -34,6 +34,20 @@ inline QVariant changedValue(const SKTGraphic &fresh, SKTGraphic::Attribute attr
             {QStringLiteral("borderStyle"), QStringLiteral("dashed")},
             {QStringLiteral("imageName"), QStringLiteral("image7")},
             {QStringLiteral("imageType"), QStringLiteral("JPG")},
+            {QStringLiteral("linkType"), QStringLiteral("shape")},
+            {QStringLiteral("formType"), QStringLiteral("textarea")},
+            {QStringLiteral("bubbleShape"), QStringLiteral("triangle")},
+            {QStringLiteral("navbarFixedToTopFlag"), QStringLiteral("Yes")},
+            {QStringLiteral("navbarCenteredFlag"), QStringLiteral("Yes")},
+            {QStringLiteral("parallaxScrollEffect"), QStringLiteral("Scroll")},
+            {QStringLiteral("topPaddingType"), QStringLiteral("pixel")},
+            {QStringLiteral("bottomPaddingType"), QStringLiteral("pixel")},
+            {QStringLiteral("leftPaddingType"), QStringLiteral("pixel")},
+            {QStringLiteral("rightPaddingType"), QStringLiteral("pixel")},
+            {QStringLiteral("topMarginType"), QStringLiteral("pixel")},
+            {QStringLiteral("bottomMarginType"), QStringLiteral("pixel")},
+            {QStringLiteral("leftMarginType"), QStringLiteral("pixel")},
+            {QStringLiteral("rightMarginType"), QStringLiteral("pixel")},
         };
         return styleValues.value(info.key, QStringLiteral("text of ") + info.key);
     }

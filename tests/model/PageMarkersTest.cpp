@@ -110,7 +110,10 @@ TEST_F(PageMarkersTest, FilesThatCannotBeReadOrAreTooLargeAreRefusedWithAReason)
     EXPECT_NE(PageTextCodec::readFile(large), std::nullopt);
 }
 
-TEST_F(PageMarkersTest, HeadLineReadersTakeTheLastLineAndDropTheClosingCharacters)
+// The generator writes each head line once, before the page's style block
+// and before any code the user gave the head: the first such line is the
+// page's, and one after the style block (a snippet's code) is none.
+TEST_F(PageMarkersTest, HeadLineReadersTakeTheFirstLineBeforeTheStyleBlockAndDropTheClosingCharacters)
 {
     const QByteArray charset = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\"/> ";
     const struct {
@@ -124,8 +127,16 @@ TEST_F(PageMarkersTest, HeadLineReadersTakeTheLastLineAndDropTheClosingCharacter
          "ISO-8859-1", "a, b", "Home"},
         {"leading blanks and tabs", " \t<meta name=\"keywords\" content=\"k\">\n\n\t<meta name=\"description\" content=\"d\">",
          "UTF-8", "k", "d"},
-        {"the last line wins",
-         "<meta name=\"keywords\" content=\"one\">\n<meta name=\"keywords\" content=\"two\">", "UTF-8", "two", ""},
+        {"the first line wins",
+         "<meta name=\"keywords\" content=\"one\">\n<meta name=\"keywords\" content=\"two\">", "UTF-8", "one", ""},
+        {"lines after the style block are none",
+         "<head>\n<style type=text/css>\n</style></head>\n<body>\n<meta name=\"keywords\" content=\"body\">\n"
+         "<meta name=\"description\" content=\"body\">",
+         "UTF-8", "", ""},
+        {"the header code's own style block",
+         "<head>\n<meta name=\"keywords\" content=\"k\">\n<!--Custom Header Code:1-->\n<style>p{}</style>\n"
+         "<style type=text/css>\n</style></head>\n<meta name=\"description\" content=\"body\">",
+         "UTF-8", "k", ""},
         {"CR LF line ends", charset + "\r\n<meta name=\"keywords\" content=\"crlf\">\r\n", "ISO-8859-1", "crlf", ""},
         {"a short character-set line", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ab", "", "", ""},
         {"UTF-16 with its mark", utf16le(QStringLiteral("<meta name=\"keywords\" content=\"caf\u00e9\">")), "UTF-8",
@@ -154,7 +165,14 @@ TEST_F(PageMarkersTest, CustomHeaderCodeTakesTheCountedLinesThatExist)
         {"a huge count saturates; no line equals its marker", "x\n<!--Custom Header Code:99999999999999-->\nA",
          "<!--Custom Header Code:99999999999999-->\nA"},
         {"no exact marker line: lines 1 to N", "top\nsecond\n<!--Custom Header Code:1-->x", "second"},
-        {"the last count line wins", "<!--Custom Header Code:1-->\nA\n<!--Custom Header Code:2-->\nB\nC", "B\nC"},
+        {"the first count line is the page's; the code's own are its lines",
+         "<!--Custom Header Code:1-->\nA\n<!--Custom Header Code:2-->\nB\nC", "A"},
+        {"the base template's code comes first",
+         "<head>\n<!--Base Template Header Code:2-->\n<!--Custom Header Code:1-->\nbase\n"
+         "<!--Custom Header Code:1-->\nA\n<style type=text/css>\n</style></head>",
+         "A"},
+        {"a count line after the style block is none",
+         "<head>\n<style type=text/css>\n</style></head>\n<body>\n<!--Custom Header Code:1-->\nA", ""},
         {"CR LF", "<head>\r\n<!--Custom Header Code:2-->\r\nA\r\nB\r\n", "A\nB"},
         {"a short count line", "<!--Custom Header Code:", ""},
     };
@@ -164,13 +182,20 @@ TEST_F(PageMarkersTest, CustomHeaderCodeTakesTheCountedLinesThatExist)
     }
 }
 
+// The publish extension stands on a line of its own after the page's body
+// end.
 TEST_F(PageMarkersTest, DelimitedValuesAreEmptyUnlessBothMarkersStandInOrder)
 {
     const struct {
         const char *name;
         QString text, value;
     } cases[] = {
-        {"both", "x<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->y", "php"},
+        {"both", "x\n<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->\ny", "php"},
+        {"inside another line", "x<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->y", ""},
+        {"in the page before its body end", "<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->\n</body></html>\n", ""},
+        {"after the body end",
+         "<!--PUBLISHEXTSTART==asp==PUBLISHEXTEND-->\n</body></html>\n<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->",
+         "php"},
         {"no start", "php==PUBLISHEXTEND-->", ""},
         {"no end", "<!--PUBLISHEXTSTART==php", ""},
         {"end before start", "==PUBLISHEXTEND--><!--PUBLISHEXTSTART==php", ""},
@@ -390,6 +415,8 @@ TEST_F(PageMarkersTest, FlagReadersFindTheirMarkerOnALineOfItsOwn)
         EXPECT_EQ(c.read(write(QByteArray("<html></html>\r\n  ") + c.marker + "\t\r\n\n")), 1);
         EXPECT_EQ(c.read(write(QByteArray("<html>x") + c.marker + "y</html>")), c.anywhere ? 1 : 0);
         EXPECT_EQ(c.read(write(QByteArray("<!--LABEL==") + c.marker + "\n" + c.marker + "x")), c.anywhere ? 1 : 0);
+        // A line of the page's content (a snippet's code) before its body end.
+        EXPECT_EQ(c.read(write(QByteArray("<body>\n") + c.marker + "\n</div></body></html>\n")), c.anywhere ? 1 : 0);
         EXPECT_EQ(c.read(write("<html></html>")), 0);
         EXPECT_EQ(c.read(missing()), 0);
     }
@@ -403,6 +430,11 @@ TEST_F(PageMarkersTest, PageTitleComesFromItsMarkersOrAnOlderFirstLineComment)
         QString text, title;
     } cases[] = {
         {"markers", true, "<html>\n<!--PAGETITLESTART==Home==PAGETITLEEND-->", "Home"},
+        {"a content's title line before the body end", true,
+         "<!--PAGETITLESTART==Taken==PAGETITLEEND-->\n</body></html>\n<!--PAGETITLESTART==Home==PAGETITLEEND-->",
+         "Home"},
+        {"a content's marker end before the body end", true,
+         ".text1{onClickShow:==PAGETITLEEND-->;}\n</body></html>\n<!--PAGETITLESTART==Home==PAGETITLEEND-->", "Home"},
         {"(null)", true, "<!--PAGETITLESTART==(null)==PAGETITLEEND-->", ""},
         {"first-line comment", true, "  <!--Old Title-->\n<html>", "Old Title"},
         {"first-line (null)", true, "<!--(null)-->\n<html>", ""},

@@ -165,7 +165,7 @@ QVariantMap withBaseKeys(QVariantMap properties)
         {key("bottomMarginLevelString"), key("Large")},
         {key("responsiveResizeFlag"), key("1")},
         {key("responsiveAlignment"), key("2")},
-        {key("formType"), key("email")},
+        {key("formType"), key("textarea")},
         {key("formTag"), key("3")},
         {key("formRequiredFlag"), key("1")},
     };
@@ -211,7 +211,7 @@ std::vector<Sample> samples()
                        {key("textHexColorString"), key("224466")},
                        {key("textType"), key("formLabel")},
                        {key("textLineBreakType"), key("No Line Breaks")},
-                       {key("bubbleShape"), key("Bubble 1")},
+                       {key("bubbleShape"), key("star")},
                        {key("zoomBubbleFlag"), key("1")},
                        {key("snippetFormatFlag"), key("1")},
                        {key("indentFlag"), key("1")}})},

@@ -178,30 +178,60 @@ TEST(HtmlEscape, StyleValuesAndAddressPartsCannotEndWhereTheyStand)
     const struct {
         const char *value;
         const char *identifier;
-        const char *string;
+        const char *declaration;
         const char *segment;
     } cases[] = {
         {"image3", "image3", "image3", "image3"},
         {"(null)", "(null)", "(null)", "(null)"},
         {"Helvetica Neue", "Helvetica\\000020Neue", "Helvetica Neue", "Helvetica%20Neue"},
-        {"</style>", "\\00003c\\00002fstyle\\00003e", "\\00003c\\00002fstyle\\00003e", "%3C%2Fstyle%3E"},
-        {"a\";}", "a\\000022\\00003b\\00007d", "a\\000022\\00003b\\00007d", "a%22%3B%7D"},
-        {"x' \\", "x\\000027\\000020\\00005c", "x\\000027 \\00005c", "x%27%20%5C"},
-        {"\u201Cq\u201D\u00A9", "\\00201cq\\00201d\\0000a9", "\\00201cq\\00201d\\0000a9", "%E2%80%9Cq%E2%80%9D%C2%A9"},
-        {"\u65E5\U0001F600", "\u65E5\\01f600", "\u65E5\\01f600", "%E6%97%A5%F0%9F%98%80"},
-        {"a\nb", "a\\00000ab", "a\\00000ab", "a%0Ab"},
+        {"</style>", "\\00003c\\00002fstyle\\00003e", "/style", "%3C%2Fstyle%3E"},
+        {"a\";}", "a\\000022\\00003b\\00007d", "a", "a%22%3B%7D"},
+        {"x' \\", "x\\000027\\000020\\00005c", "x ", "x%27%20%5C"},
+        {"\u201Cq\u201D\u00A9", "\\00201cq\\00201d\\0000a9", "q", "%E2%80%9Cq%E2%80%9D%C2%A9"},
+        {"\u65E5\U0001F600", "\u65E5\\01f600", "\u65E5\U0001F600", "%E6%97%A5%F0%9F%98%80"},
+        {"a\nb", "a\\00000ab", "ab", "a%0Ab"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
         const QString value = QString::fromUtf8(c.value);
         EXPECT_EQ(HtmlEscape::escapeCssIdentifier(value), QString::fromUtf8(c.identifier));
-        EXPECT_EQ(HtmlEscape::escapeCssString(value), QString::fromUtf8(c.string));
+        EXPECT_EQ(HtmlEscape::declarationValue(value), QString::fromUtf8(c.declaration));
         EXPECT_EQ(HtmlEscape::escapeUrlSegment(value), QString::fromUtf8(c.segment));
-        for (const QString &escaped : {HtmlEscape::escapeCssIdentifier(value), HtmlEscape::escapeCssString(value)})
+        for (const QString &escaped : {HtmlEscape::escapeCssIdentifier(value), HtmlEscape::declarationValue(value)})
             EXPECT_EQ(HtmlEscape::replaceSpecialCharacters(escaped), escaped);
     }
     EXPECT_EQ(HtmlEscape::escapeCssIdentifier(std::optional<QString>()), std::nullopt);
     EXPECT_EQ(HtmlEscape::escapeUrlSegment(std::optional<QString>(QStringLiteral("a b"))), QStringLiteral("a%20b"));
+}
+
+// A declaration's value keeps what cannot end it: an ordinary value stands
+// as it is; one that would end the declaration or the rule, open a comment
+// or leave a bracket open over what follows loses what does.
+TEST(HtmlEscape, DeclarationValuesCannotEndTheirDeclarationOrRule)
+{
+    const struct {
+        const char16_t *value;
+        const char16_t *written;
+    } cases[] = {
+        {u"Panel_2.a-b (x) [y] 50% !*/", u"Panel_2.a-b (x) [y] 50% !*/"},
+        {u"a;}body{background:url(http://example.invalid/x)}.q{", u"abodybackgroundurl(http//example.invalid/x).q"},
+        {u"b;}*{display:none}.q{", u"b*displaynone.q"},
+        {u"c=d#e", u"cde"},
+        {u"&quot;&semi;", u"quotsemi"},
+        {u"n(o", u"no"},
+        {u"p)q(", u"pq"},
+        {u"[r", u"r"},
+        {u"s/*t", u"s/t"},
+        {u"u/**/v", u"u//v"},
+        {u"w\u2028x\u0001y\tz", u"wxyz"},
+        {u"\u00A9\u20AC1", u"1"},
+    };
+    for (const auto &c : cases) {
+        const QString value = QString::fromUtf16(c.value);
+        SCOPED_TRACE(value.toStdString());
+        EXPECT_EQ(HtmlEscape::declarationValue(value), QString::fromUtf16(c.written));
+        EXPECT_EQ(HtmlEscape::isDeclarationValue(value), value == QString::fromUtf16(c.written));
+    }
 }
 
 } // namespace

@@ -46,6 +46,8 @@ TEST(SecretStore, KeyringStoreKeepsSecretsForTheRunWhenTheKeyringRefuses)
     ASSERT_TRUE(store.writeSecret("ftp", "ann@host", "other"));
     EXPECT_LE(refused.count(), 1) << "the user is told once";
     EXPECT_EQ(store.readSecret("ftp", "ann@host"), "other");
+    ASSERT_TRUE(store.writeSecret("ftp", "ann@host", ""));
+    EXPECT_EQ(store.readSecret("ftp", "ann@host"), QString()) << "an empty secret is kept, not taken for none";
     EXPECT_TRUE(store.removeSecret("ftp", "ann@host"));
     EXPECT_EQ(store.readSecret("ftp", "ann@host"), std::nullopt);
 }

@@ -110,4 +110,23 @@ TEST(UndoManager, ReportsUndoingAndRedoingWhileReplaying)
     EXPECT_FALSE(undo.isRedoing());
 }
 
+// Whoever shows the name of the step Undo (Redo) would take hears of every
+// change of it, a step renamed after it was made among them.
+TEST(UndoManager, AnnouncesTheNamesOfTheStepsUndoAndRedoWouldTake)
+{
+    QStringList undoNames;
+    QStringList redoNames;
+    UndoManager undo;
+    Tracked a{undo};
+    QObject::connect(&undo, &UndoManager::undoActionNameChanged, [&](const QString &name) { undoNames << name; });
+    QObject::connect(&undo, &UndoManager::redoActionNameChanged, [&](const QString &name) { redoNames << name; });
+    a.set(1);
+    undo.setActionName("Change of Text");
+    undo.setActionName("Change of Text");
+    EXPECT_EQ(undoNames, QStringList({"", "Change of Text"}));
+    undo.undo();
+    EXPECT_EQ(undoNames.last(), "");
+    EXPECT_EQ(redoNames.last(), "Change of Text");
+}
+
 } // namespace

@@ -17,6 +17,14 @@ std::optional<int> ScriptedDialogService::runAlert(const AlertRequest &request)
     return next(alertAnswers);
 }
 
+QStringList ScriptedDialogService::alertMessages() const
+{
+    QStringList messages;
+    for (const AlertRequest &alert : alerts)
+        messages << alert.message;
+    return messages;
+}
+
 std::optional<QStringList> ScriptedDialogService::runOpenPanel(const OpenPanelRequest &request)
 {
     openPanels << request;

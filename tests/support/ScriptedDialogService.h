@@ -3,6 +3,7 @@
 #include "platform/DialogService.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +17,8 @@ public:
     QList<std::optional<QString>> saveAnswers;
 
     QList<AlertRequest> alerts;
+    // The message of each alert asked, in order.
+    QStringList alertMessages() const;
     QList<OpenPanelRequest> openPanels;
     QList<SavePanelRequest> savePanels;
     // Runs while an alert is up, before it is answered: what a user does

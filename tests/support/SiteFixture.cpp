@@ -33,13 +33,15 @@ QString SiteFixture::pagePath(const QString &documentName) const { return QDir(s
 
 QString SiteFixture::pageText(const QString &title, int width, const QString &word, const QString &markers)
 {
-    QString text = QStringLiteral("<html><head>\n<!--PAGETITLESTART==%1==PAGETITLEEND-->\n").arg(title);
+    QString text = QStringLiteral("<html><head>\n");
     if (width > 0)
         text += QStringLiteral("<meta name='viewport' content='width=%1'>\n").arg(width);
     text += QStringLiteral("<style type=text/css>\n.text0{position:absolute;left:10px;top:20px;z-index:1;"
                            "width:120px;height:30px;}\n</style></head>\n\n<body bgcolor=#FFFFFF leftmargin=0 "
                            "topmargin=0>\n<div id=content>\n<div class=text0>%1</div>\n</div></body></html>\n")
                 .arg(word);
+    // The title stands where the generator writes it, after the page.
+    text += QStringLiteral("<!--PAGETITLESTART==%1==PAGETITLEEND-->\n").arg(title);
     return text + markers;
 }
 

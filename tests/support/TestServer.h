@@ -62,6 +62,8 @@ public:
     QString serverPath(const QString &relative) const;
     QString filePath(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
     QByteArray fileContents(const QString &relative) const;
+    // Ftps: the certificate the server shows, as PEM.
+    QString certificateFile() const { return work_.filePath(QStringLiteral("cert.pem")); }
     // Sshd: the key file that logs in.
     QString privateKeyFile() const { return work_.filePath(QStringLiteral("user_key")); }
     // The login on 127.0.0.1 over the protocol; sshd's by its key file.

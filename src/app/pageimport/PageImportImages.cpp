@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
@@ -56,14 +57,53 @@ bool acceptable(const PageImportImages::ImageRule &rule, int maxImageSize)
            rule.width <= maxImageSize && rule.height <= maxImageSize;
 }
 
-// The picture at the address, when it is larger than 1 x 1.
-std::optional<QImage> fetchPicture(const QString &address)
+// A picture fetched but not yet decoded, with the size its header gives.
+struct FetchedPicture {
+    QByteArray bytes;
+    QSize size;
+
+    qint64 pixels() const { return qint64(size.width()) * size.height(); }
+};
+
+// The picture at the address, when its header gives a size larger than
+// 1 x 1.
+std::optional<FetchedPicture> fetchPicture(const QString &address)
 {
-    const HttpFetch::Response response =
+    HttpFetch::Response response =
         HttpFetch::get(address, PageImportImages::PictureTimeoutSeconds, PageImportImages::PictureLimit);
     if (!response.succeeded())
         return std::nullopt;
-    std::optional<QImage> picture = PictureFile::readData(response.body);
+    QBuffer buffer(&response.body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() <= 1)
+        return std::nullopt;
+    return FetchedPicture{std::move(response.body), size};
+}
+
+// The pixels an import decodes and scales, counted before the work is
+// done: a picture that would take the import past its allowance is left
+// out undecoded.
+class PixelAllowance {
+public:
+    bool take(qint64 pixels)
+    {
+        if (pixels > PageImportImages::MostPixels - used_)
+            return false;
+        used_ += pixels;
+        return true;
+    }
+
+private:
+    qint64 used_ = 0;
+};
+
+// The picture decoded, when it is larger than 1 x 1.
+std::optional<QImage> decoded(const FetchedPicture &fetched)
+{
+    std::optional<QImage> picture = PictureFile::readData(fetched.bytes);
     if (!picture || qint64(picture->width()) * picture->height() <= 1)
         return std::nullopt;
     return picture;
@@ -113,6 +153,7 @@ QStringList PageImportImages::grabImages(const QString &pageText, const QString 
     const QString head = headEnd < 0 ? pageText : pageText.left(headEnd);
     const PageImageFiles files(mediaFolder);
     PictureWriter writer;
+    PixelAllowance allowance;
     QStringList leftOut;
     QSet<QString> fetched;
     bool background = false;
@@ -138,13 +179,20 @@ QStringList PageImportImages::grabImages(const QString &pageText, const QString 
         }
         fetched.insert(*path);
         // The "@2x" picture wins; the plain one is fetched only without it.
-        std::optional<QImage> picture;
+        std::optional<FetchedPicture> fetched;
         for (const QLatin1String suffix : {PageImageFiles::RetinaSuffix, QLatin1String()}) {
-            picture = fetchPicture(imageFolderAddress + QLatin1Char('/') + encoded(rule->name + suffix) +
+            fetched = fetchPicture(imageFolderAddress + QLatin1Char('/') + encoded(rule->name + suffix) +
                                    QLatin1Char('.') + encoded(rule->type));
-            if (picture || stop)
+            if (fetched || stop)
                 break;
         }
+        if (!fetched || stop)
+            continue;
+        if (!allowance.take(fetched->pixels() + qint64(rule->width) * rule->height)) {
+            leftOut << file;
+            continue;
+        }
+        const std::optional<QImage> picture = decoded(*fetched);
         if (picture && !stop &&
             writer.write(picture->scaled(rule->width, rule->height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                          *path, rule->type == PageImageFiles::JpgType) == PictureWriter::Written::LeftOut)
@@ -152,8 +200,16 @@ QStringList PageImportImages::grabImages(const QString &pageText, const QString 
     }
     if (!background || stop)
         return leftOut;
-    if (const std::optional<QImage> picture =
-            fetchPicture(imageFolderAddress + QLatin1Char('/') + QLatin1String(kBackgroundFile))) {
+    const std::optional<FetchedPicture> backdrop =
+        fetchPicture(imageFolderAddress + QLatin1Char('/') + QLatin1String(kBackgroundFile));
+    if (!backdrop)
+        return leftOut;
+    // Read and written at its own size.
+    if (!allowance.take(2 * backdrop->pixels())) {
+        leftOut << QLatin1String(kBackgroundFile);
+        return leftOut;
+    }
+    if (const std::optional<QImage> picture = decoded(*backdrop)) {
         if (writer.write(*picture, QDir(mediaFolder).filePath(QLatin1String(kBackgroundFile)), false) ==
             PictureWriter::Written::LeftOut)
             leftOut << QLatin1String(kBackgroundFile);

@@ -15,7 +15,11 @@
 // size is not positive or exceeds the largest image size. Each picture is
 // fetched once however many rules name it, and a page takes at most
 // MostPictures pictures and MostBytesWritten bytes of them: the rest are
-// left out and named.
+// left out and named. The work of an import is bounded before any picture
+// is decoded: each picture counts the pixels its header gives and the
+// pixels its rule sizes it to (the background its own size twice, read and
+// written), and one that would take the import past MostPixels is neither
+// decoded nor scaled but left out and named as well.
 class PageImportImages {
 public:
     PageImportImages() = delete;
@@ -33,6 +37,7 @@ public:
 
     static constexpr int MostPictures = 100;
     static constexpr qint64 MostBytesWritten = qint64(100) << 20;
+    static constexpr qint64 MostPixels = 100'000'000;
 
     // Answers the files left out ("<name>.<type>", "background.PNG"), in
     // page order. Stops, leaving the rest, as soon as stop is set.

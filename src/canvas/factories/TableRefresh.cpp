@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -167,36 +168,53 @@ void TableRefresh::refresh(SKTTable &table, Pass pass)
     const bool allFields = pass == Pass::All;
 
     // Rows first, over the columns there are; then the columns, over every
-    // row. Spots below 0 name no row or column to continue from.
-    for (int row = std::max(maxRow, -1) + 1; row < rows; ++row) {
+    // row. Spots below 0 name no row or column to continue from. A new row
+    // (column) takes its style from the one before it, which the refresh
+    // keeps at hand: a look-up in the grown list for every row would make
+    // the refresh's cost grow with the square of the cells it makes.
+    const int firstNewRow = std::max(maxRow, -1) + 1;
+    if (firstNewRow < rows && maxColumn >= 0) {
         const TableGrid grid = table.cellGrid();
         const int height = ownHeights ? TextForms::truncateToInt(averageHeight) : grid.rowHeight(0);
-        for (int column = 0; column <= maxColumn; ++column) {
-            const myTextView *above = grid.cellAt(row - 1, column);
-            myTextViewPointer cell = TableCells::createNewTableCell();
-            TableCells::setSpot(*cell, row, column);
-            cell->setWidth(grid.columnWidth(column));
-            cell->setFixedWidthFlag(above ? above->fixedWidthFlag() : 0);
-            cell->setHeight(height);
-            takeStyle(above, *cell, allFields);
-            cells.append(cell);
-        }
+        std::vector<const myTextView *> above(size_t(maxColumn) + 1);
+        for (int column = 0; column <= maxColumn; ++column)
+            above[size_t(column)] = grid.cellAt(firstNewRow - 1, column);
+        cells.reserve(cells.size() + qsizetype(rows - firstNewRow) * (maxColumn + 1));
+        for (int row = firstNewRow; row < rows; ++row)
+            for (int column = 0; column <= maxColumn; ++column) {
+                const myTextView *neighbour = above[size_t(column)];
+                myTextViewPointer cell = TableCells::createNewTableCell();
+                TableCells::setSpot(*cell, row, column);
+                cell->setWidth(grid.columnWidth(column));
+                cell->setFixedWidthFlag(neighbour ? neighbour->fixedWidthFlag() : 0);
+                cell->setHeight(height);
+                takeStyle(neighbour, *cell, allFields);
+                above[size_t(column)] = cell.get();
+                cells.append(std::move(cell));
+            }
         table.setCellHelperArray(cells);
+        maxRow = findMaxRowSpot(cells);
     }
-    maxRow = findMaxRowSpot(cells);
-    for (int column = std::max(maxColumn, -1) + 1; column < columns; ++column) {
+    const int firstNewColumn = std::max(maxColumn, -1) + 1;
+    if (firstNewColumn < columns && maxRow >= 0) {
         const TableGrid grid = table.cellGrid();
         const int width = ownWidths ? TextForms::truncateToInt(averageWidth) : grid.columnWidth(0);
-        for (int row = 0; row <= maxRow; ++row) {
-            const myTextView *left = grid.cellAt(row, column - 1);
-            myTextViewPointer cell = TableCells::createNewTableCell();
-            TableCells::setSpot(*cell, row, column);
-            cell->setHeight(grid.rowHeight(row));
-            cell->setFixedHeightFlag(left ? left->fixedHeightFlag() : 0);
-            cell->setWidth(width);
-            takeStyle(left, *cell, allFields);
-            cells.append(cell);
-        }
+        std::vector<const myTextView *> left(size_t(maxRow) + 1);
+        for (int row = 0; row <= maxRow; ++row)
+            left[size_t(row)] = grid.cellAt(row, firstNewColumn - 1);
+        cells.reserve(cells.size() + qsizetype(columns - firstNewColumn) * (maxRow + 1));
+        for (int column = firstNewColumn; column < columns; ++column)
+            for (int row = 0; row <= maxRow; ++row) {
+                const myTextView *neighbour = left[size_t(row)];
+                myTextViewPointer cell = TableCells::createNewTableCell();
+                TableCells::setSpot(*cell, row, column);
+                cell->setHeight(grid.rowHeight(row));
+                cell->setFixedHeightFlag(neighbour ? neighbour->fixedHeightFlag() : 0);
+                cell->setWidth(width);
+                takeStyle(neighbour, *cell, allFields);
+                left[size_t(row)] = cell.get();
+                cells.append(std::move(cell));
+            }
         table.setCellHelperArray(cells);
     }
 

@@ -5,19 +5,37 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 using StatePointer = std::shared_ptr<const TableUndo::State>;
 
 // The state is shared by the undo and what it registers, never copied:
-// a large table holds thousands of records.
-void registerState(UndoManager &undo, const QPointer<SKTTable> &table, StatePointer state)
+// a large table holds thousands of records. Undoing registers, for redo,
+// what the step left when the step's end took it, else what it replaces.
+void registerState(UndoManager &undo, const QPointer<SKTTable> &table, StatePointer state,
+                   const TableUndo::StepEnd &end)
 {
-    undo.registerUndo([&undo, table, state = std::move(state)] {
+    undo.registerUndo([&undo, table, state = std::move(state), end] {
         if (!table)
             return;
-        registerState(undo, table, std::make_shared<const TableUndo::State>(TableUndo::stateOf(*table)));
+        StatePointer replaced = end ? std::exchange(*end, nullptr) : nullptr;
+        if (!replaced)
+            replaced = std::make_shared<const TableUndo::State>(TableUndo::stateOf(*table));
+        registerState(undo, table, std::move(replaced), end);
         TableUndo::restore(*table, *state);
+    });
+}
+
+// Undone, the step's end takes what the step left before the page's own
+// records change it; redone, it only waits for the next undo.
+void registerEnd(UndoManager &undo, const QPointer<SKTTable> &table, const TableUndo::StepEnd &end, bool undoing)
+{
+    undo.registerUndo([&undo, table, end, undoing] {
+        if (table && undoing)
+            *end = std::make_shared<const TableUndo::State>(TableUndo::stateOf(*table));
+        registerEnd(undo, table, end, !undoing);
     });
 }
 
@@ -78,7 +96,15 @@ void TableUndo::restore(SKTTable &table, const State &state)
     table.setNumOfColumns(state.numOfColumns);
 }
 
-void TableUndo::registerRestore(UndoManager &undo, SKTTable &table)
+TableUndo::StepEnd TableUndo::registerRestore(UndoManager &undo, SKTTable &table)
 {
-    registerState(undo, QPointer<SKTTable>(&table), std::make_shared<const State>(stateOf(table)));
+    StepEnd end = std::make_shared<StatePointer>();
+    registerState(undo, QPointer<SKTTable>(&table), std::make_shared<const State>(stateOf(table)), end);
+    return end;
+}
+
+void TableUndo::registerStepEnd(UndoManager &undo, SKTTable &table, const StepEnd &end)
+{
+    if (end)
+        registerEnd(undo, QPointer<SKTTable>(&table), end, true);
 }

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRectF>
 
+#include <memory>
 #include <vector>
 
 class SKTTable;
@@ -23,7 +24,15 @@ class UndoManager;
 // for redo.
 class TableUndo {
 public:
-    static void registerRestore(UndoManager &undo, SKTTable &table);
+    struct State;
+    // What the step left of the table, taken as its undo begins.
+    using StepEnd = std::shared_ptr<std::shared_ptr<const State>>;
+    static StepEnd registerRestore(UndoManager &undo, SKTTable &table);
+    // Registered once the page has recorded the step's first change of its
+    // own: undoing the page's records (the frame) may change the cells in
+    // place again before the table's state is restored, so redo brings back
+    // what the step's end took rather than what the restore replaced.
+    static void registerStepEnd(UndoManager &undo, SKTTable &table, const StepEnd &end);
 
     struct CellPlace {
         int row = 0;

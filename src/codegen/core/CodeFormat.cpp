@@ -307,8 +307,15 @@ void fill(QString &out, QStringView text, const Segments &segments, qsizetype te
             cursor = copyRun(cursor, characters + segment.literalFrom, segment.literalLength);
         if (segment.conversion == Conversion::None || arg == args.end())
             continue;
-        if (segment.conversion == Conversion::Text) {
-            const QStringView value = arg->text();
+        if (segment.conversion == Conversion::Text || segment.conversion == Conversion::DeclarationValue) {
+            // What a value holds that could end its declaration is dropped
+            // (so it only shortens); an ordinary value is only looked at.
+            QString kept;
+            QStringView value = arg->text();
+            if (segment.conversion == Conversion::DeclarationValue && !HtmlEscape::isDeclarationValue(value)) {
+                kept = HtmlEscape::declarationValue(value);
+                value = kept;
+            }
             if constexpr (PagePass) {
                 writePassed(value, false);
             } else {

@@ -66,6 +66,8 @@ private:
 };
 
 // Fills the printf-style code templates of generated pages: "%@" a text,
+// "%v" a text written as a style declaration's value (nothing in it can end
+// the declaration or its rule, HtmlEscape::declarationValue),
 // "%d" a whole number, "%f" six decimals, "%0.2f" and "%.02f" two, "%%" a
 // percent sign. Numbers are written the same in every locale (a point, no
 // grouping). A "%" that starts none of these stands as it is.

@@ -13,7 +13,7 @@
 // time (CodeFormat fills it).
 class CodeTemplate {
 public:
-    enum class Conversion { None, Text, Integer, Real };
+    enum class Conversion { None, Text, DeclarationValue, Integer, Real };
 
     // A literal run of the template followed by a conversion (None after
     // the last run, and after a "%" that stands for itself).
@@ -56,7 +56,8 @@ public:
                                });
     }
 
-    // Reads a template: "%@" a text, "%d" a whole number, "%f" a real with
+    // Reads a template: "%@" a text, "%v" a text as the value of a style
+    // declaration (HtmlEscape::declarationValue), "%d" a whole number, "%f" a real with
     // six decimals ("%0.2f" and "%.02f" two), "%%" a percent sign; any other
     // "%" stands for itself. Each segment goes to the sink.
     template <typename Sink>
@@ -99,7 +100,7 @@ void CodeTemplate::parse(QStringView text, Sink sink)
         while (flagsEnd < text.size() && isNumberFlag(text.at(flagsEnd)))
             ++flagsEnd;
         const QChar conversion = flagsEnd < text.size() ? text.at(flagsEnd) : QChar();
-        if (conversion != u'@' && conversion != u'd' && conversion != u'f') {
+        if (conversion != u'@' && conversion != u'v' && conversion != u'd' && conversion != u'f') {
             // A percent sign of the text itself: it stays in the run.
             sink(Segment{copiedUpTo, i + 1 - copiedUpTo});
             copiedUpTo = i + 1;
@@ -108,6 +109,8 @@ void CodeTemplate::parse(QStringView text, Sink sink)
         Segment segment{copiedUpTo, i - copiedUpTo};
         if (conversion == u'@') {
             segment.conversion = Conversion::Text;
+        } else if (conversion == u'v') {
+            segment.conversion = Conversion::DeclarationValue;
         } else if (conversion == u'd') {
             segment.conversion = Conversion::Integer;
         } else {

@@ -28,7 +28,7 @@ inline const QString centredBackgroundImageRule = QStringLiteral(
 inline const QString backgroundImageRule = QStringLiteral(
     "body{background-image:url('%@/%@');\nbackground-attachment:scroll !important;}\n");
 // page colour
-inline const QString backgroundColourRule = QStringLiteral("body{background-color:#%@;}");
+inline const QString backgroundColourRule = QStringLiteral("body{background-color:#%v;}");
 
 // The web-font link: the opening with the service's address, each used
 // family followed by "|", the closing.

@@ -16,10 +16,10 @@ bool isPresent(const OptionalText &colour) { return colour && !colour->isEmpty()
 HoverRules HoverRules::of(const QString &selector, const OptionalText &hoverColorAsStored,
                           const OptionalText &hoverTextColorAsStored, const OptionalText &textColorAsStored)
 {
-    // Read colours are plain; any other is written escaped.
-    const OptionalText hoverColor = HtmlEscape::escapeCssIdentifier(hoverColorAsStored);
-    const OptionalText hoverTextColor = HtmlEscape::escapeCssIdentifier(hoverTextColorAsStored);
-    const OptionalText textColor = HtmlEscape::escapeCssIdentifier(textColorAsStored);
+    // The rules write the colours as declaration values.
+    const OptionalText &hoverColor = hoverColorAsStored;
+    const OptionalText &hoverTextColor = hoverTextColorAsStored;
+    const OptionalText &textColor = textColorAsStored;
     const bool background = isPresent(hoverColor);
     const bool text = isPresent(hoverTextColor);
     HoverRules rules;

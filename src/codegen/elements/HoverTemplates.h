@@ -10,22 +10,22 @@
 namespace HoverTemplates {
 
 // selector, hover colour, hover text colour
-inline const CodeTemplate hoverBoth{u".%@:hover{background-color:#%@;color:#%@;}\n"};
+inline const CodeTemplate hoverBoth{u".%@:hover{background-color:#%v;color:#%v;}\n"};
 // selector, hover colour
-inline const CodeTemplate hoverBackground{u".%@:hover{background-color:#%@;}\n"};
+inline const CodeTemplate hoverBackground{u".%@:hover{background-color:#%v;}\n"};
 // selector, hover text colour
-inline const CodeTemplate hoverText{u".%@:hover{color:#%@ !important;}\n"};
+inline const CodeTemplate hoverText{u".%@:hover{color:#%v !important;}\n"};
 
 // The same colours as data for the page reader.
-inline const CodeTemplate hoverDataBoth{u".%@{hoverColor:%@;hoverTextColor:%@;}"};
-inline const CodeTemplate hoverDataBackground{u".%@{hoverColor:%@;}"};
-inline const CodeTemplate hoverDataText{u".%@{hoverTextColor:%@;}"};
+inline const CodeTemplate hoverDataBoth{u".%@{hoverColor:%v;hoverTextColor:%v;}"};
+inline const CodeTemplate hoverDataBackground{u".%@{hoverColor:%v;}"};
+inline const CodeTemplate hoverDataText{u".%@{hoverTextColor:%v;}"};
 
 // selector, text colour, selector, hover text colour
 inline const CodeTemplate linkWithHover{
-    u".%@ a:link {text-decoration: none; color: #%@;font-weight:normal;}"
-    u".%@ a:hover {text-decoration: none; color: #%@;font-weight:normal;}"};
+    u".%@ a:link {text-decoration: none; color: #%v;font-weight:normal;}"
+    u".%@ a:hover {text-decoration: none; color: #%v;font-weight:normal;}"};
 // selector, text colour
-inline const CodeTemplate link{u".%@ a:link {text-decoration: none; color: #%@;font-weight:normal;}"};
+inline const CodeTemplate link{u".%@ a:link {text-decoration: none; color: #%v;font-weight:normal;}"};
 
 } // namespace HoverTemplates

@@ -151,7 +151,7 @@ private:
         // Read values hold plain names; any other is written escaped.
         const OptionalText name = HtmlEscape::escapeCssIdentifier(picture.imageName());
         const OptionalText type = HtmlEscape::escapeCssIdentifier(picture.imageType());
-        const OptionalText borderStyle = HtmlEscape::escapeCssIdentifier(picture.borderStyle());
+        const OptionalText borderStyle = picture.borderStyle();
         const BoxModelCode box = BoxModelCode::of(picture);
         const auto &a = box.amounts;
         const auto &u = box.types;

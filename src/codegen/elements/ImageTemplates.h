@@ -20,35 +20,35 @@ namespace ImageTemplates {
 // blur and distances, rotation, responsive resize and alignment, section
 // number, row and column, the eight box amounts and their eight units
 inline const CodeTemplate translucentRule{
-    u".%@{position:%@;left:%dpx;top:%dpx;z-index:%d;imagename:%@;imagetype:%@;width:%dpx;height:%dpx;reflection:%d;"
-    u"reflection-fraction:%f;border-width:%dpx;border-style:%@;border-color:#%@;fixed:%d;opacity:%f;"
+    u".%@{position:%v;left:%dpx;top:%dpx;z-index:%d;imagename:%v;imagetype:%v;width:%dpx;height:%dpx;reflection:%d;"
+    u"reflection-fraction:%f;border-width:%dpx;border-style:%v;border-color:#%v;fixed:%d;opacity:%f;"
     u"filter:alpha(opacity=%f);box-shadow:%dpx %dpx %fpx #000000;shadowOpacity:%f;shadowRadius:%f;shadowOffSetY:%d;"
-    u"imageAlpha:%f;display:%@;retina:%d;slideShowNumber:%d;groupNumber:%d;enlarge:%d;galleryNumber:%d;"
-    u"galleryRowSpot:%d;galleryColumnSpot:%d;tableNumber:%d;templateName:%@;backdrop:%d;manualLayerIndex:%d;"
-    u"originalHeight:%d;bubbleFlag:%d;bubbleShape:%@;imageMaskFlag:%d;shadowBlurRadius:%f;shadowDistanceX:%f;"
+    u"imageAlpha:%f;display:%v;retina:%d;slideShowNumber:%d;groupNumber:%d;enlarge:%d;galleryNumber:%d;"
+    u"galleryRowSpot:%d;galleryColumnSpot:%d;tableNumber:%d;templateName:%v;backdrop:%d;manualLayerIndex:%d;"
+    u"originalHeight:%d;bubbleFlag:%d;bubbleShape:%v;imageMaskFlag:%d;shadowBlurRadius:%f;shadowDistanceX:%f;"
     u"shadowDistanceY:%f;rotationAngle:%f;responsiveResizeFlag:%d;responsiveAlignmentFlag:%d;sectionNumber:%d;"
     u"sectionRowSpot:%d;sectionColumnSpot:%d;topPaddingStr:%d;bottomPaddingStr:%d;leftPaddingStr:%d;"
     u"rightPaddingStr:%d;topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;"
-    u"topPaddingTypeStr:%@;bottomPaddingTypeStr:%@;leftPaddingTypeStr:%@;rightPaddingTypeStr:%@;"
-    u"topMarginTypeStr:%@;bottomMarginTypeStr:%@;leftMarginTypeStr:%@;rightMarginTypeStr:%@;}\n\n"};
+    u"topPaddingTypeStr:%v;bottomPaddingTypeStr:%v;leftPaddingTypeStr:%v;rightPaddingTypeStr:%v;"
+    u"topMarginTypeStr:%v;bottomMarginTypeStr:%v;leftMarginTypeStr:%v;rightMarginTypeStr:%v;}\n\n"};
 // The same without the two opacity declarations, ending with the slide
 // number.
 inline const CodeTemplate opaqueRule{
-    u".%@{position:%@;left:%dpx;top:%dpx;z-index:%d;imagename:%@;imagetype:%@;width:%dpx;height:%dpx;reflection:%d;"
-    u"reflection-fraction:%f;border-width:%dpx;border-style:%@;border-color:#%@;fixed:%d;"
-    u"box-shadow:%dpx %dpx %fpx #000000;shadowOpacity:%f;shadowRadius:%f;shadowOffSetY:%d;imageAlpha:%f;display:%@;"
+    u".%@{position:%v;left:%dpx;top:%dpx;z-index:%d;imagename:%v;imagetype:%v;width:%dpx;height:%dpx;reflection:%d;"
+    u"reflection-fraction:%f;border-width:%dpx;border-style:%v;border-color:#%v;fixed:%d;"
+    u"box-shadow:%dpx %dpx %fpx #000000;shadowOpacity:%f;shadowRadius:%f;shadowOffSetY:%d;imageAlpha:%f;display:%v;"
     u"retina:%d;slideShowNumber:%d;groupNumber:%d;enlarge:%d;galleryNumber:%d;galleryRowSpot:%d;"
-    u"galleryColumnSpot:%d;tableNumber:%d;templateName:%@;backdrop:%d;manualLayerIndex:%d;originalHeight:%d;"
-    u"bubbleFlag:%d;bubbleShape:%@;imageMaskFlag:%d;shadowBlurRadius:%f;shadowDistanceX:%f;shadowDistanceY:%f;"
+    u"galleryColumnSpot:%d;tableNumber:%d;templateName:%v;backdrop:%d;manualLayerIndex:%d;originalHeight:%d;"
+    u"bubbleFlag:%d;bubbleShape:%v;imageMaskFlag:%d;shadowBlurRadius:%f;shadowDistanceX:%f;shadowDistanceY:%f;"
     u"rotationAngle:%f;responsiveResizeFlag:%d;responsiveAlignmentFlag:%d;sectionNumber:%d;sectionRowSpot:%d;"
     u"sectionColumnSpot:%d;topPaddingStr:%d;bottomPaddingStr:%d;leftPaddingStr:%d;rightPaddingStr:%d;"
-    u"topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;topPaddingTypeStr:%@;"
-    u"bottomPaddingTypeStr:%@;leftPaddingTypeStr:%@;rightPaddingTypeStr:%@;topMarginTypeStr:%@;"
-    u"bottomMarginTypeStr:%@;leftMarginTypeStr:%@;rightMarginTypeStr:%@;slideNumber:%d;}\n\n"};
+    u"topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;topPaddingTypeStr:%v;"
+    u"bottomPaddingTypeStr:%v;leftPaddingTypeStr:%v;rightPaddingTypeStr:%v;topMarginTypeStr:%v;"
+    u"bottomMarginTypeStr:%v;leftMarginTypeStr:%v;rightMarginTypeStr:%v;slideNumber:%d;}\n\n"};
 inline const QString inlineDisplay = QStringLiteral("inline");
 // name, position word, width, height, z-index, folder, name, type
 inline const CodeTemplate doubleResolutionRule{
-    u".%@{position:%@;background-size:%dpx %dpx !important;z-index:%d;"
+    u".%@{position:%v;background-size:%dpx %dpx !important;z-index:%d;"
     u"background:transparent url(\"%@/%@@2x.%@\");}"};
 
 // --- Markup ------------------------------------------------------------------------

@@ -105,7 +105,7 @@ CodeWidgetHelper pictureBlock(const PageGenerationRun &run, Picture &picture, bo
 
     const QString rule =
         CodeFormat::format(V::rule, {prefix, name, size, alignment, picture.borderWidth(),
-                                     HtmlEscape::escapeCssIdentifier(picture.borderStyle()),
+                                     picture.borderStyle(),
                                      picture.borderHexColorString(), alpha, percent, shadow, spacing});
 
     CodeWidgetHelper block;

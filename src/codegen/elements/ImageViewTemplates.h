@@ -12,7 +12,7 @@ namespace ImageViewTemplates {
 // prefix, name, size and alignment declarations, border width, style and
 // colour, alpha and alpha x 100, shadow declaration, spacing
 inline const CodeTemplate rule{
-    u".%@%@{%@%@border-width:%dpx;border-style:%@;border-color:#%@;opacity:%f;filter:alpha(opacity=%f);%@%@}\n\n"};
+    u".%@%@{%@%@border-width:%dpx;border-style:%v;border-color:#%v;opacity:%f;filter:alpha(opacity=%f);%@%@}\n\n"};
 // page name
 inline const CodeTemplate classPrefix{u"%@_"};
 // horizontal offset, vertical offset (upwards), blur
@@ -25,10 +25,10 @@ inline const QString alignedRight = QStringLiteral("text-align:right;");
 // top, bottom, left and right padding with units, top and bottom margin,
 // left and right margin with units
 inline const CodeTemplate spacing{
-    u"padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-top:%d;margin-bottom:%d;"
-    u"margin-left:%d%@;margin-right:%d%@;"};
+    u"padding-top:%d%v;padding-bottom:%d%v;padding-left:%d%v;padding-right:%d%v;margin-top:%d;margin-bottom:%d;"
+    u"margin-left:%d%v;margin-right:%d%v;"};
 // top and bottom padding with units, top and bottom margin
-inline const CodeTemplate mailSpacing{u"padding-top:%d%@;padding-bottom:%d%@;margin-top:%d;margin-bottom:%d;"};
+inline const CodeTemplate mailSpacing{u"padding-top:%d%v;padding-bottom:%d%v;margin-top:%d;margin-bottom:%d;"};
 // spacing, alpha, alignment declaration
 inline const CodeTemplate mailStyle{u"%@opacity:%f;%@width:100%%;"};
 inline const QString transparentBorder = QStringLiteral("transparent");

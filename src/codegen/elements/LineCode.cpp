@@ -24,8 +24,8 @@ void LineCode::generateLineRules(PageGenerationRun &run)
             rules, LineTemplates::lineRule,
             {number, PositionWord::of(line.scrollFlag()),
              begin.x(), begin.y(), end.x(), end.y(), run.stacking.zIndex(line), line.moveLock(),
-             float(line.opacity()), HtmlEscape::escapeCssIdentifier(line.borderStyle()), line.borderWidth(),
-             HtmlEscape::escapeCssIdentifier(line.borderHexColorString()),
+             float(line.opacity()), line.borderStyle(), line.borderWidth(),
+             line.borderHexColorString(),
              line.groupNumber(), line.shadowFlag(), templateName, line.manualLayerIndex(),
              int(line.drawBeginArrow()), int(line.drawEndArrow())});
     }

@@ -10,8 +10,8 @@
 namespace LineTemplates {
 
 inline const CodeTemplate lineRule{
-    u"\n.line%d{position:%@;lineOriginX:%d;lineOriginY:%d;lineEndX:%d;lineEndY:%d;z-index:%d;fixed:%d;lineAlpha:%f;"
-    u"border-style:%@;border-width:%dpx;border-color:#%@;groupNumber:%d;shadowFlag:%d;templateName:%@;"
+    u"\n.line%d{position:%v;lineOriginX:%d;lineOriginY:%d;lineEndX:%d;lineEndY:%d;z-index:%d;fixed:%d;lineAlpha:%f;"
+    u"border-style:%v;border-width:%dpx;border-color:#%v;groupNumber:%d;shadowFlag:%d;templateName:%v;"
     u"manualLayerIndex:%d;drawBeginArrow:%d;drawEndArrow:%d;}\n"};
 
 } // namespace LineTemplates

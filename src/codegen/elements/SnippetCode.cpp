@@ -78,7 +78,7 @@ QString formattedSnippetRule(const PageGenerationRun &run, SKTText &snippet, int
         S::formattedRule,
         {number, PositionWord::of(snippet.scrollFlag()), backgroundText, stageWhole(bounds.x()), stageWhole(bounds.y()),
          run.stacking.zIndex(snippet), fontSize, textColor, stageWhole(bounds.width()), height,
-         HtmlEscape::escapeCssString(family), padding, HtmlEscape::escapeCssIdentifier(snippet.borderStyle()),
+         family, padding, snippet.borderStyle(),
          snippet.borderWidth(), snippet.borderHexColorString(), alignment, cornerRadius,
          cornerRadius, snippet.moveLock(), opacityText, shadowText, shadowAmount, shadowAmount, int(shadowAmount),
          opacity, 0, 0, snippet.shapeFlag(), snippet.groupNumber(), snippetStageNoMembership,

@@ -156,7 +156,7 @@ private:
         const OptionalText borderStyle =
             ownerIsOneOf(f_.owner, {&collapsibleImagePanel, &collapsibleTextPanel, &textCarousel, &navbarFixed})
                 ? OptionalText(QStringLiteral("none"))
-                : HtmlEscape::escapeCssIdentifier(source.borderStyle());
+                : source.borderStyle();
         if (source.borderHexColorString() == SKTGraphic::ClearColorToken)
             source.setBorderHexColorString(snippetBlack);
         QString alignment = f_.alignment;
@@ -165,8 +165,8 @@ private:
         else if (f_.style)
             alignment = TextAlignmentCodes::paragraphWord(TextAlignmentCodes::paragraphCode(f_.style->alignment));
 
-        const OptionalText hoverColor = HtmlEscape::escapeCssIdentifier(source.hoverColorString());
-        const OptionalText hoverTextColor = HtmlEscape::escapeCssIdentifier(source.hoverTextColorString());
+        const OptionalText hoverColor = source.hoverColorString();
+        const OptionalText hoverTextColor = source.hoverTextColorString();
         const QString hoverBackground =
             backgroundOpacity < 1 ? RgbaColour::format(V::translucentHoverBackground, hoverColor, backgroundOpacity)
                                   : CodeFormat::format(V::hoverBackground, {hoverColor});
@@ -214,7 +214,7 @@ private:
         const QString maxWidth = !f_.owner && source.maxWidth() > 0
                                      ? CodeFormat::format(V::maxWidth, {source.maxWidth()})
                                      : QString();
-        const QString family = HtmlEscape::escapeCssString(f_.family.value_or(QString()));
+        const QString family = f_.family.value_or(QString());
         inlineStyle_ = inlineStyle(source, backgroundText, fontSize, colourText, family, spacingText, borderStyle,
                                    alignment, opacityText, shadowText, lineHeight, cursor);
         // A styled table's own cell rules carry the rest.

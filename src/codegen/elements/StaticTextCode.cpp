@@ -74,18 +74,30 @@ QString orAsRead(const OptionalText &value, const QString &asRead)
 // The declarations of one rule, in the order they are added.
 class Declarations {
 public:
+    // A stored text goes in as a declaration's value: nothing in it ends
+    // the declaration or the rule.
     void add(const QString &name, const std::optional<QString> &value, bool important = false)
     {
-        list_ << GenerateSourceCodeObject{name, value, important};
+        addWritten(name, value ? std::optional<QString>(HtmlEscape::declarationValue(*value)) : value, important);
     }
-    void add(const QString &name, int value) { add(name, QString::number(value)); }
-    // Read colours are plain; any other is written escaped.
+    void add(const QString &name, int value) { addWritten(name, QString::number(value)); }
     void addHex(const QString &name, const OptionalText &colour)
     {
-        add(name, CodeFormat::format(u"#%@", {HtmlEscape::escapeCssIdentifier(colour)}));
+        addWritten(name, CodeFormat::format(u"#%v", {colour}));
     }
-    void addPixels(const QString &name, int value) { add(name, CodeFormat::format(u"%dpx", {value})); }
-    void addTwoDecimals(const QString &name, double value) { add(name, CodeFormat::format(u"%0.2f", {value})); }
+    void addPixels(const QString &name, int value) { addWritten(name, CodeFormat::format(u"%dpx", {value})); }
+    void addTwoDecimals(const QString &name, double value)
+    {
+        addWritten(name, CodeFormat::format(u"%0.2f", {value}));
+    }
+    void addAlphaFilter(double percent)
+    {
+        addWritten(QStringLiteral("filter"), CodeFormat::format(u"alpha(opacity=%0.2f)", {percent}));
+    }
+    void addBoxShadow()
+    {
+        addWritten(QStringLiteral("box-shadow"), CodeFormat::format(u"%dpx %dpx %fpx #000000", {0, 1, 1.0}));
+    }
 
     QString rule(const QString &selector) const
     {
@@ -93,6 +105,11 @@ public:
     }
 
 private:
+    void addWritten(const QString &name, const std::optional<QString> &value, bool important = false)
+    {
+        list_ << GenerateSourceCodeObject{name, value, important};
+    }
+
     QList<GenerateSourceCodeObject> list_;
 };
 
@@ -177,8 +194,8 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
           plainSnippet ? source.textLineBreakType() : orAsRead(source.textLineBreakType(), staticAddLineBreaks));
     // An empty text keeps the size it was given, for the text typed in later.
     d.add(QStringLiteral("font-size"), f.fontSize);
-    d.add(QStringLiteral("font-family"), HtmlEscape::escapeCssString(f.family));
-    d.add(QStringLiteral("border-style"), HtmlEscape::escapeCssIdentifier(orAsRead(source.borderStyle(), staticNone)));
+    d.add(QStringLiteral("font-family"), f.family);
+    d.add(QStringLiteral("border-style"), orAsRead(source.borderStyle(), staticNone));
     d.addPixels(QStringLiteral("border-width"), source.borderWidth());
     d.addHex(QStringLiteral("border-color"), source.borderHexColorString());
     d.add(QStringLiteral("text-align"), f.alignment);
@@ -196,7 +213,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
         d.add(QStringLiteral("backgroundOpacity"), TextForms::formatReal(PropertyRule::KeptZero));
     else
         d.addTwoDecimals(QStringLiteral("backgroundOpacity"), source.backgroundOpacity());
-    d.add(QStringLiteral("filter"), CodeFormat::format(u"alpha(opacity=%0.2f)", {f.alpha * 100}));
+    d.addAlphaFilter(f.alpha * 100);
     d.add(QStringLiteral("indent-flag"), source.indentFlag());
     d.addPixels(QStringLiteral("text-indent"), TextBody::textIndent(source.indentFlag()));
     d.add(QStringLiteral("shapeFlag"), source.shapeFlag());
@@ -272,7 +289,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     d.add(QStringLiteral("line-height"), CodeFormat::format(u"%0.2f", {lineSpacing}), true);
     d.addTwoDecimals(QStringLiteral("line-multiple"), lineSpacing);
     if (shadow)
-        d.add(QStringLiteral("box-shadow"), CodeFormat::format(u"%dpx %dpx %fpx #000000", {0, 1, 1.0}));
+        d.addBoxShadow();
     d.add(QStringLiteral("textHeight"), source.textHeight());
     d.add(QStringLiteral("max-width"), source.maxWidth());
 

@@ -404,8 +404,8 @@ private:
         CodeFormat::appendFormat(
             run_.parts.textRules, T::textRule,
             {number, PositionWord::of(source.scrollFlag()), backgroundDeclaration, values.x, values.y, values.zIndex,
-             values.fontSize, values.textColor, width, values.height, HtmlEscape::escapeCssString(values.family),
-             values.padding, HtmlEscape::escapeCssIdentifier(values.borderStyle), source.borderWidth(),
+             values.fontSize, values.textColor, width, values.height, values.family,
+             values.padding, values.borderStyle, source.borderWidth(),
              source.borderHexColorString(), values.alignment,
              values.cornerRadius, values.cornerRadius, values.fixed, opacity, shadowDeclaration, double(shadow),
              double(shadow), shadow, values.alpha, values.indentFlag,

@@ -23,30 +23,30 @@ namespace TextTemplates {
 // background opacity, line height; after the braces the hover data rule,
 // link rule, visited rule and hover rule
 inline const CodeTemplate textRule{
-    u".text%d{position:%@;%@left:%dpx;top:%dpx;z-index:%d;font-size:%dpx;color:#%@;width:%@;height:%dpx;"
-    u"font-family:\"%@\";padding:%dpx;border-style:%@;border-width:%dpx;margin:0px;border-color:#%@;text-align:%@;"
+    u".text%d{position:%v;%@left:%dpx;top:%dpx;z-index:%d;font-size:%dpx;color:#%v;width:%v;height:%dpx;"
+    u"font-family:\"%v\";padding:%dpx;border-style:%v;border-width:%dpx;margin:0px;border-color:#%v;text-align:%v;"
     u"border-radius:%dpx;-moz-border-radius:%dpx;fixed:%d;%@%@shadowOpacity:%f;shadowRadius:%f;shadowOffSetY:%d;"
     u"textAlpha:%f;indentFlag:%d;text-indent:%dpx;shapeFlag:%d;groupNumber:%d;line-height:normal;tableNumber:%d;"
-    u"tableRowSpot:%d;tableColumnSpot:%d;templateName:%@;manualLayerIndex:%d;linkType:%@;shapeBackgroundColor:%@;"
+    u"tableRowSpot:%d;tableColumnSpot:%d;templateName:%v;manualLayerIndex:%d;linkType:%v;shapeBackgroundColor:%v;"
     u"nlines:%d;fixedWidthFlag:%d;fixedHeightFlag:%d;widthBuffer:%d;heightBuffer:%d;zoomBubbleFlag:%d;"
-    u"bubbleShape:%@;xsColumnGrid:%d;smallColumnGrid:%d;mediumColumnGrid:%d;largeColumnGrid:%d;"
+    u"bubbleShape:%v;xsColumnGrid:%d;smallColumnGrid:%d;mediumColumnGrid:%d;largeColumnGrid:%d;"
     u"shadowBlurRadius:%f;shadowDistanceX:%f;shadowDistanceY:%f;rotationAngle:%f;responsiveResizeFlag:%d;"
     u"responsiveAlignmentFlag:%d;sectionNumber:%d;sectionRowSpot:%d;sectionColumnSpot:%d;markAsReplyFlag:%d;"
-    u"onClickShow:%@;onClickHide:%@;topPaddingStr:%d;bottomPaddingStr:%d;leftPaddingStr:%d;rightPaddingStr:%d;"
-    u"topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;topPaddingTypeStr:%@;"
-    u"bottomPaddingTypeStr:%@;leftPaddingTypeStr:%@;rightPaddingTypeStr:%@;topMarginTypeStr:%@;"
-    u"bottomMarginTypeStr:%@;leftMarginTypeStr:%@;rightMarginTypeStr:%@;verticalAlignment:%d;"
+    u"onClickShow:%v;onClickHide:%v;topPaddingStr:%d;bottomPaddingStr:%d;leftPaddingStr:%d;rightPaddingStr:%d;"
+    u"topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;topPaddingTypeStr:%v;"
+    u"bottomPaddingTypeStr:%v;leftPaddingTypeStr:%v;rightPaddingTypeStr:%v;topMarginTypeStr:%v;"
+    u"bottomMarginTypeStr:%v;leftMarginTypeStr:%v;rightMarginTypeStr:%v;verticalAlignment:%d;"
     u"backgroundOpacity:%f;%@}%@%@%@%@\n\n"};
 // The rule of a radio button or check box: number, position word, left,
 // top, z-index, form type, form tag, option tag.
 inline const CodeTemplate optionRule{
-    u".text%d{position:%@;left:%dpx;top:%dpx;z-index:%d;formType:%@;formTag:%d;formOptionTag:%d;}\n"};
+    u".text%d{position:%v;left:%dpx;top:%dpx;z-index:%d;formType:%v;formTag:%d;formOptionTag:%d;}\n"};
 // number, text colour, form type, form tag, option tag, required flag
 inline const CodeTemplate visitedRule{
-    u".text%d a:visited {text-decoration: none; color: #%@;font-weight:normal;formType:%@;formTag:%d;"
+    u".text%d a:visited {text-decoration: none; color: #%v;font-weight:normal;formType:%v;formTag:%d;"
     u"formOptionTag:%d;formRequiredFlag:%d;}"};
 // background colour
-inline const CodeTemplate backgroundDeclaration{u"background-color:#%@;"};
+inline const CodeTemplate backgroundDeclaration{u"background-color:#%v;"};
 // width
 inline const CodeTemplate pixelWidth{u"%dpx"};
 inline const QString fullWidth = QStringLiteral("100%");

@@ -169,8 +169,8 @@ private:
             visited = CodeFormat::format(V::visitedRule, {pageName_, s_.gridWord, s_.number, textColor});
         }
         const double cornerRadius = source.cornerRadius();
-        const OptionalText family = HtmlEscape::escapeCssString(s_.family);
-        const OptionalText borderStyle = HtmlEscape::escapeCssIdentifier(s_.borderStyle);
+        const OptionalText &family = s_.family;
+        const OptionalText &borderStyle = s_.borderStyle;
         inlineStyle_ = CodeFormat::format(
             V::inlineStyle, {size, margin, s_.fontSize, textColor, source.backgroundHexColorString(), family,
                              borderStyle, source.borderWidth(), source.borderHexColorString(), s_.alignment,

@@ -16,18 +16,18 @@ namespace TextViewTemplates {
 // indent, cursor, line height, box model; after the braces the hover data
 // rule, link rule, visited rule and hover rule
 inline const CodeTemplate textRule{
-    u".%@_%@text%d{%@%@font-size:%dpx;%@font-family:\"%@\";border-style:%@;border-width:%dpx;border-color:#%@;"
-    u"text-align:%@;border-radius:%fpx;-moz-border-radius:%fpx;%@%@shadowOpacity:%d;shadowRadius:%d;"
+    u".%@_%@text%d{%@%@font-size:%dpx;%@font-family:\"%v\";border-style:%v;border-width:%dpx;border-color:#%v;"
+    u"text-align:%v;border-radius:%fpx;-moz-border-radius:%fpx;%@%@shadowOpacity:%d;shadowRadius:%d;"
     u"shadowOffSetY:%d;textAlpha:%f;text-indent:%dpx;%@;%@%@}%@%@%@%@\n\n"};
 // page name, grid word, number, text colour
 inline const CodeTemplate visitedRule{
-    u".%@_%@text%d a:visited {text-decoration: none; color: #%@;font-weight:normal;}"};
+    u".%@_%@text%d a:visited {text-decoration: none; color: #%v;font-weight:normal;}"};
 // The style attribute of e-mail pages: size and alignment declarations,
 // font size, text and background colour, family, border style, width and
 // colour, alignment, corner radius, box model.
 inline const CodeTemplate inlineStyle{
-    u"%@%@font-size:%dpx;color:#%@;background-color:#%@;font-family:\"%@\";border-style:%@;border-width:%dpx;"
-    u"border-color:#%@;text-align:%@;border-radius:%fpx;%@"};
+    u"%@%@font-size:%dpx;color:#%v;background-color:#%v;font-family:\"%v\";border-style:%v;border-width:%dpx;"
+    u"border-color:#%v;text-align:%v;border-radius:%fpx;%@"};
 // page name, grid word, number
 inline const CodeTemplate className{u"%@_%@text%d"};
 // table number
@@ -40,14 +40,14 @@ inline const QString leftAligned = QStringLiteral("margin:0px;");
 inline const QString centred = QStringLiteral("margin:0 auto;");
 inline const QString rightAligned = QStringLiteral("margin-left:auto; margin-right:0;");
 // text colour, background colour
-inline const CodeTemplate colourDeclarations{u"color:#%@;background-color:#%@;"};
+inline const CodeTemplate colourDeclarations{u"color:#%v;background-color:#%v;"};
 // line spacing
 inline const CodeTemplate lineHeightDeclaration{u"line-height:%f; !important;"};
 inline const QString pointerCursor = QStringLiteral("cursor:pointer;");
 // the eight box amounts, each followed by its unit
 inline const CodeTemplate boxModel{
-    u"padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-top:%d%@;"
-    u"margin-bottom:%d%@;margin-left:%d%@;margin-right:%d%@;"};
+    u"padding-top:%d%v;padding-bottom:%d%v;padding-left:%d%v;padding-right:%d%v;margin-top:%d%v;"
+    u"margin-bottom:%d%v;margin-left:%d%v;margin-right:%d%v;"};
 // box model, width in percent
 inline const CodeTemplate boxModelWithWidth{u"%@width:%d%%;"};
 inline const QString navigationBarBoxModel = QStringLiteral("padding:20px 20px 10px 10px;");

@@ -147,10 +147,10 @@ private:
 // The colours and font of a style cell as the rules write them.
 struct BarStyle {
     explicit BarStyle(const myTextView &cell)
-        : hoverText(HtmlEscape::escapeCssIdentifier(cell.hoverTextColorString())),
-          hover(colourValue(HtmlEscape::escapeCssIdentifier(cell.hoverColorString()))),
+        : hoverText(cell.hoverTextColorString()),
+          hover(colourValue(cell.hoverColorString())),
           background(colourValue(cell.backgroundHexColorString())), text(cell.textColorString()),
-          size(cell.fontSize()), family(HtmlEscape::escapeCssString(cell.familyName()))
+          size(cell.fontSize()), family(cell.familyName())
     {
     }
 

@@ -13,7 +13,7 @@ namespace NavigationBarTemplates {
 
 // A colour other than the clear one.
 inline const CodeTemplate colourValue{
-    u"#%@"};
+    u"#%v"};
 
 inline const QString transparent = QStringLiteral(
     "transparent");
@@ -34,8 +34,8 @@ inline const QString shadow = QStringLiteral(
 // Padding top, bottom, left and right and margin left and right, each
 // amount with its unit word.
 inline const CodeTemplate boxModel{
-    u"padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-left:%d%@;"
-    u"margin-right:%d%@;margin-top:0;margin-bottom:0;"};
+    u"padding-top:%d%v;padding-bottom:%d%v;padding-left:%d%v;padding-right:%d%v;margin-left:%d%v;"
+    u"margin-right:%d%v;margin-top:0;margin-bottom:0;"};
 
 // Source, width, height.
 inline const CodeTemplate logo{
@@ -119,25 +119,25 @@ inline const QString menuEnd = QStringLiteral(
 inline const CodeTemplate dropdownHeader{
     u".navbar-header{\npadding-left:15px;\n"
     u"}.navbar-default .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {\n"
-    u"color: #%@;\nbackground-color: %@;\nwidth:100%%;\n}\n"
+    u"color: #%v;\nbackground-color: %@;\nwidth:100%%;\n}\n"
     u".navbar-default .navbar-nav>.open>a, .navbar-default .navbar-nav>.open>a:focus, .navbar-default "
-    u".navbar-nav>.open>a:hover{\ncolor: #%@;\nbackground-color: %@;\n}\n.navbar-default {\n"
+    u".navbar-nav>.open>a:hover{\ncolor: #%v;\nbackground-color: %@;\n}\n.navbar-default {\n"
     u"border:0px;\nbackground-color: %@;\nborder-radius:0px;\n}\n"
-    u".navbar-default .navbar-nav > li > a {\ncolor: #%@;\nfont-size:%dpx;\nfont-family:\"%@\";\n"
-    u"width:100%%;\n}\n.navbar-brand {\ncolor: #%@ !important;\nfont-size:%dpx;\nfont-family:\"%@\";\n"
-    u"}\n.navbar-default .navbar-toggle .icon-bar {\nbackground-color: #%@;\n}\n.navbar-toggle {\n"
+    u".navbar-default .navbar-nav > li > a {\ncolor: #%v;\nfont-size:%dpx;\nfont-family:\"%v\";\n"
+    u"width:100%%;\n}\n.navbar-brand {\ncolor: #%v !important;\nfont-size:%dpx;\nfont-family:\"%v\";\n"
+    u"}\n.navbar-default .navbar-toggle .icon-bar {\nbackground-color: #%v;\n}\n.navbar-toggle {\n"
     u"background-color: transparent;\nmargin-right:30px;\n}\n"
     u".navbar-default .navbar-toggle:hover, .navbar-default .navbar-toggle:focus {\n"
-    u"background-color: %@;\n}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%@;\n}\n"
+    u"background-color: %@;\n}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%v;\n}\n"
     u".navbar {\nmargin: 0;\npadding: 0;\n}\n"
-    u"%@.dropdown-menu > li > a:hover, .dropdown-menu > li > a:focus {\ncolor: #%@;\n"
+    u"%@.dropdown-menu > li > a:hover, .dropdown-menu > li > a:focus {\ncolor: #%v;\n"
     u"background-color: %@;\nwidth:100%;\n}\n.dropdown-menu{\nborder:0px;\nbackground-color: %@;\n"
-    u"border-radius:0px;\n}\n.dropdown-menu {\ncolor: #%@;\nfont-size:%dpx;\nfont-family:\"%@\";\n"
-    u"width:100%;\n}\n.dropdown-menu > li > a{\ncolor: #%@;\nfont-size:%dpx;\nfont-family:\"%@\";\n"
-    u"width:100%;\ntext-align:%@;\n}\n.navbar-default .navbar-nav .open .dropdown-menu>li>a{\n"
-    u"color: #%@;\n}\n"
+    u"border-radius:0px;\n}\n.dropdown-menu {\ncolor: #%v;\nfont-size:%dpx;\nfont-family:\"%v\";\n"
+    u"width:100%;\n}\n.dropdown-menu > li > a{\ncolor: #%v;\nfont-size:%dpx;\nfont-family:\"%v\";\n"
+    u"width:100%;\ntext-align:%v;\n}\n.navbar-default .navbar-nav .open .dropdown-menu>li>a{\n"
+    u"color: #%v;\n}\n"
     u".navbar-default .navbar-nav .open .dropdown-menu>li>a:hover, .dropdown-menu>li>a:focus{\n"
-    u"color: #%@;\nbackground-color: %@;\nwidth:100%%;\n}\n.%@{\n%@\n}\n%@\n"};
+    u"color: #%v;\nbackground-color: %@;\nwidth:100%%;\n}\n.%@{\n%@\n}\n%@\n"};
 
 // "navbar". Collapse id twice.
 inline const CodeTemplate defaultBarStart{
@@ -165,13 +165,13 @@ inline const CodeTemplate joinedOnNewLine{
 // H, V, B, T, S, F, T, S, F, the icon bars' colour value, V, H.
 inline const CodeTemplate navbarHeader{
     u".navbar-default .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {\n"
-    u"color: #%@;\nbackground-color: %@;\n}\n.navbar-default {\nborder:0px;\nbackground-color: %@;\n"
-    u"border-radius:0px;\n}\n.navbar-default .navbar-nav > li > a {\ncolor: #%@;\nfont-size:%dpx;\n"
-    u"font-family:\"%@\";\n}\n.navbar-brand {\ncolor: #%@ !important;\nfont-size:%dpx;\n"
-    u"font-family:\"%@\";\n}\n.navbar-default .navbar-toggle .icon-bar {\nbackground-color: %@;\n}\n"
+    u"color: #%v;\nbackground-color: %@;\n}\n.navbar-default {\nborder:0px;\nbackground-color: %@;\n"
+    u"border-radius:0px;\n}\n.navbar-default .navbar-nav > li > a {\ncolor: #%v;\nfont-size:%dpx;\n"
+    u"font-family:\"%v\";\n}\n.navbar-brand {\ncolor: #%v !important;\nfont-size:%dpx;\n"
+    u"font-family:\"%v\";\n}\n.navbar-default .navbar-toggle .icon-bar {\nbackground-color: %@;\n}\n"
     u".navbar-toggle {\nbackground-color: transparent;\n}\n"
     u".navbar-default .navbar-toggle:hover, .navbar-default .navbar-toggle:focus {\n"
-    u"background-color: %@;\n}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%@;\n}\n"
+    u"background-color: %@;\n}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%v;\n}\n"
     u".navbar-toggle{\nmargin-top:10px;\nmargin-bottom:10px;}\n.navbar-brand{\npadding:0px;\n"
     u"height:auto;\nline-height:inherit;\n}\n.navbar {\nmin-height:0px;\nmargin: 0;\npadding: 0;\n}\n"};
 
@@ -191,14 +191,14 @@ inline const CodeTemplate centredItem{
 // H, V, B, T, S, F, T, S, F, T, V, H.
 inline const CodeTemplate centredHeader{
     u".navbar-default .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {\n"
-    u"color: #%@;\nbackground-color: %@;\nwidth:100%%;\n}\n.navbar-default {\nborder:0px;\n"
+    u"color: #%v;\nbackground-color: %@;\nwidth:100%%;\n}\n.navbar-default {\nborder:0px;\n"
     u"background-color: %@;\nborder-radius:0px;\n}\n.navbar-default .navbar-nav > li > a {\n"
-    u"color: #%@;\nfont-size:%dpx;\nfont-family:\"%@\";\nwidth:100%%;\n}\n.navbar-brand {\n"
-    u"color: #%@ !important;\nfont-size:%dpx;\nfont-family:\"%@\";\n}\n"
-    u".navbar-default .navbar-toggle .icon-bar {\nbackground-color: #%@;\n}\n.navbar-toggle {\n"
+    u"color: #%v;\nfont-size:%dpx;\nfont-family:\"%v\";\nwidth:100%%;\n}\n.navbar-brand {\n"
+    u"color: #%v !important;\nfont-size:%dpx;\nfont-family:\"%v\";\n}\n"
+    u".navbar-default .navbar-toggle .icon-bar {\nbackground-color: #%v;\n}\n.navbar-toggle {\n"
     u"background-color: transparent;\n}\n"
     u".navbar-default .navbar-toggle:hover, .navbar-default .navbar-toggle:focus {\n"
-    u"background-color: %@;\n}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%@;\n}\n"
+    u"background-color: %@;\n}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%v;\n}\n"
     u".navbar {\nmargin: 0;\npadding: 0;\n}\n.navbar .navbar-nav {\ndisplay: inline-block;\n"
     u"float: none;\nvertical-align: top;\n}\n.navbar .navbar-collapse {\ntext-align: center;\n}\n"};
 
@@ -224,14 +224,14 @@ inline const CodeTemplate fixedBody{
 // height twice, the toggle margin twice, the shadow, the class, the box
 // model.
 inline const CodeTemplate fixedHeader{
-    u".navbar .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {\ncolor: #%@;\n"
+    u".navbar .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {\ncolor: #%v;\n"
     u"background-color: %@;\n}\n.navbar {\nborder:0px;\nbackground-color: %@;\nborder-radius:0px;\n"
-    u"}\n.navbar .navbar-nav > li > a {\ncolor: #%@;\nfont-size:%dpx;\nfont-family:\"%@\";\n}\n"
-    u".navbar-brand {\ncolor: #%@ !important;\nfont-size:%dpx;\nfont-family:\"%@\";\n}\n"
-    u".navbar .navbar-toggle .icon-bar {\n    background-color: #%@;\n}\n.navbar-toggle {\n"
+    u"}\n.navbar .navbar-nav > li > a {\ncolor: #%v;\nfont-size:%dpx;\nfont-family:\"%v\";\n}\n"
+    u".navbar-brand {\ncolor: #%v !important;\nfont-size:%dpx;\nfont-family:\"%v\";\n}\n"
+    u".navbar .navbar-toggle .icon-bar {\n    background-color: #%v;\n}\n.navbar-toggle {\n"
     u"background-color: transparent;\n}\n"
     u".navbar .navbar-toggle:hover, .navbar-default .navbar-toggle:focus {\nbackground-color: %@;\n"
-    u"}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%@;\n}\n%@\n%@\n.navbar-brand,\n"
+    u"}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%v;\n}\n%@\n%@\n.navbar-brand,\n"
     u".navbar-nav li a {\nline-height: %dpx;\nheight: %dpx;\npadding-top: 0;\n}\n.navbar-toggle{\n"
     u"margin-top:%dpx;\nmargin-bottom:%dpx;\n}\n"
     u".navbar-fixed-bottom .navbar-collapse, .navbar-fixed-top .navbar-collapse{\n400px;\n}\n"
@@ -253,14 +253,14 @@ inline const CodeTemplate fixedCentredHead{
 
 // H, V, B, T, S, F, T, S, F, T, V, H.
 inline const CodeTemplate fixedCentredHeader{
-    u".navbar .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {\ncolor: #%@;\n"
+    u".navbar .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {\ncolor: #%v;\n"
     u"background-color: %@;\n}\n.navbar {\nborder:0px;\nbackground-color: %@;\nborder-radius:0px;\n"
-    u"}\n.navbar .navbar-nav > li > a {\ncolor: #%@;\nfont-size:%dpx;\nfont-family:\"%@\";\n}\n"
-    u".navbar-brand {\ncolor: #%@ !important;\nfont-size:%dpx;\nfont-family:\"%@\";\n}\n"
-    u".navbar .navbar-toggle .icon-bar {\n    background-color: #%@;\n}\n.navbar-toggle {\n"
+    u"}\n.navbar .navbar-nav > li > a {\ncolor: #%v;\nfont-size:%dpx;\nfont-family:\"%v\";\n}\n"
+    u".navbar-brand {\ncolor: #%v !important;\nfont-size:%dpx;\nfont-family:\"%v\";\n}\n"
+    u".navbar .navbar-toggle .icon-bar {\n    background-color: #%v;\n}\n.navbar-toggle {\n"
     u"background-color: transparent;\n}\n"
     u".navbar .navbar-toggle:hover, .navbar-default .navbar-toggle:focus {\nbackground-color: %@;\n"
-    u"}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%@;\n}\n.navbar .navbar-nav {\n"
+    u"}\n.navbar-toggle:hover .icon-bar {\nbackground-color: #%v;\n}\n.navbar .navbar-nav {\n"
     u"display: inline-block;\nfloat: none;\nvertical-align: top;\n}\n.navbar .navbar-collapse {\n"
     u"text-align: center;\n}\nbody {padding-top: 50px;}\n"};
 

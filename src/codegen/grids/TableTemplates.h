@@ -19,20 +19,20 @@ namespace TableTemplates {
 // carousel arrow flag and colour, indicator flag and colour, auto-play,
 // speed, arrow style, max width.
 inline const CodeTemplate gridRule{
-    u"\n.tableGrid%d{position:%@;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;fixed:%d;numOfRows:%d;"
-    u"numOfColumns:%d;groupNumber:%d;padding:%d;shadowFlag:%d;backdrop:%d;templateName:%@;tableNumber:%d;"
-    u"manualLayerIndex:%d;gridType:%@;sectionNumber:%d;sectionRowSpot:%d;sectionColumnSpot:%d;"
-    u"sectionTopPadding:%d;sectionBottomPadding:%d;sectionLeftPadding:%d;sectionRightPadding:%d;sectionID:%@;"
+    u"\n.tableGrid%d{position:%v;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;fixed:%d;numOfRows:%d;"
+    u"numOfColumns:%d;groupNumber:%d;padding:%d;shadowFlag:%d;backdrop:%d;templateName:%v;tableNumber:%d;"
+    u"manualLayerIndex:%d;gridType:%v;sectionNumber:%d;sectionRowSpot:%d;sectionColumnSpot:%d;"
+    u"sectionTopPadding:%d;sectionBottomPadding:%d;sectionLeftPadding:%d;sectionRightPadding:%d;sectionID:%v;"
     u"initialLaunchState:%d;topPaddingStr:%d;bottomPaddingStr:%d;leftPaddingStr:%d;rightPaddingStr:%d;"
-    u"topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;topPaddingTypeStr:%@;"
-    u"bottomPaddingTypeStr:%@;leftPaddingTypeStr:%@;rightPaddingTypeStr:%@;topMarginTypeStr:%@;"
-    u"bottomMarginTypeStr:%@;leftMarginTypeStr:%@;rightMarginTypeStr:%@;topPaddingLevelStr:%@;"
-    u"bottomPaddingLevelStr:%@;leftPaddingLevelStr:%@;rightPaddingLevelStr:%@;topMarginLevelStr:%@;"
-    u"bottomMarginLevelStr:%@;leftMarginLevelStr:%@;rightMarginLevelStr:%@;sameHeightForAllRowsFlag:%d;"
-    u"sameWidthForAllColumnsFlag:%d;navbarFixedToTopFlag:%@;navbarCenteredFlag:%@;hoverPhotoCaptionStyle:%@;"
-    u"parallaxScrollEffect:%@;videoPattern:%@;dropdownMenuShowBrandFlag:%d;navbarShadowFlag:%d;"
-    u"tableStyleFlag:%d;carouselArrowFlag:%d;carouselArrowColor:%@;carouselIndicatorFlag:%d;"
-    u"carouselIndicatorColor:%@;carouselAutoPlayFlag:%d;carouselSpeed:%d;carouselArrowStyle:%@;max-width:%d;}\n"};
+    u"topMarginStr:%d;bottomMarginStr:%d;leftMarginStr:%d;rightMarginStr:%d;topPaddingTypeStr:%v;"
+    u"bottomPaddingTypeStr:%v;leftPaddingTypeStr:%v;rightPaddingTypeStr:%v;topMarginTypeStr:%v;"
+    u"bottomMarginTypeStr:%v;leftMarginTypeStr:%v;rightMarginTypeStr:%v;topPaddingLevelStr:%v;"
+    u"bottomPaddingLevelStr:%v;leftPaddingLevelStr:%v;rightPaddingLevelStr:%v;topMarginLevelStr:%v;"
+    u"bottomMarginLevelStr:%v;leftMarginLevelStr:%v;rightMarginLevelStr:%v;sameHeightForAllRowsFlag:%d;"
+    u"sameWidthForAllColumnsFlag:%d;navbarFixedToTopFlag:%v;navbarCenteredFlag:%v;hoverPhotoCaptionStyle:%v;"
+    u"parallaxScrollEffect:%v;videoPattern:%v;dropdownMenuShowBrandFlag:%d;navbarShadowFlag:%d;"
+    u"tableStyleFlag:%d;carouselArrowFlag:%d;carouselArrowColor:%v;carouselIndicatorFlag:%d;"
+    u"carouselIndicatorColor:%v;carouselAutoPlayFlag:%d;carouselSpeed:%d;carouselArrowStyle:%v;max-width:%d;}\n"};
 inline const QString noParallax = QStringLiteral("None");
 
 // --- Plain table ----------------------------------------------------------------------
@@ -41,8 +41,8 @@ inline const QString rightAligned = QStringLiteral("margin-left:auto; margin-rig
 inline const QString leftAligned = QStringLiteral("margin-left:0;margin-right:auto;");
 // the four paddings and four margins with their units, the alignment
 inline const CodeTemplate spacing{
-    u"padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-top:%d%@;"
-    u"margin-bottom:%d%@;margin-left:%d%@;margin-right:%d%@;%@"};
+    u"padding-top:%d%v;padding-bottom:%d%v;padding-left:%d%v;padding-right:%d%v;margin-top:%d%v;"
+    u"margin-bottom:%d%v;margin-left:%d%v;margin-right:%d%v;%@"};
 // max width
 inline const CodeTemplate maxWidth{u"max-width:%dpx;"};
 // page name, table number, spacing, max width
@@ -55,7 +55,7 @@ inline const CodeTemplate plainOpening{u"<div class=%@_tableGrid%d>\n<table widt
 // page name, table number, spacing
 inline const CodeTemplate mailOpening{u"<div class=%@_tableGrid%d style='%@'>\n<table width=100%%>\n"};
 // page name, table number, padding, border width, style and colour
-inline const CodeTemplate styledCellBase{u".%@_tableGrid%d td{padding:%dpx;border: %dpx %@ #%@;}"};
+inline const CodeTemplate styledCellBase{u".%@_tableGrid%d td{padding:%dpx;border: %dpx %v #%v;}"};
 // page name, table number, padding
 inline const CodeTemplate plainCellBase{u".%@_tableGrid%d td{padding:%dpx;}"};
 inline const CodeTemplate joined{u"%@\n%@"};
@@ -69,26 +69,26 @@ inline const CodeTemplate tableClosing{u"%@\n</table>\n</div>"};
 // opacity, opacity times 100
 inline const CodeTemplate opacityDeclarations{u"opacity:%f;filter:alpha(opacity=%f);"};
 // colour
-inline const CodeTemplate backgroundDeclaration{u"background-color:#%@;"};
+inline const CodeTemplate backgroundDeclaration{u"background-color:#%v;"};
 // red, green, blue, alpha
 inline const CodeTemplate translucentBackground{u"background-color:rgba(%d,%d,%d,%f);"};
 // Each cell rule begins with the page name, table number, row and column.
 // width in percent, row height, corner radius, vertical alignment, text
 // colour, background, opacity
 inline const CodeTemplate cellRule{
-    u".%@_tableGrid%d td.row%dcolumn%d{width:%d%%; height:%dpx; border-radius:%dpx;vertical-align:%@;color:#%@;"
+    u".%@_tableGrid%d td.row%dcolumn%d{width:%d%%; height:%dpx; border-radius:%dpx;vertical-align:%v;color:#%v;"
     u"%@%@}"};
 // width in percent
 inline const CodeTemplate plainCellRule{u".%@_tableGrid%d td.row%dcolumn%d{width:%d%%;}"};
 // text colour
 inline const CodeTemplate cellVisitedRule{
-    u".%@_tableGrid%d td.row%dcolumn%d a:visited{text-decoration:none; color:#%@;}"};
+    u".%@_tableGrid%d td.row%dcolumn%d a:visited{text-decoration:none; color:#%v;}"};
 // hover text colour, hover background
-inline const CodeTemplate cellHoverRule{u".%@_tableGrid%d td.row%dcolumn%d:hover{color:#%@;%@}"};
+inline const CodeTemplate cellHoverRule{u".%@_tableGrid%d td.row%dcolumn%d:hover{color:#%v;%@}"};
 // text colour
-inline const CodeTemplate cellLinkRule{u".%@_tableGrid%d td.row%dcolumn%d a:link{color:#%@;}"};
+inline const CodeTemplate cellLinkRule{u".%@_tableGrid%d td.row%dcolumn%d a:link{color:#%v;}"};
 // hover text colour, hover background
-inline const CodeTemplate cellLinkHoverRule{u".%@_tableGrid%d td.row%dcolumn%d a:hover{color:#%@;%@}"};
+inline const CodeTemplate cellLinkHoverRule{u".%@_tableGrid%d td.row%dcolumn%d a:hover{color:#%v;%@}"};
 // the CSS so far and the five cell rules
 inline const CodeTemplate cellRules{u"%@\n%@\n%@\n%@\n%@\n%@"};
 inline const QString middle = QStringLiteral("middle");

@@ -11,8 +11,8 @@ namespace WidgetTemplates {
 // Padding top, bottom, left and right, margin left, right, top and bottom,
 // each amount with its unit word.
 inline const CodeTemplate boxSpacing{
-    u"padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-left:%d%@;"
-    u"margin-right:%d%@;margin-top:%d%@;margin-bottom:%d%@;-webkit-border-horizontal-spacing:0;"
+    u"padding-top:%d%v;padding-bottom:%d%v;padding-left:%d%v;padding-right:%d%v;margin-left:%d%v;"
+    u"margin-right:%d%v;margin-top:%d%v;margin-bottom:%d%v;-webkit-border-horizontal-spacing:0;"
     u"-webkit-border-vertical-spacing:0;"};
 
 inline const QString zeroPercent = QStringLiteral(
@@ -93,10 +93,10 @@ inline const CodeTemplate quoteId{
 // selector six times.
 inline const CodeTemplate carouselRules{
     u"%@\n{\npadding: 0 10px 30px 10px;\n    margin-top: 30px;\n}\n%@ .carousel-control\n{\n"
-    u"background: none;\ncolor: #%@;\n  font-size: 2.3em;\ntext-shadow: none;\nmargin-top: 30px;\n}\n"
+    u"background: none;\ncolor: #%v;\n  font-size: 2.3em;\ntext-shadow: none;\nmargin-top: 30px;\n}\n"
     u"%@ .carousel-indicators\n{\nright: 50%%;\ntop: auto;\nbottom: 0px;\nmargin-right: -19px;\n}\n"
     u"%@ .carousel-indicators li\n{\nbackground-color: #AAAAAA;\n}\n%@ .carousel-indicators .active\n"
-    u"{\nbackground-color: #%@;\n}\n.item blockquote {\n    border-left: none;\nmargin: 0;\n}\n"
+    u"{\nbackground-color: #%v;\n}\n.item blockquote {\n    border-left: none;\nmargin: 0;\n}\n"
     u"%@ .carousel-inner{\nmargin-left:50px;\nmargin-right:50px;\nwidth:inherit;\n}\n"
     u"@media (min-width: 768px) {\n%@\n{\nmargin-bottom: 0;\npadding: 0 40px 30px 40px;\n}\n}\n"
     u"@media (max-width: 768px) {\n%@ .carousel-inner{\nmargin-left:20px;\nmargin-right:20px;\n"
@@ -165,7 +165,7 @@ inline const CodeTemplate linkedCaption{
 // Rules so far, page name, number, background colour, alpha.
 inline const CodeTemplate captionRules{
     u"%@\n.thumbnail {\nposition:relative;\noverflow:hidden;\n}\n.%@_caption%d{\nposition:absolute;\n"
-    u"top:0;\nright:0;\nbackground-color:#%@;\nwidth:100%%;\nheight:100%%;\npadding:2%%;\n"
+    u"top:0;\nright:0;\nbackground-color:#%v;\nwidth:100%%;\nheight:100%%;\npadding:2%%;\n"
     u"opacity:%f;\ndisplay: none;\ntext-align:center;\ncolor:#fff !important;\nz-index:2;\n}\n"};
 
 // Class, page name, number, caption, source.

@@ -13,9 +13,9 @@ namespace GalleryTemplates {
 // section and cell, and the look declarations.
 inline const CodeTemplate designRule{
     u"\n"
-    u".galleryGrid%d{position:%@;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;fixed:%d;"
+    u".galleryGrid%d{position:%v;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;fixed:%d;"
     u"numOfRows:%d;numOfColumns:%d;groupNumber:%d;padding:%d;shadowFlag:%d;backdrop:%d;"
-    u"templateName:%@;manualLayerIndex:%d;galleryNumber:%d;sectionNumber:%d;sectionRowSpot:%d;"
+    u"templateName:%v;manualLayerIndex:%d;galleryNumber:%d;sectionNumber:%d;sectionRowSpot:%d;"
     u"sectionColumnSpot:%d;%@}\n\n"};
 
 // The published block. Page name, stacking number.

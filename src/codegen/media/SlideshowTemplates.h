@@ -15,11 +15,11 @@ namespace SlideshowTemplates {
 // (the style under "carouselArrowStyle") and the look declarations.
 inline const CodeTemplate designRule{
     u"\n"
-    u".slideshow%d{position:%@;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;border:0px "
-    u"solid 000;overflow:hidden;margin:0 auto;fixed:%d;groupNumber:%d;autoStart:%d;templateName:%@;"
+    u".slideshow%d{position:%v;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;border:0px "
+    u"solid 000;overflow:hidden;margin:0 auto;fixed:%d;groupNumber:%d;autoStart:%d;templateName:%v;"
     u"manualLayerIndex:%d;sectionNumber:%d;sectionRowSpot:%d;sectionColumnSpot:%d;"
-    u"carouselArrowFlag:%d;carouselArrowColor:%@;carouselIndicatorFlag:%d;carouselIndicatorColor:%@;"
-    u"carouselAutoPlayFlag:%d;carouselSpeed:%d;carouselArrowStyle:%@;%@}\n\n"};
+    u"carouselArrowFlag:%d;carouselArrowColor:%v;carouselIndicatorFlag:%d;carouselIndicatorColor:%v;"
+    u"carouselAutoPlayFlag:%d;carouselSpeed:%d;carouselArrowStyle:%v;%@}\n\n"};
 
 // Number, width, height, number, width.
 inline const CodeTemplate frameRule{
@@ -155,9 +155,9 @@ inline const QString carouselEnd = QStringLiteral(
 // Indicator colour, arrow colour.
 inline const CodeTemplate carouselHeader{
     u".carousel-indicators li{\nbackground-color:transparent;\n}\n.carousel-indicators .active{\n"
-    u"background-color:#%@;\n}\n.carousel-control.left, .carousel-control.right {\n"
+    u"background-color:#%v;\n}\n.carousel-control.left, .carousel-control.right {\n"
     u"background: none !important;\nfilter: progid: none !important;\noutline: 0;\ntop:50%%;\n}\n"
-    u".carousel .carousel-control {\nvisibility: visible;\ncolor:#%@;\n}\n"
+    u".carousel .carousel-control {\nvisibility: visible;\ncolor:#%v;\n}\n"
     u".carousel:hover .carousel-control {\nvisibility: visible;\n}\n.image_fullWidth {\nwidth:100%%;\n"
     u"}\n"};
 

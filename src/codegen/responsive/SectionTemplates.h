@@ -22,15 +22,15 @@ inline const QString hidden = QStringLiteral("display:none;");
 // top, bottom, left and right padding, left, right, top and bottom margin,
 // each followed by its unit word
 inline const QString spacing = QStringLiteral(
-    "padding-top:%d%@;padding-bottom:%d%@;padding-left:%d%@;padding-right:%d%@;margin-left:%d%@;"
-    "margin-right:%d%@;margin-top:%d%@;margin-bottom:%d%@;-webkit-border-horizontal-spacing:0;"
+    "padding-top:%d%v;padding-bottom:%d%v;padding-left:%d%v;padding-right:%d%v;margin-left:%d%v;"
+    "margin-right:%d%v;margin-top:%d%v;margin-bottom:%d%v;-webkit-border-horizontal-spacing:0;"
     "-webkit-border-vertical-spacing:0;");
 inline const QString pixelWord = QStringLiteral("pixel");
 inline const QString pixelUnit = QStringLiteral("px");
 inline const QString zeroPercent = QStringLiteral(":0%;");
 inline const QString zero = QStringLiteral(":0;");
 // section colour
-inline const QString colour = QStringLiteral("background-color:#%@;");
+inline const QString colour = QStringLiteral("background-color:#%v;");
 // P, N, P, N: every column of the section as high as the highest
 inline const QString equalHeightsScript = QStringLiteral(
     "<script>\n$( document ).ready(function() {\nvar heights = $(\".%@_section%d_column\").map(function() {\n"
@@ -92,7 +92,7 @@ inline const QString pushWord = QStringLiteral("Push");
 inline const QString pullWord = QStringLiteral("Pull");
 // P, N, i, column colour
 inline const QString colouredColumnRule = QStringLiteral(
-    ".%@_section%d_%d{\nbackground-color:#%@;\nheight:100%%;\npadding-right:0px;\npadding-left:0px;\n}\n");
+    ".%@_section%d_%d{\nbackground-color:#%v;\nheight:100%%;\npadding-right:0px;\npadding-left:0px;\n}\n");
 // P, N, i
 inline const QString columnRule = QStringLiteral(
     ".%@_section%d_%d{\nheight:100%%;\npadding-right:0px;\npadding-left:0px;\n}\n");

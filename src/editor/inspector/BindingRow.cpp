@@ -2,6 +2,7 @@
 
 #include "InspectorControls.h"
 #include "canvas/QuibNSTextField.h"
+#include "model/kinds/SKTTable.h"
 
 #include "editor/controls/CheckBoxControl.h"
 #include "editor/controls/DialControl.h"
@@ -64,6 +65,16 @@ std::optional<int> fontSizeFrom(const QVariant &value)
     return size;
 }
 
+// A table keeps at least one row and one column, and a page keeps no more
+// than the reader takes back.
+std::optional<int> countFrom(const QVariant &value)
+{
+    const std::optional<int> count = wholeNumberFrom(value);
+    if (!count || *count < 1 || *count > SKTTable::MaxGridCount)
+        return std::nullopt;
+    return count;
+}
+
 std::optional<QVariant> keyValueFrom(BindingRow::Type type, const QVariant &value)
 {
     switch (type) {
@@ -74,6 +85,10 @@ std::optional<QVariant> keyValueFrom(BindingRow::Type type, const QVariant &valu
     case BindingRow::Type::FontSize:
         if (const std::optional<int> size = fontSizeFrom(value))
             return QVariant(*size);
+        return std::nullopt;
+    case BindingRow::Type::Count:
+        if (const std::optional<int> count = countFrom(value))
+            return QVariant(*count);
         return std::nullopt;
     case BindingRow::Type::Double:
         if (const std::optional<double> number = numberFrom(value))
@@ -94,6 +109,7 @@ QString keyText(BindingRow::Type type, const QVariant &value)
     switch (type) {
     case BindingRow::Type::Int:
     case BindingRow::Type::FontSize:
+    case BindingRow::Type::Count:
         return QString::number(value.toInt());
     case BindingRow::Type::Double:
     case BindingRow::Type::Float:
@@ -241,10 +257,10 @@ const QList<BindingRow> &BindingRow::table()
         ROW(arrangeMediumScreenPopupButton_type, SelectedValue, "mediumGridColumns_shiftType", String, Empty),
         ROW(arrangeSmallScreenPopupButton_type, SelectedValue, "smallGridColumns_shiftType", String, Empty),
         ROW(arrangeExtraSmallScreenPopupButton_type, SelectedValue, "xsGridColumns_shiftType", String, Empty),
-        ROW(numOfTableColumnTextField, Value, "numOfColumns", Int, Empty),
-        ROW(numOfTableRowTextField, Value, "numOfRows", Int, Empty),
-        ROW(numOfTableColumnStepper, Value, "numOfColumns", Int, Empty),
-        ROW(numOfTableRowStepper, Value, "numOfRows", Int, Empty),
+        ROW(numOfTableColumnTextField, Value, "numOfColumns", Count, Empty),
+        ROW(numOfTableRowTextField, Value, "numOfRows", Count, Empty),
+        ROW(numOfTableColumnStepper, Value, "numOfColumns", Count, Empty),
+        ROW(numOfTableRowStepper, Value, "numOfRows", Count, Empty),
         ROW(fixedToTopPopupButton, SelectedValue, "navbarFixedToTopFlag", String, Empty),
         ROW(navbarCenteredPopupButton, SelectedValue, "navbarCenteredFlag", String, Empty),
         ROW(hoverAnimationStylePopupButton, SelectedValue, "hoverPhotoCaptionStyle", String, Empty),

@@ -19,8 +19,10 @@ struct BindingRow {
     // the key's value as text.
     enum class Name { Value, SelectedIndex, SelectedValue, SelectedLabel };
     // FontSize: a whole number of at least 1, read from the start of a text
-    // ("14 pt" writes 14); anything else is refused.
-    enum class Type { Int, Double, Float, String, FontSize };
+    // ("14 pt" writes 14); anything else is refused. Count: a table's row or
+    // column count, a whole number from 1 to the most a page keeps;
+    // anything else is refused.
+    enum class Type { Int, Double, Float, String, FontSize, Count };
     // None: the usual placeholders. Empty: blank for a mixed or empty
     // selection. Link, AltText: their text for a mixed, empty or unset
     // value. Stepper: the usual placeholders, and the control hides and

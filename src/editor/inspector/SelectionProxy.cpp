@@ -5,6 +5,7 @@
 #include "MainSelection.h"
 #include "RecordLinkKeys.h"
 
+#include "canvas/factories/TableCountEdit.h"
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
 #include "platform/UndoManager.h"
@@ -126,10 +127,13 @@ void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
     for (SKTGraphic *graphic : std::as_const(selected_)) {
         if (!KeptKeys::keeps(*graphic, key))
             continue;
-        if (!RecordLinkKeys::keysOf(*graphic).contains(key))
+        if (!RecordLinkKeys::keysOf(*graphic).contains(key)) {
+            SKTDocument *page = document();
+            const TableCountEdit count(page ? &page->undoManager() : nullptr, *graphic, key, value);
             graphic->setValueForKey(key, value);
-        else if (RecordLinkKeys::setValue(*graphic, key, value, document()))
+        } else if (RecordLinkKeys::setValue(*graphic, key, value, document())) {
             elementChanged(key);
+        }
     }
 }
 

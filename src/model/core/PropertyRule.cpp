@@ -124,7 +124,7 @@ void PropertyRule::readAll(SKTGraphic &graphic, std::span<const PropertyRule> ru
             if (info.kind == AttributeKind::Color)
                 info.set(graphic, archivedColor(value, rule.absent));
             else if (info.kind == AttributeKind::Text || info.kind == AttributeKind::Int)
-                info.set(graphic, StyleValues::asRead(rule.attribute, value));
+                info.set(graphic, StyleValues::asRead(rule.attribute, value, rule.absent));
             else
                 info.set(graphic, value);
             break;

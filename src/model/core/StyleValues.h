@@ -6,7 +6,8 @@
 // What a style value read from pasted element data, a script or a page file
 // may hold before an element takes it: a value that cannot be what it names
 // is refused (unset) or normalised, so what the page generator writes of it
-// is a plain name, keyword, colour or amount.
+// is a plain name, keyword, colour or amount, and no text it writes into a
+// style declaration can end the declaration or its rule.
 class StyleValues {
 public:
     StyleValues() = delete;
@@ -28,11 +29,30 @@ public:
     // eight; anything else is refused.
     static OptionalText pictureType(const OptionalText &type);
 
+    // A word of a closed vocabulary (a link type, a unit, a form type, a
+    // bubble shape (a shape with an outline), a flag text): one of the words
+    // the editor writes (or
+    // "(null)" or the empty text, as an unset word is read back); anything
+    // else is refused.
+    static OptionalText linkType(const OptionalText &type);
+    static OptionalText boxUnit(const OptionalText &unit);
+    static OptionalText formType(const OptionalText &type);
+    static OptionalText bubbleShape(const OptionalText &shape);
+    static OptionalText yesNoFlag(const OptionalText &flag);
+    static OptionalText scrollEffect(const OptionalText &effect);
+    // A free text written into a style declaration (a show or hide name, a
+    // template name, a section identifier, a caption or carousel style, a
+    // video's file name, a level): without what could end the declaration
+    // (HtmlEscape::declarationValue).
+    static OptionalText declarationText(const OptionalText &text);
+
     // A border's width within what a page can show (0 to 10,000 pixels),
     // so no rectangle worked out from it overflows.
     static int borderWidth(int width);
 
     // The value as the attribute takes it: through the rule above for the
-    // attributes they name, as it is for any other.
-    static QVariant asRead(SKTGraphic::Attribute attribute, const QVariant &value);
+    // attributes they name, as it is for any other; a word its vocabulary
+    // refuses reads as the attribute does when element data leaves it out
+    // (absent).
+    static QVariant asRead(SKTGraphic::Attribute attribute, const QVariant &value, const QVariant &absent);
 };

@@ -13,13 +13,12 @@ QString pageText(const QString &path) { return PageTextCodec::readFile(path).val
 
 int holdsMarker(const QString &path, QLatin1String marker)
 {
-    return PageMarkers::holdsFlagMarker(pageText(path), marker) ? 1 : 0;
+    return PageMarkers::holdsFlagMarker(PageMarkers::trailer(pageText(path)), marker) ? 1 : 0;
 }
 
-QString lastLineValue(const QString &path, QLatin1String marker, int closingLength)
+QString headLineValue(const QString &path, QLatin1String marker, int closingLength)
 {
-    return PageMarkers::lastLineValue(PageMarkers::scannedLines(pageText(path)), marker, closingLength)
-        .value_or(QString());
+    return PageMarkers::headLineValue(PageMarkers::lines(pageText(path)), marker, closingLength).value_or(QString());
 }
 
 // Reads the file, lets change turn its text into the new one, writes that.
@@ -37,8 +36,20 @@ bool applyFlagMarker(const QString &path, int flag, QLatin1String marker)
     return rewrite(path, [flag, marker](QString text) {
         if (flag == 1)
             return text + u'\n' + marker;
-        return text.remove(marker);
+        // The page's content keeps what it holds.
+        const qsizetype trailer = PageMarkers::trailerStart(text);
+        return text.first(trailer) + text.sliced(trailer).remove(marker);
     });
+}
+
+// Rewrites the lines of the page trailer; the page before it stays as it is.
+template <typename Change>
+QString withTrailerLines(const QString &text, Change change)
+{
+    const qsizetype trailer = PageMarkers::trailerStart(text);
+    QStringList lines = PageMarkers::lines(text.sliced(trailer));
+    change(lines);
+    return text.first(trailer) + lines.join(u'\n');
 }
 
 QString nullAsEmpty(const QString &text) { return text == kNullText ? QString() : text; }
@@ -49,20 +60,19 @@ std::optional<QString> DataCentre::grabSourceCode(const QString &path) { return 
 
 QString DataCentre::grabEncodingType(const QString &path)
 {
-    const std::optional<QString> value = PageMarkers::lastLineValue(PageMarkers::scannedLines(pageText(path)),
-                                                                    PageMarkers::CharsetMarker,
-                                                                    PageMarkers::CharsetClosingLength);
+    const std::optional<QString> value = PageMarkers::headLineValue(
+        PageMarkers::lines(pageText(path)), PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength);
     return value.value_or(QString(PageMarkers::DefaultEncoding));
 }
 
 QString DataCentre::grabMetaKeywords(const QString &path)
 {
-    return lastLineValue(path, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
+    return headLineValue(path, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength);
 }
 
 QString DataCentre::grabMetaDescription(const QString &path)
 {
-    return lastLineValue(path, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
+    return headLineValue(path, PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength);
 }
 
 QString DataCentre::grabCustomHeaderCode(const QString &path)
@@ -70,10 +80,7 @@ QString DataCentre::grabCustomHeaderCode(const QString &path)
     return PageMarkers::customHeaderCode(PageMarkers::lines(pageText(path)), PageMarkers::CustomHeaderCodePrefix).code;
 }
 
-QString DataCentre::grabPublishExt(const QString &path)
-{
-    return grabMiddleString(PageMarkers::PublishExtStart, PageMarkers::PublishExtEnd, pageText(path));
-}
+QString DataCentre::grabPublishExt(const QString &path) { return PageMarkers::publishExtension(pageText(path)); }
 
 bool DataCentre::isBootStrapBeingUsed(const QString &path)
 {
@@ -99,31 +106,31 @@ int DataCentre::grabRotateCanvas90Flag(const QString &path) { return holdsMarker
 bool DataCentre::applyPageTitle(const QString &path, const QString &title)
 {
     return rewrite(path, [&title](const QString &text) {
-        QStringList lines = PageMarkers::lines(text);
-        const QString titleLine =
-            PageMarkers::PageTitleStart + PageMarkers::encodeCommentValue(title) + PageMarkers::PageTitleEnd;
-        qsizetype last = -1;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (lines.at(i).startsWith(PageMarkers::PageTitleStart))
-                last = i;
-        }
-        if (last >= 0)
-            lines[last] = titleLine;
-        else
-            lines.append(titleLine);
-        return lines.join(u'\n');
+        return withTrailerLines(text, [&title](QStringList &lines) {
+            const QString titleLine =
+                PageMarkers::PageTitleStart + PageMarkers::encodeCommentValue(title) + PageMarkers::PageTitleEnd;
+            qsizetype last = -1;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines.at(i).startsWith(PageMarkers::PageTitleStart))
+                    last = i;
+            }
+            if (last >= 0)
+                lines[last] = titleLine;
+            else
+                lines.append(titleLine);
+        });
     });
 }
 
 bool DataCentre::applyPublishingExt(const QString &path, const QString &extension)
 {
     return rewrite(path, [&extension](const QString &text) {
-        QStringList lines = PageMarkers::lines(text);
-        for (QString &line : lines) {
-            if (line.contains(PageMarkers::PublishExtStart))
-                line = PageMarkers::PublishExtStart + extension + PageMarkers::PublishExtEnd;
-        }
-        return lines.join(u'\n');
+        return withTrailerLines(text, [&extension](QStringList &lines) {
+            for (QString &line : lines) {
+                if (line.contains(PageMarkers::PublishExtStart))
+                    line = PageMarkers::PublishExtStart + extension + PageMarkers::PublishExtEnd;
+            }
+        });
     });
 }
 
@@ -156,7 +163,9 @@ QString DataCentre::grabPageTitle(const QString &pageText)
 {
     if (!gHtmlPageTitles)
         return QString();
-    const QString title = grabMiddleString(PageMarkers::PageTitleStart, PageMarkers::PageTitleEnd, pageText);
+    const QString title = PageMarkers::wholeLineValue(PageMarkers::trailer(pageText), PageMarkers::PageTitleStart,
+                                                      PageMarkers::PageTitleEnd)
+                              .value_or(QString());
     if (!title.isEmpty())
         return nullAsEmpty(PageMarkers::decodeCommentValue(HtmlEscape::decodeSpecialCharacters(title)));
     const QStringList lines = PageMarkers::scannedLines(pageText);

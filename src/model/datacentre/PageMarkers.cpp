@@ -225,22 +225,88 @@ std::optional<QString> PageMarkers::lastLineValue(const QStringList &scannedLine
     return value;
 }
 
+namespace {
+
+// The count of a header code line, 0 when it gives none.
+int headerCount(const QString &line, QLatin1String prefix)
+{
+    const qsizetype length = line.size() - prefix.size() - PageMarkers::CommentEnd.size();
+    return length > 0 ? TextForms::intValue(line.sliced(prefix.size(), length)) : 0;
+}
+
+// The first of the lines from..end that begins with the prefix, -1 when none.
+qsizetype firstLineStarting(const QStringList &lines, QLatin1String prefix, qsizetype from, qsizetype end)
+{
+    for (qsizetype i = from; i < end; ++i) {
+        if (lines.at(i).startsWith(prefix))
+            return i;
+    }
+    return -1;
+}
+
+QStringView leftTrimmed(QStringView line)
+{
+    qsizetype first = 0;
+    while (first < line.size() && line.at(first).isSpace())
+        ++first;
+    return line.sliced(first);
+}
+
+} // namespace
+
+qsizetype PageMarkers::headSettingsLineCount(const QStringList &lines)
+{
+    qsizetype headEnd = -1;
+    for (qsizetype i = 0; i < lines.size() && headEnd < 0; ++i) {
+        if (lines.at(i).contains(HeadEnd))
+            headEnd = i;
+    }
+    return headEnd < 0 ? lines.size() : headSettingsLineCountOfHead(lines.first(headEnd + 1));
+}
+
+qsizetype PageMarkers::headSettingsLineCountOfHead(const QStringList &headLines)
+{
+    for (qsizetype i = headLines.size() - 1; i >= 0; --i) {
+        if (leftTrimmed(headLines.at(i)).startsWith(StyleBlockStart))
+            return i;
+    }
+    return headLines.size();
+}
+
+qsizetype PageMarkers::trailerStart(QStringView text)
+{
+    const qsizetype bodyEnd = text.lastIndexOf(BodyEnd);
+    return bodyEnd < 0 ? 0 : bodyEnd + BodyEnd.size();
+}
+
+std::optional<QString> PageMarkers::headLineValue(const QStringList &lines, QLatin1String marker, int closingLength)
+{
+    const qsizetype count = headSettingsLineCount(lines);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView line = leftTrimmed(lines.at(i));
+        if (line.startsWith(marker)) {
+            const qsizetype length = line.size() - marker.size() - closingLength;
+            return length > 0 ? line.sliced(marker.size(), length).toString() : QString();
+        }
+    }
+    return std::nullopt;
+}
+
 PageMarkers::HeaderCode PageMarkers::customHeaderCode(const QStringList &lines, QLatin1String prefix)
 {
     HeaderCode header;
-    for (const QString &line : lines) {
-        if (!line.startsWith(prefix))
-            continue;
-        const qsizetype length = line.size() - prefix.size() - CommentEnd.size();
-        header.count = length > 0 ? TextForms::intValue(line.sliced(prefix.size(), length)) : 0;
-    }
+    const qsizetype end = headSettingsLineCount(lines);
+    qsizetype from = 0;
+    if (const qsizetype base = firstLineStarting(lines, BaseTemplateHeaderCodePrefix, 0, end); base >= 0)
+        from = base + 1 + std::max(0, headerCount(lines.at(base), BaseTemplateHeaderCodePrefix));
+    const qsizetype countLine = firstLineStarting(lines, prefix, from, end);
+    if (countLine < 0)
+        return header;
+    header.count = headerCount(lines.at(countLine), prefix);
     if (header.count < 1)
         return header;
-    const QString marker = prefix + QString::number(header.count) + CommentEnd;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i) == marker)
-            header.markerLine = i;
-    }
+    if (lines.at(countLine) == prefix + QString::number(header.count) + CommentEnd)
+        header.markerLine = int(countLine);
     const qsizetype last = std::min<qsizetype>(qsizetype(header.markerLine) + header.count, lines.size() - 1);
     QStringList code;
     for (qsizetype i = header.markerLine + 1; i <= last; ++i)
@@ -362,4 +428,19 @@ std::optional<QString> PageMarkers::wholeLineValue(QStringView text, QLatin1Stri
         return true;
     });
     return value;
+}
+
+QString PageMarkers::publishExtension(QStringView pageText)
+{
+    return wholeLineValue(trailer(pageText), PublishExtStart, PublishExtEnd).value_or(QString());
+}
+
+QString PageMarkers::namedFieldValue(QStringView pageText, const QString &key)
+{
+    const QStringView fields = trailer(pageText);
+    const QString start = QString(FieldStartFormat).arg(key);
+    const QString end = QString(FieldEndFormat).arg(key);
+    const qsizetype startAt = indexOf(fields, start);
+    const qsizetype endAt = startAt < 0 ? -1 : indexOf(fields, end);
+    return delimitedValue(fields, {start, end}, startAt, endAt);
 }

@@ -26,8 +26,10 @@ public:
     static constexpr int ViewportClosingLength = 2;
     static constexpr QLatin1String DefaultEncoding{"UTF-8"};
 
-    // "<!--Custom Header Code:%d-->", followed by that many lines of code.
+    // "<!--Custom Header Code:%d-->", followed by that many lines of code;
+    // the base template's code is written before it the same way.
     static constexpr QLatin1String CustomHeaderCodePrefix{"<!--Custom Header Code:"};
+    static constexpr QLatin1String BaseTemplateHeaderCodePrefix{"<!--Base Template Header Code:"};
     static constexpr QLatin1String CommentEnd{"-->"};
 
     static constexpr QLatin1String PublishExtStart{"<!--PUBLISHEXTSTART=="};
@@ -37,7 +39,7 @@ public:
     static constexpr QLatin1String CommentStart{"<!--"};
 
     // Flags: each holds when its marker stands on a line of its own
-    // (holdsFlagMarker).
+    // (holdsFlagMarker) of the page trailer.
     static constexpr QLatin1String UseBaseTemplate{"<!--USE BASE TEMPLATE-->"};
     static constexpr QLatin1String InheritMetadata{"<!--INHERIT METADATA-->"};
     static constexpr QLatin1String InheritCustomHeader{"<!--INHERIT CUSTOM HEADER-->"};
@@ -51,6 +53,36 @@ public:
     // Named-field blocks: "<!====%@STARTSTRING--" value "--%@ENDSTRING====>".
     static constexpr QLatin1String FieldStartFormat{"<!====%1STARTSTRING--"};
     static constexpr QLatin1String FieldEndFormat{"--%1ENDSTRING====>"};
+
+    // Where the generator writes the markers. A page's content (a snippet's
+    // code, a text, a value) stands between them and is never read as one:
+    // - the head lines (meta lines, header code counts) stand before the
+    //   page's style block, which begins at the last line beginning with
+    //   "<style" before the first line that holds "</style></head>" (the
+    //   code the user gave the head may hold style blocks of its own);
+    // - the page's settings (flags, publish extension, title, background,
+    //   label and canvas markers, named-field blocks) stand after the page's
+    //   last "</body></html>", the page trailer. The marker writers of older
+    //   versions appended theirs at the end, which is there too.
+    // A text without "</style></head>" has its head lines anywhere, one
+    // without "</body></html>" its trailer throughout: so texts of other
+    // forms read as they always did.
+    static constexpr QLatin1String StyleBlockStart{"<style"};
+    static constexpr QLatin1String HeadEnd{"</style></head>"};
+    static constexpr QLatin1String BodyEnd{"</body></html>"};
+    // How many of the lines stand before the page's style block.
+    static qsizetype headSettingsLineCount(const QStringList &lines);
+    // The same for the lines of a head that ends before its last line:
+    // the last of them that begins with "<style" (leading blanks skipped);
+    // all of them when none does.
+    static qsizetype headSettingsLineCountOfHead(const QStringList &headLines);
+    // Where the page trailer begins in the text (0 when it is the whole).
+    static qsizetype trailerStart(QStringView text);
+    static QStringView trailer(QStringView text) { return text.sliced(trailerStart(text)); }
+    // The value of the first of the head's setting lines (scanned: leading
+    // blanks skipped) that begins with the marker, as lineValue gives it.
+    // The generator writes each once, before any code the user gave.
+    static std::optional<QString> headLineValue(const QStringList &lines, QLatin1String marker, int closingLength);
 
     // The first position of the marker in the text, -1 when none. Page
     // texts run to megabytes and markers stand near their end; this passes
@@ -104,9 +136,13 @@ public:
         // none does.
         int markerLine = 0;
     };
-    // The count N comes from the last line beginning with the prefix; the
-    // code is the N lines after the last line equal to the full marker (lines
-    // 1 to N when there is none), fewer when the text ends first.
+    // The count N comes from the first line beginning with the prefix among
+    // the head's setting lines after the base template's code (its count
+    // line and as many lines as it gives); the code is the N lines after that
+    // line when it is the full marker (lines 1 to N when it is not, as older
+    // readers took them), fewer when the text ends first. The code the user
+    // gave, a snippet's code or any other content of the page cannot stand
+    // in for the count line.
     static HeaderCode customHeaderCode(const QStringList &lines, QLatin1String prefix);
 
     // A marker value written inside a one-line comment of a script or of a
@@ -130,4 +166,10 @@ public:
     // The value of the first line that is the start marker, a value and the
     // end marker, as written; none when no line is.
     static std::optional<QString> wholeLineValue(QStringView text, QLatin1String start, QLatin1String end);
+    // A page text's publish extension: the value of its trailer's line that
+    // is the publish extension marker; "" when it has none.
+    static QString publishExtension(QStringView pageText);
+    // The value of a named-field block of the page trailer, as
+    // DataCentre::grabMiddleString gives it.
+    static QString namedFieldValue(QStringView pageText, const QString &key);
 };

@@ -32,6 +32,7 @@ QVariant typed(Type type, double number, const QString &text)
     switch (type) {
     case Type::Int:
     case Type::FontSize:
+    case Type::Count:
         return int(number);
     case Type::Double:
         return number;

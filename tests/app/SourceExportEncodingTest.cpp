@@ -1,0 +1,118 @@
+#include "SiteAppTest.h"
+
+#include "codegen/PageGenerator.h"
+#include "editor/PagePreferences.h"
+#include "editor/PageSettingsWindowController.h"
+#include "editor/controls/SegmentedControl.h"
+#include "model/datacentre/PageTextCodec.h"
+#include "publish/SiteSourceExport.h"
+
+#include "support/ArchiveEntry.h"
+#include "support/OpenedAddresses.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace {
+
+// A site of the web-site designer whose page holds a word, its encoding
+// chosen in Settings > Page Settings... and saved, then exported with
+// Export > Export Source Files > Export All Pages as the user does.
+class SourceExportEncodingTest : public SiteAppTest {
+protected:
+    void SetUp() override
+    {
+        SiteAppTest::SetUp();
+        // "Show Exported Folder" opens nothing here.
+        QDesktopServices::setUrlHandler("file", &opened, "openUrl");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        SiteAppTest::TearDown();
+    }
+
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    OpenedAddresses opened;
+};
+
+QByteArray utf16(const QString &text)
+{
+    return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(text);
+}
+
+} // namespace
+
+// Each exported page file is in the encoding its charset line declares, as
+// the upload writes it; one whose text that encoding cannot hold is left
+// out and named. The page file in the package stays in the page text
+// encoding (ASCII, else UTF-16 with its mark).
+TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDeclares)
+{
+    const struct {
+        int segment;
+        QString word;
+        // The charset of the head, as the page settings name it.
+        const char *charset;
+        // The word as the exported file holds it; none when it is left out.
+        std::optional<QByteArray> bytes;
+    } cases[] = {
+        {0, QStringLiteral("café"), "UTF-8", QByteArray("caf\xC3\xA9")},
+        {1, QStringLiteral("café"), "UTF-16", utf16(QStringLiteral("café")).mid(2)},
+        {2, QStringLiteral("Привет"), "Win-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
+        {2, QStringLiteral("café"), "Win-1251", std::nullopt},
+    };
+    launch("HTML Quib Pro");
+    int sites = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.charset << " " << c.word.toStdString());
+        const QString root = folders.filePath(QString::number(++sites));
+        SiteFixture fixture(root);
+        fixture.addPage("alpha.vorezevu", SiteFixture::pageText("ALPHA", 0, c.word));
+        const QString site = QDir(root).filePath("My Site");
+        ASSERT_TRUE(QDir().rename(fixture.sitePath(), site));
+        SKTWindowController *window = openSite(site, 1);
+        ASSERT_TRUE(window);
+
+        ASSERT_TRUE(choose(window, {"Settings", "Page Settings..."}));
+        PageSettingsWindowController *sheet = window->pagePreferences()->sheet();
+        ASSERT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
+        sheet->encodingControl()->setSelectedSegment(c.segment);
+        sheet->saveButton()->click();
+
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{root}};
+        ASSERT_TRUE(choose(window, {"Export", "Export Source Files", "Export All Pages"}));
+        ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }));
+        const QString exported = QDir(root).filePath("My Site_SourceFiles/alpha.html");
+        QFile file(exported);
+        if (c.bytes) {
+            EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
+                << alertTexts().toStdString();
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            EXPECT_EQ(bytes.startsWith("\xFF\xFE"), QLatin1String(c.charset) == QLatin1String("UTF-16"));
+            EXPECT_TRUE(bytes.contains(*c.bytes)) << bytes.toHex().toStdString();
+            EXPECT_EQ(DataCentre::grabEncodingType(exported), c.charset);
+        } else {
+            EXPECT_EQ(dialogs.alerts.first().message, "The Export Is Incomplete");
+            EXPECT_TRUE(dialogs.alerts.first().informativeText.contains("alpha.html")) << alertTexts().toStdString();
+            EXPECT_TRUE(dialogs.alerts.first().informativeText.contains(c.charset)) << alertTexts().toStdString();
+            EXPECT_FALSE(file.exists()) << "a file whose bytes contradict its head is left out";
+        }
+
+        // The package keeps the page text encoding.
+        QByteArray packed;
+        for (const ArchiveEntry &entry : ArchiveEntry::readAll(QDir(site).filePath("alpha.vorezevu")))
+            if (QFileInfo(entry.name).fileName() == QLatin1String("alpha.html"))
+                packed = entry.data;
+        ASSERT_TRUE(packed.startsWith("\xFF\xFE")) << packed.left(40).toStdString();
+        const QString packedText = PageTextCodec::decode(packed);
+        EXPECT_TRUE(packedText.contains(c.word));
+        EXPECT_TRUE(packedText.contains(QStringLiteral("charset=") + QLatin1String(c.charset))) << c.charset;
+        closeSite(window);
+    }
+}
