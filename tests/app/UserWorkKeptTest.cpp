@@ -7,7 +7,11 @@
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
 
+#include "support/ArchiveEntry.h"
+#include "support/RawArchive.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
@@ -46,10 +50,47 @@ protected:
         return path;
     }
 
+    // A picture pasted from another program with Edit > Paste.
+    static bool pastePicture(SKTWindowController *window, const QColor &colour)
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        QApplication::clipboard()->setImage(picture);
+        return choose(window, {"Edit", "Paste"});
+    }
+
     static QByteArray bytesOf(const QString &path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The package again, its page file stopped where cutAt says, as a copy
+    // that stopped early leaves it.
+    static void cutPageFile(const QString &package, const QString &pageFile,
+                            const std::function<qsizetype(const QByteArray &)> &cutAt)
+    {
+        QList<RawArchive::Entry> entries;
+        bool cut = false;
+        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package)) {
+            QByteArray data = entry.data;
+            if (entry.name == pageFile) {
+                const qsizetype at = cutAt(data);
+                ASSERT_GT(at, 0) << data.toStdString();
+                data.truncate(at);
+                cut = true;
+            }
+            entries.append({entry.name.toUtf8(), data});
+        }
+        ASSERT_TRUE(cut) << "the package holds " << pageFile.toStdString();
+        RawArchive::write(package, entries);
+    }
+
+    static QStringList pictureFilesIn(const QString &package)
+    {
+        QStringList pictures = ArchiveEntry::namesIn(package).filter(QRegularExpression(QStringLiteral("^image")));
+        pictures.sort();
+        return pictures;
     }
 
     RulerPrintServices print;
@@ -77,6 +118,120 @@ TEST_F(UserWorkKeptTest, APhotoDroppedOnALabelKeepsItsProportions)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->document()->images().size(), 1);
     EXPECT_EQ(window->document()->images().first()->bounds(), QRectF(1175, 0, 400, 600));
+}
+
+// A package whose page file was cut short opens with an alert that says it
+// is damaged, wherever the file stops: in the style block, in the page's
+// markup, inside the marker line the generator writes last. While it is
+// open so, saving removes none of the pictures the page no longer shows:
+// unedited, the package stays as it was; edited, it is replaced only when
+// the user agrees, and then still holds every picture and reopens whole.
+TEST_F(UserWorkKeptTest, ACutPageFileOpensWithAnAlertAndKeepsItsPictures)
+{
+    struct Cut {
+        const char *where;
+        std::function<qsizetype(const QByteArray &)> at;
+    };
+    const Cut cuts[] = {
+        {"in the style block", [](const QByteArray &page) { return page.indexOf("\n.image") + 1; }},
+        {"in the page's markup", [](const QByteArray &page) { return page.indexOf("<div id=content>") + 30; }},
+        {"inside the canvas-size marker", [](const QByteArray &page) { return page.indexOf("==CANVAS_SIZE_TYPE_END"); }},
+    };
+    for (const Cut &c : cuts) {
+        SCOPED_TRACE(c.where);
+        launch("HTML Quib Pro");
+        SKTWindowController *window = openNewPage();
+        ASSERT_NE(window, nullptr);
+        for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+            ASSERT_TRUE(pastePicture(window, colour));
+        ASSERT_EQ(window->document()->images().size(), 3);
+        const QString package = saveAs(window, QStringLiteral("cut.vorezevu"));
+        const QStringList pictures = pictureFilesIn(package);
+        ASSERT_GE(pictures.size(), 6) << pictures.join(' ').toStdString();
+        cutPageFile(package, QStringLiteral("cut.html"), c.at);
+        const QByteArray cut = bytesOf(package);
+
+        window = reopen(window, package);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(dialogs.alerts.size(), 1) << alertTexts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs.alerts.first().message.contains(QStringLiteral("damaged")))
+            << alertTexts().join('\n').toStdString();
+        dialogs.alerts.clear();
+
+        EXPECT_TRUE(choose(window, {"File", "Save"}));
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+        EXPECT_EQ(bytesOf(package), cut) << "nothing changed: the package stays";
+
+        ASSERT_TRUE(pastePicture(window, Qt::yellow));
+        dialogs.alertAnswers = {1};
+        EXPECT_TRUE(choose(window, {"File", "Save"}));
+        ASSERT_FALSE(dialogs.alerts.isEmpty());
+        EXPECT_TRUE(dialogs.alerts.first().message.startsWith(QStringLiteral("Replace the damaged page document")))
+            << alertTexts().join('\n').toStdString();
+        EXPECT_EQ(bytesOf(package), cut) << "Cancel keeps the package";
+        EXPECT_TRUE(window->document()->isDocumentEdited());
+
+        dialogs.alerts.clear();
+        dialogs.alertAnswers = {0};
+        EXPECT_TRUE(choose(window, {"File", "Save"}));
+        EXPECT_EQ(dialogs.alerts.size(), 1) << alertTexts().join('\n').toStdString();
+        EXPECT_NE(bytesOf(package), cut) << "Replace writes the page as shown";
+        EXPECT_FALSE(window->document()->isDocumentEdited());
+        const QStringList kept = pictureFilesIn(package);
+        for (const QString &picture : pictures)
+            EXPECT_TRUE(kept.contains(picture)) << picture.toStdString() << " is still in the package";
+
+        dialogs.alerts.clear();
+        window = reopen(window, package);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << "written whole: " << alertTexts().join('\n').toStdString();
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
+}
+
+// Every end this program gives a page file reads as whole: a page with its
+// settings' markers, a label with its label markers after the canvas-size
+// marker and its canvas turned, each saved, reopened without an alert and
+// its pictures kept by the next save.
+TEST_F(UserWorkKeptTest, PagesThisProgramWritesReopenWithoutAnAlert)
+{
+    struct Form {
+        const char *edition;
+        const char *package;
+        std::function<SKTWindowController *()> open;
+        QStringList commands;
+    };
+    const Form forms[] = {
+        {"HTML Quib Pro", "whole.vorezevu", [this] { return openNewPage(); }, {}},
+        {"Kestrane Label Maker", "", [this] { return openNewSite(QStringLiteral("Labels")); },
+         {"Format", "Rotate Canvas"}},
+    };
+    for (const Form &form : forms) {
+        SCOPED_TRACE(form.edition);
+        launch(QLatin1String(form.edition));
+        SKTWindowController *window = form.open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(pastePicture(window, Qt::red));
+        if (!form.commands.isEmpty())
+            ASSERT_TRUE(choose(window, form.commands));
+        const QString package = qstrlen(form.package) > 0 ? saveAs(window, QLatin1String(form.package))
+                                                           : window->document()->fileURL();
+        if (qstrlen(form.package) == 0)
+            ASSERT_TRUE(choose(window, {"File", "Save"}));
+        const QStringList pictures = pictureFilesIn(package);
+        ASSERT_FALSE(pictures.isEmpty());
+        for (int reading = 0; reading < 2; ++reading) {
+            window = reopen(window, package);
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+            ASSERT_EQ(window->document()->images().size(), 1);
+            ASSERT_TRUE(choose(window, {"File", "Save"}));
+        }
+        EXPECT_EQ(pictureFilesIn(package), pictures);
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
 }
 
 // Text typed into a cell of a new table, from the menu or the palette, is
