@@ -35,3 +35,24 @@ inline qint64 highWaterKiB(const QString &statusFile)
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return 0;
 }
+
+// The peak resident size of this process since the last reset, in MiB.
+inline double peakSinceResetMiB() { return double(highWaterKiB(QStringLiteral("/proc/self/status"))) / 1024.0; }
+
+// Starts the peak count again from what is resident now, so that a run's
+// peak is its own and not an earlier run's in the same process.
+inline void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The processor time of every thread of this process so far, in seconds.
+inline double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}

@@ -1,3 +1,6 @@
+#include "app/ActionRouter.h"
+#include "app/ContactViewController.h"
+#include "app/DelegateSheets.h"
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
@@ -7,6 +10,7 @@
 #include "editor/LabelSheetCommands.h"
 #include "editor/PersonalizedPages.h"
 #include "editor/SKTWindowController.h"
+#include "model/kinds/SKTImage.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/BundleInfo.h"
 #include "platform/ContactsProvider.h"
@@ -16,16 +20,24 @@
 
 #include "../BenchMemory.h"
 
+#include "support/FilePrintPanel.h"
 #include "support/LaunchSeams.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPdfDocument>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTreeWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +45,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -41,6 +54,8 @@ namespace {
 // 2.625 by 1 inch on a letter sheet, as the peer's template in this folder.
 constexpr char kThirtyUp[] = "Label - 30 Per Letter Sheet";
 constexpr char kLabelEdition[] = "Dunmere Pro";
+// The edition a new user makes address labels in.
+constexpr char kLabelMaker[] = "Kestrane Label Maker";
 constexpr char kPeer[] = "glabels-3-batch";
 constexpr char kPeerTemplate[] = "bench/app/address-labels-30.glabels";
 
@@ -142,14 +157,14 @@ int pdfPages(const QString &path)
 // has it before merging.
 class LabelSite {
 public:
-    LabelSite()
+    explicit LabelSite(const char *edition = kLabelEdition)
     {
         resetEditionSettings();
         resetRuntimeState();
         if (!applicationMade)
             return;
         BundleInfo bundle;
-        bundle.displayName = QString::fromLatin1(kLabelEdition);
+        bundle.displayName = QString::fromLatin1(edition);
         bundle.identifier = QStringLiteral("org.quib.bench");
         delegate.applicationWillFinishLaunching(bundle);
         delegate.applicationDidFinishLaunching();
@@ -244,6 +259,213 @@ void BM_MailMergeToPdf(benchmark::State &state)
 BENCHMARK(BM_MailMergeToPdf)->Arg(30)->Arg(300)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)
     ->Iterations(1)->UseRealTime();
 
+// A photo as a user puts one on a label: a camera's picture of 1600 by 1200
+// pixels, soft shapes and light and a little grain, as JPEG.
+QByteArray photo()
+{
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    QRandomGenerator grain(110);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double light = 0.5 + 0.25 * std::sin(x / 90.0) * std::cos(y / 130.0) + 0.25 * y / image.height();
+            const int noise = int(grain.bounded(5)) - 2;
+            row[x] = qRgb(std::clamp(int(200 * light) + noise, 0, 255), std::clamp(int(150 * light + x / 16) + noise, 0, 255),
+                          std::clamp(int(90 + 120 * light) - y / 20 + noise, 0, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+// The item of the window's menu bar at that path, as the user chooses it;
+// null when the edition does not show it or it is disabled.
+QAction *menuItem(SKTWindowController &window, const QStringList &path)
+{
+    QList<QAction *> items = window.menuBar()->actions();
+    QAction *found = nullptr;
+    for (const QString &title : path) {
+        const auto item = std::find_if(items.cbegin(), items.cend(), [&title](const QAction *a) { return a->text() == title; });
+        if (item == items.cend())
+            return nullptr;
+        found = *item;
+        if (QMenu *menu = found->menu()) {
+            // Items are validated as their menu opens.
+            emit menu->aboutToShow();
+            items = menu->actions();
+        }
+    }
+    return found && found->isEnabled() ? found : nullptr;
+}
+
+// The print panel of a user printing into a PDF file, noting when it came.
+class TimedPrintPanel : public FilePrintPanel {
+public:
+    bool runPrintPanel(QPrinter &printer, QWidget *parent) override
+    {
+        shownAfterMs = clock ? double(clock->elapsed()) : 0;
+        return FilePrintPanel::runPrintPanel(printer, parent);
+    }
+    const QElapsedTimer *clock = nullptr;
+    double shownAfterMs = 0;
+};
+
+// The label maker on a site as a new user has it: the design page of the
+// address label with a photo added from a file, saved, the page list shown.
+class UserLabelSite : public LabelSite {
+public:
+    UserLabelSite() : LabelSite(kLabelMaker)
+    {
+        if (!window)
+            return;
+        ContactsProvider kept;
+        QDir(kept.folder()).removeRecursively();
+        const QString picture = folders.filePath(QStringLiteral("photo.jpg"));
+        window->show();
+        seams.dialogs.openAnswers << QStringList{picture};
+        ready = writeFile(picture, photo()) && delegate.router().sendAction(QStringLiteral("addNewImage"))
+                && placePhotoBesideTheAddress() && window->saveCurrentPage()
+                && window->sitePages().siteIconArray().size() == 1;
+        seams.dialogs.openAnswers.clear();
+    }
+    ~UserLabelSite() { QDir(ContactsProvider().folder()).removeRecursively(); }
+
+private:
+    // The photo comes in at the page's top left, over the address: the
+    // user drags it to the label's right end, under an inch wide.
+    bool placePhotoBesideTheAddress()
+    {
+        const QList<SKTImage *> photos = window->document()->graphicsOfKind<SKTImage>();
+        if (photos.size() != 1)
+            return false;
+        photos.first()->setBounds(QRectF(1000, 90, 520, 390));
+        return true;
+    }
+
+public:
+    bool ready = false;
+    // Installed before the window prints.
+    TimedPrintPanel panel;
+    ScopedSeam<PrintPanel> panelSeam{&panel};
+};
+
+// The user's own path through the window, from Print > Contacts… to the
+// printed PDF, at range(0) contacts: the contact file imported in the
+// contacts sheet, every person chosen, Save and "Generate", then Print >
+// Sheet of Different Labels… printed into a file. The time is the whole
+// path; the counters split it: choosing the contacts, Generate until the
+// run ends, the sheets until the print panel shows and until the PDF is
+// written. BM_MailMergeToPdf is the same work without the window around
+// it, the lower bound.
+void BM_WindowMailMergeToPdf(benchmark::State &state)
+{
+    const int contacts = int(state.range(0));
+    int pages = 0;
+    double contactsMs = 0, generateMs = 0, panelMs = 0, sheetsMs = 0, peakMiB = 0, cpuSeconds = 0;
+    std::optional<UserLabelSite> site;
+    for (auto _ : state) {
+        state.PauseTiming();
+        site.reset();
+        site.emplace();
+        const QString cards = site->folders.filePath(QStringLiteral("contacts.vcf"));
+        site->panel.path = site->folders.filePath(QStringLiteral("labels.pdf"));
+        if (!site->ready || !writeFile(cards, vCards(contacts))) {
+            state.SkipWithError("the label site or the contact file was not made");
+            return;
+        }
+        SKTWindowController &window = *site->window;
+        ScriptedDialogService &dialogs = site->seams.dialogs;
+        resetPeakMemory();
+        const double cpuBefore = processCpuSeconds();
+        state.ResumeTiming();
+
+        QElapsedTimer phase;
+        phase.start();
+        QAction *contactsItem = menuItem(window, {QStringLiteral("Print"), QStringLiteral("Contacts...")});
+        if (!contactsItem) {
+            state.SkipWithError("Print > Contacts... is not offered");
+            return;
+        }
+        contactsItem->trigger();
+        ContactViewController *sheet = site->delegate.delegateSheets().contactViewController();
+        if (!sheet) {
+            state.SkipWithError("the contacts sheet did not open");
+            return;
+        }
+        // The sheet lists the contacts kept so far (none) as it opens; Import
+        // is offered once that is done.
+        QSignalSpy listed(sheet, &ContactViewController::contactsListed);
+        const auto settled = [&] {
+            while (!sheet->isIdle())
+                if (!listed.wait(600000))
+                    return false;
+            return true;
+        };
+        dialogs.openAnswers << QStringList{cards};
+        if (!settled() || (sheet->importButton()->click(), !settled())
+            || sheet->peoplePickerView()->topLevelItemCount() != contacts) {
+            state.SkipWithError("the contacts were not listed");
+            return;
+        }
+        sheet->peoplePickerView()->selectAll();
+        contactsMs += double(phase.restart());
+
+        dialogs.alertAnswers << 0; // Generate
+        sheet->saveContactsButton()->click();
+        if (QPointer<PersonalizedPages> run = window.personalizedPages()) {
+            QSignalSpy gone(run, &QObject::destroyed);
+            if (run && !gone.wait(3600000)) {
+                state.SkipWithError("the generation did not end");
+                return;
+            }
+        }
+        generateMs += double(phase.restart());
+
+        LabelSheetCommands &sheets = window.labelSheetCommands();
+        QSignalSpy ended(&sheets, &LabelSheetCommands::compositionEnded);
+        site->panel.clock = &phase;
+        QAction *sheetItem = menuItem(window, {QStringLiteral("Print"), QStringLiteral("Sheet of Different Labels...")});
+        if (!sheetItem) {
+            state.SkipWithError("Print > Sheet of Different Labels... is not offered");
+            return;
+        }
+        sheetItem->trigger();
+        if (ended.isEmpty() && !ended.wait(3600000)) {
+            state.SkipWithError("the sheets were not printed");
+            return;
+        }
+        panelMs += site->panel.shownAfterMs;
+        sheetsMs += double(phase.elapsed());
+
+        state.PauseTiming();
+        cpuSeconds += processCpuSeconds() - cpuBefore;
+        peakMiB = std::max(peakMiB, peakSinceResetMiB());
+        pages = pdfPages(site->panel.path);
+        // The one alert is the contacts sheet's "records selected".
+        if (dialogs.alerts.size() > 1)
+            state.SkipWithError(dialogs.alerts.at(1).message.toUtf8().constData());
+        state.ResumeTiming();
+    }
+    site.reset();
+    if (pages == 0)
+        state.SkipWithError("no PDF was printed");
+    countContacts(state, contacts, pages);
+    const double runs = double(state.iterations());
+    state.counters["contacts_ms"] = contactsMs / runs;
+    state.counters["generate_ms"] = generateMs / runs;
+    state.counters["to_print_panel_ms"] = panelMs / runs;
+    state.counters["sheets_ms"] = sheetsMs / runs;
+    state.counters["generate_to_pdf_ms"] = (generateMs + sheetsMs) / runs;
+    state.counters["peak_MiB"] = peakMiB;
+    // Every thread's, so that a loaded machine's figures can be compared.
+    state.counters["process_cpu_s"] = cpuSeconds / runs;
+}
+BENCHMARK(BM_WindowMailMergeToPdf)->Arg(30)->Arg(300)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->UseRealTime();
+
 // The peer: the same contacts as a comma-separated file merged onto the
 // same sheet by the peer's template and printed to one PDF. Its peak
 // memory is its own process's.
@@ -280,7 +502,7 @@ void BM_PeerMailMergeToPdf(benchmark::State &state)
     countContacts(state, contacts, pdfPages(pdf));
     state.counters["peak_MiB"] = double(peakKiB) / 1024.0;
 }
-BENCHMARK(BM_PeerMailMergeToPdf)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)->Iterations(1)
+BENCHMARK(BM_PeerMailMergeToPdf)->Arg(30)->Arg(300)->Arg(3000)->ArgName("contacts")->Unit(benchmark::kMillisecond)->Iterations(1)
     ->UseRealTime();
 
 } // namespace

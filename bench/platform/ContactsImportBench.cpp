@@ -35,17 +35,6 @@ bool writeContactFile(const QString &path, bool malformedFirstLine)
     return true;
 }
 
-// The peak resident size since the last reset, in MiB; a reset starts the
-// count from what is resident now.
-double peakMiB() { return double(highWaterKiB(QStringLiteral("/proc/self/status"))) / 1024.0; }
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 void BM_ImportContactFileAtTheLimit(benchmark::State &state)
 {
     const bool malformed = state.range(0) != 0;
@@ -55,8 +44,8 @@ void BM_ImportContactFileAtTheLimit(benchmark::State &state)
         state.SkipWithError("the contact file could not be written");
         return;
     }
-    resetPeak();
-    const double before = peakMiB();
+    resetPeakMemory();
+    const double before = peakSinceResetMiB();
     qsizetype people = 0;
     for (auto _ : state) {
         const ContactsProvider provider(folder.filePath("kept"));
@@ -65,7 +54,7 @@ void BM_ImportContactFileAtTheLimit(benchmark::State &state)
         benchmark::DoNotOptimize(people);
     }
     state.counters["file_MiB"] = double(kFileSize) / (1024.0 * 1024.0);
-    state.counters["peak_growth_MiB"] = peakMiB() - before;
+    state.counters["peak_growth_MiB"] = peakSinceResetMiB() - before;
     state.counters["people"] = double(people);
 }
 BENCHMARK(BM_ImportContactFileAtTheLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -18,7 +18,6 @@
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
-#include "model/datacentre/PageTextCodec.h"
 #include "model/records/PageRecords.h"
 #include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
@@ -184,9 +183,12 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     templatePageName_ = templatePageName;
     document_.savingState().documentChangedCounter = 0;
     document_.savingState().ignoreImageSaveErrorFlag = false;
-    // The page file itself is read for the framework link it may hold
-    // anywhere and for its duplicated base template flag.
-    settings().usingBootStrapFlag = PageTextCodec::fileContains(pageFilePath, {PageMarkers::BootstrapStylesheet}).at(0);
+    // Whether its boxes hold their padding and border is the page read's
+    // own: the responsive editions read their design form, which links the
+    // framework, while the page file at the path is the published one (an
+    // e-mail's does not link it). The page file itself is read for its
+    // duplicated base template flag.
+    settings().usingBootStrapFlag = pageText.contains(PageMarkers::BootstrapStylesheet);
     const bool duplicatedBaseTemplate = DataCentre::grabDuplicateBaseTemplateStatusFlag(pageFilePath) == 1;
     ownFrame_ = isOwnFramePage();
     formPage_ = document_.isFormPage();

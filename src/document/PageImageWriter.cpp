@@ -65,7 +65,7 @@ bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpe
         return false;
     const std::optional<QByteArray> data = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, kJpegCompressionFactor)
                                                 : DataCentre::PNGRepresentationOfImage(picture);
-    if (data && AtomicFile::write(path, *data))
+    if (data && AtomicFile::writeWorkFile(path, *data))
         return true;
     qWarning().noquote() << "The picture file" << path << "could not be written.";
     return false;
@@ -121,7 +121,7 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
         QFile file(*original);
         // Failing that, the redrawn copy stays.
         if (file.open(QIODevice::ReadOnly))
-            static_cast<void>(AtomicFile::write(*path, file.readAll()));
+            static_cast<void>(AtomicFile::writeWorkFile(*path, file.readAll()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OperationResult.h"
+#include "platform/QuickPngEncoder.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -30,8 +31,12 @@ public:
     bool waitForDone(int milliseconds);
     // "name: reason" for each job that failed, in the order they ended.
     QStringList failures() const;
+    // The pages of a run are alike (copies of one page, as often as not):
+    // their thumbnails take what they share from the first of their size.
+    QuickPngEncoder::EarlierPictures &earlierPictures() { return earlierPictures_; }
 
 private:
+    QuickPngEncoder::EarlierPictures earlierPictures_;
     QThreadPool pool_;
     QSemaphore places_;
     mutable QMutex mutex_;

@@ -226,9 +226,10 @@ OperationResult PageSaving::writePackage(const QString &packagePath, PagePacking
         return result;
     // What is left reads nothing of the page but its files.
     const PageFiles files(document_.location());
+    QuickPngEncoder::EarlierPictures *earlier = packing ? &packing->earlierPictures() : nullptr;
     auto finish = [thumbnails = std::move(thumbnails), files, pageName = document_.location().pageName, packagePath,
-                   responsive = gResponsiveLayoutMode]() mutable {
-        if (OperationResult written = std::move(thumbnails).write(files, pageName); !written)
+                   responsive = gResponsiveLayoutMode, earlier]() mutable {
+        if (OperationResult written = std::move(thumbnails).write(files, pageName, earlier); !written)
             return written;
         return responsive ? PackageArchive::zipDocument_mailchimp(files.pageBase(), packagePath)
                           : PackageArchive::zipDocument(files.pageBase(), packagePath);
@@ -325,7 +326,7 @@ OperationResult PageSaving::savePageFile(GenerationOptions::Purpose purpose, Enc
         if (written)
             written = PageFiles::prepareAssetFolder(document_);
         if (written)
-            written = AtomicFile::write(PageFiles(document_.location()).designForm(),
+            written = AtomicFile::writeWorkFile(PageFiles(document_.location()).designForm(),
                                         PageTextCodec::encode(generated_.pageText));
         if (written && !designSame)
             ++document_.savingState().documentChangedCounter;
@@ -349,7 +350,7 @@ OperationResult PageSaving::directlySavePageFile(const QString &pageText, Encodi
     const QByteArray bytes = encoding == Encoding::Upload
                                  ? UploadTextEncoder::encode(pageText, document_.pageSettings().encodingType)
                                  : PageTextCodec::encode(pageText);
-    if (OperationResult written = AtomicFile::write(PageFiles(document_.location()).pageFile(), bytes); !written)
+    if (OperationResult written = AtomicFile::writeWorkFile(PageFiles(document_.location()).pageFile(), bytes); !written)
         return written;
     ++document_.savingState().documentChangedCounter;
     return OperationResult::success();
@@ -362,7 +363,7 @@ OperationResult PageSaving::saveCSSFile()
     if (OperationResult ready = PageFiles::prepareAssetFolder(document_); !ready)
         return ready;
     const SavingState &state = document_.savingState();
-    return AtomicFile::write(PageFiles(document_.location()).styleFile(state.mobileVersionFlag),
+    return AtomicFile::writeWorkFile(PageFiles(document_.location()).styleFile(state.mobileVersionFlag),
                              PageTextCodec::encode(state.fullCSSString));
 }
 

@@ -146,19 +146,22 @@ OperationResult PageSnapshot::write(Thumbnails thumbnails) const
     return std::move(thumbnails).write(PageFiles(document_.location()), document_.location().pageName);
 }
 
-OperationResult PageSnapshot::Thumbnails::write(const PageFiles &files, const QString &pageName) &&
+OperationResult PageSnapshot::Thumbnails::write(const PageFiles &files, const QString &pageName,
+                                               QuickPngEncoder::EarlierPictures *earlier) &&
 {
     constexpr auto effort = DataCentre::PngEffort::Quickest;
-    const std::optional<QByteArray> smallData = DataCentre::PNGRepresentationOfImage(std::move(small), effort);
-    const std::optional<QByteArray> largeData = DataCentre::PNGRepresentationOfImage(std::move(large), effort);
+    const std::optional<QByteArray> smallData =
+        DataCentre::PNGRepresentationOfImage(std::move(small), effort, earlier);
+    const std::optional<QByteArray> largeData =
+        DataCentre::PNGRepresentationOfImage(std::move(large), effort, earlier);
     if (!smallData || !largeData) {
         qWarning().noquote() << "No picture of the page" << pageName
                              << "could be made; its thumbnails stay as they were.";
         return OperationResult::success();
     }
-    if (OperationResult written = AtomicFile::write(files.thumbnail(), *smallData); !written)
+    if (OperationResult written = AtomicFile::writeWorkFile(files.thumbnail(), *smallData); !written)
         return written;
-    return AtomicFile::write(files.doubleThumbnail(), *largeData);
+    return AtomicFile::writeWorkFile(files.doubleThumbnail(), *largeData);
 }
 
 QImage PageSnapshot::scaled(const QImage &image, const QSize &pixels)

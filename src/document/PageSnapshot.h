@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OperationResult.h"
+#include "platform/QuickPngEncoder.h"
 
 #include <QImage>
 #include <QSize>
@@ -27,8 +28,10 @@ public:
         QImage small;
         QImage large;
         // Both files beside the page, the pictures handed over; nothing is
-        // written (and nothing fails) without a picture.
-        OperationResult write(const PageFiles &files, const QString &pageName) &&;
+        // written (and nothing fails) without a picture. What the pictures
+        // share with earlier ones given is taken from those.
+        OperationResult write(const PageFiles &files, const QString &pageName,
+                              QuickPngEncoder::EarlierPictures *earlier = nullptr) &&;
     };
 
     explicit PageSnapshot(SKTDocument &document);

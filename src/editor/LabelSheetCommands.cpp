@@ -173,9 +173,11 @@ void LabelSheetCommands::start(const LabelSheetPainter &composition, Output outp
 {
     painter_ = std::make_shared<LabelSheetPainter>(composition);
     stop_ = std::make_shared<std::atomic_bool>(false);
-    showProgress(false);
-    // One label on one spot leaves the last sheet in the work folder as it was.
-    runOnWorker([last = painter_->lastSheet(), path = cardPath(), card]() mutable {
+    showProgress();
+    // One label on one spot leaves the last sheet in the work folder as it
+    // was; so does a stop.
+    runOnWorker([last = painter_->lastSheet(), path = cardPath(), card, stop = stop_]() mutable {
+        last.setStopRequested([stop] { return stop->load(); });
         return card == Card::Skipped || last.writePdf(path);
     },
                 [this, output](bool cardWritten) { handOver(cardWritten, output); });
@@ -190,10 +192,10 @@ void LabelSheetCommands::runOnWorker(std::function<bool()> work, std::function<v
     });
 }
 
-void LabelSheetCommands::showProgress(bool stoppable)
+void LabelSheetCommands::showProgress()
 {
     progress_ = ProgressIndicatorServices::current().showProgressIndicator(true);
-    if (progress_ && stoppable) {
+    if (progress_) {
         progress_->cancelButton()->show();
         connect(progress_->cancelButton(), &QPushButton::clicked, this, &LabelSheetCommands::cancelComposition,
                 Qt::UniqueConnection);
@@ -384,6 +386,11 @@ void LabelSheetCommands::printMultipleSelectedLabels()
 
 void LabelSheetCommands::handOver(bool cardWritten, Output output)
 {
+    // Stopped before the panel: nothing is asked, printed or saved.
+    if (stop_->load()) {
+        end();
+        return;
+    }
     ProgressIndicatorServices::current().dismissProgressIndicator(progress_);
     if (!cardWritten)
         warn(kNotSavedMessage, text(kNotWrittenText).arg(QDir::toNativeSeparators(cardPath())));
@@ -444,7 +451,7 @@ void LabelSheetCommands::exportPDF()
 void LabelSheetCommands::paintSheets(std::function<bool(LabelSheetPainter &)> painting, const char *failureMessage,
                                      const QString &failureText)
 {
-    showProgress(true);
+    showProgress();
     painter_->setStopRequested([stop = stop_] { return stop->load(); });
     painter_->setSheetPainted([this](qsizetype done, qsizetype total) {
         // The window goes away at the last sheet; the end takes it away.

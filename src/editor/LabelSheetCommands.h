@@ -27,8 +27,9 @@ class SKTWindowController;
 // A worker thread composes the last sheet into the work folder while the
 // progress window shows; the main thread then shows the print panel or the
 // save panel, and the worker paints every sheet onto the printer or into
-// the file, the progress window showing the sheets done and offering to
-// stop. One composition at a time.
+// the file, the progress window showing the sheets done. Both phases offer
+// to stop, leaving the work folder's last sheet, the printer and the file
+// as they were. One composition at a time.
 class LabelSheetCommands : public QObject {
     Q_OBJECT
 
@@ -98,7 +99,7 @@ public:
     FontOrnamentWindowController *fontOrnamentWindowController() const;
 
     bool isComposing() const { return painter_ != nullptr; }
-    // Stops the sheets being painted: nothing is printed or saved.
+    // Stops the composition: nothing is printed or saved.
     void cancelComposition();
     // A site is open; otherwise says how to open one, and offers to.
     bool isEditorInMultiDocMode();
@@ -136,7 +137,8 @@ private:
     // Runs the work on a worker thread, then done on this thread with what
     // the work answered.
     void runOnWorker(std::function<bool()> work, std::function<void(bool)> done);
-    void showProgress(bool stoppable);
+    // A fresh progress window that offers to stop.
+    void showProgress();
     void handOver(bool cardWritten, Output output);
     // The paper a sheet goes on: the page template's, else the paper
     // control's, turned as the sheet lies (a folding card as it folds).

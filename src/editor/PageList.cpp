@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,9 @@ PageList::PageList(EditorWindowLayout &layout, QLineEdit *searchField, QObject *
     menuButton_->hide();
 
     connect(searchField_, &QLineEdit::textChanged, this, &PageList::refreshPageIcons);
+    connect(scrollView->verticalScrollBar(), &QScrollBar::valueChanged, this, &PageList::readSeenPictures);
+    connect(scrollView->horizontalScrollBar(), &QScrollBar::valueChanged, this, &PageList::readSeenPictures);
+    scrollView->viewport()->installEventFilter(this);
 }
 
 PageList::~PageList() = default;
@@ -210,15 +214,16 @@ void PageList::refreshPageIcons(const QString &searchText)
             isShown[i] = true;
         }
     }
-    QStringList pictures;
-    for (const QuibNSButton *button : std::as_const(shown_))
-        pictures << button->page().imagePath;
-    const QList<QImage> thumbnails = thumbnails_.images(pictures);
-    for (qsizetype i = 0; i < shown_.size(); ++i) {
-        QuibNSButton *button = shown_.at(i);
-        const QImage &thumbnail = thumbnails.at(i);
-        if (thumbnail.cacheKey() != button->image().cacheKey())
-            button->setImage(thumbnail);
+    // The tiles are laid out by their pictures' sizes; the pictures are read
+    // where the list is seen (a merge's thousands of pages are not read to
+    // show a screenful), those read before kept while their files stay.
+    QList<QSize> pictureSizes;
+    for (QuibNSButton *button : std::as_const(shown_)) {
+        const QString &path = button->page().imagePath;
+        pictureSizes << thumbnails_.fittedSize(path);
+        const QImage read = thumbnails_.readSoFar(path);
+        if (read.cacheKey() != button->image().cacheKey())
+            button->setImage(read);
     }
 
     const int columnCount = columns();
@@ -241,8 +246,8 @@ void PageList::refreshPageIcons(const QString &searchText)
             ListingIconView *tile = shownTiles.at(k);
 
             QSize imageSize;
-            if (!button->image().isNull())
-                imageSize = DataCentre::returnNewSizeWithWidth(button->image().size(), imageSide).toSize();
+            if (pictureSizes.at(k).isValid())
+                imageSize = DataCentre::returnNewSizeWithWidth(pictureSizes.at(k), imageSide).toSize();
             button->setGeometry(int((tileWidth - imageSize.width()) * 0.5), ButtonY, imageSize.width(),
                                 imageSize.height());
 
@@ -274,6 +279,42 @@ void PageList::refreshPageIcons(const QString &searchText)
     searchField_->setGeometry(searchField_->x(), kSearchFieldY,
                               sideBarWidth - menuButton_->width() - 2 * menuButton_->x(), kTopBarItemHeight);
     summaryLabel_->setGeometry(summaryLabel_->x(), kSummaryY, sideBarWidth, summaryLabel_->height());
+    readSeenPictures();
+}
+
+void PageList::readSeenPictures()
+{
+    QScrollArea *scrollView = layout_.pageListingView();
+    const QSize seen = scrollView->viewport()->size();
+    // A screenful above and below as well: a short scroll finds them read.
+    const QRect near(scrollView->horizontalScrollBar()->value(), scrollView->verticalScrollBar()->value() - seen.height(),
+                     seen.width(), 3 * seen.height());
+    QList<QuibNSButton *> unread;
+    QStringList paths;
+    for (ListingIconView *tile : std::as_const(tiles_)) {
+        QuibNSButton *button = tile->quibButton();
+        if (button->image().isNull() && tile->geometry().intersects(near)) {
+            unread << button;
+            paths << button->page().imagePath;
+        }
+    }
+    const QList<QImage> pictures = thumbnails_.images(paths);
+    for (qsizetype i = 0; i < unread.size(); ++i)
+        unread.at(i)->setImage(pictures.at(i));
+}
+
+QImage PageList::thumbnail(QuibNSButton *button)
+{
+    if (button->image().isNull())
+        button->setImage(thumbnails_.image(button->page().imagePath));
+    return button->image();
+}
+
+bool PageList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == layout_.pageListingView()->viewport())
+        readSeenPictures();
+    return QObject::eventFilter(watched, event);
 }
 
 QString PageList::publishName(const SitePage &page)

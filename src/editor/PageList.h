@@ -24,7 +24,8 @@ class QuibNSButton;
 // bar with the options button, the search field and a summary of the site.
 // Tiles (button and labels) are made anew for every listing of the site;
 // a layout, which runs on every keystroke in the search field, only places
-// them and shows or hides them.
+// them and shows or hides them. A tile's picture is read once it comes near
+// the list's visible part.
 class PageList : public QObject {
     Q_OBJECT
 
@@ -59,6 +60,8 @@ public:
     // The page's tile shows the page as it was saved last: its title, the
     // time now and its thumbnail read again.
     void updatePageButton(QuibNSButton *button, const QString &title);
+    // The button's thumbnail, read now when the list has not shown it yet.
+    QImage thumbnail(QuibNSButton *button);
 
     // Buttons in display order; those the search shows; tiles in layout
     // order.
@@ -73,11 +76,15 @@ public:
     PageListingClipView *clipView() const { return clipView_; }
     QLabel *websiteSummaryLabel() const { return summaryLabel_; }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // A page's button was clicked.
     void pageChosen(QuibNSButton *button);
 
 private:
+    // Reads the pictures of the tiles in or near the list's visible part.
+    void readSeenPictures();
     // The page's tile with its button and labels, hidden until laid out.
     ListingIconView *makeTile(const SitePage &page);
     QLabel *makeLabel(ListingIconView *tile, const QString &text, int pointSize, bool highlighted);

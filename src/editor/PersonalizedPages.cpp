@@ -14,27 +14,25 @@
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
 #include "platform/PackageArchive.h"
+#include "platform/ui/ProgressIndicatorWindowController.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
+
+// Hidden in the site folder while a run lasts; the page list lists files.
+constexpr char kEarlierCopiesFolder[] = ".personalized-earlier-XXXXXX";
 
 QString text(const char *source) { return QCoreApplication::translate("PersonalizedPages", source); }
 
 QString valueOrNull(const MergeRecord &record, const QString &key)
 {
     return record.contains(key) ? record.value(key) : QStringLiteral("(null)");
-}
-
-bool removeEarlierCopy(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QDir(path).removeRecursively();
-    return !info.exists() || QFile::remove(path);
 }
 
 void warn(const QString &message, const QString &informative)
@@ -53,7 +51,7 @@ PersonalizedPages::PersonalizedPages(SKTWindowController &window, QList<MergeRec
 // goes too.
 PersonalizedPages::~PersonalizedPages()
 {
-    if (hidden_)
+    if (progress_)
         DataCentre::dismissProgressIndicator();
 }
 
@@ -98,6 +96,8 @@ PersonalizedPages *PersonalizedPages::populatePersonalizedDocuments(SKTWindowCon
     return run;
 }
 
+void PersonalizedPages::cancel() { cancelled_ = true; }
+
 void PersonalizedPages::proceedToGeneratePersonalizedLabels(const QString &sourceName)
 {
     sourceName_ = sourceName;
@@ -107,9 +107,21 @@ void PersonalizedPages::proceedToGeneratePersonalizedLabels(const QString &sourc
         return;
     }
     DataCentre::showProgressIndicator();
+    progress_ = DataCentre::progressIndicatorController();
+    if (progress_) {
+        progress_->cancelButton()->show();
+        connect(progress_->cancelButton(), &QPushButton::clicked, this, &PersonalizedPages::cancel);
+    }
     hidden_ = std::make_unique<HiddenWindow>(window_);
     packing_ = std::make_unique<PagePackingQueue>();
     QTimer::singleShot(0, this, &PersonalizedPages::makeNextCopy);
+}
+
+// The last step of the bar is the site listed anew: the window stays until
+// then.
+void PersonalizedPages::showProgress(int done, const QString &text)
+{
+    DataCentre::updateProgressBar(done, int(records_.size()) + 1, text);
 }
 
 void PersonalizedPages::makeNextCopy()
@@ -118,9 +130,9 @@ void PersonalizedPages::makeNextCopy()
         finish();
         return;
     }
-    if (index_ == records_.size()) {
-        // The copies are listed from their packages: the last ones are
-        // still being written.
+    if (index_ == records_.size() || cancelled_) {
+        // The copies are listed (or taken back) from their packages: the
+        // last ones are still being written.
         if (packing_->waitForDone(20))
             finish();
         else
@@ -128,7 +140,7 @@ void PersonalizedPages::makeNextCopy()
         return;
     }
     const QString &copyName = copyNames_.at(index_);
-    DataCentre::updateProgressBar(index_, int(records_.size()), copyName);
+    showProgress(index_, copyName);
     if (const QString reason = makeCopy(copyName, records_.at(index_)); !reason.isEmpty())
         failures_ << QStringLiteral("%1: %2").arg(copyName, reason);
     ++index_;
@@ -161,12 +173,13 @@ QString PersonalizedPages::makeCopy(const QString &copyName, const MergeRecord &
     return {};
 }
 
-QString PersonalizedPages::duplicateDocument(const QString &sourceName, const QString &targetName) const
+QString PersonalizedPages::duplicateDocument(const QString &sourceName, const QString &targetName)
 {
     const QDir site(window_->openWebsiteFolderPath());
     const QString target = site.filePath(targetName);
-    if (!removeEarlierCopy(target))
+    if (!putAside(targetName))
         return text("the earlier copy could not be removed");
+    written_.insert(targetName);
     const QString pageFileKind = QFileInfo(sourceName).suffix() == QLatin1String(PackageArchive::formPageExtension)
                                      ? QStringLiteral("php")
                                      : QStringLiteral("html");
@@ -176,21 +189,74 @@ QString PersonalizedPages::duplicateDocument(const QString &sourceName, const QS
     return {};
 }
 
-// The window comes back on the design page, listing every copy.
+bool PersonalizedPages::putAside(const QString &targetName)
+{
+    const QString target = QDir(window_->openWebsiteFolderPath()).filePath(targetName);
+    const QFileInfo info(target);
+    // What this run wrote there itself is replaced.
+    if (written_.contains(targetName))
+        return !info.exists() || QFile::remove(target);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (!earlierCopies_) {
+        earlierCopies_ = std::make_unique<QTemporaryDir>(
+            QDir(window_->openWebsiteFolderPath()).filePath(QLatin1String(kEarlierCopiesFolder)));
+        if (!earlierCopies_->isValid()) {
+            earlierCopies_.reset();
+            return false;
+        }
+    }
+    if (!QFile::rename(target, earlierCopies_->filePath(targetName)))
+        return false;
+    putAside_.insert(targetName);
+    return true;
+}
+
+QStringList PersonalizedPages::takeBack()
+{
+    QStringList failures;
+    const QDir site(window_->openWebsiteFolderPath());
+    for (const QString &name : std::as_const(written_)) {
+        const QString target = site.filePath(name);
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            failures << text("%1: the copy could not be removed").arg(name);
+        else if (putAside_.contains(name) && !QFile::rename(earlierCopies_->filePath(name), target))
+            failures << text("%1: the earlier copy could not be put back").arg(name);
+    }
+    return failures;
+}
+
+// The window comes back on the design page, listing every copy, or the
+// site as it was when the run was stopped.
 void PersonalizedPages::finish()
 {
     if (packing_) {
         packing_->waitForDone(-1);
         failures_ << packing_->failures();
     }
+    QStringList notTakenBack;
+    if (window_ && cancelled_)
+        notTakenBack = takeBack();
+    // What could not be put back stays where it was put aside.
+    if (earlierCopies_ && !notTakenBack.isEmpty())
+        earlierCopies_->setAutoRemove(false);
+    const QString keptAside = earlierCopies_ ? earlierCopies_->path() : QString();
+    earlierCopies_.reset();
     if (window_ && window_->document()) {
+        showProgress(int(records_.size()), QString());
         window_->document()->setFileURL(QDir(window_->openWebsiteFolderPath()).filePath(sourceName_));
         window_->refreshWebsite();
     }
     hidden_.reset();
-    DataCentre::updateProgressBar(int(records_.size()), int(records_.size()), QString());
+    // The bar full takes the window away and brings the editor forward.
+    showProgress(int(records_.size()) + 1, QString());
     DataCentre::dismissProgressIndicator();
-    if (!failures_.isEmpty())
+    progress_ = nullptr;
+    if (!notTakenBack.isEmpty())
+        warn(text("The personalized designs could not all be taken back"),
+             text("%1\n\nThe earlier copies are in “%2”.")
+                 .arg(notTakenBack.join(u'\n'), QDir::toNativeSeparators(keptAside)));
+    else if (!cancelled_ && !failures_.isEmpty())
         warn(text("Some personalized designs could not be made"), failures_.join(u'\n'));
     emit finished();
     deleteLater();

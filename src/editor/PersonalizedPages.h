@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 
 class HiddenWindow;
 class PagePackingQueue;
+class ProgressIndicatorWindowController;
+class QTemporaryDir;
 class SKTWindowController;
 
 // Mail merge into the open site: one copy of the page shown per merge
@@ -22,6 +25,10 @@ class SKTWindowController;
 // worker threads meanwhile; then the window shows the design page again, so
 // that generating again starts from the design. The records whose copy
 // could not be made are named once at the end.
+//
+// The progress window offers to stop: the copies made so far go, and the
+// earlier copies they replaced (kept aside in the site folder until the run
+// ends) come back, so the site is as it was before the run.
 class PersonalizedPages : public QObject {
     Q_OBJECT
 
@@ -40,6 +47,10 @@ public:
     // left. Never starts with a dot.
     static QString baseNameFor(const MergeRecord &record, int index);
 
+    // Stops the run once the copy under way is made, and takes the run's
+    // copies back.
+    void cancel();
+
 signals:
     void finished();
 
@@ -51,8 +62,15 @@ private:
     void makeNextCopy();
     // The reason the copy could not be made or filled, or "".
     QString makeCopy(const QString &copyName, const MergeRecord &record);
-    // An earlier copy of the target's name goes first.
-    QString duplicateDocument(const QString &sourceName, const QString &targetName) const;
+    // An earlier copy of the target's name is put aside first.
+    QString duplicateDocument(const QString &sourceName, const QString &targetName);
+    // Moves an earlier copy into the folder of earlier copies; false when
+    // it stays where it is.
+    bool putAside(const QString &targetName);
+    // Every copy of the run goes and the earlier ones come back; the
+    // reasons for what could not be undone.
+    QStringList takeBack();
+    void showProgress(int done, const QString &text);
     void finish();
 
     QPointer<SKTWindowController> window_;
@@ -60,7 +78,14 @@ private:
     QStringList copyNames_;
     QString sourceName_;
     int index_ = 0;
+    bool cancelled_ = false;
     QStringList failures_;
+    // The names of the run's copies written to the site so far, and the
+    // earlier copies put aside in a hidden folder of the site.
+    QSet<QString> written_;
+    QSet<QString> putAside_;
+    std::unique_ptr<QTemporaryDir> earlierCopies_;
+    QPointer<ProgressIndicatorWindowController> progress_;
     std::unique_ptr<HiddenWindow> hidden_;
     std::unique_ptr<PagePackingQueue> packing_;
 };

@@ -1,5 +1,6 @@
 #include "ProfileRecords.h"
 
+#include "PageList.h"
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
 #include "SitePageCommands.h"
@@ -235,9 +236,8 @@ void ProfileRecords::fillForUpdate(ProfileForm &form)
     form.setEditFileNameFlag(false);
     form.pageFileNameTextField()->setText(document->location().pageName);
     form.fill(document->pageSettings().profileDictionary);
-    if (const QuibNSButton *button =
-            window_.findCurrentlySelectedQuibButton(QFileInfo(document->fileURL()).fileName()))
-        form.photoImageView()->setImage(button->image());
+    if (QuibNSButton *button = window_.findCurrentlySelectedQuibButton(QFileInfo(document->fileURL()).fileName()))
+        form.photoImageView()->setImage(window_.pageList().thumbnail(button));
 }
 
 void ProfileRecords::showUpdatePatientProfileWindow()

@@ -128,6 +128,7 @@ void SideBarHost::makeSwitch()
 
 void SideBarHost::removeAllInspectorSubViews()
 {
+    objectsListShown_.reset();
     if (!inspectorView_)
         return;
     for (QWidget *view : inspectorView_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -137,11 +138,6 @@ void SideBarHost::removeAllInspectorSubViews()
 
 void SideBarHost::showObjectsList(const QString &pageFileExtension)
 {
-    clearInspectorView();
-    if (!inspectorView_)
-        return;
-    gObjectPaletteIcons_.clear();
-
     // Tiles are made for the rows shown only: the others would never be
     // seen.
     QList<const DragIconRecord *> shownRows;
@@ -149,6 +145,14 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
         if (ObjectsPalette::isShown(row, gPaletteEditionType, pageFileExtension))
             shownRows << &row;
     const int height = TileHeight * int(shownRows.size()) + HeaderHeight + BottomSpace;
+    if (inspectorView_ && dragObjectsClipView_ && objectsListShown_ == std::pair(pageFileExtension, panelWidth(height))) {
+        clearDragAndDropIcons();
+        return;
+    }
+    clearInspectorView();
+    if (!inspectorView_)
+        return;
+    gObjectPaletteIcons_.clear();
     const int width = panelWidth(height);
     auto *documentView = new FlippedNSView(QRect(0, 0, width, height));
     makeHeader(width, documentView);
@@ -162,6 +166,7 @@ void SideBarHost::showObjectsList(const QString &pageFileExtension)
         gObjectPaletteIcons_ << tile;
     }
     showPanel(documentView);
+    objectsListShown_ = std::pair(pageFileExtension, width);
 }
 
 int SideBarHost::panelWidth(int documentHeight) const
@@ -213,6 +218,7 @@ void SideBarHost::showPanel(FlippedNSView *documentView)
 
 void SideBarHost::clearDragAndDropScrollView()
 {
+    objectsListShown_.reset();
     for (DragIconView *tile : gObjectPaletteIcons_)
         discard(tile);
     for (FormatIconView *tile : gFormatPaletteIcons_)

@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class EditorInspector;
@@ -25,7 +27,8 @@ class SKTGraphic;
 // ("Objects", "Format", "Layers") and the panel shown. It builds the
 // Objects palette itself; the Format panels and the Layers list are the
 // inspector's, built into the same container and scroll view. Panels are
-// rebuilt, never edited in place; every view the side bar removes goes
+// rebuilt, never edited in place, but for the Objects palette asked for
+// again as it is shown (each page read asks for it); every view the side bar removes goes
 // (after the inspector has taken its own controls back). The tile lists
 // belong to this window alone, so one window's rebuild never leaves another
 // holding deleted tiles.
@@ -74,7 +77,8 @@ public:
     // Every view of the container but the switch goes.
     void removeAllInspectorSubViews();
     // Builds the Objects palette for a page whose page file has the
-    // extension, in the running edition.
+    // extension, in the running edition; the palette shown for the same
+    // extension at the same width stays, its highlights dropped.
     void showObjectsList(const QString &pageFileExtension);
     // The width a panel's document view of that height is laid out at: the
     // container's, less the vertical scroll bar where the view will scroll.
@@ -115,6 +119,9 @@ private:
     QPointer<QScrollArea> dragObjectsScrollView_;
     QPointer<FlippedNSView> dragObjectsClipView_;
     QList<QPointer<DragIconView>> gObjectPaletteIcons_;
+    // The page-file extension and width of the Objects palette shown, while
+    // it is shown.
+    std::optional<std::pair<QString, int>> objectsListShown_;
     QList<QPointer<FormatIconView>> gFormatPaletteIcons_;
     QPointer<LayerListView> layerListView_;
 };

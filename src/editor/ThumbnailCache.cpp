@@ -11,17 +11,44 @@
 
 namespace {
 
+const QSizeF kSquare(ThumbnailCache::ListImageSide, ThumbnailCache::ListImageSide);
+
+QSize fitted(const QSize &picture)
+{
+    return DataCentre::returnNewSizeWithWidth(picture, ThumbnailCache::ListImageSide).toSize();
+}
+
 QImage read(const QString &path)
 {
-    const QSizeF square(ThumbnailCache::ListImageSide, ThumbnailCache::ListImageSide);
-    QImage picture = QImageReader(UnpackedPage::smallestThumbnailCovering(path, square)).read();
+    QImage picture = QImageReader(UnpackedPage::smallestThumbnailCovering(path, kSquare)).read();
     if (picture.isNull())
         return picture;
-    const QSize fitted = DataCentre::returnNewSizeWithWidth(picture.size(), ThumbnailCache::ListImageSide).toSize();
-    return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(fitted(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
+
+ThumbnailCache::Entry *ThumbnailCache::current(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile()) {
+        entries_.remove(path);
+        return nullptr;
+    }
+    const auto found = entries_.find(path);
+    if (found != entries_.end() && found->modified == file.lastModified() && found->bytes == file.size())
+        return &*found;
+    const QSize header = QImageReader(UnpackedPage::smallestThumbnailCovering(path, kSquare)).size();
+    return &*entries_.insert(path, {file.lastModified(), file.size(), header.isValid() ? fitted(header) : QSize(), {}});
+}
+
+QSize ThumbnailCache::fittedSize(const QString &path)
+{
+    const Entry *entry = current(path);
+    return entry ? entry->fitted : QSize();
+}
+
+QImage ThumbnailCache::readSoFar(const QString &path) const { return entries_.value(path).image; }
 
 QImage ThumbnailCache::image(const QString &path) { return images({path}).constFirst(); }
 
@@ -29,28 +56,19 @@ QList<QImage> ThumbnailCache::images(const QStringList &paths)
 {
     // Each file is looked at once; the pictures missing or out of date are
     // read together, a whole picture per core.
-    QList<QFileInfo> wanted;
+    QStringList wanted;
     QSet<QString> seen;
     for (const QString &path : paths) {
-        const QFileInfo file(path);
-        if (path.isEmpty() || !file.isFile()) {
-            entries_.remove(path);
-            continue;
-        }
-        const auto found = entries_.constFind(path);
-        const bool current =
-            found != entries_.cend() && found->modified == file.lastModified() && found->bytes == file.size();
-        if (!current && !seen.contains(path)) {
+        const Entry *entry = current(path);
+        if (entry && entry->image.isNull() && entry->fitted.isValid() && !seen.contains(path)) {
             seen.insert(path);
-            wanted << file;
+            wanted << path;
         }
     }
     std::vector<QImage> pictures(wanted.size());
-    parallelFor(wanted.size(), [&](qsizetype i) { pictures[i] = read(wanted.at(i).filePath()); });
-    for (qsizetype i = 0; i < wanted.size(); ++i) {
-        const QFileInfo &file = wanted.at(i);
-        entries_.insert(file.filePath(), {file.lastModified(), file.size(), pictures[i]});
-    }
+    parallelFor(wanted.size(), [&](qsizetype i) { pictures[i] = read(wanted.at(i)); });
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        entries_[wanted.at(i)].image = pictures[i];
 
     QList<QImage> answered;
     for (qsizetype i = 0; i < paths.size(); ++i)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -11,12 +12,20 @@
 // The page list's thumbnails, read from disk once per version of the file:
 // a picture is read again only when its file's modification time or size
 // changed, so laying the list out on every keystroke of a search reads
-// nothing.
+// nothing. A picture's size is known from its file's header before the
+// picture is read, so that a long list can be laid out at once and read
+// only where it is seen.
 class ThumbnailCache {
 public:
     // The side of the square the pictures are fitted into.
     static constexpr int ListImageSide = 190;
 
+    // The size of the file's picture fitted into the square, from its
+    // header; invalid when there is no readable picture.
+    QSize fittedSize(const QString &path);
+    // The picture of the file as read so far (null when it has not been
+    // read, or its file changed since), reading nothing.
+    QImage readSoFar(const QString &path) const;
     // The picture of the file fitted into the square, keeping its aspect
     // ratio; null when there is no readable picture.
     QImage image(const QString &path);
@@ -32,7 +41,11 @@ private:
     struct Entry {
         QDateTime modified;
         qint64 bytes = 0;
+        QSize fitted;
         QImage image;
     };
+    // The entry of a file as it is now: a changed file's starts afresh,
+    // its size read from its header; none for no file.
+    Entry *current(const QString &path);
     QHash<QString, Entry> entries_;
 };

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QMutex>
 
+#include <memory>
 #include <optional>
 
 // Encodes a picture as PNG with speed before size: rows are stored unfiltered
@@ -13,10 +16,36 @@
 // than a pixel), for a file a quarter to a half larger. Colour type,
 // resolution and colour profile are written as the general writer writes
 // them.
+//
+// The rows are deflated a band at a time, each band on its own, so that a
+// run of pictures alike (the thumbnails of a page's personalised copies,
+// which differ only where the text differs) can take the bands they share
+// with an earlier picture as that one's were deflated.
 class QuickPngEncoder {
 public:
+    // The bands of the first picture of each size and format encoded with
+    // it, kept for the pictures that come after. Shared by the threads of a
+    // run of encodings; it holds those pictures until it goes.
+    class EarlierPictures {
+    public:
+        EarlierPictures();
+        ~EarlierPictures();
+        EarlierPictures(const EarlierPictures &) = delete;
+        EarlierPictures &operator=(const EarlierPictures &) = delete;
+
+    private:
+        friend class QuickPngEncoder;
+        struct Kept;
+        std::shared_ptr<const Kept> find(const QImage &image) const;
+        void keep(std::shared_ptr<const Kept> kept);
+
+        mutable QMutex mutex_;
+        QList<std::shared_ptr<const Kept>> kept_;
+    };
+
     QuickPngEncoder() = delete;
 
-    // Nothing for a null picture or when the encoder fails.
-    static std::optional<QByteArray> encode(const QImage &image);
+    // Nothing for a null picture or when the encoder fails. With earlier
+    // pictures, the bands equal to theirs are not deflated again.
+    static std::optional<QByteArray> encode(const QImage &image, EarlierPictures *earlier = nullptr);
 };

@@ -11,8 +11,6 @@
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/SharedPopover.h"
 #include "editor/LabelSheetCommands.h"
-#include "platform/ProgressIndicatorServices.h"
-#include "platform/ui/ProgressIndicatorWindowController.h"
 #include "print/PrintPaper.h"
 #include "print/PrintSettingsWindowController.h"
 
@@ -20,8 +18,10 @@
 #include "support/PdfProbe.h"
 #include "support/SiteFixture.h"
 #include "support/TestWait.h"
+#include "support/WatchedProgress.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfDocument>
@@ -52,43 +52,6 @@ QString labelMarkers(const QString &description)
                           "//====LABEL_TEMPLATEDESCRIPTION_START==%1==LABEL_TEMPLATEDESCRIPTION_END\n")
         .arg(description);
 }
-
-// The real progress window, noting what it was told; a hook runs at each
-// step shown.
-class WatchedProgress : public ProgressIndicatorServices {
-public:
-    ProgressIndicatorWindowController *showProgressIndicator(bool) override
-    {
-        auto *window = new ProgressIndicatorWindowController();
-        // A tool window: the editor window stays the main one, so it does
-        // not save its page over the pictures a test painted.
-        window->setWindowFlag(Qt::Tool);
-        window->startProgress(false);
-        return window;
-    }
-    void updateProgressBar(ProgressIndicatorWindowController *window, int done, int total, const QString &) override
-    {
-        if (!window)
-            return;
-        window->updateProgressBar(done, total, QString());
-        steps << QPoint(done, total);
-        if (window->isVisible() && window->cancelButton()->isVisible())
-            ++stoppableSteps;
-        if (onStep)
-            onStep(window);
-    }
-    void dismissProgressIndicator(ProgressIndicatorWindowController *window) override
-    {
-        if (window) {
-            window->orderOut();
-            window->deleteLater();
-        }
-    }
-
-    QList<QPoint> steps;
-    int stoppableSteps = 0;
-    std::function<void(ProgressIndicatorWindowController *)> onStep;
-};
 
 // A label edition with a site of label pages, its sheets printed through
 // a print panel that prints into a file and saved through the save panel.
@@ -308,6 +271,46 @@ TEST_F(LabelSheetCommandsTest, ManySheetsArePaintedOnAWorkerWithTheirProgressSho
     EXPECT_FALSE(QFileInfo::exists(panel.path)) << "a stopped print leaves no document";
     EXPECT_LT(progress.steps.size() - stepsBefore, 9) << "the painting stopped before the last sheet";
     EXPECT_FALSE(window->labelSheetCommands().isComposing());
+}
+
+// Cancel in the progress window that shows while the last sheet is
+// composed, before the print panel: no panel, nothing printed, nothing
+// said, and the work folder's last sheet as it was.
+TEST_F(LabelSheetCommandsTest, StoppingBeforeThePrintPanelPrintsNothing)
+{
+    SKTWindowController *window = openSite({"a", "b", "c"});
+    ASSERT_TRUE(window);
+    paintPageImages(window, {Qt::red, Qt::green, Qt::blue});
+    const QString card = QDir(gWorkingFolderPath).filePath(LabelSheetCommands::CardFileName);
+    QFile earlier(card);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("the sheet composed before") > 0);
+    earlier.close();
+    for (const char *command : {"Sheet of Different Labels...", "Sheet of the Same Label..."}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(runToEnd(window, [this, window, command] {
+            // The item triggered as a click does, without the click's turn
+            // of the event loop: the Cancel comes before the last sheet is
+            // handed over, however quickly it is composed.
+            QMenu *menu = openMenu(window, "Print");
+            QAction *item = menu ? itemTitled(menu->actions(), command) : nullptr;
+            if (!item || !item->isEnabled())
+                return false;
+            item->trigger();
+            menu->hide();
+            ProgressIndicatorWindowController *shown = progress.last();
+            if (!shown || !shown->cancelButton()->isVisible())
+                return false;
+            shown->cancelButton()->click();
+            return true;
+        }));
+        EXPECT_EQ(panel.shown, 0);
+        EXPECT_FALSE(QFileInfo::exists(panel.path));
+        EXPECT_FALSE(window->labelSheetCommands().isComposing());
+        QFile kept(card);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "the sheet composed before");
+    }
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << messages().join(", ").toStdString();
 }
 
 // Print > Sheet Copy as PDF...: the page shown on every slot, saved where

@@ -22,8 +22,10 @@
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
 #include "support/TestWait.h"
+#include "support/WatchedProgress.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPushButton>
@@ -107,8 +109,24 @@ protected:
 
     QStringList pageFiles() const { return QDir(site).entryList({"*." + gDocumentExtension}, QDir::Files, QDir::Name); }
 
+    // The site folder's files and folders, hidden ones too, with their
+    // bytes.
+    QMap<QString, QByteArray> siteContents() const
+    {
+        QMap<QString, QByteArray> contents;
+        for (const QFileInfo &entry :
+             QDir(site).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+            QFile file(entry.filePath());
+            contents.insert(entry.fileName(), entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                                               : QByteArray("(folder)"));
+        }
+        return contents;
+    }
+
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    WatchedProgress progress;
+    ScopedSeam<ProgressIndicatorServices> progressSeam{&progress};
     QString design;
     QString site;
 };
@@ -268,6 +286,56 @@ TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
     QPdfDocument printed;
     ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
     EXPECT_EQ(printed.pageCount(), 1);
+}
+
+// Cancel in the progress window stops a generation after the copy under
+// way and leaves the site as it was: the copies made so far go, and the
+// earlier copies of the same names that the run replaced come back, byte
+// for byte; the window lists the site again and shows the design.
+TEST_F(MailMergeTest, CancellingAGenerationLeavesTheSiteAsItWas)
+{
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    QList<MergeRecord> records;
+    for (int i = 0; i < 8; ++i)
+        records << MergeRecord{{"[UNIQUE_CONTACT_ID]", QStringLiteral("u%1").arg(i)},
+                               {"[FIRST_NAME]", QStringLiteral("Name%1").arg(i)},
+                               {"Address_Number", "0"}};
+    const auto cancelAtStep = [this](int step) {
+        progress.steps.clear();
+        progress.onStep = [this, step](ProgressIndicatorWindowController *shown) {
+            if (progress.steps.size() == step) {
+                ASSERT_TRUE(shown->cancelButton()->isVisible());
+                shown->cancelButton()->click();
+            }
+        };
+    };
+    // Saved once, the design is not written again.
+    ASSERT_TRUE(window->saveCurrentPage());
+    const QMap<QString, QByteArray> designOnly = siteContents();
+
+    gSelectedContacts = records;
+    cancelAtStep(3);
+    ASSERT_TRUE(generate(window));
+    EXPECT_EQ(siteContents(), designOnly);
+    EXPECT_EQ(window->sitePages().siteIconArray().size(), 1);
+
+    // Three earlier copies, then a run over them stopped past them.
+    gSelectedContacts = records.mid(0, 3);
+    progress.onStep = nullptr;
+    ASSERT_TRUE(generate(window));
+    ASSERT_EQ(pageFiles().size(), 4);
+    const QMap<QString, QByteArray> earlier = siteContents();
+    gSelectedContacts = records;
+    cancelAtStep(5);
+    ASSERT_TRUE(generate(window));
+    EXPECT_EQ(siteContents(), earlier);
+    EXPECT_EQ(window->sitePages().siteIconArray().size(), 4);
+
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+    EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), design);
+    EXPECT_EQ(window->windowOpacity(), 1.0);
+    EXPECT_EQ(reopenedText(window, copyName(records[0], 0)).simplified(), "Dear Name0 of");
 }
 
 // A window of a single page explains that a site must be open and writes

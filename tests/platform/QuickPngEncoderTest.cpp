@@ -74,6 +74,27 @@ TEST(QuickPngEncoderTest, ResolutionAndColourProfileAreKept)
     EXPECT_EQ(back.colorSpace(), QColorSpace(QColorSpace::DisplayP3));
 }
 
+// A run of pictures alike (a page's copies that differ in their text):
+// each is the file it would be on its own and reads back as itself, whether
+// its bands are taken from the first picture of its size or deflated anew.
+TEST(QuickPngEncoderTest, PicturesAlikeAreTheFilesTheyWouldBeAlone)
+{
+    const QImage first = patterned(QImage::Format_ARGB32_Premultiplied);
+    QImage second = first;
+    for (int x = 3; x < 30; ++x)
+        second.setPixelColor(x, 33, QColor(0, 0, 0));
+    QImage third = first.mirrored(true, false);
+    const QImage smaller = first.copy(0, 0, 40, 50);
+    QuickPngEncoder::EarlierPictures earlier;
+    for (const QImage &picture : {first, second, third, smaller, first, second}) {
+        const std::optional<QByteArray> png = QuickPngEncoder::encode(picture, &earlier);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(*png, QuickPngEncoder::encode(picture).value());
+        EXPECT_EQ(decoded(*png).convertToFormat(QImage::Format_ARGB32),
+                  picture.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
 TEST(QuickPngEncoderTest, ANullPictureGivesNothing)
 {
     EXPECT_FALSE(QuickPngEncoder::encode(QImage()));

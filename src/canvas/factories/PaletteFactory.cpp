@@ -57,6 +57,7 @@ TextBoxArguments PaletteFactory::textBoxArguments(const ShapeSelectionView &entr
     box.borderColor = QString(P::BlackHex);
     box.alignment = QString(P::LeftAlignment);
     box.textType = QString(TextTypes::Text);
+    box.showsOneLine = true;
     return box;
 }
 

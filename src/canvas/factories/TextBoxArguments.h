@@ -39,4 +39,6 @@ struct TextBoxArguments {
     QString textType = TextTypes::Text;
     // Spans the page: no paddings, wide side margins.
     bool fullWidth = false;
+    // Grown down, where its font asks, until a line of its text fits whole.
+    bool showsOneLine = false;
 };

@@ -10,7 +10,11 @@
 #include "model/core/ColorArchive.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
+#include "model/text/LaidOutText.h"
+#include "model/text/TextStorage.h"
 #include "platform/TextForms.h"
+
+#include <cmath>
 
 namespace {
 
@@ -34,6 +38,26 @@ Qt::Alignment alignmentOf(const QString &alignment)
     if (alignment == P::LeftAlignment)
         return Qt::AlignLeft;
     return Qt::AlignJustify;
+}
+
+// A line that does not fit the text area whole is not drawn at all: a box
+// whose font is taller than its text area would show nothing of what is
+// typed into it. Its height stays whole, as the page writes it.
+void growToShowOneLine(SKTText &text)
+{
+    text.drawBoxModel();
+    const QRectF area = text.textRect();
+    AttributedText line = text.contents().attributedText();
+    line.string = QStringLiteral("X");
+    LaidOutText probe;
+    constexpr double unbounded = 1e6;
+    probe.layOut(line, QSizeF(area.width(), unbounded));
+    const double missing = probe.usedRect().height() - area.height();
+    if (!(missing > 0))
+        return;
+    QRectF bounds = text.bounds();
+    bounds.setHeight(std::ceil(bounds.height() + missing));
+    text.setBounds(bounds);
 }
 
 // The text record of the box, as the box's values and the layout mode set it.
@@ -170,6 +194,8 @@ QVariantMap TextBoxFactory::textBoxProperties(const TextBoxArguments &arguments)
 SKTText *TextBoxFactory::addTextBox(const TextBoxArguments &arguments)
 {
     std::shared_ptr<SKTText> text = SKTText::initWithProperties(textBoxProperties(arguments));
+    if (arguments.showsOneLine)
+        growToShowOneLine(*text);
     if (gResponsiveLayoutMode)
         canvas_.sections().applySection(arguments.frame.topLeft(), text.get());
     canvas_.document().insertGraphic(text, 0);

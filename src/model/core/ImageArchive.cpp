@@ -1,10 +1,13 @@
 #include "ImageArchive.h"
 
+#include "RecentPictures.h"
+
 #include "model/datacentre/DataCentre.h"
 
 #include "platform/PropertyListBudget.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -62,11 +65,16 @@ std::optional<QImage> ImageArchive::unarchive(const QByteArray &data)
 
 std::optional<QImage> ImageArchive::readFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QImageReader reader(path);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg")
-        return std::nullopt;
-    return readWithinBudget(reader);
+    return RecentPictures::shared().decoded(file.readAll(), [](const QByteArray &bytes) -> std::optional<QImage> {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        if (format != "png" && format != "jpeg")
+            return std::nullopt;
+        return readWithinBudget(reader);
+    });
 }

@@ -3,6 +3,7 @@
 #include "Person.h"
 #include "editions/ShapeSelectionView.h"
 #include "platform/OperationResult.h"
+#include "platform/QuickPngEncoder.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -52,9 +53,10 @@ public:
     // sent, Quickest for pictures remade on every save.
     enum class PngEffort { Smallest, Quickest };
     // PNG data of the pixels, recording the point size as the resolution;
-    // none for a null image.
-    static std::optional<QByteArray> PNGRepresentationOfImage(QImage image,
-                                                              PngEffort effort = PngEffort::Smallest);
+    // none for a null image. The quickest takes what it shares with the
+    // earlier pictures given from them.
+    static std::optional<QByteArray> PNGRepresentationOfImage(QImage image, PngEffort effort = PngEffort::Smallest,
+                                                              QuickPngEncoder::EarlierPictures *earlier = nullptr);
     // JPEG data likewise; a factor of 0 counts as 1, a factor below 1 is the
     // compression factor, 1 or more uses the encoder's default quality.
     static std::optional<QByteArray> JPEGRepresentationOfImage(const QImage &image, float compressionFactor);

@@ -91,10 +91,12 @@ QRectF fromBottomLeft(const QRectF &rect, qreal boxHeight)
 
 } // namespace
 
-std::optional<QByteArray> DataCentre::PNGRepresentationOfImage(QImage image, PngEffort effort)
+std::optional<QByteArray> DataCentre::PNGRepresentationOfImage(QImage image, PngEffort effort,
+                                                               QuickPngEncoder::EarlierPictures *earlier)
 {
     if (effort == PngEffort::Quickest)
-        return image.isNull() ? std::nullopt : QuickPngEncoder::encode(withPointResolution(std::move(image)));
+        return image.isNull() ? std::nullopt
+                              : QuickPngEncoder::encode(withPointResolution(std::move(image)), earlier);
     return encode(std::move(image), "png", -1);
 }
 
