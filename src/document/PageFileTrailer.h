@@ -6,12 +6,12 @@
 // that stopped early): what it shows of the page may then be only a part,
 // and what its folder holds beside may be more than it shows.
 //
-// The generator closes the page with "</html>" and writes its settings
-// after it as marker lines and named-field blocks; marker writers since
-// and older generators added theirs in other orders, or wrote none. So the
-// file counts as cut only where no writer leaves it: an "<html" start with
-// no "</html>" after it, or a last marker line or field block begun and not
-// ended.
+// The generator closes the page with "</body></html>" and writes its
+// settings after it as marker lines and named-field blocks; marker writers
+// since and older generators added theirs in other orders, or wrote none.
+// So the file counts as cut only where no writer leaves it: a doctype with
+// no "<html" after it, an "<html" start with no "</html>" after it, a field
+// block begun and not ended, or a last marker line begun and not ended.
 class PageFileTrailer {
 public:
     PageFileTrailer() = delete;

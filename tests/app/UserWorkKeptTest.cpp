@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 
@@ -65,24 +66,23 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The package again, its page file stopped where cutAt says, as a copy
-    // that stopped early leaves it.
-    static void cutPageFile(const QString &package, const QString &pageFile,
-                            const std::function<qsizetype(const QByteArray &)> &cutAt)
+    // The package again, its page file rewritten by change: stopped early,
+    // as a copy that stopped leaves it, or in an older program's form.
+    static void rewritePageFile(const QString &package, const QString &pageFile,
+                                const std::function<QByteArray(const QByteArray &)> &change)
     {
         QList<RawArchive::Entry> entries;
-        bool cut = false;
+        bool rewritten = false;
         for (const ArchiveEntry &entry : ArchiveEntry::readAll(package)) {
             QByteArray data = entry.data;
             if (entry.name == pageFile) {
-                const qsizetype at = cutAt(data);
-                ASSERT_GT(at, 0) << data.toStdString();
-                data.truncate(at);
-                cut = true;
+                data = change(data);
+                ASSERT_FALSE(data.isEmpty()) << entry.data.toStdString();
+                rewritten = true;
             }
             entries.append({entry.name.toUtf8(), data});
         }
-        ASSERT_TRUE(cut) << "the package holds " << pageFile.toStdString();
+        ASSERT_TRUE(rewritten) << "the package holds " << pageFile.toStdString();
         RawArchive::write(package, entries);
     }
 
@@ -121,21 +121,28 @@ TEST_F(UserWorkKeptTest, APhotoDroppedOnALabelKeepsItsProportions)
 }
 
 // A package whose page file was cut short opens with an alert that says it
-// is damaged, wherever the file stops: in the style block, in the page's
-// markup, inside the marker line the generator writes last. While it is
-// open so, saving removes none of the pictures the page no longer shows:
-// unedited, the package stays as it was; edited, it is replaced only when
-// the user agrees, and then still holds every picture and reopens whole.
+// is damaged, wherever the file stops: before the page's start, in the
+// style block, in the page's markup or its end, inside a marker line the
+// generator writes after it. While it is open so, saving removes none of
+// the pictures the page no longer shows: unedited, the package stays as it
+// was; edited, it is replaced only when the user agrees, and then still
+// holds every picture and reopens whole.
 TEST_F(UserWorkKeptTest, ACutPageFileOpensWithAnAlertAndKeepsItsPictures)
 {
     struct Cut {
         const char *where;
-        std::function<qsizetype(const QByteArray &)> at;
+        qsizetype (*at)(const QByteArray &page);
     };
     const Cut cuts[] = {
+        {"before the page's start", [](const QByteArray &page) { return page.indexOf("<html"); }},
         {"in the style block", [](const QByteArray &page) { return page.indexOf("\n.image") + 1; }},
         {"in the page's markup", [](const QByteArray &page) { return page.indexOf("<div id=content>") + 30; }},
+        {"in the page's end", [](const QByteArray &page) { return page.indexOf("</body></html>") + 10; }},
+        {"inside the title marker", [](const QByteArray &page) { return page.indexOf("==PAGETITLEEND"); }},
         {"inside the canvas-size marker", [](const QByteArray &page) { return page.indexOf("==CANVAS_SIZE_TYPE_END"); }},
+        {"before the canvas-size marker's closing",
+         [](const QByteArray &page) { return page.indexOf("_END-->", page.indexOf("==CANVAS_SIZE_TYPE")) + 4; }},
+        {"in the canvas-size marker's opening", [](const QByteArray &page) { return page.indexOf("<!--CANVAS") + 2; }},
     };
     for (const Cut &c : cuts) {
         SCOPED_TRACE(c.where);
@@ -148,7 +155,9 @@ TEST_F(UserWorkKeptTest, ACutPageFileOpensWithAnAlertAndKeepsItsPictures)
         const QString package = saveAs(window, QStringLiteral("cut.vorezevu"));
         const QStringList pictures = pictureFilesIn(package);
         ASSERT_GE(pictures.size(), 6) << pictures.join(' ').toStdString();
-        cutPageFile(package, QStringLiteral("cut.html"), c.at);
+        const qsizetype at = c.at(pageFileIn(package, QStringLiteral("html")));
+        ASSERT_GT(at, 10);
+        rewritePageFile(package, QStringLiteral("cut.html"), [at](const QByteArray &page) { return page.first(at); });
         const QByteArray cut = bytesOf(package);
 
         window = reopen(window, package);
@@ -190,10 +199,12 @@ TEST_F(UserWorkKeptTest, ACutPageFileOpensWithAnAlertAndKeepsItsPictures)
     }
 }
 
-// Every end this program gives a page file reads as whole: a page with its
-// settings' markers, a label with its label markers after the canvas-size
-// marker and its canvas turned, each saved, reopened without an alert and
-// its pictures kept by the next save.
+// Every end this program gives a page file, now or in older versions,
+// reads as whole: a page with its settings' markers, a label with its
+// label markers and its canvas turned, a page of the older form (its title
+// a comment on the first line, a flag appended after the page, no markers
+// else). Each reopens without an alert, twice, its picture kept by the
+// saves between; deleted, its picture leaves the package at the next save.
 TEST_F(UserWorkKeptTest, PagesThisProgramWritesReopenWithoutAnAlert)
 {
     struct Form {
@@ -201,14 +212,20 @@ TEST_F(UserWorkKeptTest, PagesThisProgramWritesReopenWithoutAnAlert)
         const char *package;
         std::function<SKTWindowController *()> open;
         QStringList commands;
+        QByteArray (*older)(const QByteArray &page);
+    };
+    const auto olderForm = [](const QByteArray &page) {
+        const QByteArray end = "</body></html>";
+        return "<!--older-->\n" + page.first(page.lastIndexOf(end) + end.size()) + "\n<!--INHERIT METADATA-->\n";
     };
     const Form forms[] = {
-        {"HTML Quib Pro", "whole.vorezevu", [this] { return openNewPage(); }, {}},
+        {"HTML Quib Pro", "whole.vorezevu", [this] { return openNewPage(); }, {}, nullptr},
         {"Kestrane Label Maker", "", [this] { return openNewSite(QStringLiteral("Labels")); },
-         {"Format", "Rotate Canvas"}},
+         {"Format", "Rotate Canvas"}, nullptr},
+        {"HTML Quib Pro", "older.vorezevu", [this] { return openNewPage(); }, {}, olderForm},
     };
     for (const Form &form : forms) {
-        SCOPED_TRACE(form.edition);
+        SCOPED_TRACE(std::string(form.edition) + " " + form.package);
         launch(QLatin1String(form.edition));
         SKTWindowController *window = form.open();
         ASSERT_NE(window, nullptr);
@@ -219,6 +236,8 @@ TEST_F(UserWorkKeptTest, PagesThisProgramWritesReopenWithoutAnAlert)
                                                            : window->document()->fileURL();
         if (qstrlen(form.package) == 0)
             ASSERT_TRUE(choose(window, {"File", "Save"}));
+        if (form.older)
+            rewritePageFile(package, QFileInfo(package).completeBaseName() + QStringLiteral(".html"), form.older);
         const QStringList pictures = pictureFilesIn(package);
         ASSERT_FALSE(pictures.isEmpty());
         for (int reading = 0; reading < 2; ++reading) {
@@ -229,6 +248,13 @@ TEST_F(UserWorkKeptTest, PagesThisProgramWritesReopenWithoutAnAlert)
             ASSERT_TRUE(choose(window, {"File", "Save"}));
         }
         EXPECT_EQ(pictureFilesIn(package), pictures);
+
+        ASSERT_TRUE(choose(window, {"Edit", "Select All"}));
+        ASSERT_TRUE(choose(window, {"Edit", "Delete"}));
+        ASSERT_TRUE(window->document()->images().isEmpty());
+        ASSERT_TRUE(choose(window, {"File", "Save"}));
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+        EXPECT_TRUE(pictureFilesIn(package).isEmpty()) << pictureFilesIn(package).join(' ').toStdString();
         closeApplication();
         delegate = std::make_unique<SKTAppDelegate>();
     }
