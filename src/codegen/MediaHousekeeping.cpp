@@ -51,6 +51,9 @@ QString MediaHousekeeping::pageFolder(const SKTDocument &document)
 
 void MediaHousekeeping::removeUnusedMedia(const SKTDocument &document, const QList<PageImage> &runImages)
 {
+    // A page read from a page file cut short may not show all it uses.
+    if (document.savingState().readFromCutPageFile)
+        return;
     const QString folder = pageFolder(document);
     if (folder.isEmpty())
         return;

@@ -13,7 +13,8 @@ class SKTDocument;
 // section videos, the page file, "full.css" and the page's fragment files.
 //
 // Only regular files go, never folders or links; nothing goes when the page
-// has no plain name or its folder does not lie inside the work folder.
+// has no plain name, its folder does not lie inside the work folder, or the
+// page was read from a page file cut short.
 class MediaHousekeeping {
 public:
     MediaHousekeeping() = delete;

@@ -2,6 +2,7 @@
 
 #include "DocumentWindowServices.h"
 #include "PageFileReader.h"
+#include "PageFileTrailer.h"
 #include "PageFiles.h"
 
 #include "editions/EditionSettings.h"
@@ -12,6 +13,7 @@
 #include "model/datacentre/PageTextCodec.h"
 #include "model/datacentre/UnpackedPage.h"
 #include "model/datacentre/WorkFolders.h"
+#include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
@@ -32,6 +34,11 @@ constexpr char kUnreadablePageFile[] =
     QT_TRANSLATE_NOOP("PageOpening", "The page file of the page document “%1” cannot be read: %2");
 constexpr char kCannotMakeFolder[] = QT_TRANSLATE_NOOP("PageOpening", "The folder “%1” could not be made.");
 constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PageOpening", "There is no working folder for this run.");
+constexpr char kCutPageMessage[] = QT_TRANSLATE_NOOP("PageOpening", "The page document “%1” is damaged");
+constexpr char kCutPageDetail[] = QT_TRANSLATE_NOOP(
+    "PageOpening", "Its page file stops before its end, so part of the page may be missing. Nothing is removed "
+                   "from the page document, and saving asks before it replaces it.");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("PageOpening", "OK");
 
 const QString kHtmlExtension = QStringLiteral("html");
 const QString kPhpExtension = QStringLiteral("php");
@@ -95,6 +102,11 @@ OperationResult PageOpening::run()
         return OperationResult::failure(error);
     }
     apply(*page, *pageText);
+    if (document_.savingState().readFromCutPageFile)
+        DialogService::current().runAlert({text(kCutPageMessage).arg(QFileInfo(document_.fileURL()).fileName()),
+                                           text(kCutPageDetail),
+                                           {text(kOk)},
+                                           AlertRequest::Style::Warning});
     return OperationResult::success();
 }
 
@@ -279,6 +291,11 @@ void PageOpening::apply(const Page &page, const QString &pageText)
     location.pageName = page.pageName;
     location.tempSavePathLocal = page.tempSavePathLocal;
     location.openWebsiteFolderTempPath = page.siteFolderPath;
+    SavingState &saving = document_.savingState();
+    const QString package = QFileInfo(document_.fileURL()).absoluteFilePath();
+    if (PageFileTrailer::isCutShort(pageText))
+        saving.cutPackages.insert(package);
+    saving.readFromCutPageFile = saving.cutPackages.contains(package);
 
     readPageFlags(page);
     if (page.pageFileName != kBaseTemplatePageFile && document_.pageSettings().useBaseTemplateFlag == 1)

@@ -18,6 +18,7 @@
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
@@ -38,6 +39,14 @@ constexpr char kNotCopied[] = QT_TRANSLATE_NOOP("PageSaving", "The file “%1”
 constexpr char kNotGenerated[] = QT_TRANSLATE_NOOP("PageSaving", "The code of the page “%1” could not be generated.");
 constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PageSaving", "The folder “%1” could not be made.");
 constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PageSaving", "There is no working folder for this run.");
+constexpr char kReplaceCutMessage[] = QT_TRANSLATE_NOOP("PageSaving", "Replace the damaged page document “%1”?");
+constexpr char kReplaceCutDetail[] =
+    QT_TRANSLATE_NOOP("PageSaving", "Its page file stopped before its end when it was opened. Saving replaces it "
+                                    "with the page as it is shown now; the pictures and files it holds are kept.");
+constexpr char kReplace[] = QT_TRANSLATE_NOOP("PageSaving", "Replace");
+constexpr char kCancel[] = QT_TRANSLATE_NOOP("PageSaving", "Cancel");
+constexpr char kCutPackageKept[] =
+    QT_TRANSLATE_NOOP("PageSaving", "The damaged page document “%1” was kept as it is: the changes are not saved.");
 
 const QString kHtmlExtension = QStringLiteral("html");
 const QString kPhpExtension = QStringLiteral("php");
@@ -155,7 +164,11 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
     const bool same = compareSource(publish);
     const bool samePath = absolutePath(packagePath) == absolutePath(document_.fileURL());
     SavingState &state = document_.savingState();
-    if (!gSuppressEditedState && !(same && samePath && state.documentChangedCounter <= 0)) {
+    const bool changed = !gSuppressEditedState && !(same && samePath && state.documentChangedCounter <= 0);
+    const CutPackage package = changed ? replacingCutPackage(packagePath) : CutPackage::Keep;
+    if (package == CutPackage::Declined)
+        return OperationResult::failure(text(kCutPackageKept).arg(QFileInfo(packagePath).fileName()));
+    if (package == CutPackage::Replace) {
         const QString previousPackage = document_.fileURL();
         document_.setFileURL(packagePath);
         if (OperationResult written = writePackage(packagePath, packing); !written) {
@@ -165,6 +178,7 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
         }
         document_.updateWindowTitle();
         state.documentChangedCounter = 0;
+        state.cutPackages.remove(absolutePath(packagePath));
         if (!samePath)
             post(NotificationNames::websiteUpdated, &document_);
         if (gRefreshDocIconOnSave)
@@ -173,6 +187,19 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
     document_.setDocumentEdited(false);
     document_.updateWindowTitle();
     return OperationResult::success();
+}
+
+PageSaving::CutPackage PageSaving::replacingCutPackage(const QString &packagePath) const
+{
+    if (!document_.savingState().cutPackages.contains(absolutePath(packagePath)))
+        return CutPackage::Replace;
+    if (!document_.isDocumentEdited())
+        return CutPackage::Keep;
+    const AlertRequest question{text(kReplaceCutMessage).arg(QFileInfo(packagePath).fileName()),
+                                text(kReplaceCutDetail),
+                                {text(kReplace), text(kCancel)},
+                                AlertRequest::Style::Warning};
+    return DialogService::current().runAlert(question) == 0 ? CutPackage::Replace : CutPackage::Declined;
 }
 
 OperationResult PageSaving::writePackage(const QString &packagePath, PagePackingQueue *packing)

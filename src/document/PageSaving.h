@@ -87,6 +87,11 @@ public:
     static bool areFileContentsTheSame(const QString &text, const QString &path);
 
 private:
+    // Whether a changed page is written into the package: one whose page
+    // file was cut short is kept as it is while the page is not edited, and
+    // else replaced only when the user agrees.
+    enum class CutPackage { Replace, Keep, Declined };
+    CutPackage replacingCutPackage(const QString &packagePath) const;
     OperationResult writePackage(const QString &packagePath, PagePackingQueue *packing);
     OperationResult prepareWorkFolder(const QString &packagePath);
     // The page file, the responsive page's published form and the style file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 // What saving and generating the page keep between runs.
@@ -11,4 +12,12 @@ struct SavingState {
     bool ignoreImageSaveErrorFlag = false;
     int documentChangedCounter = 0;
     QString fullCSSString;
+    // The page was read from a page file cut short (PageFileTrailer): until
+    // it is read again no generation removes a file from its folder.
+    bool readFromCutPageFile = false;
+    // The packages read so, until the user agreed to replace them and they
+    // were: saving into one asks first. A page read again from its work
+    // folder, whose page file a preview may have written whole since, is
+    // still one of them.
+    QSet<QString> cutPackages;
 };

@@ -7,9 +7,14 @@
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
 
+#include "support/ArchiveEntry.h"
+#include "support/RawArchive.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 
@@ -46,10 +51,46 @@ protected:
         return path;
     }
 
+    // A picture pasted from another program with Edit > Paste.
+    static bool pastePicture(SKTWindowController *window, const QColor &colour)
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        QApplication::clipboard()->setImage(picture);
+        return choose(window, {"Edit", "Paste"});
+    }
+
     static QByteArray bytesOf(const QString &path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The package again, its page file rewritten by change: stopped early,
+    // as a copy that stopped leaves it, or in an older program's form.
+    static void rewritePageFile(const QString &package, const QString &pageFile,
+                                const std::function<QByteArray(const QByteArray &)> &change)
+    {
+        QList<RawArchive::Entry> entries;
+        bool rewritten = false;
+        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package)) {
+            QByteArray data = entry.data;
+            if (entry.name == pageFile) {
+                data = change(data);
+                ASSERT_FALSE(data.isEmpty()) << entry.data.toStdString();
+                rewritten = true;
+            }
+            entries.append({entry.name.toUtf8(), data});
+        }
+        ASSERT_TRUE(rewritten) << "the package holds " << pageFile.toStdString();
+        RawArchive::write(package, entries);
+    }
+
+    static QStringList pictureFilesIn(const QString &package)
+    {
+        QStringList pictures = ArchiveEntry::namesIn(package).filter(QRegularExpression(QStringLiteral("^image")));
+        pictures.sort();
+        return pictures;
     }
 
     RulerPrintServices print;
@@ -77,6 +118,146 @@ TEST_F(UserWorkKeptTest, APhotoDroppedOnALabelKeepsItsProportions)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->document()->images().size(), 1);
     EXPECT_EQ(window->document()->images().first()->bounds(), QRectF(1175, 0, 400, 600));
+}
+
+// A package whose page file was cut short opens with an alert that says it
+// is damaged, wherever the file stops: before the page's start, in the
+// style block, in the page's markup or its end, inside a marker line the
+// generator writes after it. While it is open so, saving removes none of
+// the pictures the page no longer shows: unedited, the package stays as it
+// was; edited, it is replaced only when the user agrees, and then still
+// holds every picture and reopens whole.
+TEST_F(UserWorkKeptTest, ACutPageFileOpensWithAnAlertAndKeepsItsPictures)
+{
+    struct Cut {
+        const char *where;
+        qsizetype (*at)(const QByteArray &page);
+    };
+    const Cut cuts[] = {
+        {"before the page's start", [](const QByteArray &page) { return page.indexOf("<html"); }},
+        {"in the style block", [](const QByteArray &page) { return page.indexOf("\n.image") + 1; }},
+        {"in the page's markup", [](const QByteArray &page) { return page.indexOf("<div id=content>") + 30; }},
+        {"in the page's end", [](const QByteArray &page) { return page.indexOf("</body></html>") + 10; }},
+        {"inside the title marker", [](const QByteArray &page) { return page.indexOf("==PAGETITLEEND"); }},
+        {"inside the canvas-size marker", [](const QByteArray &page) { return page.indexOf("==CANVAS_SIZE_TYPE_END"); }},
+        {"before the canvas-size marker's closing",
+         [](const QByteArray &page) { return page.indexOf("_END-->", page.indexOf("==CANVAS_SIZE_TYPE")) + 4; }},
+        {"in the canvas-size marker's opening", [](const QByteArray &page) { return page.indexOf("<!--CANVAS") + 2; }},
+    };
+    for (const Cut &c : cuts) {
+        SCOPED_TRACE(c.where);
+        launch("HTML Quib Pro");
+        SKTWindowController *window = openNewPage();
+        ASSERT_NE(window, nullptr);
+        for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+            ASSERT_TRUE(pastePicture(window, colour));
+        ASSERT_EQ(window->document()->images().size(), 3);
+        const QString package = saveAs(window, QStringLiteral("cut.vorezevu"));
+        const QStringList pictures = pictureFilesIn(package);
+        ASSERT_GE(pictures.size(), 6) << pictures.join(' ').toStdString();
+        const qsizetype at = c.at(pageFileIn(package, QStringLiteral("html")));
+        ASSERT_GT(at, 10);
+        rewritePageFile(package, QStringLiteral("cut.html"), [at](const QByteArray &page) { return page.first(at); });
+        const QByteArray cut = bytesOf(package);
+
+        window = reopen(window, package);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(dialogs.alerts.size(), 1) << alertTexts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs.alerts.first().message.contains(QStringLiteral("damaged")))
+            << alertTexts().join('\n').toStdString();
+        dialogs.alerts.clear();
+
+        EXPECT_TRUE(choose(window, {"File", "Save"}));
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+        EXPECT_EQ(bytesOf(package), cut) << "nothing changed: the package stays";
+
+        ASSERT_TRUE(pastePicture(window, Qt::yellow));
+        dialogs.alertAnswers = {1};
+        EXPECT_TRUE(choose(window, {"File", "Save"}));
+        ASSERT_FALSE(dialogs.alerts.isEmpty());
+        EXPECT_TRUE(dialogs.alerts.first().message.startsWith(QStringLiteral("Replace the damaged page document")))
+            << alertTexts().join('\n').toStdString();
+        EXPECT_EQ(bytesOf(package), cut) << "Cancel keeps the package";
+        EXPECT_TRUE(window->document()->isDocumentEdited());
+
+        dialogs.alerts.clear();
+        dialogs.alertAnswers = {0};
+        EXPECT_TRUE(choose(window, {"File", "Save"}));
+        EXPECT_EQ(dialogs.alerts.size(), 1) << alertTexts().join('\n').toStdString();
+        EXPECT_NE(bytesOf(package), cut) << "Replace writes the page as shown";
+        EXPECT_FALSE(window->document()->isDocumentEdited());
+        const QStringList kept = pictureFilesIn(package);
+        for (const QString &picture : pictures)
+            EXPECT_TRUE(kept.contains(picture)) << picture.toStdString() << " is still in the package";
+
+        dialogs.alerts.clear();
+        window = reopen(window, package);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << "written whole: " << alertTexts().join('\n').toStdString();
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
+}
+
+// Every end this program gives a page file, now or in older versions,
+// reads as whole: a page with its settings' markers, a label with its
+// label markers and its canvas turned, a page of the older form (its title
+// a comment on the first line, a flag appended after the page, no markers
+// else). Each reopens without an alert, twice, its picture kept by the
+// saves between; deleted, its picture leaves the package at the next save.
+TEST_F(UserWorkKeptTest, PagesThisProgramWritesReopenWithoutAnAlert)
+{
+    struct Form {
+        const char *edition;
+        const char *package;
+        std::function<SKTWindowController *()> open;
+        QStringList commands;
+        QByteArray (*older)(const QByteArray &page);
+    };
+    const auto olderForm = [](const QByteArray &page) {
+        const QByteArray end = "</body></html>";
+        return "<!--older-->\n" + page.first(page.lastIndexOf(end) + end.size()) + "\n<!--INHERIT METADATA-->\n";
+    };
+    const Form forms[] = {
+        {"HTML Quib Pro", "whole.vorezevu", [this] { return openNewPage(); }, {}, nullptr},
+        {"Kestrane Label Maker", "", [this] { return openNewSite(QStringLiteral("Labels")); },
+         {"Format", "Rotate Canvas"}, nullptr},
+        {"HTML Quib Pro", "older.vorezevu", [this] { return openNewPage(); }, {}, olderForm},
+    };
+    for (const Form &form : forms) {
+        SCOPED_TRACE(std::string(form.edition) + " " + form.package);
+        launch(QLatin1String(form.edition));
+        SKTWindowController *window = form.open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(pastePicture(window, Qt::red));
+        if (!form.commands.isEmpty())
+            ASSERT_TRUE(choose(window, form.commands));
+        const QString package = qstrlen(form.package) > 0 ? saveAs(window, QLatin1String(form.package))
+                                                           : window->document()->fileURL();
+        if (qstrlen(form.package) == 0)
+            ASSERT_TRUE(choose(window, {"File", "Save"}));
+        if (form.older)
+            rewritePageFile(package, QFileInfo(package).completeBaseName() + QStringLiteral(".html"), form.older);
+        const QStringList pictures = pictureFilesIn(package);
+        ASSERT_FALSE(pictures.isEmpty());
+        for (int reading = 0; reading < 2; ++reading) {
+            window = reopen(window, package);
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+            ASSERT_EQ(window->document()->images().size(), 1);
+            ASSERT_TRUE(choose(window, {"File", "Save"}));
+        }
+        EXPECT_EQ(pictureFilesIn(package), pictures);
+
+        ASSERT_TRUE(choose(window, {"Edit", "Select All"}));
+        ASSERT_TRUE(choose(window, {"Edit", "Delete"}));
+        ASSERT_TRUE(window->document()->images().isEmpty());
+        ASSERT_TRUE(choose(window, {"File", "Save"}));
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+        EXPECT_TRUE(pictureFilesIn(package).isEmpty()) << pictureFilesIn(package).join(' ').toStdString();
+        closeApplication();
+        delegate = std::make_unique<SKTAppDelegate>();
+    }
 }
 
 // Text typed into a cell of a new table, from the menu or the palette, is
