@@ -391,7 +391,7 @@ void SKTGraphicView::changeSelectionIndexes(const IndexSet &indexes)
     _selectionIndexesContainer->setSelectionIndexes(indexes);
     if (WindowControllerServices::current().hasEditorWindow()) {
         GraphicViewWindowServices::current().graphicTouched();
-        GraphicViewWindowServices::current().updateLineSpacing();
+        GraphicViewWindowServices::current().showLineSpacing();
     }
 }
 

@@ -1802,6 +1802,7 @@ void SKTWindowController::proceedToUpdateRotation() { effectsActions_->proceedTo
 void SKTWindowController::resetRotation() { effectsActions_->resetRotation(); }
 void SKTWindowController::updateOpacity() { effectsActions_->updateOpacity(); }
 void SKTWindowController::updateLineSpacing() { effectsActions_->updateLineSpacing(); }
+void SKTWindowController::showLineSpacing() { effectsActions_->showLineSpacing(); }
 void SKTWindowController::updateFontFamily() { fontActions_->updateFontFamily(); }
 void SKTWindowController::updateFontStyle() { fontActions_->updateFontStyle(); }
 void SKTWindowController::updateTextViewFontSize(QObject *sender) { fontActions_->updateTextViewFontSize(sender); }

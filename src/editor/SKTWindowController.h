@@ -663,8 +663,8 @@ public:
     Q_INVOKABLE void proceedToUpdateRotation();
     Q_INVOKABLE void resetRotation();
     Q_INVOKABLE void updateOpacity();
-    // Also after every change of the canvas's selection.
-    Q_INVOKABLE void updateLineSpacing() override;
+    Q_INVOKABLE void updateLineSpacing();
+    void showLineSpacing() override;
     Q_INVOKABLE void updateFontFamily();
     Q_INVOKABLE void updateFontStyle();
     Q_INVOKABLE void updateTextViewFontSize(QObject *sender);
