@@ -349,7 +349,7 @@ void SKTGraphicView::changeSelectionIndexes(const IndexSet &indexes)
     _selectionIndexesContainer->setSelectionIndexes(indexes);
     if (WindowControllerServices::current().hasEditorWindow()) {
         GraphicViewWindowServices::current().graphicTouched();
-        GraphicViewWindowServices::current().updateLineSpacing();
+        GraphicViewWindowServices::current().showLineSpacing();
     }
 }
 

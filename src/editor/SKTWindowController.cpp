@@ -754,7 +754,7 @@ FlippedNSView *SKTWindowController::dragObjectsClipView() const { return sideBar
 
 // --- What the canvas asks of the inspector --------------------------------------------
 
-void SKTWindowController::updateLineSpacing() { effectsActions_->updateLineSpacing(); }
+void SKTWindowController::showLineSpacing() { effectsActions_->showLineSpacing(); }
 
 void SKTWindowController::graphicTouched() { inspectorPanels_->graphicTouched(); }
 

@@ -352,7 +352,7 @@ public:
     // The site's pages, in page-list order.
     QList<SitePage> siteIconArray() const override { return sitePages_.siteIconArray(); }
     // After every change of the canvas's selection (EffectsActions).
-    void updateLineSpacing() override;
+    void showLineSpacing() override;
 
 signals:
     // The page list lays its tiles out again for the search text.

@@ -45,10 +45,11 @@ public:
     Q_INVOKABLE void resetRotation();
     Q_INVOKABLE void updateOpacity();
     // Shows the slider's spacing, or "Default" at 0 and below, and restyles
-    // the selection's text boxes and table cells. The canvas asks for it
-    // after every change of selection: a restyle that changes nothing
-    // records nothing.
+    // the selection's text boxes and table cells.
     Q_INVOKABLE void updateLineSpacing();
+    // Shows the slider's spacing only: a change of selection writes nothing
+    // to the page (a restyle lays a table's cells out anew).
+    void showLineSpacing();
 
     bool isRotationPending() const { return pendingRotation_ != 0; }
 
