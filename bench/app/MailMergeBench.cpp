@@ -8,6 +8,7 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "editor/LabelSheetCommands.h"
+#include "editor/PageBatchCommands.h"
 #include "editor/PersonalizedPages.h"
 #include "editor/SKTWindowController.h"
 #include "model/kinds/SKTImage.h"
@@ -415,7 +416,7 @@ void BM_WindowMailMergeToPdf(benchmark::State &state)
 
         dialogs.alertAnswers << 0; // Generate
         sheet->saveContactsButton()->click();
-        if (QPointer<PersonalizedPages> run = window.personalizedPages()) {
+        if (QPointer<PersonalizedPages> run = window.pageBatches().personalizedPages()) {
             QSignalSpy gone(run, &QObject::destroyed);
             if (run && !gone.wait(3600000)) {
                 state.SkipWithError("the generation did not end");

@@ -1,6 +1,7 @@
 #include "CanvasBenchPage.h"
 
 #include <benchmark/benchmark.h>
+#include "canvas/ArrangeCommands.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void BM_LockWithGroups(benchmark::State &state)
     selectGrouped(page, int(state.range(1)));
     bool lock = true;
     for (auto _ : state) {
-        lock ? page.canvas.lockObjects() : page.canvas.unLockObjects();
+        lock ? page.canvas.arrangeCommands().lockObjects() : page.canvas.arrangeCommands().unLockObjects();
         lock = !lock;
     }
 }
@@ -36,7 +37,7 @@ void BM_BringToFront(benchmark::State &state)
     selectGrouped(page, int(state.range(1)));
     bool front = true;
     for (auto _ : state) {
-        front ? page.canvas.bringToFront() : page.canvas.sendToBack();
+        front ? page.canvas.arrangeCommands().bringToFront() : page.canvas.arrangeCommands().sendToBack();
         front = !front;
     }
 }

@@ -1,5 +1,6 @@
 #include "CanvasBenchPage.h"
 
+#include "canvas/CanvasClipboard.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/io/ElementPasteboard.h"
@@ -56,7 +57,7 @@ void BM_Paste(benchmark::State &state)
     QGuiApplication::clipboard()->setMimeData(ElementPasteboard::mimeDataWithGraphics(graphics).release());
 
     for (auto _ : state) {
-        page.canvas.paste();
+        page.canvas.clipboard().paste();
         state.PauseTiming();
         page.document.undoManager().undo();
         state.ResumeTiming();
@@ -108,7 +109,7 @@ void BM_DuplicateTableWithPictures(benchmark::State &state)
     page.document.undoManager().enableUndoRegistration();
 
     for (auto _ : state) {
-        benchmark::DoNotOptimize(page.canvas.duplicateTable(table.get(), 0));
+        benchmark::DoNotOptimize(page.canvas.clipboard().duplicateTable(*table, 0));
         state.PauseTiming();
         page.document.undoManager().undo();
         state.ResumeTiming();

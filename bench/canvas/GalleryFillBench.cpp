@@ -1,5 +1,6 @@
 #include "CanvasBenchPage.h"
 
+#include "canvas/PictureCommands.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/kinds/SKTGalleryGrid.h"
@@ -39,7 +40,7 @@ void BM_FillGalleryWithHundredPhotos(benchmark::State &state)
         canvas.setSelectedGalleryGrid(gallery.get());
         canvas.setLastTouchPoint(QPointF(1, 1));
         state.ResumeTiming();
-        const PictureFailures failures = canvas.proceedsToAddGalleryImages(files);
+        const PictureFailures failures = canvas.pictureCommands().proceedsToAddGalleryImages(files);
         state.PauseTiming();
         if (!failures.isEmpty() || gallery->imageArray().size() != 100)
             state.SkipWithError("the photos did not fill the gallery");

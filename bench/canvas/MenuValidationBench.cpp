@@ -1,6 +1,7 @@
 #include "CanvasBenchPage.h"
 
 #include "canvas/CanvasContextMenu.h"
+#include "canvas/CanvasMenuValidator.h"
 #include "canvas/menus/CanvasMenuValidation.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +43,7 @@ void BM_ValidateEveryRow(benchmark::State &state)
     selectSome(page, int(state.range(1)));
     const QStringList actions = CanvasMenuValidation::actionsWithRows();
     for (auto _ : state) {
-        const CanvasMenuState menuState = page.canvas.menuState();
+        const CanvasMenuState menuState = CanvasMenuValidator(page.canvas).menuState();
         CanvasHeldReferences held;
         CanvasMenuPredicates predicates(menuState, held);
         for (const QString &action : actions)

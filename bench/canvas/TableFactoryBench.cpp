@@ -1,5 +1,6 @@
 #include "CanvasBenchPage.h"
 
+#include "canvas/SectionCommands.h"
 #include "canvas/factories/SectionFactory.h"
 #include "canvas/factories/TableBuilder.h"
 #include "canvas/factories/TableCells.h"
@@ -32,7 +33,7 @@ struct CanvasPage : public WindowControllerServices {
         return canvas.queries().grabHandleBarSection(graphic);
     }
     int findNextGroupNumber() override { return document.findNextGroupNumber(); }
-    void addHandleBarForSection(SKTTable *section) override { canvas.addHandleBarForSection(section); }
+    void addHandleBarForSection(SKTTable *section) override { canvas.sectionCommands().addHandleBarForSection(section); }
 
     Application application;
     SKTDocument document;

@@ -1,5 +1,6 @@
 #include "CanvasBenchPage.h"
 
+#include "canvas/TableCommands.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/UndoManager.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-using Command = void (SKTGraphicView::*)();
+using Command = void (TableCommands::*)();
 
 // A range(0) x range(0) table of 60 x 30 cells, selected on a canvas, takes
 // the command at its middle cell as the context menu gives it: one undo
@@ -26,12 +27,12 @@ void runOnTable(benchmark::State &state, Command command)
     const TableKeys keys = squareTableKeys(side, QRectF(10, 10, 0, 0));
     SKTTable *table = TableBuilder(canvas).insertOnTop(keys, TableBuilder::Stamp::None);
     canvas.assignNewSelectedTable(table, {});
-    canvas.refreshTable();
+    canvas.tableCommands().refreshTable();
     table->drawingBounds();
     canvas.setLastTouchPoint(table->grabSelectedCellRect(side / 2, side / 2).center());
     UndoManager &undo = document.undoManager();
     for (auto _ : state) {
-        (canvas.*command)();
+        (canvas.tableCommands().*command)();
         state.PauseTiming();
         undo.undo();
         state.ResumeTiming();
@@ -39,9 +40,9 @@ void runOnTable(benchmark::State &state, Command command)
     state.counters["cells"] = double(table->cellHelperArray().size());
 }
 
-void BM_InsertTableRow(benchmark::State &state) { runOnTable(state, &SKTGraphicView::insertTableRow); }
-void BM_DeleteTableColumn(benchmark::State &state) { runOnTable(state, &SKTGraphicView::deleteTableColumn); }
-void BM_TransposeTable(benchmark::State &state) { runOnTable(state, &SKTGraphicView::transformTable); }
+void BM_InsertTableRow(benchmark::State &state) { runOnTable(state, &TableCommands::insertTableRow); }
+void BM_DeleteTableColumn(benchmark::State &state) { runOnTable(state, &TableCommands::deleteTableColumn); }
+void BM_TransposeTable(benchmark::State &state) { runOnTable(state, &TableCommands::transformTable); }
 
 BENCHMARK(BM_InsertTableRow)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteTableColumn)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

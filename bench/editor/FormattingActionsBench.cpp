@@ -67,8 +67,10 @@ struct FormattedPage {
     GraphicSelection selection;
     SKTGraphicView canvas;
     InspectorControls controls;
-    EffectsActions effects{canvas, [this] { return &controls; }};
-    FontActions fonts{canvas, [this] { return &controls; }};
+    // The responder the actions belong to, as they belong to an editor window.
+    QObject window;
+    EffectsActions &effects = *new EffectsActions(window, canvas, [this] { return &controls; });
+    FontActions &fonts = *new FontActions(window, canvas, [this] { return &controls; });
 };
 
 // A font size from the stepper on every selected text box: written,

@@ -2,6 +2,7 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/InspectorPanelCommands.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SideBarHost.h"
 
@@ -29,7 +30,7 @@ void BM_ShowObjectsList(benchmark::State &state)
         SKTWindowController window(&document);
         window.show();
         for (auto _ : state) {
-            window.showObjectsList();
+            window.inspectorPanels().showObjectsList();
             state.PauseTiming();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             state.ResumeTiming();

@@ -2,8 +2,8 @@
 
 #include "ActionsToCome.h"
 
-#include "editor/ActionInvocation.h"
 #include "editor/SKTWindowController.h"
+#include "platform/ActionInvocation.h"
 
 #include <QAbstractButton>
 #include <QAction>

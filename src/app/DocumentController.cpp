@@ -2,6 +2,7 @@
 
 #include "canvas/GraphicViewWindowServices.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SectionCommands.h"
 #include "document/DocumentWindowServices.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -224,7 +225,7 @@ SKTDocument *DocumentController::currentDocument() const
 SKTWindowController *DocumentController::addWindowController(SKTDocument *document)
 {
     auto *window = new SKTWindowController(document);
-    window->_graphicView()->giveSectionsTheirHandleBars();
+    window->_graphicView()->sectionCommands().giveSectionsTheirHandleBars();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
     find(document)->windows.append(window);

@@ -25,6 +25,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUuid>
@@ -289,6 +290,7 @@ bool CanvasClipboard::copy()
 
 void CanvasClipboard::cut()
 {
+    canvas_.endDrag();
     SKTDocument *page = canvas_.boundDocument();
     if (!page)
         return;
@@ -296,12 +298,82 @@ void CanvasClipboard::cut()
     const UndoGroup group(undoManager);
     if (!copy())
         return;
-    canvas_.delete_();
+    delete_();
     undoManager.setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Cut")));
+}
+
+void CanvasClipboard::delete_()
+{
+    SKTDocument *page = canvas_.boundDocument();
+    if (!page || !canvas_.boundSelection())
+        return;
+    // A drag must not go on with elements that left the page.
+    canvas_.endDrag();
+    {
+        UndoManager &undoManager = page->undoManager();
+        const UndoGroup group(undoManager);
+        fetchAllPartnerViews();
+        if (gResponsiveLayoutMode)
+            checkForSelectedSections();
+        page->removeGraphicsAtIndexes(canvas_.selectionIndexes());
+        undoManager.setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Delete")));
+    }
+    GraphicViewWindowServices::current().refreshLayerListing();
+}
+
+void CanvasClipboard::fetchAllPartnerViews()
+{
+    const PageQueries page = canvas_.queries();
+    QList<SKTGraphic *> buttons;
+    for (SKTGraphic *graphic : canvas_.selectedGraphics()) {
+        if (!qobject_cast<SKTText *>(graphic))
+            continue;
+        SKTGraphic *partner = page.findMatchingOption(graphic);
+        if (partner && partner->isFormOptionButton())
+            buttons << partner;
+    }
+    if (!buttons.isEmpty())
+        canvas_.changeSelectionIndexes(canvas_.selectionIndexes() + canvas_.indexesOfGraphics(buttons));
+}
+
+void CanvasClipboard::checkForSelectedSections()
+{
+    const PageQueries page = canvas_.queries();
+    QList<SKTGraphic *> sections;
+    for (SKTGraphic *graphic : canvas_.selectedGraphics())
+        if (graphic->sectionKind() == SKTGraphic::SectionKind::Section)
+            sections << graphic;
+    if (sections.isEmpty())
+        return;
+
+    QList<SKTGraphic *> joining;
+    QList<SKTGraphic *> contents;
+    for (SKTGraphic *section : std::as_const(sections)) {
+        if (SKTGraphic *handleBar = page.grabHandleBarForSection(section))
+            joining << handleBar;
+        else
+            qInfo() << "handlebar is nil";
+        contents << page.findObjectsInSection(section);
+    }
+    if (!contents.isEmpty()) {
+        const AlertRequest alert{
+            QStringLiteral("Deleting Section"),
+            QStringLiteral("Deleting a section will delete ALL objects contained within the section."),
+            {QStringLiteral("Delete"), QStringLiteral("Cancel")},
+            AlertRequest::Style::Warning};
+        // Anything but "Delete" keeps every element.
+        if (DialogService::current().runAlert(alert) != 0) {
+            canvas_.changeSelectionIndexes({});
+            return;
+        }
+        joining << contents;
+    }
+    canvas_.changeSelectionIndexes(canvas_.selectionIndexes() + canvas_.indexesOfGraphics(joining));
 }
 
 void CanvasClipboard::paste()
 {
+    canvas_.endDrag();
     SKTDocument *page = canvas_.boundDocument();
     if (!page)
         return;
@@ -329,6 +401,7 @@ void CanvasClipboard::paste()
 
 void CanvasClipboard::duplicate()
 {
+    canvas_.endDrag();
     const QList<SKTGraphic *> selected = canvas_.selectedGraphics();
     if (selected.isEmpty())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasCommandFamily.h"
 #include "PasteCascade.h"
 
 #include "platform/DialogService.h"
@@ -16,11 +17,11 @@
 
 class QMimeData;
 class SKTGraphic;
-class SKTGraphicView;
 class SKTTable;
 
 // Copy, cut, paste and duplicate on one canvas, through the system
-// clipboard, so that elements move between pages and windows.
+// clipboard, so that elements move between pages and windows; and Delete,
+// which Cut ends with.
 //
 // A copy writes the selection's element data (ElementPasteboard) beside a
 // fresh copy id of its own, and keeps the copied tables themselves, shared,
@@ -39,8 +40,11 @@ class SKTTable;
 // the responsive layout a section is made for them where the insertion
 // point lies in none.
 //
-// Each command is one undo step ("Cut", "Paste").
-class CanvasClipboard {
+// Each command is one undo step ("Cut", "Paste"). A drag under way ends
+// before a command that changes the page.
+class CanvasClipboard : public CanvasCommandFamily {
+    Q_OBJECT
+
 public:
     // The tables of a copy, shared with the pages that show them, so that
     // they outlive their page and a cut.
@@ -71,22 +75,10 @@ public:
     static constexpr QLatin1String TooManyAlertMessage{"Too many elements to paste"};
     static constexpr QLatin1String TooManyAlertDetail{"The clipboard holds %1 elements; at most %2 are pasted at once."};
 
-    explicit CanvasClipboard(SKTGraphicView &canvas) : canvas_(canvas) {}
+    explicit CanvasClipboard(SKTGraphicView &canvas) : CanvasCommandFamily(canvas) {}
 
     PasteCascade &cascade() { return cascade_; }
     const PasteCascade &cascade() const { return cascade_; }
-
-    // Writes the selection to the clipboard; false, with the clipboard and
-    // the copied tables unchanged, when nothing is selected or a slideshow
-    // is (which is said in an alert).
-    bool copy();
-    // Copy, then Delete, as one step "Cut"; nothing is deleted when the copy
-    // was refused.
-    void cut();
-    void paste();
-    // A table first in the selection is duplicated alone, in its place;
-    // anything else is copied and pasted.
-    void duplicate();
 
     // The table's deep copy on top of the page (TableDuplicator); see there
     // for y. One alert tells of originals that could not be written.
@@ -103,7 +95,30 @@ public:
     static std::vector<std::unique_ptr<SKTGraphic>> graphicsFromMimeData(const QMimeData &data,
                                                                          std::optional<AlertRequest> &refusal);
 
+public slots:
+    // Writes the selection to the clipboard; false, with the clipboard and
+    // the copied tables unchanged, when nothing is selected or a slideshow
+    // is (which is said in an alert).
+    bool copy();
+    // Copy, then Delete, as one step "Cut"; nothing is deleted when the copy
+    // was refused.
+    void cut();
+    void paste();
+    // A table first in the selection is duplicated alone, in its place;
+    // anything else is copied and pasted.
+    void duplicate();
+    // The Delete command (delete is a word of the language): removes the
+    // selection with the buttons of selected option labels and, in the
+    // responsive layout, the handle bars and (once confirmed) the contents of
+    // selected sections; one undo step "Delete". The layer list follows.
+    void delete_();
+
 private:
-    SKTGraphicView &canvas_;
+    // The option buttons of selected option labels join the selection.
+    void fetchAllPartnerViews();
+    // The handle bars of selected sections join the selection and, once the
+    // user confirms, their contents; a refusal empties the selection.
+    void checkForSelectedSections();
+
     PasteCascade cascade_;
 };

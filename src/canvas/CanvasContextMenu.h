@@ -7,7 +7,8 @@ class SKTGraphicView;
 
 // The canvas's context menu, made from one list of the canvas's commands:
 // each item is named by its command's action (its object name) and sends
-// that command to the canvas. The layer, alignment and click-to-enlarge
+// that command to the canvas, which answers it itself or through one of its
+// command families. The layer, alignment and click-to-enlarge
 // items are submenu parents with empty actions of their own, there only so
 // that validation can hide them. Before it opens, the canvas validates
 // every item (CanvasMenuValidation): what does not suit the selection is

@@ -6,6 +6,7 @@
 
 #include "canvas/factories/DropFactories.h"
 #include "canvas/factories/ElementCodes.h"
+#include "canvas/factories/ImageFactory.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteRouter.h"
@@ -341,7 +342,7 @@ bool DropTarget::addPicture(const QImage &picture, const QString &type, QPointF 
     // At the whole drop point, as every dropped kind: the page file keeps
     // whole points.
     arguments.frame = QRectF(InsertionPoints::wholePoint(point), ImageFactory::insertedImageSize(size));
-    const ImageFactory::Result result = canvas_.addImageIntoArray(arguments);
+    const ImageFactory::Result result = ImageFactory(canvas_).addImageIntoArray(arguments);
     if (!failures_.storeFailure)
         failures_.storeFailure = result.failure;
     return result.image != nullptr;

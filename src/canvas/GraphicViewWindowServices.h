@@ -14,7 +14,8 @@ public:
     virtual void stopEditingInGraphicView() {}
     // The inspector follows the selection after every selection change.
     virtual void graphicTouched() {}
-    virtual void updateLineSpacing() {}
+    // The line spacing field follows the selection; the page is left as it is.
+    virtual void showLineSpacing() {}
     // The side bar's layer list follows a delete.
     virtual void refreshLayerListing() {}
     // The pages of the window's site, in page-list order.

@@ -1,9 +1,9 @@
 #include "GridSettingsWindows.h"
 
 #include "GalleryGridEditorWindowController.h"
-#include "PictureCommands.h"
 #include "SKTGraphicView.h"
 #include "TableGridWindowController.h"
+#include "canvas/factories/GalleryEditing.h"
 #include "canvas/factories/GridPicturesUndo.h"
 #include "canvas/factories/RecordedEdit.h"
 #include "canvas/factories/TableGridSettings.h"
@@ -78,19 +78,9 @@ GalleryGridEditorWindowController *GridSettingsWindows::galleryGridEditorWindowC
     return galleryWindow_;
 }
 
-SKTTable *GridSettingsWindows::table() const
-{
-    SKTTable *table = canvas_.selectedTable();
-    const SKTDocument *page = canvas_.boundDocument();
-    return table && page && page->indexOfGraphic(table) >= 0 ? table : nullptr;
-}
+SKTTable *GridSettingsWindows::table() const { return onPage(canvas_.selectedTable()); }
 
-SKTGalleryGrid *GridSettingsWindows::gallery() const
-{
-    SKTGalleryGrid *gallery = canvas_.selectedGalleryGrid();
-    const SKTDocument *page = canvas_.boundDocument();
-    return gallery && page && page->indexOfGraphic(gallery) >= 0 ? gallery : nullptr;
-}
+SKTGalleryGrid *GridSettingsWindows::gallery() const { return onPage(canvas_.selectedGalleryGrid()); }
 
 void GridSettingsWindows::changeTable(const std::function<void()> &change)
 {
@@ -403,7 +393,7 @@ void GridSettingsWindows::saveGallerySettings()
         if (spacing)
             target.setPadding(*spacing);
         const GridPicturesUndo pictures(canvas_.boundDocument()->undoManager(), target);
-        canvas_.pictureCommands().refreshGalleryImage();
+        GalleryEditing::refreshGalleryImage(target);
     });
     galleryWindow_->hide();
 }

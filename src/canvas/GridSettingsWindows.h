@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CanvasCommandFamily.h"
+
 #include <QPointer>
 
 #include <functional>
@@ -19,13 +21,12 @@ class TableGridWindowController;
 // settings on Save only (TableGridSettings). The gallery window writes its
 // counts, spacing, shadow and backdrop at once and drops the pictures
 // outside the counts on Save. Every write is one undo step.
-class GridSettingsWindows {
-public:
-    explicit GridSettingsWindows(SKTGraphicView &canvas) : canvas_(canvas) {}
+class GridSettingsWindows : public CanvasCommandFamily {
+    Q_OBJECT
 
-    // Nothing while the selected table (gallery) is off the page.
-    void configureTableGrid();
-    void configureGalleryGrid();
+public:
+    explicit GridSettingsWindows(SKTGraphicView &canvas) : CanvasCommandFamily(canvas) {}
+
     // None before the first opening.
     TableGridWindowController *tableGridWindowController() const;
     GalleryGridEditorWindowController *galleryGridEditorWindowController() const;
@@ -53,6 +54,11 @@ public:
     void galleryColumnsTyped();
     void galleryRowsTyped();
 
+public slots:
+    // Nothing while the selected table (gallery) is off the page.
+    void configureTableGrid();
+    void configureGalleryGrid();
+
 private:
     void makeTableWindow();
     void makeGalleryWindow();
@@ -62,7 +68,6 @@ private:
     void changeTable(const std::function<void()> &change);
     void changeGallery(const std::function<void(SKTGalleryGrid &)> &change);
 
-    SKTGraphicView &canvas_;
     QPointer<TableGridWindowController> tableWindow_;
     QPointer<GalleryGridEditorWindowController> galleryWindow_;
 };

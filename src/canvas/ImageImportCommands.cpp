@@ -34,13 +34,6 @@ const QStringList &videoExtensions()
     return extensions;
 }
 
-template <typename Kind>
-Kind *onPage(Kind *held, const SKTGraphicView &canvas)
-{
-    const SKTDocument *page = canvas.boundDocument();
-    return held && page && page->indexOfGraphic(held) >= 0 ? held : nullptr;
-}
-
 // The type of a picture that replaces another: "PNG" for any case of "png".
 QString replacingType(const QString &path)
 {
@@ -60,13 +53,13 @@ OpenPanelRequest panel(const QString &title, const QStringList &extensions, bool
 
 } // namespace
 
-ImageImportCommands::ImageImportCommands(SKTGraphicView &canvas) : canvas_(canvas) {}
+ImageImportCommands::ImageImportCommands(SKTGraphicView &canvas) : CanvasCommandFamily(canvas) {}
 
 ImageImportCommands::~ImageImportCommands() = default;
 
-SKTImage *ImageImportCommands::image() const { return onPage(canvas_.selectedImage(), canvas_); }
+SKTImage *ImageImportCommands::image() const { return onPage(canvas_.selectedImage()); }
 
-SKTTable *ImageImportCommands::table() const { return onPage(canvas_.selectedTable(), canvas_); }
+SKTTable *ImageImportCommands::table() const { return onPage(canvas_.selectedTable()); }
 
 std::optional<QStringList> ImageImportCommands::choose(const OpenPanelRequest &request)
 {
@@ -174,7 +167,7 @@ void ImageImportCommands::launchCropImagePanel()
         cropImageDialog_ = new CropImageDialog(canvas_.window());
         cropImageDialog_->setWindowModality(Qt::WindowModal);
         QObject::connect(cropImageDialog_, &QDialog::accepted, &canvas_, [this] {
-            SKTImage *cropped = onPage(croppedImage_.data(), canvas_);
+            SKTImage *cropped = onPage(croppedImage_.data());
             if (!cropped)
                 return;
             canvas_.setSelectedImage(cropped);
@@ -194,6 +187,12 @@ void ImageImportCommands::setClickToEnlarge(int backdrop)
     const RecordedEdit edit(canvas_.document());
     ImageImport::setClickToEnlarge(canvas_.selectedGraphics(), backdrop);
 }
+
+void ImageImportCommands::setClickToEnlargeLight() { setClickToEnlarge(ImageImport::Light); }
+
+void ImageImportCommands::setClickToEnlargeDark() { setClickToEnlarge(ImageImport::Dark); }
+
+void ImageImportCommands::setClickToEnlargeClear() { setClickToEnlarge(ImageImport::Clear); }
 
 void ImageImportCommands::disableClickToEnlarge()
 {
@@ -308,7 +307,7 @@ void ImageImportCommands::dismissVideoBackgroundWindowController()
         return alert(QString(ImageMissingMessage), QString(ImageMissingDetail));
     if (videoWindow_->videoPath().isEmpty())
         return alert(QString(VideoMissingMessage), QString(VideoMissingDetail));
-    SKTTable *section = onPage(videoSection_.data(), canvas_);
+    SKTTable *section = onPage(videoSection_.data());
     if (!section) {
         videoWindow_->hide();
         return;

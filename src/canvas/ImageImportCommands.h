@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasCommandFamily.h"
 #include "CropImageDialog.h"
 #include "VideoBackgroundWindowController.h"
 
@@ -12,7 +13,6 @@
 
 #include <optional>
 
-class SKTGraphicView;
 class SKTImage;
 class SKTTable;
 struct OpenPanelRequest;
@@ -24,7 +24,9 @@ struct OpenPanelRequest;
 // once of what it could not do. The picture commands act on the canvas's
 // selected image, the background commands on its selected table, each only
 // while it is still on the page.
-class ImageImportCommands {
+class ImageImportCommands : public CanvasCommandFamily {
+    Q_OBJECT
+
 public:
     static constexpr QLatin1String SelectPrompt{"Select"};
     static constexpr QLatin1String AddImageTitle{"Add image"};
@@ -39,30 +41,24 @@ public:
     static constexpr QLatin1String VideoMissingDetail{"Please select a video file in mp4 or mov format"};
 
     explicit ImageImportCommands(SKTGraphicView &canvas);
-    ~ImageImportCommands();
+    ~ImageImportCommands() override;
 
     // --- New pictures ---------------------------------------------------------------
     // Several files at once only in the absolute layout.
     void addNewImage_drag(const QPointF &point);
-    void addNewImage();
     void addNewPDF_drag(const QPointF &point);
 
     // --- The selected picture ---------------------------------------------------------
-    void launchReplaceImage();
     // The type is "PNG" or "JPG".
     void replaceImage(const QImage &picture, const QString &type);
-    // The crop dialog on the selected picture; OK replaces it with the cut.
-    void launchCropImagePanel();
     CropImageDialog *cropImageDialog() const { return cropImageDialog_; }
     // On the selected picture elements.
     void setClickToEnlarge(int backdrop);
-    void disableClickToEnlarge();
 
     // --- Backgrounds ------------------------------------------------------------------
     // The selected section plays no video any more, then a picture panel.
     void addSectionBackgroundImage();
     void applySectionBackgroundImage(const QString &path);
-    void removeTableBackgroundImage();
     bool doesSelectedTableContainBackgroundPattern() const;
 
     // --- Background video -------------------------------------------------------------
@@ -76,6 +72,17 @@ public:
     void addSectionBackgroundImageForVideo();
     void dismissVideoBackgroundWindowController();
 
+public slots:
+    void addNewImage();
+    void launchReplaceImage();
+    // The crop dialog on the selected picture; OK replaces it with the cut.
+    void launchCropImagePanel();
+    void setClickToEnlargeLight();
+    void setClickToEnlargeDark();
+    void setClickToEnlargeClear();
+    void disableClickToEnlarge();
+    void removeTableBackgroundImage();
+
 private:
     SKTImage *image() const;
     SKTTable *table() const;
@@ -83,7 +90,6 @@ private:
     void alert(const QString &message, const QString &detail);
     void alertUnreadable(const QString &path);
 
-    SKTGraphicView &canvas_;
     QPointer<CropImageDialog> cropImageDialog_;
     QPointer<SKTImage> croppedImage_;
     QPointer<VideoBackgroundWindowController> videoWindow_;

@@ -31,6 +31,20 @@ void fill(QComboBox &popup, const QStringList &titles, int selected)
 
 } // namespace
 
+bool MultipleShapesPopover::validateMenuItem(QObject *item)
+{
+    if (item && item->property(SKTGraphicView::MenuActionProperty) == QLatin1String("multiplyNewShapes"))
+        return true;
+    return CanvasCommandFamily::validateMenuItem(item);
+}
+
+std::optional<bool> MultipleShapesPopover::answers(CommandPredicate predicate)
+{
+    if (predicate == CommandPredicate::addBranchShown)
+        return GroupArrangement::addBranchShown(canvas_.selectedGraphics(), GroupArrangement::Switches::current());
+    return std::nullopt;
+}
+
 void MultipleShapesPopover::multiplyNewShapes()
 {
     if (GroupArrangement::addBranchShown(canvas_.selectedGraphics(), GroupArrangement::Switches::current())) {

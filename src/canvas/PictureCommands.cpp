@@ -1,5 +1,7 @@
 #include "PictureCommands.h"
 
+#include "PropertyPopovers.h"
+#include "QuibNSTextField.h"
 #include "SKTGraphicView.h"
 
 #include "canvas/factories/GalleryFactory.h"
@@ -8,6 +10,7 @@
 #include "canvas/factories/NavigationFactory.h"
 #include "canvas/factories/PanelFactory.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/SectionGuarantee.h"
 #include "canvas/factories/SlideshowFactory.h"
 #include "canvas/factories/SlideshowImages.h"
 #include "document/SKTDocument.h"
@@ -23,13 +26,6 @@
 
 namespace {
 
-template <typename Kind>
-Kind *onPage(Kind *held, const SKTGraphicView &canvas)
-{
-    const SKTDocument *page = canvas.boundDocument();
-    return held && page && page->indexOfGraphic(held) >= 0 ? held : nullptr;
-}
-
 bool allowsOnePictureOnly(const SKTTable &table)
 {
     return table.isGridType(NavigationFactory::NavbarFixedGridType) || table.isGridType(SKTTable::DropdownMenuGridType);
@@ -37,7 +33,31 @@ bool allowsOnePictureOnly(const SKTTable &table)
 
 } // namespace
 
+std::optional<bool> PictureCommands::answers(CommandPredicate predicate)
+{
+    using P = CommandPredicate;
+    switch (predicate) {
+    case P::slideShowOptionsShown: return slideShowOptionsShown();
+    case P::slideShowImageEditingOptionsShown: return slideShowImageEditingOptionsShown();
+    case P::moveImageUpShown: return moveImageShown(Direction::Up);
+    case P::moveImageDownShown: return moveImageShown(Direction::Down);
+    case P::moveImageLeftShown: return moveImageShown(Direction::Left);
+    case P::moveImageRightShown: return moveImageShown(Direction::Right);
+    default: return std::nullopt;
+    }
+}
+
 // --- Factories --------------------------------------------------------------------------------
+
+void PictureCommands::addImageGallery()
+{
+    runCommand([this] { addImageGallery_drag(SectionGuarantee::menuPoint(canvas_)); });
+}
+
+void PictureCommands::addSlideshow()
+{
+    runCommand([this] { addSlideshow_drag(SectionGuarantee::menuPoint(canvas_)); });
+}
 
 void PictureCommands::addImageGallery_drag(const QPointF &point)
 {
@@ -135,55 +155,65 @@ std::optional<QStringList> PictureCommands::choosePictures(const QString &title,
 
 void PictureCommands::addGalleryImage()
 {
-    if (!gallery())
-        return;
-    if (const std::optional<QStringList> paths = choosePictures(QString(GalleryPanelTitle), SelectPrompt, true))
-        proceedsToAddGalleryImages(*paths).report(canvas_.dialogs());
+    runCommand([this] {
+        if (!gallery())
+            return;
+        if (const std::optional<QStringList> paths = choosePictures(QString(GalleryPanelTitle), SelectPrompt, true))
+            proceedsToAddGalleryImages(*paths).report(canvas_.dialogs());
+    });
 }
 
 void PictureCommands::addGalleryImageToTable()
 {
-    const SKTTable *target = table();
-    if (!target)
-        return;
-    if (const std::optional<QStringList> paths =
-            choosePictures(QString(TablePanelTitle), SelectPrompt, !allowsOnePictureOnly(*target)))
-        proceedsToAddGalleryImagesToTable(*paths).report(canvas_.dialogs());
+    runCommand([this] {
+        const SKTTable *target = table();
+        if (!target)
+            return;
+        if (const std::optional<QStringList> paths =
+                choosePictures(QString(TablePanelTitle), SelectPrompt, !allowsOnePictureOnly(*target)))
+            proceedsToAddGalleryImagesToTable(*paths).report(canvas_.dialogs());
+    });
 }
 
 void PictureCommands::replaceGalleryImage()
 {
-    if (!gallery())
-        return;
-    const std::optional<QStringList> paths = choosePictures(QString(), SelectPrompt, false);
-    if (!paths)
-        return;
-    PictureFailures failures;
-    for (const QString &path : *paths)
-        failures.merge(proceedsToAddGalleryImages({path}));
-    failures.report(canvas_.dialogs());
+    runCommand([this] {
+        if (!gallery())
+            return;
+        const std::optional<QStringList> paths = choosePictures(QString(), SelectPrompt, false);
+        if (!paths)
+            return;
+        PictureFailures failures;
+        for (const QString &path : *paths)
+            failures.merge(proceedsToAddGalleryImages({path}));
+        failures.report(canvas_.dialogs());
+    });
 }
 
 void PictureCommands::addSlideshowImage()
 {
-    if (!slideshow())
-        return;
-    if (const std::optional<QStringList> paths = choosePictures(QString(SlideshowPanelTitle), SelectPrompt, true))
-        proceedsToAddSlideshowImage(*paths).report(canvas_.dialogs());
+    runCommand([this] {
+        if (!slideshow())
+            return;
+        if (const std::optional<QStringList> paths = choosePictures(QString(SlideshowPanelTitle), SelectPrompt, true))
+            proceedsToAddSlideshowImage(*paths).report(canvas_.dialogs());
+    });
 }
 
 void PictureCommands::replaceSlide()
 {
-    SKTSlideshow *target = slideshow();
-    if (!target)
-        return;
-    const std::optional<QStringList> paths = choosePictures(QString(), ReplaceSlidePrompt, false);
-    if (!paths)
-        return;
-    PictureFailures failures;
-    for (const QString &path : *paths)
-        failures.merge(SlideshowImages(canvas_).replaceSlide(*target, path, canvas_.frameSize().width()));
-    failures.report(canvas_.dialogs());
+    runCommand([this] {
+        SKTSlideshow *target = slideshow();
+        if (!target)
+            return;
+        const std::optional<QStringList> paths = choosePictures(QString(), ReplaceSlidePrompt, false);
+        if (!paths)
+            return;
+        PictureFailures failures;
+        for (const QString &path : *paths)
+            failures.merge(SlideshowImages(canvas_).replaceSlide(*target, path, canvas_.frameSize().width()));
+        failures.report(canvas_.dialogs());
+    });
 }
 
 // --- Gallery edits --------------------------------------------------------------------------------
@@ -196,61 +226,94 @@ bool PictureCommands::moveImageShown(Direction direction) const
 
 void PictureCommands::moveImage(Direction direction)
 {
-    if (SKTGalleryGrid *target = gallery())
-        GalleryEditing::moveImage(*target, canvas_.lastTouchPoint(), direction);
+    runCommand([this, direction] {
+        if (SKTGalleryGrid *target = gallery())
+            GalleryEditing::moveImage(*target, canvas_.lastTouchPoint(), direction);
+    });
 }
+
+void PictureCommands::moveImageUp() { moveImage(Direction::Up); }
+
+void PictureCommands::moveImageDown() { moveImage(Direction::Down); }
+
+void PictureCommands::moveImageLeft() { moveImage(Direction::Left); }
+
+void PictureCommands::moveImageRight() { moveImage(Direction::Right); }
 
 void PictureCommands::deleteGalleryImage()
 {
-    if (SKTGalleryGrid *target = gallery())
-        GalleryEditing::deleteGalleryImage(*target, canvas_.lastTouchPoint());
+    runCommand([this] {
+        if (SKTGalleryGrid *target = gallery())
+            GalleryEditing::deleteGalleryImage(*target, canvas_.lastTouchPoint());
+    });
 }
 
 void PictureCommands::deleteTableImage()
 {
-    if (SKTTable *target = table())
-        GalleryEditing::deleteTableImage(*target, canvas_.lastTouchPoint());
+    runCommand([this] {
+        if (SKTTable *target = table())
+            GalleryEditing::deleteTableImage(*target, canvas_.lastTouchPoint());
+    });
 }
 
 void PictureCommands::refreshGalleryImage()
 {
-    if (SKTGalleryGrid *target = gallery())
-        GalleryEditing::refreshGalleryImage(*target);
+    runCommand([this] {
+        if (SKTGalleryGrid *target = gallery())
+            GalleryEditing::refreshGalleryImage(*target);
+    });
 }
 
 void PictureCommands::configureGalleryImageCaption()
 {
-    const SKTGalleryGrid *target = gallery();
-    const TransformViewPointer picture =
-        target ? GalleryEditing::imageForCaption(*target, canvas_.lastTouchPoint()) : nullptr;
-    if (!picture)
-        return;
-    auto *editor = new GalleryGridCaptionViewController;
-    editor->captionTextField()->setText(picture->altText().value_or(QString()));
-    editor->linkTextField()->setText(picture->link().value_or(QString()));
-    QObject::connect(editor->saveButton(), &QPushButton::clicked, &canvas_, &SKTGraphicView::saveGalleryCaptions);
-    galleryGridCaptionViewController_ = editor;
-    canvas_.quibPopOver().show(editor, &canvas_, canvas_.viewRectForCanvasRect(target->bounds()));
+    runCommand([this] {
+        const SKTGalleryGrid *target = gallery();
+        const TransformViewPointer picture =
+            target ? GalleryEditing::imageForCaption(*target, canvas_.lastTouchPoint()) : nullptr;
+        if (!picture)
+            return;
+        auto *editor = new GalleryGridCaptionViewController;
+        editor->captionTextField()->setText(picture->altText().value_or(QString()));
+        editor->linkTextField()->setText(picture->link().value_or(QString()));
+        connect(editor->saveButton(), &QPushButton::clicked, this, &PictureCommands::saveGalleryCaptions);
+        galleryGridCaptionViewController_ = editor;
+        canvas_.quibPopOver().show(editor, &canvas_, canvas_.viewRectForCanvasRect(target->bounds()));
+    });
 }
 
 void PictureCommands::saveGalleryCaptions()
 {
-    const SKTGalleryGrid *target = gallery();
-    const TransformViewPointer picture =
-        target ? GalleryEditing::pictureUnder(*target, canvas_.lastTouchPoint()) : nullptr;
-    if (picture && galleryGridCaptionViewController_) {
-        picture->setLink(galleryGridCaptionViewController_->linkTextField()->text());
-        picture->setAltText(galleryGridCaptionViewController_->captionTextField()->text());
-    }
-    canvas_.quibPopOver().close();
+    runCommand([this] {
+        const SKTGalleryGrid *target = gallery();
+        const TransformViewPointer picture =
+            target ? GalleryEditing::pictureUnder(*target, canvas_.lastTouchPoint()) : nullptr;
+        if (picture && galleryGridCaptionViewController_) {
+            picture->setLink(galleryGridCaptionViewController_->linkTextField()->text());
+            picture->setAltText(galleryGridCaptionViewController_->captionTextField()->text());
+        }
+        canvas_.quibPopOver().close();
+    });
 }
 
 // --- Slideshow edits --------------------------------------------------------------------------------
 
 void PictureCommands::deleteSlide()
 {
-    if (SKTSlideshow *target = slideshow())
-        SlideshowImages::deleteSlide(*target);
+    runCommand([this] {
+        if (SKTSlideshow *target = slideshow())
+            SlideshowImages::deleteSlide(*target);
+    });
+}
+
+void PictureCommands::linkSlide()
+{
+    if (!slideShowImageEditingOptionsShown())
+        return;
+    PropertyPopovers &popovers = canvas_.propertyPopovers();
+    popovers.applyLinkPopOver();
+    const TransformViewPointer slide = canvas_.selectedSlideshow()->currentSlide();
+    if (HyperLinkViewController *editor = popovers.hyperLinkViewController(); editor && slide)
+        editor->linkTextbox()->setText(slide->link().value_or(QString()));
 }
 
 void PictureCommands::saveSlideLink(const QString &link)
@@ -262,8 +325,10 @@ void PictureCommands::saveSlideLink(const QString &link)
 
 void PictureCommands::automateSlideShow()
 {
-    if (SKTSlideshow *target = slideshow())
-        SlideshowImages::automateSlideShow(*target);
+    runCommand([this] {
+        if (SKTSlideshow *target = slideshow())
+            SlideshowImages::automateSlideShow(*target);
+    });
 }
 
 SKTSlideshow *PictureCommands::soleSelectedSlideshow() const
@@ -289,8 +354,8 @@ bool PictureCommands::slideShowImageEditingOptionsShown()
     return true;
 }
 
-SKTGalleryGrid *PictureCommands::gallery() const { return onPage(canvas_.selectedGalleryGrid(), canvas_); }
+SKTGalleryGrid *PictureCommands::gallery() const { return onPage(canvas_.selectedGalleryGrid()); }
 
-SKTTable *PictureCommands::table() const { return onPage(canvas_.selectedTable(), canvas_); }
+SKTTable *PictureCommands::table() const { return onPage(canvas_.selectedTable()); }
 
-SKTSlideshow *PictureCommands::slideshow() const { return onPage(canvas_.selectedSlideshow(), canvas_); }
+SKTSlideshow *PictureCommands::slideshow() const { return onPage(canvas_.selectedSlideshow()); }

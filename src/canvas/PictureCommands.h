@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasCommandFamily.h"
 #include "GalleryGridCaptionViewController.h"
 
 #include "canvas/factories/GalleryEditing.h"
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 class SKTGalleryGrid;
-class SKTGraphicView;
 class SKTSlideshow;
 class SKTTable;
 
@@ -20,8 +20,11 @@ class SKTTable;
 // panels that choose the files, and the edits of the picture or slide under
 // the last touch point. A gallery, table or slideshow the canvas holds acts
 // only while it is still on the page: an undo step may keep a removed one
-// alive. The canvas opens the undo group around each.
-class PictureCommands {
+// alive. Each command is one undo group on the bound page; the factories
+// and fillings join the command that calls them.
+class PictureCommands : public CanvasCommandFamily {
+    Q_OBJECT
+
 public:
     using Direction = GalleryEditing::Direction;
 
@@ -32,7 +35,9 @@ public:
     static constexpr QLatin1String SlideshowPanelTitle{"Add one or more images to slideshow"};
     static constexpr QLatin1String NilSlideshowLog{"selected slideshow is nil"};
 
-    explicit PictureCommands(SKTGraphicView &canvas) : canvas_(canvas) {}
+    explicit PictureCommands(SKTGraphicView &canvas) : CanvasCommandFamily(canvas) {}
+
+    std::optional<bool> answers(CommandPredicate predicate) override;
 
     // --- Factories -------------------------------------------------------------------
     // A gallery becomes the selected gallery, the touch point its origin; a
@@ -51,35 +56,17 @@ public:
     PictureFailures proceedsToAddGalleryImages(const QStringList &paths);
     PictureFailures proceedsToAddGalleryImagesToTable(const QStringList &paths);
     PictureFailures proceedsToAddSlideshowImage(const QStringList &paths);
-    // Open panels; what they add is told to the user once.
-    void addGalleryImage();
-    void addGalleryImageToTable();
-    void replaceGalleryImage();
-    void addSlideshowImage();
-    void replaceSlide();
 
-    // --- Gallery edits ------------------------------------------------------------------
+    // Whether the gallery's picture under the touch point can move one spot
+    // that way.
     bool moveImageShown(Direction direction) const;
-    void moveImage(Direction direction);
-    void deleteGalleryImage();
-    void deleteTableImage();
-    void refreshGalleryImage();
-    // Shows the caption editor of the picture under the touch point in the
-    // canvas's popover, beside the gallery; the picture's empty caption and
-    // link are set at once.
-    void configureGalleryImageCaption();
-    // The editor's fields become the picture's link and caption, and the
-    // popover closes.
-    void saveGalleryCaptions();
     GalleryGridCaptionViewController *galleryGridCaptionViewController() const
     {
         return galleryGridCaptionViewController_;
     }
-
-    // --- Slideshow edits -----------------------------------------------------------------
-    void deleteSlide();
+    // The link popover's save: the current slide takes the link, and the
+    // popover closes.
     void saveSlideLink(const QString &link);
-    void automateSlideShow();
     // One element is selected and it is a slideshow (with slides), which
     // the slideshow commands then act on.
     bool slideShowOptionsShown();
@@ -90,10 +77,44 @@ public:
     SKTTable *table() const;
     SKTSlideshow *slideshow() const;
 
+public slots:
+    // A gallery or a slideshow where menu commands insert.
+    void addImageGallery();
+    void addSlideshow();
+    // Open panels; what they add is told to the user once.
+    void addGalleryImage();
+    void addGalleryImageToTable();
+    void replaceGalleryImage();
+    void addSlideshowImage();
+    void replaceSlide();
+
+    // --- Gallery edits ------------------------------------------------------------------
+    void moveImageUp();
+    void moveImageDown();
+    void moveImageLeft();
+    void moveImageRight();
+    void deleteGalleryImage();
+    void deleteTableImage();
+    // Drops the pictures outside the gallery's counts.
+    void refreshGalleryImage();
+    // Shows the caption editor of the picture under the touch point in the
+    // canvas's popover, beside the gallery; the picture's empty caption and
+    // link are set at once.
+    void configureGalleryImageCaption();
+    // The editor's fields become the picture's link and caption, and the
+    // popover closes.
+    void saveGalleryCaptions();
+
+    // --- Slideshow edits -----------------------------------------------------------------
+    void deleteSlide();
+    // The current slide's link in the link popover.
+    void linkSlide();
+    void automateSlideShow();
+
 private:
+    void moveImage(Direction direction);
     std::optional<QStringList> choosePictures(const QString &title, const QString &prompt, bool multiple);
     SKTSlideshow *soleSelectedSlideshow() const;
 
-    SKTGraphicView &canvas_;
     QPointer<GalleryGridCaptionViewController> galleryGridCaptionViewController_;
 };

@@ -3,6 +3,7 @@
 #include "QuibNSTextField.h"
 #include "SKTGraphicView.h"
 #include "UndoStrings.h"
+#include "canvas/arrange/ManualLayerIndexes.h"
 #include "canvas/commands/RecordRestore.h"
 #include "document/SKTDocument.h"
 #include "document/SitePage.h"
@@ -87,6 +88,19 @@ int PropertyPopovers::layerIndexValue(const QString &typed)
     return int(std::clamp<qint64>(negative ? -value : value, INT_MIN, INT_MAX));
 }
 
+std::optional<bool> PropertyPopovers::answers(CommandPredicate predicate)
+{
+    using P = CommandPredicate;
+    switch (predicate) {
+    case P::linkShown: return linkShown();
+    case P::tooltipShown: return tooltipShown();
+    case P::manualLayerIndexShown: return manualLayerIndexShown();
+    case P::removeManualLayerIndexShown:
+        return ManualLayerIndexes::removeManualLayerIndexShown(canvas_.selectedGraphics());
+    default: return std::nullopt;
+    }
+}
+
 void PropertyPopovers::recordEdit(const char *name, const std::function<void(SKTDocument &)> &work)
 {
     SKTDocument *page = canvas_.boundDocument();
@@ -147,13 +161,22 @@ void PropertyPopovers::saveTooltip()
 void PropertyPopovers::applyLayerIndex()
 {
     // Prepared again for a call that no menu validated.
-    canvas_.manualLayerIndexShown();
+    manualLayerIndexShown();
     auto *editor = new LayerArrangementViewController;
-    editor->zindexTextbox()->setText(canvas_.existingZIndex());
+    editor->zindexTextbox()->setText(existingZIndex_);
     QObject::connect(editor->saveButton(), &QPushButton::clicked, &canvas_, [this] { saveLayerIndex(); });
     layerArrangementViewController_ = editor;
     showBesideFirstSelected(editor);
 }
+
+bool PropertyPopovers::manualLayerIndexShown()
+{
+    const QList<SKTGraphic *> selected = canvas_.selectedGraphics();
+    existingZIndex_ = ManualLayerIndexes::existingZIndex(selected);
+    return !selected.isEmpty();
+}
+
+void PropertyPopovers::removeManualLayerIndex() { recordSelectionEdit(&ManualLayerIndexes::removeManualLayerIndex); }
 
 void PropertyPopovers::saveLayerIndex()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasCommandFamily.h"
 #include "HyperLinkViewController.h"
 #include "LayerArrangementViewController.h"
 #include "TooltipViewController.h"
@@ -16,25 +17,31 @@ class SKTGraphicView;
 // text) of a picture, the manual layer index of the selection and the link
 // of a text, picture, table cell or slide. Each opens in the canvas's one
 // popover with the element's value and writes the edited value back on
-// save as one undo step, then closes.
-class PropertyPopovers {
+// save as one undo step, then closes. Removing the selection's manual
+// layer indexes is one undo step too.
+class PropertyPopovers : public CanvasCommandFamily {
+    Q_OBJECT
+
 public:
     static constexpr QLatin1String SelectPageTitle{"---- Select a page within the website ----"};
 
-    explicit PropertyPopovers(SKTGraphicView &canvas) : canvas_(canvas) {}
+    explicit PropertyPopovers(SKTGraphicView &canvas) : CanvasCommandFamily(canvas) {}
+
+    std::optional<bool> answers(CommandPredicate predicate) override;
 
     // One picture is selected; prepares the tooltip shown.
     bool tooltipShown();
-    void applyTooltip();
     void saveTooltip();
 
-    void applyLayerIndex();
+    // Prepares existingZIndex, which the layer-index popover shows; true
+    // with any selection.
+    bool manualLayerIndexShown();
+    QString existingZIndex() const { return existingZIndex_; }
     void saveLayerIndex();
 
     // The one selected element can carry a link; prepares the values shown
     // (a table holds its current cell, a table without one answers false).
     bool linkShown();
-    void applyLinkPopOver();
     void updateHyperLink();
     void saveLink();
 
@@ -50,6 +57,13 @@ public:
     LayerArrangementViewController *layerArrangementViewController() const { return layerArrangementViewController_; }
     HyperLinkViewController *hyperLinkViewController() const { return hyperLinkViewController_; }
 
+public slots:
+    void applyTooltip();
+    void applyLayerIndex();
+    void applyLinkPopOver();
+    // The selection's manual layer indexes go.
+    void removeManualLayerIndex();
+
 private:
     // One undo step of the work, which records every value it changes on
     // the page's elements; nothing without a page.
@@ -58,8 +72,8 @@ private:
     void showBesideFirstSelected(QWidget *content);
     void fillLinkControls(HyperLinkViewController &editor);
 
-    SKTGraphicView &canvas_;
     QString existingTooltip_;
+    QString existingZIndex_;
     QString existingHyperLink_;
     QString existingOnClickShowString_;
     QString existingOnClickHideString_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CanvasClipboard.h"
-#include "CodeEditorWindowController.h"
 #include "DrawingBoundsIndex.h"
 #include "FrameRepaint.h"
 #include "GraphicSelection.h"
@@ -9,17 +7,8 @@
 #include "PopoverSlot.h"
 #include "SKTGrid.h"
 #include "SectionLayoutEngine.h"
-#include "canvas/arrange/SelectionAlignment.h"
-#include "canvas/arrange/StyleSources.h"
-#include "canvas/factories/BadgeFactory.h"
 #include "canvas/factories/FactoryCanvas.h"
-#include "canvas/factories/FormBuilder.h"
-#include "canvas/factories/ImageFactory.h"
-#include "canvas/factories/LineArguments.h"
-#include "canvas/factories/LineFactory.h"
-#include "canvas/factories/PictureFailures.h"
 #include "canvas/menus/CanvasHeldReferences.h"
-#include "canvas/menus/CanvasMenuState.h"
 #include "document/SKTDocument.h"
 #include "model/drawing/DrawingView.h"
 #include "model/kinds/SKTGalleryGrid.h"
@@ -37,30 +26,31 @@
 #include <QWidget>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 
+class ArrangeCommands;
+class CanvasClipboard;
 class CanvasContextMenu;
-class CanvasMenuPredicates;
-class QAction;
 class CanvasDrag;
 class CanvasDropFactories;
-class MultipleShapesPopover;
-class SavedTextCommands;
 class DropTarget;
-class ImageImportCommands;
+class FormFieldCommands;
 class GridSettingsWindows;
+class ImageImportCommands;
+class LineCommands;
+class MultipleShapesPopover;
 class PictureCommands;
 class PropertyPopovers;
 class QScrollArea;
-class StackingMoves;
 class SKTGraphic;
-class SKTLine;
-class SKTSlideshow;
 class SKTText;
-class SectionEditorWindowController;
-struct TextBoxArguments;
+class SavedTextCommands;
+class SectionCommands;
+class SnippetCommands;
+class StyleCommands;
+class TableCommands;
+class TextCommands;
 
 // The design canvas: draws a page's elements back to front on the page colour
 // and the grid, with the selection handles, and lets one element at a time be
@@ -85,11 +75,16 @@ struct TextBoxArguments;
 // is one undo group, named after it.
 //
 // New elements come from the factories (canvas/factories), which reach the
-// page through the canvas as their FactoryCanvas; the canvas keeps thin
-// entry points under the commands' names. In the responsive layout they
-// place elements through the canvas's SectionLayoutEngine, whose cell
+// page through the canvas as their FactoryCanvas. In the responsive layout
+// they place elements through the canvas's SectionLayoutEngine, whose cell
 // lookups make the section found the selected table. Drops are its
 // DropTarget's.
+//
+// The commands the canvas answers live in its command families, made with
+// it and kept for its life (CanvasCommandFamily): the responder chain and
+// the context menu find a command in its family by its action name. The
+// canvas itself answers only for its selection (Select All and none, undo
+// and redo) and its rulers.
 class SKTGraphicView : public QWidget, public FactoryCanvas {
     Q_OBJECT
 
@@ -105,6 +100,7 @@ public:
     void unbindGraphics();
     SKTDocument *boundDocument() const { return _graphicsContainer; }
     void bindSelectionIndexes(GraphicSelection *selection);
+    GraphicSelection *boundSelection() const { return _selectionIndexesContainer; }
     void unbindSelectionIndexes();
     SKTGrid *grid() const { return _grid; }
     void setGrid(SKTGrid *grid);
@@ -124,6 +120,9 @@ public:
     void manuallyRemoveGraphic(SKTGraphic *graphic);
     // In index order: topmost first.
     QList<SKTGraphic *> selectedGraphics() const;
+    // The indexes of those of the elements that are on the bound page, in
+    // stacking order.
+    IndexSet indexesOfGraphics(const QList<SKTGraphic *> &graphics) const;
     // The bound page's elements of the kind, in stacking order; none when
     // unbound.
     template <typename Kind>
@@ -131,10 +130,7 @@ public:
     {
         return _graphicsContainer ? _graphicsContainer->graphicsOfKind<Kind>() : QList<Kind *>();
     }
-    QList<SKTText *> textAreas() const;
     QList<SKTImage *> images() const;
-    QList<SKTSlideshow *> slideshows() const;
-    QList<SKTGalleryGrid *> galleries() const;
     QList<SKTTable *> tables() const;
     // Hit tests, groups, sections and form options of the bound page, seen
     // with the current selection.
@@ -146,6 +142,26 @@ public:
     // handles reach further.
     QRectF drawingBoundsOf(SKTGraphic &graphic) const;
     QRectF withHandleReach(const QRectF &drawingBounds) const;
+
+    // --- Command families ----------------------------------------------------
+    // The families of the commands the canvas answers: its context menu's,
+    // and the main menus', toolbars' and pickers' through the responder
+    // chain.
+    ArrangeCommands &arrangeCommands() const { return *_arrangeCommands; }
+    StyleCommands &styleCommands() const { return *_styleCommands; }
+    PropertyPopovers &propertyPopovers() const { return *_propertyPopovers; }
+    TextCommands &textCommands() const { return *_textCommands; }
+    FormFieldCommands &formFieldCommands() const { return *_formFieldCommands; }
+    LineCommands &lineCommands() const { return *_lineCommands; }
+    SnippetCommands &snippetCommands() const { return *_snippetCommands; }
+    TableCommands &tableCommands() const { return *_tableCommands; }
+    SectionCommands &sectionCommands() const { return *_sectionCommands; }
+    GridSettingsWindows &gridSettingsWindows() const { return *_gridSettingsWindows; }
+    PictureCommands &pictureCommands() const { return *_pictureCommands; }
+    ImageImportCommands &imageImportCommands() const { return *_imageImportCommands; }
+    MultipleShapesPopover &multipleShapes() const { return *_multipleShapes; }
+    SavedTextCommands &savedTexts() const { return *_savedTexts; }
+    CanvasClipboard &clipboard() const { return *_clipboard; }
 
     // --- Size and scale ----------------------------------------------------
     QSizeF frameSize() const { return _frameSize; }
@@ -185,8 +201,8 @@ public:
     // What a paste cascades by: every mouse move of the selection adds its
     // displacement, so a pasted copy, moved and pasted again, cascades by
     // the user's own step.
-    QPointF pasteCascadeDelta() const { return _clipboard.cascade().delta(); }
-    void addToPasteCascadeDelta(const QPointF &delta) { _clipboard.cascade().addToDelta(delta); }
+    QPointF pasteCascadeDelta() const;
+    void addToPasteCascadeDelta(const QPointF &delta);
     // Selection handles are not drawn while set (during a mouse move and
     // shortly after a nudge). A change redraws the selection.
     bool isHidingHandles() const { return _isHidingHandles; }
@@ -199,6 +215,11 @@ public:
     // The rubber band being drawn; the zero rectangle when there is none.
     QRectF marqueeSelectionBounds() const { return _marqueeSelectionBounds; }
     void setMarqueeSelectionBounds(const QRectF &bounds);
+    // A drag under way ends, its undo group closed, before a command changes
+    // what it drags.
+    void endDrag();
+    // The scroll area the canvas lies in; none.
+    QScrollArea *enclosingScrollArea() const;
 
     // --- Drawing -----------------------------------------------------------
     // Draws the page inside the rectangles (page coordinates; the painter
@@ -230,24 +251,9 @@ public:
     // Hides the handles until HandleShowingDelay after the last call.
     void hideHandlesMomentarily();
     static constexpr std::chrono::milliseconds HandleShowingDelay{500};
-    // The Delete command (delete is a word of the language): removes the
-    // selection with the buttons of selected option labels and, in the
-    // responsive layout, the handle bars and (once confirmed) the contents of
-    // selected sections; one undo step "Delete". The layer list follows.
-    void delete_();
-    void deleteBackward() { delete_(); }
-    void deleteForward() { delete_(); }
-    // The option buttons of selected option labels join the selection.
-    void fetchAllPartnerViews();
-    // The handle bars of selected sections join the selection and, once the
-    // user confirms, their contents; a refusal empties the selection.
-    void checkForSelectedSections();
-
-    // --- Undo and redo ------------------------------------------------------------
-    // Undo or redo the page's last step and select what it brought back or
-    // changed; the selection stays when it touched nothing that remains.
-    void undo();
-    void redo();
+    // The delete keys: the Delete command (CanvasClipboard).
+    void deleteBackward();
+    void deleteForward();
 
     // --- Selection commands of other parts of the window -----------------------------
     // The element at the index (a layer-list row) joins the selection.
@@ -271,21 +277,14 @@ public:
     // The HTML snippet the code editor works on, the text box of the saved
     // texts.
     SKTText *selectedSnippet() const { return _held.snippet; }
+    void setSelectedSnippet(SKTText *snippet) { _held.snippet = snippet; }
     SKTText *selectedTextbox() const { return _held.textbox; }
     // The text whose style the style commands and the branch command take.
     SKTText *styleTextbox() const { return _held.styleTextbox; }
     void setStyleTextbox(SKTText *text) { _held.styleTextbox = text; }
-    // Exactly one table is selected, which becomes the selected table; true
-    // unless it is a section or a drop-down menu.
-    bool allowCellCheckmark();
-    // Exactly one element is selected and it is the selected table, a
-    // section.
-    bool determineIfSectionHasAlreadyBeenSelected() const;
-    void deselectAllSelectedTableCells();
-    void deselectAllSelectedTableCellsExcept(SKTGraphic *table);
-    // Toggles the mark of the selected table's cell under the last touch
-    // point: one marked cell per section, several per table.
-    void markSelectedTableCell();
+    // Every element the canvas holds for the commands, which menu
+    // validation holds anew.
+    CanvasHeldReferences &heldReferences() { return _held; }
 
     // --- Element factories ------------------------------------------------------------
     // What the factories ask of the canvas; the page must be bound.
@@ -295,185 +294,21 @@ public:
     SectionLayoutEngine &sections() override { return _sections; }
     DialogService &dialogs() override;
 
-    // Each adds to the bound page (nothing when unbound), selects nothing
-    // and names no undo step: the command calling it is the undo group.
-    SKTText *addTextBox(const TextBoxArguments &arguments);
-    void addPersonalizationTag(const QString &tag, const QPointF &point);
-    void addZoomBubbleTextbox_drag(const QPointF &point, int cornerRadius, const QString &bubbleShape,
-                                   int zoomBubbleFlag);
-    ImageFactory::Result addImageIntoArray(const ImageArguments &arguments);
-    void addIndividual_drag(const QPointF &point);
-    void addQuibLink_drag(const QPointF &point);
-    // The page's next free picture name; none when unbound.
-    QString getNextImageName() const;
-    // The stored original's path (OriginalImageStore); none when it could
-    // not be stored.
-    std::optional<QString> saveOriginalImage(const QImage &picture, const QString &imageName, const QString &type,
-                                             const QSizeF &imageSize);
-    // The video copied into the page folder under the selected section's
-    // background video name (BackgroundVideoStore).
-    std::optional<QString> saveOriginalBackgroundVideo(const QString &videoPath);
-    // The page folder; empty when there is none.
-    QString getCurrentDocPath();
-    // Where menu commands insert (InsertionPoints); in the responsive layout
-    // a section is made sure of there first (SectionGuarantee), so only
-    // commands ask.
-    QPointF calculateOriginPoint();
-    // A text box or shape of the default palette entry at the index, one
-    // undo step (PaletteFactory); nothing for an index outside the palette.
-    void addNewSelectedTextView(int tag);
-    void addNewShape(int tag);
-    // The property of a sender that holds the index it stands for.
-    static constexpr const char *SenderTagProperty = "tag";
-    SKTText *convertTextViewToSKTGraphic(myTextView &record);
-    // The form field groups (FormBuilder) at a point.
-    void addTextField_drag(const QPointF &point);
-    void addEmailTextField_drag(const QPointF &point);
-    void addParagraph_drag(const QPointF &point);
-    void addMultipleChoice_drag(const QPointF &point);
-    void addCheckboxes_drag(const QPointF &point);
-    void addSubmitButton_drag(const QPointF &point);
-    void addBotCheckerTextField_drag(const QPointF &point);
-    SKTLine *addTrueLine(const LineArguments &arguments);
-    // The palette's line of the code at the drop point (LineFactory); none
-    // for a code that is no line.
-    SKTLine *addPaletteLine(const QString &code, const QPointF &point);
-
-    // --- Sections -----------------------------------------------------------------------
-    // The section's handle bar (SectionFactory), added into the command
-    // that is making the section; nothing when unbound.
-    void addHandleBarForSection(SKTTable *section);
-    // A page read before it had a window got no handle bars for its sections
-    // (they come through the window): each section without one gets a group
-    // of its own and its bar. Nothing to undo, nothing edited.
-    void giveSectionsTheirHandleBars();
     // The pages of the editor window's site, in page-list order.
     QList<SitePage> siteIconArray() const override;
-    // The rectangle of the section cell under the point; the zero rectangle
-    // when there is none (SectionLayoutEngine).
-    QRectF grabOverLappingSectionCell(const QPointF &point) { return _sections.grabOverLappingSectionCell(point); }
-    // Always false: the context menu offers no section editor. One selected
-    // section becomes the selected table.
-    bool showSectionEditorFlag();
-    // Exactly one element is selected and it is a section or section
-    // template.
-    bool hasOneSectionSelected() const;
-    // The section column editor on the one selected section, which becomes
-    // the selected table; nothing when the selected table is no section.
-    // Not a slot: the editor window answers the menu command.
-    void configureSectionWindowController();
-    // Writes the editor's columns into the selected section as one undo
-    // step (SectionColumns) and closes the editor.
-    void saveSectionEditorWindowController();
-    void hideSectionEditorWindowController();
-    // Made on first use, kept for the canvas's life; none before.
-    SectionEditorWindowController *sectionEditorWindowController() const;
 
-    // --- Galleries, slideshows and panels (PictureCommands) ------------------------------
-    // Each adds on top of the bound page (nothing when unbound) and holds
-    // what it made for the commands that follow: a gallery as the selected
-    // gallery with the last touch point at its origin, a slideshow as the
-    // selected slideshow, a photo panel as the selected table with the
-    // touch point in its photo.
-    void addImageGallery_drag(const QPointF &point);
-    void addEnlargeablePhoto_drag(const QPointF &point);
-    void addSlideshow_drag(const QPointF &point);
-    void addCollapsibleTextPanel(const QPointF &point);
-    void addCollapsibleImagePanel(const QPointF &point);
-    void addPhoto_Hover_Caption(const QPointF &point);
-    // Picture files into the selected gallery or table from the spot under
-    // the last touch point, or as slides of the selected slideshow; nothing
-    // when that has left the page. The caller tells the user of failures.
-    PictureFailures proceedsToAddGalleryImages(const QStringList &paths);
-    PictureFailures proceedsToAddGalleryImagesToTable(const QStringList &paths);
-    PictureFailures proceedsToAddSlideshowImage(const QStringList &paths);
-    // Whether the selected gallery's picture under the last touch point
-    // can move one spot that way.
-    bool moveImageUpShown() const;
-    bool moveImageDownShown() const;
-    bool moveImageLeftShown() const;
-    bool moveImageRightShown() const;
-    // One element is selected and it is a slideshow (with slides), which
-    // becomes the selected slideshow.
-    bool slideShowOptionsShown();
-    bool slideShowImageEditingOptionsShown();
-    // The selected image's click-to-enlarge flag is 1.
-    bool isItAlreadyEnlarged() const;
-    // The link popover's save: the current slide of the selected slideshow
-    // takes the link, and the popover closes.
-    void saveSlideLink(const QString &link);
-    // --- Pictures from files and backgrounds (ImageImportCommands) ------------------------
-    // An open panel, then the chosen pictures or PDF pages at the point.
-    void addNewImage_drag(const QPointF &point);
-    void addNewPDF_drag(const QPointF &point);
-    // The selected section plays no video, then takes a chosen picture
-    // behind its cells; the window that picks its video and picture.
-    void addSectionBackgroundImage();
-    void launchVideoBackgroundWindowController();
-    bool doesSelectedTableContainBackgroundPattern() const;
-    ImageImportCommands &imageImportCommands() { return *_imageImportCommands; }
     // The canvas's one popover.
     PopoverSlot &quibPopOver() { return _quibPopOver; }
-    PictureCommands &pictureCommands() { return *_pictureCommands; }
-    // The current slide of the held slideshow in the link popover.
-    void linkSlide();
-
-    // --- Property popovers (PropertyPopovers) ------------------------------------------------
-    bool tooltipShown();
-    void applyTooltip();
-    void saveTooltip();
-    void applyLayerIndex();
-    void saveLayerIndex();
-    bool linkShown();
-    void applyLinkPopOver();
-    void updateHyperLink();
-    void saveLink();
-    PropertyPopovers &propertyPopovers() { return *_propertyPopovers; }
-
-    // --- Branches, zoom bubbles, snippet sizes and saved texts ----------------------------
-    MultipleShapesPopover &multipleShapes() { return *_multipleShapes; }
-    SavedTextCommands &savedTexts() { return *_savedTexts; }
-    // One zoom bubble is selected and a picture lies under it.
-    bool shouldShowCreateZoomBubble() const;
-    // In the absolute layout, one HTML snippet is selected, which becomes
-    // the selected snippet.
-    bool showAutoAdjustSnippetSize();
-    // --- Style copies, screen width and layer indexes ----------------------------------------
-    bool grabCopyStyleShown() const;
-    bool applyPasteStyleShown() const;
-    const StyleSources &styleSources() const { return _styleSources; }
-    // One text that is not (is) matched to the screen width.
-    bool matchScreenWidthShown() const;
-    bool unMatchScreenWidthShown() const;
-    // Prepares existingZIndex, which the layer-index popover shows; true
-    // with any selection.
-    bool manualLayerIndexShown();
-    QString existingZIndex() const { return _existingZIndex; }
-    bool removeManualLayerIndexShown() const;
 
     // --- Context menu and menu validation ------------------------------------------------
     // The menu a right click opens, its items shown for the selection then.
     CanvasContextMenu *contextMenu();
-    // What menu validation reads of the canvas and its page now; its
-    // command predicates ask this canvas, which outlives the validation.
-    CanvasMenuState menuState();
-    // Shows or hides the item for the command's action, retitles it and
-    // answers whether it is enabled (CanvasMenuValidation); an item the
-    // edition hid for good stays hidden. The context menu's separators
-    // follow the items that carry them.
-    bool validateMenuItem(QAction *item, const QString &action);
-    // The items named by their actions (object names), enabled or not.
-    void validateMenuItems(const QList<QAction *> &items);
-    // A main-menu item of one of the canvas's actions, as a menu opens or
-    // its shortcut is pressed.
+    // A main-menu item of one of the canvas's own actions, as a menu opens
+    // or its shortcut is pressed (CanvasMenuValidator).
     Q_INVOKABLE bool validateMenuItem(QObject *item);
     // The property of a main-menu item that holds its action.
     static constexpr const char *MenuActionProperty = "routedAction";
     static constexpr const char *HiddenForGoodProperty = "hiddenForGood";
-    // The code editor, once it was asked for.
-    CodeEditorWindowController *codeEditorWindowController() const { return _codeEditorWindowController; }
-    // The table and gallery grid windows, made on first use.
-    GridSettingsWindows &gridSettingsWindows();
     // The last picture file made into an element.
     QString tempImagePath() const { return _tempImagePath; }
     void setTempImagePath(const QString &path) { _tempImagePath = path; }
@@ -481,224 +316,18 @@ public:
     // --- Drops ----------------------------------------------------------------------
     DropTarget &dropTarget() { return *_dropTarget; }
 
-    // --- Clipboard ----------------------------------------------------------------------
-    // The table's deep copy on top of the page, one undo step (see
-    // CanvasClipboard); none when unbound.
-    SKTTable *duplicateTable(SKTTable *table, int y);
-
 public slots:
     // The selectable elements (the top of the stacking order); the
     // inspector follows.
     void selectAll();
     // No element and no table cell stays selected.
     void deselectAll();
-    // The stacking-order commands (StackingMoves), each one undo step; the
-    // layer list follows. The first selected element moves one place past
-    // the nearest element it overlaps.
-    void bringForward();
-    void sendBackward();
-    // The selection, kept, goes above everything or just above the
-    // base-template elements.
-    void bringToFront();
-    void sendToBack();
-
-    // The alignment and sizing commands (SelectionAlignment), each one undo
-    // step. The edges and sizes follow the selected element under the last
-    // click (the first selected when none is under it); the centres follow
-    // the first selected element. The form options return beside their
-    // labels afterwards.
-    void alignLeftEdges();
-    void alignRightEdges();
-    void alignTopEdges();
-    void alignBottomEdges();
-    void alignHorizontalCenters();
-    void alignVerticalCenters();
-    void alignHorizontalSpacing();
-    void alignVerticalSpacing();
-    void makeSameWidth();
-    void makeSameHeight();
-    void makeSameSize();
-    // Each selected element snaps to the grid, or takes its natural size.
-    void alignWithGrid();
-    void makeNaturalSize();
-
-    // Groups and locks (GroupArrangement), no undo step: the flags are no
-    // undo keys. Locks and scroll locks reach the rest of each group.
-    void groupObjects();
-    void unGroupObjects();
-    void lockObjects();
-    void unLockObjects();
-    void scrollLockObjects();
-    void unScrollLockObjects();
-    // The selection moves sideways to the middle of the page's content, of
-    // the canvas, or of the rest of its group, as one undo step.
-    void centerGroup();
-    void centerOnCanvas();
-    void centerWithinGroup();
-    // The parent item of the position settings: nothing of its own.
-    void positionSettingActions() {}
-
+    // Undo or redo the page's last step and select what it brought back or
+    // changed; the selection stays when it touched nothing that remains.
+    void undo();
+    void redo();
     // The rulers of the scroll view around the canvas come or go.
     void showOrHideRulers();
-    // Every selected element takes the colour of the sender, a colour
-    // dialog, as its fill; one undo step. Nothing for another sender.
-    void changeColor(QObject *sender);
-
-    // The selected text box and table become the style sources; pasting
-    // gives their style to the selected texts and tables as one undo step.
-    void grabCopyStyle();
-    void applyPasteStyle();
-    // The selected texts span the browser window, or no longer do; one
-    // undo step each, the flag included.
-    void matchScreenWidth();
-    void unMatchScreenWidth();
-    // The selection's manual layer indexes go; one undo step.
-    void removeManualLayerIndex();
-
-    // The clipboard commands (CanvasClipboard), each one undo step.
-    void copy();
-    void cut();
-    void paste();
-    void duplicate();
-
-    // Menu commands: each is one undo group on the bound page.
-    void addPerson_FirstName();
-    void addPerson_LastName();
-    void addPerson_CompanyName();
-    void addPerson_Title();
-    void addPerson_JobTitle();
-    void addPerson_Email();
-    void addPerson_Phone();
-    void addPerson_Address_Street();
-    void addPerson_Address_Country();
-    void addPerson_Address_City();
-    void addPerson_Address_Zipcode();
-    void addPerson_Address_State();
-    void addPerson_FullAddress();
-    void addQuibLink();
-    void addQuibLink2();
-    void addQuibLink3();
-    void addQuibLink4();
-    // A text box or shape of the default palette entry whose index is the
-    // sender's tag (a picker's tile, a menu item); nothing for a sender
-    // without one.
-    void addNewSelectedTextView(QObject *sender);
-    void addNewShape(QObject *sender);
-    // The form field groups where menu commands insert.
-    void addTextField();
-    void addEmailTextField();
-    void addParagraph();
-    void addMultipleChoice();
-    void addCheckboxes();
-    void addSubmitButton();
-    void addBotCheckerTextField();
-    // Context-menu commands on the selected form fields.
-    void markAsReplyTo();
-    void makeFormMandatory();
-    void makeFormOptional();
-    void addNewMultipleChoiceOption();
-    void addNewCheckboxChoiceOption();
-    // A solid, dashed or dotted line where menu commands insert.
-    void addLine();
-    void addLineDashed();
-    void addLineDotted();
-    // The arrow heads of the selected lines.
-    void drawStartArrow();
-    void hideStartArrow();
-    void drawEndArrow();
-    void hideEndArrow();
-    void addYouTubeHTMLSnippet();
-    void addPaypalSnippet();
-    void addNewHTMLSnippet();
-    // The four-column table where menu commands insert; the site's sitemap
-    // in a row or a column.
-    void addTable();
-    void addTableOfSitemapHorizontal();
-    void addTableOfSitemapVertical();
-    // The table refresh (TableRefresh) of the selected table, of every
-    // table, and of the selected table of contents.
-    void refreshTable();
-    void refreshAllTable();
-    void refreshTableOfContents();
-    // The selected table's structure (TableStructure) at the cell under the
-    // last touch point, each one undo step: its column moves left or right,
-    // its row up or down, a row or column is inserted there or it is
-    // deleted, the table is transposed. The joins append the front one of
-    // the two selected tables to the other.
-    void moveTableRowLeft();
-    void moveTableRowRight();
-    void moveTableRowUp();
-    void moveTableRowDown();
-    void insertTableRow();
-    void insertTableColumn();
-    void deleteTableRow();
-    void deleteTableColumn();
-    void transformTable();
-    void joinTablesVertically();
-    void joinTablesHorizontally();
-    // The grid windows (GridSettingsWindows) on the selected table and
-    // gallery.
-    void configureTableGrid();
-    void configureGalleryGrid();
-    // A gallery or a slideshow where menu commands insert.
-    void addImageGallery();
-    void addSlideshow();
-    // Pictures chosen in an open panel into the selected gallery, table or
-    // slideshow; the chosen picture in place of the gallery picture or the
-    // slide.
-    void addGalleryImage();
-    void addGalleryImageToTable();
-    void replaceGalleryImage();
-    void addSlideshowImage();
-    void replaceSlide();
-    // The edits of the selected gallery's picture under the last touch
-    // point; the table's picture there; the pruning after a gallery shrank.
-    void moveImageUp();
-    void moveImageDown();
-    void moveImageLeft();
-    void moveImageRight();
-    void deleteGalleryImage();
-    void deleteTableImage();
-    void refreshGalleryImage();
-    void configureGalleryImageCaption();
-    void saveGalleryCaptions();
-    // The selected slideshow's current slide, and its automatic play.
-    void deleteSlide();
-    void automateSlideShow();
-    // Pictures chosen in an open panel where menu commands insert; the
-    // selected picture replaced from a file or cropped; click-to-enlarge
-    // on the selected pictures; the selected table's background picture
-    // removed.
-    void addNewImage();
-    void launchReplaceImage();
-    void launchCropImagePanel();
-    void setClickToEnlargeLight();
-    void setClickToEnlargeDark();
-    void setClickToEnlargeClear();
-    void disableClickToEnlarge();
-    void removeTableBackgroundImage();
-    // The code editor on the selected HTML snippet; its save writes the
-    // edited code back into the snippet's own text, whose style stays.
-    void showCodeEditor();
-    void saveCodeEditor();
-    // The formatting flag of the selected HTML snippets, set or cleared.
-    void applyHTMLSnippetFormattingOption();
-    void removeHTMLSnippetFormattingOption();
-    // The branch popover beside the selected texts (MultipleShapesPopover),
-    // or the alert that nothing fit is selected; its add button builds the
-    // star as one undo step.
-    void multiplyNewShapes();
-    void addMultipleShapesSelected();
-    // The selected zoom bubble's magnified picture (ZoomBubbleMagnifier),
-    // rounded when the bubble is, as one undo step.
-    void createZoomBubble();
-    // The selected snippet's code takes its size (SnippetAutoSize), one
-    // undo step.
-    void autoAdjustSnippetSize();
-    // The saved-text library (SavedTextCommands) and the held text box.
-    void launchSavedTextWindow();
-    void addToSavedTextWindow();
-    void pullFromSavedText();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -721,42 +350,8 @@ private:
     // mark table cells, then selection and the drag that follows.
     void mouseDown(const QPointF &point, int clickCount, Qt::KeyboardModifiers modifiers);
     void selectAndTrackMouse(const std::optional<PageQueries::Hit> &hit, const QPointF &point, bool extending);
-    void endDrag();
     void autoscroll(const QPointF &viewPoint);
-    QScrollArea *enclosingScrollArea() const;
-    // Runs a menu command's work on the bound page as one undo group.
-    void runCommand(const std::function<void()> &work);
-    void addTagCommand(QLatin1String tag);
-    void addBadgeCommand(BadgeFactory::Badge badge);
-    void addNewOptionCommand(FormBuilder::Choice choice);
-    void setArrowCommand(LineFactory::ArrowEnd end, bool drawn);
-    // The predicates of commands kept beside their commands.
-    bool answersCommandPredicate(CommandPredicate predicate);
-    bool applyMenuValidation(QAction *item, const QString &action, CanvasMenuPredicates &predicates);
-    void setSnippetFormatting(bool flag);
     void unhideHandlesForTimer();
-    // Marks an unmarked cell and shows its properties, or unmarks a marked
-    // one; true when it marked.
-    bool toggleCellMark(SKTTable &table, myTextView &cell);
-    IndexSet indexesOfGraphics(const QList<SKTGraphic *> &graphics) const;
-    // Runs a stacking-order move on the selection as one undo step, named by
-    // the move's answer (none: the page's generic name).
-    void restack(const std::function<std::optional<QString>(StackingMoves &, const IndexSet &)> &move);
-    // Runs an alignment on a selection of at least the minimum as one undo
-    // step with the name (none: the page's generic name), then lets the
-    // form options follow when asked.
-    void arrangeSelection(int minimum, const char *undoName,
-                          const std::function<void(const SelectionAlignment &)> &work, bool reAlignsFormOptions);
-    void alignEdges(SelectionAlignment::Edge edge, const char *undoName);
-    // The centring move as one undo step under the page's generic name.
-    void centre(const std::function<void(const QList<SKTGraphic *> &)> &move);
-    void makeSame(bool width, bool height, const char *undoName);
-    // The work on the selection as one undo step that records every value
-    // it changes, not only the undo keys; nothing without a selection.
-    void recordSelectionEdit(const std::function<void(const QList<SKTGraphic *> &)> &work);
-    // Sets a flag on the selection and the rest of its groups, as one
-    // recorded edit.
-    void recordGroupFlag(void (*set)(const QList<SKTGraphic *> &, bool), bool on);
 
     // While collecting, the indexes of inserted and changed elements are
     // gathered so that an undo or redo can select what it touched.
@@ -809,8 +404,6 @@ private:
     QString _tempPagePath;
     QPointF _lastTouchPoint;
     CanvasHeldReferences _held;
-    StyleSources _styleSources;
-    QString _existingZIndex;
     PopoverSlot _quibPopOver;
     QString _tempImagePath;
     std::unique_ptr<CanvasDrag> _drag;
@@ -821,16 +414,22 @@ private:
     DrawingView _drawingView;
     SectionLayoutEngine _sections;
     CanvasContextMenu *_contextMenu = nullptr;
-    QPointer<CodeEditorWindowController> _codeEditorWindowController;
-    QPointer<SectionEditorWindowController> _sectionEditorWindowController;
     std::unique_ptr<CanvasDropFactories> _dropFactories;
     std::unique_ptr<DropTarget> _dropTarget;
-    std::unique_ptr<PictureCommands> _pictureCommands;
-    std::unique_ptr<ImageImportCommands> _imageImportCommands;
-    std::unique_ptr<PropertyPopovers> _propertyPopovers;
-    std::unique_ptr<MultipleShapesPopover> _multipleShapes;
-    std::unique_ptr<SavedTextCommands> _savedTexts;
-    std::unique_ptr<GridSettingsWindows> _gridSettingsWindows;
+    ArrangeCommands *_arrangeCommands;
+    StyleCommands *_styleCommands;
+    PropertyPopovers *_propertyPopovers;
+    TextCommands *_textCommands;
+    FormFieldCommands *_formFieldCommands;
+    LineCommands *_lineCommands;
+    SnippetCommands *_snippetCommands;
+    TableCommands *_tableCommands;
+    SectionCommands *_sectionCommands;
+    GridSettingsWindows *_gridSettingsWindows;
+    PictureCommands *_pictureCommands;
+    ImageImportCommands *_imageImportCommands;
+    MultipleShapesPopover *_multipleShapes;
+    SavedTextCommands *_savedTexts;
     // Holds the cascade state of pastes, which lives as long as the canvas.
-    CanvasClipboard _clipboard{*this};
+    CanvasClipboard *_clipboard;
 };

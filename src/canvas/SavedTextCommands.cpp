@@ -52,12 +52,11 @@ void SavedTextCommands::pullFromSavedText()
     if (!savedTextWindowController_)
         return;
     savedTextWindowController_->hide();
-    SKTText *box = canvas_.selectedTextbox();
-    SKTDocument *page = canvas_.boundDocument();
     // A box an undo step keeps after it left the page takes no passage.
-    if (!box || !page || page->indexOfGraphic(box) < 0)
+    SKTText *box = onPage(canvas_.selectedTextbox());
+    if (!box)
         return;
     const QString passage = savedTextWindowController_->textView()->toPlainText();
-    const UndoGroup group(page->undoManager());
+    const UndoGroup group(canvas_.document().undoManager());
     box->setScriptingContents(QStringLiteral("%1\n%2").arg(box->contents().string(), passage));
 }

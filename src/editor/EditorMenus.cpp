@@ -3,6 +3,8 @@
 #include "ActionBinding.h"
 #include "ShortcutValidation.h"
 
+#include "canvas/CanvasClipboard.h"
+#include "canvas/CanvasMenuValidator.h"
 #include "canvas/SKTGraphicView.h"
 #include "platform/UndoManager.h"
 
@@ -47,11 +49,12 @@ EditorMenus::EditorMenus(QMenuBar *menuBar, SKTGraphicView *canvas)
     // No shortcut: the canvas takes the delete keys itself, and an in-place
     // editor must keep them.
     QAction *deleteItem = editMenu_->addAction(tr("Delete"));
-    QObject::connect(deleteItem, &QAction::triggered, canvas, &SKTGraphicView::delete_);
-    // Delete is the canvas's own; it shows and hides as in the canvas's menu.
+    QObject::connect(deleteItem, &QAction::triggered, &canvas->clipboard(), &CanvasClipboard::delete_);
+    // Delete is the canvas's (its clipboard's); it shows and hides as in the
+    // canvas's menu.
     const auto validateDelete = [deleteItem, canvas = QPointer<SKTGraphicView>(canvas)] {
         if (canvas)
-            deleteItem->setEnabled(canvas->validateMenuItem(deleteItem, QStringLiteral("delete")));
+            deleteItem->setEnabled(CanvasMenuValidator(*canvas).validateMenuItem(deleteItem, QStringLiteral("delete")));
     };
     QObject::connect(editMenu_, &QMenu::aboutToShow, deleteItem, validateDelete);
     // A disabled item takes no shortcut: the application's edit items that

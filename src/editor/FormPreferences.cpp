@@ -8,32 +8,37 @@
 
 #include <QPushButton>
 
-FormPreferences::FormPreferences(SKTWindowController &window) : QObject(&window), editor_(window) {}
+FormPreferences::FormPreferences(SKTWindowController &window) : WindowCommandFamily(window) {}
+
+void FormPreferences::readMenuState(MenuItemValidation::Window &state) const
+{
+    state.showsAddFormObjects = window_.showAddFormObjects();
+}
 
 void FormPreferences::showFormPreferences()
 {
-    SKTDocument *document = editor_.document();
+    SKTDocument *document = window_.document();
     if (!document)
         return;
-    if (window_) {
-        window_->hide();
-        window_->deleteLater();
+    if (sheet_) {
+        sheet_->hide();
+        sheet_->deleteLater();
     }
-    window_ = new FormSettingsWindowController(&editor_);
-    window_->setAttribute(Qt::WA_DeleteOnClose);
+    sheet_ = new FormSettingsWindowController(&window_);
+    sheet_->setAttribute(Qt::WA_DeleteOnClose);
     shown_ = document->formSettings();
-    window_->showSettings(shown_, SecretStore::current());
-    connect(window_->saveButton(), &QPushButton::clicked, this, &FormPreferences::saveFormPreferences);
-    window_->show();
+    sheet_->showSettings(shown_, SecretStore::current());
+    connect(sheet_->saveButton(), &QPushButton::clicked, this, &FormPreferences::saveFormPreferences);
+    sheet_->show();
 }
 
 void FormPreferences::saveFormPreferences()
 {
-    SKTDocument *document = editor_.document();
-    if (!window_ || !document)
+    SKTDocument *document = window_.document();
+    if (!sheet_ || !document)
         return;
-    const FormSettings edited = window_->editedSettings(shown_);
-    const QString password = window_->editedPassword();
+    const FormSettings edited = sheet_->editedSettings(shown_);
+    const QString password = sheet_->editedPassword();
     SecretStore &secrets = SecretStore::current();
     if (password.isEmpty())
         secrets.removeSecret(FormSettings::secretService, edited.secretAccount());
@@ -47,9 +52,9 @@ void FormPreferences::saveFormPreferences()
 
 void FormPreferences::hideFormPreferencesPanel()
 {
-    if (!window_)
+    if (!sheet_)
         return;
-    if (QWidget *focus = window_->focusWidget())
+    if (QWidget *focus = sheet_->focusWidget())
         focus->clearFocus();
-    window_->hide();
+    sheet_->hide();
 }

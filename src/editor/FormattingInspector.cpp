@@ -1,6 +1,5 @@
 #include "FormattingInspector.h"
 
-#include "ActionInvocation.h"
 #include "EditionToolbars.h"
 #include "EditorWindowLayout.h"
 #include "FormatIconView.h"
@@ -17,6 +16,7 @@
 #include "canvas/QuibNSTextField.h"
 #include "editor/inspector/TabbedInspectorPages.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/ActionInvocation.h"
 
 #include <QFontDatabase>
 #include <QPushButton>
@@ -166,11 +166,12 @@ void FormattingInspector::connectTextCommits()
         return;
     const QPointer<SKTWindowController> window = window_;
     if (QLineEdit *link = controls_.hyperLinkTextField)
-        QObject::connect(link, &QLineEdit::returnPressed, window, &SKTWindowController::resignHyperLink);
+        QObject::connect(link, &QLineEdit::returnPressed, window,
+                         [window] { ActionInvocation::sendAction(window, QStringLiteral("resignHyperLink")); });
     if (QLineEdit *altText = controls_.altTextField) {
-        QObject::connect(altText, &QLineEdit::returnPressed, window, &SKTWindowController::resignAltText);
-        QObject::connect(altText, &QLineEdit::textEdited, window,
-                         [window, altText] { window->controlTextDidChange(altText); });
+        QObject::connect(altText, &QLineEdit::returnPressed, window,
+                         [window] { ActionInvocation::sendAction(window, QStringLiteral("resignAltText")); });
+        QObject::connect(altText, &QLineEdit::textEdited, window, [this] { markTextFields(TextMark::Typing); });
     }
 }
 

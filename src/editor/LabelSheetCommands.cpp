@@ -1,5 +1,6 @@
 #include "LabelSheetCommands.h"
 
+#include "CanvasSizeCommands.h"
 #include "FontOrnamentWindowController.h"
 #include "SKTWindowController.h"
 
@@ -63,7 +64,7 @@ void warn(const char *message, const QString &informative)
 
 } // namespace
 
-LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : window_(window) {}
+LabelSheetCommands::LabelSheetCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 // A composition under way is stopped before the window goes; its result
 // is dropped with this object.
@@ -111,7 +112,7 @@ std::optional<PrintSheetValues> LabelSheetCommands::prepareSheet(bool savePage)
     // The page's picture must be the page as it is now.
     if (savePage && !document->fileURL().isEmpty())
         window_.saveCurrentPage();
-    window_.adjustPageSize();
+    window_.canvasSizeCommands().adjustPageSize();
     const PrintSheetValues values = PrintSheetValues::current();
     if (values.rowsPerSheet <= 0 || values.columnsPerSheet <= 0) {
         warn(kNoLabelsMessage, text(kNoSlotsText));
@@ -311,7 +312,7 @@ void LabelSheetCommands::selectDefaultLabelShapes(Output output)
 {
     if (!window_.document())
         return;
-    window_.adjustPageSize();
+    window_.canvasSizeCommands().adjustPageSize();
     cancelFontOrnamentWindowControllerSheet();
     // The preview at a third of the sheet's print points with the usual divisor.
     const int divisor = int(gPrintScaleDivisor * 1.5f);
@@ -378,7 +379,7 @@ void LabelSheetCommands::printMultipleSelectedLabels()
         warn(kNoLabelsMessage, text(kNoPictureText));
         return;
     }
-    window_.adjustPageSize();
+    window_.canvasSizeCommands().adjustPageSize();
     const PrintSheetValues values = PrintSheetValues::current();
     const LabelSheetPlacement placement(values, document.pageSettings().canvasRotation);
     start(placement.chosenSlots(spots), PagePictures{{}, image}, values.pixelsPerInch, pickerOutput_);

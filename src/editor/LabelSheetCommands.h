@@ -1,11 +1,12 @@
 #pragma once
 
+#include "WindowCommandFamily.h"
+
 #include "editions/PrintSheetValues.h"
 #include "print/LabelSheetPainter.h"
 
 #include <QHash>
 #include <QImage>
-#include <QObject>
 #include <QPageLayout>
 #include <QPointer>
 #include <QString>
@@ -20,7 +21,6 @@ class ProgressIndicatorWindowController;
 class QPrinter;
 class QPushButton;
 class QThread;
-class SKTWindowController;
 
 // The label sheets of an editor window: the page shown on every slot of a
 // sheet, or one page of the site per slot, printed or saved as a PDF file.
@@ -29,8 +29,9 @@ class SKTWindowController;
 // save panel, and the worker paints every sheet onto the printer or into
 // the file, the progress window showing the sheets done. Both phases offer
 // to stop, leaving the work folder's last sheet, the printer and the file
-// as they were. One composition at a time.
-class LabelSheetCommands : public QObject {
+// as they were. One composition at a time. The window's Print menu and
+// toolbar send these commands.
+class LabelSheetCommands : public WindowCommandFamily {
     Q_OBJECT
 
 public:
@@ -68,27 +69,29 @@ public:
     ~LabelSheetCommands() override;
 
     // The print commands save the page first; different labels need a site.
-    void printSheetWithSameLabels();
-    void printSheetWithDifferentLabels();
-    void exportSheetSameLabel();
-    void exportSheetDifferentLabels();
+    Q_INVOKABLE void printSheetWithSameLabels();
+    Q_INVOKABLE void printSheetWithDifferentLabels();
+    Q_INVOKABLE void exportSheetSameLabel();
+    Q_INVOKABLE void exportSheetDifferentLabels();
+    // Print > Sheet Copy as PDF...: the sheet of the same label, saved.
+    Q_INVOKABLE void exportPDFSheetCopy() { exportSheetSameLabel(); }
 
     // The greeting cards: the pages "1" and "2" are the outside, "3" and "4"
     // the inside. A quarter fold prints every page, the outside upside
     // down; otherwise the user picks the outside or the inside.
-    void printCard();
-    void printFrontPage();
-    void printInsidePage();
-    void printQuarterFoldCard();
+    Q_INVOKABLE void printCard();
+    Q_INVOKABLE void printFrontPage();
+    Q_INVOKABLE void printInsidePage();
+    Q_INVOKABLE void printQuarterFoldCard();
 
     // The business cards: a single card on spots the user picks, or a
     // full sheet.
-    void printBusinessCard();
+    Q_INVOKABLE void printBusinessCard();
     // The spot picker over the window (made anew each time): its button
     // puts the page shown on the selected spots, printed, or for the
     // export saved as PDF.
-    void showPrintSinglePopOver();
-    void exportSingleLabelSheet();
+    Q_INVOKABLE void showPrintSinglePopOver();
+    Q_INVOKABLE void exportSingleLabelSheet();
     void printMultipleSelectedLabels();
     // From a spot's own menu: the page shown on that spot alone, printed or
     // saved as PDF; the last sheet in the work folder stays as it was.
@@ -152,7 +155,6 @@ private:
     void end();
     QString cardPath() const;
 
-    SKTWindowController &window_;
     QPointer<QThread> worker_;
     std::shared_ptr<LabelSheetPainter> painter_;
     std::unique_ptr<QPrinter> printer_;

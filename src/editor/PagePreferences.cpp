@@ -3,6 +3,7 @@
 #include "PageSettingsWindowController.h"
 #include "ResponsivePageSettingsWindowController.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 
 #include "canvas/factories/PageBackgroundImage.h"
 #include "document/PageRenaming.h"
@@ -17,6 +18,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/records/TransformView.h"
+#include "platform/ActionInvocation.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -52,7 +54,7 @@ void setRetinaFlagOfEveryPicture(SKTDocument &document, bool retina)
 
 } // namespace
 
-PagePreferences::PagePreferences(SKTWindowController &window) : QObject(&window), window_(window) {}
+PagePreferences::PagePreferences(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 void PagePreferences::showPagePreferences()
 {
@@ -67,7 +69,8 @@ void PagePreferences::showPagePreferences()
     connect(sheet_->saveButton(), &QPushButton::clicked, this, &PagePreferences::savePagePreferences);
     connect(sheet_->applyImageButton(), &QPushButton::clicked, this, &PagePreferences::newBackground);
     connect(sheet_->removeBackgroundButton(), &QPushButton::clicked, this, &PagePreferences::removeBackground);
-    connect(sheet_->recalculateButton(), &QPushButton::clicked, &window_, &SKTWindowController::compressAllOriginals);
+    connect(sheet_->recalculateButton(), &QPushButton::clicked, this,
+            [this] { ActionInvocation::sendAction(&window_, QStringLiteral("compressAllOriginals")); });
     connect(sheet_->fileNameHelpButton(), &QPushButton::clicked, this, &PagePreferences::showFileNameHelp);
     connect(sheet_->imageMaxSizeHelpButton(), &QPushButton::clicked, this, &PagePreferences::showImageMaxSizeHelp);
     sheet_->open();
@@ -175,7 +178,7 @@ void PagePreferences::savePage(bool reread)
         saved = document->refreshDocument();
     if (!saved)
         DialogService::current().runAlert({saved.errorText(), {}, {}, AlertRequest::Style::Warning});
-    window_.updateCurrentPageTitle();
+    window_.siteList().updateCurrentPageTitle();
 }
 
 void PagePreferences::savePagePreferences()

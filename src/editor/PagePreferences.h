@@ -2,19 +2,18 @@
 
 #include "PageSettingsWindowController.h"
 #include "ResponsivePageSettingsWindowController.h"
+#include "WindowCommandFamily.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
-
-class SKTWindowController;
 
 // The page settings of the page the window shows, in the sheet of the
 // fixed-layout editions or the smaller window of the responsive ones: fills
 // it from the page (the sheet also from the user's image options), and on
 // Save stores them, renames the page, saves it and shows the new title in
-// the page list. One window per showing; Cancel stores nothing.
-class PagePreferences : public QObject {
+// the page list. One window per showing; Cancel stores nothing. Settings >
+// Page Settings... sends these commands.
+class PagePreferences : public WindowCommandFamily {
     Q_OBJECT
 
 public:
@@ -37,7 +36,7 @@ public:
     PageSettingsWindowController *sheet() const { return sheet_; }
     ResponsivePageSettingsWindowController *responsiveWindow() const { return responsiveWindow_; }
 
-    void showPagePreferences();
+    Q_INVOKABLE void showPagePreferences();
     void savePagePreferences();
     void cancelPagePreferencesWindowControllerSheet();
     void hidePagePreferencesPanel();
@@ -46,7 +45,7 @@ public:
     void showFileNameHelp();
     void showImageMaxSizeHelp();
 
-    void showPagePreferences_Responsive();
+    Q_INVOKABLE void showPagePreferences_Responsive();
     void savePagePreferences_Responsive();
     void hideResponsivePagePreferencesPanel();
 
@@ -62,7 +61,6 @@ private:
     // Whether the typed publish extension is to be stored; asks the user.
     bool confirmPublishExtension(const QString &typed);
 
-    SKTWindowController &window_;
     QPointer<PageSettingsWindowController> sheet_;
     QPointer<ResponsivePageSettingsWindowController> responsiveWindow_;
 };

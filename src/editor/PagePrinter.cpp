@@ -82,7 +82,7 @@ void drawOnPaper(QPrinter &printer, QPainter &painter, SKTDocument &document)
 
 } // namespace
 
-PagePrinter::PagePrinter(SKTWindowController &window) : window_(window) {}
+PagePrinter::PagePrinter(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 void PagePrinter::printPage()
 {

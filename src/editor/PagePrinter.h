@@ -1,6 +1,6 @@
 #pragma once
 
-class SKTWindowController;
+#include "WindowCommandFamily.h"
 
 // Prints through the print panel, on a fresh printer each time: the page
 // shown as one picture, across the paper's width and as many sheets down as
@@ -8,13 +8,14 @@ class SKTWindowController;
 // with the canvas, and in the flyer edition fitted to one sheet and
 // centred); or the manual, every page of the site but the base template,
 // each fitted to a sheet of the template's paper and centred.
-class PagePrinter {
+class PagePrinter : public WindowCommandFamily {
+    Q_OBJECT
+
 public:
     explicit PagePrinter(SKTWindowController &window);
 
-    void printPage();
-    void printManual();
-
-private:
-    SKTWindowController &window_;
+    Q_INVOKABLE void printPage();
+    Q_INVOKABLE void printManual();
+    // Print > Print...
+    Q_INVOKABLE void printDocument() { printPage(); }
 };

@@ -3,6 +3,7 @@
 #include "HiddenWindow.h"
 #include "LabelSheetCommands.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 
 #include "document/NewSitePage.h"
 #include "document/PagePackingQueue.h"
@@ -245,7 +246,7 @@ void PersonalizedPages::finish()
     if (window_ && window_->document()) {
         showProgress(int(records_.size()), QString());
         window_->document()->setFileURL(QDir(window_->openWebsiteFolderPath()).filePath(sourceName_));
-        window_->refreshWebsite();
+        window_->siteList().refreshWebsite();
     }
     hidden_.reset();
     // The bar full takes the window away and brings the editor forward.

@@ -1,11 +1,14 @@
 #include "PhotoCatalogJob.h"
 
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 #include "SitePageCommands.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "canvas/TableCommands.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/factories/TextBoxFactory.h"
 #include "document/NewSitePage.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -13,6 +16,7 @@
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
+#include "platform/ActionInvocation.h"
 #include "platform/DialogService.h"
 
 #include <QDir>
@@ -181,7 +185,7 @@ bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
     heading.hoverColor = QStringLiteral("4682B4");
     heading.hoverTextColor = QStringLiteral("FFFFFF");
     heading.linkType = QStringLiteral("shape");
-    window_->_graphicView()->addTextBox(heading);
+    TextBoxFactory(*window_->_graphicView()).addTextBox(heading);
     y_ = kFirstPhotoTop;
     return true;
 }
@@ -198,7 +202,7 @@ bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
         return false;
     }
     // A site's pages are read from where listing the site unpacks them.
-    window_->refreshWebsite();
+    window_->siteList().refreshWebsite();
     return window_->openPageAt(pagePath);
 }
 
@@ -222,12 +226,12 @@ std::optional<int> PhotoCatalogJob::addPhotoToPage(SKTGraphicView &canvas, const
         image.imageEnlargeFlag = 1;
         image.borderStyle = QStringLiteral("none");
         image.borderColor = QStringLiteral("FFFFFF");
-        canvas.addImageIntoArray(image);
+        ImageFactory(canvas).addImageIntoArray(image);
     }
     const QString caption = QStringLiteral("%1\n%2").arg(
         options.timestamp ? englishDate(date, "MMM dd yyyy hh:mm AP dddd") : QString(),
         options.filePath ? path : QString());
-    canvas.addTextBox(timelineBox(caption, QRectF(kPhotoLeft, y + size.height(), 800, 50), 15));
+    TextBoxFactory(canvas).addTextBox(timelineBox(caption, QRectF(kPhotoLeft, y + size.height(), 800, 50), 15));
     return int(y + size.height());
 }
 
@@ -235,7 +239,7 @@ void PhotoCatalogJob::restoreDrawGraphicFlag()
 {
     hidden_.reset();
     DataCentre::dismissProgressIndicator();
-    window_->refreshWebsite();
+    window_->siteList().refreshWebsite();
     generateIndexSheet();
     DialogService &dialogs = DialogService::current();
     if (!unreadable_.isEmpty())
@@ -252,7 +256,7 @@ void PhotoCatalogJob::restoreDrawGraphicFlag()
          {tr("Proceed"), tr("Not right now")},
          AlertRequest::Style::Informational});
     if (pressed == 0)
-        window_->showWebPreview();
+        ActionInvocation::sendAction(window_, QStringLiteral("showWebPreview"));
     emit finished();
     deleteLater();
 }
@@ -278,8 +282,8 @@ void PhotoCatalogJob::generateIndexSheet()
             earlier.append(i);
     document.removeGraphicsAtIndexes(earlier);
     SKTGraphicView &canvas = *window_->_graphicView();
-    canvas.addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
-    canvas.addTableOfSitemapVertical();
+    TextBoxFactory(canvas).addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
+    canvas.tableCommands().addTableOfSitemapVertical();
     if (window_->savePageBeingLeft())
-        window_->refreshWebsite();
+        window_->siteList().refreshWebsite();
 }

@@ -1,6 +1,7 @@
 #include "PrintLayoutSheet.h"
 
 #include "EditionToolbars.h"
+#include "PrintTemplateCommands.h"
 #include "PrintTemplatePopUps.h"
 #include "SKTWindowController.h"
 
@@ -10,6 +11,7 @@
 #include "editions/RuntimeState.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "platform/BundleInfo.h"
+#include "print/PrintSettingsWindowController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,9 +45,31 @@ Family sheetFamily()
 
 } // namespace
 
-PrintLayoutSheet::PrintLayoutSheet(SKTWindowController &window) : window_(window) {}
+PrintLayoutSheet::PrintLayoutSheet(SKTWindowController &window) : WindowCommandFamily(window) {}
 
-QWidget *PrintLayoutSheet::setupPrintLayoutView()
+void PrintLayoutSheet::setupPrintLayoutView()
+{
+    window_.beginFloatSheet(printLayoutView());
+    window_.printTemplateCommands().setCurrentTemplateSelectionValue();
+}
+
+void PrintLayoutSheet::launchPrintSettings()
+{
+    if (!printSettingsWindowController_) {
+        printSettingsWindowController_ = new PrintSettingsWindowController(&window_);
+        printSettingsWindowController_->adjustSize();
+        printSettingsWindowController_->move(window_.geometry().center()
+                                             - printSettingsWindowController_->rect().center());
+    }
+    printSettingsWindowController_->launchPrintSettings();
+}
+
+PrintSettingsWindowController *PrintLayoutSheet::printSettingsWindowController() const
+{
+    return printSettingsWindowController_;
+}
+
+QWidget *PrintLayoutSheet::printLayoutView()
 {
     auto *container = new FlippedNSView(QRect(0, 0, Width, Height));
     window_.printTemplatePopUps().addMirror(sheetFamily(), container)->setGeometry(10, 0, 420, 50);

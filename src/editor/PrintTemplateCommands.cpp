@@ -57,7 +57,7 @@ public:
 
 } // namespace
 
-PrintTemplateCommands::PrintTemplateCommands(SKTWindowController &window) : window_(window) {}
+PrintTemplateCommands::PrintTemplateCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 QString PrintTemplateCommands::chosenSheetName(Family family, const QString &title)
 {

@@ -1,7 +1,7 @@
 #include "PrintTemplatePopUps.h"
 
-#include "ActionInvocation.h"
 #include "controls/FocusedWheel.h"
+#include "platform/ActionInvocation.h"
 
 #include <QComboBox>
 #include <QWidget>

@@ -3,12 +3,15 @@
 #include "PageList.h"
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 #include "SitePageCommands.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SKTZoomingScrollView.h"
 #include "document/PageRenaming.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "editor/controls/QuibPopover.h"
 #include "features/AddNewHumanPatientViewController.h"
 #include "features/AddNewPatientViewController.h"
 #include "features/PhotoWell.h"
@@ -23,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -37,6 +41,13 @@ constexpr char kNotSaved[] = QT_TRANSLATE_NOOP("ProfileRecords", "The profile co
 // The editions whose sheets keep the width they are laid out for.
 constexpr char kOwnWidthAnimalEdition[] = "Wenlock Vet Edition 2";
 const QStringList kOwnWidthPersonEditions{QStringLiteral("Wenlock 2"), QStringLiteral("Ashvane 2")};
+// The profile popover: its content's frame and opacity as it opens, and
+// its place from the canvas area's top right corner.
+constexpr QSize kProfileViewSize{200, 200};
+constexpr double kProfileViewOpacity = 0.2;
+constexpr int kProfileAnchorInset = 10;
+constexpr int kProfileAnchorTop = 150;
+
 // The editions whose popover names the animal rather than its owner.
 const QStringList kAnimalPopoverEditions{QStringLiteral("Wenlock Vet Edition"), QStringLiteral("Wenlock Vet Edition 2")};
 
@@ -62,7 +73,12 @@ QImage thumbnailOf(const QImage &photo) { return photo.isNull() ? gAppLogoImage 
 
 } // namespace
 
-ProfileRecords::ProfileRecords(SKTWindowController &window) : QObject(&window), window_(window) {}
+ProfileRecords::ProfileRecords(SKTWindowController &window)
+    : WindowCommandFamily(window), profileViewController_(new ProfileViewController(&window))
+{
+    profileViewController_->hide();
+    connect(profileViewController_->closeButton(), &QPushButton::clicked, this, &ProfileRecords::hideProfilePopover);
+}
 
 bool ProfileRecords::isBaseTemplate() const
 {
@@ -210,7 +226,7 @@ void ProfileRecords::createProfile(const ProfileForm &form, const ProfileRecord:
         warn(text(kNotMade).arg(fileName), built.errorText());
         return;
     }
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     QuibNSButton *button = window_.grabQuibButtonWithPageName(fileName);
     if (!button) {
         warn(text(kNotMade).arg(fileName), QString());
@@ -309,7 +325,7 @@ void ProfileRecords::saveUpdate(const ProfileForm &form, const ProfileRecord::Va
         warn(text(kNotSaved), saved.errorText());
     if (!isBaseTemplate() && gProfilePopover)
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::displayProfilePopover), document);
-    window_.updateCurrentPageTitle();
+    window_.siteList().updateCurrentPageTitle();
 }
 
 // --- The profile popover ---------------------------------------------------------------
@@ -319,19 +335,44 @@ void ProfileRecords::displayProfilePopover()
     const SKTDocument *document = window_.document();
     if (!document)
         return;
-    window_.showProfilePopOver();
+    showProfilePopOver();
     const QMap<QString, QString> &profile = document->pageSettings().profileDictionary;
     using R = ProfileRecord;
     const bool animal = kAnimalPopoverEditions.contains(gAppDisplayName);
-    window_.profileViewController()->setTexts(profile.value(animal ? R::PetName : R::OwnerFirstName),
-                                              profile.value(animal ? R::PetBreed : R::OwnerLastName),
-                                              profile.value(R::PetChartNumber));
+    profileViewController_->setTexts(profile.value(animal ? R::PetName : R::OwnerFirstName),
+                                     profile.value(animal ? R::PetBreed : R::OwnerLastName),
+                                     profile.value(R::PetChartNumber));
     if (isBaseTemplate())
         hideProfilePopover();
 }
 
 void ProfileRecords::hideProfilePopover()
 {
-    if (QuibPopover *popover = window_.profilePopover())
-        popover->close();
+    if (profilePopover_)
+        profilePopover_->close();
+}
+
+void ProfileRecords::showProfilePopOver()
+{
+    if (profilePopover_)
+        profilePopover_->close();
+    profileViewController_->setFixedSize(kProfileViewSize);
+    auto *opacity = new QGraphicsOpacityEffect(profileViewController_);
+    opacity->setOpacity(kProfileViewOpacity);
+    profileViewController_->setGraphicsEffect(opacity);
+    profilePopover_ = new QuibPopover(profileViewController_, &window_, QuibPopover::Behavior::ApplicationDefined,
+                                      QuibPopover::Content::Lent);
+    profileViewController_->show();
+    profilePopover_->showRelativeToRect(profilePopoverAnchor(), window_._zoomingScrollView(), Qt::LeftEdge);
+}
+
+QRect ProfileRecords::profilePopoverAnchor() const
+{
+    return QRect(window_._zoomingScrollView()->width() - kProfileAnchorInset, kProfileAnchorTop, 1, 1);
+}
+
+void ProfileRecords::resetProfilePopoverPosition()
+{
+    if (profilePopover_ && profilePopover_->isShown())
+        profilePopover_->setPositioningRect(profilePopoverAnchor());
 }

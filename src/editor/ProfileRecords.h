@@ -1,21 +1,24 @@
 #pragma once
 
+#include "WindowCommandFamily.h"
+
 #include "document/ProfileRecord.h"
 #include "features/AddNewHumanPatientViewController.h"
 #include "features/AddNewPatientViewController.h"
+#include "features/ProfileViewController.h"
 
-#include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
-class SKTWindowController;
+class QuibPopover;
 
 // The profile editions' commands of the editor window: new profile pages
 // made from the edition's blank template, the open page's profile updated,
-// and the profile popover filled. Animals are edited in the window's shared
-// popover, people in a sheet; each opening makes its sheet anew. A sheet
-// stays open with what was typed until its data can be saved.
-class ProfileRecords : public QObject {
+// and the profile popover shown and filled. Animals are edited in the
+// window's shared popover, people in a sheet; each opening makes its sheet
+// anew. A sheet stays open with what was typed until its data can be saved.
+class ProfileRecords : public WindowCommandFamily {
     Q_OBJECT
 
 public:
@@ -38,22 +41,29 @@ public:
     AddNewPatientViewController *addNewPatientViewController() const { return animalSheet_; }
     AddNewHumanPatientViewController *addNewHumanPatientViewController() const { return personSheet_; }
 
-    void showAddNewPatientWindow();
-    void showAddNewHumanPatientWindow();
-    void saveNewPatientProfile();
-    void saveNewHumanPatientProfile();
-    void cancelAddNewHumanPatientWindowControllerSheet();
+    Q_INVOKABLE void showAddNewPatientWindow();
+    Q_INVOKABLE void showAddNewHumanPatientWindow();
+    Q_INVOKABLE void saveNewPatientProfile();
+    Q_INVOKABLE void saveNewHumanPatientProfile();
+    Q_INVOKABLE void cancelAddNewHumanPatientWindowControllerSheet();
 
     // The base template is no profile: it is told instead.
-    void showUpdatePatientProfileWindow();
-    void showUpdateHumanPatientProfileWindow();
-    void saveUpdatedPatientProfile();
-    void saveUpdatedHumanPatientProfile();
+    Q_INVOKABLE void showUpdatePatientProfileWindow();
+    Q_INVOKABLE void showUpdateHumanPatientProfileWindow();
+    Q_INVOKABLE void saveUpdatedPatientProfile();
+    Q_INVOKABLE void saveUpdatedHumanPatientProfile();
 
     // The profile popover shown anew, naming the open page's animal or
     // owner; closed again for the base template.
-    void displayProfilePopover();
-    void hideProfilePopover();
+    Q_INVOKABLE void displayProfilePopover();
+    Q_INVOKABLE void hideProfilePopover();
+    // The profile popover: it stays until closed, near the canvas area's
+    // right edge, and keeps its place there as the window resizes.
+    Q_INVOKABLE void showProfilePopOver();
+    void resetProfilePopoverPosition();
+    QuibPopover *profilePopover() const { return profilePopover_; }
+    // Its content.
+    ProfileViewController *profileViewController() const { return profileViewController_; }
 
 private:
     bool isBaseTemplate() const;
@@ -71,8 +81,10 @@ private:
     void fillForUpdate(ProfileForm &form);
     void saveUpdate(const ProfileForm &form, const ProfileRecord::Values &values);
     void closeAnimalSheet();
+    QRect profilePopoverAnchor() const;
 
-    SKTWindowController &window_;
     QPointer<AddNewPatientViewController> animalSheet_;
     QPointer<AddNewHumanPatientViewController> personSheet_;
+    QPointer<QuibPopover> profilePopover_;
+    QPointer<ProfileViewController> profileViewController_;
 };

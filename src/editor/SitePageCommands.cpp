@@ -4,9 +4,12 @@
 #include "AddNewPageViewController.h"
 #include "DocumentControllerServices.h"
 #include "ListingIconView.h"
+#include "PageList.h"
+#include "PageListingClipView.h"
 #include "PageNumberWindowController.h"
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "document/NewPageNames.h"
@@ -132,7 +135,12 @@ const SheetVariant &variantOf(S sheet)
 
 } // namespace
 
-SitePageCommands::SitePageCommands(SKTWindowController &window) : QObject(&window), window_(window) {}
+SitePageCommands::SitePageCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
+
+void SitePageCommands::readMenuState(MenuItemValidation::Window &state) const
+{
+    state.pageTileClicked = window_.grabPageClicked(window_.pageList().clipView()->lastTouchPoint()) != nullptr;
+}
 
 QString SitePageCommands::siteFolder() const { return window_.openWebsiteFolderPath(); }
 
@@ -294,7 +302,7 @@ bool SitePageCommands::openSitePage(const QString &documentName)
     // The print template of the page left, before listing the site reads
     // that page again.
     const LabelTemplatePointer kept = document->pageSettings().labelTemplateHelper;
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     QuibNSButton *button = window_.grabQuibButtonWithPageName(documentName);
     if (!button) {
         reportUnmadePage(documentName, QString());
@@ -344,7 +352,7 @@ void SitePageCommands::addBlankPage(const QString &fileName)
     if (gPagesCarryLabelTemplate)
         addPlaceHolder();
     savePageShown();
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     savePageShown();
 }
 
@@ -356,7 +364,7 @@ bool SitePageCommands::addBlankPageAt(std::optional<qsizetype> index)
         return false;
     placePage(fileName, index.value_or(window_.sitePages().siteIconArray().size() - 1));
     writePageOrderIfKept();
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     return true;
 }
 
@@ -464,7 +472,7 @@ void SitePageCommands::deletePage()
     if (lastPage && !addBlankPageAt(std::nullopt))
         return;
     QFile::remove(path);
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     writePageOrderIfKept();
     if (lastPage)
         tellOfAddedStarterPage();
@@ -481,7 +489,7 @@ void SitePageCommands::deletePageArray(const QStringList &documentNames)
     for (const QString &name : documentNames)
         if (DataCentre::isPlainFileName(name))
             QFile::remove(site.filePath(name));
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     if (everyPage)
         tellOfAddedStarterPage();
 }
@@ -593,7 +601,7 @@ void SitePageCommands::movePage(const QStringList &pageNames, const QString &tar
         return;
     placePage(pageNames.last(), *target);
     writePageOrderIfKept();
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
 }
 
 void SitePageCommands::grabDraggedInPage(const QString &pagePath)
@@ -604,5 +612,5 @@ void SitePageCommands::grabDraggedInPage(const QString &pagePath)
     const QString target = QDir(siteFolder()).filePath(name);
     if (SiteFolder::isPageDocumentName(name) && !QFileInfo::exists(target) && !QFile::copy(pagePath, target))
         reportUnmadePage(name, QString());
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
 }

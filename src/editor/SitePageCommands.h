@@ -3,8 +3,8 @@
 #include "AddNewPageViewController.h"
 #include "PageListingDropDelegate.h"
 #include "PageNumberWindowController.h"
+#include "WindowCommandFamily.h"
 
-#include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -20,8 +20,9 @@ class SKTWindowController;
 // sheet, and moving pages in the list. Each keeps the page being edited
 // saved first; a page that cannot be saved is not left, and a page that
 // cannot be made is reported once while the window stays on its page.
-// Commands about the clicked page do nothing without one.
-class SitePageCommands : public QObject, public PageListingDropDelegate {
+// Commands about the clicked page do nothing without one. The page list's
+// context menu (PageListingMenu) and the window's menus offer them.
+class SitePageCommands : public WindowCommandFamily, public PageListingDropDelegate {
     Q_OBJECT
 
 public:
@@ -35,10 +36,16 @@ public:
 
     // --- Adding pages -------------------------------------------------------------
     void showAddNewPageSheet(Sheet variant);
+    Q_INVOKABLE void showAddNewPageWindow() { showAddNewPageSheet(Sheet::NewPage); }
+    Q_INVOKABLE void showAddNewFromTemplateWindow() { showAddNewPageSheet(Sheet::NewFromTemplate); }
+    Q_INVOKABLE void showAddNewFormWindow() { showAddNewPageSheet(Sheet::NewForm); }
+    Q_INVOKABLE void showAddBaseTemplateWindow() { showAddNewPageSheet(Sheet::BaseTemplate); }
+    Q_INVOKABLE void showAddWebsiteHeader() { showAddNewPageSheet(Sheet::WebsiteHeader); }
+    Q_INVOKABLE void showAddWebsiteFooter() { showAddNewPageSheet(Sheet::WebsiteFooter); }
     AddNewPageViewController *addNewPageViewController() const { return addNewPageViewController_; }
     // A page of the template, named by default, without the sheet: the
     // template chooser is asked for the template.
-    void addNewDirectlyFromTemplate();
+    Q_INVOKABLE void addNewDirectlyFromTemplate();
     // The template chooser's answer: the add goes on with that template.
     void saveNewPageAndChooseTemplate(const QString &categoryFolder, const QString &templateFileName);
     // The sheet's confirmation: the name is checked, then the page made.
@@ -53,14 +60,14 @@ public:
     void addBlankPage(const QString &fileName);
     // A blank page of the default name at the end of the list, or before
     // the clicked page (at the end without one).
-    void directlyAddBlankPage();
-    void insertBlankPage();
+    Q_INVOKABLE void directlyAddBlankPage();
+    Q_INVOKABLE void insertBlankPage();
     // The label maker's address placeholder on an empty page.
-    void addPlaceHolder();
+    Q_INVOKABLE void addPlaceHolder();
     // The shared header and footer of a responsive site, opened; a page
     // already there is kept.
-    void directlyAddHeader();
-    void directlyAddFooter();
+    Q_INVOKABLE void directlyAddHeader();
+    Q_INVOKABLE void directlyAddFooter();
     void addWebsiteHeaderPage(const QString &fileName);
     // The blank template copied into the site under that name, and nothing
     // else; answers whether it was copied.
@@ -68,15 +75,15 @@ public:
     QString generateDefaultPageName() const;
 
     // --- Deleting, duplicating, linking, naming -----------------------------------
-    void deletePage();
+    Q_INVOKABLE void deletePage();
     // Deletes the pages without asking; a site left without pages gets a
     // blank one.
     void deletePageArray(const QStringList &documentNames);
-    void duplicatePage();
-    void grabPageLink();
+    Q_INVOKABLE void duplicatePage();
+    Q_INVOKABLE void grabPageLink();
     // Frames the tile of the page being edited.
-    void updateCurrentButtonColor();
-    void showAdjustPageNumberSheet();
+    Q_INVOKABLE void updateCurrentButtonColor();
+    Q_INVOKABLE void showAdjustPageNumberSheet();
     void saveAdjustPageNumberWindowControllerSheet();
     void cancelAdjustPageNumberWindowControllerSheet();
     PageNumberWindowController *pageNumberWindowController() const { return pageNumberWindowController_; }
@@ -93,6 +100,10 @@ public:
 
     // The blank page's template in the application's resources.
     static QString blankTemplatePath();
+
+protected:
+    // Whether the list's last context menu was asked for on a page.
+    void readMenuState(MenuItemValidation::Window &state) const override;
 
 private:
     // The template's path in the application's resources; "" for names
@@ -114,7 +125,6 @@ private:
     void writePageOrderIfKept() const;
     void tellOfAddedStarterPage() const;
 
-    SKTWindowController &window_;
     QPointer<AddNewPageViewController> addNewPageViewController_;
     QPointer<PageNumberWindowController> pageNumberWindowController_;
 };

@@ -45,7 +45,7 @@ std::function<void(const QImage &)> addPicture(PdfBook &book, bool reduce)
 
 } // namespace
 
-SitePdfExport::SitePdfExport(SKTWindowController &window) : window_(window) {}
+SitePdfExport::SitePdfExport(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 QString SitePdfExport::siteName() const { return QFileInfo(window_.openWebsiteFolderPath()).fileName(); }
 

@@ -4,6 +4,7 @@
 #include "PagePreferences.h"
 #include "QuibNSButton.h"
 #include "SKTWindowController.h"
+#include "SiteListCommands.h"
 #include "SitePageCommands.h"
 
 #include "document/FaviconFiles.h"
@@ -29,7 +30,7 @@ void tell(const QString &message, const QString &text = {})
 
 } // namespace
 
-WebsitePreferences::WebsitePreferences(SKTWindowController &window) : QObject(&window), window_(window) {}
+WebsitePreferences::WebsitePreferences(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 void WebsitePreferences::showWebsitePreferences()
 {
@@ -40,7 +41,7 @@ void WebsitePreferences::showWebsitePreferences()
     // The table lists what the site folder holds, the page shown included.
     if (!document->askPageToSaveItself())
         return;
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     if (!sheet_) {
         sheet_ = new WebsiteSettingsWindowController(&window_);
         connect(sheet_->saveButton(), &QPushButton::clicked, this, &WebsitePreferences::saveWebsitePreferences);
@@ -147,12 +148,12 @@ void WebsitePreferences::saveWebsitePreferences()
     // The page shown is read again from its page document before anything
     // saves it, so the marks just written there stay.
     document->setFileURL(QDir(site).filePath(shownNow));
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
     openAndSave(changed, renamedBaseTemplate);
     if (QuibNSButton *button = window_.grabQuibButtonWithPageName(shownNow);
         button && window_.document() && QFileInfo(window_.document()->fileURL()).fileName() != shownNow)
         window_.switchToPage(button);
-    window_.refreshWebsite();
+    window_.siteList().refreshWebsite();
 }
 
 void WebsitePreferences::openAndSave(const QStringList &documentNames, const QString &renamedBaseTemplate)

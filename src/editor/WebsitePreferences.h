@@ -1,19 +1,18 @@
 #pragma once
 
 #include "WebsiteSettingsWindowController.h"
+#include "WindowCommandFamily.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QStringList>
-
-class SKTWindowController;
 
 // The website settings of the site the window edits: fills the sheet from
 // the site folder and the page list, and on Save writes the site's title,
 // description and icon, deletes the pages taken out of the table, carries
 // every row's changes into its page, opens and saves each changed page and
-// keeps the page order. Cancel writes nothing.
-class WebsitePreferences : public QObject {
+// keeps the page order. Cancel writes nothing. The command is offered only
+// while the site has pages.
+class WebsitePreferences : public WindowCommandFamily {
     Q_OBJECT
 
 public:
@@ -21,7 +20,7 @@ public:
 
     WebsiteSettingsWindowController *websiteSettingsWindowController() const { return sheet_; }
 
-    void showWebsitePreferences();
+    Q_INVOKABLE void showWebsitePreferences();
     void saveWebsitePreferences();
     void cancelWebsiteSettingsWindowControllerSheet();
 
@@ -36,6 +35,5 @@ private:
     // a renamed base template's elements take its new name first.
     void openAndSave(const QStringList &documentNames, const QString &renamedBaseTemplate);
 
-    SKTWindowController &window_;
     QPointer<WebsiteSettingsWindowController> sheet_;
 };

@@ -52,7 +52,10 @@ QString ConnectionSettingsController::webAccessFailedText(const QString &url)
     return QString::fromLatin1(webAccessFailedFormat).arg(url);
 }
 
-ConnectionSettingsController::ConnectionSettingsController(QWidget *window) : QObject(window), window_(window) {}
+ConnectionSettingsController::ConnectionSettingsController(QWidget *window)
+    : CommandFamily(*window), window_(window)
+{
+}
 
 ConnectionSettingsController::~ConnectionSettingsController() = default;
 

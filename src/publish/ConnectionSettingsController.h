@@ -2,7 +2,8 @@
 
 #include "UploadFTPSViewDelegate.h"
 
-#include <QObject>
+#include "platform/CommandFamily.h"
+
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -15,9 +16,10 @@ class QWidget;
 // What the editor window does with the publishing connection sheet: opens
 // it, runs Save and Close (value checks, required values, a new profile) and
 // Test (an upload of a small file, then a web check of it), shows the result
-// alerts and the connection log. The window that owns it keeps it for its
-// life; the sheet and the log window are made at their first showing.
-class ConnectionSettingsController : public QObject, public UploadFTPSViewDelegate {
+// alerts and the connection log. It is a command family of the window that
+// owns it, which keeps it for its life; the sheet and the log window are
+// made at their first showing.
+class ConnectionSettingsController : public CommandFamily, public UploadFTPSViewDelegate {
     Q_OBJECT
 
 public:
@@ -44,7 +46,8 @@ public:
     static constexpr char copiedMessage[] = "Copied to Clipboard";
     static QString webAccessFailedText(const QString &url);
 
-    // window: where the sheet opens and what the log window belongs to.
+    // window: where the sheet opens, what the log window belongs to, and
+    // the responder whose family it is.
     explicit ConnectionSettingsController(QWidget *window);
     ~ConnectionSettingsController() override;
 
@@ -53,7 +56,8 @@ public:
     const QString &connectionLog() const { return connectionLog_; }
     bool testFTPFlag() const { return testFTPFlag_; }
 
-    void showPreferencesPanel();
+    // Publish > FTP Settings... and the toolbar's "FTP".
+    Q_INVOKABLE void showPreferencesPanel();
     void cancelPreferencesModalSheet();
     void hidePreferencesPanel();
     void saveFTPSettings();

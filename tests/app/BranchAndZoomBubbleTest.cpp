@@ -6,6 +6,8 @@
 #include "canvas/MultipleShapesPopover.h"
 #include "canvas/MultiplyViewController.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/TextCommands.h"
+#include "canvas/factories/ZoomBubbleFactory.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
@@ -67,7 +69,7 @@ TEST_F(BranchAndZoomBubbleTest, ABranchAndAMagnifiedPictureAreSavedAndReopened)
 
     // Add New > Add Branch with nothing selected explains; with a text box
     // selected it opens the popover, whose add button grows the branch.
-    canvas->addNewSelectedTextView(0);
+    canvas->textCommands().addNewSelectedTextView(0);
     ASSERT_EQ(page->graphicsCount(), before + 1);
     auto *box = qobject_cast<SKTText *>(page->graphicAt(0));
     ASSERT_NE(box, nullptr);
@@ -91,7 +93,7 @@ TEST_F(BranchAndZoomBubbleTest, ABranchAndAMagnifiedPictureAreSavedAndReopened)
     ASSERT_TRUE(choose(window, {"Edit", "Paste"}));
     ASSERT_TRUE(qobject_cast<SKTImage *>(page->graphicAt(0)));
     const QRectF shown = page->graphicAt(0)->bounds();
-    canvas->addZoomBubbleTextbox_drag(shown.topLeft() + QPointF(10, 10), 50, "circle", 1);
+    ZoomBubbleFactory(*canvas).addZoomBubbleTextbox(shown.topLeft() + QPointF(10, 10), 50, "circle", 1);
     auto *bubble = qobject_cast<SKTText *>(page->graphicAt(0));
     ASSERT_TRUE(bubble && bubble->zoomBubbleFlag() == 1);
     select(canvas, bubble);

@@ -5,6 +5,7 @@
 #include "editor/FormatIconView.h"
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "editor/PublishingCommands.h"
 #include "editor/controls/BindableControl.h"
 #include "editor/controls/ColorSwatchButton.h"
 #include "editor/controls/SegmentedControl.h"
@@ -241,8 +242,8 @@ protected:
         SKTWindowController *window = openNewPage();
         if (!window)
             return nullptr;
-        window->addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
-        window->addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
         QImage picture(120, 90, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QApplication::clipboard()->setImage(picture);

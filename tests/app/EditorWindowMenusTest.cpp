@@ -9,6 +9,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "canvas/TextCommands.h"
 #include "canvas/factories/NavigationFactory.h"
 #include "canvas/factories/SectionFactory.h"
 #include "canvas/factories/TableFactory.h"
@@ -1126,7 +1127,7 @@ TEST_F(EditorWindowMenusTest, TheEditMenuHidesAsTheCanvasMenuYetKeepsItsShortcut
     SKTWindowController *window = openNewPage();
     SKTGraphicView *canvas = window->_graphicView();
     ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == canvas; }));
-    canvas->addNewSelectedTextView(0);
+    canvas->textCommands().addNewSelectedTextView(0);
     SKTDocument &page = *window->document();
     ASSERT_EQ(page.graphicsCount(), 1);
     canvas->changeSelectionIndexes({});
@@ -1160,8 +1161,8 @@ TEST_F(EditorWindowMenusTest, TheEditMenuArrangesThePageAndTheViewMenuHidesTheRu
     SKTWindowController *window = openNewPage();
     SKTGraphicView *canvas = window->_graphicView();
     ASSERT_TRUE(TestWait::until([&] { return QApplication::focusWidget() == canvas; }));
-    canvas->addNewSelectedTextView(0);
-    canvas->addNewSelectedTextView(0);
+    canvas->textCommands().addNewSelectedTextView(0);
+    canvas->textCommands().addNewSelectedTextView(0);
     SKTDocument &page = *window->document();
     ASSERT_EQ(page.graphicsCount(), 2);
     SKTGraphic *bottom = page.graphicAt(1);

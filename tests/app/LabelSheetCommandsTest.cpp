@@ -8,6 +8,7 @@
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
 #include "editor/FontOrnamentWindowController.h"
+#include "editor/PrintLayoutSheet.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/controls/SharedPopover.h"
 #include "editor/LabelSheetCommands.h"
@@ -116,7 +117,7 @@ protected:
     static void setPrintOffsets(SKTWindowController *window, int top, int left)
     {
         ASSERT_TRUE(choose(window, {"Format", "Print Settings..."}));
-        PrintSettingsWindowController *settings = window->printSettingsWindowController();
+        PrintSettingsWindowController *settings = window->printLayoutSheet().printSettingsWindowController();
         ASSERT_TRUE(settings);
         settings->topMarginOffsetTextField()->setText(QString::number(top));
         settings->leftMarginOffsetTextField()->setText(QString::number(left));
@@ -376,7 +377,7 @@ TEST_F(LabelSheetCommandsTest, TheSheetCopyIsTheSheetAsThePrintJobPlacesIt)
         QFile::remove(panel.path);
         // The print job of the same sheet (the label maker's toolbar Print).
         ASSERT_TRUE(runToEnd(window, [window] {
-            window->printSheetWithSameLabels();
+            window->labelSheetCommands().printSheetWithSameLabels();
             return true;
         }));
         const QString copy = folders.filePath("copy.pdf");
@@ -421,7 +422,7 @@ TEST_F(LabelSheetCommandsTest, AnUnreadablePagePictureLeavesItsLabelBlankAndIsNa
     ASSERT_TRUE(QFile::remove(missing));
     dialogs.saveAnswers = {folders.filePath("sheets.pdf")};
     ASSERT_TRUE(runToEnd(window, [window] {
-        window->exportSheetDifferentLabels();
+        window->labelSheetCommands().exportSheetDifferentLabels();
         return true;
     }));
 
@@ -460,7 +461,7 @@ TEST_F(LabelSheetCommandsTest, APageOfNoSitePrintsItsOwnPictureButNotDifferentLa
     panel.prints = false;
     ASSERT_TRUE(QFile::remove(panel.path));
     ASSERT_TRUE(runToEnd(window, [window] {
-        window->printSheetWithSameLabels();
+        window->labelSheetCommands().printSheetWithSameLabels();
         return true;
     }));
     EXPECT_EQ(panel.shown, 2);
@@ -476,7 +477,7 @@ TEST_F(LabelSheetCommandsTest, ASheetWithoutLabelsIsReported)
     ASSERT_TRUE(window);
     gPrintRowsPerSheet = 0;
     window->document()->pageSettings().labelSheetName = QStringLiteral("No Such Sheet");
-    window->exportSheetSameLabel();
+    window->labelSheetCommands().exportSheetSameLabel();
     EXPECT_EQ(messages(), QStringList{"No Labels To Print"});
     EXPECT_FALSE(window->labelSheetCommands().isComposing());
     EXPECT_TRUE(dialogs.savePanels.isEmpty());

@@ -9,6 +9,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editor/LabelSheetCommands.h"
+#include "editor/PageBatchCommands.h"
 #include "editor/PersonalizedPages.h"
 #include "editor/QuibNSButton.h"
 #include "editor/SKTWindowController.h"
@@ -80,7 +81,7 @@ protected:
     // one can start.
     static bool finished(SKTWindowController *window)
     {
-        QPointer<PersonalizedPages> run = window->personalizedPages();
+        QPointer<PersonalizedPages> run = window->pageBatches().personalizedPages();
         if (!run)
             return true;
         QSignalSpy gone(run, &QObject::destroyed);
@@ -350,7 +351,7 @@ TEST_F(MailMergeTest, ASinglePageWindowIsAskedToOpenASite)
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "Please launch editor in multi-document mode");
     EXPECT_EQ(dialogs.alerts[0].buttons, (QStringList{"Open in multi-document mode", "Dismiss"}));
-    EXPECT_EQ(window->personalizedPages(), nullptr);
+    EXPECT_EQ(window->pageBatches().personalizedPages(), nullptr);
     EXPECT_TRUE(window->isVisible());
 }
 

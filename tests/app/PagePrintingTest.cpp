@@ -5,6 +5,7 @@
 #include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
+#include "editor/CanvasSizeCommands.h"
 #include "editor/EditorToolbar.h"
 
 #include "support/FilePrintPanel.h"
@@ -56,7 +57,7 @@ TEST_F(PagePrintingTest, AFlyerPrintsOnOneSheetOfItsTemplatesPaper)
     PageSettings &settings = window->document()->pageSettings();
     settings.labelSheetName = QStringLiteral("US Legal - Landscape");
     settings.labelTemplateHelper = makeLabelTemplate({}, {}, settings.labelSheetName, QStringLiteral("na-legal"));
-    window->adjustPageSize();
+    window->canvasSizeCommands().adjustPageSize();
     ASSERT_TRUE(clickPrint(window));
     ASSERT_EQ(panel.shown, 1);
     QPdfDocument printed;

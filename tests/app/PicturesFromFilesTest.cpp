@@ -171,19 +171,19 @@ TEST_F(PicturesFromFilesTest, TheWindowRemovesTheBackgroundPictureItShows)
     ASSERT_NE(section, nullptr);
     QAction removal;
     removal.setProperty(ActionBinding::ActionProperty, QStringLiteral("removeTableBackgroundPattern"));
-    window->validateMenuItem(&removal);
+    delegate->router().validate(&removal);
     EXPECT_FALSE(removal.isVisible());
 
     dialogs.openAnswers = {QStringList{picture("pattern.png", 600, 300, "PNG")}};
     const QPoint middle = (section->bounds().center() * window->_graphicView()->viewScale()).toPoint();
     ASSERT_TRUE(dropTile(window, QStringLiteral("Background Pattern"), middle));
     ASSERT_NE(section->tableBackgroundImage(), nullptr);
-    window->validateMenuItem(&removal);
+    delegate->router().validate(&removal);
     EXPECT_TRUE(removal.isVisible());
 
     ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("removeTableBackgroundPattern")));
     EXPECT_EQ(section->tableBackgroundImage(), nullptr);
-    window->validateMenuItem(&removal);
+    delegate->router().validate(&removal);
     EXPECT_FALSE(removal.isVisible());
 }
 

@@ -295,7 +295,7 @@ TEST_F(ProfileRecordsTest, AnUpdateShowsTheStoredProfileAndRenamesOnlyWhenAsked)
     EXPECT_EQ(countPosts(NotificationNames::websiteUpdated, [sheet] { sheet->saveButton()->click(); }), 0);
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
     EXPECT_EQ(blockValue(unpack(QDir(site).filePath("rex.vrelprofile")).pageText, R::PetBreed), "Border Collie");
-    EXPECT_EQ(window->profileViewController()->labelTextField2()->text(), "Border Collie");
+    EXPECT_EQ(window->profileRecords().profileViewController()->labelTextField2()->text(), "Border Collie");
 
     ASSERT_TRUE(choose(window, {"Settings", "Update Profile..."}));
     sheet = window->profileRecords().addNewPatientViewController();
@@ -355,7 +355,7 @@ TEST_F(ProfileRecordsTest, TheBaseTemplateIsNoProfile)
     SKTWindowController *window = openSite(site, 2);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(openPage(window, "basetemplate.profile"));
-    EXPECT_FALSE(window->profilePopover() && window->profilePopover()->isShown());
+    EXPECT_FALSE(window->profileRecords().profilePopover() && window->profileRecords().profilePopover()->isShown());
     const QByteArray before = [&] {
         QFile file(QDir(site).filePath("basetemplate.profile"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -388,8 +388,8 @@ TEST_F(ProfileRecordsTest, ThePopoverNamesTheAnimalOrTheOwner)
         const QString site = makeSite({{"rex", rexValues()}});
         SKTWindowController *window = openSite(site, 1);
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->profilePopover() && window->profilePopover()->isShown());
-        ProfileViewController *view = window->profileViewController();
+        ASSERT_TRUE(window->profileRecords().profilePopover() && window->profileRecords().profilePopover()->isShown());
+        ProfileViewController *view = window->profileRecords().profileViewController();
         EXPECT_EQ((QStringList{view->labelTextField()->text(), view->labelTextField2()->text(),
                                view->labelTextField3()->text()}),
                   c.labels);
@@ -398,7 +398,7 @@ TEST_F(ProfileRecordsTest, ThePopoverNamesTheAnimalOrTheOwner)
         EXPECT_LT(view->labelTextField()->font().pointSize(), shortSize);
         EXPECT_EQ(view->labelTextField()->font().family(), ProfileViewController::FontName);
         view->closeButton()->click();
-        EXPECT_FALSE(window->profilePopover() && window->profilePopover()->isShown());
+        EXPECT_FALSE(window->profileRecords().profilePopover() && window->profileRecords().profilePopover()->isShown());
         closeSite(window);
         closeApplication();
         delegate = std::make_unique<SKTAppDelegate>();

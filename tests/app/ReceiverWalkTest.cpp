@@ -11,9 +11,9 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/EditionTable.h"
-#include "editor/ActionInvocation.h"
 #include "editor/EditorToolbar.h"
 #include "editor/SKTWindowController.h"
+#include "platform/ActionInvocation.h"
 
 #include <QAction>
 #include <QMenu>

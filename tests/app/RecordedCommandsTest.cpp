@@ -2,7 +2,9 @@
 
 #include "app/ApplicationMenus.h"
 #include "canvas/CodeEditorWindowController.h"
+#include "canvas/SnippetCommands.h"
 #include "document/TextTypes.h"
+#include "editor/PublishingCommands.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 #include "support/TestWait.h"
@@ -22,10 +24,10 @@ protected:
         SKTWindowController *window = openNewPage();
         if (!window)
             return nullptr;
-        window->addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
-        window->addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("First box"), QString(), {40, 40, 200, 60}, -99);
+        window->publishing().addGraphicViewTextBox(QStringLiteral("Second box"), QString(), {300, 60, 180, 80}, -99);
         SKTText *code =
-            window->addGraphicViewTextBox(QStringLiteral("<p>code</p>"), QString(), {40, 200, 300, 100}, -99);
+            window->publishing().addGraphicViewTextBox(QStringLiteral("<p>code</p>"), QString(), {40, 200, 300, 100}, -99);
         code->setTextType(QString(TextTypes::HTMLSnippet));
         code->setSnippetFormatFlag(formatted);
         return savedPage(window, QStringLiteral("page.") + gDocumentExtension);
@@ -85,7 +87,7 @@ TEST_F(RecordedCommandsTest, TheCodeEditorAndSnippetFormattingAreRecordedAndKept
         const bool changed = runRecorded(window, [&] {
             if (!chooseInContextMenu(window, code, test.command))
                 return false;
-            CodeEditorWindowController *editor = window->_graphicView()->codeEditorWindowController();
+            CodeEditorWindowController *editor = window->_graphicView()->snippetCommands().codeEditorWindowController();
             if (QLatin1String(test.command) == QLatin1String("showCodeEditor")) {
                 editor->codeEditorTextView()->setPlainText(QStringLiteral("<p>typed code</p>"));
                 editor->saveButton()->click();

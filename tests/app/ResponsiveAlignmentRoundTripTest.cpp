@@ -72,7 +72,7 @@ TEST_F(ResponsiveAlignmentRoundTripTest, AlignmentAndGridSettingsSurviveSaveAndR
         text->setResponsiveAlignment(2);
     }
     window->reAlignAllSectionObjects();
-    const QRectF cell = window->_graphicView()->grabOverLappingSectionCell(text->bounds().topLeft());
+    const QRectF cell = window->_graphicView()->sections().grabOverLappingSectionCell(text->bounds().topLeft());
     ASSERT_FALSE(cell.isNull());
     const double centred = text->bounds().x();
     EXPECT_NEAR(centred + 50, cell.center().x(), 1);

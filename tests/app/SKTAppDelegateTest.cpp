@@ -251,7 +251,7 @@ TEST_F(SKTAppDelegateTest, TheGridPanelShowsAndChangesTheFrontWindowsGrid)
     EXPECT_EQ(grid->spacing(), 24);
     QTest::mouseClick(panel->snapToGridSwitch(), Qt::LeftButton);
     EXPECT_TRUE(grid->isConstraining());
-    window->toggleGridShowing();
+    ActionRouter::sendActionTo(window, QStringLiteral("toggleGridShowing"));
     EXPECT_FALSE(panel->showGridSwitch()->isChecked()) << "the panel follows the grid";
 
     ASSERT_TRUE(choose(window, {"Windows", "Grid Panel"}));

@@ -4,6 +4,7 @@
 #include "app/SKTAppDelegate.h"
 #include "app/WelcomeWindowController.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SectionCommands.h"
 #include "canvas/SectionEditorWindowController.h"
 #include "canvas/SectionView.h"
 #include "canvas/factories/SectionFactory.h"
@@ -165,7 +166,7 @@ TEST_F(SectionGridMenuTest, SavingTheEditorIsOneUndoStepOnTheSection)
     QAction *row = formatRow(window);
     ASSERT_TRUE(row && row->isEnabled());
     row->trigger();
-    SectionEditorWindowController *editor = window->_graphicView()->sectionEditorWindowController();
+    SectionEditorWindowController *editor = window->_graphicView()->sectionCommands().sectionEditorWindowController();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(TestWait::exposed(editor));
     EXPECT_EQ(editor->windowTitle(), "Configure Section Grid");
@@ -234,7 +235,7 @@ TEST_F(SectionGridMenuTest, ClosingWithoutSaveChangesNothing)
     const int steps = window->document()->undoManager().count();
     select(window, {section});
     formatRow(window)->trigger();
-    SectionEditorWindowController *editor = window->_graphicView()->sectionEditorWindowController();
+    SectionEditorWindowController *editor = window->_graphicView()->sectionCommands().sectionEditorWindowController();
     ASSERT_NE(editor, nullptr);
     editor->numOfColumnsPopupButton()->setFocus();
     QTest::keyClick(editor->numOfColumnsPopupButton(), Qt::Key_Down);
@@ -244,7 +245,7 @@ TEST_F(SectionGridMenuTest, ClosingWithoutSaveChangesNothing)
     EXPECT_EQ(cellWidths(*section), widths);
     EXPECT_EQ(window->document()->undoManager().count(), steps);
     formatRow(window)->trigger();
-    EXPECT_EQ(window->_graphicView()->sectionEditorWindowController(), editor) << "made once per canvas";
+    EXPECT_EQ(window->_graphicView()->sectionCommands().sectionEditorWindowController(), editor) << "made once per canvas";
     EXPECT_EQ(editor->numOfColumnsPopupButton()->currentIndex(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SitePdfExport.h"
 #include "publish/DocumentSharing.h"
 
 #include "support/FilePrintPanel.h"
@@ -105,7 +106,7 @@ TEST_F(SitePdfExportTest, TheStoredPicturesMakeOnePageEachWithoutTheBaseTemplate
     SKTWindowController *window = openSite();
     ASSERT_TRUE(window);
     dialogs.saveAnswers = {folders.filePath("together"), folders.filePath("fast.pdf")};
-    window->putTogetherPDFFiles();
+    window->pdfExport().putTogetherPDFFiles();
     ASSERT_EQ(dialogs.savePanels.size(), 1);
     EXPECT_EQ(dialogs.savePanels.first().proposedName, "Kestrane PDF Author");
     EXPECT_EQ(pageWidths(folders.filePath("together.PDF")), listedWidths(window));
@@ -133,7 +134,7 @@ TEST_F(SitePdfExportTest, TheFastExportsPicturesAreAtMost150DotsPerPrintedInch)
     for (const SitePage &page : window->sitePages().siteIconArray())
         ASSERT_TRUE(noise.save(page.imagePath, "PNG"));
     dialogs.saveAnswers = {folders.filePath("together.pdf"), folders.filePath("fast.pdf")};
-    window->putTogetherPDFFiles();
+    window->pdfExport().putTogetherPDFFiles();
     dialogs.alertAnswers = {0};
     window->sharing()->exportAllPDFFast();
 

@@ -115,13 +115,13 @@ TEST_F(CanvasClipboardTest, RepeatedPastesCascadeFromTheCopyAndUndoOneByOne)
         SKTTable *grid = table({300, 120, 100, 30});
         const QList<SKTGraphic *> page = elementsOf(document);
         select(canvas, {original, grid});
-        canvas.copy();
+        canvas.clipboard().copy();
 
         const int steps = undo().count();
         QSet<SKTGraphic *> tableCopies{grid};
         for (int n = 1; n <= 3; ++n) {
             const QList<SKTGraphic *> before = elementsOf(document);
-            canvas.paste();
+            canvas.clipboard().paste();
             const QList<SKTGraphic *> added = addedTo(document, before);
             ASSERT_EQ(added.size(), 2);
             const double step = noOverlap ? 0 : 10 * n;
@@ -168,16 +168,16 @@ TEST_F(CanvasClipboardTest, ASecondWindowStartsItsOwnCascade)
 
     SKTText *original = text({100, 100, 80, 40});
     select(canvas, {original});
-    canvas.copy();
+    canvas.clipboard().copy();
 
     for (const double step : {0, 10}) {
         const QList<SKTGraphic *> before = elementsOf(otherPage);
-        other.paste();
+        other.clipboard().paste();
         const QList<SKTGraphic *> added = addedTo(otherPage, before);
         ASSERT_EQ(added.size(), 1);
         EXPECT_EQ(added[0]->bounds(), original->bounds().translated(step, step));
     }
-    canvas.paste();
+    canvas.clipboard().paste();
     EXPECT_EQ(document.graphics().front()->bounds(), original->bounds().translated(10, 10));
 }
 
@@ -203,12 +203,12 @@ TEST_F(CanvasClipboardTest, ASlideshowInTheSelectionRefusesTheCopy)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         select(canvas, {copiedTable});
-        canvas.copy();
+        canvas.clipboard().copy();
         const QByteArray data = clipboard().mimeData()->data(ElementPasteboard::ZavidiPasteboardType);
         dialogs.alerts.clear();
 
         select(canvas, c.selection);
-        canvas.copy();
+        canvas.clipboard().copy();
         ASSERT_EQ(dialogs.alerts.size(), 1);
         EXPECT_EQ(dialogs.alerts[0].message, QString(CanvasClipboard::SlideshowAlertMessage));
         EXPECT_EQ(dialogs.alerts[0].informativeText, QString(c.detail));
@@ -217,7 +217,7 @@ TEST_F(CanvasClipboardTest, ASlideshowInTheSelectionRefusesTheCopy)
         EXPECT_EQ(CanvasClipboard::lastCopy().tables[0].get(), copiedTable);
 
         const QList<SKTGraphic *> before = elementsOf(document);
-        canvas.paste();
+        canvas.clipboard().paste();
         const QList<SKTGraphic *> added = addedTo(document, before);
         ASSERT_EQ(added.size(), 1);
         EXPECT_TRUE(qobject_cast<SKTTable *>(added[0]));
@@ -231,10 +231,10 @@ TEST_F(CanvasClipboardTest, KindsThatAreNotPastedAreLeftOutOfPasteAndSelection)
     auto *gallery = append(std::make_shared<SKTGalleryGrid>(), {100, 300, 200, 100});
     SKTText *original = text({100, 100, 80, 40});
     select(canvas, {gallery, original});
-    canvas.copy();
+    canvas.clipboard().copy();
 
     const QList<SKTGraphic *> before = elementsOf(document);
-    canvas.paste();
+    canvas.clipboard().paste();
     const QList<SKTGraphic *> added = addedTo(document, before);
     ASSERT_EQ(added.size(), 1);
     EXPECT_TRUE(qobject_cast<SKTText *>(added[0]));
@@ -258,7 +258,7 @@ TEST_F(CanvasClipboardTest, OnePictureFilePastesAPictureSeveralNothing)
         clipboard().setMimeData(data);
         const int steps = undo().count();
         const QList<SKTGraphic *> before = elementsOf(document);
-        canvas.paste();
+        canvas.clipboard().paste();
         const QList<SKTGraphic *> added = addedTo(document, before);
         if (files == 1) {
             ASSERT_EQ(added.size(), 1);
@@ -284,7 +284,7 @@ TEST_F(CanvasClipboardTest, DuplicateTakesATableFirstAloneElseCopiesAndPastes)
 
     select(canvas, {grid, original});
     QList<SKTGraphic *> before = elementsOf(document);
-    canvas.duplicate();
+    canvas.clipboard().duplicate();
     QList<SKTGraphic *> added = addedTo(document, before);
     ASSERT_EQ(added.size(), 1);
     ASSERT_TRUE(qobject_cast<SKTTable *>(added[0]));
@@ -292,7 +292,7 @@ TEST_F(CanvasClipboardTest, DuplicateTakesATableFirstAloneElseCopiesAndPastes)
 
     select(canvas, {original, image});
     before = elementsOf(document);
-    canvas.duplicate();
+    canvas.clipboard().duplicate();
     added = addedTo(document, before);
     ASSERT_EQ(added.size(), 2);
     auto *textCopy = onlyOne<SKTText>(added);
@@ -324,7 +324,7 @@ TEST_F(CanvasClipboardTest, ATableCopySharesNoRecordWithTheOriginal)
     original->setTableBackgroundImage(background);
     original->cellHelperArray()[0]->textStorage()->setString(QStringLiteral("first"));
 
-    SKTTable *copy = canvas.duplicateTable(original, 0);
+    SKTTable *copy = canvas.clipboard().duplicateTable(*original, 0);
     ASSERT_TRUE(copy);
     EXPECT_EQ(document.graphics().front().get(), copy);
     EXPECT_NE(copy->sectionNumber(), original->sectionNumber());
@@ -358,7 +358,7 @@ TEST_F(CanvasClipboardTest, CopiedTablesComeBackOnlyWithTheirCopy)
 {
     SKTTable *section = table({0, 100, 600, 200}, SKTTable::SectionGridType);
     select(canvas, {section});
-    canvas.copy();
+    canvas.clipboard().copy();
 
     struct Case {
         const char *what;
@@ -377,7 +377,7 @@ TEST_F(CanvasClipboardTest, CopiedTablesComeBackOnlyWithTheirCopy)
         clipboard().setMimeData(data);
 
         const QList<SKTGraphic *> before = elementsOf(document);
-        canvas.paste();
+        canvas.clipboard().paste();
         const QList<SKTGraphic *> added = addedTo(document, before);
         if (c.sameCopy) {
             ASSERT_FALSE(added.isEmpty());
@@ -424,7 +424,7 @@ TEST_F(CanvasClipboardTest, HostileElementDataPastesNothing)
         data->setData(ElementPasteboard::ZavidiPasteboardType, c.data);
         clipboard().setMimeData(data);
         const int steps = undo().count();
-        canvas.paste();
+        canvas.clipboard().paste();
         EXPECT_EQ(document.graphicsCount(), 0);
         EXPECT_EQ(undo().count(), steps);
         EXPECT_EQ(dialogs.alerts.size(), c.alert ? 1 : 0);
@@ -448,7 +448,7 @@ TEST_F(CanvasClipboardTest, APastedPictureTakesNoNameOrPathFromTheData)
     data->setData(ElementPasteboard::ZavidiPasteboardType, PropertyList::toBinary(QVariantList{properties}));
     clipboard().setMimeData(data);
 
-    canvas.paste();
+    canvas.clipboard().paste();
     const QList<SKTImage *> pasted = document.graphicsOfKind<SKTImage>();
     ASSERT_EQ(pasted.size(), 1);
     const QString name = pasted[0]->imageName().value_or(QString());
@@ -468,18 +468,18 @@ TEST_F(CanvasClipboardTest, CutRemovesInOneStepAndTheCutTableStillPastes)
     auto *slideshow = append(std::make_shared<SKTSlideshow>(), {500, 400, 100, 100});
 
     select(canvas, {original, slideshow});
-    canvas.cut();
+    canvas.clipboard().cut();
     EXPECT_EQ(document.graphicsCount(), 3);
     EXPECT_EQ(dialogs.alerts.size(), 1);
 
     select(canvas, {grid, original});
     const int steps = undo().count();
-    canvas.cut();
+    canvas.clipboard().cut();
     EXPECT_EQ(elementsOf(document), QList<SKTGraphic *>{slideshow});
     EXPECT_EQ(undo().count(), steps + 1);
     EXPECT_EQ(undo().undoActionName(), QStringLiteral("Cut"));
 
-    canvas.paste();
+    canvas.clipboard().paste();
     const QList<SKTGraphic *> added = addedTo(document, {slideshow});
     ASSERT_EQ(added.size(), 2);
     EXPECT_TRUE(onlyOne<SKTTable>(added));
@@ -493,7 +493,7 @@ TEST_F(CanvasClipboardTest, OriginalsThatCannotBeWrittenAreToldOnceAndThePicture
     picture({100, 100, 20, 10}, QStringLiteral("image1"));
     picture({100, 200, 20, 10}, QStringLiteral("image2"));
     canvas.changeSelectionIndexes({0, 1});
-    canvas.copy();
+    canvas.clipboard().copy();
     const QString notAFolder = QDir(work.path()).filePath("file");
     {
         QFile out(notAFolder);
@@ -501,7 +501,7 @@ TEST_F(CanvasClipboardTest, OriginalsThatCannotBeWrittenAreToldOnceAndThePicture
     }
     gWorkingFolderPath = notAFolder;
 
-    canvas.paste();
+    canvas.clipboard().paste();
     EXPECT_EQ(document.graphicsOfKind<SKTImage>().size(), 4);
     EXPECT_EQ(dialogs.alerts.size(), 1);
 }
@@ -558,11 +558,11 @@ TEST_F(StackedPasteTest, CopiedSectionsStackFromTheInsertionPointWithTheirElemen
     SKTText *inUpper = member(1, {50, 150, 80, 40});
     SKTText *inLower = member(2, {60, 430, 80, 40});
     select(canvas, {upper, lower, inUpper, inLower});
-    canvas.copy();
+    canvas.clipboard().copy();
     canvas.setLastTouchPoint({10, 1000.7});
 
     const QList<SKTGraphic *> before = elementsOf(document);
-    canvas.paste();
+    canvas.clipboard().paste();
     const QList<SKTGraphic *> added = addedTo(document, before);
     QList<SKTTable *> sections;
     QList<SKTText *> texts;
@@ -591,11 +591,11 @@ TEST_F(StackedPasteTest, ElementsPastedIntoACellKeepTheirVerticalGaps)
     SKTText *first = text({50, 700, 80, 40});
     SKTText *second = text({70, 800, 80, 40});
     select(canvas, {first, second});
-    canvas.copy();
+    canvas.clipboard().copy();
     canvas.setLastTouchPoint({100, 150});
 
     const QList<SKTGraphic *> before = elementsOf(document);
-    canvas.paste();
+    canvas.clipboard().paste();
     QList<SKTGraphic *> added = addedTo(document, before);
     ASSERT_EQ(added.size(), 2);
     std::sort(added.begin(), added.end(),
@@ -614,11 +614,11 @@ TEST_F(StackedPasteTest, ElementsPastedOutsideEverySectionGetASectionOfTheirOwn)
     SKTText *first = text({50, 700, 80, 40});
     SKTText *second = text({70, 800, 80, 40});
     select(canvas, {first, second});
-    canvas.copy();
+    canvas.clipboard().copy();
     canvas.setLastTouchPoint({100, 2000});
 
     const QList<SKTGraphic *> before = elementsOf(document);
-    canvas.paste();
+    canvas.clipboard().paste();
     const QList<SKTGraphic *> added = addedTo(document, before);
     ASSERT_EQ(added.size(), 3);
     const auto made = std::find_if(added.begin(), added.end(), [](SKTGraphic *graphic) { return graphic->isSection(); });

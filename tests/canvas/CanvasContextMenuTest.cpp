@@ -1,7 +1,10 @@
 #include "CanvasInteraction.h"
 
+#include "canvas/CanvasClipboard.h"
 #include "canvas/CanvasContextMenu.h"
 #include "canvas/CodeEditorWindowController.h"
+#include "canvas/PictureCommands.h"
+#include "canvas/SnippetCommands.h"
 #include "document/TextTypes.h"
 #include "editions/RuntimeState.h"
 #include "factories/PictureSamples.h"
@@ -185,10 +188,10 @@ TEST_F(CanvasContextMenuTest, ASlideshowRemovedSinceTheMenuOpenedIsLeftAlone)
     select({slideshow});
     ASSERT_TRUE(rightClick({100, 100}).contains("automateSlideShow"));
     canvas.contextMenu()->close();
-    canvas.delete_();
+    canvas.clipboard().delete_();
     ASSERT_EQ(document.graphicsCount(), 0);
-    canvas.automateSlideShow();
-    canvas.deleteSlide();
+    canvas.pictureCommands().automateSlideShow();
+    canvas.pictureCommands().deleteSlide();
     EXPECT_EQ(slideshow->slideShowAutomaticFlag(), 0);
     EXPECT_EQ(slideshow->imageArray().size(), 1);
     EXPECT_FALSE(rightClick({100, 100}).contains("automateSlideShow"));
@@ -209,7 +212,7 @@ TEST_F(CanvasContextMenuTest, TheCodeEditorReplacesTheSnippetsCodeInPlace)
     select({first});
     ASSERT_TRUE(rightClick({50, 50}).contains("showCodeEditor"));
     canvas.contextMenu()->itemForCommand("showCodeEditor")->trigger();
-    CodeEditorWindowController *editor = canvas.codeEditorWindowController();
+    CodeEditorWindowController *editor = canvas.snippetCommands().codeEditorWindowController();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->windowTitle(), QString("Code Editor"));
@@ -227,13 +230,13 @@ TEST_F(CanvasContextMenuTest, TheCodeEditorReplacesTheSnippetsCodeInPlace)
 
     select({second});
     ASSERT_TRUE(rightClick({350, 50}).contains("showCodeEditor"));
-    canvas.showCodeEditor();
-    EXPECT_EQ(canvas.codeEditorWindowController(), editor);
+    canvas.snippetCommands().showCodeEditor();
+    EXPECT_EQ(canvas.snippetCommands().codeEditorWindowController(), editor);
     EXPECT_EQ(editor->codeEditorTextView()->toPlainText(), QString("<p>two</p>"));
 
     // A snippet deleted while its code is open (an undo step keeps it)
     // takes no code.
-    canvas.delete_();
+    canvas.clipboard().delete_();
     editor->codeEditorTextView()->setPlainText("<p>lost</p>");
     editor->saveButton()->click();
     EXPECT_FALSE(editor->isVisible());
@@ -257,7 +260,7 @@ TEST_F(CanvasContextMenuTest, SnippetFormattingIsSetAndClearedOnTheSelectedSnipp
     const QStringList shown = rightClick({50, 50});
     EXPECT_FALSE(shown.contains("applyHTMLSnippetFormattingOption"));
     EXPECT_TRUE(shown.contains("removeHTMLSnippetFormattingOption"));
-    canvas.removeHTMLSnippetFormattingOption();
+    canvas.snippetCommands().removeHTMLSnippetFormattingOption();
     EXPECT_FALSE(first->snippetFormatFlag());
     EXPECT_FALSE(second->snippetFormatFlag());
 }

@@ -126,7 +126,7 @@ TEST_F(ComposingCommandsTest, WithoutTextsTheBranchCommandExplains)
     SKTText *box = textBox({0, 0, 50, 50});
     select({line, box});
     EXPECT_FALSE(offered("multiplyNewShapes"));
-    canvas.multiplyNewShapes();
+    canvas.multipleShapes().multiplyNewShapes();
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts.first().message, "Nothing Selected");
     EXPECT_EQ(dialogs.alerts.first().informativeText, "Please select a text box or shape to generate branch");

@@ -2,6 +2,7 @@
 
 #include "canvas/DropTarget.h"
 #include "canvas/PageQueries.h"
+#include "canvas/SnippetCommands.h"
 #include "canvas/factories/ElementCodes.h"
 #include "canvas/factories/PaletteRoutes.h"
 #include "canvas/factories/SnippetFactory.h"
@@ -325,7 +326,7 @@ TEST_F(DropTargetTest, TheBuyButtonNoteFollowsItsSnippet)
     ScopedSeam<DialogService> seam(&counting);
 
     dropItems({"quib_buynowbutton"}, {30, 40});
-    canvas.addPaypalSnippet();
+    canvas.snippetCommands().addPaypalSnippet();
     EXPECT_EQ(counting.countsAtAlerts, QList<int>({1, 2}));
     ASSERT_EQ(counting.alerts.size(), 2);
     EXPECT_EQ(counting.alerts[0].message, QStringLiteral("Looking for more Buy Button styles?"));

@@ -1,10 +1,13 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/CanvasContextMenu.h"
+#include "canvas/TextCommands.h"
+#include "canvas/factories/FormBuilder.h"
 #include "model/kinds/SKTLine.h"
 #include "editions/RuntimeState.h"
 #include "editions/ShapeSelectionView.h"
 #include "model/text/TextStorage.h"
+#include "platform/ActionInvocation.h"
 #include "support/TestWait.h"
 
 #include <QAction>
@@ -22,7 +25,7 @@ protected:
         resetRuntimeState();
         CanvasInteraction::TearDown();
     }
-    void command(const char *name) { ASSERT_TRUE(QMetaObject::invokeMethod(&canvas, name)) << name; }
+    void command(const char *name) { ASSERT_TRUE(ActionInvocation::sendAction(&canvas, name)) << name; }
     // The page's texts in the order they were added.
     QList<SKTText *> added() const
     {
@@ -144,7 +147,7 @@ TEST_F(FormAndLineCommands, ARightClickOffersTheFormCommandsOfTheSelection)
 
 TEST_F(FormAndLineCommands, ANewOptionTakesTheNextOptionTagOfItsGroup)
 {
-    canvas.addMultipleChoice_drag({200, 100});
+    FormBuilder(canvas).addMultipleChoice({200, 100});
     SKTText *groupLabel = added().first();
     select({groupLabel});
     undo().removeAllActions();
@@ -170,8 +173,8 @@ TEST_F(FormAndLineCommands, ANewOptionTakesTheNextOptionTagOfItsGroup)
 
 TEST_F(FormAndLineCommands, FormFlagsAndArrowHeadsAreUndoneAsOneStep)
 {
-    canvas.addEmailTextField_drag({0, 0});
-    canvas.addEmailTextField_drag({0, 100});
+    FormBuilder(canvas).addEmailTextField({0, 0});
+    FormBuilder(canvas).addEmailTextField({0, 100});
     SKTText *first = added()[1];
     SKTText *second = added()[3];
     SKTLine *arrowed = line(true, true);
@@ -209,12 +212,12 @@ TEST_F(FormAndLineCommands, PaletteMenusAddTheirEntryAndNothingOutsideThePalette
     entry.fillColor = Qt::white;
     gDefaultShapePalette = {entry};
     gDefaultTextBoxPalette = {entry};
-    canvas.addNewShape(0);
-    canvas.addNewSelectedTextView(0);
+    canvas.textCommands().addNewShape(0);
+    canvas.textCommands().addNewSelectedTextView(0);
     EXPECT_EQ(document.graphicsCount(), 2);
     EXPECT_EQ(undo().count(), 2);
-    canvas.addNewShape(1);
-    canvas.addNewSelectedTextView(-1);
+    canvas.textCommands().addNewShape(1);
+    canvas.textCommands().addNewSelectedTextView(-1);
     EXPECT_EQ(document.graphicsCount(), 2);
 }
 

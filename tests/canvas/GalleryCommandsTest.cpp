@@ -103,7 +103,7 @@ TEST_F(GalleryCommandsTest, NewGalleriesAndEnlargeablePhotosArriveAsTheirPalette
 // Insert > Gallery adds the same gallery where the menu commands insert.
 TEST_F(GalleryCommandsTest, TheMenuAddsTheSameGalleryAsTheDrop)
 {
-    canvas.addImageGallery();
+    canvas.pictureCommands().addImageGallery();
     ASSERT_EQ(document.graphicsCount(), 1);
     auto *made = qobject_cast<SKTGalleryGrid *>(document.graphicAt(0));
     ASSERT_NE(made, nullptr);
@@ -124,7 +124,7 @@ TEST_F(GalleryCommandsTest, FilesFillTheSpotsFromThePointOnwards)
         files << pictureFile(QStringLiteral("p%1.png").arg(i), 10 * i, 10);
     dialogs.openAnswers << files;
     canvas.setLastTouchPoint(middleOf(0, 1));
-    canvas.addGalleryImage();
+    canvas.pictureCommands().addGalleryImage();
     EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}));
     for (int i = 0; i < grid->imageArray().size(); ++i)
         EXPECT_EQ(grid->imageArray()[i]->originalWidth(), 10 * (i + 1)) << "the files in their order";
@@ -187,12 +187,12 @@ TEST_F(GalleryCommandsTest, FilesOnATableFillItsCellsAndClearTheirTexts)
     canvas.assignNewSelectedTable(table, QStringLiteral("test"));
     canvas.setLastTouchPoint(secondCell);
     dialogs.openAnswers << QStringList{pictureFile("a.png", 8, 8), pictureFile("b.png", 9, 9)};
-    canvas.addGalleryImageToTable();
+    canvas.pictureCommands().addGalleryImageToTable();
     EXPECT_EQ(spots(table->imageArray()), Spots({{0, 1}, {1, 0}}));
     EXPECT_EQ(table->grabSelectedTableCellHelper(0, 1)->textStorage()->string(), QString());
     EXPECT_EQ(table->imageArray()[0]->slideShowNumber(), SKTGraphic::NoMembership);
 
-    canvas.deleteTableImage();
+    canvas.pictureCommands().deleteTableImage();
     EXPECT_EQ(spots(table->imageArray()), Spots({{1, 0}}));
     dropItems({pictureFile("c.png", 12, 9)}, table->cellGrid().cellRect(1, 1).center());
     EXPECT_EQ(spots(table->imageArray()), Spots({{1, 0}, {1, 1}}));
@@ -258,28 +258,30 @@ TEST_F(GalleryCommandsTest, PicturesMoveAloneOrSwapWithinTheGrid)
     const TransformViewPointer last = pictureAt(*grid, 1, 2);
     const auto shown = [&](const QPointF &point) {
         canvas.setLastTouchPoint(point);
-        return std::vector<bool>{canvas.moveImageUpShown(), canvas.moveImageDownShown(), canvas.moveImageLeftShown(),
-                                 canvas.moveImageRightShown()};
+        const PictureCommands &pictures = canvas.pictureCommands();
+        using Direction = PictureCommands::Direction;
+        return std::vector<bool>{pictures.moveImageShown(Direction::Up), pictures.moveImageShown(Direction::Down),
+                                 pictures.moveImageShown(Direction::Left), pictures.moveImageShown(Direction::Right)};
     };
     EXPECT_EQ(shown(middleOf(0, 0)), std::vector<bool>({false, true, false, true}));
     EXPECT_EQ(shown(middleOf(1, 2)), std::vector<bool>({true, false, true, false}));
     EXPECT_EQ(shown(middleOf(0, 1)), std::vector<bool>({false, false, false, false}));
 
     canvas.setLastTouchPoint(middleOf(0, 0));
-    canvas.moveImageRight();
+    canvas.pictureCommands().moveImageRight();
     EXPECT_EQ(std::make_pair(first->rowSpot(), first->columnSpot()), std::make_pair(0, 1)) << "alone";
     canvas.setLastTouchPoint(middleOf(1, 2));
-    canvas.moveImageUp();
+    canvas.pictureCommands().moveImageUp();
     canvas.setLastTouchPoint(middleOf(0, 2));
-    canvas.moveImageLeft();
+    canvas.pictureCommands().moveImageLeft();
     EXPECT_EQ(std::make_pair(last->rowSpot(), last->columnSpot()), std::make_pair(0, 1)) << "swapped";
     EXPECT_EQ(std::make_pair(first->rowSpot(), first->columnSpot()), std::make_pair(0, 2)) << "swapped";
     canvas.setLastTouchPoint(middleOf(0, 2));
-    canvas.moveImageRight();
+    canvas.pictureCommands().moveImageRight();
     EXPECT_EQ(first->columnSpot(), 2) << "no spot beyond the edge";
 
     canvas.setLastTouchPoint(middleOf(0, 1));
-    canvas.deleteGalleryImage();
+    canvas.pictureCommands().deleteGalleryImage();
     EXPECT_EQ(grid->imageArray(), TransformViewList({first}));
 }
 
@@ -292,7 +294,7 @@ TEST_F(GalleryCommandsTest, AShrunkGalleryKeepsOnlyThePicturesItStillHasSpotsFor
             pictureAt(*grid, row, column);
     grid->setNumOfGalleryColumns(2);
     grid->setNumOfGalleryRows(1);
-    canvas.refreshGalleryImage();
+    canvas.pictureCommands().refreshGalleryImage();
     EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 0}, {0, 1}}));
 }
 
@@ -304,7 +306,7 @@ TEST_F(GalleryCommandsTest, TheCaptionPopoverStoresEmptyTextsAtOnceAndTheFieldsO
     SKTGalleryGrid *grid = gallery(3, 2);
     const TransformViewPointer picture = pictureAt(*grid, 0, 1);
     canvas.setLastTouchPoint(middleOf(0, 1));
-    canvas.configureGalleryImageCaption();
+    canvas.pictureCommands().configureGalleryImageCaption();
     EXPECT_EQ(picture->altText(), QString(""));
     EXPECT_EQ(picture->link(), QString(""));
     QPointer<QFrame> first = canvas.quibPopOver().quibPopOver();
@@ -312,7 +314,7 @@ TEST_F(GalleryCommandsTest, TheCaptionPopoverStoresEmptyTextsAtOnceAndTheFieldsO
     EXPECT_TRUE(first->windowFlags().testFlag(Qt::Popup));
     EXPECT_TRUE(canvas.quibPopOver().isShown());
 
-    canvas.configureGalleryImageCaption();
+    canvas.pictureCommands().configureGalleryImageCaption();
     EXPECT_NE(canvas.quibPopOver().quibPopOver(), first.data());
     EXPECT_TRUE(first.isNull() || !first->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), TestWait::kBoundMs);
@@ -341,14 +343,14 @@ TEST(PopoverSlotTest, ThePopoverSitsLeftOfItsAnchorInsideTheBounds)
 // filled or edited.
 TEST_F(GalleryCommandsTest, AGalleryThatLeftThePageIsLeftAlone)
 {
-    canvas.addImageGallery();
+    canvas.pictureCommands().addImageGallery();
     SKTGalleryGrid *made = canvas.selectedGalleryGrid();
     ASSERT_NE(made, nullptr);
     canvas.undo();
     ASSERT_EQ(document.graphicsCount(), 0);
     canvas.setLastTouchPoint(made->bounds().topLeft() + QPointF(1, 1));
-    EXPECT_TRUE(canvas.proceedsToAddGalleryImages({pictureFile("a.png", 8, 8)}).isEmpty());
-    canvas.deleteGalleryImage();
+    EXPECT_TRUE(canvas.pictureCommands().proceedsToAddGalleryImages({pictureFile("a.png", 8, 8)}).isEmpty());
+    canvas.pictureCommands().deleteGalleryImage();
     EXPECT_EQ(made->imageArray().size(), 3);
 }
 
@@ -359,9 +361,9 @@ TEST_F(GalleryCommandsTest, TheOpenPanelsAskForOneOrMoreFiles)
     SKTGalleryGrid *grid = gallery(3, 2);
     canvas.setLastTouchPoint(middleOf(0, 0));
     dialogs.openAnswers << std::nullopt << QStringList{pictureFile("a.png", 8, 8), pictureFile("b.png", 9, 9)};
-    canvas.addGalleryImage();
+    canvas.pictureCommands().addGalleryImage();
     EXPECT_TRUE(grid->imageArray().isEmpty());
-    canvas.addGalleryImage();
+    canvas.pictureCommands().addGalleryImage();
     EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 0}, {0, 1}}));
     ASSERT_EQ(dialogs.openPanels.size(), 2);
     EXPECT_EQ(dialogs.openPanels[1].prompt, QString("Select"));
@@ -369,7 +371,7 @@ TEST_F(GalleryCommandsTest, TheOpenPanelsAskForOneOrMoreFiles)
     EXPECT_TRUE(dialogs.openPanels[1].allowsMultipleSelection);
 
     dialogs.openAnswers << QStringList{pictureFile("c.png", 33, 9)};
-    canvas.replaceGalleryImage();
+    canvas.pictureCommands().replaceGalleryImage();
     EXPECT_EQ(grid->grabSelectedImageAtSpot(0, 0)->originalWidth(), 33);
     EXPECT_FALSE(dialogs.openPanels[2].allowsMultipleSelection);
 
@@ -382,7 +384,7 @@ TEST_F(GalleryCommandsTest, TheOpenPanelsAskForOneOrMoreFiles)
             append(std::shared_ptr<SKTTable>(gridTable(1, 1, {{"gridType", c.gridType}})), {0, 400, 100, 100});
         canvas.assignNewSelectedTable(table, QStringLiteral("test"));
         dialogs.openAnswers << std::nullopt;
-        canvas.addGalleryImageToTable();
+        canvas.pictureCommands().addGalleryImageToTable();
         EXPECT_EQ(dialogs.openPanels.last().title, QString("Add one or more images")) << c.gridType;
         EXPECT_EQ(dialogs.openPanels.last().allowsMultipleSelection, c.multiple) << c.gridType;
     }

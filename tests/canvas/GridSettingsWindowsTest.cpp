@@ -67,7 +67,7 @@ protected:
     }
     TableGridWindowController &openTableWindow()
     {
-        canvas.configureTableGrid();
+        canvas.gridSettingsWindows().configureTableGrid();
         TableGridWindowController *window = canvas.gridSettingsWindows().tableGridWindowController();
         EXPECT_TRUE(window && window->isVisible());
         return *window;
@@ -84,7 +84,7 @@ protected:
     }
     GalleryGridEditorWindowController &openGalleryWindow()
     {
-        canvas.configureGalleryGrid();
+        canvas.gridSettingsWindows().configureGalleryGrid();
         GalleryGridEditorWindowController *window = canvas.gridSettingsWindows().galleryGridEditorWindowController();
         EXPECT_TRUE(window && window->isVisible());
         return *window;

@@ -1,5 +1,6 @@
 #include "CanvasInteraction.h"
 
+#include "canvas/ArrangeCommands.h"
 #include "canvas/arrange/GroupArrangement.h"
 #include "model/kinds/SKTLine.h"
 
@@ -28,11 +29,11 @@ TEST_F(GroupArrangementTest, GroupingTakesTheNextNumberAndLeavesTheUnselectedMem
     box({100, 0, 10, 10});
     canvas.changeSelectionIndexes({0, 2, 4, 5});
 
-    canvas.groupObjects();
+    canvas.arrangeCommands().groupObjects();
     EXPECT_EQ(groups(), (QList<int>{6, 3, 6, 5, 6, None})) << "shapes never join a group";
 
     canvas.changeSelectionIndexes({0});
-    canvas.unGroupObjects();
+    canvas.arrangeCommands().unGroupObjects();
     EXPECT_EQ(groups(), (QList<int>{None, 3, 6, 5, 6, None})) << "only the selected member leaves";
     // Group numbers are no undo keys, yet each command is one undo step.
     undo().undo();
@@ -47,7 +48,7 @@ TEST_F(GroupArrangementTest, TheFirstGroupOfAPageIsMinus98)
     text({20, 0, 10, 10});
     canvas.changeSelectionIndexes({0, 1});
 
-    canvas.groupObjects();
+    canvas.arrangeCommands().groupObjects();
 
     EXPECT_EQ(groups(), (QList<int>{-98, -98}));
 }
@@ -60,7 +61,7 @@ TEST_F(GroupArrangementTest, ALockSpreadsToTheGroupAndStopsNudgesNotAlignment)
     SKTText *second = text({50, 20, 10, 10}, 4);
     canvas.changeSelectionIndexes({0});
 
-    canvas.lockObjects();
+    canvas.arrangeCommands().lockObjects();
     EXPECT_EQ(second->moveLock(), 1);
 
     canvas.changeSelectionIndexes({0, 1});
@@ -69,11 +70,11 @@ TEST_F(GroupArrangementTest, ALockSpreadsToTheGroupAndStopsNudgesNotAlignment)
     EXPECT_EQ(second->bounds().x(), 50);
 
     canvas.setLastTouchPoint({1, 1});
-    canvas.alignLeftEdges();
+    canvas.arrangeCommands().alignLeftEdges();
     EXPECT_EQ(second->bounds().x(), 0);
 
     canvas.changeSelectionIndexes({1});
-    canvas.unLockObjects();
+    canvas.arrangeCommands().unLockObjects();
     EXPECT_EQ(first->moveLock(), 0);
 }
 
@@ -83,7 +84,7 @@ TEST_F(GroupArrangementTest, AScrollLockPassesOverLines)
     SKTLine *line = append(std::make_shared<SKTLine>(), {0, 50, 100, 1}, 2);
     canvas.changeSelectionIndexes({0});
 
-    canvas.scrollLockObjects();
+    canvas.arrangeCommands().scrollLockObjects();
 
     EXPECT_EQ(words->scrollFlag(), 1);
     EXPECT_EQ(line->scrollFlag(), 0);
@@ -132,7 +133,7 @@ TEST_F(GroupArrangementTest, CentringMovesByWholePointsAsOneUndoStep)
     SKTText *right = text({250, 40, 51, 20});
     canvas.changeSelectionIndexes({0, 1});
 
-    canvas.centerOnCanvas();
+    canvas.arrangeCommands().centerOnCanvas();
     EXPECT_EQ(left->bounds(), QRectF(400, 10, 101, 20));
     EXPECT_EQ(right->bounds(), QRectF(550, 40, 51, 20));
     undo().undo();
@@ -142,7 +143,7 @@ TEST_F(GroupArrangementTest, CentringMovesByWholePointsAsOneUndoStep)
     // Within a group of one nothing else counts: it only comes to whole points.
     SKTText *alone = text({10.7, 20.3, 50.9, 10.2}, 7);
     canvas.changeSelectionIndexes({2});
-    canvas.centerWithinGroup();
+    canvas.arrangeCommands().centerWithinGroup();
     EXPECT_EQ(alone->bounds(), QRectF(10, 20, 50, 10));
 }
 
@@ -152,7 +153,7 @@ TEST_F(GroupArrangementTest, CentringWithinTheGroupUsesTheRestsSpan)
     text({100, 50, 200, 10}, 3);
     canvas.changeSelectionIndexes({0});
 
-    canvas.centerWithinGroup();
+    canvas.arrangeCommands().centerWithinGroup();
 
     EXPECT_EQ(member->bounds(), QRectF(190, 0, 20, 10));
 }

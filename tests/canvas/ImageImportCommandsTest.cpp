@@ -80,7 +80,7 @@ protected:
     SKTImage *addedPicture(const QString &name, int width, int height)
     {
         dialogs.openAnswers = {QStringList{pictureFile(name, width, height)}};
-        canvas.addNewImage();
+        canvas.imageImportCommands().addNewImage();
         EXPECT_FALSE(pictures().isEmpty());
         return pictures().isEmpty() ? nullptr : pictures().first();
     }
@@ -144,7 +144,7 @@ TEST_F(ImageImportCommandsTest, NewPicturesAreFittedToTheInsertedWidth)
     for (const auto &c : cases) {
         gInsertedImageMaxSize = c.limit;
         dialogs.openAnswers = {QStringList{big}};
-        canvas.addNewImage();
+        canvas.imageImportCommands().addNewImage();
         ASSERT_FALSE(pictures().isEmpty());
         EXPECT_EQ(pictures().first()->bounds().size(), c.placed) << c.limit;
         EXPECT_EQ(pictures().first()->inputImage().size(), QSize(3000, 1500));
@@ -153,7 +153,7 @@ TEST_F(ImageImportCommandsTest, NewPicturesAreFittedToTheInsertedWidth)
 
     gResponsiveLayoutMode = true;
     dialogs.openAnswers = {std::nullopt};
-    canvas.addNewImage_drag({10, 10});
+    canvas.imageImportCommands().addNewImage_drag({10, 10});
     EXPECT_FALSE(dialogs.openPanels.last().allowsMultipleSelection);
 }
 
@@ -271,7 +271,7 @@ TEST_F(ImageImportCommandsTest, ClickToEnlargeReachesThePicturesOfTheSelection)
     SKTImage *second = append(std::make_shared<SKTImage>(), {100, 0, 50, 50});
     SKTText *box = text({200, 0, 50, 50});
     canvas.changeSelectionIndexes({0, 1, 2});
-    canvas.setClickToEnlargeDark();
+    canvas.imageImportCommands().setClickToEnlargeDark();
     for (SKTImage *image : {first, second}) {
         EXPECT_EQ(image->imageEnlargeFlag(), 1);
         EXPECT_EQ(image->backdropLightingFlag(), 1);
@@ -279,7 +279,7 @@ TEST_F(ImageImportCommandsTest, ClickToEnlargeReachesThePicturesOfTheSelection)
     EXPECT_EQ(box->imageEnlargeFlag(), 0);
     EXPECT_EQ(box->backdropLightingFlag(), 0);
 
-    canvas.disableClickToEnlarge();
+    canvas.imageImportCommands().disableClickToEnlarge();
     EXPECT_EQ(first->imageEnlargeFlag(), 0);
     EXPECT_EQ(first->backdropLightingFlag(), 1);
     canvas.undo();
@@ -347,12 +347,12 @@ TEST_F(SectionBackgroundTest, ABackgroundPictureIsFittedToTheSectionAndRemovedAg
     EXPECT_EQ(section->backgroundHexColorString(), QString("CLEAR0"));
     const QStringList clear(cellColours().size(), QStringLiteral("CLEAR0/CLEAR0"));
     EXPECT_EQ(cellColours(), clear);
-    EXPECT_TRUE(canvas.doesSelectedTableContainBackgroundPattern());
+    EXPECT_TRUE(canvas.imageImportCommands().doesSelectedTableContainBackgroundPattern());
 
     canvas.changeSelectionIndexes({document.indexOfGraphic(section)});
-    canvas.removeTableBackgroundImage();
+    canvas.imageImportCommands().removeTableBackgroundImage();
     EXPECT_EQ(section->tableBackgroundImage(), nullptr);
-    EXPECT_FALSE(canvas.doesSelectedTableContainBackgroundPattern());
+    EXPECT_FALSE(canvas.imageImportCommands().doesSelectedTableContainBackgroundPattern());
     EXPECT_EQ(cellColours(), clear);
     EXPECT_TRUE(QFileInfo(stored).isFile());
 

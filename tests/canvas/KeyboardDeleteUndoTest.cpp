@@ -1,5 +1,6 @@
 #include "CanvasInteraction.h"
 
+#include "canvas/CanvasClipboard.h"
 #include "model/kinds/SKTTable.h"
 #include "support/ScriptedDialogService.h"
 
@@ -184,7 +185,7 @@ TEST_F(KeyboardDeleteUndo, ResponsiveSectionsGoWithTheirHandleBarsAndConfirmedCo
         const ScopedSeam<DialogService> dialogSeam(&dialogs);
         const int refreshes = window.layerListRefreshCount;
         canvas.changeSelectionIndexes(indexesOf(c.selection));
-        canvas.delete_();
+        canvas.clipboard().delete_();
 
         EXPECT_EQ(remaining(), c.remaining);
         ASSERT_EQ(dialogs.alerts.size(), c.alerts);
@@ -216,7 +217,7 @@ TEST_F(KeyboardDeleteUndo, UndoBringsDeletedElementsBackSelectedAndRedoTakesThem
     EXPECT_TRUE(selected().isEmpty());
 
     canvas.changeSelectionIndexes({});
-    canvas.delete_();
+    canvas.clipboard().delete_();
     EXPECT_EQ(undo().count(), 1) << "deleting nothing is no step";
 }
 

@@ -1,5 +1,6 @@
 #include "CanvasInteraction.h"
 
+#include "canvas/CanvasClipboard.h"
 #include "canvas/SKTGrid.h"
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTLine.h"
@@ -189,7 +190,7 @@ TEST_F(MouseTracking, UndoOrDeleteDuringADragEndsItFirst)
 
     press({40, 20});
     moveTo({60, 20});
-    canvas.delete_();
+    canvas.clipboard().delete_();
     moveTo({90, 20});
     release({90, 20});
     EXPECT_EQ(document.graphicsCount(), 0);

@@ -1,6 +1,7 @@
 #include "CanvasInteraction.h"
 
 #include "canvas/PageQueries.h"
+#include "canvas/TableCellMarks.h"
 #include "model/kinds/SKTCircle.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
@@ -230,21 +231,22 @@ TEST_F(PageQueriesTest, TheSelectedTableAndItsCellMarks)
     first->cellHelperArray()[0]->setSelected(true);
     second->cellHelperArray()[1]->setSelected(true);
 
+    TableCellMarks marks(canvas);
     canvas.changeSelectionIndexes({1});
-    EXPECT_FALSE(canvas.allowCellCheckmark()) << "no check marks in sections";
+    EXPECT_FALSE(marks.allowCellCheckmark()) << "no check marks in sections";
     EXPECT_EQ(canvas.selectedTable(), second.get()) << "yet it is the table commands work on";
-    EXPECT_TRUE(canvas.determineIfSectionHasAlreadyBeenSelected());
+    EXPECT_TRUE(marks.determineIfSectionHasAlreadyBeenSelected());
     canvas.changeSelectionIndexes({0});
-    EXPECT_TRUE(canvas.allowCellCheckmark());
+    EXPECT_TRUE(marks.allowCellCheckmark());
     EXPECT_EQ(canvas.selectedTable(), first.get());
-    EXPECT_FALSE(canvas.determineIfSectionHasAlreadyBeenSelected());
+    EXPECT_FALSE(marks.determineIfSectionHasAlreadyBeenSelected());
     canvas.changeSelectionIndexes({0, 1});
-    EXPECT_FALSE(canvas.allowCellCheckmark());
+    EXPECT_FALSE(marks.allowCellCheckmark());
 
-    canvas.deselectAllSelectedTableCellsExcept(first.get());
+    marks.deselectAllSelectedTableCellsExcept(first.get());
     EXPECT_TRUE(first->cellHelperArray()[0]->selected());
     EXPECT_FALSE(second->cellHelperArray()[1]->selected());
-    canvas.deselectAllSelectedTableCells();
+    marks.deselectAllSelectedTableCells();
     EXPECT_FALSE(first->cellHelperArray()[0]->selected());
 }
 

@@ -213,8 +213,8 @@ TEST_F(PropertyPopoversTest, ThePopoverFollowsTheLayoutAndTheEdition)
         gEmailCodeMode = c.email;
         gNoPageLinkOptions = c.noPageOptions;
         canvas.setLastTouchPoint({10, 10});
-        ASSERT_TRUE(canvas.linkShown()) << c.name;
-        canvas.applyLinkPopOver();
+        ASSERT_TRUE(canvas.propertyPopovers().linkShown()) << c.name;
+        canvas.propertyPopovers().applyLinkPopOver();
         HyperLinkViewController *editor = canvas.propertyPopovers().hyperLinkViewController();
         ASSERT_NE(editor, nullptr) << c.name;
         expectControlsInSight(*editor, c.height, c.name);
@@ -231,7 +231,7 @@ TEST_F(PropertyPopoversTest, ThePopoverFollowsTheLayoutAndTheEdition)
         EXPECT_EQ(box->linkType(), QString("shape")) << c.name;
     }
     window.pages.clear();
-    canvas.applyLinkPopOver();
+    canvas.propertyPopovers().applyLinkPopOver();
     EXPECT_TRUE(canvas.propertyPopovers().hyperLinkViewController()->selectPagePopButton()->isHidden());
 }
 
@@ -263,11 +263,11 @@ TEST_F(PropertyPopoversTest, TheLinkItemIsOfferedForOneLinkableElement)
         gResponsiveLayoutMode = c.responsive;
         select(c.selected);
         canvas.setLastTouchPoint(c.selected.first()->bounds().center());
-        EXPECT_EQ(canvas.linkShown(), c.shown) << c.name;
+        EXPECT_EQ(canvas.propertyPopovers().linkShown(), c.shown) << c.name;
     }
     gHideLinkCommand = true;
     select({box});
-    EXPECT_FALSE(canvas.linkShown());
+    EXPECT_FALSE(canvas.propertyPopovers().linkShown());
 }
 
 // A table's link goes to the cell under the touch point and its picture;
@@ -304,7 +304,7 @@ TEST_F(PropertyPopoversTest, ATableLinkReachesOnlyTheCurrentCellAndItsPicture)
     EXPECT_EQ(table->grabSelectedImageAtSpot(0, 1)->link(), QString("shop.html"));
 
     canvas.setLastTouchPoint(table->bounds().bottomRight() + QPointF(50, 50));
-    EXPECT_FALSE(canvas.linkShown());
+    EXPECT_FALSE(canvas.propertyPopovers().linkShown());
 }
 
 // Link Slide opens the popover with the current slide's link; saving
@@ -339,9 +339,9 @@ TEST_F(PropertyPopoversTest, ASlideLinkReachesTheCurrentSlideOnly)
     select({other});
     canvas.setSelectedSlideshow(show);
     canvas.setLastTouchPoint({10, 310});
-    canvas.applyLinkPopOver();
+    canvas.propertyPopovers().applyLinkPopOver();
     canvas.propertyPopovers().hyperLinkViewController()->linkTextbox()->setText("gone.html");
-    canvas.saveLink();
+    canvas.propertyPopovers().saveLink();
     EXPECT_EQ(show->imageArray()[1]->link(), QString("old.html"));
     EXPECT_EQ(other->imageArray()[0]->link(), std::nullopt);
 }
@@ -377,7 +377,7 @@ TEST_F(PropertyPopoversTest, TheSelectionTakesALayerIndex)
     SKTImage *second = picture({300, 0, 100, 100});
     second->setManualLayerIndex(5);
     select({first, second});
-    canvas.applyLayerIndex();
+    canvas.propertyPopovers().applyLayerIndex();
     LayerArrangementViewController *editor = canvas.propertyPopovers().layerArrangementViewController();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->size(), QSize(189, 59));
@@ -391,7 +391,7 @@ TEST_F(PropertyPopoversTest, TheSelectionTakesALayerIndex)
         EXPECT_EQ(second->manualLayerIndex(), 5);
     });
     select({second});
-    canvas.applyLayerIndex();
+    canvas.propertyPopovers().applyLayerIndex();
     EXPECT_EQ(canvas.propertyPopovers().layerArrangementViewController()->zindexTextbox()->text(), QString("5"));
 }
 

@@ -378,7 +378,7 @@ TEST_F(GraphicViewTest, SelectionChangesTellTheEditorWindow)
     public:
         bool hasEditorWindow() const override { return true; }
         void graphicTouched() override { calls << "graphicTouched"; }
-        void updateLineSpacing() override { calls << "updateLineSpacing"; }
+        void showLineSpacing() override { calls << "showLineSpacing"; }
         QStringList calls;
     } window;
     ScopedSeam<WindowControllerServices> elementSeam(&window);
@@ -388,7 +388,7 @@ TEST_F(GraphicViewTest, SelectionChangesTellTheEditorWindow)
 
     canvas.manuallySelectGraphic(box);
     EXPECT_EQ(canvas.selectedGraphics(), QList<SKTGraphic *>({box}));
-    EXPECT_EQ(window.calls, QStringList({"graphicTouched", "updateLineSpacing"}));
+    EXPECT_EQ(window.calls, QStringList({"graphicTouched", "showLineSpacing"}));
     canvas.manuallyRemoveGraphic(box);
     EXPECT_TRUE(canvas.selectionIndexes().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "CanvasInteraction.h"
 
+#include "canvas/SectionCommands.h"
 #include "canvas/SectionEditorWindowController.h"
 #include "canvas/SectionView.h"
 #include "canvas/factories/SectionColumns.h"
@@ -34,8 +35,8 @@ protected:
     SectionEditorWindowController *open(SKTTable *table)
     {
         selection.setSelectionIndexes({document.indexOfGraphic(table)});
-        canvas.configureSectionWindowController();
-        return canvas.sectionEditorWindowController();
+        canvas.sectionCommands().configureSectionWindowController();
+        return canvas.sectionCommands().sectionEditorWindowController();
     }
     static void chooseCount(SectionEditorWindowController &editor, int count)
     {

@@ -1,6 +1,8 @@
 #include "SectionPageFixture.h"
 
+#include "canvas/SectionCommands.h"
 #include "canvas/SectionLayoutEngine.h"
+#include "canvas/factories/FormBuilder.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTTable.h"
@@ -47,7 +49,7 @@ TEST_F(SectionLayoutEngineTest, TheCellUnderAPointIsInsetByTheSectionsBorderAndB
     for (const Case &c : cases) {
         gResponsiveLayoutMode = c.responsive;
         canvas.assignNewSelectedTable(nullptr, {});
-        EXPECT_EQ(canvas.grabOverLappingSectionCell(c.point), c.cell) << c.what;
+        EXPECT_EQ(canvas.sections().grabOverLappingSectionCell(c.point), c.cell) << c.what;
         EXPECT_EQ(canvas.selectedTable(), c.selected) << c.what;
     }
 }
@@ -162,7 +164,7 @@ TEST_F(SectionLayoutEngineTest, AFieldInsertedIntoAFullCellPushesItsLowerMembers
     SKTText *nextMember = member(2, {3, 210, 294, 40});
     {
         const UndoGroup command(undo());
-        canvas.addTextField_drag({50, 100});
+        FormBuilder(canvas).addTextField({50, 100});
     }
     ASSERT_EQ(document.graphicsCount(), 6);
     SKTText *field = qobject_cast<SKTText *>(document.graphicAt(0));
@@ -371,10 +373,10 @@ TEST_F(SectionLayoutEngineTest, TheSectionEditorIsNeverOfferedButItsSectionIsSel
     SKTTable *target = section(1, {0, 0});
     SKTText *box = member(1, {10, 10, 100, 50});
     canvas.changeSelectionIndexes({document.indexOfGraphic(box)});
-    EXPECT_FALSE(canvas.showSectionEditorFlag());
+    EXPECT_FALSE(canvas.sectionCommands().showSectionEditorFlag());
     EXPECT_EQ(canvas.selectedTable(), nullptr);
     canvas.changeSelectionIndexes({document.indexOfGraphic(target)});
-    EXPECT_FALSE(canvas.showSectionEditorFlag());
+    EXPECT_FALSE(canvas.sectionCommands().showSectionEditorFlag());
     EXPECT_EQ(canvas.selectedTable(), target);
 }
 

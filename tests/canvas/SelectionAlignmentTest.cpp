@@ -1,8 +1,9 @@
 #include "CanvasInteraction.h"
+#include "canvas/ArrangeCommands.h"
 
 namespace {
 
-using Command = void (SKTGraphicView::*)();
+using Command = void (ArrangeCommands::*)();
 
 class SelectionAlignmentTest : public CanvasInteraction {
 protected:
@@ -41,26 +42,26 @@ TEST_F(SelectionAlignmentTest, EachCommandTakesItsReferenceAndIsOneUndoStep)
     const QPointF onB(120, 210);
     const QPointF nowhere(590, 390);
     const Case cases[] = {
-        {"left edges follow the element under the click, not the topmost", &SKTGraphicView::alignLeftEdges, onB,
+        {"left edges follow the element under the click, not the topmost", &ArrangeCommands::alignLeftEdges, onB,
          {a, b, c}, {{100, 10, 50, 20}, b, {100, 50, 30, 60}}, "Align Left Edges"},
-        {"with nothing under the click the first selected is the reference", &SKTGraphicView::alignLeftEdges,
+        {"with nothing under the click the first selected is the reference", &ArrangeCommands::alignLeftEdges,
          nowhere, {a, b, c}, {a, {10, 200, 80, 40}, {10, 50, 30, 60}}, "Align Left Edges"},
         {"right edges: a reference from 100 to 300 puts a 50 wide element at 250",
-         &SKTGraphicView::alignRightEdges, {150, 110}, {{0, 0, 50, 10}, {100, 100, 200, 20}, {0, 300, 100, 10}},
+         &ArrangeCommands::alignRightEdges, {150, 110}, {{0, 0, 50, 10}, {100, 100, 200, 20}, {0, 300, 100, 10}},
          {{250, 0, 50, 10}, {100, 100, 200, 20}, {200, 300, 100, 10}}, "Align Right Edges"},
-        {"top edges", &SKTGraphicView::alignTopEdges, onB, {a, b, c},
+        {"top edges", &ArrangeCommands::alignTopEdges, onB, {a, b, c},
          {{10, 200, 50, 20}, b, {300, 200, 30, 60}}, "Align Top Edges"},
-        {"bottom edges", &SKTGraphicView::alignBottomEdges, onB, {a, b, c},
+        {"bottom edges", &ArrangeCommands::alignBottomEdges, onB, {a, b, c},
          {{10, 220, 50, 20}, b, {300, 180, 30, 60}}, "Align Bottom Edges"},
-        {"horizontal centres follow the topmost wherever the click", &SKTGraphicView::alignHorizontalCenters, onB,
+        {"horizontal centres follow the topmost wherever the click", &ArrangeCommands::alignHorizontalCenters, onB,
          {a, b, c}, {a, {-5, 200, 80, 40}, {20, 50, 30, 60}}, "Align Horizontal Centers"},
-        {"vertical centres", &SKTGraphicView::alignVerticalCenters, onB, {a, b, c},
+        {"vertical centres", &ArrangeCommands::alignVerticalCenters, onB, {a, b, c},
          {a, {100, 0, 80, 40}, {300, -10, 30, 60}}, "Align Vertical Centers"},
-        {"same width", &SKTGraphicView::makeSameWidth, onB, {a, b, c},
+        {"same width", &ArrangeCommands::makeSameWidth, onB, {a, b, c},
          {{10, 10, 80, 20}, b, {300, 50, 80, 60}}, "Make Same Width"},
-        {"same height", &SKTGraphicView::makeSameHeight, onB, {a, b, c},
+        {"same height", &ArrangeCommands::makeSameHeight, onB, {a, b, c},
          {{10, 10, 50, 40}, b, {300, 50, 30, 40}}, "Make Same Height"},
-        {"same size, both in one step", &SKTGraphicView::makeSameSize, onB, {a, b, c},
+        {"same size, both in one step", &ArrangeCommands::makeSameSize, onB, {a, b, c},
          {{10, 10, 80, 40}, b, {300, 50, 80, 40}}, "Make Same Height"},
     };
     for (const Case &c : cases) {
@@ -69,7 +70,7 @@ TEST_F(SelectionAlignmentTest, EachCommandTakesItsReferenceAndIsOneUndoStep)
         canvas.changeSelectionIndexes({0, 1, 2});
         canvas.setLastTouchPoint(c.touch);
 
-        (canvas.*c.command)();
+        (canvas.arrangeCommands().*c.command)();
 
         EXPECT_EQ(boundsOfAll(), c.after) << c.what;
         EXPECT_EQ(undo().undoActionName(), c.undoName) << c.what;
@@ -89,15 +90,15 @@ TEST_F(SelectionAlignmentTest, EvenSpacingRepeatsTheFirstGap)
         QList<QRectF> after;
     };
     const Case cases[] = {
-        {"across", &SKTGraphicView::alignHorizontalSpacing, {{400, 0, 80, 10}, {0, 0, 100, 10}, {150, 0, 50, 10}},
+        {"across", &ArrangeCommands::alignHorizontalSpacing, {{400, 0, 80, 10}, {0, 0, 100, 10}, {150, 0, 50, 10}},
          {{250, 0, 80, 10}, {0, 0, 100, 10}, {150, 0, 50, 10}}},
-        {"the second inside the first's span", &SKTGraphicView::alignHorizontalSpacing,
+        {"the second inside the first's span", &ArrangeCommands::alignHorizontalSpacing,
          {{0, 0, 300, 10}, {50, 0, 100, 10}, {900, 0, 80, 10}},
          {{0, 0, 300, 10}, {50, 0, 100, 10}, {450, 0, 80, 10}}},
-        {"down, whole points for the moved, the first two keep fractions", &SKTGraphicView::alignVerticalSpacing,
+        {"down, whole points for the moved, the first two keep fractions", &ArrangeCommands::alignVerticalSpacing,
          {{0, 0.5, 10, 100.7}, {0, 150.25, 10, 50}, {0, 999.9, 10, 20.6}, {0, 500, 10, 10}},
          {{0, 0.5, 10, 100.7}, {0, 150.25, 10, 50}, {0, 308, 10, 20.6}, {0, 249, 10, 10}}},
-        {"two elements change nothing", &SKTGraphicView::alignHorizontalSpacing,
+        {"two elements change nothing", &ArrangeCommands::alignHorizontalSpacing,
          {{0, 0, 100, 10}, {400, 0, 50, 10}}, {{0, 0, 100, 10}, {400, 0, 50, 10}}},
     };
     for (const Case &c : cases) {
@@ -107,7 +108,7 @@ TEST_F(SelectionAlignmentTest, EvenSpacingRepeatsTheFirstGap)
             all << i;
         canvas.changeSelectionIndexes(all);
 
-        (canvas.*c.command)();
+        (canvas.arrangeCommands().*c.command)();
 
         EXPECT_EQ(boundsOfAll(), c.after) << c.what;
         EXPECT_EQ(undo().canUndo(), c.page != c.after) << c.what;
@@ -120,8 +121,8 @@ TEST_F(SelectionAlignmentTest, OneSelectedElementIsLeftAlone)
     canvas.changeSelectionIndexes({1});
     canvas.setLastTouchPoint({20, 20});
 
-    canvas.alignLeftEdges();
-    canvas.makeSameSize();
+    canvas.arrangeCommands().alignLeftEdges();
+    canvas.arrangeCommands().makeSameSize();
 
     EXPECT_EQ(boundsOfAll(), (QList<QRectF>{{10, 10, 50, 20}, {100, 200, 80, 40}}));
     EXPECT_FALSE(undo().canUndo());

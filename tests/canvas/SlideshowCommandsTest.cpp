@@ -1,8 +1,10 @@
 #include "PictureCommandsTesting.h"
 
+#include "canvas/PictureCommands.h"
 #include "canvas/factories/SamplePictures.h"
 #include "canvas/factories/SlideshowFactory.h"
 #include "canvas/factories/SlideshowImages.h"
+#include "canvas/menus/CanvasMenuPredicates.h"
 #include "model/core/BoxModel.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
@@ -28,7 +30,7 @@ protected:
             made->addIntoImageArray(slide);
         }
         selection.setSelectionIndexes({document.indexOfGraphic(made)});
-        EXPECT_TRUE(canvas.slideShowOptionsShown());
+        EXPECT_TRUE(canvas.pictureCommands().slideShowOptionsShown());
         return made;
     }
     QStringList names(const SKTSlideshow &show) const
@@ -46,7 +48,7 @@ protected:
 TEST_F(SlideshowCommandsTest, NewSlideshowsArriveWithTheThreeSampleSlides)
 {
     dropItems({"quib_slideshow"}, {30.6, 40.4});
-    canvas.addSlideshow();
+    canvas.pictureCommands().addSlideshow();
     ASSERT_EQ(document.graphicsCount(), 2);
     EXPECT_EQ(undo().count(), 2);
     const QList<SKTSlideshow *> made = document.graphicsOfKind<SKTSlideshow>();
@@ -98,7 +100,7 @@ TEST_F(SlideshowCommandsTest, AddedSlidesFollowTheOthersAndTheLastIsCurrent)
     SKTSlideshow *show = slideshow(2);
     dialogs.openAnswers << QStringList{pictureFile("a.png", 10, 8), pictureFile("b.gif", 20, 8),
                                        pictureFile("c.jpg", 30, 8)};
-    canvas.addSlideshowImage();
+    canvas.pictureCommands().addSlideshowImage();
     ASSERT_EQ(show->totalNumofSlides(), 5);
     EXPECT_EQ(show->currentImageIndex(), 4);
     EXPECT_EQ(names(*show).mid(0, 2), QStringList({"old0", "old1"}));
@@ -147,7 +149,7 @@ TEST_F(SlideshowCommandsTest, DeletingTheCurrentSlideKeepsOrStepsBackTheIndex)
     for (const auto &c : cases) {
         SKTSlideshow *show = slideshow(c.slides);
         show->setCurrentImageIndex(c.current);
-        canvas.deleteSlide();
+        canvas.pictureCommands().deleteSlide();
         EXPECT_EQ(names(*show), c.left) << c.slides << " at " << c.current;
         EXPECT_EQ(show->currentImageIndex(), c.index) << c.slides << " at " << c.current;
     }
@@ -171,7 +173,7 @@ TEST_F(SlideshowCommandsTest, AReplacedSlideIsStoredWithinTheSizeLimit)
         SKTSlideshow *show = slideshow(3);
         show->setCurrentImageIndex(1);
         dialogs.openAnswers << QStringList{pictureFile("big.jpg", c.picture.width(), c.picture.height())};
-        canvas.replaceSlide();
+        canvas.pictureCommands().replaceSlide();
         EXPECT_EQ(dialogs.openPanels.last().prompt, QString("Add New"));
         ASSERT_EQ(show->totalNumofSlides(), 3);
         EXPECT_EQ(show->currentImageIndex(), 1);
@@ -195,12 +197,12 @@ TEST_F(SlideshowCommandsTest, OriginalsThatCannotBeStoredAreToldOncePerCommand)
     blocker.close();
     SKTSlideshow *show = slideshow(1);
     dialogs.openAnswers << QStringList{pictureFile("a.png", 10, 8), pictureFile("b.png", 20, 8)};
-    canvas.addSlideshowImage();
+    canvas.pictureCommands().addSlideshowImage();
     EXPECT_EQ(show->totalNumofSlides(), 3);
     EXPECT_EQ(dialogs.alerts.size(), 1);
 
     dialogs.openAnswers << QStringList{pictureFile("c.png", 30, 8)};
-    canvas.replaceSlide();
+    canvas.pictureCommands().replaceSlide();
     EXPECT_EQ(show->imageArray()[2]->originalWidth(), 30);
     EXPECT_EQ(dialogs.alerts.size(), 2);
 }
@@ -209,31 +211,31 @@ TEST_F(SlideshowCommandsTest, OriginalsThatCannotBeStoredAreToldOncePerCommand)
 TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
 {
     SKTSlideshow *empty = slideshow(0);
-    EXPECT_TRUE(canvas.slideShowOptionsShown());
-    EXPECT_FALSE(canvas.slideShowImageEditingOptionsShown());
+    EXPECT_TRUE(canvas.pictureCommands().slideShowOptionsShown());
+    EXPECT_FALSE(canvas.pictureCommands().slideShowImageEditingOptionsShown());
     SKTSlideshow *show = slideshow(2);
-    EXPECT_TRUE(canvas.slideShowImageEditingOptionsShown());
+    EXPECT_TRUE(canvas.pictureCommands().slideShowImageEditingOptionsShown());
     EXPECT_EQ(canvas.selectedSlideshow(), show);
     selection.setSelectionIndexes({document.indexOfGraphic(show), document.indexOfGraphic(empty)});
-    EXPECT_FALSE(canvas.slideShowOptionsShown());
-    EXPECT_FALSE(canvas.slideShowImageEditingOptionsShown());
+    EXPECT_FALSE(canvas.pictureCommands().slideShowOptionsShown());
+    EXPECT_FALSE(canvas.pictureCommands().slideShowImageEditingOptionsShown());
 
     show->setCurrentImageIndex(0);
-    canvas.saveSlideLink("https://example.com/first");
+    canvas.pictureCommands().saveSlideLink("https://example.com/first");
     EXPECT_EQ(show->imageArray()[0]->link(), QString("https://example.com/first"));
     EXPECT_FALSE(show->imageArray()[1]->link());
 
-    EXPECT_FALSE(canvas.isItAlreadyEnlarged());
+    EXPECT_FALSE(CanvasMenuPredicates::isItAlreadyEnlarged(canvas.heldReferences()));
     auto *picture = append(std::make_shared<SKTImage>(), {600, 0, 50, 50});
     canvas.setSelectedImage(picture);
-    EXPECT_FALSE(canvas.isItAlreadyEnlarged());
+    EXPECT_FALSE(CanvasMenuPredicates::isItAlreadyEnlarged(canvas.heldReferences()));
     picture->setImageEnlargeFlag(1);
-    EXPECT_TRUE(canvas.isItAlreadyEnlarged());
+    EXPECT_TRUE(CanvasMenuPredicates::isItAlreadyEnlarged(canvas.heldReferences()));
 
     const int before = show->slideShowAutomaticFlag();
-    canvas.automateSlideShow();
+    canvas.pictureCommands().automateSlideShow();
     EXPECT_NE(show->slideShowAutomaticFlag(), before);
-    canvas.automateSlideShow();
+    canvas.pictureCommands().automateSlideShow();
     EXPECT_EQ(show->slideShowAutomaticFlag(), before);
 }
 
@@ -241,15 +243,15 @@ TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
 // no slides.
 TEST_F(SlideshowCommandsTest, ASlideshowThatLeftThePageTakesNoSlides)
 {
-    canvas.addSlideshow();
+    canvas.pictureCommands().addSlideshow();
     SKTSlideshow *made = canvas.selectedSlideshow();
     ASSERT_NE(made, nullptr);
     canvas.undo();
     ASSERT_EQ(document.graphicsCount(), 0);
     dialogs.openAnswers << QStringList{pictureFile("a.png", 8, 8)};
-    canvas.addSlideshowImage();
-    EXPECT_TRUE(canvas.proceedsToAddSlideshowImage({pictureFile("b.png", 8, 8)}).isEmpty());
-    canvas.deleteSlide();
+    canvas.pictureCommands().addSlideshowImage();
+    EXPECT_TRUE(canvas.pictureCommands().proceedsToAddSlideshowImage({pictureFile("b.png", 8, 8)}).isEmpty());
+    canvas.pictureCommands().deleteSlide();
     EXPECT_EQ(made->totalNumofSlides(), 3);
     EXPECT_TRUE(dialogs.openPanels.isEmpty());
 }

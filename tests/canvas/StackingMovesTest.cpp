@@ -1,5 +1,6 @@
 #include "CanvasInteraction.h"
 
+#include "canvas/ArrangeCommands.h"
 #include "canvas/CanvasContextMenu.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ protected:
 // stays selected, and its undo name; Undo brings the order back in one step.
 TEST_F(StackingMovesTest, EachCommandReordersAsOneUndoStepAndKeepsTheSelection)
 {
-    using Command = void (SKTGraphicView::*)();
+    using Command = void (ArrangeCommands::*)();
     struct Case {
         const char *what;
         QList<std::pair<QChar, QRectF>> page;
@@ -65,22 +66,22 @@ TEST_F(StackingMovesTest, EachCommandReordersAsOneUndoStepAndKeepsTheSelection)
     const Case cases[] = {
         {"bring forward past the topmost overlapping element above",
          {{'a', away}, {'b', spot}, {'c', away}, {'d', away}, {'e', beside}, {'f', beside}}, {5},
-         &SKTGraphicView::bringForward, "afbcde", "f", ""},
+         &ArrangeCommands::bringForward, "afbcde", "f", ""},
         {"bring forward with nothing above it overlapping", {{'a', away}, {'b', spot}}, {1},
-         &SKTGraphicView::bringForward, "ab", "b", ""},
+         &ArrangeCommands::bringForward, "ab", "b", ""},
         {"send backward below the nearest overlapping element beneath",
          {{'a', away}, {'b', spot}, {'c', away}, {'d', beside}, {'e', away}, {'f', away}, {'g', beside}}, {1},
-         &SKTGraphicView::sendBackward, "acdbefg", "b", ""},
+         &ArrangeCommands::sendBackward, "acdbefg", "b", ""},
         {"send backward never passes a base-template element",
-         {{'a', spot}, {'B', beside}, {'c', away}}, {0}, &SKTGraphicView::sendBackward, "aBc", "a", ""},
+         {{'a', spot}, {'B', beside}, {'c', away}}, {0}, &ArrangeCommands::sendBackward, "aBc", "a", ""},
         {"bring to front of two, in their order",
          {{'a', away}, {'b', away}, {'c', away}, {'d', away}, {'e', away}, {'f', away}}, {2, 5},
-         &SKTGraphicView::bringToFront, "cfabde", "cf", "Bring To Front"},
+         &ArrangeCommands::bringToFront, "cfabde", "cf", "Bring To Front"},
         {"send to back stops above the base template",
          {{'a', away}, {'b', away}, {'c', away}, {'X', away}, {'Y', away}, {'Z', away}}, {0, 2},
-         &SKTGraphicView::sendToBack, "bacXYZ", "ac", "Send To Back"},
+         &ArrangeCommands::sendToBack, "bacXYZ", "ac", "Send To Back"},
         {"send to back with no base template", {{'a', away}, {'b', away}, {'c', away}}, {0},
-         &SKTGraphicView::sendToBack, "bca", "a", "Send To Back"},
+         &ArrangeCommands::sendToBack, "bca", "a", "Send To Back"},
     };
     for (const Case &c : cases) {
         document.clearAllGraphics();
@@ -91,7 +92,7 @@ TEST_F(StackingMovesTest, EachCommandReordersAsOneUndoStepAndKeepsTheSelection)
         canvas.changeSelectionIndexes(c.selection);
         const int refreshes = window.layerListRefreshCount;
 
-        (canvas.*c.command)();
+        (canvas.arrangeCommands().*c.command)();
 
         EXPECT_EQ(order(), c.order) << c.what;
         EXPECT_EQ(selectedNames(), c.selected) << c.what;

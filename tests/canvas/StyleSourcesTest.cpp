@@ -1,6 +1,9 @@
 #include "CanvasInteraction.h"
 
+#include "canvas/ArrangeCommands.h"
 #include "canvas/CanvasContextMenu.h"
+#include "canvas/PropertyPopovers.h"
+#include "canvas/StyleCommands.h"
 #include "canvas/arrange/StyleSources.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
@@ -66,17 +69,17 @@ TEST_F(StyleSourcesTest, BothSourcesPasteOntoTheirKindsAsOneUndoStep)
     const QVariantMap targetBefore = target->properties();
 
     select({sourceText});
-    canvas.grabCopyStyle();
+    canvas.styleCommands().grabCopyStyle();
     select({source});
-    canvas.grabCopyStyle();
-    EXPECT_EQ(canvas.styleSources().styleTextbox(), sourceText) << "a table copy keeps the text source";
-    EXPECT_EQ(canvas.styleSources().styleTable(), source);
+    canvas.styleCommands().grabCopyStyle();
+    EXPECT_EQ(canvas.styleCommands().styleSources().styleTextbox(), sourceText) << "a table copy keeps the text source";
+    EXPECT_EQ(canvas.styleCommands().styleSources().styleTable(), source);
     sourceText->setFontSize(32);
     ASSERT_TRUE(document.removeGraphicsAtIndexes({document.indexOfGraphic(sourceText)}));
 
     select({target, targetTable, picture});
     ASSERT_TRUE(offers("applyPasteStyle"));
-    canvas.applyPasteStyle();
+    canvas.styleCommands().applyPasteStyle();
 
     EXPECT_EQ(target->fontSize(), 32) << "the source is read when pasting";
     EXPECT_EQ(target->fontFamily(), QString("DejaVu Serif"));
@@ -134,7 +137,7 @@ TEST_F(StyleSourcesTest, TheCommandsAreOfferedByTheSelectionAndTheSources)
     }
 
     select({grid});
-    canvas.grabCopyStyle();
+    canvas.styleCommands().grabCopyStyle();
     const Case pasting[] = {
         {"a text without a text source", {words}, false},
         {"a section takes a table's style", {section}, true},
@@ -146,7 +149,7 @@ TEST_F(StyleSourcesTest, TheCommandsAreOfferedByTheSelectionAndTheSources)
         EXPECT_EQ(offers("applyPasteStyle"), c.copy) << c.what;
     }
     select({words});
-    canvas.applyPasteStyle();
+    canvas.styleCommands().applyPasteStyle();
     EXPECT_FALSE(undo().canUndo()) << "a text without a text source changes nothing";
 }
 
@@ -162,13 +165,13 @@ TEST_F(StyleSourcesTest, ScreenWidthMatchingOfAScrollLockedText)
     words->setScrollFlag(1);
     EXPECT_TRUE(offers("matchScreenWidth"));
     EXPECT_FALSE(offers("unMatchScreenWidth"));
-    canvas.matchScreenWidth();
+    canvas.arrangeCommands().matchScreenWidth();
     EXPECT_EQ(words->bounds(), QRectF(0, 80, 9999, 40));
     EXPECT_TRUE(words->matchScreenFlag());
     EXPECT_FALSE(offers("matchScreenWidth"));
     EXPECT_TRUE(offers("unMatchScreenWidth"));
 
-    canvas.unMatchScreenWidth();
+    canvas.arrangeCommands().unMatchScreenWidth();
     EXPECT_EQ(words->bounds(), QRectF(200, 80, 200, 40));
     EXPECT_FALSE(words->matchScreenFlag());
 
@@ -191,11 +194,11 @@ TEST_F(StyleSourcesTest, ManualLayerIndexesAreShownFromTheFirstAndRemovedFromAll
 
     select({first, second});
     EXPECT_TRUE(offers("applyLayerIndex"));
-    EXPECT_EQ(canvas.existingZIndex(), QString());
+    EXPECT_EQ(canvas.propertyPopovers().existingZIndex(), QString());
     EXPECT_TRUE(offers("removeManualLayerIndex"));
     select({second});
     EXPECT_TRUE(offers("applyLayerIndex"));
-    EXPECT_EQ(canvas.existingZIndex(), QString("5"));
+    EXPECT_EQ(canvas.propertyPopovers().existingZIndex(), QString("5"));
     select({first});
     EXPECT_FALSE(offers("removeManualLayerIndex"));
     select({});
@@ -203,7 +206,7 @@ TEST_F(StyleSourcesTest, ManualLayerIndexesAreShownFromTheFirstAndRemovedFromAll
 
     first->setManualLayerIndex(2);
     select({first, second});
-    canvas.removeManualLayerIndex();
+    canvas.propertyPopovers().removeManualLayerIndex();
     EXPECT_EQ(first->manualLayerIndex(), 0);
     EXPECT_EQ(second->manualLayerIndex(), 0);
     undo().undo();

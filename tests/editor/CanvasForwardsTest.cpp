@@ -143,17 +143,17 @@ TEST_F(CanvasForwardsTest, TheWindowAnswersWithItsCanvas)
     EXPECT_FALSE(services.doesSelectedTableContainBackgroundPattern()) << "no picture behind the section";
 }
 
-// The label maker's new page gets its address placeholder through the
-// window's forward; a page with elements gets none.
+// The label maker's new page gets its address placeholder when the window
+// is sent the action; a page with elements gets none.
 TEST_F(CanvasForwardsTest, TheAddressPlaceholderIsAddedThroughTheWindow)
 {
     gResponsiveLayoutMode = false;
     gAppDisplayName = QStringLiteral("Kestrane Label Maker");
     SKTWindowController window(&document);
-    window.addPlaceHolder();
+    ActionInvocation::sendAction(&window, QStringLiteral("addPlaceHolder"));
     ASSERT_EQ(document.graphicsCount(), 1);
     EXPECT_EQ(document.graphicAt(0)->bounds().topLeft(), QPointF(10, 10));
-    window.addPlaceHolder();
+    ActionInvocation::sendAction(&window, QStringLiteral("addPlaceHolder"));
     EXPECT_EQ(document.graphicsCount(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "editions/PrintServices.h"
 #include "editor/AdjustCanvasSizeWindowController.h"
+#include "editor/CanvasSizeCommands.h"
 #include "editor/CanvasSizes.h"
 #include "editor/EditorToolbar.h"
 #include "editor/controls/SegmentedControl.h"
@@ -63,8 +64,8 @@ protected:
     QSizeF canvas() const { return window->_graphicView()->frameSize(); }
     AdjustCanvasSizeWindowController *openSheet()
     {
-        window->showAdjustCanvasSheet();
-        return window->adjustCanvasSizeWindowController();
+        window->canvasSizeCommands().showAdjustCanvasSheet();
+        return window->canvasSizeCommands().adjustCanvasSizeWindowController();
     }
 
     std::unique_ptr<SKTWindowController> window;
@@ -81,24 +82,24 @@ protected:
 TEST_F(CanvasSizesTest, EveryPresetGivesItsCanvas)
 {
     const struct {
-        void (SKTWindowController::*command)();
+        const char *command;
         QSizeF canvas;
         int defaultWidth;
         QString mailType;
     } cases[] = {
-        {&SKTWindowController::setMobileCanvasSize, {450, 5000}, 1500, ""},
-        {&SKTWindowController::setFullCanvasSize, {1250, 10000}, 1500, ""},
-        {&SKTWindowController::setWideCanvasSize, {2500, 50000}, 1500, ""},
-        {&SKTWindowController::setStandardMailCanvasSize, {700, 3000}, 700, "Standard"},
-        {&SKTWindowController::setExtraWideMailCanvasSize, {900, 3000}, 900, "Extra Wide"},
-        {&SKTWindowController::setFlexMailCanvasSize, {900, 3000}, 900, "Flex"},
+        {"setMobileCanvasSize", {450, 5000}, 1500, ""},
+        {"setFullCanvasSize", {1250, 10000}, 1500, ""},
+        {"setWideCanvasSize", {2500, 50000}, 1500, ""},
+        {"setStandardMailCanvasSize", {700, 3000}, 700, "Standard"},
+        {"setExtraWideMailCanvasSize", {900, 3000}, 900, "Extra Wide"},
+        {"setFlexMailCanvasSize", {900, 3000}, 900, "Flex"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.canvas.width());
         gCanvasDefaultWidth = 1500;
         document.pageSettings().mailCanvasSizeType.clear();
         document.pageSettings().mailCanvasWidth = 0;
-        (window.get()->*c.command)();
+        ActionInvocation::sendAction(window.get(), QString::fromLatin1(c.command));
         EXPECT_EQ(canvas(), c.canvas);
         EXPECT_EQ(document.pageSettings().defaultCanvasWidth(), c.defaultWidth);
         EXPECT_EQ(document.pageSettings().mailCanvasSizeType, c.mailType);
@@ -116,7 +117,7 @@ TEST_F(CanvasSizesTest, SegmentsChooseThePresets)
     const QSizeF toolbarSizes[] = {{450, 5000}, {1250, 10000}, {2500, 50000}};
     for (int segment = 0; segment < 3; ++segment) {
         segments.at(segment)->setChecked(true);
-        window->setCanvasSize();
+        window->canvasSizeCommands().setCanvasSize();
         EXPECT_EQ(canvas(), toolbarSizes[segment]) << segment;
     }
     for (const int segment : {-1, 3, 7})
@@ -135,13 +136,13 @@ TEST_F(CanvasSizesTest, SegmentsChooseThePresets)
                      {3, {900, 3000}, "Flex"}};
     for (const auto &c : mailCases) {
         mail.setSelectedSegment(c.segment);
-        window->setMailCanvasSize(&mail);
+        window->canvasSizeCommands().setMailCanvasSize(&mail);
         EXPECT_EQ(canvas(), c.canvas) << c.segment;
         EXPECT_EQ(document.pageSettings().mailCanvasSizeType, c.type) << c.segment;
     }
     document.pageSettings().mailCanvasSizeType = QStringLiteral("Standard");
-    window->setCanvasSize();
-    window->setMailCanvasSize(window.get());
+    window->canvasSizeCommands().setCanvasSize();
+    window->canvasSizeCommands().setMailCanvasSize(window.get());
     EXPECT_EQ(document.pageSettings().mailCanvasSizeType, "Standard");
 
     // The page reader's call: the stored type's width.
@@ -192,7 +193,7 @@ TEST_F(CanvasSizesTest, TheSheetOpensWithThePagesSize)
         EXPECT_EQ(sheet->adjustmentSegmentedControl()->selectedSegment(), c.segment);
         EXPECT_EQ(sheet->widthTextField()->isEnabled(), c.fixed == 1);
         EXPECT_EQ(sheet->heightTextField()->isReadOnly(), c.fixed == 0);
-        window->cancelAdjustCanvasWindowControllerSheet();
+        window->canvasSizeCommands().cancelAdjustCanvasWindowControllerSheet();
         EXPECT_FALSE(sheet->isVisible());
         EXPECT_EQ(sheet->result(), 1);
     }
@@ -228,7 +229,7 @@ TEST_F(CanvasSizesTest, SavingTheSheetStoresTheSizeOrRefusesIt)
         settings.docSpecificFixedCanvasFlag = 1;
         settings.docSpecificPageWidth = 640;
         settings.docSpecificPageHeight = 480;
-        window->resetCanvasSize();
+        window->canvasSizeCommands().resetCanvasSize();
         document.setDocumentEdited(false);
         dialogs.alerts.clear();
 
@@ -244,7 +245,7 @@ TEST_F(CanvasSizesTest, SavingTheSheetStoresTheSizeOrRefusesIt)
         EXPECT_EQ(QSize(settings.docSpecificPageWidth, settings.docSpecificPageHeight), c.stored);
         EXPECT_EQ(canvas(), c.canvas);
         EXPECT_EQ(document.isDocumentEdited(), c.saved);
-        window->cancelAdjustCanvasWindowControllerSheet();
+        window->canvasSizeCommands().cancelAdjustCanvasWindowControllerSheet();
     }
 }
 
@@ -264,8 +265,8 @@ TEST_F(CanvasSizesTest, ResettingIgnoresAnUnusableOwnSize)
         document.pageSettings().docSpecificFixedCanvasFlag = c.flag;
         document.pageSettings().docSpecificPageWidth = c.width;
         document.pageSettings().docSpecificPageHeight = c.height;
-        window->setMobileCanvasSize();
-        window->resetCanvasSize();
+        window->canvasSizeCommands().setMobileCanvasSize();
+        window->canvasSizeCommands().resetCanvasSize();
         EXPECT_EQ(canvas(), c.canvas) << c.flag << " " << c.width << " " << c.height;
     }
 }
@@ -279,10 +280,10 @@ TEST_F(CanvasSizesTest, ThePrintPageSizeAsksTheCatalogue)
     gCardSheetBySegments = true;
     window->paperSizeSegmentedControl()->setSelectedSegment(1);
     window->numOfCardsPerSheetSegmentedControl()->setSelectedSegment(1);
-    window->adjustPageSize();
+    window->canvasSizeCommands().adjustPageSize();
     window->paperSizeSegmentedControl()->setSelectedSegment(0);
     window->numOfCardsPerSheetSegmentedControl()->setSelectedSegment(0);
-    window->adjustPageSize();
+    window->canvasSizeCommands().adjustPageSize();
     EXPECT_EQ(print.asked, QStringList({"8 on A4", "10 on na-letter"}));
     EXPECT_EQ(print.reset, QStringList({"Business Cards", "Business Cards"}));
     EXPECT_EQ(canvas(), QSizeF(252, 144));
@@ -292,7 +293,7 @@ TEST_F(CanvasSizesTest, ThePrintPageSizeAsksTheCatalogue)
     document.pageSettings().labelSheetName = QStringLiteral("Unknown Sheet");
     gCanvasDefaultWidth = 1000;
     gCanvasDefaultHeight = 800;
-    window->adjustPageSize();
+    window->canvasSizeCommands().adjustPageSize();
     EXPECT_EQ(print.asked, QStringList({"Unknown Sheet"}));
     EXPECT_EQ(print.reset.size(), 2);
     EXPECT_EQ(canvas(), QSizeF(1000, 800));
@@ -303,16 +304,16 @@ TEST_F(CanvasSizesTest, ThePrintPageSizeAsksTheCatalogue)
 TEST_F(CanvasSizesTest, RotationSwapsTheCanvasAndRestoresIt)
 {
     document.pageSettings().labelSheetName = QStringLiteral("Business Cards");
-    window->rotateCanvas90Right();
+    window->canvasSizeCommands().rotateCanvas90Right();
     EXPECT_EQ(document.pageSettings().canvasRotation, 90);
     EXPECT_EQ(canvas(), QSizeF(144, 252));
-    window->rotateCanvas0();
+    window->canvasSizeCommands().rotateCanvas0();
     EXPECT_EQ(document.pageSettings().canvasRotation, 0);
     EXPECT_EQ(canvas(), QSizeF(252, 144));
     EXPECT_EQ(print.asked, QStringList({"Business Cards", "Business Cards"}));
 
     print.sheet.rotateDegree = 90;
-    window->rotateCanvas0();
+    window->canvasSizeCommands().rotateCanvas0();
     EXPECT_EQ(document.pageSettings().canvasRotation, 90);
     EXPECT_EQ(canvas(), QSizeF(144, 252));
 }

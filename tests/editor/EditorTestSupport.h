@@ -4,12 +4,12 @@
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "editor/ActionBinding.h"
-#include "editor/ActionInvocation.h"
 #include "editor/DocumentControllerServices.h"
 #include "editor/EditorInspector.h"
 #include "editor/EditorInspectorFactory.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/ActionInvocation.h"
 #include "platform/Seam.h"
 
 #include <QStringList>
@@ -63,6 +63,17 @@ public:
     QStringList openedPaths;
     SKTDocument *opened = nullptr;
 };
+
+// Validates the item as the router does: by the command family of the window
+// that answers its action. Answers whether it is enabled.
+inline bool validatedByTheWindow(SKTWindowController &window, QObject *item)
+{
+    QObject *family = ActionInvocation::answerer(&window, item->property(ActionBinding::ActionProperty).toString());
+    bool enabled = false;
+    if (family)
+        QMetaObject::invokeMethod(family, "validateMenuItem", Q_RETURN_ARG(bool, enabled), Q_ARG(QObject *, item));
+    return enabled;
+}
 
 // The responder chain as far as a side-bar click needs it: an action goes
 // to the window.

@@ -3,6 +3,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "editor/EditorWindowLayout.h"
+#include "editor/InspectorPanelCommands.h"
 #include "platform/ManualScheduler.h"
 #include "support/TestWait.h"
 
@@ -71,7 +72,7 @@ TEST_F(EditorWindowLayoutTest, TheCanvasAreaIsAsWideAsTheCanvasOrTheRoomLeft)
         SCOPED_TRACE(std::to_string(c.canvasWidth) + (c.inspectorShown ? " with" : " without") + " inspector");
         setCanvasWidth(c.canvasWidth);
         if (window->windowLayout()->isInspectorShown() != c.inspectorShown)
-            window->toggleInspector();
+            window->inspectorPanels().toggleInspector();
         window->resetZoomScrollViewSize();
         EXPECT_EQ(canvasAreaWidth(*window), c.canvasAreaWidth);
         EXPECT_EQ(sidebarWidth(*window), 200);
@@ -123,9 +124,9 @@ TEST_F(EditorWindowLayoutTest, ToggleInspectorTwiceRestoresTheLayout)
     };
     const auto first = layout();
     inspectors.calls.clear();
-    window->toggleInspector();
+    window->inspectorPanels().toggleInspector();
     EXPECT_FALSE(window->windowLayout()->isInspectorShown());
-    window->toggleSidebarDrawer();
+    window->inspectorPanels().toggleSidebarDrawer();
     EXPECT_EQ(layout(), first);
     EXPECT_EQ(inspectors.calls, (QStringList{"unbindEverything", "createInspectorPanel"}));
 }

@@ -2,6 +2,7 @@
 
 #include "editor/ActionBinding.h"
 #include "editor/EditorToolbar.h"
+#include "editor/FormPreferences.h"
 #include "editor/SKTWindowController.h"
 
 #include <QAction>
@@ -34,8 +35,8 @@ FormCommands validated(SKTWindowController &window)
 {
     QAction formSettings;
     formSettings.setProperty(ActionBinding::ActionProperty, QStringLiteral("showFormPreferences"));
-    const bool enabled = window.validateMenuItem(&formSettings);
-    return {formSettings.isVisible(), enabled, window.validateMenuItem(window.toolbar()->item("Preview"))};
+    const bool enabled = validatedByTheWindow(window, &formSettings);
+    return {formSettings.isVisible(), enabled, validatedByTheWindow(window, window.toolbar()->item("Preview"))};
 }
 
 constexpr FormCommands kFormPage{true, true, false};
@@ -72,7 +73,7 @@ TEST_F(FormPagesTest, FormCommandsShowExactlyOnFormPages)
         document.location().pageFileType = QString::fromLatin1(c.type);
         document.location().pageFileExtension = QString::fromLatin1(c.extension);
         EXPECT_EQ(validated(window), c.expected);
-        EXPECT_EQ(window.menuValidationState().showsAddFormObjects, c.expected.formSettingsShown);
+        EXPECT_EQ(window.formPreferences()->menuState().showsAddFormObjects, c.expected.formSettingsShown);
         EXPECT_EQ(DocumentWindowServices::current().showAddFormObjects(&document), c.expected.formSettingsShown);
         EXPECT_FALSE(DocumentWindowServices::current().showAddFormObjects(nullptr)) << "no window for no page";
     }

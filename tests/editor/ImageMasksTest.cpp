@@ -166,7 +166,7 @@ TEST_F(ImageMasksTest, EveryMaskOfALongListCanBeReached)
 TEST_F(ImageMasksTest, AMaskGoesOnEverySelectedPictureOnly)
 {
     const QString half = writeMask(QDir(folder.path()), QStringLiteral("half.png"), QRect(0, 0, 10, 20));
-    window->applyMaskFilter(tileFor(half));
+    ActionInvocation::sendAction(window.get(), QStringLiteral("applyMaskFilter"), tileFor(half));
     for (SKTImage *image : std::as_const(images)) {
         const QImage mask = image->maskImage();
         ASSERT_EQ(mask.size(), QSize(20, 20));
@@ -186,7 +186,7 @@ TEST_F(ImageMasksTest, AMaskGoesOnEverySelectedPictureOnly)
 
     // Nothing to mask: no step.
     window->graphicsController()->setSelectionIndexes({0});
-    window->applyMaskFilter(tileFor(half));
+    ActionInvocation::sendAction(window.get(), QStringLiteral("applyMaskFilter"), tileFor(half));
     EXPECT_EQ(document.undoManager().count(), 1);
     EXPECT_EQ(text->maskFlag(), 0);
 }
@@ -206,7 +206,7 @@ TEST_F(ImageMasksTest, OwnFilesApplyInTurnAndTheLastOneStays)
     const QString right = writeMask(dir, QStringLiteral("right.png"), QRect(10, 0, 10, 20));
 
     dialogs.openAnswers << QStringList({left, top, broken, right}) << std::nullopt;
-    window->selectCustomImageAsMask();
+    ActionInvocation::sendAction(window.get(), QStringLiteral("selectCustomImageAsMask"));
     ASSERT_EQ(dialogs.openPanels.size(), 1);
     EXPECT_EQ(dialogs.openPanels.first().title, "Select image");
     EXPECT_EQ(dialogs.openPanels.first().allowedExtensions, QStringList({"png", "PNG"}));
@@ -222,7 +222,7 @@ TEST_F(ImageMasksTest, OwnFilesApplyInTurnAndTheLastOneStays)
 
     // Cancelled: nothing changes.
     const QImage before = images.first()->maskImage();
-    window->selectCustomImageAsMask();
+    ActionInvocation::sendAction(window.get(), QStringLiteral("selectCustomImageAsMask"));
     EXPECT_EQ(images.first()->maskImage(), before);
     EXPECT_EQ(document.undoManager().count(), 1);
 }
@@ -232,17 +232,17 @@ TEST_F(ImageMasksTest, OwnFilesApplyInTurnAndTheLastOneStays)
 TEST_F(ImageMasksTest, TheCheckBoxGivesTheRoundMaskOrNone)
 {
     const QString square = writeMask(QDir(folder.path()), QStringLiteral("square.png"), QRect(0, 0, 20, 20));
-    window->applyMaskFilter(tileFor(square));
+    ActionInvocation::sendAction(window.get(), QStringLiteral("applyMaskFilter"), tileFor(square));
     QAction applyMask;
     applyMask.setCheckable(true);
 
     applyMask.setChecked(false);
-    window->adjustMaskFilter(&applyMask);
+    ActionInvocation::sendAction(window.get(), QStringLiteral("adjustMaskFilter"), &applyMask);
     for (SKTImage *image : std::as_const(images))
         EXPECT_TRUE(image->maskImage().isNull());
 
     applyMask.setChecked(true);
-    window->adjustMaskFilter(&applyMask);
+    ActionInvocation::sendAction(window.get(), QStringLiteral("adjustMaskFilter"), &applyMask);
     const std::optional<QImage> round =
         ImageMasks::maskOfFile(QDir(ImageMasks::folder()).filePath(QStringLiteral("circle4.png")));
     ASSERT_TRUE(round) << "the build draws the bundle's masks";
@@ -257,7 +257,7 @@ TEST_F(ImageMasksTest, TheCheckBoxGivesTheRoundMaskOrNone)
     EXPECT_EQ(document.undoManager().count(), 3);
 
     // A sender that is no check box changes nothing.
-    window->adjustMaskFilter(nullptr);
+    ActionInvocation::sendAction(window.get(), QStringLiteral("adjustMaskFilter"), nullptr);
     EXPECT_EQ(document.undoManager().count(), 3);
 }
 
@@ -265,7 +265,7 @@ TEST_F(ImageMasksTest, TheCheckBoxGivesTheRoundMaskOrNone)
 TEST_F(ImageMasksTest, TheGridOpensInTheSharedPopover)
 {
     window->show();
-    window->selectMaskImage();
+    ActionInvocation::sendAction(window.get(), QStringLiteral("selectMaskImage"));
     const QPointer<QuibPopover> first = window->sharedPopover().quibPopOver();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
@@ -283,7 +283,7 @@ TEST_F(ImageMasksTest, TheGridOpensInTheSharedPopover)
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(images.first()->maskImage().isNull());
 
-    window->selectMaskImage();
+    ActionInvocation::sendAction(window.get(), QStringLiteral("selectMaskImage"));
     EXPECT_TRUE(TestWait::until([&] { return first.isNull(); }));
     EXPECT_NE(window->sharedPopover().quibPopOver(), nullptr);
 }

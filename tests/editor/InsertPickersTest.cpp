@@ -115,7 +115,7 @@ TEST_F(InsertPickersTest, APickClosesTheSheetThenTheCanvasAddsTheEntry)
     document.insertGraphic(existing, 0);
     window.manuallySelectGraphic(existing.get());
 
-    window.showShapePopOver();
+    ActionInvocation::sendAction(&window, QStringLiteral("showShapePopOver"));
     FloatWindowController *sheet = window.floatWindowController();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
@@ -128,21 +128,21 @@ TEST_F(InsertPickersTest, APickClosesTheSheetThenTheCanvasAddsTheEntry)
     EXPECT_EQ(window.graphicsController()->selectionIndexes(), SKTDocument::IndexSet({0}));
 
     const struct {
-        void (SKTWindowController::*open)();
+        const char *open;
         int tag;
         QSizeF size;
         QString background;
     } cases[] = {
         // The horizontal bar of the second colour.
-        {&SKTWindowController::showShapePopOver, 12, {140, 14}, "FF8C00"},
-        {&SKTWindowController::showTextViewPopOver, 1, {600, 126}, "4682B4"},
+        {"showShapePopOver", 12, {140, 14}, "FF8C00"},
+        {"showTextViewPopOver", 1, {600, 126}, "4682B4"},
         // A white fill is clear.
-        {&SKTWindowController::showTextViewPopOver, 0, {600, 126}, "CLEAR0"},
+        {"showTextViewPopOver", 0, {600, 126}, "CLEAR0"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag);
         const int before = document.graphicsCount();
-        (window.*c.open)();
+        ActionInvocation::sendAction(&window, QString::fromLatin1(c.open));
         FloatWindowController *opened = window.floatWindowController();
         ASSERT_NE(opened, nullptr);
         PickerTile *tile = tileOf(window, c.tag);
@@ -165,13 +165,12 @@ TEST_F(InsertPickersTest, AnEmptyPaletteShowsOnlyTheCancelButton)
     gDefaultShapePalette.clear();
     gDefaultTextBoxPalette.clear();
     SKTWindowController window(&document);
-    for (void (SKTWindowController::*open)() :
-         {&SKTWindowController::showShapePopOver, &SKTWindowController::showTextViewPopOver}) {
-        (window.*open)();
+    for (const char *open : {"showShapePopOver", "showTextViewPopOver"}) {
+        ActionInvocation::sendAction(&window, QString::fromLatin1(open));
         const FloatWindowController *sheet = window.floatWindowController();
         EXPECT_TRUE(tiles(sheet->mainView()).isEmpty());
         const QList<QAbstractButton *> buttons = sheet->findChildren<QAbstractButton *>();
         EXPECT_EQ(buttons, QList<QAbstractButton *>({sheet->cancelButton()}));
-        window.cancelFloatWindowControllerSheet();
+        ActionInvocation::sendAction(&window, QStringLiteral("cancelFloatWindowControllerSheet"));
     }
 }

@@ -9,6 +9,8 @@
 #include "editor/PageList.h"
 #include "editor/PageListingClipView.h"
 #include "editor/QuibNSButton.h"
+#include "editor/SiteListCommands.h"
+#include "editor/SitePageCommands.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "model/kinds/SKTLine.h"
 #include "platform/BundleInfo.h"
@@ -183,10 +185,10 @@ TEST_F(PageSwitchingTest, ARefreshListsTheSiteAgainAndOpensTheFirstPageWhenTheSh
 
     for (const char *name : {"a.vorezevu", "c.vorezevu", "d.vorezevu"})
         ASSERT_TRUE(QFile::remove(fixture.pagePath(name)));
-    EXPECT_TRUE(window->menuValidationState().siteHasPages);
-    window->refreshWebsite();
+    EXPECT_TRUE(window->siteList().menuState().siteHasPages);
+    window->siteList().refreshWebsite();
     EXPECT_TRUE(window->pageList().siteIconArray().isEmpty());
-    EXPECT_FALSE(window->menuValidationState().siteHasPages);
+    EXPECT_FALSE(window->siteList().menuState().siteHasPages);
     EditorWindowLayout *layout = window->windowLayout();
     EXPECT_TRUE(layout->sidebarSplitView()->isHidden());
     const int inspectorWidth = layout->isInspectorShown() ? layout->inspectorView()->width() : 0;
@@ -204,7 +206,7 @@ TEST_F(PageSwitchingTest, SortingSavesThePageFirst)
     setModified("c.vorezevu", 1);
     ASSERT_EQ(document.graphicsOfKind<SKTLine>().size(), 1);
     document.graphicsOfKind<SKTLine>().first()->setBounds(QRectF(66, 10, 100, 0));
-    window->sortByDate();
+    window->siteList().sortByDate();
     EXPECT_EQ(document.saved, QStringList{"a.vorezevu"});
     EXPECT_EQ(lineX(), 66);
     QStringList order;
@@ -228,7 +230,7 @@ TEST_F(PageSwitchingTest, ARegenerationRunOpensThePagesThatAreDue)
     document.opacities.clear();
     progress.calls.clear();
 
-    window->totalRefreshWebsite();
+    window->siteList().totalRefreshWebsite();
     EXPECT_EQ(document.saved, QStringList({"a.vorezevu", "a.vorezevu", "b.vorezevu"}))
         << "the page shown saved, then as b opens, then b at the end";
     EXPECT_EQ(document.opacities, QList<double>({1, 0, 0}));
@@ -237,23 +239,23 @@ TEST_F(PageSwitchingTest, ARegenerationRunOpensThePagesThatAreDue)
     EXPECT_EQ(shownPage(), "b.vorezevu") << "the last page the run opened";
     EXPECT_EQ(window->windowOpacity(), 1.0);
     EXPECT_FALSE(window->loopThroughFlag());
-    EXPECT_TRUE(window->baseTemplateExistFlag());
+    EXPECT_TRUE(window->siteList().baseTemplateExistFlag());
 
     document.saved.clear();
-    window->forceRefreshWebsite();
+    window->siteList().forceRefreshWebsite();
     EXPECT_EQ(document.saved, QStringList({"b.vorezevu", "b.vorezevu", "a.vorezevu", "b.vorezevu",
                                            "basetemplate.vorezevu", "c.vorezevu"}));
     EXPECT_EQ(shownPage(), "c.vorezevu");
 
     document.saved.clear();
     document.failingSaves = 1;
-    window->forceRefreshWebsite();
+    window->siteList().forceRefreshWebsite();
     EXPECT_EQ(document.saved, QStringList{"c.vorezevu"}) << "no refresh without the page saved";
 
     document.saved.clear();
     progress.calls.clear();
     document.failingSaves = 1;
-    window->loopThroughPages(true);
+    window->siteList().loopThroughPages(true);
     EXPECT_EQ(document.saved, QStringList{"c.vorezevu"}) << "the run stops at a page that cannot be saved";
     EXPECT_EQ(progress.calls.mid(progress.calls.indexOf("show")), QStringList({"show", "dismiss"}));
     EXPECT_EQ(window->windowOpacity(), 1.0) << "the window shows again";
@@ -268,14 +270,14 @@ TEST_F(PageSwitchingTest, ARightClickOnATileSelectsItsPage)
     const QRect tile = window->pageList().pageIconButtons().at(1)->geometry();
     QContextMenuEvent onTile(QContextMenuEvent::Mouse, tile.center(), clipView->mapToGlobal(tile.center()));
     QApplication::sendEvent(clipView, &onTile);
-    EXPECT_TRUE(window->menuValidationState().pageTileClicked);
+    EXPECT_TRUE(window->pageCommands().menuState().pageTileClicked);
     EXPECT_TRUE(window->determinePageClicked());
     EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
     EXPECT_EQ(window->selectedVoreZevuButton(), button("b.vorezevu"));
 
     QContextMenuEvent outside(QContextMenuEvent::Mouse, QPoint(-3, -3), clipView->mapToGlobal(QPoint(-3, -3)));
     QApplication::sendEvent(clipView, &outside);
-    EXPECT_FALSE(window->menuValidationState().pageTileClicked);
+    EXPECT_FALSE(window->pageCommands().menuState().pageTileClicked);
     EXPECT_FALSE(window->determinePageClicked());
     EXPECT_EQ(window->selectedPageName(), "b.vorezevu");
 }
@@ -309,7 +311,7 @@ TEST_F(PageSwitchingTest, TheSingleDocumentAlertShowsHowToOpenASite)
     single.showMultiDocEditorAlert();
     EXPECT_EQ(opened.addresses, QStringList{"https://quib.example/tutorials/open-website"});
 
-    single.refreshWebsite();
+    single.siteList().refreshWebsite();
     EXPECT_TRUE(single.openWebsiteFolder().isEmpty()) << "a window of a single page has no site to list";
 }
 

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "canvas/SKTZoomingScrollView.h"
+#include "editor/ProfileRecords.h"
 #include "editor/controls/QuibPopover.h"
 #include "support/TestWait.h"
 
@@ -85,18 +86,19 @@ TEST_F(PopoversTest, TheSharedPopoverOpensAtTheCanvasArea)
 // back to the window for the next opening.
 TEST_F(PopoversTest, TheProfilePopoverStaysAndFollowsTheWindow)
 {
-    window->resetProfilePopoverPosition();
-    EXPECT_EQ(window->profilePopover(), nullptr);
+    ProfileRecords &profiles = window->profileRecords();
+    profiles.resetProfilePopoverPosition();
+    EXPECT_EQ(profiles.profilePopover(), nullptr);
 
-    window->showProfilePopOver();
-    QPointer<QuibPopover> popover = window->profilePopover();
+    profiles.showProfilePopOver();
+    QPointer<QuibPopover> popover = profiles.profilePopover();
     ASSERT_TRUE(popover);
     EXPECT_TRUE(popover->isVisible());
     EXPECT_FALSE(popover->isWindow());
     EXPECT_EQ(popover->parentWidget(), window.get());
-    EXPECT_EQ(popover->contentView(), window->profileViewController());
-    EXPECT_EQ(window->profileViewController()->size(), QSize(200, 200));
-    auto *opacity = qobject_cast<QGraphicsOpacityEffect *>(window->profileViewController()->graphicsEffect());
+    EXPECT_EQ(popover->contentView(), profiles.profileViewController());
+    EXPECT_EQ(profiles.profileViewController()->size(), QSize(200, 200));
+    auto *opacity = qobject_cast<QGraphicsOpacityEffect *>(profiles.profileViewController()->graphicsEffect());
     ASSERT_NE(opacity, nullptr);
     EXPECT_DOUBLE_EQ(opacity->opacity(), 0.2);
     EXPECT_EQ(popover->geometry().right(), profileAnchor().x() - 1);
@@ -106,13 +108,13 @@ TEST_F(PopoversTest, TheProfilePopoverStaysAndFollowsTheWindow)
     EXPECT_TRUE(popover->isVisible());
 
     // Opened again: the first one goes, the content comes along.
-    window->showProfilePopOver();
+    profiles.showProfilePopOver();
     EXPECT_TRUE(TestWait::until([&] { return popover.isNull(); }));
-    ASSERT_TRUE(window->profilePopover());
-    EXPECT_EQ(window->profilePopover()->contentView(), window->profileViewController());
-    EXPECT_TRUE(window->profileViewController()->isVisible());
+    ASSERT_TRUE(profiles.profilePopover());
+    EXPECT_EQ(profiles.profilePopover()->contentView(), profiles.profileViewController());
+    EXPECT_TRUE(profiles.profileViewController()->isVisible());
 
-    window->profilePopover()->close();
-    EXPECT_EQ(window->profileViewController()->parentWidget(), window.get());
-    EXPECT_FALSE(window->profileViewController()->isVisible());
+    profiles.profilePopover()->close();
+    EXPECT_EQ(profiles.profileViewController()->parentWidget(), window.get());
+    EXPECT_FALSE(profiles.profileViewController()->isVisible());
 }

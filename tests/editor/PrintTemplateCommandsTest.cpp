@@ -240,8 +240,8 @@ TEST_F(PrintTemplateCommandsTest, ChosenSheetNames)
 TEST_F(PrintTemplateCommandsTest, PrintSettingsShowSaveAndReset)
 {
     openPages({"a"});
-    window->launchPrintSettings();
-    PrintSettingsWindowController *settings = window->printSettingsWindowController();
+    window->printLayoutSheet().launchPrintSettings();
+    PrintSettingsWindowController *settings = window->printLayoutSheet().printSettingsWindowController();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->windowTitle(), "Print Settings");
     EXPECT_TRUE(settings->isVisible());
@@ -261,8 +261,8 @@ TEST_F(PrintTemplateCommandsTest, PrintSettingsShowSaveAndReset)
     EXPECT_EQ(gPrintTopOffset, 72);
     EXPECT_EQ(gPrintLeftOffset, -1440) << "offsets stay within ten inches";
 
-    window->launchPrintSettings();
-    EXPECT_EQ(window->printSettingsWindowController(), settings) << "made once";
+    window->printLayoutSheet().launchPrintSettings();
+    EXPECT_EQ(window->printLayoutSheet().printSettingsWindowController(), settings) << "made once";
     EXPECT_EQ(settings->startingRowSpotTextField()->text(), "3");
     settings->resetButton()->click();
     EXPECT_EQ(settings->startingRowSpotTextField()->text(), "1");
@@ -284,7 +284,7 @@ TEST_F(PrintTemplateCommandsTest, TheBleedSwitchGrowsAndRestoresTheCanvas)
     openSite("a.vorezevu");
     EXPECT_EQ(canvas(), QSizeF(1050, 600));
 
-    window->setupPrintLayoutView();
+    window->printLayoutSheet().setupPrintLayoutView();
     QCheckBox *bleed = window->printLayoutSheet().bleedCheckbox();
     ASSERT_NE(bleed, nullptr);
     EXPECT_EQ(bleed->text(), "Set canvas size to include 0.25\" bleed");
@@ -293,14 +293,14 @@ TEST_F(PrintTemplateCommandsTest, TheBleedSwitchGrowsAndRestoresTheCanvas)
     EXPECT_TRUE(gPrintBleed);
     EXPECT_EQ(canvas(), QSizeF(1086, 636));
 
-    window->setupPrintLayoutView();
+    window->printLayoutSheet().setupPrintLayoutView();
     QCheckBox *again = window->printLayoutSheet().bleedCheckbox();
     EXPECT_NE(again, bleed) << "a new switch each time";
     EXPECT_TRUE(again->isChecked());
     again->click();
     EXPECT_FALSE(gPrintBleed);
     EXPECT_EQ(canvas(), QSizeF(1050, 600));
-    window->cancelFloatWindowControllerSheet();
+    window->endFloatSheet();
 }
 
 // The wheel over the template pop-up changes no sheet unless the pop-up

@@ -1,8 +1,10 @@
 #include "SiteWindowFixture.h"
 
 #include "editor/PagePreferences.h"
+#include "editor/PublishingCommands.h"
 #include "editor/ResponsivePageSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SiteListCommands.h"
 #include "publish/PagePublisher.h"
 #include "publish/SiteSourceExport.h"
 
@@ -75,7 +77,7 @@ protected:
     bool publishAllPages()
     {
         dialogs.alertAnswers = {0};
-        window->publishWebsiteWithImages();
+        window->publishing().publishWebsiteWithImages();
         return TestWait::until([this] { return !window->publisher()->isPublishing(); }, 60000);
     }
     QString published(const QString &page) const
@@ -92,7 +94,7 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
     // anew, the footer after the pages, so its parts are at least as new as
     // their published files.
     addResponsivePage("website_shared_footer", "html", "Footer", "<footer>New</footer>");
-    window->totalRefreshWebsite();
+    window->siteList().totalRefreshWebsite();
 
     const QString about = published("about.html");
     EXPECT_TRUE(about.endsWith("<footer>New</footer>\n</body>\n</html>")) << about.toStdString();
@@ -141,15 +143,15 @@ TEST_F(ResponsiveSiteWindowTest, PublishAllPagesAfterAListingSendsEveryPageWithT
 
     const struct {
         const char *order;
-        void (SKTWindowController::*list)();
-    } cases[] = {{"by name", &SKTWindowController::sortByFileName}, {"by date", &SKTWindowController::sortByDate}};
+        void (SiteListCommands::*list)();
+    } cases[] = {{"by name", &SiteListCommands::sortByFileName}, {"by date", &SiteListCommands::sortByDate}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.order);
         const QByteArray footer = QByteArray("<footer>Saved ") + c.order + "</footer>";
         // Saved as saving does: its package, and its fragment in the work folder.
         addResponsivePage("website_shared_footer", "html", "Footer", footer);
         FileTree::write(window->openWebsiteFolderTempPath(), {{"website_shared_footer/website_shared_footer_body.txt", footer}});
-        (window.get()->*c.list)();
+        (window->siteList().*c.list)();
         ASSERT_TRUE(publishAllPages());
 
         const QMap<QString, QByteArray> uploaded = FileTree::read(publishing.server->root());
@@ -167,7 +169,7 @@ TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
     QTemporaryDir chosen;
     dialogs.openAnswers = {QStringList{chosen.path()}};
     dialogs.alertAnswers = {1};
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "exportAllFileTo"));
+    ASSERT_TRUE(ActionInvocation::sendAction(window.get(), QStringLiteral("exportAllFileTo")));
     ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }, 10000));
     EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
         << dialogs.alerts.first().informativeText.toStdString();
@@ -189,7 +191,7 @@ TEST_F(ResponsiveSiteWindowTest, PagePreferencesRetitleAndRenameButKeepSharedNam
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
 
-    window->showPagePreferences_Responsive();
+    window->pagePreferences()->showPagePreferences_Responsive();
     ResponsivePageSettingsWindowController *settings = window->pagePreferences()->responsiveWindow();
     ASSERT_TRUE(settings && TestWait::until([settings] { return settings->isVisible(); }));
     EXPECT_TRUE(settings->pageFileNameTextField()->isEnabled());
@@ -209,7 +211,7 @@ TEST_F(ResponsiveSiteWindowTest, PagePreferencesRetitleAndRenameButKeepSharedNam
     EXPECT_EQ(document.pageSettings().metaKeywords, "people");
 
     ASSERT_EQ(window->switchToPage(button("website_shared_footer.zvp")), SKTWindowController::PageSwitch::Switched);
-    window->showPagePreferences_Responsive();
+    window->pagePreferences()->showPagePreferences_Responsive();
     settings = window->pagePreferences()->responsiveWindow();
     ASSERT_TRUE(settings && TestWait::until([settings] { return settings->isVisible(); }));
     EXPECT_FALSE(settings->pageFileNameTextField()->isEnabled());

@@ -6,11 +6,12 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/factories/SectionFactory.h"
 #include "canvas/factories/TableFactory.h"
-#include "editor/ActionInvocation.h"
 #include "editor/EditorWindowLayout.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "platform/CommandFamily.h"
+#include "platform/ActionInvocation.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/SharingService.h"
@@ -228,23 +229,119 @@ TEST_F(SKTWindowControllerTest, LinksToUploadedFilesBecomeTextBoxesInOneStep)
     EXPECT_TRUE(document.graphicsOfKind<SKTText>().isEmpty());
 }
 
+// Every command the window's menus, toolbars, pop-ups, notifications and
+// inspector send to the window is answered by one of its command families,
+// found by its action name; the window itself answers none, and exactly one
+// family answers each.
+TEST_F(SKTWindowControllerTest, EachCommandLivesInItsFamily)
+{
+    const struct {
+        const char *family;
+        QStringList actions;
+    } families[] = {
+        {"SitePageCommands",
+         {"showAddNewPageWindow", "showAddNewFromTemplateWindow", "showAddNewFormWindow", "showAddBaseTemplateWindow",
+          "showAddWebsiteHeader", "showAddWebsiteFooter", "addNewDirectlyFromTemplate", "directlyAddBlankPage",
+          "insertBlankPage", "directlyAddHeader", "directlyAddFooter", "deletePage", "duplicatePage", "grabPageLink",
+          "showAdjustPageNumberSheet", "updateCurrentButtonColor", "addPlaceHolder"}},
+        {"SiteListCommands",
+         {"launchSelected", "view1Column", "view2Column", "view3Column", "updateCurrentlySelectedQuibButton",
+          "updateCurrentPageTitle", "refreshWebsite", "totalRefreshWebsite", "forceRefreshWebsite", "sortByFileName",
+          "sortByDate"}},
+        {"DocumentCommands", {"saveDocument", "saveDocumentAs", "newDocumentWindow"}},
+        {"GridAndRulerCommands",
+         {"toggleGridConstraining", "toggleGridShowing", "updateRulers_points", "updateRulers_centimeters",
+          "updateRulers_inches"}},
+        {"PreviewCommands",
+         {"showOrHideSourceCodeStatic", "showOrHideSourceCode", "showMailSourceCode", "showWebPreview",
+          "showMobileWebPreview"}},
+        {"PublishingCommands",
+         {"publishSinglePageWithImages", "publishSinglePageNoImages", "publishWebsiteWithImages",
+          "publishWebsiteNoImages", "selectDocumentsToUpload", "showSendMailWindow", "sendHTMLEmail"}},
+        {"ExportCommands",
+         {"exportFileTo", "exportZip", "exportPDFPage", "exportPNGPage", "exportJPEGPage", "compressAllOriginals",
+          "exportAllFileTo", "showSharingServices", "testShareOnTwitter"}},
+        {"CanvasSizeCommands",
+         {"setCanvasSize", "setMobileCanvasSize", "setFullCanvasSize", "setWideCanvasSize", "setMailCanvasSize",
+          "setStandardMailCanvasSize", "setExtraWideMailCanvasSize", "setFlexMailCanvasSize", "adjustCanvasSizeType",
+          "showAdjustCanvasSheet", "saveAdjustCanvasWindowControllerSheet", "cancelAdjustCanvasWindowControllerSheet",
+          "resetCanvasSize", "adjustPageSize", "rotateCanvas90Right", "rotateCanvas0"}},
+        {"LabelSheetCommands",
+         {"printSheetWithSameLabels", "printSheetWithDifferentLabels", "exportSheetSameLabel",
+          "exportSheetDifferentLabels", "exportPDFSheetCopy", "printCard", "printFrontPage", "printInsidePage",
+          "printQuarterFoldCard", "printBusinessCard", "showPrintSinglePopOver", "exportSingleLabelSheet"}},
+        {"SitePdfExport", {"generateTruePDFFile", "generateTruePDFFileFast", "putTogetherPDFFiles", "exportAllToPDF"}},
+        {"PagePrinter", {"printPage", "printManual", "printDocument"}},
+        {"PrintTemplateCommands",
+         {"templateSelectionUpdated", "flyerTemplateSelectionUpdated", "manualTemplateSelectionUpdated",
+          "foldingCardTemplateSelectionUpdated", "yestinCardTemplateSelectionUpdated",
+          "yestinEcardTemplateSelectionUpdated", "corvaleEnvelopeTemplateSelectionUpdated",
+          "setCurrentTemplateSelectionValue", "callRefreshTabs"}},
+        {"PrintLayoutSheet", {"setupPrintLayoutView", "customizeBleedSettings", "launchPrintSettings"}},
+        {"InsertPickerCommands",
+         {"showShapePopOver", "showTextViewPopOver", "addShapeSelected", "addTextViewSelected",
+          "cancelFloatWindowControllerSheet"}},
+        {"ProfileRecords",
+         {"showAddNewPatientWindow", "showAddNewHumanPatientWindow", "saveNewPatientProfile",
+          "saveNewHumanPatientProfile", "cancelAddNewHumanPatientWindowControllerSheet",
+          "showUpdatePatientProfileWindow", "showUpdateHumanPatientProfileWindow", "saveUpdatedPatientProfile",
+          "saveUpdatedHumanPatientProfile", "displayProfilePopover", "hideProfilePopover", "showProfilePopOver"}},
+        {"ConnectionSettingsController", {"showPreferencesPanel"}},
+        {"PagePreferences", {"showPagePreferences", "showPagePreferences_Responsive"}},
+        {"WebsitePreferences", {"showWebsitePreferences"}},
+        {"FormPreferences", {"showFormPreferences", "addFormObjects"}},
+        {"ImageMaskCommands", {"selectMaskImage", "applyMaskFilter", "selectCustomImageAsMask", "adjustMaskFilter"}},
+        {"InspectorPanelCommands",
+         {"toggleInspector", "toggleSidebarDrawer", "collapseInspector", "reopenInspector", "unbindEverything",
+          "switchSideBarView", "clearDragAndDropScrollView", "clearDragAndDropIcons", "clearFormatDragAndDropIcons",
+          "clearLayerListingIcons", "manuallySelectObject", "resignHyperLink", "resignAltText",
+          "resignMaxWidthTextField", "resignSectionIDTextField"}},
+        {"LayoutFormatCommands",
+         {"updateMarginAndPadding", "updatedMarginType", "updateResponsiveAlignment", "updateSectionPadding",
+          "updateSectionGridSettings", "refreshTable", "refreshAllTable", "configureSectionWindowController",
+          "removeTableBackgroundPattern"}},
+        {"EffectsActions",
+         {"updateBorder", "updateReflection", "updateShadow", "updateDetailedShadow", "updateRotation",
+          "proceedToUpdateRotation", "resetRotation", "updateOpacity", "updateLineSpacing"}},
+        {"FontActions",
+         {"updateFontFamily", "updateFontStyle", "updateTextViewFontSize", "updateFontSize", "updateTextAlignment"}},
+        {"PageBatchCommands", {"generatePhotoPages", "populatePersonalizedDocuments"}},
+    };
+    SKTWindowController window(&document);
+    const QList<CommandFamily *> made = CommandFamily::familiesOf(window);
+    for (const auto &family : families) {
+        for (const QString &action : family.actions) {
+            SCOPED_TRACE(action.toStdString());
+            QObject *answerer = ActionInvocation::answerer(&window, action);
+            ASSERT_NE(answerer, nullptr);
+            EXPECT_STREQ(answerer->metaObject()->className(), family.family);
+            EXPECT_TRUE(made.contains(answerer));
+            int answering = 0;
+            for (CommandFamily *other : made)
+                answering += ActionInvocation::answerer(other, action) == other;
+            EXPECT_EQ(answering, 1) << "one family answers it";
+        }
+    }
+}
+
 // The grid commands flip the grid's switches; a further window goes
-// through the document controller for the window's own page.
+// through the document controller for the window's own page. The window
+// answers them by name (its GridAndRulerCommands and DocumentCommands).
 TEST_F(SKTWindowControllerTest, GridAndWindowCommands)
 {
     SKTWindowController window(&document);
     const bool constraining = window.grid()->isConstraining();
     const bool shown = window.grid()->isAlwaysShown();
-    window.toggleGridConstraining();
-    window.toggleGridShowing();
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridConstraining"));
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridShowing"));
     EXPECT_NE(window.grid()->isConstraining(), constraining);
     EXPECT_NE(window.grid()->isAlwaysShown(), shown);
-    window.toggleGridConstraining();
-    window.toggleGridShowing();
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridConstraining"));
+    ActionInvocation::sendAction(&window, QStringLiteral("toggleGridShowing"));
     EXPECT_EQ(window.grid()->isConstraining(), constraining);
     EXPECT_EQ(window.grid()->isAlwaysShown(), shown);
 
-    window.newDocumentWindow();
+    ActionInvocation::sendAction(&window, QStringLiteral("newDocumentWindow"));
     EXPECT_EQ(documents.newWindowsFor, QList<SKTDocument *>{&document});
 }
 
@@ -305,7 +402,7 @@ TEST_F(SKTWindowControllerTest, HandleBarsAndTableRefreshesGoThroughTheWindow)
         first->setNumOfRows(counts);
         second->setNumOfColumns(counts);
         const int steps = document.undoManager().count();
-        ASSERT_TRUE(QMetaObject::invokeMethod(&window, command));
+        ASSERT_TRUE(ActionInvocation::sendAction(&window, QString::fromLatin1(command)));
         EXPECT_EQ(first->cellHelperArray().size(), 4 * counts);
         EXPECT_EQ(second->cellHelperArray().size(), 12 * counts);
         EXPECT_EQ(document.undoManager().count(), steps + 1);

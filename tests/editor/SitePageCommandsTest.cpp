@@ -10,6 +10,7 @@
 #include "editor/PageListingClipView.h"
 #include "editor/PageListingScrollview.h"
 #include "editor/PageNumberWindowController.h"
+#include "editor/SiteListCommands.h"
 #include "editor/SitePageCommands.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editions/PrintServices.h"
@@ -179,7 +180,7 @@ TEST_F(SitePageCommandsTest, TheAddPageSheetMakesThePageAfterKeepingTheShownOne)
     openSite("a.vorezevu");
     editShownPage("Alpha edited");
 
-    window->showAddNewPageWindow();
+    window->pageCommands().showAddNewPageWindow();
     EXPECT_EQ(document.saved, QStringList{"a.vorezevu"}) << "the shown page is saved first";
     AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
     ASSERT_TRUE(sheet);
@@ -203,7 +204,7 @@ TEST_F(SitePageCommandsTest, TheAddPageSheetMakesThePageAfterKeepingTheShownOne)
     EXPECT_TRUE(listed().contains("AboutUs.vorezevu"));
 
     // Without the apply box the page carries none of the template's markers.
-    window->showAddNewPageWindow();
+    window->pageCommands().showAddNewPageWindow();
     sheet = window->pageCommands().addNewPageViewController();
     sheet->applyBaseTemplateCheckbox()->setChecked(false);
     QTest::keyClicks(sheet->pageTitleTextField(), "Plain");
@@ -211,7 +212,7 @@ TEST_F(SitePageCommandsTest, TheAddPageSheetMakesThePageAfterKeepingTheShownOne)
     EXPECT_EQ(shownPage(), "Plain.vorezevu");
     EXPECT_EQ(markersOnDisk("Plain.vorezevu"), QStringList());
 
-    window->showAddBaseTemplateWindow();
+    window->pageCommands().showAddBaseTemplateWindow();
     sheet = window->pageCommands().addNewPageViewController();
     EXPECT_EQ(sheet->pageTitleTextField()->text(), "Base Template");
     EXPECT_FALSE(sheet->pageTitleTextField()->isEnabled());
@@ -230,7 +231,7 @@ TEST_F(SitePageCommandsTest, AFormPageAndAPageThatCannotBeMade)
 {
     addPage("a", "Alpha", 10);
     openSite("a.vorezevu");
-    window->showAddNewFormWindow();
+    window->pageCommands().showAddNewFormWindow();
     AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
     EXPECT_EQ(sheet->addNewPageButton()->text(), "Add Form");
     EXPECT_EQ(sheet->selectedTemplateCategoryFolder(), "forms");
@@ -253,7 +254,7 @@ TEST_F(SitePageCommandsTest, AFormPageAndAPageThatCannotBeMade)
     // Without its template no page is made: one alert, the page stays.
     ASSERT_TRUE(QFile::remove(blankTemplate));
     const QStringList before = QDir(fixture.sitePath()).entryList(QDir::Files);
-    window->directlyAddBlankPage();
+    window->pageCommands().directlyAddBlankPage();
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts.first().message, "The page “page3.vorezevu” could not be made");
     EXPECT_EQ(shownPage(), "Contact.calvent");
@@ -269,7 +270,7 @@ TEST_F(SitePageCommandsTest, BlankPagesGoLastOrBeforeTheClickedPageInTheKeptOrde
     openSite("a.vorezevu");
     editShownPage("Alpha edited");
 
-    window->directlyAddBlankPage();
+    window->pageCommands().directlyAddBlankPage();
     EXPECT_EQ(shownPage(), "page4.vorezevu");
     EXPECT_EQ(titleOnDisk("a.vorezevu"), "Alpha edited");
     EXPECT_EQ(orderOnDisk(), QStringList({"a.vorezevu", "b.vorezevu", "c.vorezevu", "page4.vorezevu"}));
@@ -278,7 +279,7 @@ TEST_F(SitePageCommandsTest, BlankPagesGoLastOrBeforeTheClickedPageInTheKeptOrde
     EXPECT_EQ(titleOnDisk("page4.vorezevu"), "");
 
     clickTile("b.vorezevu");
-    window->insertBlankPage();
+    window->pageCommands().insertBlankPage();
     EXPECT_EQ(shownPage(), "page5.vorezevu");
     EXPECT_EQ(orderOnDisk(),
               QStringList({"a.vorezevu", "page5.vorezevu", "b.vorezevu", "c.vorezevu", "page4.vorezevu"}));
@@ -324,7 +325,7 @@ TEST_F(SitePageCommandsTest, TilesAreDraggedOnlyInSideBarEditions)
     EXPECT_EQ(shownPage(), "a.vorezevu") << "a drag is no click";
 
     gSidebarPaletteMode = false;
-    window->refreshWebsite();
+    window->siteList().refreshWebsite();
     EXPECT_FALSE(dragTile(button("b.vorezevu")));
     EXPECT_EQ(shownPage(), "b.vorezevu") << "without a side bar the press stays a click";
 }
@@ -367,7 +368,7 @@ TEST_F(SitePageCommandsTest, ALabelPageKeepsItsSheetAndAnEmptyOneGetsTheAddressP
     const LabelTemplatePointer sheet = makeLabelTemplate("Avery", "5160", "Avery 5160", "Letter");
     document.pageSettings().labelTemplateHelper = sheet;
 
-    window->directlyAddBlankPage();
+    window->pageCommands().directlyAddBlankPage();
     EXPECT_EQ(shownPage(), "page2.vorezevu");
     EXPECT_EQ(catalogue.resets, QStringList{"Avery 5160"}) << "the print canvas takes the sheet of the page left";
     const QList<SKTText *> texts = document.graphicsOfKind<SKTText>();
@@ -385,7 +386,7 @@ TEST_F(SitePageCommandsTest, DeletingAsksAndNeverLeavesTheSiteWithoutPages)
 
     clickTile("basetemplate.vorezevu");
     dialogs.alertAnswers = {1};
-    window->deletePage();
+    window->pageCommands().deletePage();
     ASSERT_EQ(dialogs.alerts.size(), 1);
     const QString path = fixture.pagePath("basetemplate.vorezevu");
     EXPECT_EQ(dialogs.alerts.first().message, "Confirm File Deletion");
@@ -399,7 +400,7 @@ TEST_F(SitePageCommandsTest, DeletingAsksAndNeverLeavesTheSiteWithoutPages)
 
     dialogs.alerts.clear();
     dialogs.alertAnswers = {0, 0};
-    window->deletePage();
+    window->pageCommands().deletePage();
     EXPECT_EQ(alertMessages(), QStringList({"Confirm File Deletion", "Active project needs at least one file"}));
     EXPECT_EQ(dialogs.alerts.last().informativeText,
               "You have deleted all the files in this folder.\n\nAn active project needs to have at least one file, "
@@ -439,7 +440,7 @@ TEST_F(SitePageCommandsTest, DuplicatingAFormPageOpensItsCopy)
     clickTile("contact.calvent");
 
     dialogs.alertAnswers = {1};
-    window->duplicatePage();
+    window->pageCommands().duplicatePage();
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts.first().message, "Confirm File Duplication");
     EXPECT_EQ(dialogs.alerts.first().informativeText,
@@ -448,7 +449,7 @@ TEST_F(SitePageCommandsTest, DuplicatingAFormPageOpensItsCopy)
     EXPECT_FALSE(QFileInfo::exists(fixture.pagePath("page5.calvent")));
 
     dialogs.alertAnswers = {0};
-    window->duplicatePage();
+    window->pageCommands().duplicatePage();
     EXPECT_EQ(shownPage(), "page5.calvent");
     EXPECT_EQ(fileBytes(fixture.pagePath("page5.calvent")), fileBytes(fixture.pagePath("contact.calvent")));
     EXPECT_EQ(document.pageSettings().pageOfficialName, "Contact");
@@ -462,7 +463,7 @@ TEST_F(SitePageCommandsTest, ACopyOfTheBaseTemplateKeepsItsElementsAndNoOtherPag
     openSite("a.vorezevu");
     clickTile("basetemplate.vorezevu");
     dialogs.alertAnswers = {0};
-    window->duplicatePage();
+    window->pageCommands().duplicatePage();
     EXPECT_EQ(shownPage(), "page3.vorezevu");
     EXPECT_EQ(markersOnDisk("page3.vorezevu"), QStringList{"BASE TEMPLATE DUPLICATED"});
     ASSERT_EQ(document.graphicsOfKind<SKTLine>().size(), 1) << "the base template's line is the copy's own";
@@ -479,7 +480,7 @@ TEST_F(SitePageCommandsTest, APageLinkIsTheBaseAddressAndThePublishedName)
     addPage("about", "About", 10);
     addPage("order", "Order", 20, {}, "calvent");
     openSite("about.vorezevu");
-    window->grabPageLink();
+    window->pageCommands().grabPageLink();
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << "no page clicked: nothing";
 
     UserDefaults::standard().setObject(QStringLiteral("baseurl"), QStringLiteral("https://example.test/site"));
@@ -491,7 +492,7 @@ TEST_F(SitePageCommandsTest, APageLinkIsTheBaseAddressAndThePublishedName)
     for (const auto &c : cases) {
         dialogs.alerts.clear();
         clickTile(c.page);
-        window->grabPageLink();
+        window->pageCommands().grabPageLink();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.link);
         ASSERT_EQ(dialogs.alerts.size(), 1);
         EXPECT_EQ(dialogs.alerts.first().message, "Copied to Clipboard");
@@ -503,7 +504,7 @@ TEST_F(SitePageCommandsTest, ThePageTitleSheetSavesOnlyAChangedTitle)
 {
     addPage("a", "Alpha", 10);
     openSite("a.vorezevu");
-    window->showAdjustPageNumberSheet();
+    window->pageCommands().showAdjustPageNumberSheet();
     PageNumberWindowController *sheet = window->pageCommands().pageNumberWindowController();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->pageTitleTextField()->text(), "Alpha");
@@ -512,14 +513,14 @@ TEST_F(SitePageCommandsTest, ThePageTitleSheetSavesOnlyAChangedTitle)
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(document.saved.isEmpty());
 
-    window->showAdjustPageNumberSheet();
+    window->pageCommands().showAdjustPageNumberSheet();
     sheet = window->pageCommands().pageNumberWindowController();
     sheet->pageTitleTextField()->setText("Alpha renamed");
     QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(document.saved.isEmpty());
     EXPECT_EQ(document.pageSettings().pageOfficialName, "Alpha");
 
-    window->showAdjustPageNumberSheet();
+    window->pageCommands().showAdjustPageNumberSheet();
     sheet = window->pageCommands().pageNumberWindowController();
     sheet->pageTitleTextField()->setText("Alpha renamed");
     QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
@@ -538,7 +539,7 @@ TEST_F(SitePageCommandsTest, WithoutASiteATemplateOpensAsANewUntitledPage)
     opened.pageSettings().useBaseTemplateFlag = 1;
     documents.opened = &opened;
 
-    single.addNewDirectlyFromTemplate();
+    single.pageCommands().addNewDirectlyFromTemplate();
     AddNewPageViewController *controller = single.pageCommands().addNewPageViewController();
     ASSERT_TRUE(controller);
     EXPECT_FALSE(controller->isVisible()) << "no sheet on the direct road";
@@ -553,7 +554,7 @@ TEST_F(SitePageCommandsTest, WithoutASiteATemplateOpensAsANewUntitledPage)
     EXPECT_EQ(opened.pageSettings().useBaseTemplateFlag, 0);
 
     dialogs.alertAnswers = {1};
-    single.directlyAddFooter();
+    single.pageCommands().directlyAddFooter();
     EXPECT_EQ(alertMessages(), QStringList{"Currently running in single document mode"}) << "a shared page needs a site";
 }
 
@@ -585,14 +586,14 @@ TEST_F(SitePageCommandsTest, AResponsiveSiteGetsItsSharedHeaderAndFooterOnce)
     openSite("a.zvp");
     ASSERT_EQ(listed(), QStringList{"a.zvp"});
 
-    window->directlyAddHeader();
+    window->pageCommands().directlyAddHeader();
     EXPECT_EQ(shownPage(), "website_shared_header.zvp");
-    window->directlyAddFooter();
+    window->pageCommands().directlyAddFooter();
     EXPECT_EQ(shownPage(), "website_shared_footer.zvp");
     EXPECT_EQ(listed(), QStringList({"website_shared_header.zvp", "website_shared_footer.zvp", "a.zvp"}));
 
     const QByteArray header = fileBytes(fixture.pagePath("website_shared_header.zvp"));
-    window->directlyAddHeader();
+    window->pageCommands().directlyAddHeader();
     EXPECT_EQ(shownPage(), "website_shared_header.zvp") << "the header there is opened";
     EXPECT_EQ(fileBytes(fixture.pagePath("website_shared_header.zvp")), header) << "and kept, not copied over";
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertMessages().join(", ").toStdString();
@@ -649,7 +650,7 @@ TEST_F(PageMovesTest, ADroppedTileTakesThePlaceOfTheTileUnderIt)
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(PageOrderFile::write(fixture.sitePath(), {"a.vorezevu", "b.vorezevu", "c.vorezevu", "d.vorezevu"}));
-        window->refreshWebsite();
+        window->siteList().refreshWebsite();
         document.saved.clear();
         const QString moved = QString::fromLatin1(c.moved) + ".vorezevu";
         drop(*tileDrag(moved), tileCenter(QString::fromLatin1(c.onto) + ".vorezevu"));
@@ -662,7 +663,7 @@ TEST_F(PageMovesTest, ADroppedTileTakesThePlaceOfTheTileUnderIt)
     }
     // The scroll view takes drops as on the list, at the list's point.
     ASSERT_TRUE(PageOrderFile::write(fixture.sitePath(), {"a.vorezevu", "b.vorezevu", "c.vorezevu", "d.vorezevu"}));
-    window->refreshWebsite();
+    window->siteList().refreshWebsite();
     QScrollArea *scrollView = window->windowLayout()->pageListingView();
     window->pageList().clipView()->hide();
     const QPoint onC = window->pageList().clipView()->mapTo(scrollView->viewport(), tileCenter("c.vorezevu"));

@@ -3,6 +3,8 @@
 #include "document/FormMailPassword.h"
 #include "document/FormSettings.h"
 #include "editions/RuntimeState.h"
+#include "editor/PublishingCommands.h"
+#include "editor/SiteListCommands.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
@@ -71,7 +73,7 @@ protected:
     // last page, b, shown; then media for page a.
     void regenerateAndAddMedia()
     {
-        window->forceRefreshWebsite();
+        window->siteList().forceRefreshWebsite();
         ASSERT_FALSE(window->needToForceRefresh());
         ASSERT_EQ(document.location().pageName, "b");
         FileTree::write(window->openWebsiteFolderTempPath(), {{"a/pic@2x.PNG", "p"},
@@ -103,7 +105,7 @@ TEST_P(SitePublishingTest, TheWholeSiteGoesUpPageByPageAndTheFormKeepsItsPasswor
 {
     regenerateAndAddMedia();
     dialogs.alertAnswers = {0};
-    window->publishWebsiteWithImages();
+    window->publishing().publishWebsiteWithImages();
     ASSERT_TRUE(window->publisher()->isPublishing());
 
     ProgressIndicatorWindowController *progress = window->publisher()->progressIndicatorWindowController();
@@ -139,19 +141,19 @@ TEST_P(SitePublishingTest, QuickRefreshRecommendsPicturesAfterARegenerationAndSe
 {
     ASSERT_TRUE(window->needToForceRefresh());
     dialogs.alertAnswers = {2};
-    window->publishWebsiteNoImages();
+    window->publishing().publishWebsiteNoImages();
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].message, "Recommend Publish All");
     EXPECT_EQ(dialogs.alerts[0].buttons, QStringList({"Publish All", "Quick Refresh", "Cancel"}));
     EXPECT_FALSE(window->needToForceRefresh()) << "the regeneration stays";
 
     dialogs.alertAnswers = {1};
-    window->publishWebsiteNoImages();
+    window->publishing().publishWebsiteNoImages();
     EXPECT_FALSE(window->publisher()->isPublishing());
     EXPECT_TRUE(FileTree::read(server->root()).isEmpty());
 
     dialogs.alertAnswers = {0};
-    window->publishWebsiteNoImages();
+    window->publishing().publishWebsiteNoImages();
     ASSERT_TRUE(publishedOnce());
     EXPECT_TRUE(dialogs.alerts.last().informativeText.startsWith("Quick Refresh Mode selected"));
     EXPECT_EQ(FileTree::read(server->root()).keys(), QStringList({"a.html", "b", "b.php", "favicon.ico"}));

@@ -5,6 +5,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "codegen/PageGenerator.h"
+#include "editor/CanvasSizeCommands.h"
 #include "model/kinds/SKTRectangle.h"
 #include "support/GeneratedPages.h"
 
@@ -66,10 +67,10 @@ protected:
 // sized again from their pages, and in the page files they write.
 TEST_F(TwoWindowsTest, EachMailPageKeepsItsOwnCanvasWidth)
 {
-    first->setStandardMailCanvasSize();
-    second->setExtraWideMailCanvasSize();
-    first->resetCanvasSize();
-    second->resetCanvasSize();
+    first->canvasSizeCommands().setStandardMailCanvasSize();
+    second->canvasSizeCommands().setExtraWideMailCanvasSize();
+    first->canvasSizeCommands().resetCanvasSize();
+    second->canvasSizeCommands().resetCanvasSize();
     EXPECT_EQ(canvasOf(*first), QSizeF(700, 3000));
     EXPECT_EQ(canvasOf(*second), QSizeF(900, 3000));
     EXPECT_EQ(document.canvasSize(), QSizeF(700, 3000));

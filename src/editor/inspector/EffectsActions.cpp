@@ -52,8 +52,8 @@ void restyle(SelectionEdit &edit, void (SKTTable::*handOver)())
 
 } // namespace
 
-EffectsActions::EffectsActions(SKTGraphicView &canvas, Controls controls)
-    : canvas_(canvas), controls_(std::move(controls))
+EffectsActions::EffectsActions(QObject &window, SKTGraphicView &canvas, Controls controls)
+    : CommandFamily(window), canvas_(canvas), controls_(std::move(controls))
 {
 }
 
@@ -179,6 +179,13 @@ void EffectsActions::updateOpacity()
 
 void EffectsActions::updateLineSpacing()
 {
+    showLineSpacing();
+    SelectionEdit edit(canvas_);
+    restyle(edit, &SKTTable::updateLineSpacing);
+}
+
+void EffectsActions::showLineSpacing()
+{
     if (const InspectorControls *controls = controls_(); controls && controls->lineSpacingTextField) {
         const double spacing = sliderValue(controls->lineSpacingSlider);
         // A spacing that shows as 0.00 is the font's own.
@@ -186,6 +193,4 @@ void EffectsActions::updateLineSpacing()
                                                       ? QString::asprintf("%0.2f", spacing)
                                                       : Localizable::text(QT_TRANSLATE_NOOP("Localizable", "Default")));
     }
-    SelectionEdit edit(canvas_);
-    restyle(edit, &SKTTable::updateLineSpacing);
 }

@@ -60,7 +60,8 @@ std::optional<int> acceptedFontSize(BindableControl &field)
 
 } // namespace
 
-FontActions::FontActions(SKTGraphicView &canvas, Controls controls) : canvas_(canvas), controls_(std::move(controls))
+FontActions::FontActions(QObject &window, SKTGraphicView &canvas, Controls controls)
+    : CommandFamily(window), canvas_(canvas), controls_(std::move(controls))
 {
 }
 

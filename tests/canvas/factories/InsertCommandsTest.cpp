@@ -6,6 +6,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
+#include "platform/ActionInvocation.h"
 
 #include "support/SiteFixture.h"
 
@@ -36,7 +37,7 @@ protected:
         resetRuntimeState();
         CanvasInteraction::TearDown();
     }
-    void command(const char *name) { ASSERT_TRUE(QMetaObject::invokeMethod(&canvas, name)) << name; }
+    void command(const char *name) { ASSERT_TRUE(ActionInvocation::sendAction(&canvas, name)) << name; }
     SKTText *topText() const { return qobject_cast<SKTText *>(document.graphicAt(0)); }
 
     QTemporaryDir work;

@@ -379,7 +379,7 @@ TEST_F(FormattingActionsTest, FontActionsRestyleTextBoxesAndHandOnToTablesOnly)
     EXPECT_EQ(grid->cellHelperArray().last()->fontSize(), 24);
     type(c.fontSizeTextbox, "big");
     EXPECT_EQ(text->fontSize(), 24) << "a size without a number is refused";
-    window->updateTextViewFontSize(c.fontSizeTextbox);
+    window->fontActions().updateTextViewFontSize(c.fontSizeTextbox);
     EXPECT_EQ(text->fontSize(), 24);
 
     // The touch bar's slider: only the direction of its last move counts.
@@ -388,14 +388,14 @@ TEST_F(FormattingActionsTest, FontActionsRestyleTextBoxesAndHandOnToTablesOnly)
         int size;
     } moves[] = {{10, 26}, {25, 28}, {5, 26}, {5, 26}};
     for (const auto &move : moves) {
-        window->touchBarUpdateFontSize(move.slider);
+        window->fontActions().touchBarUpdateFontSize(move.slider);
         EXPECT_EQ(text->fontSize(), move.size) << move.slider;
         EXPECT_EQ(grid->cellHelperArray().first()->fontSize(), move.size) << move.slider;
         EXPECT_EQ(text->contents().style().pointSize, move.size);
     }
     EXPECT_EQ(fonts.lastSliderTouchBarValue(), 5);
 
-    window->touchBarUpdateTextAlignment(3);
+    window->fontActions().touchBarUpdateTextAlignment(3);
     EXPECT_EQ(text->fontAlignment(), 3);
     EXPECT_EQ(text->contents().style().alignment, Qt::AlignJustify);
     for (const myTextViewPointer &cell : grid->cellHelperArray())
@@ -420,7 +420,7 @@ TEST_F(FormattingActionsTest, TheTouchBarNeverStepsASizeBelowOne)
     auto small = textBox(2);
     auto smallish = textBox(3);
     place({small, smallish});
-    window->touchBarUpdateFontSize(-5);
+    window->fontActions().touchBarUpdateFontSize(-5);
     EXPECT_EQ(small->fontSize(), 2);
     EXPECT_EQ(smallish->fontSize(), 1);
 }
@@ -444,18 +444,18 @@ TEST_F(FormattingActionsTest, TheFirstSelectedSizeAndWhetherSizesDiffer)
     };
     for (const auto &c : cases) {
         window->_graphicView()->changeSelectionIndexes(c.selected);
-        EXPECT_EQ(window->grabFirstSelectedFontSize(), c.first) << c.selected.size();
-        EXPECT_EQ(window->differentFontSizeSelected(), c.different) << c.selected.size();
+        EXPECT_EQ(window->fontActions().grabFirstSelectedFontSize(), c.first) << c.selected.size();
+        EXPECT_EQ(window->fontActions().differentFontSizeSelected(), c.different) << c.selected.size();
     }
 
     // The stepper showing 31 shows the first selected size again.
     window->_graphicView()->changeSelectionIndexes({4});
     Stepper *stepper = controls().fontSizeStepper;
     stepper->showValue(31);
-    window->updateFontSize();
+    window->fontActions().updateFontSize();
     EXPECT_EQ(stepper->value(), 14);
     stepper->showValue(30);
-    window->updateFontSize();
+    window->fontActions().updateFontSize();
     EXPECT_EQ(stepper->value(), 30);
 }
 

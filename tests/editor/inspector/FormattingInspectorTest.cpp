@@ -5,6 +5,7 @@
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/EditorWindowLayout.h"
+#include "editor/InspectorPanelCommands.h"
 #include "editor/controls/NumberField.h"
 #include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/BindingRow.h"
@@ -89,7 +90,7 @@ TEST_F(FormattingInspectorTest, TheSiteDesignersInspectorOpensOnTheSelectionAndE
     EXPECT_TRUE(window->windowLayout()->inspectorView()->isHidden());
     EXPECT_TRUE(labelsIn(column).isEmpty());
 
-    window->toggleInspector();
+    window->inspectorPanels().toggleInspector();
     EXPECT_EQ(labelsIn(column), QStringList({"X", "Y", "Width", "Height"}));
     ASSERT_EQ(column->findChildren<FlippedNSView *>(Qt::FindDirectChildrenOnly).size(), 1);
 
@@ -112,7 +113,7 @@ TEST_F(FormattingInspectorTest, TheSiteDesignersInspectorOpensOnTheSelectionAndE
     EXPECT_EQ(box->bounds(), QRectF(10, 20, 100, 50));
     EXPECT_TRUE(TestWait::until([&] { return controls.originXTextField->text() == "10"; }));
 
-    window->toggleInspector();
+    window->inspectorPanels().toggleInspector();
     EXPECT_EQ(inspector.bindings().boundCount(), 0);
 }
 
@@ -150,8 +151,8 @@ TEST_F(FormattingInspectorTest, EditionsHideTheirLinkScrollAndTooltipControlsFor
         gAppDisplayName = QString::fromLatin1(c.edition);
         std::unique_ptr<SKTWindowController> window = openWindow();
         for (int reopen = 0; reopen < 3; ++reopen) {
-            window->collapseInspector();
-            window->reopenInspector();
+            window->inspectorPanels().collapseInspector();
+            window->inspectorPanels().reopenInspector();
         }
         const InspectorControls &controls = formatting(*window).controls();
         const std::pair<QString, QWidget *> placed[] = {

@@ -93,7 +93,7 @@ protected:
             popUps[i]->addItemsWithTitles(items[i / 4]);
             setAction(popUps[i], "updateSectionGridSettings");
         }
-        window->restoreBinding();
+        window->inspector().restoreBinding();
     }
     static void setAction(QWidget *control, const char *action)
     {

@@ -7,6 +7,7 @@
 #include "editor/FormatIconView.h"
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "editor/InspectorPanelCommands.h"
 #include "editor/SideBarHost.h"
 #include "editor/controls/CheckBoxControl.h"
 #include "editor/controls/ColorSwatchButton.h"
@@ -90,7 +91,7 @@ protected:
     {
         window.graphicsController()->setSelectionIndexes(selected);
         window.sideBar().sidebarSwitchSegmentedControl()->setSelectedSegment(SideBarHost::FormatSegment);
-        window.switchSideBarView();
+        window.inspectorPanels().switchSideBarView();
     }
 
     static QStringList shownTitles(SKTWindowController &window)
@@ -423,7 +424,7 @@ TEST_F(FormatPanelListTest, TheMaskPickerPointsAtThePanelsMaskShapeButton)
     EXPECT_EQ(first->positioningRect(), maskShape->geometry());
 
     // Pressed again: the first one closes as the second shows.
-    window.selectMaskImage();
+    ActionInvocation::sendAction(&window, QStringLiteral("selectMaskImage"));
     QuibPopover *second = window.sharedPopover().quibPopOver();
     ASSERT_NE(second, first.data());
     EXPECT_TRUE(second->isVisible());
@@ -435,8 +436,8 @@ TEST_F(FormatPanelListTest, TheMaskPickerPointsAtThePanelsMaskShapeButton)
     second->close();
 
     window.sideBar().sidebarSwitchSegmentedControl()->setSelectedSegment(SideBarHost::LayersSegment);
-    window.switchSideBarView();
-    window.selectMaskImage();
+    window.inspectorPanels().switchSideBarView();
+    ActionInvocation::sendAction(&window, QStringLiteral("selectMaskImage"));
     QuibPopover *atCanvas = window.sharedPopover().quibPopOver();
     ASSERT_NE(atCanvas, nullptr);
     EXPECT_EQ(atCanvas->positioningRect(), QRect(0, 0, 1, 1));

@@ -2,12 +2,13 @@
 
 #include "canvas/GraphicSelection.h"
 #include "editor/ActionBinding.h"
-#include "editor/ActionInvocation.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "editor/InspectorPanelCommands.h"
 #include "editor/LayerListView.h"
 #include "editor/SideBarHost.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTText.h"
+#include "platform/ActionInvocation.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -36,7 +37,7 @@ protected:
     static void showLayers(SKTWindowController &window)
     {
         window.sideBar().sidebarSwitchSegmentedControl()->setSelectedSegment(SideBarHost::LayersSegment);
-        window.switchSideBarView();
+        window.inspectorPanels().switchSideBarView();
     }
     static LayerListView &list(SKTWindowController &window)
     {

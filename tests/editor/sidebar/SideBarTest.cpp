@@ -3,13 +3,14 @@
 #include "canvas/GraphicSelection.h"
 #include "canvas/SKTGraphicView.h"
 #include "editor/ActionBinding.h"
-#include "editor/ActionInvocation.h"
 #include "editor/EditorWindowLayout.h"
 #include "editor/FormatIconView.h"
+#include "editor/InspectorPanelCommands.h"
 #include "editor/MarginLevelControls.h"
 #include "editor/SideBarHost.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/ActionInvocation.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -46,7 +47,7 @@ protected:
     static void choose(SKTWindowController &window, int segment)
     {
         sideBarSwitch(window).setSelectedSegment(segment);
-        window.switchSideBarView();
+        window.inspectorPanels().switchSideBarView();
     }
 };
 
@@ -79,7 +80,7 @@ TEST_F(SideBarTest, OpensOnTheObjectsPaletteWithTheShownTilesStacked)
     EXPECT_EQ(window.dragObjectsScrollView()->geometry().top(), SideBarHost::SwitchHeight);
 
     gPaletteEditionType = QStringLiteral("NoSuchEdition");
-    window.showObjectsList();
+    window.inspectorPanels().showObjectsList();
     EXPECT_TRUE(sideBar(window).gObjectPaletteIcons().isEmpty());
     EXPECT_EQ(window.dragObjectsClipView()->height(), 60);
     EXPECT_EQ(window.dragObjectsClipView()->width(), fullWidth) << "a list that does not scroll";
@@ -94,7 +95,7 @@ TEST_F(SideBarTest, TheSwitchKeepsItsSegmentAndPanelsFollowOnlyTheirOwn)
     SKTWindowController window(&document);
     SegmentedControl *control = window.sideBar().sidebarSwitchSegmentedControl();
     choose(window, SideBarHost::LayersSegment);
-    window.showObjectsList();
+    window.inspectorPanels().showObjectsList();
     EXPECT_EQ(window.sideBar().sidebarSwitchSegmentedControl(), control);
     EXPECT_EQ(control->selectedSegment(), SideBarHost::LayersSegment);
 
@@ -169,11 +170,11 @@ TEST_F(SideBarTest, ALevelChangeReAlignsSelectedSections)
     document.insertGraphic(box, 1);
     window.graphicsController()->setSelectionIndexes({0, 1});
 
-    window.updateMarginAndPadding(nullptr);
+    ActionInvocation::sendAction(&window, QStringLiteral("updateMarginAndPadding"));
     EXPECT_EQ(window.realigned, QList<SKTGraphic *>{section.get()});
     window.graphicsController()->setSelectionIndexes({1});
     window.realigned.clear();
-    window.updateMarginAndPadding(nullptr);
+    ActionInvocation::sendAction(&window, QStringLiteral("updateMarginAndPadding"));
     EXPECT_TRUE(window.realigned.isEmpty());
 }
 

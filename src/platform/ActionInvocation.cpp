@@ -1,6 +1,6 @@
 #include "ActionInvocation.h"
 
-#include "platform/CommandFamily.h"
+#include "CommandFamily.h"
 
 #include <QMetaMethod>
 #include <QObject>

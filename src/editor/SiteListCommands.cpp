@@ -1,0 +1,152 @@
+#include "SiteListCommands.h"
+
+#include "EditorToolbar.h"
+#include "HiddenWindow.h"
+#include "PageList.h"
+#include "QuibNSButton.h"
+#include "SKTWindowController.h"
+
+#include "codegen/ResponsiveSiteAssembly.h"
+#include "document/SKTDocument.h"
+#include "document/SiteFolder.h"
+#include "editions/EditionSettings.h"
+#include "model/datacentre/DataCentre.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+SiteListCommands::SiteListCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
+
+void SiteListCommands::launchSelected(QObject *sender) { window_.switchToPage(qobject_cast<QuibNSButton *>(sender)); }
+
+void SiteListCommands::view1Column() { window_.pageList().adjustViewColumn(1); }
+
+void SiteListCommands::view2Column() { window_.pageList().adjustViewColumn(2); }
+
+void SiteListCommands::view3Column() { window_.pageList().adjustViewColumn(3); }
+
+void SiteListCommands::updateCurrentlySelectedQuibButton()
+{
+    SKTDocument *document = window_.document();
+    if (!document)
+        return;
+    SitePages &sitePages = window_.sitePages();
+    const QString fileName = QFileInfo(document->fileURL()).fileName();
+    const QString &title = document->pageSettings().pageOfficialName;
+    // The sitemaps take the site's titles from the listing, not from the tiles.
+    if (const std::optional<qsizetype> index = sitePages.findCurrentlySelectedQuibButton(fileName))
+        sitePages.siteIconArray()[*index].pageTitle = title;
+    if (QuibNSButton *button = window_.findCurrentlySelectedQuibButton(fileName))
+        window_.pageList().updatePageButton(button, title);
+}
+
+void SiteListCommands::updateCurrentPageTitle()
+{
+    SKTDocument *document = window_.document();
+    if (!document)
+        return;
+    SitePages &sitePages = window_.sitePages();
+    const QString fileName = QFileInfo(document->fileURL()).fileName();
+    const QString &title = document->pageSettings().pageOfficialName;
+    if (const std::optional<qsizetype> index = sitePages.grabQuibButtonWithPageName(fileName))
+        sitePages.siteIconArray()[*index].pageTitle = title;
+    if (QuibNSButton *button = window_.grabQuibButtonWithPageName(fileName)) {
+        button->page().pageTitle = title;
+        if (button->pageTitleLabel())
+            button->pageTitleLabel()->setText(title);
+        button->update();
+    }
+}
+
+void SiteListCommands::refreshWebsite()
+{
+    if (window_.openWebsiteFolderPath().isEmpty())
+        return;
+    SitePages &sitePages = window_.sitePages();
+    const QString site = sitePages.resetAndGrabCurrentWebsiteFolderPath();
+    window_.setOpenWebsiteFolder(sitePages.openWebsiteFolder());
+    sitePages.pickUpFileList(site);
+    window_.refreshPageListingDisplay();
+    if (SKTDocument *document = window_.document()) {
+        if (window_.existInSiteIconArray(QFileInfo(document->fileURL()).fileName())) {
+            window_.reloadDocument();
+        } else if (const std::optional<QString> first = grabPathOfFirstFile(site)) {
+            document->setFileURL(*first);
+            window_.reloadDocument();
+        }
+    }
+    window_.setFormButtons();
+    baseTemplateExistFlag_ = sitePages.baseTemplateExists();
+    // The site's commands follow its pages.
+    if (EditorToolbar *toolbar = window_.toolbar())
+        toolbar->validateItems();
+}
+
+void SiteListCommands::totalRefreshWebsite()
+{
+    if (!window_.saveCurrentPage())
+        return;
+    refreshWebsite();
+    loopThroughPages(false);
+    window_.refreshPageListingDisplay();
+}
+
+void SiteListCommands::forceRefreshWebsite()
+{
+    if (!window_.saveCurrentPage())
+        return;
+    refreshWebsite();
+    loopThroughPages(true);
+    window_.refreshPageListingDisplay();
+}
+
+void SiteListCommands::loopThroughPages(bool force)
+{
+    if (gResponsiveLayoutMode) {
+        loopThroughPagesResponsive();
+        return;
+    }
+    SKTDocument *document = window_.document();
+    if (!document)
+        return;
+    DataCentre::showProgressIndicator();
+    const HiddenWindow hidden(&window_);
+    window_.setLoopThroughFlag(!force);
+    const QList<QuibNSButton *> buttons = window_.pageList().siteIconArray();
+    const int count = int(buttons.size());
+    for (int i = 0; i < count; ++i) {
+        QuibNSButton *button = buttons.at(i);
+        if (window_.sitePages().isDueForRegeneration(button->page(), force)
+            && window_.switchToPage(button) == SKTWindowController::PageSwitch::NotSaved) {
+            window_.setLoopThroughFlag(false);
+            DataCentre::dismissProgressIndicator();
+            return;
+        }
+        DataCentre::updateProgressBar(i, count, button->pageName());
+    }
+    document->savingState().loopThroughFlag = window_.loopThroughFlag();
+    window_.saveCurrentPage();
+    window_.setLoopThroughFlag(false);
+    document->savingState().loopThroughFlag = false;
+    DataCentre::updateProgressBar(count, count, QString());
+    DataCentre::updateProgressBar(count, count, QString());
+}
+
+void SiteListCommands::loopThroughPagesResponsive()
+{
+    const ResponsiveSiteAssembly assembly(window_.openWebsiteFolderTempPath());
+    for (const QuibNSButton *button : window_.pageList().siteIconArray())
+        assembly.rebuildIfDue(button->page());
+}
+
+void SiteListCommands::sortByFileName() { sortAndRefresh(SitePages::kSortByFileName); }
+
+void SiteListCommands::sortByDate() { sortAndRefresh(SitePages::kSortByModDate); }
+
+void SiteListCommands::sortAndRefresh(const QString &sort)
+{
+    if (!window_.saveCurrentPage())
+        return;
+    window_.sitePages().setSortListingBy(sort);
+    refreshWebsite();
+}
