@@ -25,35 +25,40 @@ void SiteListCommands::view2Column() { window_.pageList().adjustViewColumn(2); }
 
 void SiteListCommands::view3Column() { window_.pageList().adjustViewColumn(3); }
 
+std::optional<SiteListCommands::ShownPage> SiteListCommands::shownPage() const
+{
+    const SKTDocument *document = window_.document();
+    if (!document)
+        return std::nullopt;
+    return ShownPage{QFileInfo(document->fileURL()).fileName(), document->pageSettings().pageOfficialName};
+}
+
+void SiteListCommands::retitleListing(std::optional<qsizetype> index, const QString &title) const
+{
+    if (index)
+        window_.sitePages().siteIconArray()[*index].pageTitle = title;
+}
+
 void SiteListCommands::updateCurrentlySelectedQuibButton()
 {
-    SKTDocument *document = window_.document();
-    if (!document)
+    const std::optional<ShownPage> page = shownPage();
+    if (!page)
         return;
-    SitePages &sitePages = window_.sitePages();
-    const QString fileName = QFileInfo(document->fileURL()).fileName();
-    const QString &title = document->pageSettings().pageOfficialName;
-    // The sitemaps take the site's titles from the listing, not from the tiles.
-    if (const std::optional<qsizetype> index = sitePages.findCurrentlySelectedQuibButton(fileName))
-        sitePages.siteIconArray()[*index].pageTitle = title;
-    if (QuibNSButton *button = window_.findCurrentlySelectedQuibButton(fileName))
-        window_.pageList().updatePageButton(button, title);
+    retitleListing(window_.sitePages().findCurrentlySelectedQuibButton(page->fileName), page->title);
+    if (QuibNSButton *button = window_.findCurrentlySelectedQuibButton(page->fileName))
+        window_.pageList().updatePageButton(button, page->title);
 }
 
 void SiteListCommands::updateCurrentPageTitle()
 {
-    SKTDocument *document = window_.document();
-    if (!document)
+    const std::optional<ShownPage> page = shownPage();
+    if (!page)
         return;
-    SitePages &sitePages = window_.sitePages();
-    const QString fileName = QFileInfo(document->fileURL()).fileName();
-    const QString &title = document->pageSettings().pageOfficialName;
-    if (const std::optional<qsizetype> index = sitePages.grabQuibButtonWithPageName(fileName))
-        sitePages.siteIconArray()[*index].pageTitle = title;
-    if (QuibNSButton *button = window_.grabQuibButtonWithPageName(fileName)) {
-        button->page().pageTitle = title;
+    retitleListing(window_.sitePages().grabQuibButtonWithPageName(page->fileName), page->title);
+    if (QuibNSButton *button = window_.grabQuibButtonWithPageName(page->fileName)) {
+        button->page().pageTitle = page->title;
         if (button->pageTitleLabel())
-            button->pageTitleLabel()->setText(title);
+            button->pageTitleLabel()->setText(page->title);
         button->update();
     }
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // The editor window's commands on its site's page list: a page tile's
 // click, the list's columns, the tiles following the page shown, sorting
 // the list, and listing the site again, with or without regenerating the
@@ -54,6 +56,16 @@ public:
     bool baseTemplateExistFlag() const { return baseTemplateExistFlag_; }
 
 private:
+    // The page shown, by its package's file name, with its title; none when
+    // the window shows no page.
+    struct ShownPage {
+        QString fileName;
+        QString title;
+    };
+    std::optional<ShownPage> shownPage() const;
+    // The site's listing entry at `index`, when there is one, takes `title`:
+    // the sitemaps read the site's titles from the listing, not the tiles.
+    void retitleListing(std::optional<qsizetype> index, const QString &title) const;
     void sortAndRefresh(const QString &sort);
 
     bool baseTemplateExistFlag_ = false;
