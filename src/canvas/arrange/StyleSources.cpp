@@ -54,7 +54,7 @@ void restoreCells(UndoManager &undo, const QPointer<SKTTable> &table, const Cell
         if (TextStorage *storage = cell.record->textStorage().get(); storage && cell.textStyle)
             storage->setStyle(*cell.textStyle);
     }
-    table->refreshLayout();
+    table->redrawAsItStands();
 }
 
 struct CellAlignment {

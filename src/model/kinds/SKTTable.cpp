@@ -450,8 +450,11 @@ void SKTTable::alignCells()
 void SKTTable::refreshLayout()
 {
     setBounds(bounds());
-    setNumOfColumns(numOfColumns());
+    redrawAsItStands();
 }
+
+// The count is announced even when equal, which the canvas redraws on.
+void SKTTable::redrawAsItStands() { setNumOfColumns(numOfColumns()); }
 
 QRectF SKTTable::grabSelectedCellRect(int row, int column) const { return cellGrid().cellRect(row, column); }
 
