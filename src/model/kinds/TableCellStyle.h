@@ -28,6 +28,9 @@ public:
     static void fontSize(const SKTTable &table, myTextView &cell);
     static void fontFamily(const SKTTable &table, myTextView &cell);
     static void textAlignment(const SKTTable &table, myTextView &cell);
+    static void verticalAlignment(const SKTTable &table, myTextView &cell);
+    static void border(const SKTTable &table, myTextView &cell);
+    static void cornerRadius(const SKTTable &table, myTextView &cell);
     static void opacity(const SKTTable &table, myTextView &cell);
     static void shadow(const SKTTable &table, myTextView &cell);
     // Every setting, and the cell stops being a form field.

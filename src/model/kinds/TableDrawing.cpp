@@ -250,12 +250,9 @@ void TableDrawing::updateCell(myTextView &cell, int x, int y) const
     cell.setSectionRowSpot(table_.sectionRowSpot());
     cell.setSectionColumnSpot(table_.sectionColumnSpot());
     cell.setPartOfTableFlag(true);
-    cell.setBorderWidth(table_.borderWidth());
-    cell.textView().setBorderLine(table_.borderStyle());
-    cell.setBorderStyle(table_.borderStyle());
-    cell.setCornerRadius(float(table_.cornerRadius()));
-    cell.setTableCellCornerRadius(float(table_.cornerRadius()));
-    cell.setVerticalAlignment(table_.verticalAlignment());
+    TableCellStyle::border(table_, cell);
+    TableCellStyle::cornerRadius(table_, cell);
+    TableCellStyle::verticalAlignment(table_, cell);
 }
 
 void TableDrawing::drawCellText(myTextView &cell, int x, int y, int w, int h)
