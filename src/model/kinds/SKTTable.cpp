@@ -53,6 +53,7 @@ std::optional<CellCopying> cellCopyForKey(const QString &key)
         {keyOf(A::BorderStyle), {&TableCellStyle::border}},
         {keyOf(A::VerticalAlignment), {&TableCellStyle::verticalAlignment, false}},
         {keyOf(A::CornerRadius), {&TableCellStyle::cornerRadius, false}},
+        {keyOf(A::BackgroundOpacity), {&TableCellStyle::backgroundOpacity, false}},
     };
     const auto found = copies.constFind(key);
     return found == copies.constEnd() ? std::nullopt : std::optional<CellCopying>(*found);

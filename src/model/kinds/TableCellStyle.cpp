@@ -171,6 +171,11 @@ void TableCellStyle::cornerRadius(const SKTTable &table, myTextView &cell)
     cell.setTableCellCornerRadius(float(table.cornerRadius()));
 }
 
+void TableCellStyle::backgroundOpacity(const SKTTable &table, myTextView &cell)
+{
+    cell.setBackgroundOpacity(float(table.backgroundOpacity()));
+}
+
 void TableCellStyle::backgroundColor(const SKTTable &table, myTextView &cell)
 {
     const OptionalText hex = SKTGraphic::isClearColor(table.fillColor()) ? QString(SKTGraphic::ClearColorToken)

@@ -31,6 +31,7 @@ public:
     static void verticalAlignment(const SKTTable &table, myTextView &cell);
     static void border(const SKTTable &table, myTextView &cell);
     static void cornerRadius(const SKTTable &table, myTextView &cell);
+    static void backgroundOpacity(const SKTTable &table, myTextView &cell);
     static void opacity(const SKTTable &table, myTextView &cell);
     static void shadow(const SKTTable &table, myTextView &cell);
     // Every setting, and the cell stops being a form field.

@@ -239,7 +239,7 @@ void TableDrawing::updateCell(myTextView &cell, int x, int y) const
     } else {
         cell.setTextType(QString(kPlainTextType));
     }
-    cell.setBackgroundOpacity(float(table_.backgroundOpacity()));
+    TableCellStyle::backgroundOpacity(table_, cell);
     cell.setOriginX(x);
     cell.setOriginY(y);
     cell.setSelectable(table_.selectable());
