@@ -54,6 +54,8 @@ std::optional<CellCopying> cellCopyForKey(const QString &key)
         {keyOf(A::VerticalAlignment), {&TableCellStyle::verticalAlignment, false}},
         {keyOf(A::CornerRadius), {&TableCellStyle::cornerRadius, false}},
         {keyOf(A::BackgroundOpacity), {&TableCellStyle::backgroundOpacity, false}},
+        {keyOf(A::ResponsiveAlignment), {&TableCellStyle::responsiveLayout, false}},
+        {keyOf(A::ResponsiveResizeFlag), {&TableCellStyle::responsiveLayout, false}},
     };
     const auto found = copies.constFind(key);
     return found == copies.constEnd() ? std::nullopt : std::optional<CellCopying>(*found);

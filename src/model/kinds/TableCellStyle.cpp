@@ -176,6 +176,12 @@ void TableCellStyle::backgroundOpacity(const SKTTable &table, myTextView &cell)
     cell.setBackgroundOpacity(float(table.backgroundOpacity()));
 }
 
+void TableCellStyle::responsiveLayout(const SKTTable &table, myTextView &cell)
+{
+    cell.setResponsiveResizeFlag(table.responsiveResizeFlag());
+    cell.setResponsiveAlignment(table.responsiveAlignment());
+}
+
 void TableCellStyle::backgroundColor(const SKTTable &table, myTextView &cell)
 {
     const OptionalText hex = SKTGraphic::isClearColor(table.fillColor()) ? QString(SKTGraphic::ClearColorToken)

@@ -243,8 +243,7 @@ void TableDrawing::updateCell(myTextView &cell, int x, int y) const
     cell.setOriginX(x);
     cell.setOriginY(y);
     cell.setSelectable(table_.selectable());
-    cell.setResponsiveResizeFlag(table_.responsiveResizeFlag());
-    cell.setResponsiveAlignment(table_.responsiveAlignment());
+    TableCellStyle::responsiveLayout(table_, cell);
     cell.setManualLayerIndex(table_.manualLayerIndex());
     cell.setSectionNumber(table_.sectionNumber());
     cell.setSectionRowSpot(table_.sectionRowSpot());
