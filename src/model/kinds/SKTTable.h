@@ -234,7 +234,7 @@ protected:
 
 private:
     using CellCopy = void (*)(const SKTTable &, myTextView &);
-    void copyToCells(CellCopy copy);
+    void copyToCells(CellCopy copy, bool layOut = true);
     void takeHandleBarIfNew();
     void resizeCells(int delta, bool widths);
     bool canEditCell(const myTextView &cell) const;
