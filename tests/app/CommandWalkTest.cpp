@@ -107,40 +107,6 @@ struct Walk {
     WalkedMenu menu;
 };
 
-// Side bar fields that change the page again once the side bar shows it
-// after Undo (a box's size, border, corner radius, opacity, font size,
-// margins or vertical alignment), so that a later command of the walk finds
-// the page changed: left out of the walk until Undo takes their change back
-// whole.
-constexpr const char *kOpenFieldFaults[] = {
-    "backgroundOpacitySlider",      "backgroundOpacityTextField",   "borderSegmentedControl",
-    "borderWidthSlider",            "borderWidthTextField",         "cornerRadiusSlider",
-    "cornerRadiusTextField",        "fontSizeStepper",              "fontSizeTextbox",
-    "lineSpacingSlider",            "lineWidthSlider",              "lineWidthTextField",
-    "originXTextField",             "originYTextField",             "responsiveAlignmentControl",
-    "shadowSegmentedControl",       "verticalAlignmentSegmentedControl", "widthTextField",
-    "topMarginLevelPopupButton",    "bottomMarginLevelPopupButton", "leftMarginLevelPopupButton",
-    "rightMarginLevelPopupButton",  "topPaddingLevelPopupButton",   "bottomPaddingLevelPopupButton",
-    "leftPaddingLevelPopupButton",  "rightPaddingLevelPopupButton",
-};
-
-bool isOpenFieldFault(const char *controlName)
-{
-    return std::any_of(std::begin(kOpenFieldFaults), std::end(kOpenFieldFaults),
-                       [controlName](const char *open) { return qstrcmp(open, controlName) == 0; });
-}
-
-// Editions whose table of the fixture changes its cells' size on being
-// selected, without a step or a mark: their walk leaves the table out until
-// that is recorded, so that it tests the other elements.
-bool selectionResizesTable(const char *edition)
-{
-    for (const char *known : {"Vornet Quandle", "Kestrane Label Maker", "Kestrane PDF Author"})
-        if (qstrcmp(known, edition) == 0)
-            return true;
-    return false;
-}
-
 // The undo names the side bar's fields have of their own, by control.
 QString fieldUndoName(const char *controlName)
 {
@@ -250,8 +216,7 @@ protected:
         ActionRouter &router = delegate->router();
         router.sendAction(QStringLiteral("paste"));
         router.sendAction(QStringLiteral("addLine"));
-        if (!selectionResizesTable(GetParam().edition))
-            router.sendAction(QStringLiteral("addTable"));
+        router.sendAction(QStringLiteral("addTable"));
         // Texts in the table's cells, which a change of its counts must not
         // lose.
         for (SKTTable *table : window->document()->graphicsOfKind<SKTTable>())
@@ -509,7 +474,7 @@ protected:
         const QList<BindingRow> &rows = BindingRow::table();
         for (int row = 0; row < rows.size(); ++row) {
             BindableControl *control = fieldControl(window, row);
-            if (!control || isOpenFieldFault(rows.at(row).controlName))
+            if (!control)
                 continue;
             const QStringList inputs =
                 qobject_cast<QLineEdit *>(control->widget()) ? typedInputs(rows.at(row)) : QStringList{QString()};

@@ -4,12 +4,15 @@
 #include "editor/FormattingInspector.h"
 #include "editor/FormattingInspectorFactory.h"
 #include "editor/controls/NumberField.h"
+#include "editor/controls/SegmentedControl.h"
 #include "editor/inspector/InspectorControls.h"
 #include "model/kinds/SKTTable.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
 
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -120,6 +123,56 @@ TEST_F(TableCountFieldsTest, CountsBelowOneAreRefusedAndOneUndoBringsCellsAndTex
         if (changed)
             ASSERT_TRUE(choose(window, {"Edit", stepTitle("Undo", window->document()->undoManager().undoActionName())}));
         EXPECT_EQ(texts(*table), before);
+        window->document()->setDocumentEdited(false);
+    }
+}
+
+namespace {
+
+// Clicks the segment after the selected one, as the walk of the side bar
+// does.
+bool clickNextSegment(SegmentedControl *segments)
+{
+    if (!segments || !segments->isVisible())
+        return false;
+    const QList<QToolButton *> buttons = segments->findChildren<QToolButton *>();
+    if (buttons.isEmpty())
+        return false;
+    QTest::mouseClick(buttons.at((segments->selectedSegment() + 1) % buttons.size()), Qt::LeftButton);
+    return true;
+}
+
+} // namespace
+
+// The table's settings that its cells carry into the page (vertical
+// alignment, border, corner radius, background opacity, responsive
+// alignment) reach the cells as the field is set, not at the next painting
+// of the canvas: the page written right after differs, the change is one
+// undo step, and one Undo brings the page back byte for byte. Reaching the
+// cells only when painted, the change escaped the step and came back with
+// the command after it.
+TEST_F(TableCountFieldsTest, TableSettingsTheCellsCarryChangeThePageWithinTheirStep)
+{
+    SKTWindowController *window = savedTableInFormatList();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        const char *control;
+        std::function<bool()> set;
+    };
+    InspectorControls &c = controls(window);
+    const Case cases[] = {
+        {"vertical alignment", [&] { return clickNextSegment(c.verticalAlignmentSegmentedControl); }},
+        {"responsive alignment", [&] { return clickNextSegment(c.responsiveAlignmentControl); }},
+        {"border segments", [&] { return clickNextSegment(c.borderSegmentedControl); }},
+        {"border width", [&] { return type(c.borderWidthTextField, QStringLiteral("7")); }},
+        {"corner radius", [&] { return type(c.cornerRadiusTextField, QStringLiteral("5")); }},
+        {"background opacity", [&] { return type(c.backgroundOpacityTextField, QStringLiteral("0.5")); }},
+    };
+    for (const Case &setting : cases) {
+        SCOPED_TRACE(setting.control);
+        select(window, {tableOf(window)});
+        EXPECT_TRUE(runRecorded(window, setting.set)) << "the page written changes at once";
+        window->document()->undoManager().undo();
         window->document()->setDocumentEdited(false);
     }
 }

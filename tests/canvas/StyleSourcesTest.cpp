@@ -22,6 +22,13 @@ protected:
         std::shared_ptr<SKTTable> made(gridTable(rows, columns, {{"gridType", gridType}}));
         return append(made, QRectF(at, made->bounds().size()));
     }
+    static QList<QSize> cellSizes(const SKTTable &grid)
+    {
+        QList<QSize> sizes;
+        for (const myTextViewPointer &cell : grid.cellHelperArray())
+            sizes << QSize(cell->width(), cell->height());
+        return sizes;
+    }
     // Whether the context menu offers the command for the selection.
     bool offers(const char *command)
     {
@@ -108,6 +115,30 @@ TEST_F(StyleSourcesTest, BothSourcesPasteOntoTheirKindsAsOneUndoStep)
     undo().redo();
     EXPECT_EQ(cellFont(*targetTable, 1, 2), QString("DejaVu Serif 20 center DejaVu Serif #ff0000"));
     EXPECT_EQ(target->fontSize(), 32);
+}
+
+// Undo puts a table back as the page held it, even one never laid out in
+// its frame (its cells wider than the frame, as a new table is written):
+// laying it out again afterwards is a change no step takes back.
+TEST_F(StyleSourcesTest, UndoOfAPastedStyleLeavesATableAsItWasWritten)
+{
+    SKTTable *source = table(2, 2, {0, 0});
+    source->setPadding(3);
+    SKTTable *target = table(2, 3, {300, 0});
+    target->SKTGraphic::setBounds(target->bounds().adjusted(0, 0, -24, -12));
+    const QList<QSize> writtenCells = cellSizes(*target);
+    const QRectF writtenFrame = target->bounds();
+
+    select({source});
+    canvas.styleCommands().grabCopyStyle();
+    select({target});
+    canvas.styleCommands().applyPasteStyle();
+    ASSERT_EQ(target->padding(), 3);
+    undo().undo();
+
+    EXPECT_EQ(target->padding(), 0);
+    EXPECT_EQ(cellSizes(*target), writtenCells);
+    EXPECT_EQ(target->bounds(), writtenFrame);
 }
 
 TEST_F(StyleSourcesTest, TheCommandsAreOfferedByTheSelectionAndTheSources)

@@ -13,6 +13,8 @@
 #include "platform/Seam.h"
 #include "support/ElementKey.h"
 
+#include "TableSamples.h"
+
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -214,6 +216,24 @@ TEST_F(ElementPasteboardTest, ClipboardCarriesTheDataTwiceAndBothPictures)
     ZavidiError error;
     EXPECT_FALSE(ElementPasteboard::graphicsFromMimeData(other, &error));
     EXPECT_EQ(error.code, 2);
+}
+
+// A table the page holds as written, its frame narrower than its cells: the
+// pictures of a copy are drawn, which lays a table out, and that must not
+// reach the page's own table.
+TEST_F(ElementPasteboardTest, CopyingATableLeavesItsCellsAsTheyStand)
+{
+    std::unique_ptr<SKTTable> table = gridTable(2, 3);
+    table->SKTGraphic::setBounds(table->bounds().adjusted(0, 0, -24, -12));
+    const QVariantMap before = table->properties();
+
+    const auto mimeData = ElementPasteboard::mimeDataWithGraphics({table.get()});
+
+    EXPECT_EQ(table->properties(), before);
+    for (const myTextViewPointer &cell : table->cellHelperArray())
+        EXPECT_EQ(QSize(cell->width(), cell->height()), QSize(50, 30));
+    EXPECT_TRUE(mimeData->data(key("application/pdf")).startsWith("%PDF-"));
+    EXPECT_FALSE(QImage::fromData(mimeData->data(key("image/tiff")), "TIFF").isNull());
 }
 
 } // namespace

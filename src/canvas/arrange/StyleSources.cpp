@@ -54,7 +54,7 @@ void restoreCells(UndoManager &undo, const QPointer<SKTTable> &table, const Cell
         if (TextStorage *storage = cell.record->textStorage().get(); storage && cell.textStyle)
             storage->setStyle(*cell.textStyle);
     }
-    table->refreshLayout();
+    table->redrawAsItStands();
 }
 
 struct CellAlignment {
@@ -161,6 +161,11 @@ void StyleSources::copyTableStyle(const SKTTable &from, SKTTable &to)
     to.setBorderWidth(from.borderWidth());
     to.setBorderColor(from.borderColor());
     copySpacingAndHover(from, to);
+    // Every cell is drawn and written with the table's border, as a border
+    // set in the side bar reaches them at once.
+    for (const myTextViewPointer &cell : to.cellHelperArray())
+        if (cell)
+            TableCellStyle::border(to, *cell);
     // Only the cells both grids have; the others keep their style.
     for (int row = 0; row < from.numOfRows() && row < to.numOfRows(); ++row)
         for (int column = 0; column < from.numOfColumns() && column < to.numOfColumns(); ++column) {

@@ -65,12 +65,14 @@ void EffectsActions::updateBorder(QObject *sender)
     if (!control)
         return;
     const bool none = control->selectedSegment() == kNoBorderSegment;
+    // Set by name, so that a table's cells take the width with the table.
+    const QString &widthKey = SKTGraphic::attributeInfo(SKTGraphic::Attribute::BorderWidth).key;
     SelectionEdit edit(canvas_);
     for (SKTGraphic *graphic : edit.graphics()) {
         if (none)
-            graphic->setBorderWidth(0);
+            graphic->setValueForKey(widthKey, 0);
         else if (graphic->borderWidth() == 0)
-            graphic->setBorderWidth(kVisibleBorderWidth);
+            graphic->setValueForKey(widthKey, kVisibleBorderWidth);
     }
 }
 

@@ -13,8 +13,8 @@ struct ZavidiError;
 
 // Elements on the system clipboard. Copy puts the element data
 // (SKTGraphic::pasteboardDataWithGraphics) under both element types, then
-// PDF and TIFF pictures of the elements; paste reads the element data of
-// the first type only.
+// PDF and TIFF pictures of the elements (drawn from copies, so a copy leaves
+// the page as it was); paste reads the element data of the first type only.
 //
 //   QGuiApplication::clipboard()->setMimeData(ElementPasteboard::mimeDataWithGraphics(selection).release());
 //   auto pasted = ElementPasteboard::graphicsFromMimeData(*QGuiApplication::clipboard()->mimeData());

@@ -30,17 +30,35 @@ const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).
 
 using CellCopy = void (*)(const SKTTable &, myTextView &);
 
+// A copy into the cells, and whether the cells' sizes follow from it.
+struct CellCopying {
+    CellCopy copy;
+    bool laysOut = true;
+};
+
 // Set by name (an inspector edit, its undo), these reach the cells, which
-// are what is drawn and saved.
-std::optional<CellCopy> cellCopyForKey(const QString &key)
+// are what is drawn and saved. A copy that resizes no cell leaves the sizes
+// alone: undo sets the cells' sizes before some of these keys, and a fit
+// after them would undo that.
+std::optional<CellCopying> cellCopyForKey(const QString &key)
 {
-    static const QHash<QString, CellCopy> copies{
-        {keyOf(A::FontSize), &TableCellStyle::fontSize},       {keyOf(A::FontFamily), &TableCellStyle::fontFamily},
-        {keyOf(A::FontAlignment), &TableCellStyle::textAlignment}, {keyOf(A::LineSpacing), &TableCellStyle::lineSpacing},
-        {keyOf(A::Opacity), &TableCellStyle::opacity},         {keyOf(A::ShadowFlag), &TableCellStyle::shadow},
+    static const QHash<QString, CellCopying> copies{
+        {keyOf(A::FontSize), {&TableCellStyle::fontSize}},
+        {keyOf(A::FontFamily), {&TableCellStyle::fontFamily}},
+        {keyOf(A::FontAlignment), {&TableCellStyle::textAlignment}},
+        {keyOf(A::LineSpacing), {&TableCellStyle::lineSpacing}},
+        {keyOf(A::Opacity), {&TableCellStyle::opacity}},
+        {keyOf(A::ShadowFlag), {&TableCellStyle::shadow}},
+        {keyOf(A::BorderWidth), {&TableCellStyle::border}},
+        {keyOf(A::BorderStyle), {&TableCellStyle::border}},
+        {keyOf(A::VerticalAlignment), {&TableCellStyle::verticalAlignment, false}},
+        {keyOf(A::CornerRadius), {&TableCellStyle::cornerRadius, false}},
+        {keyOf(A::BackgroundOpacity), {&TableCellStyle::backgroundOpacity, false}},
+        {keyOf(A::ResponsiveAlignment), {&TableCellStyle::responsiveLayout, false}},
+        {keyOf(A::ResponsiveResizeFlag), {&TableCellStyle::responsiveLayout, false}},
     };
     const auto found = copies.constFind(key);
-    return found == copies.constEnd() ? std::nullopt : std::optional<CellCopy>(*found);
+    return found == copies.constEnd() ? std::nullopt : std::optional<CellCopying>(*found);
 }
 
 // Written here; read below, within bounds.
@@ -192,9 +210,9 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         setPadding(AttributeValue<int>::fromVariant(value));
     else
         SKTGraphic::setValueForKey(key, value);
-    if (const std::optional<CellCopy> copy = cellCopyForKey(key)) {
+    if (const std::optional<CellCopying> copying = cellCopyForKey(key)) {
         openGatheredChange(UndoCellAlignmentsKey);
-        copyToCells(*copy);
+        copyToCells(copying->copy, copying->laysOut);
         closeGatheredChange(UndoCellAlignmentsKey);
     }
 }
@@ -206,9 +224,10 @@ std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &ke
     // Cells resize with the frame: the step is named after the frame.
     if (key == UndoCellSizesKey)
         return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::Bounds).key);
-    // and the cells' alignments after the table's.
+    // The cells' alignments follow the table's, whose name is the side
+    // bar's, not the element's.
     if (key == UndoCellAlignmentsKey)
-        return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::FontAlignment).key);
+        return QCoreApplication::translate("UndoStrings", "Text Alignment");
     return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
@@ -450,8 +469,11 @@ void SKTTable::alignCells()
 void SKTTable::refreshLayout()
 {
     setBounds(bounds());
-    setNumOfColumns(numOfColumns());
+    redrawAsItStands();
 }
+
+// The count is announced even when equal, which the canvas redraws on.
+void SKTTable::redrawAsItStands() { setNumOfColumns(numOfColumns()); }
 
 QRectF SKTTable::grabSelectedCellRect(int row, int column) const { return cellGrid().cellRect(row, column); }
 
@@ -466,13 +488,14 @@ QRectF SKTTable::drawingBounds() const { return SKTGraphic::drawingBounds().unit
 
 // --- Style copies ----------------------------------------------------------------------------
 
-void SKTTable::copyToCells(CellCopy copy)
+void SKTTable::copyToCells(CellCopy copy, bool layOut)
 {
     const bool checkedOnly = gTableCellSelection && isThereACellCurrentlySelected();
     for (const myTextViewPointer &cell : cellHelperArray_)
         if (cell && (!checkedOnly || cell->selected()))
             copy(*this, *cell);
-    refreshLayout();
+    if (layOut)
+        refreshLayout();
 }
 
 void SKTTable::updateHoverTextColor() { copyToCells(&TableCellStyle::hoverTextColor); }

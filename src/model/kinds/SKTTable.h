@@ -174,6 +174,9 @@ public:
     void alignCells();
     // Lays the table out with its bounds and has the canvas redraw it.
     void refreshLayout();
+    // Has the canvas redraw the table as it stands: a restore that put back
+    // its cells and frame must not lay them out again.
+    void redrawAsItStands();
     // The content area of the cell at the spot (its border lies outside).
     QRectF grabSelectedCellRect(int row, int column) const;
     QRectF grabCurrentCellRect(int x, int y) const;
@@ -231,7 +234,7 @@ protected:
 
 private:
     using CellCopy = void (*)(const SKTTable &, myTextView &);
-    void copyToCells(CellCopy copy);
+    void copyToCells(CellCopy copy, bool layOut = true);
     void takeHandleBarIfNew();
     void resizeCells(int delta, bool widths);
     bool canEditCell(const myTextView &cell) const;

@@ -158,6 +158,30 @@ void TableCellStyle::borderColor(const SKTTable &table, myTextView &cell)
     cell.setBorderHexColorString(table.borderHexColorString());
 }
 
+void TableCellStyle::border(const SKTTable &table, myTextView &cell)
+{
+    cell.setBorderWidth(table.borderWidth());
+    cell.textView().setBorderLine(table.borderStyle());
+    cell.setBorderStyle(table.borderStyle());
+}
+
+void TableCellStyle::cornerRadius(const SKTTable &table, myTextView &cell)
+{
+    cell.setCornerRadius(float(table.cornerRadius()));
+    cell.setTableCellCornerRadius(float(table.cornerRadius()));
+}
+
+void TableCellStyle::backgroundOpacity(const SKTTable &table, myTextView &cell)
+{
+    cell.setBackgroundOpacity(float(table.backgroundOpacity()));
+}
+
+void TableCellStyle::responsiveLayout(const SKTTable &table, myTextView &cell)
+{
+    cell.setResponsiveResizeFlag(table.responsiveResizeFlag());
+    cell.setResponsiveAlignment(table.responsiveAlignment());
+}
+
 void TableCellStyle::backgroundColor(const SKTTable &table, myTextView &cell)
 {
     const OptionalText hex = SKTGraphic::isClearColor(table.fillColor()) ? QString(SKTGraphic::ClearColorToken)
@@ -192,6 +216,11 @@ void TableCellStyle::textAlignment(const SKTTable &table, myTextView &cell)
 {
     restyleText(cell, [&](TextStyle &style) { style.alignment = alignmentOf(table.fontAlignment()); });
     cell.setTextAlignment(textAlignmentNameOf(table.fontAlignment()));
+}
+
+void TableCellStyle::verticalAlignment(const SKTTable &table, myTextView &cell)
+{
+    cell.setVerticalAlignment(table.verticalAlignment());
 }
 
 void TableCellStyle::opacity(const SKTTable &table, myTextView &cell)

@@ -28,6 +28,12 @@ public:
     static void fontSize(const SKTTable &table, myTextView &cell);
     static void fontFamily(const SKTTable &table, myTextView &cell);
     static void textAlignment(const SKTTable &table, myTextView &cell);
+    static void verticalAlignment(const SKTTable &table, myTextView &cell);
+    static void border(const SKTTable &table, myTextView &cell);
+    static void cornerRadius(const SKTTable &table, myTextView &cell);
+    static void backgroundOpacity(const SKTTable &table, myTextView &cell);
+    // How the cell resizes and aligns in the responsive layout.
+    static void responsiveLayout(const SKTTable &table, myTextView &cell);
     static void opacity(const SKTTable &table, myTextView &cell);
     static void shadow(const SKTTable &table, myTextView &cell);
     // Every setting, and the cell stops being a form field.

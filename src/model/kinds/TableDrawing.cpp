@@ -239,23 +239,19 @@ void TableDrawing::updateCell(myTextView &cell, int x, int y) const
     } else {
         cell.setTextType(QString(kPlainTextType));
     }
-    cell.setBackgroundOpacity(float(table_.backgroundOpacity()));
+    TableCellStyle::backgroundOpacity(table_, cell);
     cell.setOriginX(x);
     cell.setOriginY(y);
     cell.setSelectable(table_.selectable());
-    cell.setResponsiveResizeFlag(table_.responsiveResizeFlag());
-    cell.setResponsiveAlignment(table_.responsiveAlignment());
+    TableCellStyle::responsiveLayout(table_, cell);
     cell.setManualLayerIndex(table_.manualLayerIndex());
     cell.setSectionNumber(table_.sectionNumber());
     cell.setSectionRowSpot(table_.sectionRowSpot());
     cell.setSectionColumnSpot(table_.sectionColumnSpot());
     cell.setPartOfTableFlag(true);
-    cell.setBorderWidth(table_.borderWidth());
-    cell.textView().setBorderLine(table_.borderStyle());
-    cell.setBorderStyle(table_.borderStyle());
-    cell.setCornerRadius(float(table_.cornerRadius()));
-    cell.setTableCellCornerRadius(float(table_.cornerRadius()));
-    cell.setVerticalAlignment(table_.verticalAlignment());
+    TableCellStyle::border(table_, cell);
+    TableCellStyle::cornerRadius(table_, cell);
+    TableCellStyle::verticalAlignment(table_, cell);
 }
 
 void TableDrawing::drawCellText(myTextView &cell, int x, int y, int w, int h)
