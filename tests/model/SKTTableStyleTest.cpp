@@ -50,6 +50,34 @@ TEST_F(TableStyleTest, CopiesReachTheCheckedCellsOnlyWhenTheEditionSaysSo)
     }
 }
 
+// What drawing gives every cell (border, corner, vertical alignment) reaches
+// every cell when set by name, checked or not, so the next drawing changes
+// nothing; a style copy such as the font size still reaches the checked
+// cells only.
+TEST_F(TableStyleTest, SettingsDrawingGivesEveryCellReachEveryCellWhenSet)
+{
+    const struct {
+        const char *key;
+        QVariant value;
+        std::function<bool(const myTextView &)> reached;
+        bool everyCell;
+    } cases[] = {
+        {"borderWidth", 4, [](const myTextView &c) { return c.borderWidth() == 4; }, true},
+        {"cornerRadius", 6, [](const myTextView &c) { return c.cornerRadius() == 6; }, true},
+        {"verticalAlignment", 2, [](const myTextView &c) { return c.verticalAlignment() == 2; }, true},
+        {"fontSize", 31, [](const myTextView &c) { return c.fontSize() == 31; }, false},
+    };
+    gTableCellSelection = true;
+    for (const auto &c : cases) {
+        auto table = gridTable(2, 2);
+        table->grabSelectedTableCellHelper(0, 1)->setSelected(true);
+        table->setValueForKey(QString::fromLatin1(c.key), c.value);
+        for (const myTextViewPointer &cell : table->cellHelperArray())
+            EXPECT_EQ(c.reached(*cell), c.everyCell || cell->selected())
+                << c.key << " " << cell->rowSpot() << "," << cell->columnSpot();
+    }
+}
+
 TEST_F(TableStyleTest, EachCopyCarriesItsOwnSetting)
 {
     using Check = std::function<void(const myTextView &)>;

@@ -30,9 +30,12 @@ const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).
 
 using CellCopy = void (*)(const SKTTable &, myTextView &);
 
-// A copy into the cells, and whether the cells' sizes follow from it.
+// A copy into the cells, the cells it reaches, and whether the cells' sizes
+// follow from it. What drawing gives every cell reaches every cell when set,
+// checked cells or not, or the next drawing would change the others.
 struct CellCopying {
     CellCopy copy;
+    SKTTable::CellScope scope = SKTTable::CellScope::CheckedOrAll;
     bool laysOut = true;
 };
 
@@ -49,13 +52,13 @@ std::optional<CellCopying> cellCopyForKey(const QString &key)
         {keyOf(A::LineSpacing), {&TableCellStyle::lineSpacing}},
         {keyOf(A::Opacity), {&TableCellStyle::opacity}},
         {keyOf(A::ShadowFlag), {&TableCellStyle::shadow}},
-        {keyOf(A::BorderWidth), {&TableCellStyle::border}},
-        {keyOf(A::BorderStyle), {&TableCellStyle::border}},
-        {keyOf(A::VerticalAlignment), {&TableCellStyle::verticalAlignment, false}},
-        {keyOf(A::CornerRadius), {&TableCellStyle::cornerRadius, false}},
-        {keyOf(A::BackgroundOpacity), {&TableCellStyle::backgroundOpacity, false}},
-        {keyOf(A::ResponsiveAlignment), {&TableCellStyle::responsiveLayout, false}},
-        {keyOf(A::ResponsiveResizeFlag), {&TableCellStyle::responsiveLayout, false}},
+        {keyOf(A::BorderWidth), {&TableCellStyle::border, SKTTable::CellScope::Every}},
+        {keyOf(A::BorderStyle), {&TableCellStyle::border, SKTTable::CellScope::Every}},
+        {keyOf(A::VerticalAlignment), {&TableCellStyle::verticalAlignment, SKTTable::CellScope::Every, false}},
+        {keyOf(A::CornerRadius), {&TableCellStyle::cornerRadius, SKTTable::CellScope::Every, false}},
+        {keyOf(A::BackgroundOpacity), {&TableCellStyle::backgroundOpacity, SKTTable::CellScope::Every, false}},
+        {keyOf(A::ResponsiveAlignment), {&TableCellStyle::responsiveLayout, SKTTable::CellScope::Every, false}},
+        {keyOf(A::ResponsiveResizeFlag), {&TableCellStyle::responsiveLayout, SKTTable::CellScope::Every, false}},
     };
     const auto found = copies.constFind(key);
     return found == copies.constEnd() ? std::nullopt : std::optional<CellCopying>(*found);
@@ -212,7 +215,7 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         SKTGraphic::setValueForKey(key, value);
     if (const std::optional<CellCopying> copying = cellCopyForKey(key)) {
         openGatheredChange(UndoCellAlignmentsKey);
-        copyToCells(copying->copy, copying->laysOut);
+        copyToCells(copying->copy, copying->scope, copying->laysOut);
         closeGatheredChange(UndoCellAlignmentsKey);
     }
 }
@@ -488,9 +491,10 @@ QRectF SKTTable::drawingBounds() const { return SKTGraphic::drawingBounds().unit
 
 // --- Style copies ----------------------------------------------------------------------------
 
-void SKTTable::copyToCells(CellCopy copy, bool layOut)
+void SKTTable::copyToCells(CellCopy copy, CellScope scope, bool layOut)
 {
-    const bool checkedOnly = gTableCellSelection && isThereACellCurrentlySelected();
+    const bool checkedOnly =
+        scope == CellScope::CheckedOrAll && gTableCellSelection && isThereACellCurrentlySelected();
     for (const myTextViewPointer &cell : cellHelperArray_)
         if (cell && (!checkedOnly || cell->selected()))
             copy(*this, *cell);

@@ -229,12 +229,16 @@ public:
     QPainterPath bezierPathForDrawing(QPainter &painter) override;
     QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
 
+    // The cells a copy reaches: the checked ones while any is checked (see
+    // the style copies), or every cell for what drawing gives them all.
+    enum class CellScope { CheckedOrAll, Every };
+
 protected:
     void readProperties(const PropertyValues &properties) override;
 
 private:
     using CellCopy = void (*)(const SKTTable &, myTextView &);
-    void copyToCells(CellCopy copy, bool layOut = true);
+    void copyToCells(CellCopy copy, CellScope scope = CellScope::CheckedOrAll, bool layOut = true);
     void takeHandleBarIfNew();
     void resizeCells(int delta, bool widths);
     bool canEditCell(const myTextView &cell) const;
