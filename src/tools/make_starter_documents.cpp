@@ -3,7 +3,8 @@
 // application packs pages; the template chooser's designed pages and the
 // web-site designer's site templates besides. Run at build time, so that
 // the bundle needs no page documents from elsewhere; a document already
-// there is kept, except the designed pages, which follow the tool.
+// there is kept, except the designed pages and the pages that carry a print
+// template, which follow the tool.
 //
 //   make_starter_documents RESOURCES_FOLDER
 
