@@ -18,6 +18,7 @@
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
+#include "model/datacentre/PageTrailer.h"
 #include "model/records/PageRecords.h"
 #include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
@@ -60,7 +61,7 @@ const QList<QStringView> &textMarkers()
     return markers;
 }
 
-// The canvas markers, looked for in the page trailer only.
+// The canvas markers, looked for in the page trailer's marker text only.
 enum CanvasMarker : qsizetype {
     FixedCanvasStart,
     FixedCanvasEnd,
@@ -101,11 +102,11 @@ constexpr qsizetype kHexColourLength = 6;
 
 constexpr int kBackgroundImageFlag = 2;
 
-// A label marker's value, from its own line of the page trailer only, as
-// written.
-QString labelMarkerValue(QLatin1String start, QLatin1String end, const QString &text)
+// A label marker's value, from its own line of the page trailer's marker
+// text only, as written.
+QString labelMarkerValue(QLatin1String start, QLatin1String end, const QString &markerText)
 {
-    const std::optional<QString> written = PageMarkers::wholeLineValue(PageMarkers::trailer(text), start, end);
+    const std::optional<QString> written = PageMarkers::wholeLineValue(markerText, start, end);
     return written ? PageMarkers::decodeMarkerValue(HtmlEscape::decodeSpecialCharacters(*written)) : QString();
 }
 
@@ -211,8 +212,9 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     const QString text = lineFeedsOnly && lines.size() == lineCount ? pageText : lines.join(u'\n');
 
     // The page's sheet first: the canvas is sized from it.
-    readPrintTemplate(text);
-    readCanvasMarkers(PageMarkers::trailer(text));
+    const QString markerText = PageTrailer::markerText(text);
+    readPrintTemplate(markerText);
+    readCanvasMarkers(markerText);
     const QList<qsizetype> places = PageMarkers::firstPlaces(text, textMarkers());
 
     // The head ends where "</style></head>" starts; the body's first line
@@ -311,12 +313,12 @@ QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
     return PageMarkers::trimmedOfBlanks(code);
 }
 
-void PageFileReader::readCanvasMarkers(QStringView trailer)
+void PageFileReader::readCanvasMarkers(QStringView markerText)
 {
-    const QList<qsizetype> places = PageMarkers::firstPlaces(trailer, canvasMarkers());
+    const QList<qsizetype> places = PageMarkers::firstPlaces(markerText, canvasMarkers());
     const auto value = [&](CanvasMarker start) {
         const CanvasMarker end = CanvasMarker(start + 1);
-        return PageMarkers::delimitedValue(trailer, {canvasMarkers().at(start), canvasMarkers().at(end)},
+        return PageMarkers::delimitedValue(markerText, {canvasMarkers().at(start), canvasMarkers().at(end)},
                                            places.at(start), places.at(end));
     };
     settings().docSpecificFixedCanvasFlag = value(FixedCanvasStart) == QLatin1String("1") ? 1 : 0;
@@ -335,15 +337,15 @@ void PageFileReader::readCanvasMarkers(QStringView trailer)
         window.adjustCanvasSizeType(&document_);
 }
 
-void PageFileReader::readPrintTemplate(const QString &text)
+void PageFileReader::readPrintTemplate(const QString &markerText)
 {
     if (!gPagesCarryLabelTemplate)
         return;
-    const QString description = labelMarkerValue(kLabelDescriptionStart, kLabelDescriptionEnd, text);
+    const QString description = labelMarkerValue(kLabelDescriptionStart, kLabelDescriptionEnd, markerText);
     settings().labelTemplateHelper =
         description.isEmpty() ? defaultPrintTemplate()
-                              : makeLabelTemplate(labelMarkerValue(kLabelBrandStart, kLabelBrandEnd, text),
-                                                  labelMarkerValue(kLabelNumberStart, kLabelNumberEnd, text),
+                              : makeLabelTemplate(labelMarkerValue(kLabelBrandStart, kLabelBrandEnd, markerText),
+                                                  labelMarkerValue(kLabelNumberStart, kLabelNumberEnd, markerText),
                                                   description, QString());
     const LabelTemplatePointer &helper = settings().labelTemplateHelper;
     settings().labelSheetName = helper ? helper->templateDescription : QString();

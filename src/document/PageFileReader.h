@@ -47,9 +47,11 @@ private:
     TextRules::Context textContext() const;
     static std::optional<QString> takeHeaderCode(QStringList &lines, QLatin1String prefix);
     QString extractCustomHeaderCode(QStringList &lines);
-    // The canvas markers' values, from their first places in the text.
-    void readCanvasMarkers(QStringView trailer);
-    void readPrintTemplate(const QString &text);
+    // The canvas markers' values, from their first places in the page
+    // trailer's marker text (PageTrailer::markerText); the label markers'
+    // from their lines there.
+    void readCanvasMarkers(QStringView markerText);
+    void readPrintTemplate(const QString &markerText);
     // backgroundImageLine: whether a head line may hold the page's
     // background picture (an own-frame page whose head holds its marker).
     void scanHead(const QStringList &scannedHeadLines, bool backgroundImageLine);

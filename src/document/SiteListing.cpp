@@ -6,6 +6,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/PageTrailer.h"
 #include "model/datacentre/UnpackedPage.h"
 #include "platform/PackageArchive.h"
 #include "platform/TextForms.h"
@@ -31,7 +32,7 @@ QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).c
 
 int holds(const QString &text, QLatin1String marker)
 {
-    return PageMarkers::holdsFlagMarker(PageMarkers::trailer(text), marker) ? 1 : 0;
+    return PageMarkers::holdsFlagMarker(PageTrailer::markerText(text), marker) ? 1 : 0;
 }
 
 // The page file of a responsive page: beside its thumbnails, or its design
@@ -114,7 +115,7 @@ SitePage SiteListing::describe(const QString &documentName, const QString &image
         page.useBaseTemplateFlag = holds(pageText, PageMarkers::UseBaseTemplate);
         page.inheritMetadataFlag = holds(pageText, PageMarkers::InheritMetadata);
         page.inheritCustomHeaderCodeFlag = holds(pageText, PageMarkers::InheritCustomHeader);
-        publishExtension = PageMarkers::publishExtension(pageText);
+        publishExtension = PageTrailer::publishExtension(pageText);
     }
     if (publishExtension.isEmpty())
         publishExtension = extension;
