@@ -2,19 +2,23 @@
 
 #include "platform/DialogService.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr char kTextContext[] = "FormPasswordAlert";
-constexpr char kNotPublished[] = QT_TRANSLATE_NOOP(
-    "FormPasswordAlert", "No mail password is stored for the form of these pages, so nothing was published: the "
-                         "keyring did not keep it since it was entered.\n\n%1\n\nEnter it again in each page’s Form "
-                         "Settings; a password left empty there is kept as empty.");
-constexpr char kNotExported[] = QT_TRANSLATE_NOOP(
-    "FormPasswordAlert", "No mail password is stored for the form of these pages, so nothing was exported: the "
-                         "keyring did not keep it since it was entered.\n\n%1\n\nEnter it again in each page’s Form "
-                         "Settings; a password left empty there is kept as empty.");
+constexpr char kPagePublish[] = QT_TRANSLATE_NOOP(
+    "FormPasswordAlert", "No mail password is stored for the form of “%1”, so nothing was published: the keyring "
+                         "did not keep it since it was entered.");
+constexpr char kPageExport[] = QT_TRANSLATE_NOOP(
+    "FormPasswordAlert", "No mail password is stored for the form of “%1”, so nothing was exported: the keyring "
+                         "did not keep it since it was entered.");
+constexpr char kPagesPublish[] = QT_TRANSLATE_NOOP(
+    "FormPasswordAlert", "No mail password is stored for the forms of these pages, so nothing was published: the "
+                         "keyring did not keep them since they were entered.\n\n%1");
+constexpr char kPagesExport[] = QT_TRANSLATE_NOOP(
+    "FormPasswordAlert", "No mail password is stored for the forms of these pages, so nothing was exported: the "
+                         "keyring did not keep them since they were entered.\n\n%1");
+constexpr char kEnterAgain[] = QT_TRANSLATE_NOOP(
+    "FormPasswordAlert", "Enter it again in Form Settings; a password left empty there on purpose is kept as empty.");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("FormPasswordAlert", "OK");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
@@ -23,10 +27,12 @@ QString text(const char *source) { return QCoreApplication::translate(kTextConte
 
 bool FormPasswordAlert::show(Purpose purpose, const QStringList &pages, bool openPageAmong)
 {
-    const QString informative =
-        text(purpose == Purpose::Publish ? kNotPublished : kNotExported).arg(pages.join(QLatin1Char('\n')));
+    const bool publish = purpose == Purpose::Publish;
+    const QString what = pages.size() == 1 ? text(publish ? kPagePublish : kPageExport).arg(pages.first())
+                                           : text(publish ? kPagesPublish : kPagesExport)
+                                                 .arg(pages.join(QLatin1Char('\n')));
     const QStringList buttons{openPageAmong ? text(FormSettingsButton) : text(kOk)};
-    const std::optional<int> answer =
-        DialogService::current().runAlert({text(Message), informative, buttons, AlertRequest::Style::Warning});
+    const std::optional<int> answer = DialogService::current().runAlert(
+        {text(Message), what + QStringLiteral("\n\n") + text(kEnterAgain), buttons, AlertRequest::Style::Warning});
     return openPageAmong && answer == 0;
 }

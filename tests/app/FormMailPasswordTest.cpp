@@ -65,8 +65,9 @@ protected:
     }
 
     // The site "Forms" of the form page in that encoding, made before the
-    // application runs (the form is generated as its own test pages are).
-    QString makeFormSite(const QString &encoding)
+    // application runs (the form is generated as its own test pages are),
+    // under each of the names.
+    QString makeFormSite(const QString &encoding, const QStringList &documentNames = {"index.calvent"})
     {
         SKTDocument page;
         codegen_test::makeContactForm(page);
@@ -78,7 +79,9 @@ protected:
         account = form.secretAccount();
         const QString root = folders.filePath(encoding);
         SiteFixture fixture(root);
-        fixture.addPage("index.calvent", codegen_test::generateOnce(page));
+        const QString text = codegen_test::generateOnce(page);
+        for (const QString &name : documentNames)
+            fixture.addPage(name, text);
         const QString site = QDir(root).filePath("Forms");
         EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
         return site;
@@ -163,9 +166,9 @@ protected:
 // form mail.
 TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
 {
-    const QString site = makeFormSite("UTF-8");
+    const QString site = makeFormSite("UTF-8", {"index.calvent", "reply.calvent"});
     launch("Calvent Pro");
-    SKTWindowController *window = openSite(site, 1);
+    SKTWindowController *window = openSite(site, 2);
     ASSERT_TRUE(window);
     const QString exports = folders.filePath("exports");
 
@@ -173,15 +176,20 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
         const char *name;
         std::function<bool()> run;
         QStringList alerts;
+        // The pages named: the open one, or every page of the site.
+        QStringList pages;
     };
+    const QStringList openPage{"index.calvent"};
+    const QStringList bothPages{"index.calvent", "reply.calvent"};
     const QStringList refused{FormPasswordAlert::Message};
     const QStringList confirmedThenRefused{PagePublisher::confirmMessage, FormPasswordAlert::Message};
     const Path paths[] = {
-        {"Publish This Form", [&] { return publish(window, "Publish This Form"); }, confirmedThenRefused},
-        {"Publish All Forms", [&] { return publish(window, "Publish All Forms"); }, confirmedThenRefused},
-        {"Export This Form", [&] { return exportTo(window, "Export This Form", exports); }, refused},
+        {"Publish This Form", [&] { return publish(window, "Publish This Form"); }, confirmedThenRefused, openPage},
+        {"Publish All Forms", [&] { return publish(window, "Publish All Forms"); }, confirmedThenRefused,
+         bothPages},
+        {"Export This Form", [&] { return exportTo(window, "Export This Form", exports); }, refused, openPage},
         {"Export All Forms in Group", [&] { return exportTo(window, "Export All Forms in Group", exports); },
-         refused},
+         refused, bothPages},
     };
     for (const Path &path : paths) {
         SCOPED_TRACE(path.name);
@@ -190,7 +198,9 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
         ASSERT_TRUE(path.run());
         ASSERT_EQ(dialogs.alertMessages(), path.alerts) << alertTexts().toStdString();
         const AlertRequest &alert = dialogs.alerts.last();
-        EXPECT_TRUE(alert.informativeText.contains("index.calvent")) << alert.informativeText.toStdString();
+        for (const QString &page : bothPages)
+            EXPECT_EQ(alert.informativeText.contains(page), path.pages.contains(page))
+                << alert.informativeText.toStdString();
         EXPECT_EQ(alert.buttons, QStringList{FormPasswordAlert::FormSettingsButton});
         FormSettingsWindowController *sheet = shownFormSettings(window);
         ASSERT_TRUE(sheet);
