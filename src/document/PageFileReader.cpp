@@ -10,6 +10,7 @@
 #include "SKTDocument.h"
 #include "TextRules.h"
 #include "TextTypes.h"
+#include "UploadTextEncoder.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/EditionTable.h"
@@ -395,7 +396,7 @@ void PageFileReader::readMetaLine(const QString &line, bool headSettingsLine, He
     if (const auto description = take(PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength, read.description))
         settings().metaDescription = HtmlEscape::decodeAttribute(*description);
     if (const auto charset = take(PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength, read.charset))
-        settings().encodingType = *charset;
+        settings().encodingType = UploadTextEncoder::encodingTypeOf(*charset);
     if (ownFrame_) {
         if (const auto width = PageMarkers::lineValue(line, PageMarkers::ViewportMarker, PageMarkers::ViewportClosingLength))
             settings().webPageWidth = TextForms::intValue(*width);

@@ -404,12 +404,10 @@ OperationResult PageSaving::exportPublishVersion(const QString &path)
     // The copy that leaves the machine is the only one with the form
     // mailer's password.
     const QString &encoding = document_.pageSettings().encodingType;
-    if (OperationResult fits = FormMailPassword::checkEncoding(document_.formSettings(), SecretStore::current(), encoding);
-        !fits)
+    const FormMailPassword password = FormMailPassword::lookUp(document_.formSettings(), SecretStore::current());
+    if (OperationResult fits = password.checkEncoding(encoding); !fits)
         return fits;
-    const QString page =
-        FormMailPassword::insertPassword(generated_.pageText, document_.formSettings(), SecretStore::current());
-    return AtomicFile::write(path, UploadTextEncoder::encode(page, encoding));
+    return AtomicFile::write(path, UploadTextEncoder::encode(password.insertInto(generated_.pageText), encoding));
 }
 
 OperationResult PageSaving::generatePublishVersion()
