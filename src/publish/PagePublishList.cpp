@@ -1,12 +1,11 @@
 #include "PagePublishList.h"
 
-#include "PageReferences.h"
-
 #include "document/AtomicFile.h"
 #include "document/FormMailPassword.h"
 #include "document/FormPageRules.h"
 #include "document/FormSettings.h"
 #include "document/PageFiles.h"
+#include "document/PageReferences.h"
 #include "document/UploadTextEncoder.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageTextCodec.h"

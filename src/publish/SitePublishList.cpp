@@ -1,7 +1,6 @@
 #include "SitePublishList.h"
 
-#include "PageReferences.h"
-
+#include "document/PageReferences.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QDir>
