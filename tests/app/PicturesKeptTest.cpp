@@ -31,6 +31,17 @@ protected:
         return names;
     }
 
+    // Export This Page exports the saved page, which opens again with its
+    // one picture.
+    void expectExportedAndReopened(SKTWindowController *window)
+    {
+        expectExportable(window);
+        window = reopen(window, window->document()->fileURL());
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->document()->images().size(), 1);
+        expectReopenedPictures(window);
+    }
+
     QString package;
 };
 
@@ -55,11 +66,7 @@ TEST_F(PicturesKeptTest, APictureUndoneAcrossASaveKeepsItsOriginal)
         ASSERT_TRUE(save(window));
         EXPECT_TRUE(packaged(window).contains(original)) << packaged(window).join(' ').toStdString();
         expectPackageHoldsEveryPicture(window, "saved after Redo");
-        expectExportable(window);
-        window = reopen(window, window->document()->fileURL());
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->document()->images().size(), 1);
-        expectReopenedPictures(window);
+        expectExportedAndReopened(window);
         relaunchable();
     }
 }
@@ -79,11 +86,7 @@ TEST_F(PicturesKeptTest, AScriptedPictureIsStoredAndSaved)
         EXPECT_FALSE(brought.value(name).original.isNull()) << "stored as it came in";
         ASSERT_TRUE(save(window));
         expectPackageHoldsEveryPicture(window, "saved");
-        expectExportable(window);
-        window = reopen(window, window->document()->fileURL());
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->document()->images().size(), 1);
-        expectReopenedPictures(window);
+        expectExportedAndReopened(window);
         relaunchable();
     }
 }
