@@ -59,6 +59,8 @@ QStringList PageReferences::missingPictures(const QString &pageFile, const QStri
     QStringList missing = missingMediaFiles(pageFile, pageName);
     missing.removeIf([&](const QString &reference) {
         const QFileInfo file(reference);
+        if (!PageImageFiles::isSafeImageType(file.suffix()))
+            return true;
         const QString base = file.completeBaseName();
         // The file may be any of the picture's: name it by each reading.
         QStringList names{base};
