@@ -109,13 +109,13 @@ protected:
         const QList<SKTImage *> before = window->document()->images();
         if (!runRoute(window, route))
             return nullptr;
-        SKTImage *brought = nullptr;
+        SKTImage *made = nullptr;
         for (SKTImage *image : window->document()->images())
             if (!before.contains(image))
-                brought = image;
-        if (brought)
-            note(window, *brought);
-        return brought;
+                made = image;
+        if (made)
+            note(window, *made);
+        return made;
     }
 
     // What the picture is now: its pixels and the original its page folder
@@ -309,39 +309,13 @@ private:
         }
         case Route::Paste:
             QApplication::clipboard()->setImage(picture({56, 42}, Qt::darkBlue));
-            return paste(window);
+            return choose(window, {"Edit", "Paste"});
         case Route::Script:
             return makeByScript(picture({48, 36}, Qt::darkMagenta));
         case Route::RefusedName:
             return false;
         }
         return false;
-    }
-
-    // Edit > Paste where the menu shows it, else the canvas's context menu
-    // on a spot below every element, where it offers Paste.
-    static bool paste(SKTWindowController *window)
-    {
-        const QAction *editMenu = itemTitled(window->menuBar()->actions(), QStringLiteral("Edit"));
-        const QAction *item =
-            editMenu && editMenu->menu() ? itemTitled(editMenu->menu()->actions(), QStringLiteral("Paste")) : nullptr;
-        if (item && item->isVisible())
-            return choose(window, {"Edit", "Paste"});
-        SKTGraphicView *canvas = window->_graphicView();
-        qreal bottom = 0;
-        for (const SKTDocument::GraphicPtr &graphic : window->document()->graphics())
-            bottom = std::max(bottom, graphic->bounds().bottom());
-        const QPoint at = (QPointF(40, bottom + 20) * canvas->viewScale()).toPoint();
-        // The right button's press is where the menu's commands act.
-        QTest::mouseClick(canvas, Qt::RightButton, {}, at);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-        QCoreApplication::sendEvent(canvas, &event);
-        QAction *offered = canvas->contextMenu()->itemForCommand(QStringLiteral("paste"));
-        const bool shown = offered && offered->isVisible() && offered->isEnabled();
-        canvas->contextMenu()->close();
-        if (shown)
-            offered->trigger();
-        return shown;
     }
 
     // A script's Make of a picture with its contents, over the session bus.

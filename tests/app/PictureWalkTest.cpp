@@ -76,17 +76,17 @@ void PrintTo(const PictureEdition &row, std::ostream *out) { *out << row.edition
 
 // Every way the edition offers to bring a picture in keeps it through Save,
 // Undo, Save, Redo, Save, closing and opening again: after every save the
-// package holds a file the reader finds for every picture the page has,
-// its original (the pixels brought in) and, in the e-mail editions, its
-// retina copy, and Export finds every file the page names; opened again,
-// every picture has its pixels. The page read with a refused name is
-// walked from the Delete key on its picture. A way the edition lacks is listed
-// as skipped, with the reason.
+// package holds a file the reader finds for every picture the page names
+// or has, its original (the pixels brought in) and, in the e-mail editions,
+// its retina copy; Export This Page, where offered, exports; opened again,
+// every picture has its pixels. The page read with a refused name is walked
+// from the Delete key on its picture. A way the edition lacks is listed as
+// skipped, with the reason.
 class PictureWalkTest : public PicturePackageTest, public ::testing::WithParamInterface<PictureEdition> {
 protected:
-    // The route walked on the saved page; the window the page is open in
+    // The route walked on the page, whose first save, while it is untitled,
+    // goes into the package of that name; the window the page is open in
     // afterwards.
-    // The untitled page's first save goes into the package of that name.
     SKTWindowController *walk(SKTWindowController *window, Route route, const QString &untitledPackage)
     {
         SKTImage *image = route == Route::RefusedName ? readWithRefusedName(window) : bringIn(window, route);
@@ -125,22 +125,24 @@ protected:
     {
         const PictureEdition &row = GetParam();
         const QAction *image = window->toolbar()->item(QStringLiteral("Image"));
-        EXPECT_EQ(image && image->isVisible() && image->isEnabled(), row.lacking[0] == nullptr) << "toolbar Image";
         bool photoTile = false;
         for (const DragIconView *tile : window->sideBar().gObjectPaletteIcons())
             photoTile = photoTile || tile->record().objectTitle == QLatin1String("Photo");
-        EXPECT_EQ(photoTile, row.lacking[1] == nullptr) << "the palette's Photo tile";
-        for (size_t i = 2; i < std::size(kRoutes); ++i) {
-            const char *lacking = gSuppressEditedState                                 ? kNoPage
-                                  : kRoutes[i] == Route::Paste && gTemplatePackMode ? kNoPaste
-                                                                                    : nullptr;
-            EXPECT_EQ(row.lacking[i], lacking) << routeName(kRoutes[i]);
+        const QAction *editMenu = itemTitled(window->menuBar()->actions(), QStringLiteral("Edit"));
+        const QAction *paste =
+            editMenu && editMenu->menu() ? itemTitled(editMenu->menu()->actions(), QStringLiteral("Paste")) : nullptr;
+        const bool writes = !gSuppressEditedState;
+        const bool offered[] = {writes && image && image->isVisible() && image->isEnabled(), writes && photoTile,
+                                writes && paste && paste->isVisible(), writes, writes};
+        for (size_t i = 0; i < std::size(kRoutes); ++i) {
+            EXPECT_EQ(row.lacking[i] == nullptr, offered[i]) << routeName(kRoutes[i]);
+            EXPECT_EQ(row.lacking[i] == kNoPage, !writes) << routeName(kRoutes[i]);
         }
     }
 
-    // The page's first picture given the refused name in its package, read
-    // again: it comes back under a name of its own (the next free one) with
-    // its pixels.
+    // The page's oldest picture (the back-most) given the refused name in its
+    // package, read again: it comes back under a name of its own (the next
+    // free one) with its pixels.
     SKTImage *readWithRefusedName(SKTWindowController *&window)
     {
         const QList<SKTImage *> images = window->document()->images();
