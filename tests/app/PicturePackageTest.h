@@ -181,8 +181,9 @@ protected:
         const std::optional<QString> packedPage =
             UnpackedPage::findPageFile(gResponsiveLayoutMode ? placed : unpacked, {location.pageFileExtension});
         ASSERT_TRUE(packedPage) << "the package holds its page file";
-        if (!gResponsiveLayoutMode)
+        if (!gResponsiveLayoutMode) {
             ASSERT_TRUE(QDir().mkpath(placed) && UnpackedPage::place(unpacked, *packedPage, placed, location.pageName));
+        }
         const QString pageFile = gResponsiveLayoutMode
                                      ? *packedPage
                                      : QDir(placed).filePath(location.pageName + u'.' + location.pageFileExtension);
