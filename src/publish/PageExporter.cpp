@@ -4,7 +4,6 @@
 #include "OriginalsCompression.h"
 #include "OutsideSectionsAlert.h"
 #include "PageImageExport.h"
-#include "PageReferences.h"
 
 #include "codegen/FrameworkLinks.h"
 #include "codegen/OutsideSections.h"
@@ -12,6 +11,7 @@
 #include "document/AtomicFile.h"
 #include "document/PageFiles.h"
 #include "document/PageFolderExport.h"
+#include "document/PageReferences.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"

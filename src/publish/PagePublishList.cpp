@@ -1,10 +1,9 @@
 #include "PagePublishList.h"
 
-#include "PageReferences.h"
-
 #include "document/FormMailPassword.h"
 #include "document/OutgoingPageCopy.h"
 #include "document/PageFiles.h"
+#include "document/PageReferences.h"
 
 #include <QCoreApplication>
 #include <QDir>

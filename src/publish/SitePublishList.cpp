@@ -1,8 +1,7 @@
 #include "SitePublishList.h"
 
-#include "PageReferences.h"
-
 #include "document/OutgoingPageCopy.h"
+#include "document/PageReferences.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QDir>
