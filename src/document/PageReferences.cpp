@@ -25,7 +25,13 @@ QStringList PageReferences::missingMediaFiles(const QString &pageText, const QSt
     QSet<QString> missing;
     for (const QRegularExpressionMatch &match : reference.globalMatch(pageText)) {
         const QString name = QUrl::fromPercentEncoding(match.captured(1).toUtf8());
-        if (name.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        const QStringList parts = name.split(QLatin1Char('/'));
+        if (parts.contains(QLatin1String("..")))
+            continue;
+        // Every file a page keeps is named with its type; a name without one
+        // is a media type ("text/css", "video/mp4") when the page shares its
+        // first word.
+        if (QFileInfo(parts.last()).suffix().isEmpty())
             continue;
         if (!QFileInfo(folder.filePath(name)).isFile())
             missing.insert(name);

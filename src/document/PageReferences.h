@@ -5,7 +5,7 @@
 
 // The files of a page's own media folder that its text names: in
 // attributes, style rules and scripts, wherever a quote, "(", "=" or ","
-// leads into "pageName/…".
+// leads into "pageName/…", of a name with a type suffix.
 class PageReferences {
 public:
     PageReferences() = delete;

@@ -32,4 +32,27 @@ TEST(PageReferences, OnlyPicturesWithoutAnyFileAreMissing)
               QStringList({"page/image3@2x.PNG", "page/image4o.JPEG"}));
 }
 
+// A page sharing the first word of a media type names that type in its
+// head and its elements; those are not files it lacks.
+TEST(PageReferences, MediaTypesAreNotFilesOfAPageNamedLikeThem)
+{
+    const QString text = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>"
+                                        "<style type=\"text/css\"></style><script type='text/javascript'></script>"
+                                        "<video><source src=\"video/clip.mp4\" type=\"video/mp4\"></video>"
+                                        "<img src=\"image/photo.png\" data-type=\"image/png\">");
+    const struct {
+        const char *page;
+        QStringList missing;
+    } cases[] = {
+        {"text", {}},
+        {"video", {"video/clip.mp4"}},
+        {"image", {"image/photo.png"}},
+    };
+    QTemporaryDir site;
+    for (const auto &[page, missing] : cases) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(PageReferences::missingMediaFiles(text, QLatin1String(page), site.path()), missing);
+    }
+}
+
 } // namespace
