@@ -242,7 +242,10 @@ TEST_F(MailMergeTest, CopiesThatFailAreNamedAtTheEnd)
 // the same pixels.
 TEST_F(MailMergeTest, ACopyIsThePackageTheDesignGivesFilledByHand)
 {
-    // On a sheet's label, whose page has its thumbnails.
+    // On a sheet's label, whose page has its thumbnails: the sheet's
+    // template gives their size.
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
     SKTWindowController *window = openDesignSite("//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
                                                  "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
                                                  "//====LABEL_TEMPLATEDESCRIPTION_START==Label - 30 Per Letter "
@@ -264,6 +267,8 @@ TEST_F(MailMergeTest, ACopyIsThePackageTheDesignGivesFilledByHand)
     ASSERT_TRUE(generate(window));
     ASSERT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
 
+    // Small and large by turns: each copy's, then the design's.
+    QList<QImage> thumbnails;
     for (const MergeRecord &record : {kAdaAtWork, kBrook}) {
         const QString name = copyName(record, record == kAdaAtWork ? 0 : 1);
         SCOPED_TRACE(name.toStdString());
@@ -284,13 +289,19 @@ TEST_F(MailMergeTest, ACopyIsThePackageTheDesignGivesFilledByHand)
         EXPECT_FALSE(QImage::fromData(made.value(QFileInfo(name).completeBaseName() + "@2x.png")).isNull());
         for (auto entry = made.cbegin(); entry != made.cend(); ++entry) {
             SCOPED_TRACE(entry.key().toStdString());
-            if (entry.key().endsWith(".png"))
-                EXPECT_EQ(QImage::fromData(entry.value()).convertToFormat(QImage::Format_ARGB32),
-                          QImage::fromData(expected[entry.key()]).convertToFormat(QImage::Format_ARGB32));
-            else
-                EXPECT_EQ(entry.value(), expected[entry.key()]);
+            EXPECT_EQ(entry.value(), expected[entry.key()]);
         }
+        const QString base = QFileInfo(name).completeBaseName();
+        thumbnails << QImage::fromData(made.value(base + ".png")) << QImage::fromData(made.value(base + "@2x.png"));
     }
+    // Each copy's thumbnails show its own text: the two copies' differ from
+    // each other's and from the design's.
+    const QMap<QString, QByteArray> designEntries = entriesOf(QDir(site).filePath(design));
+    thumbnails << QImage::fromData(designEntries.value("design.png"))
+               << QImage::fromData(designEntries.value("design@2x.png"));
+    for (int i = 0; i < thumbnails.size(); ++i)
+        for (int j = i + 2; j < thumbnails.size(); j += 2)
+            EXPECT_NE(thumbnails.at(i), thumbnails.at(j)) << i << " and " << j;
 }
 
 // The user's whole path: Print > Contacts…, import a contact file, choose
