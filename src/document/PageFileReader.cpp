@@ -10,6 +10,7 @@
 #include "SKTDocument.h"
 #include "TextRules.h"
 #include "TextTypes.h"
+#include "UploadTextEncoder.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/EditionTable.h"
@@ -198,6 +199,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     pageFiles_ = PageImageFiles(pageFilePath.isEmpty() ? QString() : PageFolder::folderOfPageFile(pageFilePath));
     document_.pageRecords() = PageRecordLists();
     snippetStageBlocks_.clear();
+    refusedImageNames_.clear();
 
     bool lineFeedsOnly = false;
     QStringList lines = PageMarkers::lines(pageText, &lineFeedsOnly);
@@ -282,7 +284,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
         FormPageRules::finishFormPage(document_);
     else
         document_.syncAllOptionForms();
-    renameDuplicateImages(kept);
+    renameImages(kept);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const PageRecord &a, const PageRecord &b) { return PageRecords::tag(a) > PageRecords::tag(b); });
     return kept;
@@ -395,7 +397,7 @@ void PageFileReader::readMetaLine(const QString &line, bool headSettingsLine, He
     if (const auto description = take(PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength, read.description))
         settings().metaDescription = HtmlEscape::decodeAttribute(*description);
     if (const auto charset = take(PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength, read.charset))
-        settings().encodingType = *charset;
+        settings().encodingType = UploadTextEncoder::encodingTypeOf(*charset);
     if (ownFrame_) {
         if (const auto width = PageMarkers::lineValue(line, PageMarkers::ViewportMarker, PageMarkers::ViewportClosingLength))
             settings().webPageWidth = TextForms::intValue(*width);
@@ -467,7 +469,11 @@ void PageFileReader::readLineRule(const QString &line)
 
 void PageFileReader::readImageRule(const QString &line)
 {
-    document_.pageRecords().imageViewArray.append(ImageRules::generateAnImageView(FlattenedRule(line), pageFiles_));
+    const FlattenedRule rule(line);
+    TransformViewPointer record = ImageRules::generateAnImageView(rule, pageFiles_);
+    if (std::optional<QString> written = ImageRules::refusedFileName(rule))
+        refusedImageNames_.insert(record.get(), *written);
+    document_.pageRecords().imageViewArray.append(std::move(record));
 }
 
 // The background picture of the page's folder, kept beside the page colour;
@@ -519,10 +525,11 @@ QList<PageRecord> PageFileReader::keptRecords(bool duplicatedBaseTemplate) const
     return kept;
 }
 
-// A picture whose name another picture of the page has takes the next free
-// name, with copies of its files; the counts of names are kept as records
-// are renamed, so the page is walked once.
-void PageFileReader::renameDuplicateImages(const QList<PageRecord> &kept)
+// A picture whose name another picture of the page has, or that has none
+// the reader takes, takes the next free name, with copies of its files
+// (those of a refused name as written, the old files staying); the counts
+// of names are kept as records are renamed, so the page is walked once.
+void PageFileReader::renameImages(const QList<PageRecord> &kept)
 {
     QList<TransformView *> pictures;
     QList<PageImage> keptImages;
@@ -543,14 +550,18 @@ void PageFileReader::renameDuplicateImages(const QList<PageRecord> &kept)
     const PageLocation &location = document_.location();
     const PageImageFiles files(location.pagePath.isEmpty() ? QString() : PageFolder::folderOfPageFile(location.pagePath));
     for (TransformView *picture : pictures) {
-        if (!picture->imageName() || uses.value(*picture->imageName()) < 2)
+        const QString oldName = picture->imageName().value_or(QString());
+        const bool unnamed = oldName.isEmpty();
+        if (!unnamed && uses.value(oldName) < 2)
             continue;
-        const QString oldName = *picture->imageName();
         const QString newName = PageImagePool::ImageNamePrefix + QString::number(++highest);
         ++document_.savingState().documentChangedCounter;
-        files.transferImageFilesForNewName(oldName, newName, picture->imageType().value_or(QString()));
+        const QString filesName = unnamed ? refusedImageNames_.value(picture) : oldName;
+        if (!filesName.isEmpty())
+            files.transferImageFilesForNewName(filesName, newName, picture->imageType().value_or(QString()));
         picture->setImageName(newName);
-        --uses[oldName];
+        if (!unnamed)
+            --uses[oldName];
         ++uses[newName];
     }
 }

@@ -5,6 +5,7 @@
 
 #include "model/core/PageRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -73,12 +74,14 @@ private:
     void readBackgroundImage();
     void readPageColour(const QStringList &bodyLines);
     QList<PageRecord> keptRecords(bool duplicatedBaseTemplate) const;
-    void renameDuplicateImages(const QList<PageRecord> &kept);
+    void renameImages(const QList<PageRecord> &kept);
 
     SKTDocument &document_;
     QString templatePageName_;
     // The page's folder, where its pictures are read from.
     PageImageFiles pageFiles_{QString()};
+    // The names refused as picture names under which pictures were read.
+    QHash<const TransformView *, QString> refusedImageNames_;
     bool ownFrame_ = false;
     bool formPage_ = false;
     // Form-field rules become fields (not while the base template is read).
