@@ -163,10 +163,25 @@ std::optional<SitePage> SiteListing::listCopy(const QString &sourceDocumentName,
     }
     if (!copyAssetFolder(temporary.filePath(source), temporary.filePath(name)))
         return std::nullopt;
+    return describe(documentName, placedThumbnail(name));
+}
+
+SitePage SiteListing::listPlaced(const QString &documentName)
+{
+    const QString name = withoutExtension(documentName);
+    const QString extension = pageFileExtension(documentName);
+    if (gResponsiveLayoutMode || temporaryFolderPath_.isEmpty() || !DataCentre::isPlainFileName(name)
+        || extension.isEmpty() || !QFileInfo::exists(QDir(temporaryFolderPath_).filePath(name + u'.' + extension)))
+        return relistPage(documentName);
+    return describe(documentName, placedThumbnail(name));
+}
+
+QString SiteListing::placedThumbnail(const QString &name) const
+{
+    const QDir temporary(temporaryFolderPath_);
     const QString doubleThumbnail = temporary.filePath(name + UnpackedPage::kDoubleThumbnailSuffix);
-    return describe(documentName, QFileInfo::exists(doubleThumbnail)
-                                      ? doubleThumbnail
-                                      : temporary.filePath(name + UnpackedPage::kThumbnailSuffix));
+    return QFileInfo::exists(doubleThumbnail) ? doubleThumbnail
+                                              : temporary.filePath(name + UnpackedPage::kThumbnailSuffix);
 }
 
 QString SiteListing::migratePage(const QString &packagePath)
@@ -191,10 +206,7 @@ QString SiteListing::migratePage(const QString &packagePath)
     }
     if (!UnpackedPage::place(unpacked, *pageFile, temporaryFolderPath_, name))
         return QString();
-    const QDir temporary(temporaryFolderPath_);
-    const QString doubleThumbnail = temporary.filePath(name + UnpackedPage::kDoubleThumbnailSuffix);
-    return QFileInfo::exists(doubleThumbnail) ? doubleThumbnail
-                                              : temporary.filePath(name + UnpackedPage::kThumbnailSuffix);
+    return placedThumbnail(name);
 }
 
 QString SiteListing::pageFileExtension(const QString &documentName)

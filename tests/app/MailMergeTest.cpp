@@ -14,6 +14,7 @@
 #include "editor/PersonalizedPages.h"
 #include "editor/QuibNSButton.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SiteListCommands.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
@@ -201,6 +202,33 @@ TEST_F(MailMergeTest, GenerationWritesOneFilledCopyPerRecord)
               "You can add personalized tags to the design, then have this app automatically generate customized "
               "designs selected from Contacts.\n\nSettings > Contacts > Define Contacts List");
     EXPECT_EQ(pageFiles(), expectedFiles);
+}
+
+// The copies are listed from the files their packages were packed from:
+// the page list after Generate is the one listing the site afresh gives.
+TEST_F(MailMergeTest, TheListAfterGenerateIsTheSiteListedAfresh)
+{
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    gSelectedContacts = {kAdaAtHome, kBrook};
+    ASSERT_TRUE(generate(window));
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
+    const auto listed = [window] {
+        QStringList pages;
+        for (const SitePage &page : window->sitePages().siteIconArray()) {
+            QFile thumbnail(page.imagePath);
+            EXPECT_TRUE(thumbnail.open(QIODevice::ReadOnly)) << page.imagePath.toStdString();
+            pages << QStringList{page.documentName, page.pageTitle, page.fileTime, page.pagePublishFileName,
+                                 page.pageLocalFileName, QFileInfo(page.imagePath).fileName(),
+                                 QString::number(qHash(thumbnail.readAll())), QString::number(page.useBaseTemplateFlag)}
+                         .join(u'|');
+        }
+        return pages;
+    };
+    const QStringList afterGenerate = listed();
+    EXPECT_EQ(afterGenerate.size(), 3);
+    window->siteList().refreshWebsite();
+    EXPECT_EQ(afterGenerate, listed());
 }
 
 // A contact's own values are printed as written, even where they hold a
