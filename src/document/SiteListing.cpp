@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kHtmlExtension = QStringLiteral("html");
@@ -46,6 +48,16 @@ QString responsivePageFile(const QString &thumbnailBase, const QString &temporar
         extension = QFileInfo::exists(thumbnailBase + u'.' + kHtmlExtension) ? kHtmlExtension : kPhpExtension;
     const QString designForm = QDir(temporaryFolderPath).filePath(name + u'/' + name + u'.' + extension);
     return QFileInfo::exists(designForm) ? designForm : thumbnailBase + u'.' + extension;
+}
+
+// A thumbnail is only ever replaced whole, a new file renamed over it, and
+// never written in place: a copy's can share the source's bytes (a second
+// name for the same file) until the copy's save replaces it, where the
+// file system allows that; it is copied where not.
+bool placeThumbnail(const QString &from, const QString &to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+           || QFile::copy(from, to);
 }
 
 // Every regular file below the folder, in folders of the same names below
@@ -156,9 +168,8 @@ std::optional<SitePage> SiteListing::listCopy(const QString &sourceDocumentName,
     const QString pageFile = u'.' + extension;
     for (const QString &suffix : {pageFile, UnpackedPage::kThumbnailSuffix, UnpackedPage::kDoubleThumbnailSuffix}) {
         const QString from = temporary.filePath(source + suffix);
-        if (suffix != pageFile && !QFileInfo::exists(from))
-            continue;
-        if (!QFile::copy(from, temporary.filePath(name + suffix)))
+        const QString to = temporary.filePath(name + suffix);
+        if (suffix == pageFile ? !QFile::copy(from, to) : QFileInfo::exists(from) && !placeThumbnail(from, to))
             return std::nullopt;
     }
     if (!copyAssetFolder(temporary.filePath(source), temporary.filePath(name)))
