@@ -50,11 +50,11 @@ QString responsivePageFile(const QString &thumbnailBase, const QString &temporar
     return QFileInfo::exists(designForm) ? designForm : thumbnailBase + u'.' + extension;
 }
 
-// A thumbnail is only ever replaced whole, a new file renamed over it, and
-// never written in place: a copy's can share the source's bytes (a second
-// name for the same file) until the copy's save replaces it, where the
-// file system allows that; it is copied where not.
-bool placeThumbnail(const QString &from, const QString &to)
+// Work files are only ever replaced whole, a new file renamed over them
+// (AtomicFile, QSaveFile), never written in place: a copy's file can share
+// the source's bytes under a second name until the copy's save replaces
+// it, where the file system allows that; it is copied where not.
+bool placeFile(const QString &from, const QString &to)
 {
     return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
            || QFile::copy(from, to);
@@ -74,7 +74,7 @@ bool copyAssetFolder(const QString &from, const QString &to)
     while (files.hasNext()) {
         const QString path = files.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(path));
-        const bool copied = files.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
+        const bool copied = files.fileInfo().isDir() ? QDir().mkpath(target) : placeFile(path, target);
         if (!copied)
             return false;
     }
@@ -169,7 +169,7 @@ std::optional<SitePage> SiteListing::listCopy(const QString &sourceDocumentName,
     for (const QString &suffix : {pageFile, UnpackedPage::kThumbnailSuffix, UnpackedPage::kDoubleThumbnailSuffix}) {
         const QString from = temporary.filePath(source + suffix);
         const QString to = temporary.filePath(name + suffix);
-        if (suffix == pageFile ? !QFile::copy(from, to) : QFileInfo::exists(from) && !placeThumbnail(from, to))
+        if ((suffix == pageFile || QFileInfo::exists(from)) && !placeFile(from, to))
             return std::nullopt;
     }
     if (!copyAssetFolder(temporary.filePath(source), temporary.filePath(name)))

@@ -27,7 +27,8 @@ public:
     // the copy's document, what copying the listed source's package and
     // listing the copy would place there (the source's page file, both
     // thumbnails and its asset folder, taken from where its own listing
-    // placed them), and lists the copy. The copy's package is not written.
+    // placed them, sharing their bytes where the file system allows), and
+    // lists the copy. The copy's package is not written.
     // What an earlier listing placed for the copy goes first; nothing is
     // listed when a file cannot be copied.
     std::optional<SitePage> listCopy(const QString &sourceDocumentName, const QString &documentName);
