@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kHtmlExtension = QStringLiteral("html");
@@ -48,6 +50,16 @@ QString responsivePageFile(const QString &thumbnailBase, const QString &temporar
     return QFileInfo::exists(designForm) ? designForm : thumbnailBase + u'.' + extension;
 }
 
+// Work files are only ever replaced whole, a new file renamed over them
+// (AtomicFile, QSaveFile), never written in place: a copy's file can share
+// the source's bytes under a second name until the copy's save replaces
+// it, where the file system allows that; it is copied where not.
+bool placeFile(const QString &from, const QString &to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+           || QFile::copy(from, to);
+}
+
 // Every regular file below the folder, in folders of the same names below
 // the target; links are not followed, as packing follows none.
 bool copyAssetFolder(const QString &from, const QString &to)
@@ -62,7 +74,7 @@ bool copyAssetFolder(const QString &from, const QString &to)
     while (files.hasNext()) {
         const QString path = files.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(path));
-        const bool copied = files.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
+        const bool copied = files.fileInfo().isDir() ? QDir().mkpath(target) : placeFile(path, target);
         if (!copied)
             return false;
     }
@@ -156,17 +168,31 @@ std::optional<SitePage> SiteListing::listCopy(const QString &sourceDocumentName,
     const QString pageFile = u'.' + extension;
     for (const QString &suffix : {pageFile, UnpackedPage::kThumbnailSuffix, UnpackedPage::kDoubleThumbnailSuffix}) {
         const QString from = temporary.filePath(source + suffix);
-        if (suffix != pageFile && !QFileInfo::exists(from))
-            continue;
-        if (!QFile::copy(from, temporary.filePath(name + suffix)))
+        const QString to = temporary.filePath(name + suffix);
+        if ((suffix == pageFile || QFileInfo::exists(from)) && !placeFile(from, to))
             return std::nullopt;
     }
     if (!copyAssetFolder(temporary.filePath(source), temporary.filePath(name)))
         return std::nullopt;
+    return describe(documentName, placedThumbnail(name));
+}
+
+SitePage SiteListing::listPlaced(const QString &documentName)
+{
+    const QString name = withoutExtension(documentName);
+    const QString extension = pageFileExtension(documentName);
+    if (gResponsiveLayoutMode || temporaryFolderPath_.isEmpty() || !DataCentre::isPlainFileName(name)
+        || extension.isEmpty() || !QFileInfo::exists(QDir(temporaryFolderPath_).filePath(name + u'.' + extension)))
+        return relistPage(documentName);
+    return describe(documentName, placedThumbnail(name));
+}
+
+QString SiteListing::placedThumbnail(const QString &name) const
+{
+    const QDir temporary(temporaryFolderPath_);
     const QString doubleThumbnail = temporary.filePath(name + UnpackedPage::kDoubleThumbnailSuffix);
-    return describe(documentName, QFileInfo::exists(doubleThumbnail)
-                                      ? doubleThumbnail
-                                      : temporary.filePath(name + UnpackedPage::kThumbnailSuffix));
+    return QFileInfo::exists(doubleThumbnail) ? doubleThumbnail
+                                              : temporary.filePath(name + UnpackedPage::kThumbnailSuffix);
 }
 
 QString SiteListing::migratePage(const QString &packagePath)
@@ -191,10 +217,7 @@ QString SiteListing::migratePage(const QString &packagePath)
     }
     if (!UnpackedPage::place(unpacked, *pageFile, temporaryFolderPath_, name))
         return QString();
-    const QDir temporary(temporaryFolderPath_);
-    const QString doubleThumbnail = temporary.filePath(name + UnpackedPage::kDoubleThumbnailSuffix);
-    return QFileInfo::exists(doubleThumbnail) ? doubleThumbnail
-                                              : temporary.filePath(name + UnpackedPage::kThumbnailSuffix);
+    return placedThumbnail(name);
 }
 
 QString SiteListing::pageFileExtension(const QString &documentName)

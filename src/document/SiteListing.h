@@ -27,10 +27,16 @@ public:
     // the copy's document, what copying the listed source's package and
     // listing the copy would place there (the source's page file, both
     // thumbnails and its asset folder, taken from where its own listing
-    // placed them), and lists the copy. The copy's package is not written.
+    // placed them, sharing their bytes where the file system allows), and
+    // lists the copy. The copy's package is not written.
     // What an earlier listing placed for the copy goes first; nothing is
     // listed when a file cannot be copied.
     std::optional<SitePage> listCopy(const QString &sourceDocumentName, const QString &documentName);
+    // Absolute layout: lists the page from what a listing placed for it in
+    // the temporary folder, saved since, unpacking nothing: its package was
+    // packed from those files. A page with no page file placed is listed
+    // again from its package.
+    SitePage listPlaced(const QString &documentName);
 
     // Absolute layout: unpacks the package and places it in the temporary
     // folder as the page N (its name less extension): N.<page file
@@ -54,6 +60,9 @@ private:
     SitePage describe(const QString &documentName, const QString &imagePath) const;
     // Removes what a listing placed for the page of that name.
     void removePlaced(const QString &name) const;
+    // The page's placed double-size thumbnail when it is there, else the
+    // other.
+    QString placedThumbnail(const QString &name) const;
 
     QString siteFolderPath_;
     QString temporaryFolderPath_;

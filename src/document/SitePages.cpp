@@ -23,11 +23,24 @@ QString SitePages::resetAndGrabCurrentWebsiteFolderPath()
 
 void SitePages::pickUpFileList(const QString &siteFolderPath)
 {
+    listPages(siteFolderPath, [](SiteListing &listing, const QString &name) { return listing.listPage(name); });
+}
+
+void SitePages::relistPlaced(const QString &siteFolderPath, const QSet<QString> &placed)
+{
+    listPages(siteFolderPath, [&placed](SiteListing &listing, const QString &name) {
+        return placed.contains(name) ? listing.listPlaced(name) : listing.relistPage(name);
+    });
+}
+
+void SitePages::listPages(const QString &siteFolderPath,
+                          const std::function<SitePage(SiteListing &, const QString &)> &listPage)
+{
     pageNameArray_ = sortedNames(siteFolderPath);
     siteIconArray_.clear();
     SiteListing listing(siteFolderPath, openWebsiteFolderTempPath());
     for (const QString &name : std::as_const(pageNameArray_))
-        siteIconArray_.append(listing.listPage(name));
+        siteIconArray_.append(listPage(listing, name));
     if (gKeepPageOrderFile)
         grabPageOrderIndexFile();
     moveToFront(SiteFolder::kSharedFooterName);

@@ -3,10 +3,14 @@
 #include "SitePage.h"
 #include "SiteTemporaryFolders.h"
 
+class SiteListing;
+
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The pages of the site one editor window edits, in display order, listed
@@ -42,6 +46,11 @@ public:
     // folder: the page order of "order.index" where the edition keeps one,
     // then the shared header and footer first.
     void pickUpFileList(const QString &siteFolderPath);
+    // After a run that placed the pages named in the current temporary
+    // folder and packed each from its placed files: lists the site folder's
+    // page documents as pickUpFileList does, into that same folder, those
+    // pages read from what is placed and every other page unpacked again.
+    void relistPlaced(const QString &siteFolderPath, const QSet<QString> &placed);
     // The page documents' names in the listing's sort order.
     const QStringList &pageNameArray() const { return pageNameArray_; }
     const QList<SitePage> &siteIconArray() const { return siteIconArray_; }
@@ -74,6 +83,7 @@ public:
     static bool isInteger(const QString &text);
 
 private:
+    void listPages(const QString &siteFolderPath, const std::function<SitePage(SiteListing &, const QString &)> &listPage);
     QStringList sortedNames(const QString &siteFolderPath) const;
     void moveToFront(const QString &documentName);
 

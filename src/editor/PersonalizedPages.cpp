@@ -250,7 +250,12 @@ void PersonalizedPages::finish()
     if (window_ && window_->document()) {
         showProgress(int(records_.size()), QString());
         window_->document()->setFileURL(QDir(window_->openWebsiteFolderPath()).filePath(sourceName_));
-        window_->siteList().refreshWebsite();
+        // The copies' packages were packed from what is placed for them:
+        // only copies taken back are listed from scratch.
+        if (cancelled_)
+            window_->siteList().refreshWebsite();
+        else
+            window_->siteList().refreshWebsiteKeepingPlaced(written_);
     }
     hidden_.reset();
     // The bar full takes the window away and brings the editor forward.

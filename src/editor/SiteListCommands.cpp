@@ -71,6 +71,20 @@ void SiteListCommands::refreshWebsite()
     const QString site = sitePages.resetAndGrabCurrentWebsiteFolderPath();
     window_.setOpenWebsiteFolder(sitePages.openWebsiteFolder());
     sitePages.pickUpFileList(site);
+    showListedSite(site);
+}
+
+void SiteListCommands::refreshWebsiteKeepingPlaced(const QSet<QString> &placed)
+{
+    if (window_.openWebsiteFolderPath().isEmpty())
+        return;
+    const QString site = window_.openWebsiteFolderPath();
+    window_.sitePages().relistPlaced(site, placed);
+    showListedSite(site);
+}
+
+void SiteListCommands::showListedSite(const QString &site)
+{
     window_.refreshPageListingDisplay();
     if (SKTDocument *document = window_.document()) {
         if (window_.existInSiteIconArray(QFileInfo(document->fileURL()).fileName())) {
@@ -81,7 +95,7 @@ void SiteListCommands::refreshWebsite()
         }
     }
     window_.setFormButtons();
-    baseTemplateExistFlag_ = sitePages.baseTemplateExists();
+    baseTemplateExistFlag_ = window_.sitePages().baseTemplateExists();
     // The site's commands follow its pages.
     if (EditorToolbar *toolbar = window_.toolbar())
         toolbar->validateItems();

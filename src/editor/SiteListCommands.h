@@ -3,6 +3,7 @@
 #include "WindowCommandFamily.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,11 @@ public:
     // from them. Edits not saved are not kept: callers that must keep them
     // save first. Does nothing in a window of a single page.
     Q_INVOKABLE void refreshWebsite();
+    // After a run that placed the pages named in the current temporary
+    // folder and packed each from its placed files: lists the site again as
+    // refreshWebsite does but in that folder, those pages read from what is
+    // placed rather than unpacked again.
+    void refreshWebsiteKeepingPlaced(const QSet<QString> &placed);
     // Save, refresh, regenerate the pages whose base template changed (or
     // every page) and show the list again.
     Q_INVOKABLE void totalRefreshWebsite();
@@ -67,6 +73,9 @@ private:
     // the sitemaps read the site's titles from the listing, not the tiles.
     void retitleListing(std::optional<qsizetype> index, const QString &title) const;
     void sortAndRefresh(const QString &sort);
+    // The window shows the site as listed last (SitePages), reading its
+    // page again.
+    void showListedSite(const QString &siteFolderPath);
 
     bool baseTemplateExistFlag_ = false;
 };

@@ -14,6 +14,7 @@
 #include "editor/PersonalizedPages.h"
 #include "editor/QuibNSButton.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SiteListCommands.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
@@ -203,6 +204,33 @@ TEST_F(MailMergeTest, GenerationWritesOneFilledCopyPerRecord)
     EXPECT_EQ(pageFiles(), expectedFiles);
 }
 
+// The copies are listed from the files their packages were packed from:
+// the page list after Generate is the one listing the site afresh gives.
+TEST_F(MailMergeTest, TheListAfterGenerateIsTheSiteListedAfresh)
+{
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    gSelectedContacts = {kAdaAtHome, kBrook};
+    ASSERT_TRUE(generate(window));
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
+    const auto listed = [window] {
+        QStringList pages;
+        for (const SitePage &page : window->sitePages().siteIconArray()) {
+            QFile thumbnail(page.imagePath);
+            EXPECT_TRUE(thumbnail.open(QIODevice::ReadOnly)) << page.imagePath.toStdString();
+            pages << QStringList{page.documentName, page.pageTitle, page.fileTime, page.pagePublishFileName,
+                                 page.pageLocalFileName, QFileInfo(page.imagePath).fileName(),
+                                 QString::number(qHash(thumbnail.readAll())), QString::number(page.useBaseTemplateFlag)}
+                         .join(u'|');
+        }
+        return pages;
+    };
+    const QStringList afterGenerate = listed();
+    EXPECT_EQ(afterGenerate.size(), 3);
+    window->siteList().refreshWebsite();
+    EXPECT_EQ(afterGenerate, listed());
+}
+
 // A contact's own values are printed as written, even where they hold a
 // tag.
 TEST_F(MailMergeTest, AContactsValuesThatHoldTagsPrintAsWritten)
@@ -242,7 +270,10 @@ TEST_F(MailMergeTest, CopiesThatFailAreNamedAtTheEnd)
 // the same pixels.
 TEST_F(MailMergeTest, ACopyIsThePackageTheDesignGivesFilledByHand)
 {
-    // On a sheet's label, whose page has its thumbnails.
+    // On a sheet's label, whose page has its thumbnails: the sheet's
+    // template gives their size.
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
     SKTWindowController *window = openDesignSite("//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
                                                  "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
                                                  "//====LABEL_TEMPLATEDESCRIPTION_START==Label - 30 Per Letter "
@@ -264,6 +295,8 @@ TEST_F(MailMergeTest, ACopyIsThePackageTheDesignGivesFilledByHand)
     ASSERT_TRUE(generate(window));
     ASSERT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
 
+    // Small and large by turns: each copy's, then the design's.
+    QList<QImage> thumbnails;
     for (const MergeRecord &record : {kAdaAtWork, kBrook}) {
         const QString name = copyName(record, record == kAdaAtWork ? 0 : 1);
         SCOPED_TRACE(name.toStdString());
@@ -284,13 +317,19 @@ TEST_F(MailMergeTest, ACopyIsThePackageTheDesignGivesFilledByHand)
         EXPECT_FALSE(QImage::fromData(made.value(QFileInfo(name).completeBaseName() + "@2x.png")).isNull());
         for (auto entry = made.cbegin(); entry != made.cend(); ++entry) {
             SCOPED_TRACE(entry.key().toStdString());
-            if (entry.key().endsWith(".png"))
-                EXPECT_EQ(QImage::fromData(entry.value()).convertToFormat(QImage::Format_ARGB32),
-                          QImage::fromData(expected[entry.key()]).convertToFormat(QImage::Format_ARGB32));
-            else
-                EXPECT_EQ(entry.value(), expected[entry.key()]);
+            EXPECT_EQ(entry.value(), expected[entry.key()]);
         }
+        const QString base = QFileInfo(name).completeBaseName();
+        thumbnails << QImage::fromData(made.value(base + ".png")) << QImage::fromData(made.value(base + "@2x.png"));
     }
+    // Each copy's thumbnails show its own text: the two copies' differ from
+    // each other's and from the design's.
+    const QMap<QString, QByteArray> designEntries = entriesOf(QDir(site).filePath(design));
+    thumbnails << QImage::fromData(designEntries.value("design.png"))
+               << QImage::fromData(designEntries.value("design@2x.png"));
+    for (int i = 0; i < thumbnails.size(); ++i)
+        for (int j = i + 2; j < thumbnails.size(); j += 2)
+            EXPECT_NE(thumbnails.at(i), thumbnails.at(j)) << i << " and " << j;
 }
 
 // The user's whole path: Print > Contacts…, import a contact file, choose

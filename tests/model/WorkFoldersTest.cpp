@@ -28,6 +28,14 @@ TEST(WorkFolders, RecreatingEmptiesTheFolderAndFollowsNoLink)
         {"holding files", [&] { FileTree::write(tempFiles, {{QStringLiteral("old/page.html"), "old"}}); }},
         {"a link to another folder", [&] { QFile::link(elsewhere.path(), tempFiles); }},
         {"a file", [&] { FileTree::write(working.path(), {{WorkFolders::kTempFilesName, "file"}}); }},
+        {"empty but open to others",
+         [&] {
+             QDir().mkdir(tempFiles);
+             QFile::setPermissions(tempFiles, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+         }},
+        {"empty and private", [&] { QDir().mkdir(tempFiles, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }},
+        {"holding only a hidden file", [&] { FileTree::write(tempFiles, {{QStringLiteral(".hidden"), "old"}}); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr char kTextContext[] = "WorkFolders";
@@ -19,6 +21,14 @@ constexpr char kCannotMake[] = QT_TRANSLATE_NOOP("WorkFolders", "The work folder
 constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+bool isPrivate(const QFileInfo &folder)
+{
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions permissions = folder.permissions();
+    return folder.ownerId() == ::getuid() && (permissions & kPrivate) == kPrivate && !(permissions & others);
+}
 
 QString stamp(const QDateTime &time) { return QLocale::c().toString(time, QLatin1String(WorkFolders::kStampFormat)); }
 
@@ -39,6 +49,12 @@ OperationResult WorkFolders::recreate(const QString &name)
     if (!folder)
         return OperationResult::failure(noWorkingFolderText());
     const QFileInfo entry(*folder);
+    // A folder that is empty and private already is kept: making a folder
+    // anew costs the file system more than looking, and pages are saved one
+    // after another in runs of thousands.
+    if (entry.isDir() && !entry.isSymLink() && isPrivate(entry)
+        && QDir(*folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        return OperationResult::success();
     if (entry.isSymLink() || (entry.exists() && !entry.isDir())) {
         if (!QFile::remove(*folder))
             return OperationResult::failure(text(kCannotRemove).arg(*folder));

@@ -29,8 +29,9 @@ public:
 
     // The folder of that name in the working folder; none without one.
     static std::optional<QString> path(const QString &name);
-    // Removes the folder with all it holds and makes it again, empty. What
-    // is in its place is never followed: a link there is removed itself.
+    // Removes the folder with all it holds and makes it again, empty and
+    // private; a folder empty and private already stays as it is. What is
+    // in its place is never followed: a link there is removed itself.
     static OperationResult recreate(const QString &name);
 
     // The received-pages folder's folder for the time's stamp; none without
