@@ -1,7 +1,6 @@
 #include "publish/PagePublishList.h"
 
-#include "document/FormSettings.h"
-#include "platform/MemorySecretStore.h"
+#include "document/FormMailPassword.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +47,8 @@ void BM_PageFileIntoWindows1251(benchmark::State &state)
     file.write(head + QByteArray(int(state.range(0)) * 1024, '\xE0'));
     file.close();
     QDir(published.folder.path()).mkpath(QStringLiteral("copies"));
-    MemorySecretStore secrets;
     for (auto _ : state)
-        benchmark::DoNotOptimize(PagePublishList::build(published.page, FormSettings(), secrets,
+        benchmark::DoNotOptimize(PagePublishList::build(published.page, FormMailPassword(),
                                                         published.folder.filePath(QStringLiteral("copies"))));
 }
 BENCHMARK(BM_PageFileIntoWindows1251)->Arg(100)->Arg(1000)->Arg(10000);

@@ -85,8 +85,10 @@ Reply make(PageScripting &scripting, const QVariantList &arguments)
                 scripting.makeObject(key, index, ScriptedElements::asMadeFromMenu(key, given->toMap()));
             !made)
             return Reply::failed(kFailed, made.errorText());
+        SKTGraphic &madeElement = *scripting.elementAt(key, index);
         if (ScriptedElements::isPlacedInSection(key))
-            ScriptedElements::placeInSection(scripting.document(), *scripting.elementAt(key, index));
+            ScriptedElements::placeInSection(scripting.document(), madeElement);
+        ScriptedElements::storeOriginal(scripting.document(), madeElement);
     }
     // The new element now stands at the index it was made at.
     return {{*scripting.objectSpecifierForGraphic(scripting.elementAt(key, index))}, {}, {}};

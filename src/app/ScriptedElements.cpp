@@ -2,11 +2,14 @@
 
 #include "canvas/PageCanvas.h"
 #include "canvas/factories/LineFactory.h"
+#include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/SectionGuarantee.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "document/PageScripting.h"
+#include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTImage.h"
 
 QVariantMap ScriptedElements::asMadeFromMenu(const QString &key, const QVariantMap &given)
 {
@@ -39,4 +42,17 @@ void ScriptedElements::placeInSection(SKTDocument &page, SKTGraphic &graphic)
     } else {
         SectionGuarantee::place(canvas, point, graphic);
     }
+}
+
+void ScriptedElements::storeOriginal(SKTDocument &page, SKTGraphic &graphic)
+{
+    auto *picture = qobject_cast<SKTImage *>(&graphic);
+    if (!picture || picture->_contents().isNull())
+        return;
+    const QImage contents = picture->_contents();
+    const std::optional<QString> stored =
+        OriginalImageStore(page.pageFolderPath().value_or(QString()))
+            .saveOriginalImage(contents, picture->imageName().value_or(QString()),
+                               picture->imageType().value_or(QString()), contents.size());
+    picture->setOriginalImagePath(stored.value_or(QString()));
 }

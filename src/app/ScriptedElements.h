@@ -10,7 +10,9 @@ class SKTGraphic;
 // plain text box of the window's commands, a line as the menus' line. The
 // script's own properties are laid over those, so every value the page
 // files need is there and the element survives saving. In the responsive
-// layout it goes into the section cell at its origin, as the menus' do.
+// layout it goes into the section cell at its origin, as the menus' do. A
+// picture's original is stored in the page folder, as the Image command
+// stores it.
 class ScriptedElements {
 public:
     ScriptedElements() = delete;
@@ -26,4 +28,7 @@ public:
     // one of its kind there: a picture fitted as the image factory fits
     // one, a shape at its own size, anything else as wide as the cell.
     static void placeInSection(SKTDocument &page, SKTGraphic &graphic);
+    // The made picture's original, when the element is a picture with
+    // pixels; one that cannot be stored is written by the next save.
+    static void storeOriginal(SKTDocument &page, SKTGraphic &graphic);
 };

@@ -12,6 +12,7 @@
 #include "codegen/core/ScratchText.h"
 #include "codegen/core/WebFonts.h"
 #include "document/SKTDocument.h"
+#include "document/UploadTextEncoder.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
@@ -155,8 +156,8 @@ DesignHeadPieces DesignForm::headPieces(const PageGenerationRun &run, bool local
     if (settings.webPageWidth > 0)
         pieces.viewportMeta = CodeFormat::format(H::viewportMeta, {settings.webPageWidth});
     pieces.generatorMeta = CodeFormat::format(H::generatorMeta, {gAppDisplayName, gAppVersion});
-    const QString contentType =
-        CodeFormat::format(H::contentTypeMeta, {HtmlEscape::escapeAttribute(settings.encodingType)});
+    const QString contentType = CodeFormat::format(
+        H::contentTypeMeta, {HtmlEscape::escapeAttribute(UploadTextEncoder::charsetOf(settings.encodingType))});
     pieces.metaBlock =
         CodeFormat::format(T::metaBlock, {run.metaText, contentType, FrameworkLinks::frameworkLinks(localFrameworks)});
 

@@ -1,5 +1,6 @@
 #include "FormMailPassword.h"
 
+#include "FormPageRules.h"
 #include "FormSettings.h"
 #include "UploadTextEncoder.h"
 
@@ -16,32 +17,47 @@ constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
 
 const QString passwordLineFormat = QStringLiteral("$password = \"%1\";");
 const QString passwordPlaceholder = QStringLiteral("FORM-MAIL-PASSWORD");
-
-std::optional<QString> storedPassword(const FormSettings &settings, SecretStore &secrets)
-{
-    if (settings.formEmailServer.isEmpty() || settings.formEmailUsername.isEmpty())
-        return std::nullopt;
-    return secrets.readSecret(FormSettings::secretService, settings.secretAccount());
-}
+// Where a page's head, which holds its form settings, ends.
+const QString kHeadEnd = QStringLiteral("</style></head>");
 
 } // namespace
 
 const QString FormMailPassword::placeholderLine = passwordLineFormat.arg(passwordPlaceholder);
 
-QString FormMailPassword::insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets)
+FormMailPassword FormMailPassword::lookUp(const FormSettings &settings, SecretStore &secrets)
 {
-    const std::optional<QString> password = storedPassword(settings, secrets);
-    if (!password)
-        return page;
-    QString filled = page;
-    return filled.replace(placeholderLine, passwordLineFormat.arg(PhpLiteral::doubleQuotedAsTyped(*password)));
+    FormMailPassword password;
+    password.needed_ = !settings.formEmailServer.isEmpty() && !settings.formEmailUsername.isEmpty();
+    if (password.needed_)
+        password.password_ = secrets.readSecret(FormSettings::secretService, settings.secretAccount());
+    return password;
 }
 
-OperationResult FormMailPassword::checkEncoding(const FormSettings &settings, SecretStore &secrets,
-                                                const QString &encodingName)
+FormMailPassword FormMailPassword::ofPageText(const QString &page, SecretStore &secrets)
 {
-    const std::optional<QString> password = storedPassword(settings, secrets);
-    if (!password || !UploadTextEncoder::isWindows1251(encodingName) || UploadTextEncoder::windows1251Strictly(*password))
+    const qsizetype headEnd = page.indexOf(kHeadEnd);
+    FormSettings settings;
+    FormPageRules::readFormSettings(headEnd >= 0 ? page.first(headEnd) : page, settings);
+    return lookUp(settings, secrets);
+}
+
+QString FormMailPassword::insertInto(const QString &page) const
+{
+    if (!password_)
+        return page;
+    QString filled = page;
+    return filled.replace(placeholderLine, passwordLineFormat.arg(PhpLiteral::doubleQuotedAsTyped(*password_)));
+}
+
+OperationResult FormMailPassword::checkEncoding(const QString &encodingName) const
+{
+    if (!password_ || !UploadTextEncoder::isWindows1251(encodingName)
+        || UploadTextEncoder::windows1251Strictly(*password_))
         return OperationResult::success();
     return OperationResult::failure(QCoreApplication::translate("FormMailPassword", kNotEncodable).arg(encodingName));
+}
+
+QString FormMailPassword::insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets)
+{
+    return lookUp(settings, secrets).insertInto(page);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class SecretStore;
 struct FormSettings;
 
@@ -12,21 +14,41 @@ struct FormSettings;
 // page that leaves the machine (exported or prepared for upload) gets the
 // password from the secret store, filed under the form's server and user
 // name, so a renamed or copied page keeps it.
+//
+// A value is what one copy needs, looked up on the main thread (the keyring
+// answers there) before any copy is written: nothing, for a mailer that
+// does not log in (no server or no user name); the stored password, empty
+// when the user left it empty on purpose; or missing, when the store keeps
+// none, as when no keyring kept it between runs. A missing password stops
+// the copy: the placeholder would make the live form fail for every
+// visitor.
 class FormMailPassword {
 public:
-    FormMailPassword() = delete;
-
     // The password line as the generator writes it.
     static const QString placeholderLine;
 
-    // The page text with the stored password in place of the placeholder;
-    // unchanged when the settings name no SMTP mailer or the store holds no
-    // password for their account.
-    // The password goes in as typed, escaped only for the PHP string.
+    // Nothing needed.
+    FormMailPassword() = default;
+
+    static FormMailPassword lookUp(const FormSettings &settings, SecretStore &secrets);
+    // By the form settings the head of a page text holds.
+    static FormMailPassword ofPageText(const QString &page, SecretStore &secrets);
+
+    bool isMissing() const { return needed_ && !password_; }
+
+    // The page text with the password in place of the placeholder;
+    // unchanged when none is needed or it is missing. The password goes in
+    // as typed, escaped only for the PHP string.
+    QString insertInto(const QString &page) const;
+    // A failure that says so when the encoding (as the page settings or the
+    // page file name it) cannot hold every character of the password: the
+    // page must not leave with a changed password.
+    OperationResult checkEncoding(const QString &encodingName) const;
+
+    // lookUp(settings, secrets).insertInto(page)
     static QString insertPassword(const QString &page, const FormSettings &settings, SecretStore &secrets);
-    // A failure that says so when the page's upload encoding (as the page
-    // settings or the page file name it) cannot hold every character of the
-    // stored password: the page must not leave with a changed password.
-    static OperationResult checkEncoding(const FormSettings &settings, SecretStore &secrets,
-                                         const QString &encodingName);
+
+private:
+    bool needed_ = false;
+    std::optional<QString> password_;
 };

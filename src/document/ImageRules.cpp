@@ -112,13 +112,24 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     const QString type = StyleValues::pictureType(rule.textValue(kImageType, QLatin1String())).value_or(QString());
     record->setImageName(name);
     record->setImageType(type);
-    if (std::optional<QImage> picture = files.retrieveImageFile(name, type))
+    const QString filesName = name.isEmpty() ? refusedFileName(rule).value_or(QString()) : name;
+    if (std::optional<QImage> picture = files.retrieveImageFile(filesName, type))
         record->setImage(*picture);
     if (rule.intValue(kImageMaskFlag, 0) == 1) {
-        if (std::optional<QImage> mask = files.retrieveMaskImage(name, type))
+        if (std::optional<QImage> mask = files.retrieveMaskImage(filesName, type))
             record->setMaskImage(*mask);
     }
     return record;
+}
+
+std::optional<QString> ImageRules::refusedFileName(const FlattenedRule &rule)
+{
+    const QString written = rule.textValue(kImageName, QLatin1String());
+    const QString type = StyleValues::pictureType(rule.textValue(kImageType, QLatin1String())).value_or(QString());
+    if (StyleValues::pictureName(written) || !PageImageFiles::isSafeImageName(written)
+        || !PageImageFiles::isSafeImageType(type))
+        return std::nullopt;
+    return written;
 }
 
 void ImageRules::readImageLinks(const QStringList &bodyLines, const QList<TransformViewPointer> &records,

@@ -10,6 +10,7 @@
 #include "SKTDocument.h"
 #include "TextRules.h"
 #include "TextTypes.h"
+#include "UploadTextEncoder.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/EditionTable.h"
@@ -18,6 +19,7 @@
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
+#include "model/datacentre/PageTrailer.h"
 #include "model/records/PageRecords.h"
 #include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
@@ -60,7 +62,7 @@ const QList<QStringView> &textMarkers()
     return markers;
 }
 
-// The canvas markers, looked for in the page trailer only.
+// The canvas markers, looked for in the page trailer's marker text only.
 enum CanvasMarker : qsizetype {
     FixedCanvasStart,
     FixedCanvasEnd,
@@ -101,11 +103,11 @@ constexpr qsizetype kHexColourLength = 6;
 
 constexpr int kBackgroundImageFlag = 2;
 
-// A label marker's value, from its own line of the page trailer only, as
-// written.
-QString labelMarkerValue(QLatin1String start, QLatin1String end, const QString &text)
+// A label marker's value, from its own line of the page trailer's marker
+// text only, as written.
+QString labelMarkerValue(QLatin1String start, QLatin1String end, const QString &markerText)
 {
-    const std::optional<QString> written = PageMarkers::wholeLineValue(PageMarkers::trailer(text), start, end);
+    const std::optional<QString> written = PageMarkers::wholeLineValue(markerText, start, end);
     return written ? PageMarkers::decodeMarkerValue(HtmlEscape::decodeSpecialCharacters(*written)) : QString();
 }
 
@@ -197,6 +199,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     pageFiles_ = PageImageFiles(pageFilePath.isEmpty() ? QString() : PageFolder::folderOfPageFile(pageFilePath));
     document_.pageRecords() = PageRecordLists();
     snippetStageBlocks_.clear();
+    refusedImageNames_.clear();
 
     bool lineFeedsOnly = false;
     QStringList lines = PageMarkers::lines(pageText, &lineFeedsOnly);
@@ -211,8 +214,9 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
     const QString text = lineFeedsOnly && lines.size() == lineCount ? pageText : lines.join(u'\n');
 
     // The page's sheet first: the canvas is sized from it.
-    readPrintTemplate(text);
-    readCanvasMarkers(PageMarkers::trailer(text));
+    const QString markerText = PageTrailer::markerText(text);
+    readPrintTemplate(markerText);
+    readCanvasMarkers(markerText);
     const QList<qsizetype> places = PageMarkers::firstPlaces(text, textMarkers());
 
     // The head ends where "</style></head>" starts; the body's first line
@@ -280,7 +284,7 @@ QList<PageRecord> PageFileReader::presentObjects(const QString &pageText, const 
         FormPageRules::finishFormPage(document_);
     else
         document_.syncAllOptionForms();
-    renameDuplicateImages(kept);
+    renameImages(kept);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const PageRecord &a, const PageRecord &b) { return PageRecords::tag(a) > PageRecords::tag(b); });
     return kept;
@@ -311,12 +315,12 @@ QString PageFileReader::extractCustomHeaderCode(QStringList &lines)
     return PageMarkers::trimmedOfBlanks(code);
 }
 
-void PageFileReader::readCanvasMarkers(QStringView trailer)
+void PageFileReader::readCanvasMarkers(QStringView markerText)
 {
-    const QList<qsizetype> places = PageMarkers::firstPlaces(trailer, canvasMarkers());
+    const QList<qsizetype> places = PageMarkers::firstPlaces(markerText, canvasMarkers());
     const auto value = [&](CanvasMarker start) {
         const CanvasMarker end = CanvasMarker(start + 1);
-        return PageMarkers::delimitedValue(trailer, {canvasMarkers().at(start), canvasMarkers().at(end)},
+        return PageMarkers::delimitedValue(markerText, {canvasMarkers().at(start), canvasMarkers().at(end)},
                                            places.at(start), places.at(end));
     };
     settings().docSpecificFixedCanvasFlag = value(FixedCanvasStart) == QLatin1String("1") ? 1 : 0;
@@ -335,15 +339,15 @@ void PageFileReader::readCanvasMarkers(QStringView trailer)
         window.adjustCanvasSizeType(&document_);
 }
 
-void PageFileReader::readPrintTemplate(const QString &text)
+void PageFileReader::readPrintTemplate(const QString &markerText)
 {
     if (!gPagesCarryLabelTemplate)
         return;
-    const QString description = labelMarkerValue(kLabelDescriptionStart, kLabelDescriptionEnd, text);
+    const QString description = labelMarkerValue(kLabelDescriptionStart, kLabelDescriptionEnd, markerText);
     settings().labelTemplateHelper =
         description.isEmpty() ? defaultPrintTemplate()
-                              : makeLabelTemplate(labelMarkerValue(kLabelBrandStart, kLabelBrandEnd, text),
-                                                  labelMarkerValue(kLabelNumberStart, kLabelNumberEnd, text),
+                              : makeLabelTemplate(labelMarkerValue(kLabelBrandStart, kLabelBrandEnd, markerText),
+                                                  labelMarkerValue(kLabelNumberStart, kLabelNumberEnd, markerText),
                                                   description, QString());
     const LabelTemplatePointer &helper = settings().labelTemplateHelper;
     settings().labelSheetName = helper ? helper->templateDescription : QString();
@@ -393,7 +397,7 @@ void PageFileReader::readMetaLine(const QString &line, bool headSettingsLine, He
     if (const auto description = take(PageMarkers::DescriptionMarker, PageMarkers::MetaClosingLength, read.description))
         settings().metaDescription = HtmlEscape::decodeAttribute(*description);
     if (const auto charset = take(PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength, read.charset))
-        settings().encodingType = *charset;
+        settings().encodingType = UploadTextEncoder::encodingTypeOf(*charset);
     if (ownFrame_) {
         if (const auto width = PageMarkers::lineValue(line, PageMarkers::ViewportMarker, PageMarkers::ViewportClosingLength))
             settings().webPageWidth = TextForms::intValue(*width);
@@ -465,7 +469,11 @@ void PageFileReader::readLineRule(const QString &line)
 
 void PageFileReader::readImageRule(const QString &line)
 {
-    document_.pageRecords().imageViewArray.append(ImageRules::generateAnImageView(FlattenedRule(line), pageFiles_));
+    const FlattenedRule rule(line);
+    TransformViewPointer record = ImageRules::generateAnImageView(rule, pageFiles_);
+    if (std::optional<QString> written = ImageRules::refusedFileName(rule))
+        refusedImageNames_.insert(record.get(), *written);
+    document_.pageRecords().imageViewArray.append(std::move(record));
 }
 
 // The background picture of the page's folder, kept beside the page colour;
@@ -517,10 +525,11 @@ QList<PageRecord> PageFileReader::keptRecords(bool duplicatedBaseTemplate) const
     return kept;
 }
 
-// A picture whose name another picture of the page has takes the next free
-// name, with copies of its files; the counts of names are kept as records
-// are renamed, so the page is walked once.
-void PageFileReader::renameDuplicateImages(const QList<PageRecord> &kept)
+// A picture whose name another picture of the page has, or that has none
+// the reader takes, takes the next free name, with copies of its files
+// (those of a refused name as written, the old files staying); the counts
+// of names are kept as records are renamed, so the page is walked once.
+void PageFileReader::renameImages(const QList<PageRecord> &kept)
 {
     QList<TransformView *> pictures;
     QList<PageImage> keptImages;
@@ -541,14 +550,18 @@ void PageFileReader::renameDuplicateImages(const QList<PageRecord> &kept)
     const PageLocation &location = document_.location();
     const PageImageFiles files(location.pagePath.isEmpty() ? QString() : PageFolder::folderOfPageFile(location.pagePath));
     for (TransformView *picture : pictures) {
-        if (!picture->imageName() || uses.value(*picture->imageName()) < 2)
+        const QString oldName = picture->imageName().value_or(QString());
+        const bool unnamed = oldName.isEmpty();
+        if (!unnamed && uses.value(oldName) < 2)
             continue;
-        const QString oldName = *picture->imageName();
         const QString newName = PageImagePool::ImageNamePrefix + QString::number(++highest);
         ++document_.savingState().documentChangedCounter;
-        files.transferImageFilesForNewName(oldName, newName, picture->imageType().value_or(QString()));
+        const QString filesName = unnamed ? refusedImageNames_.value(picture) : oldName;
+        if (!filesName.isEmpty())
+            files.transferImageFilesForNewName(filesName, newName, picture->imageType().value_or(QString()));
         picture->setImageName(newName);
-        --uses[oldName];
+        if (!unnamed)
+            --uses[oldName];
         ++uses[newName];
     }
 }

@@ -5,6 +5,7 @@
 
 #include "model/core/PageRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,9 +48,11 @@ private:
     TextRules::Context textContext() const;
     static std::optional<QString> takeHeaderCode(QStringList &lines, QLatin1String prefix);
     QString extractCustomHeaderCode(QStringList &lines);
-    // The canvas markers' values, from their first places in the text.
-    void readCanvasMarkers(QStringView trailer);
-    void readPrintTemplate(const QString &text);
+    // The canvas markers' values, from their first places in the page
+    // trailer's marker text (PageTrailer::markerText); the label markers'
+    // from their lines there.
+    void readCanvasMarkers(QStringView markerText);
+    void readPrintTemplate(const QString &markerText);
     // backgroundImageLine: whether a head line may hold the page's
     // background picture (an own-frame page whose head holds its marker).
     void scanHead(const QStringList &scannedHeadLines, bool backgroundImageLine);
@@ -71,12 +74,14 @@ private:
     void readBackgroundImage();
     void readPageColour(const QStringList &bodyLines);
     QList<PageRecord> keptRecords(bool duplicatedBaseTemplate) const;
-    void renameDuplicateImages(const QList<PageRecord> &kept);
+    void renameImages(const QList<PageRecord> &kept);
 
     SKTDocument &document_;
     QString templatePageName_;
     // The page's folder, where its pictures are read from.
     PageImageFiles pageFiles_{QString()};
+    // The names refused as picture names under which pictures were read.
+    QHash<const TransformView *, QString> refusedImageNames_;
     bool ownFrame_ = false;
     bool formPage_ = false;
     // Form-field rules become fields (not while the base template is read).

@@ -1,18 +1,15 @@
 #include "PageFolderExport.h"
 
-#include "AtomicFile.h"
 #include "EntryRemoval.h"
 #include "FileCopy.h"
-#include "FormMailPassword.h"
+#include "OutgoingPageCopy.h"
 #include "PageFiles.h"
 #include "SKTDocument.h"
 
-#include "model/datacentre/PageTextCodec.h"
 #include "platform/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -21,10 +18,8 @@ constexpr char kTextContext[] = "PageFolderExport";
 constexpr char kNotRemoved[] = QT_TRANSLATE_NOOP("PageFolderExport", "“%1” could not be removed.");
 constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PageFolderExport", "The folder “%1” could not be made.");
 constexpr char kNoScript[] = QT_TRANSLATE_NOOP("PageFolderExport", "The script file “%1” is missing from “%2”.");
-constexpr char kNotRead[] = QT_TRANSLATE_NOOP("PageFolderExport", "The page file “%1” could not be read: %2");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
-
 
 } // namespace
 
@@ -38,7 +33,8 @@ const QStringList PageFolderExport::ScriptFiles{
     QStringLiteral("jquery.mobile-1.4.2.min.css"), QStringLiteral("popup-image-scaling.js")};
 
 PageFolderExport::PageFolderExport(const SKTDocument &document, const QString &folder, const QString &scriptsFolder)
-    : document_(document), folder_(folder), scriptsFolder_(scriptsFolder)
+    : document_(document), folder_(folder), scriptsFolder_(scriptsFolder),
+      password_(FormMailPassword::lookUp(document.formSettings(), SecretStore::current()))
 {
 }
 
@@ -81,21 +77,13 @@ QStringList PageFolderExport::exportFiles() const
     return failures;
 }
 
-// A form page's copy is the one that leaves the machine: it alone gets the
-// mailer's password, in the encoding the work folder keeps.
 OperationResult PageFolderExport::exportPageFile() const
 {
-    const QString from = PageFiles(document_.location()).pageFile();
-    const QString to = target(exportedPageFileName());
-    if (!document_.isFormPage())
-        return FileCopy::copy(from, to);
-    QString error;
-    const std::optional<QString> page = PageTextCodec::readFile(from, &error);
-    if (!page)
-        return OperationResult::failure(text(kNotRead).arg(from, error));
-    return AtomicFile::write(
-        to, PageTextCodec::encode(
-                FormMailPassword::insertPassword(*page, document_.formSettings(), SecretStore::current())));
+    const PageLocation &location = document_.location();
+    return OutgoingPageCopy::write(
+        PageFiles(location).pageFile(), password_,
+        OutgoingPageCopy::runsAsPhp(location.pageFileExtension, document_.pageSettings().publishExt),
+        target(exportedPageFileName()));
 }
 
 QStringList PageFolderExport::exportMedia() const

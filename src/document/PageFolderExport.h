@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormMailPassword.h"
+
 #include "platform/OperationResult.h"
 
 #include <QString>
@@ -13,6 +15,9 @@ class SKTDocument;
 // the asset folder with a media extension only, no sub-folders), and the
 // script files the page may call, each only when F has none of that name.
 //
+// F/P.X is the page file's outgoing copy: in the encoding its head
+// declares, a form page's with its mailer's password (OutgoingPageCopy).
+//
 // Every file is written whole or not at all. A file that cannot be copied
 // does not stop the others; each failure is collected for the one report
 // at the end. Nothing is ever removed but F/P.X and F/P themselves, and
@@ -25,9 +30,12 @@ public:
     static const QStringList ScriptFiles;
 
     // The page must have been written for presentation (its page file and
-    // asset folder in its work folder).
+    // asset folder in its work folder). A form page's mail password is
+    // looked up here, on the main thread.
     PageFolderExport(const SKTDocument &document, const QString &folder, const QString &scriptsFolder);
 
+    // Nothing may be written: the form page's mail password is missing.
+    bool lacksFormMailPassword() const { return password_.isMissing(); }
     // P.X
     QString exportedPageFileName() const;
     // Whether F holds P.X or P already.
@@ -46,4 +54,5 @@ private:
     const SKTDocument &document_;
     QString folder_;
     QString scriptsFolder_;
+    FormMailPassword password_;
 };

@@ -39,30 +39,33 @@ PageImageFiles PageImageWriter::files() const
     return PageImageFiles(QDir(location.tempSavePathLocal).filePath(location.pageName));
 }
 
+// The e-mail editions' markup points at the retina copies, so they write
+// them although their layout is responsive.
 bool PageImageWriter::writesImageFiles() const
 {
-    return !(gResponsiveLayoutMode || gNoSeparateImageFiles) || gAppDisplayName == FileKeepingResponsiveEdition;
+    return !(gResponsiveLayoutMode || gNoSeparateImageFiles) || gEmailCodeMode;
 }
 
-// The path of one of the picture's files, noted as asked for; none for a
-// refused name or type (the picture's own, also for its mask), or without a
-// page folder.
+// The path of one of the picture's files; none for a refused name or type
+// (the picture's own, also for its mask), or without a page folder.
 std::optional<QString> PageImageWriter::request(const PageImageSource &image, QLatin1String suffix,
-                                                const QString &type)
+                                                const QString &type) const
 {
     if (!PageImageFiles::isSafeImageType(image.imageType()))
         return std::nullopt;
-    std::optional<QString> path = files().filePath(image.imageName(), suffix, type);
-    if (path && !requestedFiles_.contains(*path))
-        requestedFiles_.append(*path);
-    return path;
+    return files().filePath(image.imageName(), suffix, type);
 }
 
-// JPEG data for "JPG" only; every other type, "JPEG" too, is PNG data.
+// JPEG data for "JPG" only; every other type, "JPEG" too, is PNG data. The
+// file is noted for the check only when there is a picture to write: a
+// picture without pixels is one the page names without bytes, which the
+// save reports by its names.
 bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpeg)
 {
     if (picture.isNull())
         return false;
+    if (!requestedFiles_.contains(path))
+        requestedFiles_.append(path);
     const std::optional<QByteArray> data = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, kJpegCompressionFactor)
                                                 : DataCentre::PNGRepresentationOfImage(picture);
     if (data && AtomicFile::writeWorkFile(path, *data))
@@ -73,8 +76,6 @@ bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpe
 
 void PageImageWriter::saveImage(const PageImageSource &image)
 {
-    if (!writesImageFiles())
-        return;
     PageLocation &location = document_.location();
     if (location.pageName.isEmpty())
         location.pageName = document_.createFileName();
@@ -83,13 +84,18 @@ void PageImageWriter::saveImage(const PageImageSource &image)
         return;
     QDir(location.tempSavePathLocal).mkdir(location.pageName);
 
-    if (image.isEnlargeable())
-        removeFile(folder.filePath(image.imageName(), PageImageFiles::RetinaSuffix, image.imageType()));
-    else
-        createRetinaVersion(image);
-    removeFile(folder.filePath(image.imageName(), QLatin1String(), image.imageType()));
-    if (image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
-        createNonRetinaVersion(image);
+    if (writesImageFiles()) {
+        if (image.isEnlargeable())
+            removeFile(folder.filePath(image.imageName(), PageImageFiles::RetinaSuffix, image.imageType()));
+        else
+            createRetinaVersion(image);
+        removeFile(folder.filePath(image.imageName(), QLatin1String(), image.imageType()));
+        if (image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
+            createNonRetinaVersion(image);
+    }
+    // Written on adding alone, an original that a save took away while the
+    // picture was undone would stay lost after Redo; so would the original
+    // of a picture a script made.
     checkAndSaveOriginalImage(image);
 }
 
@@ -151,8 +157,9 @@ void PageImageWriter::saveMaskImage(const PageImageSource &image)
 
 void PageImageWriter::checkToMakeSureOriginalImagesAreSavedProperly()
 {
-    const bool allWritten = std::all_of(requestedFiles_.begin(), requestedFiles_.end(),
-                                        [](const QString &path) { return DataCentre::grabFileSize(path) > 0; });
+    const bool allWritten = std::all_of(requestedFiles_.begin(), requestedFiles_.end(), [](const QString &path) {
+        return QFileInfo(path).isFile() && DataCentre::grabFileSize(path) > 0;
+    });
     if (allWritten)
         return;
     AlertRequest alert;

@@ -13,12 +13,15 @@ class SKTDocument;
 // Writes the files of a page's pictures into its folder (the page's name
 // inside its work folder) while the page is generated: the retina copy
 // N@2x.T at twice the size the page shows, the plain copy N.T for pictures
-// forced to it, the original No.T once, and the mask N_mask.png. Every file
-// is written whole or not at all; a picture without pixels writes none.
+// forced to it, the original No.T whenever it is missing or empty, and the
+// mask N_mask.png. The editions that keep no separate picture files (the
+// responsive ones but for e-mail, and those that say so) write only the
+// original, which their pages and the reader fall back on. Every file is
+// written whole or not at all; a picture without pixels writes none.
 //
 // One writer serves one generation run: it remembers the files the run
-// asked for, and checkToMakeSureOriginalImagesAreSavedProperly() alerts
-// when any of them is missing or empty, since the page would point at it.
+// wrote, and checkToMakeSureOriginalImagesAreSavedProperly() alerts when
+// any of them is missing or empty, since the page would point at it.
 class PageImageWriter {
 public:
     static constexpr QLatin1String AlertMessage{"Could not save image"};
@@ -26,15 +29,13 @@ public:
         "Sorry, images may not have saved properly, please review and try saving this file again."};
     static constexpr QLatin1String TryAgainButton{"Try again"};
     static constexpr QLatin1String IgnoreButton{"Ignore"};
-    // The one edition of the responsive family that keeps picture files.
-    static constexpr QLatin1String FileKeepingResponsiveEdition{"Brask Responsive Email Zezuvavi"};
 
     explicit PageImageWriter(SKTDocument &document);
 
     // The picture's files as the page needs them: the retina copy (none for
     // a picture that enlarges on click), the plain copy when forced (not for
-    // slides), the original when missing. The page is named first when it
-    // has no name.
+    // slides), the original when missing, in every edition. The page is
+    // named first when it has no name.
     void saveImage(const PageImageSource &image);
     void createRetinaVersion(const PageImageSource &image);
     void createNonRetinaVersion(const PageImageSource &image);
@@ -49,7 +50,7 @@ public:
 private:
     PageImageFiles files() const;
     bool writesImageFiles() const;
-    std::optional<QString> request(const PageImageSource &image, QLatin1String suffix, const QString &type);
+    std::optional<QString> request(const PageImageSource &image, QLatin1String suffix, const QString &type) const;
     bool write(const QString &path, const QImage &picture, bool jpeg);
     int slideshowHeight(const PageImageSource &image) const;
 

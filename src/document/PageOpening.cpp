@@ -9,8 +9,8 @@
 #include "editions/RuntimeState.h"
 #include "model/datacentre/Clock.h"
 #include "model/datacentre/DataCentre.h"
-#include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/PageTrailer.h"
 #include "model/datacentre/UnpackedPage.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/DialogService.h"
@@ -336,7 +336,7 @@ void PageOpening::readProfile(const Page &page, const QString &pageText)
         convertOldProfile(page.pagePath, pageText).value_or(DataCentre::grabPageTitle(pageText));
     settings.profileDictionary.clear();
     for (const QString &field : gProfileFieldNames)
-        settings.profileDictionary.insert(field, PageMarkers::namedFieldValue(pageText, field));
+        settings.profileDictionary.insert(field, PageTrailer::fieldValue(pageText, field));
 }
 
 std::optional<QString> PageOpening::convertOldProfile(const QString &pagePath, const QString &pageText)

@@ -6,6 +6,7 @@
 #include "PageFiles.h"
 #include "PageOpening.h"
 #include "PagePackingQueue.h"
+#include "PageReferences.h"
 #include "PageSnapshot.h"
 #include "SKTDocument.h"
 #include "UploadTextEncoder.h"
@@ -47,6 +48,11 @@ constexpr char kReplace[] = QT_TRANSLATE_NOOP("PageSaving", "Replace");
 constexpr char kCancel[] = QT_TRANSLATE_NOOP("PageSaving", "Cancel");
 constexpr char kCutPackageKept[] =
     QT_TRANSLATE_NOOP("PageSaving", "The damaged page document “%1” was kept as it is: the changes are not saved.");
+constexpr char kPicturesMissing[] = QT_TRANSLATE_NOOP("PageSaving", "Pictures Are Missing");
+constexpr char kPicturesMissingDetail[] =
+    QT_TRANSLATE_NOOP("PageSaving", "The page was saved, but it names files that are missing from its folder:\n\n%1\n\n"
+                                    "Remove or replace the pictures they belong to.");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("PageSaving", "OK");
 
 const QString kHtmlExtension = QStringLiteral("html");
 const QString kPhpExtension = QStringLiteral("php");
@@ -179,6 +185,7 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
         document_.updateWindowTitle();
         state.documentChangedCounter = 0;
         state.cutPackages.remove(absolutePath(packagePath));
+        reportMissingPictures();
         if (!samePath)
             post(NotificationNames::websiteUpdated, &document_);
         if (gRefreshDocIconOnSave)
@@ -187,6 +194,20 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
     document_.setDocumentEdited(false);
     document_.updateWindowTitle();
     return OperationResult::success();
+}
+
+// A picture without bytes keeps its element and the page its reference,
+// which Export and publishing then refuse; the user hears of it now, once.
+void PageSaving::reportMissingPictures() const
+{
+    const PageLocation &location = document_.location();
+    const QStringList missing = PageReferences::missingPictures(PageFiles(location).pageFile(), location.pageName);
+    if (missing.isEmpty())
+        return;
+    DialogService::current().runAlert({text(kPicturesMissing),
+                                       text(kPicturesMissingDetail).arg(missing.join(QLatin1Char('\n'))),
+                                       {text(kOk)},
+                                       AlertRequest::Style::Warning});
 }
 
 PageSaving::CutPackage PageSaving::replacingCutPackage(const QString &packagePath) const
@@ -404,12 +425,10 @@ OperationResult PageSaving::exportPublishVersion(const QString &path)
     // The copy that leaves the machine is the only one with the form
     // mailer's password.
     const QString &encoding = document_.pageSettings().encodingType;
-    if (OperationResult fits = FormMailPassword::checkEncoding(document_.formSettings(), SecretStore::current(), encoding);
-        !fits)
+    const FormMailPassword password = FormMailPassword::lookUp(document_.formSettings(), SecretStore::current());
+    if (OperationResult fits = password.checkEncoding(encoding); !fits)
         return fits;
-    const QString page =
-        FormMailPassword::insertPassword(generated_.pageText, document_.formSettings(), SecretStore::current());
-    return AtomicFile::write(path, UploadTextEncoder::encode(page, encoding));
+    return AtomicFile::write(path, UploadTextEncoder::encode(password.insertInto(generated_.pageText), encoding));
 }
 
 OperationResult PageSaving::generatePublishVersion()

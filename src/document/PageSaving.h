@@ -92,6 +92,9 @@ private:
     // else replaced only when the user agrees.
     enum class CutPackage { Replace, Keep, Declined };
     CutPackage replacingCutPackage(const QString &packagePath) const;
+    // One alert naming the files the written page names but its folder
+    // lacks: pictures that came back without their bytes.
+    void reportMissingPictures() const;
     OperationResult writePackage(const QString &packagePath, PagePackingQueue *packing);
     OperationResult prepareWorkFolder(const QString &packagePath);
     // The page file, the responsive page's published form and the style file.

@@ -6,6 +6,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/PageTrailer.h"
 #include "model/datacentre/UnpackedPage.h"
 #include "platform/PackageArchive.h"
 #include "platform/TextForms.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -30,7 +32,7 @@ QString withoutExtension(const QString &fileName) { return QFileInfo(fileName).c
 
 int holds(const QString &text, QLatin1String marker)
 {
-    return PageMarkers::holdsFlagMarker(PageMarkers::trailer(text), marker) ? 1 : 0;
+    return PageMarkers::holdsFlagMarker(PageTrailer::markerText(text), marker) ? 1 : 0;
 }
 
 // The page file of a responsive page: beside its thumbnails, or its design
@@ -46,6 +48,27 @@ QString responsivePageFile(const QString &thumbnailBase, const QString &temporar
     return QFileInfo::exists(designForm) ? designForm : thumbnailBase + u'.' + extension;
 }
 
+// Every regular file below the folder, in folders of the same names below
+// the target; links are not followed, as packing follows none.
+bool copyAssetFolder(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    if (!source.exists())
+        return true;
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator files(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(path));
+        const bool copied = files.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SiteListing::SiteListing(const QString &siteFolderPath, const QString &temporaryFolderPath)
@@ -55,15 +78,22 @@ SiteListing::SiteListing(const QString &siteFolderPath, const QString &temporary
 
 SitePage SiteListing::listPage(const QString &documentName)
 {
+    const QString packagePath = QDir(siteFolderPath_).filePath(documentName);
+    const QString name = withoutExtension(documentName);
+    return describe(documentName, gResponsiveLayoutMode && DataCentre::isPlainFileName(name)
+                                      ? DataCentre::migrateInputFileAndReturnImagePath(packagePath, temporaryFolderPath_)
+                                      : migratePage(packagePath));
+}
+
+SitePage SiteListing::describe(const QString &documentName, const QString &imagePath) const
+{
     SitePage page;
     page.pageName = documentName;
     page.documentName = documentName;
     const QString packagePath = QDir(siteFolderPath_).filePath(documentName);
     page.fileTime = QLocale().toString(QFileInfo(packagePath).lastModified(), kFileTimeFormat);
     const QString name = withoutExtension(documentName);
-    page.imagePath = gResponsiveLayoutMode && DataCentre::isPlainFileName(name)
-                         ? DataCentre::migrateInputFileAndReturnImagePath(packagePath, temporaryFolderPath_)
-                         : migratePage(packagePath);
+    page.imagePath = imagePath;
 
     QString extension = pageFileExtension(documentName);
     QString publishExtension;
@@ -85,7 +115,7 @@ SitePage SiteListing::listPage(const QString &documentName)
         page.useBaseTemplateFlag = holds(pageText, PageMarkers::UseBaseTemplate);
         page.inheritMetadataFlag = holds(pageText, PageMarkers::InheritMetadata);
         page.inheritCustomHeaderCodeFlag = holds(pageText, PageMarkers::InheritCustomHeader);
-        publishExtension = PageMarkers::publishExtension(pageText);
+        publishExtension = PageTrailer::publishExtension(pageText);
     }
     if (publishExtension.isEmpty())
         publishExtension = extension;
@@ -94,17 +124,49 @@ SitePage SiteListing::listPage(const QString &documentName)
     return page;
 }
 
+void SiteListing::removePlaced(const QString &name) const
+{
+    const QDir temporary(temporaryFolderPath_);
+    for (const QString &placed : {name + u'.' + kHtmlExtension, name + u'.' + kPhpExtension,
+                                  name + UnpackedPage::kThumbnailSuffix, name + UnpackedPage::kDoubleThumbnailSuffix})
+        QFile::remove(temporary.filePath(placed));
+    QDir(temporary.filePath(name)).removeRecursively();
+}
+
 SitePage SiteListing::relistPage(const QString &documentName)
 {
     const QString name = withoutExtension(documentName);
-    if (!temporaryFolderPath_.isEmpty() && DataCentre::isPlainFileName(name)) {
-        const QDir temporary(temporaryFolderPath_);
-        for (const QString &placed : {name + u'.' + kHtmlExtension, name + u'.' + kPhpExtension,
-                                      name + UnpackedPage::kThumbnailSuffix, name + UnpackedPage::kDoubleThumbnailSuffix})
-            QFile::remove(temporary.filePath(placed));
-        QDir(temporary.filePath(name)).removeRecursively();
-    }
+    if (!temporaryFolderPath_.isEmpty() && DataCentre::isPlainFileName(name))
+        removePlaced(name);
     return listPage(documentName);
+}
+
+std::optional<SitePage> SiteListing::listCopy(const QString &sourceDocumentName, const QString &documentName)
+{
+    const QString source = withoutExtension(sourceDocumentName);
+    const QString name = withoutExtension(documentName);
+    const QString extension = pageFileExtension(documentName);
+    if (temporaryFolderPath_.isEmpty() || !DataCentre::isPlainFileName(source) || !DataCentre::isPlainFileName(name)
+        || extension.isEmpty() || source == name)
+        return std::nullopt;
+    removePlaced(name);
+    const QDir temporary(temporaryFolderPath_);
+    // The page file and the thumbnails take the copy's name, as placing its
+    // unpacked package renames them; a missing thumbnail stays missing.
+    const QString pageFile = u'.' + extension;
+    for (const QString &suffix : {pageFile, UnpackedPage::kThumbnailSuffix, UnpackedPage::kDoubleThumbnailSuffix}) {
+        const QString from = temporary.filePath(source + suffix);
+        if (suffix != pageFile && !QFileInfo::exists(from))
+            continue;
+        if (!QFile::copy(from, temporary.filePath(name + suffix)))
+            return std::nullopt;
+    }
+    if (!copyAssetFolder(temporary.filePath(source), temporary.filePath(name)))
+        return std::nullopt;
+    const QString doubleThumbnail = temporary.filePath(name + UnpackedPage::kDoubleThumbnailSuffix);
+    return describe(documentName, QFileInfo::exists(doubleThumbnail)
+                                      ? doubleThumbnail
+                                      : temporary.filePath(name + UnpackedPage::kThumbnailSuffix));
 }
 
 QString SiteListing::migratePage(const QString &packagePath)

@@ -93,7 +93,17 @@ QByteArray asciiWithReferences(const QString &text)
 
 bool UploadTextEncoder::isWindows1251(const QString &encodingName)
 {
-    return encodingName == Windows1251 || encodingName == QLatin1String("windows-1251");
+    return encodingName == Windows1251 || encodingName.compare(Windows1251Charset, Qt::CaseInsensitive) == 0;
+}
+
+QString UploadTextEncoder::charsetOf(const QString &encodingType)
+{
+    return encodingType == Windows1251 ? Windows1251Charset : encodingType;
+}
+
+QString UploadTextEncoder::encodingTypeOf(const QString &charset)
+{
+    return isWindows1251(charset) ? Windows1251 : charset;
 }
 
 QByteArray UploadTextEncoder::encode(const QString &text, const QString &encodingType)

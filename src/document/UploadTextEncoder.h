@@ -13,13 +13,21 @@
 class UploadTextEncoder {
 public:
     static inline const QString Windows1251 = QStringLiteral("Win-1251");
+    static inline const QString Windows1251Charset = QStringLiteral("windows-1251");
     static inline const QString Utf8 = QStringLiteral("UTF-8");
 
     UploadTextEncoder() = delete;
 
     // Whether the encoding named, as the page settings ("Win-1251") or a
-    // page file ("windows-1251") name it, is code page 1251.
+    // page file ("windows-1251", in any case) name it, is code page 1251.
     static bool isWindows1251(const QString &encodingName);
+    // The charset a page's head declares for the encoding setting: the
+    // registered name "windows-1251" for "Win-1251", which browsers do not
+    // know; the setting itself for the others.
+    static QString charsetOf(const QString &encodingType);
+    // The setting a head's charset stands for: "Win-1251" for code page 1251
+    // however it is named (older pages declare "Win-1251"), else the charset.
+    static QString encodingTypeOf(const QString &charset);
 
     static QByteArray encode(const QString &text, const QString &encodingType);
     static QByteArray windows1251(const QString &text);

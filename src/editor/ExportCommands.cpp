@@ -1,6 +1,7 @@
 #include "ExportCommands.h"
 
 #include "EditorInspector.h"
+#include "FormPreferences.h"
 #include "SKTWindowController.h"
 
 #include "document/SKTDocument.h"
@@ -9,6 +10,8 @@
 #include "publish/PageExporter.h"
 #include "publish/SiteSourceExport.h"
 
+#include <QFileInfo>
+
 ExportCommands::ExportCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
 
 ExportCommands::~ExportCommands() = default;
@@ -16,15 +19,20 @@ ExportCommands::~ExportCommands() = default;
 void ExportCommands::exportFileTo()
 {
     if (SKTDocument *document = window_.document())
-        PageExporter(*document).exportFileTo();
+        PageExporter(*document, [this] { window_.formPreferences()->showFormPreferences(); }).exportFileTo();
 }
 
 void ExportCommands::exportAllFileTo()
 {
-    if (!siteExport_)
+    if (!siteExport_) {
         siteExport_ = std::make_unique<SiteSourceExport>();
+        connect(siteExport_.get(), &SiteSourceExport::formSettingsRequested, window_.formPreferences(),
+                &FormPreferences::showFormPreferences);
+    }
+    const SKTDocument *document = window_.document();
     siteExport_->exportAllFileTo(window_.openWebsiteFolderPath(), window_.openWebsiteFolderTempPath(),
-                                 window_.sitePages().siteIconArray());
+                                 window_.sitePages().siteIconArray(),
+                                 document ? QFileInfo(document->fileURL()).fileName() : QString());
 }
 
 void ExportCommands::exportZip()

@@ -38,12 +38,9 @@ void FormPreferences::saveFormPreferences()
     if (!sheet_ || !document)
         return;
     const FormSettings edited = sheet_->editedSettings(shown_);
-    const QString password = sheet_->editedPassword();
-    SecretStore &secrets = SecretStore::current();
-    if (password.isEmpty())
-        secrets.removeSecret(FormSettings::secretService, edited.secretAccount());
-    else
-        secrets.writeSecret(FormSettings::secretService, edited.secretAccount(), password);
+    // An empty password is stored too: one left empty on purpose is kept
+    // apart from one the keyring lost, which stops publishing.
+    SecretStore::current().writeSecret(FormSettings::secretService, edited.secretAccount(), sheet_->editedPassword());
     document->formSettings() = edited;
     ++document->savingState().documentChangedCounter;
     document->setDocumentEdited(true);

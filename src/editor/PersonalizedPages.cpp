@@ -150,22 +150,19 @@ void PersonalizedPages::makeNextCopy()
 
 QString PersonalizedPages::makeCopy(const QString &copyName, const MergeRecord &record)
 {
-    if (const QString reason = duplicateDocument(sourceName_, copyName); !reason.isEmpty())
-        return reason;
-    SKTDocument &document = *window_->document();
-    const QString site = window_->openWebsiteFolderPath();
-    // Listing the copy alone unpacks it where the window reads its pages, so
-    // each copy costs the same however many came before; the page list is
-    // shown anew once, at the end.
-    SitePages &pages = window_->sitePages();
-    const SitePage listed = SiteListing(site, pages.openWebsiteFolderTempPath()).relistPage(copyName);
-    if (listed.imagePath.isEmpty())
+    if (!putAside(copyName))
+        return text("the earlier copy could not be removed");
+    written_.insert(copyName);
+    const std::optional<SitePage> listed = placeCopy(copyName);
+    if (!listed)
         return text("the copy could not be opened");
+    SitePages &pages = window_->sitePages();
     if (const std::optional<qsizetype> earlier = pages.grabQuibButtonWithPageName(copyName))
-        pages.siteIconArray()[*earlier] = listed;
+        pages.siteIconArray()[*earlier] = *listed;
     else
-        pages.siteIconArray().append(listed);
-    document.setFileURL(QDir(site).filePath(copyName));
+        pages.siteIconArray().append(*listed);
+    SKTDocument &document = *window_->document();
+    document.setFileURL(QDir(window_->openWebsiteFolderPath()).filePath(copyName));
     if (!window_->reloadDocument())
         return text("the copy could not be opened");
     PersonalizedTags::replacePersonalizedTags(document, record);
@@ -174,20 +171,27 @@ QString PersonalizedPages::makeCopy(const QString &copyName, const MergeRecord &
     return {};
 }
 
-QString PersonalizedPages::duplicateDocument(const QString &sourceName, const QString &targetName)
+// Each copy costs the same however many came before: only the copy is
+// placed where the window reads its pages, and the page list is shown anew
+// once, at the end. The design's own placed files are the copy's package
+// unpacked; where they cannot be taken, the package is copied and listed.
+std::optional<SitePage> PersonalizedPages::placeCopy(const QString &copyName)
 {
+    SiteListing listing(window_->openWebsiteFolderPath(), window_->sitePages().openWebsiteFolderTempPath());
+    if (!gResponsiveLayoutMode) {
+        if (std::optional<SitePage> listed = listing.listCopy(sourceName_, copyName))
+            return listed;
+    }
     const QDir site(window_->openWebsiteFolderPath());
-    const QString target = site.filePath(targetName);
-    if (!putAside(targetName))
-        return text("the earlier copy could not be removed");
-    written_.insert(targetName);
-    const QString pageFileKind = QFileInfo(sourceName).suffix() == QLatin1String(PackageArchive::formPageExtension)
+    const QString pageFileKind = QFileInfo(sourceName_).suffix() == QLatin1String(PackageArchive::formPageExtension)
                                      ? QStringLiteral("php")
                                      : QStringLiteral("html");
-    if (const OperationResult copied = NewSitePage::duplicate(site.filePath(sourceName), pageFileKind, target, false);
-        !copied)
-        return copied.errorText();
-    return {};
+    if (!NewSitePage::duplicate(site.filePath(sourceName_), pageFileKind, site.filePath(copyName), false))
+        return std::nullopt;
+    const SitePage listed = listing.relistPage(copyName);
+    if (listed.imagePath.isEmpty())
+        return std::nullopt;
+    return listed;
 }
 
 bool PersonalizedPages::putAside(const QString &targetName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/SitePage.h"
 #include "platform/MergeRecords.h"
 
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class HiddenWindow;
 class PagePackingQueue;
@@ -62,8 +64,9 @@ private:
     void makeNextCopy();
     // The reason the copy could not be made or filled, or "".
     QString makeCopy(const QString &copyName, const MergeRecord &record);
-    // An earlier copy of the target's name is put aside first.
-    QString duplicateDocument(const QString &sourceName, const QString &targetName);
+    // The copy placed and listed, the earlier copy of its name put aside
+    // first; none when it could not be made.
+    std::optional<SitePage> placeCopy(const QString &copyName);
     // Moves an earlier copy into the folder of earlier copies; false when
     // it stays where it is.
     bool putAside(const QString &targetName);

@@ -59,7 +59,7 @@ void PrintTemplatePopUps::fill(const QList<LabelTemplatePointer> &templates)
 void PrintTemplatePopUps::selectTitle(const QString &title)
 {
     const auto select = [&title](QComboBox *popUp) {
-        if (popUp && popUp->findText(title) >= 0)
+        if (popUp)
             popUp->setCurrentIndex(popUp->findText(title));
     };
     for (const QPointer<QComboBox> &popUp : popUps_)

@@ -33,7 +33,8 @@ public:
 
     // Empties every pop-up, then adds one item per template, in list order.
     void fill(const QList<LabelTemplatePointer> &templates);
-    // Selects the item of that title in every pop-up that has one.
+    // Selects the item of that title in every pop-up; one without such an
+    // item shows none, never a template the page does not carry.
     void selectTitle(const QString &title);
     // Brand, number and description, joined by blanks and trimmed.
     static QString titleForTemplate(const LabelTemplateHelper &helper);

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -231,54 +232,103 @@ QString cssEscaped(const QString &value, QLatin1String punctuation)
     return escaped;
 }
 
+// How the declaration writer takes each ASCII character. Every stored text
+// written into a page's style rules is looked at, mostly letters and digits,
+// so those are passed over with one look-up each.
+enum class InDeclaration : unsigned char {
+    Plain,
+    // Ends the value, its declaration, rule or attribute.
+    Ends,
+    // Plain unless it opens a comment ("/*") or leaves a bracket unpaired.
+    Paired,
+};
+
+constexpr std::array<InDeclaration, 0x80> asciiInDeclarations = [] {
+    std::array<InDeclaration, 0x80> kinds{};
+    // A single quote opens a text that runs to the line's end, and ends a
+    // style attribute written in single quotes; a style attribute would read
+    // an entity ("&") as any character at all.
+    for (const char c : {';', '{', '}', ':', '=', '"', '#', '<', '>', '\\', '\'', '&'})
+        kinds[std::size_t(c)] = InDeclaration::Ends;
+    // The control characters.
+    for (std::size_t c = 0; c < 0x20; ++c)
+        kinds[c] = InDeclaration::Ends;
+    kinds[0x7F] = InDeclaration::Ends;
+    for (const char c : {'(', ')', '[', ']', '/', '*'})
+        kinds[std::size_t(c)] = InDeclaration::Paired;
+    return kinds;
+}();
+
 bool endsDeclarationValues(QChar c)
 {
+    if (c.unicode() < 0x80)
+        return asciiInDeclarations[c.unicode()] == InDeclaration::Ends;
     switch (c.unicode()) {
-    case u';':
-    case u'{':
-    case u'}':
-    case u':':
-    case u'=':
-    case u'"':
-    case u'#':
-    case u'<':
-    case u'>':
-    case u'\\':
-    // A single quote opens a text that runs to the line's end, and ends a
-    // style attribute written in single quotes; the page pass writes the
-    // curly quotes straight.
-    case u'\'':
+    // The page pass writes the curly quotes straight.
     case u'\u2018':
     case u'\u2019':
     case u'\u201C':
     case u'\u201D':
-    // A style attribute would read an entity as any character at all.
-    case u'&':
         return true;
-    default:
+    default: {
         // The page pass writes these as entities, whose ";" would end it.
-        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-               c.category() == QChar::Separator_Paragraph || findCharacter(pageEntities, c) != nullptr;
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph || findCharacter(pageEntities, c) != nullptr;
+    }
     }
 }
 
 bool isBracket(QChar c) { return c == u'(' || c == u')' || c == u'[' || c == u']'; }
 
-// Whether the brackets of a value close what they open: an open one runs on
-// over the declarations and rules after it.
+// Follows the brackets of a value: an open one runs on over the declarations
+// and rules after it, so they must close what they open.
+class BracketPairing {
+public:
+    // False once a bracket closes what is not open.
+    bool take(QChar c)
+    {
+        if (c == u'(' || c == u'[') {
+            open_.append(c);
+        } else if (c == u')' || c == u']') {
+            if (open_.isEmpty() || open_.back() != (c == u')' ? u'(' : u'['))
+                return false;
+            open_.removeLast();
+        }
+        return true;
+    }
+    bool allClosed() const { return open_.isEmpty(); }
+
+private:
+    QVarLengthArray<QChar, 8> open_;
+};
+
 bool bracketsPaired(QStringView value)
 {
-    QVarLengthArray<QChar, 8> open;
-    for (const QChar c : value) {
-        if (c == u'(' || c == u'[') {
-            open.append(c);
-        } else if (c == u')' || c == u']') {
-            if (open.isEmpty() || open.back() != (c == u')' ? u'(' : u'['))
+    BracketPairing pairing;
+    return std::all_of(value.begin(), value.end(), [&pairing](QChar c) { return pairing.take(c); })
+           && pairing.allClosed();
+}
+
+// The rest of a value from its first character that is not plain ASCII (no
+// bracket or "/" comes before it). Kept out of line: few values get here.
+Q_NEVER_INLINE bool restIsDeclarationValue(QStringView rest)
+{
+    BracketPairing pairing;
+    QChar previous;
+    for (const QChar c : rest) {
+        const bool ascii = c.unicode() < 0x80;
+        const InDeclaration kind = ascii ? asciiInDeclarations[c.unicode()] : InDeclaration::Ends;
+        if (kind == InDeclaration::Paired) {
+            // A "/" followed by a "*" opens a comment.
+            if ((c == u'*' && previous == u'/') || !pairing.take(c))
                 return false;
-            open.removeLast();
+        } else if (kind == InDeclaration::Ends && (ascii || endsDeclarationValues(c))) {
+            return false;
         }
+        previous = c;
     }
-    return open.isEmpty();
+    return pairing.allClosed();
 }
 
 constexpr QLatin1String cssIdentifierPunctuation{"_-()"};
@@ -330,10 +380,15 @@ QString HtmlEscape::escapeUrlSegment(const QString &value)
     return encoded.size() == value.size() && QLatin1String(encoded) == value ? value : QString::fromLatin1(encoded);
 }
 
+// The declaration writer asks this of every value it writes: the plain
+// ASCII characters that start it (as a rule, all of them) are passed over
+// first, and only a value with others is looked at closer.
 bool HtmlEscape::isDeclarationValue(QStringView value)
 {
-    return std::none_of(value.begin(), value.end(), endsDeclarationValues) && !value.contains(u"/*") &&
-           bracketsPaired(value);
+    const auto plain = std::find_if(value.begin(), value.end(), [](QChar c) {
+        return c.unicode() >= 0x80 || asciiInDeclarations[c.unicode()] != InDeclaration::Plain;
+    });
+    return plain == value.end() || restIsDeclarationValue(QStringView(plain, value.end()));
 }
 
 QString HtmlEscape::declarationValue(QStringView value)

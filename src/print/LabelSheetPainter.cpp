@@ -127,6 +127,19 @@ bool LabelSheetPainter::paint(QPagedPaintDevice &device)
     return paintPages(device, layout, Placement::Sheet, nullptr);
 }
 
+QSizeF LabelSheetPainter::blockSize() const
+{
+    return m_sheets.sheetSize - QSizeF(m_sheets.offset.x(), m_sheets.offset.y());
+}
+
+bool LabelSheetPainter::turnsOnPaper(const QSizeF &paper) const
+{
+    const QSizeF block = blockSize();
+    const auto across = [](const QSizeF &size) { return size.width() > size.height(); };
+    const auto upright = [](const QSizeF &size) { return size.width() < size.height(); };
+    return (across(block) && upright(paper)) || (upright(block) && across(paper));
+}
+
 bool LabelSheetPainter::paintOnPaper(QPrinter &printer, const QPageLayout &paper)
 {
     return paintPages(printer, paper, Placement::Paper, &printer);
@@ -142,15 +155,22 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
     if (!painter.begin(&device))
         return false;
     const qreal scale = device.logicalDpiX() / qreal(m_pointsPerInch);
+    painter.scale(scale, scale);
     if (placement == Placement::Paper) {
+        QSizeF page = layout.paintRect(QPageLayout::Inch).size() * m_pointsPerInch;
+        // A sheet lying the other way than its paper is turned to fit it,
+        // never cut off: a quarter turn anticlockwise, its top to the
+        // paper's left edge, as printers turn a page across the paper.
+        if (turnsOnPaper(page)) {
+            painter.translate(0, page.height());
+            painter.rotate(-90);
+            page.transpose();
+        }
         // The block of labels lies in the middle of the paper, where the
         // stock's labels are; the offsets then shift it by their whole amount.
-        const QSizeF page = layout.paintRect(QPageLayout::Inch).size() * m_pointsPerInch;
-        const QSizeF block = m_sheets.sheetSize - QSizeF(m_sheets.offset.x(), m_sheets.offset.y());
-        const QSizeF spare = (page - block) / 2;
-        painter.translate(QPointF(spare.width(), spare.height()) * scale);
+        const QSizeF spare = (page - blockSize()) / 2;
+        painter.translate(spare.width(), spare.height());
     }
-    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     const qsizetype sheets = m_sheets.sheets.size();

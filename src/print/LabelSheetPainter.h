@@ -47,9 +47,11 @@ public:
     // false when the device could not be painted on.
     bool paint(QPagedPaintDevice &device);
     // Each sheet on a page of the paper's layout at true size: the block of
-    // labels in the middle of the paper, moved by the offsets. A stopped
-    // print is aborted where the printer can abort, and a print into a file
-    // leaves no file.
+    // labels in the middle of the paper, moved by the offsets; a sheet wider
+    // than high on paper higher than wide, or the other way round, is
+    // turned a quarter turn anticlockwise to fit it. A stopped print is
+    // aborted where the printer can abort, and a print into a file leaves
+    // no file.
     bool paintOnPaper(QPrinter &printer, const QPageLayout &paper);
     // Writes the sheets as a PDF file, whole or not at all; false when the
     // file could not be written or the paint was stopped. Given a paper,
@@ -90,6 +92,11 @@ private:
     void keepDecoded(PendingSheet &pending);
     // Keeps the decoded image of the index; a null one names its file.
     const QImage &keep(int index, const QImage &image);
+    // The labels of a sheet without the offsets, in print points.
+    QSizeF blockSize() const;
+    // Whether the block of labels lies the other way than paper of that
+    // size; a square lies neither way.
+    bool turnsOnPaper(const QSizeF &paper) const;
     // A page of the sheet's own size, or of paper with the block of labels
     // where the stock has them.
     enum class Placement { Sheet, Paper };

@@ -4,6 +4,9 @@ namespace {
 
 constexpr char senderMissing[] = "Sender Mail is missing";
 constexpr char serverMissing[] = "Sender Mail Server is missing";
+constexpr char passwordMissing[] =
+    "Sender Mail Password is missing: the keyring did not keep it since it was entered. Enter it again, or leave it "
+    "empty on purpose, in SMTP Settings";
 constexpr char incompleteText[] = "SMTP Settings contain information about your email.  Please check to ensure this "
                                   "setting is complete with your email and accurate mail server information.";
 constexpr char compatibilityNote[] = "Note compatibility of HTML emails vary by mail client, always send a copy to "
@@ -18,12 +21,15 @@ QStringList HtmlEmailChecks::prepMailingList(const QString &text)
     return (text.endsWith(QLatin1Char(',')) ? text.chopped(1) : text).split(QLatin1Char(','));
 }
 
-QString HtmlEmailChecks::grabSendMailSettings(const QString &senderAddress, const QString &smtpServer)
+QString HtmlEmailChecks::grabSendMailSettings(const QString &senderAddress, const QString &smtpServer,
+                                              bool passwordLost)
 {
     if (senderAddress.isEmpty())
         return QLatin1String(senderMissing);
     if (smtpServer.isEmpty())
         return QLatin1Char('\n') + QLatin1String(serverMissing);
+    if (passwordLost)
+        return QLatin1Char('\n') + QLatin1String(passwordMissing);
     return QString();
 }
 

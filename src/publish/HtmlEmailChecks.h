@@ -20,10 +20,12 @@ public:
     // every comma with the pieces kept as they are (empty ones too).
     static QStringList prepMailingList(const QString &text);
 
-    // Empty when the stored sender address and server are there; else the
-    // reason ("Sender Mail is missing", or a line feed and "Sender Mail
-    // Server is missing").
-    static QString grabSendMailSettings(const QString &senderAddress, const QString &smtpServer);
+    // Empty when the stored sender address, server and password are there;
+    // else the reason ("Sender Mail is missing", or a line feed and "Sender
+    // Mail Server is missing", or a line feed and why the password is
+    // missing: the send would log in without it and only be refused).
+    static QString grabSendMailSettings(const QString &senderAddress, const QString &smtpServer,
+                                        bool passwordLost);
     // The alert's informative text for a failed check.
     static QString incompleteSettingsText(const QString &reason);
 

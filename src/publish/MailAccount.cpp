@@ -35,7 +35,8 @@ QString MailAccount::save(const MailAccount &account)
     defaults.setObject(QLatin1String(MailKeys::mailSMTPServer), account.mailSMTPServer);
     defaults.setObject(QLatin1String(MailKeys::mailSMTPUsername), account.mailSMTPUsername);
     defaults.setObject(QLatin1String(MailKeys::mailPortnumber), port);
-    SecretStore::current().writeSecret(QLatin1String(secretService), QLatin1String(secretAccount), account.mailPassword);
+    SecretStore::current().writeSecret(QLatin1String(secretService), QLatin1String(secretAccount),
+                                       account.mailPassword.value_or(QString()));
     defaults.removeObjectForKey(QLatin1String(MailKeys::mailPassword));
     return port;
 }
@@ -51,9 +52,8 @@ void MailAccount::setConnectionType(const QString &type)
     UserDefaults::standard().setObject(QLatin1String(MailKeys::connectionType), type);
 }
 
-QString MailAccount::currentPassword()
+std::optional<QString> MailAccount::currentPassword()
 {
     return SecretMigration::readMovingLegacy(QLatin1String(secretService), QLatin1String(secretAccount),
-                                             QLatin1String(MailKeys::mailPassword))
-        .value_or(QString());
+                                             QLatin1String(MailKeys::mailPassword));
 }

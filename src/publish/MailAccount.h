@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The user-defaults keys and values of the one mail account.
 namespace MailKeys {
 inline constexpr char mailName[] = "mailName";
@@ -30,8 +32,14 @@ struct MailAccount {
     QString mailAddress;
     QString mailSMTPServer;
     QString mailSMTPUsername;
-    QString mailPassword;
+    // None when the keyring keeps none; empty when the user left it empty.
+    std::optional<QString> mailPassword;
     QString mailPortnumber;
+
+    // The send always logs in (as the sender when no user name is set): a
+    // password lost since it was entered, as when no keyring kept it between
+    // runs, would only be refused.
+    bool lacksPassword() const { return !mailPassword; }
 
     static MailAccount current();
     // Stores every field as it is, "25" for an empty port (which the
@@ -44,7 +52,7 @@ struct MailAccount {
 
     // A password an earlier version left in the user defaults moves into the
     // keyring when first read.
-    static QString currentPassword();
+    static std::optional<QString> currentPassword();
 
     static constexpr char secretService[] = "smtp";
     static constexpr char secretAccount[] = "mailPassword";

@@ -60,7 +60,7 @@ void MailSettingsController::showMailSettings(QWidget *window)
     window_->mailAddress()->setText(account.mailAddress);
     window_->mailServer()->setText(account.mailSMTPServer);
     window_->mailUsername()->setText(account.mailSMTPUsername);
-    window_->mailPassword()->setText(account.mailPassword);
+    window_->mailPassword()->setText(account.mailPassword.value_or(QString()));
     window_->mailServerPortNumber()->setText(account.mailPortnumber);
     const QString type = MailAccount::connectionType();
     window_->setSelectedSegment(type == QLatin1String(MailKeys::typeSSL)    ? segmentSSL

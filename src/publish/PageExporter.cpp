@@ -1,9 +1,9 @@
 #include "PageExporter.h"
 
+#include "FormPasswordAlert.h"
 #include "OriginalsCompression.h"
 #include "OutsideSectionsAlert.h"
 #include "PageImageExport.h"
-#include "PageReferences.h"
 
 #include "codegen/FrameworkLinks.h"
 #include "codegen/OutsideSections.h"
@@ -11,6 +11,7 @@
 #include "document/AtomicFile.h"
 #include "document/PageFiles.h"
 #include "document/PageFolderExport.h"
+#include "document/PageReferences.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
@@ -49,7 +50,10 @@ std::optional<int> alert(const QString &message, const QString &informative, con
 
 } // namespace
 
-PageExporter::PageExporter(SKTDocument &document) : document_(document) {}
+PageExporter::PageExporter(SKTDocument &document, std::function<void()> showFormSettings)
+    : document_(document), showFormSettings_(std::move(showFormSettings))
+{
+}
 
 QString PageExporter::scriptsFolder() { return FrameworkLinks::resourceFolderPath(); }
 
@@ -107,6 +111,14 @@ void PageExporter::exportToFolder(const QString &folder)
     if (!prepare())
         return;
     const PageFolderExport files(document_, folder, scriptsFolder());
+    if (files.lacksFormMailPassword()) {
+        // A template pack's page may have no file of its own.
+        const QString page = document_.fileURL().isEmpty() ? files.exportedPageFileName()
+                                                           : QFileInfo(document_.fileURL()).fileName();
+        if (FormPasswordAlert::show(FormPasswordAlert::Purpose::Export, {page}, true) && showFormSettings_)
+            showFormSettings_();
+        return;
+    }
     if (files.hasConflict()) {
         const QString informative =
             ConflictText + (GenerationQueries::needImagePopupScript(document_) ? ScriptsText : QString());

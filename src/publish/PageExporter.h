@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class SKTDocument;
 
 // The export commands of a page: its web files into a folder, its package
@@ -10,7 +12,8 @@ class SKTDocument;
 // JPEG, and the re-compression of its originals. Each asks through the
 // dialog service and writes every file whole or not at all; whatever could
 // not be written is named in one failure alert at the end, never hidden
-// behind a message of success.
+// behind a message of success. A form page whose mail password is missing
+// is not exported to a folder at all.
 class PageExporter {
 public:
     static inline const QString NotSavedMessage = QStringLiteral("Document Not Saved");
@@ -28,7 +31,9 @@ public:
     static inline const QString CompressedMessage = QStringLiteral("All Images Compressed");
     static inline const QString ZipNameFormat = QStringLiteral("%1_MailChimpExport");
 
-    explicit PageExporter(SKTDocument &document);
+    // showFormSettings opens the page's form settings, which an export asks
+    // for when a form page's mail password is missing.
+    explicit PageExporter(SKTDocument &document, std::function<void()> showFormSettings = {});
 
     // exportFileTo
     void exportFileTo();
@@ -56,4 +61,5 @@ private:
     static void showFailures(const QString &message, const QStringList &failures);
 
     SKTDocument &document_;
+    std::function<void()> showFormSettings_;
 };

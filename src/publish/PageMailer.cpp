@@ -78,7 +78,8 @@ bool PageMailer::sendHTMLEmail()
     recipientController_->hide();
     const MailAccount account = MailAccount::current();
     MailSettings &settings = document_.mailSettings();
-    settings.sendMailInCompleteString = HtmlEmailChecks::grabSendMailSettings(account.mailAddress, account.mailSMTPServer);
+    settings.sendMailInCompleteString =
+        HtmlEmailChecks::grabSendMailSettings(account.mailAddress, account.mailSMTPServer, account.lacksPassword());
     if (!settings.sendMailInCompleteString.isEmpty()) {
         const std::optional<int> answer = DialogService::current().runAlert(
             {incompleteMessage, HtmlEmailChecks::incompleteSettingsText(settings.sendMailInCompleteString),

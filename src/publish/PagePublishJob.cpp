@@ -1,12 +1,14 @@
 #include "PagePublishJob.h"
 
 #include "ConnectionSettings.h"
+#include "FormPasswordAlert.h"
 #include "OutsideSectionsAlert.h"
 #include "PagePublishList.h"
 #include "PagePublishSnapshot.h"
 #include "UploadJob.h"
 #include "UploadedFilesAlert.h"
 
+#include "document/FormMailPassword.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/EditionTable.h"
@@ -16,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -40,11 +43,15 @@ PagePublishJob::~PagePublishJob()
 
 bool PagePublishJob::start()
 {
+    const FormMailPassword password = FormMailPassword::lookUp(document_->formSettings(), SecretStore::current());
+    if (password.isMissing()) {
+        askForFormPasswords({documentName()});
+        return false;
+    }
     const PagePublishSnapshot page = PagePublishSnapshot::take(*document_);
     const std::optional<QString> copies = copiesFolder();
-    const PagePublishList::Result list =
-        copies ? PagePublishList::build(page, document_->formSettings(), SecretStore::current(), *copies)
-               : PagePublishList::Result{{}, {}, text(kNoCopiesFolder)};
+    const PagePublishList::Result list = copies ? PagePublishList::build(page, password, *copies)
+                                                : PagePublishList::Result{{}, {}, text(kNoCopiesFolder)};
     if (!list.ok()) {
         refuse(list.failure);
         return false;
@@ -63,7 +70,10 @@ bool PagePublishJob::startSite(const SitePublishList::Site &site)
     if (!list.ok()) {
         for (const QString &path : list.temporaryFiles)
             QFile::remove(path);
-        refuse(list.failure);
+        if (!list.lackingFormPasswords.isEmpty())
+            askForFormPasswords(list.lackingFormPasswords);
+        else
+            refuse(list.failure);
         return false;
     }
     startUpload(list);
@@ -95,6 +105,14 @@ void PagePublishJob::refuse(const QString &reason)
 {
     DialogService::current().runAlert(
         {QString::fromLatin1(notPublishedMessage), reason, {}, AlertRequest::Style::Warning});
+}
+
+QString PagePublishJob::documentName() const { return QFileInfo(document_->fileURL()).fileName(); }
+
+void PagePublishJob::askForFormPasswords(const QStringList &pages)
+{
+    if (FormPasswordAlert::show(FormPasswordAlert::Purpose::Publish, pages, pages.contains(documentName())))
+        emit formSettingsRequested();
 }
 
 void PagePublishJob::UploadUpdate(UploadFTPS *, bool uploadResult, const QString &uploadDetails, qint32 fileCounter)

@@ -43,7 +43,8 @@ public:
     ~PagePublishJob() override;
 
     // Builds the page's list and starts sending it; false, after an alert,
-    // when the page cannot be published as it stands (nothing is sent then).
+    // when the page cannot be published as it stands (nothing is sent then),
+    // as when its form mail password is missing.
     bool start();
     // The same for the whole site, its pages regenerated.
     bool startSite(const SitePublishList::Site &site);
@@ -83,12 +84,19 @@ signals:
     void connectionLogRequested(const QString &connectionLog);
     // The job is over, its result shown and its copies gone.
     void ended();
+    // Nothing was sent: the open page's form mail password is missing, and
+    // the user asked for its form settings.
+    void formSettingsRequested();
 
 private:
     // The private folder the re-encoded copies go to; none when it cannot be
     // made.
     static std::optional<QString> copiesFolder();
     void startUpload(const PagePublishList::Result &list);
+    // The open page's file name, as the site's page list names pages.
+    QString documentName() const;
+    // The alert naming the pages whose form mail password is missing.
+    void askForFormPasswords(const QStringList &pages);
     void reported(bool result, const QString &details, qint32 counter);
     void showResult(const std::function<void()> &step);
     void updateProgressBarDoneSuccess();

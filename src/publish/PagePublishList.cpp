@@ -1,19 +1,12 @@
 #include "PagePublishList.h"
 
-#include "PageReferences.h"
-
-#include "document/AtomicFile.h"
 #include "document/FormMailPassword.h"
-#include "document/FormPageRules.h"
-#include "document/FormSettings.h"
+#include "document/OutgoingPageCopy.h"
 #include "document/PageFiles.h"
-#include "document/UploadTextEncoder.h"
-#include "model/datacentre/DataCentre.h"
-#include "model/datacentre/PageTextCodec.h"
+#include "document/PageReferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -22,21 +15,14 @@ namespace {
 constexpr char kTextContext[] = "PagePublishList";
 constexpr char kBadExtension[] =
     QT_TRANSLATE_NOOP("PagePublishList", "“%1” cannot be the extension of a published page: use 1 to 8 letters or digits.");
-constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
-    "PagePublishList", "The page holds characters that %1 cannot represent, so nothing was uploaded. "
-                       "Choose another encoding in the page settings or remove those characters.");
 constexpr char kMissingFiles[] = QT_TRANSLATE_NOOP(
     "PagePublishList", "The page names files that are missing from its folder, so nothing was sent:\n\n%1\n\n"
                        "Save the page again, or remove or replace the pictures they belong to.");
-constexpr char kNotRead[] = QT_TRANSLATE_NOOP("PagePublishList", "The page file “%1” could not be read.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
 const QString kJpg = QStringLiteral("JPG");
 const QString kPng = QStringLiteral("PNG");
-const QString kUtf16 = QStringLiteral("UTF-16");
-// Where a page's head, which holds its form settings, ends.
-const QString kHeadEnd = QStringLiteral("</style></head>");
 
 // Items whose local file is missing are left out.
 class ItemList {
@@ -95,8 +81,8 @@ QList<UploadItem> PagePublishList::mediaItems(const PagePublishSnapshot &page)
     return list.items;
 }
 
-PagePublishList::Result PagePublishList::build(const PagePublishSnapshot &page, const FormSettings &form,
-                                               SecretStore &secrets, const QString &copiesFolder)
+PagePublishList::Result PagePublishList::build(const PagePublishSnapshot &page, const FormMailPassword &password,
+                                               const QString &copiesFolder)
 {
     if (OperationResult named = PageFiles::checkPageName(page.pageName); !named)
         return {{}, {}, named.errorText()};
@@ -109,34 +95,12 @@ PagePublishList::Result PagePublishList::build(const PagePublishSnapshot &page, 
     if (const QStringList missing = PageReferences::missingMediaFiles(source, page.pageName); !missing.isEmpty())
         return {{}, {}, missingFilesText(missing)};
     const QString copy = QDir(copiesFolder).filePath(fileName);
-    if (OperationResult written = writeEncodedCopy(source, form, secrets, copy); !written)
+    const bool php = OutgoingPageCopy::runsAsPhp(page.pageFileExtension, extension);
+    if (OperationResult written = OutgoingPageCopy::write(source, password, php, copy); !written)
         return {{}, {}, written.errorText()};
     Result result{mediaItems(page), {copy}, {}};
     result.items << UploadItem::file(copy, QString(), page.pageName + QLatin1Char('.') + extension);
     return result;
-}
-
-OperationResult PagePublishList::writeEncodedCopy(const QString &source, const std::optional<FormSettings> &form,
-                                                  SecretStore &secrets, const QString &copy)
-{
-    QFile file(source);
-    if (file.size() > PageTextCodec::MaximumFileSize || !file.open(QIODevice::ReadOnly))
-        return OperationResult::failure(text(kNotRead).arg(source));
-    const QString encodingName = DataCentre::grabEncodingType(source);
-    const QString decoded = decodePage(file.readAll(), encodingName);
-    FormSettings ownForm;
-    if (!form) {
-        const qsizetype headEnd = decoded.indexOf(kHeadEnd);
-        FormPageRules::readFormSettings(headEnd >= 0 ? decoded.first(headEnd) : decoded, ownForm);
-    }
-    const FormSettings &pageForm = form ? *form : ownForm;
-    if (OperationResult fits = FormMailPassword::checkEncoding(pageForm, secrets, encodingName); !fits)
-        return fits;
-    const QString pageText = FormMailPassword::insertPassword(decoded, pageForm, secrets);
-    const std::optional<QByteArray> bytes = encodePage(pageText, encodingName);
-    if (!bytes)
-        return OperationResult::failure(text(kNotEncodable).arg(encodingName));
-    return AtomicFile::write(copy, *bytes);
 }
 
 QString PagePublishList::missingFilesText(const QStringList &names)
@@ -148,21 +112,4 @@ bool PagePublishList::isPublishExtension(const QString &extension)
 {
     static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9]{1,8}\\z"));
     return pattern.match(extension).hasMatch();
-}
-
-std::optional<QByteArray> PagePublishList::encodePage(const QString &text, const QString &encodingName)
-{
-    if (UploadTextEncoder::isWindows1251(encodingName))
-        return UploadTextEncoder::windows1251Strictly(text);
-    if (encodingName == kUtf16)
-        return UploadTextEncoder::utf16WithByteOrderMark(text);
-    return text.toUtf8();
-}
-
-QString PagePublishList::decodePage(const QByteArray &bytes, const QString &encodingName)
-{
-    const bool hasByteOrderMark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (UploadTextEncoder::isWindows1251(encodingName) && !hasByteOrderMark)
-        return UploadTextEncoder::fromWindows1251(bytes);
-    return PageTextCodec::decode(bytes);
 }

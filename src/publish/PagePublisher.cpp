@@ -195,6 +195,7 @@ bool PagePublisher::run(const std::function<bool(PagePublishJob &)> &start)
     connect(job_.get(), &PagePublishJob::connectionLogRequested, this, &PagePublisher::showConnectionLog);
     connect(job_.get(), &PagePublishJob::mailPicturesPlaced, this, &PagePublisher::mailPicturesHosted);
     connect(job_.get(), &PagePublishJob::failed, this, &PagePublisher::publishFailed);
+    connect(job_.get(), &PagePublishJob::formSettingsRequested, this, &PagePublisher::formSettingsRequested);
     connect(job_.get(), &PagePublishJob::ended, this, &PagePublisher::jobEnded, Qt::QueuedConnection);
     if (!start(*job_)) {
         job_.reset();

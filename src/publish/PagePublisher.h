@@ -66,8 +66,8 @@ signals:
     void publishingChanged(bool publishing);
     // The user asked for links to the uploaded files on the page.
     void linksRequested(const QList<UploadedFilesAlert::Link> &links);
-    // A form page without a response address: the user asked for its form
-    // settings.
+    // A form page without a response address, or whose mail password is
+    // missing: the user asked for its form settings.
     void formSettingsRequested();
     // The password is missing: the user is to enter it in the connection
     // settings.

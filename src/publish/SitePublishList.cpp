@@ -1,7 +1,7 @@
 #include "SitePublishList.h"
 
-#include "PageReferences.h"
-
+#include "document/OutgoingPageCopy.h"
+#include "document/PageReferences.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QDir>
@@ -38,8 +38,21 @@ QList<UploadItem> SitePublishList::items(const Site &site)
 PagePublishList::Result SitePublishList::build(const Site &site, SecretStore &secrets, const QString &copiesFolder)
 {
     PagePublishList::Result result;
+    QList<qsizetype> pageFiles;
+    QList<FormMailPassword> passwords;
     for (const Page &page : site.pages) {
-        UploadItem &pageFile = result.items[appendPage(result.items, site, page)];
+        pageFiles << appendPage(result.items, site, page);
+        passwords << OutgoingPageCopy::passwordOf(result.items[pageFiles.last()].localPath, secrets);
+        if (passwords.last().isMissing())
+            result.lackingFormPasswords << page.pageFileName;
+    }
+    if (!result.lackingFormPasswords.isEmpty()) {
+        result.items.clear();
+        return result;
+    }
+    for (qsizetype i = 0; i < site.pages.size(); ++i) {
+        const Page &page = site.pages[i];
+        UploadItem &pageFile = result.items[pageFiles[i]];
         const QString pageName = QFileInfo(page.pageFileName).completeBaseName();
         if (const QStringList missing = PageReferences::missingMediaFiles(pageFile.localPath, pageName);
             !missing.isEmpty()) {
@@ -47,8 +60,9 @@ PagePublishList::Result SitePublishList::build(const Site &site, SecretStore &se
             return result;
         }
         const QString copy = QDir(copiesFolder).filePath(QFileInfo(pageFile.localPath).fileName());
-        if (OperationResult written = PagePublishList::writeEncodedCopy(pageFile.localPath, {}, secrets, copy);
-            !written) {
+        const bool php = OutgoingPageCopy::runsAsPhp(QFileInfo(pageFile.localPath).suffix(),
+                                                     QFileInfo(page.pagePublishFileName).suffix());
+        if (OperationResult written = OutgoingPageCopy::write(pageFile.localPath, passwords[i], php, copy); !written) {
             result.failure = written.errorText();
             return result;
         }

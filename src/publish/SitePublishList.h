@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class SecretStore;
+
 // The files that publishing a whole site sends, before the page files are
 // re-encoded: page by page in the page list's order, the page's publish file
 // then the files of its media folder, and last the site's "favicon.ico".
@@ -34,8 +36,10 @@ public:
     };
 
     static QList<UploadItem> items(const Site &site);
-    // The items with every page file re-encoded into copiesFolder as it
-    // names, each form page's copy with its own mailer's password.
+    // The items with every page file's outgoing copy written into
+    // copiesFolder, each form page's with its own mailer's password. The
+    // passwords are looked up first: when one is missing, nothing is written
+    // and the result names those pages.
     static PagePublishList::Result build(const Site &site, SecretStore &secrets, const QString &copiesFolder);
 
 private:

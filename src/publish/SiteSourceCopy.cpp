@@ -1,12 +1,9 @@
 #include "SiteSourceCopy.h"
 
-#include "PagePublishList.h"
-
-#include "document/AtomicFile.h"
 #include "document/EntryRemoval.h"
 #include "document/FileCopy.h"
+#include "document/OutgoingPageCopy.h"
 #include "model/datacentre/DataCentre.h"
-#include "model/datacentre/PageTextCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,10 +17,6 @@ constexpr char kNotRemoved[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” cou
 constexpr char kNotMade[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "The folder “%1” could not be made.");
 constexpr char kLink[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” is a link and was not followed.");
 constexpr char kNotRenamed[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” could not be renamed to “%2”.");
-constexpr char kNotRead[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "The page file “%1” could not be read.");
-constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
-    "SiteSourceCopy", "The page file “%1” holds characters that %2 cannot represent, so it was left out. Choose "
-                      "another encoding in its page settings or remove those characters.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
@@ -32,6 +25,20 @@ QString text(const char *source) { return QCoreApplication::translate(kTextConte
 const QStringList kLeftOutOfPageFolders{QStringLiteral("txt"), QStringLiteral("html")};
 
 } // namespace
+
+QList<qsizetype> SiteSourceCopy::lookUpFormPasswords(Job &job, SecretStore &secrets)
+{
+    QList<qsizetype> lacking;
+    for (qsizetype i = 0; i < job.pages.size(); ++i) {
+        PageNames &page = job.pages[i];
+        if (!DataCentre::isPlainFileName(page.localFileName))
+            continue;
+        page.password = OutgoingPageCopy::passwordOf(QDir(job.workFolder).filePath(page.localFileName), secrets);
+        if (page.password.isMissing())
+            lacking << i;
+    }
+    return lacking;
+}
 
 QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
 {
@@ -77,22 +84,12 @@ void SiteSourceCopy::encodePageFiles(const Job &job, QStringList &failures)
         const QFileInfo copied(path);
         if (!copied.isFile() || copied.isSymLink())
             continue;
-        QFile file(path);
-        if (file.size() > PageTextCodec::MaximumFileSize || !file.open(QIODevice::ReadOnly)) {
-            failures << text(kNotRead).arg(path);
-            continue;
-        }
-        // Encoded as the upload encodes it, in the encoding its head names.
-        const QString encodingName = DataCentre::grabEncodingType(path);
-        const std::optional<QByteArray> bytes =
-            PagePublishList::encodePage(PagePublishList::decodePage(file.readAll(), encodingName), encodingName);
-        file.close();
-        if (!bytes) {
-            // A file whose bytes contradict its head is no page to use.
-            failures << text(kNotEncodable).arg(page.localFileName, encodingName);
-            QFile::remove(path);
-        } else if (const OperationResult written = AtomicFile::write(path, *bytes); !written) {
+        const bool php =
+            OutgoingPageCopy::runsAsPhp(copied.suffix(), QFileInfo(page.publishFileName).suffix());
+        if (const OperationResult written = OutgoingPageCopy::write(path, page.password, php, path); !written) {
+            // The work folder's form of the page is no page to use.
             failures << written.errorText();
+            QFile::remove(path);
         }
     }
 }

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "document/FormMailPassword.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class SecretStore;
 
 // The copying of a site's source export, for a worker thread: the site's
 // work folder copied into the export folder, the text fragments and design
 // forms of each page folder left out (the files directly inside a folder
 // of the top level whose extension is "txt" or "html"), and each page file
-// written in the encoding its head declares, as the upload writes it (the
-// work folder keeps page files in ASCII or UTF-16), then given its publish
-// name. It reads only what it is handed, never the page list or the window.
+// replaced by its outgoing copy, as the upload writes it (OutgoingPageCopy:
+// in the encoding its head declares, a form page's with its mail
+// password), then given its publish name. It reads only what it is handed,
+// never the page list, the window or the keyring: the passwords are looked
+// up on the main thread before it starts.
 //
 // Links are never followed: a link is named as not copied. A file that
 // cannot be copied or renamed does not stop the others; each failure is
@@ -21,6 +27,8 @@ public:
     struct PageNames {
         QString localFileName;
         QString publishFileName;
+        // Its form's mail password (lookUpFormPasswords).
+        FormMailPassword password = {};
     };
     struct Job {
         QString workFolder;
@@ -32,13 +40,18 @@ public:
 
     SiteSourceCopy() = delete;
 
+    // On the main thread: each page's form mail password, by the form
+    // settings of its page file in the work folder; the pages whose password
+    // is missing, which must not be exported.
+    static QList<qsizetype> lookUpFormPasswords(Job &job, SecretStore &secrets);
     // moveFilesToExportedLocation: the failures, empty when everything was
     // written.
     static QStringList moveFilesToExportedLocation(const Job &job);
 
 private:
     static void copyFolder(const QString &from, const QString &to, int depth, QStringList &failures);
-    // A page file its encoding cannot hold is left out and named.
+    // A page file that cannot be written so (its encoding cannot hold it)
+    // is left out and named.
     static void encodePageFiles(const Job &job, QStringList &failures);
     static void givePublishNames(const Job &job, QStringList &failures);
 };

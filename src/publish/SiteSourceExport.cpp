@@ -1,5 +1,6 @@
 #include "SiteSourceExport.h"
 
+#include "FormPasswordAlert.h"
 #include "OutsideSectionsAlert.h"
 
 #include "codegen/OutsideSections.h"
@@ -9,6 +10,7 @@
 #include "model/datacentre/WorkFolders.h"
 #include "platform/BackgroundJob.h"
 #include "platform/DialogService.h"
+#include "platform/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -46,7 +48,7 @@ SiteSourceExport::~SiteSourceExport()
 }
 
 void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QString &workFolder,
-                                       const QList<SitePage> &pages)
+                                       const QList<SitePage> &pages, const QString &openDocumentName)
 {
     if (exporting_)
         return;
@@ -73,11 +75,15 @@ void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QStr
             return;
         job.replaceExisting = true;
     }
+    QStringList documentNames;
     QStringList pageFiles;
     for (const SitePage &page : pages) {
         job.pages.append({page.pageLocalFileName, page.pagePublishFileName});
+        documentNames << page.documentName;
         pageFiles << page.pageLocalFileName;
     }
+    if (!formPasswordsStored(job, documentNames, openDocumentName))
+        return;
     // Each page as it is exported, whether or not this run generated it.
     const int leftOut = gResponsiveLayoutMode ? OutsideSections::countStored(workFolder, pageFiles) : 0;
 
@@ -94,6 +100,20 @@ void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QStr
             if (self)
                 self->showExportCompleteAlert(folder, failures + copyFailures, leftOut);
         });
+}
+
+bool SiteSourceExport::formPasswordsStored(SiteSourceCopy::Job &job, const QStringList &documentNames,
+                                           const QString &openDocumentName)
+{
+    const QList<qsizetype> lacking = SiteSourceCopy::lookUpFormPasswords(job, SecretStore::current());
+    if (lacking.isEmpty())
+        return true;
+    QStringList pages;
+    for (const qsizetype page : lacking)
+        pages << documentNames.at(page);
+    if (FormPasswordAlert::show(FormPasswordAlert::Purpose::Export, pages, pages.contains(openDocumentName)))
+        emit formSettingsRequested();
+    return false;
 }
 
 void SiteSourceExport::showExportCompleteAlert(const QString &folder, const QStringList &failures, int leftOut)

@@ -33,15 +33,25 @@ public:
     // Waits for a running copy.
     ~SiteSourceExport() override;
 
-    // exportAllFileTo: asks for the destination and starts the copy.
-    void exportAllFileTo(const QString &siteFolderPath, const QString &workFolder, const QList<SitePage> &pages);
+    // exportAllFileTo: asks for the destination and starts the copy. A form
+    // page whose mail password is missing stops it before anything is
+    // written; the open page's form settings are offered when it is one.
+    void exportAllFileTo(const QString &siteFolderPath, const QString &workFolder, const QList<SitePage> &pages,
+                         const QString &openDocumentName = {});
     bool isExporting() const { return exporting_; }
 
 signals:
     // The closing alert was answered.
     void finished();
+    // The open page's form mail password is missing: the user asked for its
+    // form settings.
+    void formSettingsRequested();
 
 private:
+    // False, after the alert naming them, when form pages' mail passwords
+    // are missing.
+    bool formPasswordsStored(SiteSourceCopy::Job &job, const QStringList &documentNames,
+                             const QString &openDocumentName);
     // With elements left out of the published pages (and no failure), the
     // alert says how many instead of plain success.
     void showExportCompleteAlert(const QString &folder, const QStringList &failures, int leftOut);

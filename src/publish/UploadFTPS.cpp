@@ -300,7 +300,7 @@ bool UploadFTPS::sendMail(const QString &filePath, const QString &subject, const
         account.host = mailAccount_.mailSMTPServer.trimmed();
         account.port = mailPort_;
         account.userName = mailAccount_.mailSMTPUsername;
-        account.password = mailAccount_.mailPassword;
+        account.password = mailAccount_.mailPassword.value_or(QString());
         account.security = MailTransport::securityFor(mailConnectionType_, mailPort_);
         account.pin = trustStore_.certificatePin(account.host, account.port);
         MailTransport transport(account);

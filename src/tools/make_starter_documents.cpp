@@ -3,7 +3,8 @@
 // application packs pages; the template chooser's designed pages and the
 // web-site designer's site templates besides. Run at build time, so that
 // the bundle needs no page documents from elsewhere; a document already
-// there is kept, except the designed pages, which follow the tool.
+// there is kept, except the designed pages and the pages that carry a print
+// template, which follow the tool.
 //
 //   make_starter_documents RESOURCES_FOLDER
 
@@ -232,6 +233,20 @@ void responsiveDesign(SKTDocument &document, const Design &look)
     sectionWithTextBox(document, panelTop, QColor(), QStringLiteral(" "), look.band.lighter(180), gSectionHeight);
 }
 
+// The print template the edition's pages start with. A page that carries
+// none is read with the edition's default; where the template pop-up does
+// not list that one (the greeting cards' letter page), the pages carry the
+// pop-up's first instead, the one it shows, so that they print as it says.
+LabelTemplatePointer startingTemplate()
+{
+    if (!gPagesCarryLabelTemplate || !gDefaultLabelTemplateHelper || gPrintTemplateList.isEmpty())
+        return nullptr;
+    const QString usual = gDefaultLabelTemplateHelper->templateDescription;
+    const bool listed = std::any_of(gPrintTemplateList.cbegin(), gPrintTemplateList.cend(),
+                                    [&usual](const LabelTemplatePointer &t) { return t->templateDescription == usual; });
+    return listed ? nullptr : gPrintTemplateList.first();
+}
+
 // A page of the running edition packed at the target, designed when asked.
 bool writePage(const QString &target, const QDir &scratch, const std::optional<Design> &look = std::nullopt)
 {
@@ -240,6 +255,10 @@ bool writePage(const QString &target, const QDir &scratch, const std::optional<D
     const bool form = info.suffix() == QLatin1String(PackageArchive::formPageExtension);
     SKTDocument document;
     document.location().pageName = name;
+    if (const LabelTemplatePointer printTemplate = startingTemplate()) {
+        document.pageSettings().labelTemplateHelper = printTemplate;
+        document.pageSettings().labelSheetName = printTemplate->templateDescription;
+    }
     if (look && gResponsiveLayoutMode)
         responsiveDesign(document, *look);
     else if (look)
@@ -280,13 +299,19 @@ bool writeTestEmail(const QString &path)
     return QDir().mkpath(QFileInfo(path).path()) && writeText(path, QLatin1String(kTestEmailPage));
 }
 
-// Writes what is missing; answers the number of failures.
-int writeMissing(const QString &target, const std::function<bool()> &write)
+// Writes the target; answers the number of failures.
+int writeAgain(const QString &target, const std::function<bool()> &write)
 {
-    if (QFileInfo::exists(target) || write())
+    if (write())
         return 0;
     std::fprintf(stderr, "make_starter_documents: cannot write %s\n", qPrintable(target));
     return 1;
+}
+
+// Writes what is missing; answers the number of failures.
+int writeMissing(const QString &target, const std::function<bool()> &write)
+{
+    return QFileInfo::exists(target) ? 0 : writeAgain(target, write);
 }
 
 int writeDesignedPages(const QDir &templates, const QDir &scratch)
@@ -297,10 +322,7 @@ int writeDesignedPages(const QDir &templates, const QDir &scratch)
             continue;
         // The tool's own designs: written again, so a page follows the tool.
         const QString target = templates.filePath(QString::fromLatin1(page.path));
-        if (!writePage(target, scratch, page.design)) {
-            std::fprintf(stderr, "make_starter_documents: cannot write %s\n", qPrintable(target));
-            ++failures;
-        }
+        failures += writeAgain(target, [&] { return writePage(target, scratch, page.design); });
     }
     return failures;
 }
@@ -350,9 +372,13 @@ int main(int argc, char **argv)
         gReceivedPagesFolderName = DataCentre::kReceivedPagesFolderName;
         const QDir templates(resources.filePath(gTemplatesFolderName));
         const QDir scratch(work.path());
+        // Pages that carry a template follow the tool, as the designed ones
+        // do: one written before they carried it is written again.
+        const bool followTool = startingTemplate() != nullptr;
         for (const QString &path : documentsOfEdition()) {
             const QString target = templates.filePath(path);
-            failures += writeMissing(target, [&] { return writePage(target, scratch); });
+            const auto write = [&] { return writePage(target, scratch); };
+            failures += followTool ? writeAgain(target, write) : writeMissing(target, write);
         }
         failures += writeDesignedPages(templates, scratch);
         failures += writeSiteTemplates(templates, scratch);

@@ -5,18 +5,12 @@
 #include "editions/RuntimeState.h"
 #include "platform/BundleInfo.h"
 
+#include "support/QtPrinters.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList &list, std::ostream *out)
-{
-    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 // Each test starts from zero settings and applies one edition.
 class AppTest : public ::testing::Test {

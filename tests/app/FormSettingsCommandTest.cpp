@@ -2,12 +2,12 @@
 
 #include "document/FormMailPassword.h"
 #include "document/FormSettings.h"
+#include "document/OutgoingPageCopy.h"
 #include "document/SKTDocument.h"
 #include "editor/FormPreferences.h"
 #include "editor/FormSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "platform/MemorySecretStore.h"
-#include "publish/PagePublishList.h"
 
 #include "support/ArchiveEntry.h"
 #include "support/TestWait.h"
@@ -36,7 +36,8 @@ protected:
         EXPECT_TRUE(QString::fromUtf8(source.readAll()).contains(FormMailPassword::placeholderLine));
         QTemporaryDir copies;
         const QString copy = copies.filePath("contact.php");
-        ASSERT_TRUE(PagePublishList::writeEncodedCopy(source.fileName(), document.formSettings(), secrets, copy));
+        ASSERT_TRUE(OutgoingPageCopy::write(
+            source.fileName(), FormMailPassword::lookUp(document.formSettings(), secrets), true, copy));
         QFile copied(copy);
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_FALSE(QString::fromUtf8(copied.readAll()).contains(FormMailPassword::placeholderLine));

@@ -6,6 +6,7 @@
 #include "app/DelegateSheets.h"
 #include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
+#include "document/PersonalizedTags.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editor/LabelSheetCommands.h"
@@ -14,12 +15,14 @@
 #include "editor/QuibNSButton.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 #include "platform/ContactsProvider.h"
 #include "platform/MergeRecords.h"
 
 #include "support/FilePrintPanel.h"
+#include "support/ArchiveEntry.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
 #include "support/TestWait.h"
@@ -28,6 +31,7 @@
 #include <QDir>
 #include <QMap>
 #include <QFileInfo>
+#include <QImage>
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QPointer>
@@ -55,12 +59,12 @@ protected:
         ResourcesAppTest::TearDown();
     }
 
-    SKTWindowController *openDesignSite()
+    SKTWindowController *openDesignSite(const QString &markers = {})
     {
         launch("Kestrane Label Maker");
         design = QStringLiteral("design.") + gDocumentExtension;
         SiteFixture fixture(folders.filePath("fixture"));
-        fixture.addPage(design, SiteFixture::pageText("Design", 0, kDesignText));
+        fixture.addPage(design, SiteFixture::pageText("Design", 0, kDesignText, markers));
         site = folders.filePath("site");
         EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
         delegate->launchSelectedWebsite(site, false);
@@ -106,6 +110,14 @@ protected:
             return QStringLiteral("(not opened)");
         const QList<SKTText *> texts = window->document()->textAreas();
         return texts.isEmpty() ? QStringLiteral("(no text)") : texts.first()->contents().string();
+    }
+
+    static QMap<QString, QByteArray> entriesOf(const QString &package)
+    {
+        QMap<QString, QByteArray> entries;
+        for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
+            entries.insert(entry.name, entry.data);
+        return entries;
     }
 
     QStringList pageFiles() const { return QDir(site).entryList({"*." + gDocumentExtension}, QDir::Files, QDir::Name); }
@@ -222,6 +234,63 @@ TEST_F(MailMergeTest, CopiesThatFailAreNamedAtTheEnd)
     EXPECT_EQ(pageFiles(), (QStringList{copyName(kAdaAtHome, 1), design}));
     EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), design);
     EXPECT_EQ(reopenedText(window, copyName(kAdaAtHome, 1)).simplified(), "Dear Ada Okafor of Leeds");
+}
+
+// A run's copy is the package a user gets from the design by hand: the
+// design's package copied, opened by itself, its tags filled and saved.
+// Entry for entry the same page file and pictures, the thumbnails showing
+// the same pixels.
+TEST_F(MailMergeTest, ACopyIsThePackageTheDesignGivesFilledByHand)
+{
+    // On a sheet's label, whose page has its thumbnails.
+    SKTWindowController *window = openDesignSite("//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
+                                                 "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
+                                                 "//====LABEL_TEMPLATEDESCRIPTION_START==Label - 30 Per Letter "
+                                                 "Sheet==LABEL_TEMPLATEDESCRIPTION_END\n");
+    ASSERT_NE(window, nullptr);
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QString picture = folders.filePath("photo.jpg");
+    ASSERT_TRUE(photo.save(picture, "JPG", 90));
+    dialogs.openAnswers << QStringList{picture};
+    ASSERT_TRUE(delegate->router().sendAction("addNewImage"));
+    const QList<SKTImage *> images = window->document()->graphicsOfKind<SKTImage>();
+    ASSERT_EQ(images.size(), 1);
+    images.first()->setBounds(QRectF(300, 20, 320, 240));
+    ASSERT_TRUE(window->saveCurrentPage());
+    gSelectedContacts = {kAdaAtWork, kBrook};
+    ASSERT_TRUE(generate(window));
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
+
+    for (const MergeRecord &record : {kAdaAtWork, kBrook}) {
+        const QString name = copyName(record, record == kAdaAtWork ? 0 : 1);
+        SCOPED_TRACE(name.toStdString());
+        const QString byHand = folders.filePath("by-hand/" + name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(byHand).path()));
+        ASSERT_TRUE(QFile::copy(QDir(site).filePath(design), byHand));
+        SKTDocument document;
+        document.setFileURL(byHand);
+        ASSERT_TRUE(document.refreshDocument());
+        PersonalizedTags::replacePersonalizedTags(document, record);
+        ASSERT_TRUE(document.askPageToSaveItself());
+
+        const QMap<QString, QByteArray> made = entriesOf(QDir(site).filePath(name));
+        const QMap<QString, QByteArray> expected = entriesOf(byHand);
+        ASSERT_EQ(made.keys(), expected.keys());
+        // The photo is there, and so are both thumbnails.
+        EXPECT_TRUE(made.contains("image0o.JPG")) << made.keys().join(' ').toStdString();
+        EXPECT_FALSE(QImage::fromData(made.value(QFileInfo(name).completeBaseName() + "@2x.png")).isNull());
+        for (auto entry = made.cbegin(); entry != made.cend(); ++entry) {
+            SCOPED_TRACE(entry.key().toStdString());
+            if (entry.key().endsWith(".png"))
+                EXPECT_EQ(QImage::fromData(entry.value()).convertToFormat(QImage::Format_ARGB32),
+                          QImage::fromData(expected[entry.key()]).convertToFormat(QImage::Format_ARGB32));
+            else
+                EXPECT_EQ(entry.value(), expected[entry.key()]);
+        }
+    }
 }
 
 // The user's whole path: Print > Contacts…, import a contact file, choose

@@ -452,4 +452,92 @@ TEST_F(ProfileRecordsTest, BlocksRoundTripPerEditionKeyList)
     }
 }
 
+// Marker lines typed into a profile's Notes, copied as the page file writes
+// them, are the Notes and nothing more. A page updated with them opens again
+// with its own flags, rotation and canvas; a new profile page made with them
+// opens with its base template (its marker follows the blocks), its title
+// and the edition's canvas. The Notes read back as typed.
+TEST_F(ProfileRecordsTest, MarkerLinesInTheNotesLeaveThePageItsOwnSettings)
+{
+    const QString notes = QStringList{"Seen in May",
+                                      "<!--ROTATE CANVAS:90-->",
+                                      "<!--USE BASE TEMPLATE-->",
+                                      "<!--INHERIT CUSTOM HEADER-->",
+                                      "<!--INHERIT METADATA-->",
+                                      "<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->",
+                                      "<!--PAGETITLESTART==Someone Else==PAGETITLEEND-->",
+                                      "<!--FIXEDCANVASSTART==1==FIXEDCANVASEND-->",
+                                      "<!--DOCSPECIFIC_WIDTH==1234==DOCSPECIFIC_WIDTH_END-->",
+                                      "<!--DOCSPECIFIC_HEIGHT==567==DOCSPECIFIC_HEIGHT_END-->",
+                                      "<!--CANVAS_SIZE_TYPE==Standard==CANVAS_SIZE_TYPE_END-->"}
+                              .join(u'\n');
+    launchProfileEdition("Wenlock");
+    const QString site = makeSite({{"basetemplate", {}}, {"ann", {{R::OwnerFirstName, "Ann"}}}});
+    SKTWindowController *window = openSite(site, 2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(openPage(window, "ann.vrelprofile"));
+    struct Settings {
+        int baseTemplate, inheritMetadata, inheritHeader, rotation, fixedCanvas;
+        QSizeF canvas;
+        QString title, extension;
+        // Named, so that a difference shows which.
+        QStringList shown() const
+        {
+            return {QStringLiteral("base template %1").arg(baseTemplate),
+                    QStringLiteral("inherit metadata %1").arg(inheritMetadata),
+                    QStringLiteral("inherit header %1").arg(inheritHeader),
+                    QStringLiteral("rotation %1").arg(rotation),
+                    QStringLiteral("fixed canvas %1").arg(fixedCanvas),
+                    QStringLiteral("canvas %1 x %2").arg(canvas.width()).arg(canvas.height()),
+                    "title " + title,
+                    "extension " + extension};
+        }
+    };
+    const auto settings = [&window] {
+        const SKTDocument &page = *window->document();
+        const PageSettings &s = page.pageSettings();
+        return Settings{s.useBaseTemplateFlag, s.inheritMetadataFlag, s.inheritCustomHeaderCodeFlag,
+                        s.canvasRotation,      s.docSpecificFixedCanvasFlag, page.canvasSize(),
+                        s.pageOfficialName,    s.publishExt};
+    };
+    const Settings ann = settings();
+    ASSERT_EQ(ann.baseTemplate, 0);
+
+    ASSERT_TRUE(choose(window, {"Settings", "Update Profile..."}));
+    AddNewHumanPatientViewController *sheet = window->profileRecords().addNewHumanPatientViewController();
+    ASSERT_NE(sheet, nullptr);
+    sheet->form().petNotesTextView()->setPlainText(notes);
+    sheet->form().saveButton()->click();
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+
+    ASSERT_TRUE(choose(window, {"Add New", "Add New Profile..."}));
+    sheet = window->profileRecords().addNewHumanPatientViewController();
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClicks(sheet->form().firstNameTextField(), "Bo");
+    QTest::keyClicks(sheet->form().lastNameTextField(), "Kim");
+    sheet->form().petNotesTextView()->setPlainText(notes);
+    sheet->form().saveButton()->click();
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+    const QString made = QFileInfo(window->document()->fileURL()).fileName();
+    ASSERT_NE(made, "ann.vrelprofile") << "the new page is open";
+    closeSite(window);
+
+    window = openSite(site, 3);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(openPage(window, "ann.vrelprofile"));
+    EXPECT_EQ(settings().shown(), ann.shown());
+    EXPECT_EQ(window->document()->pageSettings().profileDictionary.value(R::Notes), notes);
+    EXPECT_EQ(window->grabQuibButtonWithPageName("ann.vrelprofile")->page().useBaseTemplateFlag, 0);
+
+    ASSERT_TRUE(openPage(window, made));
+    Settings expected = ann;
+    expected.baseTemplate = 1;
+    // The edition titles a profile by first name, last name and chart number.
+    expected.title = "Bo Kim ";
+    EXPECT_EQ(settings().shown(), expected.shown());
+    EXPECT_EQ(window->document()->pageSettings().profileDictionary.value(R::Notes), notes);
+    EXPECT_EQ(window->grabQuibButtonWithPageName(made)->page().useBaseTemplateFlag, 1);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+}
+
 } // namespace

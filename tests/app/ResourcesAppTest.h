@@ -3,10 +3,13 @@
 #include "LaunchedAppTest.h"
 
 #include "app/WelcomeWindowController.h"
+#include "platform/BundleInfo.h"
 #include "platform/UserDefaults.h"
 
 #include "support/ScriptedDialogService.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 // The application launched as an edition over resources made per test (a
@@ -26,6 +29,15 @@ protected:
         UserDefaults::standard().removeObjectForKey(WelcomeWindowController::kLastSavedWebsiteKey);
         qunsetenv("QUIB_RESOURCES");
         AppTest::TearDown();
+    }
+
+    // The script files the application ships, which a page exported to a
+    // folder takes along.
+    void useBundledFrameworks()
+    {
+        const QString frameworks = QStringLiteral("frameworks");
+        ASSERT_TRUE(QFile::link(QDir(BundleInfo::bundledResourcePath()).filePath(frameworks),
+                                QDir(resources.path()).filePath(frameworks)));
     }
 
     ScriptedDialogService dialogs;

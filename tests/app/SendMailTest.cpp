@@ -279,3 +279,55 @@ TEST_F(SendMailTest, TheSheetNamesTheStorageOptionAndOffersNoEmptyContactsPicker
     EXPECT_EQ(window->mailer()->recipientController()->mailStorageOptionTextField()->text(),
               "Mail Storage Option Selected: Attachment");
 }
+
+// The sender's password lost since it was entered (no keyring kept it)
+// stops the send at the sender check, before any connection, and opens the
+// account sheet; saved there empty on purpose, the empty password is what
+// the send logs in with.
+TEST_F(SendMailTest, ALostSenderPasswordIsAskedForAndAnEmptyOneLogsIn)
+{
+    TestServer::Options emptyPassword;
+    emptyPassword.password.clear();
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp, emptyPassword);
+    ASSERT_TRUE(server);
+    useTestMailAccount(*server);
+    secrets_.removeSecret(QLatin1String(MailAccount::secretService), QLatin1String(MailAccount::secretAccount));
+    launch(edition);
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    saveAs(window, QStringLiteral("note.zvm"));
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+
+    const auto sendFromTheSheet = [window] {
+        window->toolbar()->item(QStringLiteral("SendMail"))->trigger();
+        MailRecipientWindowController *sheet = window->mailer()->recipientController();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        sheet->toField()->setPlainText(QStringLiteral("bob@example.com,"));
+        QTest::mouseClick(sheet->sendButton(), Qt::LeftButton);
+    };
+    dialogs.alertAnswers = {0};
+    sendFromTheSheet();
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].message, PageMailer::incompleteMessage);
+    EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("information.\n\nSender Mail Password is missing"))
+        << dialogs.alerts[0].informativeText.toStdString();
+    EXPECT_EQ(dialogs.alerts[0].buttons, (QStringList{PageMailer::checkSettingsButton, "Dismiss"}));
+    EXPECT_EQ(window->mailer()->reviewMailDataWindowController(), nullptr);
+    EXPECT_EQ(server->eventCount("HELLO"), 0) << "no connection";
+    MailSettingWindowController *accountSheet = delegate->mailSettings().mailSettingsWindowController();
+    ASSERT_TRUE(accountSheet && accountSheet->isVisible());
+    EXPECT_TRUE(accountSheet->mailPassword()->text().isEmpty());
+
+    QTest::mouseClick(accountSheet->saveAndCloseButton(), Qt::LeftButton);
+    EXPECT_EQ(MailAccount::current().mailPassword, QString());
+    dialogs.alerts.clear();
+    sendFromTheSheet();
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    ReviewMailDataWindowController *review = window->mailer()->reviewMailDataWindowController();
+    ASSERT_TRUE(review && review->isVisible());
+    QTest::mouseClick(review->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(TestWait::until([&] { return !dialogs.alerts.isEmpty(); }, 30000));
+    EXPECT_EQ(dialogs.alerts[0].message, "Mail Sent") << alertTexts().join('\n').toStdString();
+    EXPECT_EQ(server->eventCount("LOGIN"), 1);
+    EXPECT_EQ(server->eventCount("MAIL "), 1);
+}

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         SiteAppTest::SetUp();
+        useBundledFrameworks();
         // "Show Exported Folder" opens nothing here.
         QDesktopServices::setUrlHandler("file", &opened, "openUrl");
     }
@@ -46,25 +47,34 @@ QByteArray utf16(const QString &text)
 
 } // namespace
 
-// Each exported page file is in the encoding its charset line declares, as
-// the upload writes it; one whose text that encoding cannot hold is left
-// out and named. The page file in the package stays in the page text
-// encoding (ASCII, else UTF-16 with its mark).
+// Each exported page file, by Export This Page and Export All Pages alike,
+// is in the encoding its charset line declares, as the upload writes it;
+// one whose text that encoding cannot hold is left out and named. The head
+// names code page 1251 as browsers know it, "windows-1251", and the page
+// reopened shows its setting again. The page file in the package stays in
+// the page text encoding (ASCII, else UTF-16 with its mark).
 TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDeclares)
 {
     const struct {
         int segment;
         QString word;
-        // The charset of the head, as the page settings name it.
+        // The charset of the head.
         const char *charset;
         // The word as the exported file holds it; none when it is left out.
         std::optional<QByteArray> bytes;
     } cases[] = {
         {0, QStringLiteral("café"), "UTF-8", QByteArray("caf\xC3\xA9")},
         {1, QStringLiteral("café"), "UTF-16", utf16(QStringLiteral("café")).mid(2)},
-        {2, QStringLiteral("Привет"), "Win-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
-        {2, QStringLiteral("café"), "Win-1251", std::nullopt},
+        {2, QStringLiteral("Привет"), "windows-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
+        {2, QStringLiteral("café"), "windows-1251", std::nullopt},
     };
+    const struct {
+        const char *command;
+        // The folder chosen, below the site's, and the file written there.
+        const char *folder;
+        const char *file;
+    } commands[] = {{"Export This Page", "this", "alpha.html"},
+                    {"Export All Pages", "all", "My Site_SourceFiles/alpha.html"}};
     launch("HTML Quib Pro");
     int sites = 0;
     for (const auto &c : cases) {
@@ -83,25 +93,30 @@ TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDecla
         sheet->encodingControl()->setSelectedSegment(c.segment);
         sheet->saveButton()->click();
 
-        dialogs.alerts.clear();
-        dialogs.openAnswers = {QStringList{root}};
-        ASSERT_TRUE(choose(window, {"Export", "Export Source Files", "Export All Pages"}));
-        ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }));
-        const QString exported = QDir(root).filePath("My Site_SourceFiles/alpha.html");
-        QFile file(exported);
-        if (c.bytes) {
-            EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
-                << alertTexts().toStdString();
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            EXPECT_EQ(bytes.startsWith("\xFF\xFE"), QLatin1String(c.charset) == QLatin1String("UTF-16"));
-            EXPECT_TRUE(bytes.contains(*c.bytes)) << bytes.toHex().toStdString();
-            EXPECT_EQ(DataCentre::grabEncodingType(exported), c.charset);
-        } else {
-            EXPECT_EQ(dialogs.alerts.first().message, "The Export Is Incomplete");
-            EXPECT_TRUE(dialogs.alerts.first().informativeText.contains("alpha.html")) << alertTexts().toStdString();
-            EXPECT_TRUE(dialogs.alerts.first().informativeText.contains(c.charset)) << alertTexts().toStdString();
-            EXPECT_FALSE(file.exists()) << "a file whose bytes contradict its head is left out";
+        for (const auto &command : commands) {
+            SCOPED_TRACE(command.command);
+            const QString folder = QDir(root).filePath(command.folder);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString exported = QDir(folder).filePath(command.file);
+            dialogs.alerts.clear();
+            dialogs.openAnswers = {QStringList{folder}};
+            ASSERT_TRUE(choose(window, {"Export", "Export Source Files", command.command}));
+            ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }));
+            QFile file(exported);
+            if (c.bytes) {
+                EXPECT_EQ(dialogs.alerts.first().message, "Export Complete") << alertTexts().toStdString();
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                EXPECT_EQ(bytes.startsWith("\xFF\xFE"), QLatin1String(c.charset) == QLatin1String("UTF-16"));
+                EXPECT_TRUE(bytes.contains(*c.bytes)) << bytes.toHex().toStdString();
+                EXPECT_EQ(DataCentre::grabEncodingType(exported), c.charset);
+            } else {
+                EXPECT_EQ(dialogs.alerts.first().message, "The Export Is Incomplete");
+                const QString &informative = dialogs.alerts.first().informativeText;
+                EXPECT_TRUE(informative.contains("alpha.html")) << alertTexts().toStdString();
+                EXPECT_TRUE(informative.contains(c.charset)) << alertTexts().toStdString();
+                EXPECT_FALSE(file.exists()) << "a file whose bytes contradict its head is left out";
+            }
         }
 
         // The package keeps the page text encoding.
@@ -113,6 +128,16 @@ TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDecla
         const QString packedText = PageTextCodec::decode(packed);
         EXPECT_TRUE(packedText.contains(c.word));
         EXPECT_TRUE(packedText.contains(QStringLiteral("charset=") + QLatin1String(c.charset))) << c.charset;
+        closeSite(window);
+
+        // Reopened, the page shows the encoding chosen.
+        window = openSite(site, 1);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(choose(window, {"Settings", "Page Settings..."}));
+        sheet = window->pagePreferences()->sheet();
+        ASSERT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
+        EXPECT_EQ(sheet->encodingControl()->selectedSegment(), c.segment);
+        sheet->hide();
         closeSite(window);
     }
 }

@@ -75,6 +75,35 @@ TEST(DesignFormReadBack, ThePageReaderRestoresTheSettings)
     EXPECT_TRUE(read.usingBootStrapFlag);
 }
 
+// The head names code page 1251 as browsers know it; the charset read back
+// gives the setting, whichever way a page names it: older pages wrote the
+// setting itself, other programs write the registered name in any case.
+TEST(DesignFormReadBack, TheCharsetIsWrittenAsBrowsersKnowItAndReadIntoItsSetting)
+{
+    SKTDocument page;
+    makePlainPage(page);
+    page.pageSettings().encodingType = QStringLiteral("Win-1251");
+    const QString text = generateTwice(page);
+    const QString written = QStringLiteral("content=\"text/html; charset=windows-1251\"");
+    ASSERT_TRUE(text.contains(written)) << text.left(600).toStdString();
+
+    const std::pair<const char *, const char *> charsets[] = {{"windows-1251", "Win-1251"},
+                                                             {"WINDOWS-1251", "Win-1251"},
+                                                             {"Win-1251", "Win-1251"},
+                                                             {"UTF-16", "UTF-16"},
+                                                             {"UTF-8", "UTF-8"}};
+    QTemporaryDir site;
+    for (const auto &[charset, setting] : charsets) {
+        QString declared = text;
+        declared.replace(written, QStringLiteral("content=\"text/html; charset=%1\"").arg(QLatin1String(charset)));
+        ASSERT_TRUE(PageTextCodec::writeFile(site.filePath("index.html"), declared));
+        SKTDocument reopened;
+        reopened.location().pageName = QStringLiteral("index");
+        PageFileReader(reopened).presentObjects(declared, "index", site.path(), "index", site.filePath("index.html"));
+        EXPECT_EQ(reopened.pageSettings().encodingType, setting) << charset;
+    }
+}
+
 // A label template's texts come from a catalogue file: none of them sets a
 // page flag or ends its marker early, and each reads back as it was.
 TEST(DesignFormReadBack, LabelTemplateTextsSetNoFlagAndReadBackWhole)

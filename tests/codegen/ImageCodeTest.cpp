@@ -368,9 +368,11 @@ TEST_F(ImageFiles, PictureFilesOnlyWhenThePicturesChangedMasksAlways)
     }
 }
 
+// A folder where the retina copy goes makes its write fail. (A picture
+// without pixels has nothing to write: the save names it instead.)
 TEST_F(ImageFiles, APictureThatCouldNotBeWrittenRaisesTheAlertUntilIgnored)
 {
-    image->set_contents(QImage());
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("index/image3@2x.PNG/taken")));
     dialogs.alertAnswers = {1};
     writeFiles(true);
     ASSERT_EQ(dialogs.alerts.size(), 1) << "the page would point at a missing picture";

@@ -174,8 +174,9 @@ TEST_F(PageImageWriterTest, ImageElementsWriteThePictureTheyShow)
     EXPECT_EQ(pixelSize("image6o.PNG"), QSize(50, 40));
 }
 
-// Any file the run asked for that is missing or empty raises the alert:
-// the page would point at it. A picture without pixels writes nothing.
+// Any file the run wrote that is missing or empty afterwards raises the
+// alert: the page would point at it. A picture without pixels writes nothing
+// and raises none: the save names it among the files its page misses.
 TEST_F(PageImageWriterTest, MissingOrEmptyFilesRaiseTheAlert)
 {
     const struct {
@@ -204,6 +205,13 @@ TEST_F(PageImageWriterTest, MissingOrEmptyFilesRaiseTheAlert)
         EXPECT_FALSE(files().contains("image8o.PNG"));
         EXPECT_FALSE(files().contains("image8_mask.png"));
         writer.checkToMakeSureOriginalImagesAreSavedProperly();
+        EXPECT_TRUE(dialogs.alerts.isEmpty()) << "nothing to write is no failed write";
+        // A folder where the retina copy goes: its write fails.
+        const TransformViewPointer unwritten = record("image9", "PNG", picture(QSize(8, 8)), QSizeF(8, 8));
+        ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("image9@2x.PNG/taken")));
+        writer.saveImage(*unwritten);
+        writer.checkToMakeSureOriginalImagesAreSavedProperly();
+        QDir(QDir(folder()).filePath(QStringLiteral("image9@2x.PNG"))).removeRecursively();
         ASSERT_EQ(dialogs.alerts.size(), 1);
         const AlertRequest &alert = dialogs.alerts.first();
         EXPECT_EQ(alert.message, QStringLiteral("Could not save image"));
@@ -215,18 +223,24 @@ TEST_F(PageImageWriterTest, MissingOrEmptyFilesRaiseTheAlert)
     }
 }
 
-TEST_F(PageImageWriterTest, ResponsivePagesKeepNoPictureFilesExceptInOneEdition)
+// Every edition keeps the original a picture's page falls back on, also one
+// that a save while the picture was undone took away; only the editions
+// that keep picture files, and the e-mail editions whose markup points at
+// the retina copies, write those.
+TEST_F(PageImageWriterTest, ResponsivePagesKeepOnlyOriginalsExceptInTheMailEditions)
 {
     const struct {
         const char *edition;
         bool responsive;
         bool noSeparateFiles;
-        bool writes;
+        bool emailCode;
+        bool writesRetina;
     } cases[] = {
-        {"HTML Quib Pro", false, false, true},
-        {"Responsive Quib", true, false, false},
-        {"Mail Quib", false, true, false},
-        {"Brask Responsive Email Zezuvavi", true, true, true},
+        {"HTML Quib Pro", false, false, false, true},
+        {"Tarnel", true, false, false, false},
+        {"Kestrane Label Maker", false, true, false, false},
+        {"Brask Responsive Email Zezuvavi", true, false, true, true},
+        {"Ulmeric", true, false, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.edition);
@@ -234,16 +248,22 @@ TEST_F(PageImageWriterTest, ResponsivePagesKeepNoPictureFilesExceptInOneEdition)
         gAppDisplayName = QLatin1String(c.edition);
         gResponsiveLayoutMode = c.responsive;
         gNoSeparateImageFiles = c.noSeparateFiles;
-        PageImageWriter writer(document);
-        writer.saveImage(*record("image9", "PNG", picture(QSize(8, 8)), QSizeF(8, 8)));
-        EXPECT_EQ(files().contains("image9o.PNG"), c.writes);
+        gEmailCodeMode = c.emailCode;
+        const TransformViewPointer image = record("image9", "PNG", picture(QSize(8, 8)), QSizeF(8, 8));
+        PageImageWriter(document).saveImage(*image);
+        EXPECT_TRUE(files().contains("image9o.PNG"));
+        EXPECT_EQ(files().contains("image9@2x.PNG"), c.writesRetina);
+        // Taken away by a save while the picture was not on the page.
+        QFile::remove(QDir(folder()).filePath(QStringLiteral("image9o.PNG")));
+        PageImageWriter(document).saveImage(*image);
+        EXPECT_EQ(pixelSize("image9o.PNG"), QSize(8, 8));
     }
 }
 
 // A responsive slide shows its slideshow's height of the picture only.
 TEST_F(PageImageWriterTest, AResponsiveSlideIsCutToItsSlideshow)
 {
-    gAppDisplayName = QString(PageImageWriter::FileKeepingResponsiveEdition);
+    gEmailCodeMode = true;
     gResponsiveLayoutMode = true;
     const TransformViewPointer slide = record("image10", "PNG", picture(QSize(100, 100)), QSizeF(100, 100));
     slide->setSlideShowNumber(0);

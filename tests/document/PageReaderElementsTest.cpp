@@ -5,6 +5,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/io/RecordConversion.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
@@ -328,6 +329,43 @@ TEST_F(PageReaderElementsTest, DuplicatedNamesAreRenamedWithCopiesOfTheirFiles)
     EXPECT_EQ(files.value("index/image9@2x.PNG"), "retina");
     EXPECT_EQ(files.value("index/image9.PNG"), "plain");
     EXPECT_FALSE(files.contains("index/image8_mask.png"));
+}
+
+// A picture whose name the reader refuses takes the next free name. Its
+// picture is read from the files of the written name when that is a plain
+// file name of a kept type, and those files are copied to the new name, the
+// old ones staying; any other name reads and copies nothing.
+TEST_F(PageReaderElementsTest, RefusedNamesTakeFreshNamesWithCopiesOfTheirFiles)
+{
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QByteArray png = DataCentre::PNGRepresentationOfImage(red).value();
+    FileTree::write(work.path(), {{"index/photo.1o.PNG", png}, {"index/photo.1@2x.PNG", png},
+                                  {"index/\u00fcbero.PNG", png}, {"image9o.PNG", png}});
+    document.location().pagePath = folder.filePath(QStringLiteral("index.html"));
+    read(page(imageRule("photo.1") + imageRule("image4") + imageRule(QStringLiteral("\u00fcber")) +
+              imageRule("../image9") +
+              imageRule("photo.1", QStringLiteral("imagetype:GIF;")).replace(QStringLiteral("imagetype:PNG;"), QString())),
+         document.location().pagePath);
+    QStringList names;
+    QList<QColor> colours;
+    for (const TransformViewPointer &record : document.pageRecords().imageViewArray) {
+        names << record->imageName().value_or(QString());
+        colours << colorOf(record->image());
+    }
+    EXPECT_EQ(names, QStringList({"image5", "image4", "image6", "image7", "image8"}));
+    EXPECT_EQ(colours, QList<QColor>({QColor(Qt::red), QColor(), QColor(Qt::red), QColor(), QColor()}));
+    EXPECT_EQ(document.savingState().documentChangedCounter, 4);
+    const QMap<QString, QByteArray> files = FileTree::read(work.path());
+    EXPECT_EQ(files.value("index/image5o.PNG"), png);
+    EXPECT_EQ(files.value("index/image5@2x.PNG"), png);
+    EXPECT_EQ(files.value("index/image6o.PNG"), png);
+    // The old files stay; nothing outside the page's folder is copied.
+    EXPECT_EQ(files.keys(), QStringList({"image9o.PNG", "index", "index/image5@2x.PNG", "index/image5o.PNG",
+                                         "index/image6o.PNG", "index/photo.1@2x.PNG", "index/photo.1o.PNG",
+                                         "index/\u00fcbero.PNG"}));
 }
 
 // A background line whose file is missing leaves the page without a

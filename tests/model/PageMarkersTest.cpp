@@ -2,6 +2,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "model/datacentre/PageTrailer.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -507,6 +508,85 @@ TEST_F(PageMarkersTest, FlagWritersAppendOrRemoveEveryMarker)
         ASSERT_TRUE(c.apply(path, c.flag));
         EXPECT_EQ(PageTextCodec::readFile(path), c.after);
     }
+}
+
+// A profile value is written after the page's own markers as typed, marker
+// lines and CR LF pairs too, and marker writers append after the blocks:
+// the value sets nothing, reads back as typed, and no writer changes it.
+TEST_F(PageMarkersTest, AFieldValueHoldingMarkerLinesIsNeitherReadNorRewrittenAsMarkers)
+{
+    const QString notes = QStringLiteral(
+        "Seen in May\r\n<!--USE BASE TEMPLATE-->\n<!--INHERIT METADATA-->\n<!--INHERIT CUSTOM HEADER-->\n"
+        "<!--BASE TEMPLATE DUPLICATED-->\n<!--ROTATE CANVAS:90-->\n<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->\n"
+        "<!--PAGETITLESTART==Someone Else==PAGETITLEEND-->\n//====LABEL_BRAND_START==Acme==LABEL_BRAND_END");
+    const QString blocks = QStringLiteral("\n\n") + DataCentre::generateFullString(notes, QStringLiteral("Notes")) +
+                           QStringLiteral("\n\n") + DataCentre::generateFullString(QStringLiteral("Rex"), QStringLiteral("Pet Name"));
+    const QString page = QStringLiteral("<html><body>\n</div></body></html>\n");
+    const QString ownMarkers = QStringLiteral(
+        "<!--PUBLISHEXTSTART==html==PUBLISHEXTEND-->\n<!--PAGETITLESTART==Ann==PAGETITLEEND-->");
+    gHtmlPageTitles = true;
+
+    const struct {
+        const char *name;
+        QString text;
+        int baseTemplate;
+        QString title, extension;
+    } pages[] = {
+        {"the page's markers before the blocks", page + ownMarkers + blocks, 0, "Ann", "html"},
+        {"no markers of the page's own", page + blocks, 0, "", ""},
+        {"the base template marker appended after the blocks",
+         page + ownMarkers + blocks + QStringLiteral("\n<!--USE BASE TEMPLATE-->"), 1, "Ann", "html"},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.name);
+        const QString path = write(PageTextCodec::encode(p.text));
+        EXPECT_EQ(DataCentre::grabBaseTemplateStatusFlag(path), p.baseTemplate);
+        for (const auto read : {DataCentre::grabInheritMetadataFlag, DataCentre::grabInheritCustomHeadercodeFlag,
+                                DataCentre::grabDuplicateBaseTemplateStatusFlag, DataCentre::grabRotateCanvas90Flag})
+            EXPECT_EQ(read(path), 0);
+        EXPECT_EQ(DataCentre::grabPageTitle(p.text), p.title);
+        EXPECT_EQ(DataCentre::grabPublishExt(path), p.extension);
+        EXPECT_FALSE(PageTrailer::markerText(p.text).contains(u"Acme"));
+        EXPECT_EQ(PageTrailer::fieldValue(p.text, QStringLiteral("Notes")), notes);
+        EXPECT_EQ(PageTrailer::fieldValue(p.text, QStringLiteral("Pet Name")), "Rex");
+    }
+
+    const struct {
+        const char *name;
+        std::function<bool(const QString &)> apply;
+        int baseTemplate;
+        QString title, extension;
+    } writers[] = {
+        {"base template cleared", [](const QString &path) { return DataCentre::applyBaseTemplate(path, 0); }, 0, "Ann",
+         "html"},
+        {"base template set", [](const QString &path) { return DataCentre::applyBaseTemplate(path, 1); }, 1, "Ann",
+         "html"},
+        {"flags cleared",
+         [](const QString &path) {
+             return DataCentre::applyInheritMetadata(path, 0) && DataCentre::applyInheritCustomHeaderCode(path, 0) &&
+                    DataCentre::applyDuplicateBaseTemplateFlag(path, 0);
+         },
+         0, "Ann", "html"},
+        {"titled", [](const QString &path) { return DataCentre::applyPageTitle(path, QStringLiteral("Bo")); }, 0, "Bo",
+         "html"},
+        {"extension", [](const QString &path) { return DataCentre::applyPublishingExt(path, QStringLiteral("php5")); },
+         0, "Ann", "php5"},
+    };
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.name);
+        const QString path = write(PageTextCodec::encode(page + ownMarkers + blocks));
+        ASSERT_TRUE(w.apply(path));
+        const QString text = PageTextCodec::readFile(path).value_or(QString());
+        EXPECT_TRUE(text.contains(blocks)) << "the blocks as they were";
+        EXPECT_EQ(PageTrailer::fieldValue(text, QStringLiteral("Notes")), notes);
+        EXPECT_EQ(DataCentre::grabBaseTemplateStatusFlag(path), w.baseTemplate);
+        EXPECT_EQ(DataCentre::grabPageTitle(text), w.title);
+        EXPECT_EQ(DataCentre::grabPublishExt(path), w.extension);
+    }
+    // A page without a title line of its own gets one after the blocks.
+    const QString untitled = write(PageTextCodec::encode(page + blocks));
+    ASSERT_TRUE(DataCentre::applyPageTitle(untitled, QStringLiteral("Bo")));
+    EXPECT_EQ(PageTextCodec::readFile(untitled), page + blocks + QStringLiteral("\n<!--PAGETITLESTART==Bo==PAGETITLEEND-->"));
 }
 
 } // namespace

@@ -234,4 +234,26 @@ TEST(HtmlEscape, DeclarationValuesCannotEndTheirDeclarationOrRule)
     }
 }
 
+// Every character, wherever it stands in a value (first, after plain
+// letters, after a letter beyond ASCII), is kept or dropped by the same
+// rule: the characters that end a value, a declaration, a rule or an
+// attribute, and a bracket left open or closing nothing.
+TEST(HtmlEscape, EveryCharacterIsJudgedAlikeWhereverItStands)
+{
+    const QString ending = QString::fromUtf16(u";{}:=\"#<>\\'&\u2018\u2019\u201C\u201D\u00A9\u00AE\u00A3\u00A2\u00A5\u20AC\u00BF()[]");
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        const QChar c{char16_t(code)};
+        const QChar::Category category = c.category();
+        const bool ends = ending.contains(c) || category == QChar::Other_Control || category == QChar::Separator_Line
+                          || category == QChar::Separator_Paragraph;
+        const QString alone(c);
+        for (const QString &value : {alone + u'z', QStringLiteral("Helvetica") + alone + QStringLiteral("Neue"),
+                                     QStringLiteral("\u00E9t") + alone}) {
+            ASSERT_EQ(HtmlEscape::isDeclarationValue(value), !ends) << "U+" << QString::number(code, 16).toStdString();
+            if (ends)
+                ASSERT_EQ(HtmlEscape::declarationValue(value), QString(value).remove(c));
+        }
+    }
+}
+
 } // namespace

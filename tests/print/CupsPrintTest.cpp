@@ -148,8 +148,9 @@ TEST(CupsPrintTest, APrintedSheetReachesTheQueueAsAPdf)
     PrintSheetValues values;
     values.rowsPerSheet = 2;
     values.columnsPerSheet = 2;
-    values.labelWidthInch = 2;
-    values.labelHeightInch = 1;
+    // Upright as the paper is, so that the block is not turned.
+    values.labelWidthInch = 1;
+    values.labelHeightInch = 2;
     values.pixelsPerInch = 144;
     // Half an inch down, a quarter inch right.
     values.topOffset = 72;
@@ -177,12 +178,12 @@ TEST(CupsPrintTest, APrintedSheetReachesTheQueueAsAPdf)
                                 20000));
     ASSERT_EQ(pdf.pageCount(), 1);
     EXPECT_EQ(pdf.pagePointSize(0).toSize(), QSize(612, 792));
-    // Four inches by two of labels: centred at (162, 324), then moved.
+    // Two inches by four of labels: centred at (234, 252), then moved.
     const QRectF labels = PdfProbe(pdf, 0).bounds(Qt::red);
-    EXPECT_NEAR(labels.left(), 162 + 18, 0.75);
-    EXPECT_NEAR(labels.top(), 324 + 36, 0.75);
-    EXPECT_NEAR(labels.width(), 288, 1.0);
-    EXPECT_NEAR(labels.height(), 144, 1.0);
+    EXPECT_NEAR(labels.left(), 234 + 18, 0.75);
+    EXPECT_NEAR(labels.top(), 252 + 36, 0.75);
+    EXPECT_NEAR(labels.width(), 144, 1.0);
+    EXPECT_NEAR(labels.height(), 288, 1.0);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "print/LabelSheetPainter.h"
 
+#include "support/PdfProbe.h"
+
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -211,6 +214,87 @@ TEST_F(LabelSheetPainterTest, OnPaperEachBlockIsCentredAtTrueSizeAndMovedByTheOf
     ASSERT_EQ(last.load(card), QPdfDocument::Error::None);
     ASSERT_EQ(last.pageCount(), 1);
     EXPECT_TRUE(near(colourAt(last, 0, placement.slotFrame(0, 0)), Qt::black));
+}
+
+// A sheet lies on its paper as it is when both are wider than high or both
+// higher than wide; lying the other way, it is turned a quarter turn
+// anticlockwise to fit, its top to the paper's left edge, on the printer and
+// in the sheet copy alike. Each of the label's four marks lies 10 points in
+// from one edge; their middles are measured in PDF points.
+TEST_F(LabelSheetPainterTest, ASheetLyingTheOtherWayThanItsPaperIsTurnedToFitIt)
+{
+    const struct {
+        const char *name;
+        QSizeF label; // in inches
+        QPageLayout::Orientation paper;
+        bool printed; // else the sheet copy
+        // The middles of the marks in from the top, right, bottom and left
+        // edges of the label.
+        QPointF top, right, bottom, left;
+    } cases[] = {
+        {"across on upright paper", {4, 2}, QPageLayout::Portrait, true,
+         {244, 396}, {306, 262}, {368, 396}, {306, 530}},
+        {"across on upright paper, the copy", {4, 2}, QPageLayout::Portrait, false,
+         {244, 396}, {306, 262}, {368, 396}, {306, 530}},
+        {"across on paper across", {4, 2}, QPageLayout::Landscape, true,
+         {396, 244}, {530, 306}, {396, 368}, {262, 306}},
+        {"upright on paper across", {2, 4}, QPageLayout::Landscape, true,
+         {262, 306}, {396, 244}, {530, 306}, {396, 368}},
+        {"upright on upright paper", {2, 4}, QPageLayout::Portrait, false,
+         {306, 262}, {368, 396}, {306, 530}, {244, 396}},
+    };
+    const QColor marks[] = {Qt::red, Qt::green, Qt::blue, Qt::magenta};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // One point a pixel: the label's picture with a 6-point mark whose
+        // middle is 10 points in from each edge.
+        const QSize size = (c.label * 72).toSize();
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            const QPointF middles[] = {{size.width() / 2.0, 10},
+                                       {size.width() - 10.0, size.height() / 2.0},
+                                       {size.width() / 2.0, size.height() - 10.0},
+                                       {10, size.height() / 2.0}};
+            for (int edge = 0; edge < 4; ++edge)
+                painter.fillRect(QRectF(middles[edge] - QPointF(3, 3), QSizeF(6, 6)), marks[edge]);
+        }
+        const QString file = folder.filePath("marked.png");
+        ASSERT_TRUE(picture.save(file));
+        PrintSheetValues values;
+        values.rowsPerSheet = 1;
+        values.columnsPerSheet = 1;
+        values.labelWidthInch = float(c.label.width());
+        values.labelHeightInch = float(c.label.height());
+        values.pixelsPerInch = 144.0f;
+        LabelSheetPainter painter(LabelSheetPlacement(values).sameLabels(), {file}, 144.0f);
+        const QPageLayout letter(QPageSize(QPageSize::Letter), c.paper, QMarginsF());
+        const QString path = folder.filePath("turned.pdf");
+        QFile::remove(path);
+        if (c.printed) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setFullPage(true);
+            ASSERT_TRUE(painter.paintOnPaper(printer, letter));
+        } else {
+            ASSERT_TRUE(painter.writePdf(path, letter));
+        }
+
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+        ASSERT_EQ(pdf.pageCount(), 1);
+        const PdfProbe page(pdf, 0);
+        EXPECT_EQ(page.pageSize().toSize(), letter.fullRect(QPageLayout::Point).size().toSize());
+        const QPointF expected[] = {c.top, c.right, c.bottom, c.left};
+        for (int edge = 0; edge < 4; ++edge) {
+            const QRectF found = page.bounds(marks[edge], 40);
+            ASSERT_FALSE(found.isEmpty()) << "mark " << edge;
+            EXPECT_NEAR(found.center().x(), expected[edge].x(), 1.0) << "mark " << edge;
+            EXPECT_NEAR(found.center().y(), expected[edge].y(), 1.0) << "mark " << edge;
+        }
+    }
 }
 
 } // namespace

@@ -22,10 +22,12 @@ TEST(HtmlEmailChecks, RecipientTextsSplitAtEveryCommaAfterAFinalOneIsDropped)
 
 TEST(HtmlEmailChecks, TheSenderCheckNamesTheFirstMissingSetting)
 {
-    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("", ""), "Sender Mail is missing");
-    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("", "smtp.x.org"), "Sender Mail is missing");
-    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("a@x.org", ""), "\nSender Mail Server is missing");
-    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("a@x.org", "smtp.x.org"), "");
+    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("", "", true), "Sender Mail is missing");
+    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("", "smtp.x.org", false), "Sender Mail is missing");
+    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("a@x.org", "", true), "\nSender Mail Server is missing");
+    EXPECT_TRUE(HtmlEmailChecks::grabSendMailSettings("a@x.org", "smtp.x.org", true)
+                    .startsWith("\nSender Mail Password is missing"));
+    EXPECT_EQ(HtmlEmailChecks::grabSendMailSettings("a@x.org", "smtp.x.org", false), "");
     EXPECT_TRUE(HtmlEmailChecks::incompleteSettingsText("\nSender Mail Server is missing")
                     .endsWith("mail server information.\n\nSender Mail Server is missing"));
 }

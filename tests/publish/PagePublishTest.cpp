@@ -6,6 +6,7 @@
 
 #include "document/FormMailPassword.h"
 #include "document/FormSettings.h"
+#include "document/OutgoingPageCopy.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -154,10 +155,9 @@ TEST_F(PagePublishListTest, ThePageFileGoesLastReEncodedUnderItsPublishExtension
 {
     page.publishExt = QStringLiteral("php");
     page.images = {image("image1", true, true, false)};
-    MemorySecretStore secrets;
     const QString copies = root() + QStringLiteral("/copies");
     QDir().mkpath(copies);
-    const PagePublishList::Result list = PagePublishList::build(page, FormSettings(), secrets, copies);
+    const PagePublishList::Result list = PagePublishList::build(page, FormMailPassword(), copies);
     ASSERT_TRUE(list.ok()) << qPrintable(list.failure);
     EXPECT_EQ(describe(list.items),
               QStringList({"/page/image1.PNG <- save/page/image1.PNG", "/page.php <- copies/page.html"}));
@@ -167,7 +167,7 @@ TEST_F(PagePublishListTest, ThePageFileGoesLastReEncodedUnderItsPublishExtension
     for (const char *bad : {"", "ph/p", "h.tml", "123456789", ".."}) {
         page.publishExt = QLatin1String(bad);
         page.pageFileExtension = QLatin1String(bad);
-        const PagePublishList::Result refused = PagePublishList::build(page, FormSettings(), secrets, copies);
+        const PagePublishList::Result refused = PagePublishList::build(page, FormMailPassword(), copies);
         EXPECT_FALSE(refused.ok()) << bad;
         EXPECT_TRUE(refused.items.isEmpty()) << bad;
     }
@@ -182,10 +182,9 @@ TEST_F(PagePublishListTest, APageNamingMissingMediaFilesIsRefused)
                                                 "<img src=page/image3@2x.PNG><a href=\"page/image2@2x.PNG\">"
                                                 "<script>var s=[\"page/image1o.PNG\",\"page/image4o.PNG\"];</script>"
                                                 "<a href=\"other/x.PNG\"></a><p>see page/notes</p>"}});
-    MemorySecretStore secrets;
     const QString copies = root() + QStringLiteral("/copies");
     QDir().mkpath(copies);
-    const PagePublishList::Result list = PagePublishList::build(page, FormSettings(), secrets, copies);
+    const PagePublishList::Result list = PagePublishList::build(page, FormMailPassword(), copies);
     EXPECT_FALSE(list.ok());
     EXPECT_TRUE(list.items.isEmpty());
     EXPECT_EQ(list.failure, PagePublishList::missingFilesText(
@@ -229,14 +228,15 @@ TEST(PagePublishEncoding, ThePageIsEncodedAsItsCharsetSaysOrRefused)
     const QList<Case> cases{
         {cyrillic, "windows-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
         {cyrillic, "Win-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
+        {cyrillic, "Windows-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
         {QStringLiteral("Aé"), "UTF-16", QByteArray("\xFF\xFE" "A\0\xE9\0", 6)},
         {QStringLiteral("é"), "ISO-8859-1", QByteArray("\xC3\xA9")},
         {QStringLiteral("Grüße"), "windows-1251", std::nullopt},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(PagePublishList::encodePage(c.text, QLatin1String(c.encoding)), c.expected) << c.encoding;
+        EXPECT_EQ(OutgoingPageCopy::encode(c.text, QLatin1String(c.encoding)), c.expected) << c.encoding;
         if (c.expected) {
-            EXPECT_EQ(PagePublishList::decodePage(*c.expected, QLatin1String(c.encoding)), c.text) << c.encoding;
+            EXPECT_EQ(OutgoingPageCopy::decode(*c.expected, QLatin1String(c.encoding)), c.text) << c.encoding;
         }
     }
 }

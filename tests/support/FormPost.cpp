@@ -8,6 +8,11 @@
 
 QString FormPost::send(const QString &address, const Fields &fields)
 {
+    return QString::fromUtf8(answer(address, fields));
+}
+
+QByteArray FormPost::answer(const QString &address, const Fields &fields)
+{
     QByteArray body;
     for (const auto &[name, value] : fields)
         body += (body.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
@@ -18,7 +23,7 @@ QString FormPost::send(const QString &address, const Fields &fields)
                       "'content' => $argv[2]]]); echo file_get_contents($argv[1], false, $context);",
                       address, QString::fromLatin1(body)});
     EXPECT_TRUE(php.waitForFinished(60000)) << "the post did not end";
-    return QString::fromUtf8(php.readAllStandardOutput());
+    return php.readAllStandardOutput();
 }
 
 QStringList FormPost::headerLines(const QString &mail)

@@ -71,8 +71,8 @@ public:
     // Sshd and SftpPassword: "SHA256:…" of the server's host key.
     QString hostKeyFingerprint() const;
     // Ftp, Ftps, SftpPassword, Smtp: one line per login ("LOGIN name"), stored
-    // file and rename; Smtp: "MAIL n.eml" per message; Http with a redirect:
-    // "GET path" per request.
+    // file and rename; Smtp: "HELLO" per session a client opens and
+    // "MAIL n.eml" per message; Http with a redirect: "GET path" per request.
     QStringList events() const;
     int eventCount(const QString &prefix) const;
 

@@ -2,6 +2,7 @@
 
 #include "PageMarkers.h"
 #include "PageTextCodec.h"
+#include "PageTrailer.h"
 #include "editions/EditionSettings.h"
 #include "platform/HtmlEscape.h"
 
@@ -13,7 +14,7 @@ QString pageText(const QString &path) { return PageTextCodec::readFile(path).val
 
 int holdsMarker(const QString &path, QLatin1String marker)
 {
-    return PageMarkers::holdsFlagMarker(PageMarkers::trailer(pageText(path)), marker) ? 1 : 0;
+    return PageMarkers::holdsFlagMarker(PageTrailer::markerText(pageText(path)), marker) ? 1 : 0;
 }
 
 QString headLineValue(const QString &path, QLatin1String marker, int closingLength)
@@ -36,20 +37,28 @@ bool applyFlagMarker(const QString &path, int flag, QLatin1String marker)
     return rewrite(path, [flag, marker](QString text) {
         if (flag == 1)
             return text + u'\n' + marker;
-        // The page's content keeps what it holds.
-        const qsizetype trailer = PageMarkers::trailerStart(text);
-        return text.first(trailer) + text.sliced(trailer).remove(marker);
+        // The page's content and the field values keep what they hold.
+        return PageTrailer::rewriteOutsideBlocks(text, [marker](QStringList &stretches) {
+            for (QString &stretch : stretches)
+                stretch.remove(marker);
+        });
     });
 }
 
-// Rewrites the lines of the page trailer; the page before it stays as it is.
+// Rewrites the lines of the page trailer outside its field blocks, as the
+// lines of each stretch between them; the page before the trailer and the
+// field values stay as they are.
 template <typename Change>
 QString withTrailerLines(const QString &text, Change change)
 {
-    const qsizetype trailer = PageMarkers::trailerStart(text);
-    QStringList lines = PageMarkers::lines(text.sliced(trailer));
-    change(lines);
-    return text.first(trailer) + lines.join(u'\n');
+    return PageTrailer::rewriteOutsideBlocks(text, [&change](QStringList &stretches) {
+        QList<QStringList> lines;
+        for (const QString &stretch : std::as_const(stretches))
+            lines.append(PageMarkers::lines(stretch));
+        change(lines);
+        for (qsizetype i = 0; i < stretches.size(); ++i)
+            stretches[i] = lines.at(i).join(u'\n');
+    });
 }
 
 QString nullAsEmpty(const QString &text) { return text == kNullText ? QString() : text; }
@@ -80,7 +89,7 @@ QString DataCentre::grabCustomHeaderCode(const QString &path)
     return PageMarkers::customHeaderCode(PageMarkers::lines(pageText(path)), PageMarkers::CustomHeaderCodePrefix).code;
 }
 
-QString DataCentre::grabPublishExt(const QString &path) { return PageMarkers::publishExtension(pageText(path)); }
+QString DataCentre::grabPublishExt(const QString &path) { return PageTrailer::publishExtension(pageText(path)); }
 
 bool DataCentre::isBootStrapBeingUsed(const QString &path)
 {
@@ -106,18 +115,19 @@ int DataCentre::grabRotateCanvas90Flag(const QString &path) { return holdsMarker
 bool DataCentre::applyPageTitle(const QString &path, const QString &title)
 {
     return rewrite(path, [&title](const QString &text) {
-        return withTrailerLines(text, [&title](QStringList &lines) {
+        return withTrailerLines(text, [&title](QList<QStringList> &stretches) {
             const QString titleLine =
                 PageMarkers::PageTitleStart + PageMarkers::encodeCommentValue(title) + PageMarkers::PageTitleEnd;
-            qsizetype last = -1;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (lines.at(i).startsWith(PageMarkers::PageTitleStart))
-                    last = i;
+            for (qsizetype s = stretches.size() - 1; s >= 0; --s) {
+                QStringList &lines = stretches[s];
+                for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+                    if (lines.at(i).startsWith(PageMarkers::PageTitleStart)) {
+                        lines[i] = titleLine;
+                        return;
+                    }
+                }
             }
-            if (last >= 0)
-                lines[last] = titleLine;
-            else
-                lines.append(titleLine);
+            stretches.last().append(titleLine);
         });
     });
 }
@@ -125,10 +135,12 @@ bool DataCentre::applyPageTitle(const QString &path, const QString &title)
 bool DataCentre::applyPublishingExt(const QString &path, const QString &extension)
 {
     return rewrite(path, [&extension](const QString &text) {
-        return withTrailerLines(text, [&extension](QStringList &lines) {
-            for (QString &line : lines) {
-                if (line.contains(PageMarkers::PublishExtStart))
-                    line = PageMarkers::PublishExtStart + extension + PageMarkers::PublishExtEnd;
+        return withTrailerLines(text, [&extension](QList<QStringList> &stretches) {
+            for (QStringList &lines : stretches) {
+                for (QString &line : lines) {
+                    if (line.contains(PageMarkers::PublishExtStart))
+                        line = PageMarkers::PublishExtStart + extension + PageMarkers::PublishExtEnd;
+                }
             }
         });
     });
@@ -163,7 +175,7 @@ QString DataCentre::grabPageTitle(const QString &pageText)
 {
     if (!gHtmlPageTitles)
         return QString();
-    const QString title = PageMarkers::wholeLineValue(PageMarkers::trailer(pageText), PageMarkers::PageTitleStart,
+    const QString title = PageMarkers::wholeLineValue(PageTrailer::markerText(pageText), PageMarkers::PageTitleStart,
                                                       PageMarkers::PageTitleEnd)
                               .value_or(QString());
     if (!title.isEmpty())

@@ -273,12 +273,6 @@ qsizetype PageMarkers::headSettingsLineCountOfHead(const QStringList &headLines)
     return headLines.size();
 }
 
-qsizetype PageMarkers::trailerStart(QStringView text)
-{
-    const qsizetype bodyEnd = text.lastIndexOf(BodyEnd);
-    return bodyEnd < 0 ? 0 : bodyEnd + BodyEnd.size();
-}
-
 std::optional<QString> PageMarkers::headLineValue(const QStringList &lines, QLatin1String marker, int closingLength)
 {
     const qsizetype count = headSettingsLineCount(lines);
@@ -428,19 +422,4 @@ std::optional<QString> PageMarkers::wholeLineValue(QStringView text, QLatin1Stri
         return true;
     });
     return value;
-}
-
-QString PageMarkers::publishExtension(QStringView pageText)
-{
-    return wholeLineValue(trailer(pageText), PublishExtStart, PublishExtEnd).value_or(QString());
-}
-
-QString PageMarkers::namedFieldValue(QStringView pageText, const QString &key)
-{
-    const QStringView fields = trailer(pageText);
-    const QString start = QString(FieldStartFormat).arg(key);
-    const QString end = QString(FieldEndFormat).arg(key);
-    const qsizetype startAt = indexOf(fields, start);
-    const qsizetype endAt = startAt < 0 ? -1 : indexOf(fields, end);
-    return delimitedValue(fields, {start, end}, startAt, endAt);
 }

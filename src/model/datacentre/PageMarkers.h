@@ -39,7 +39,7 @@ public:
     static constexpr QLatin1String CommentStart{"<!--"};
 
     // Flags: each holds when its marker stands on a line of its own
-    // (holdsFlagMarker) of the page trailer.
+    // (holdsFlagMarker) of the page trailer, outside its field blocks.
     static constexpr QLatin1String UseBaseTemplate{"<!--USE BASE TEMPLATE-->"};
     static constexpr QLatin1String InheritMetadata{"<!--INHERIT METADATA-->"};
     static constexpr QLatin1String InheritCustomHeader{"<!--INHERIT CUSTOM HEADER-->"};
@@ -62,7 +62,8 @@ public:
     //   code the user gave the head may hold style blocks of its own);
     // - the page's settings (flags, publish extension, title, background,
     //   label and canvas markers, named-field blocks) stand after the page's
-    //   last "</body></html>", the page trailer. The marker writers of older
+    //   last "</body></html>", the page trailer (PageTrailer), and there
+    //   outside the named-field blocks. The marker writers of older
     //   versions appended theirs at the end, which is there too.
     // A text without "</style></head>" has its head lines anywhere, one
     // without "</body></html>" its trailer throughout: so texts of other
@@ -76,9 +77,6 @@ public:
     // the last of them that begins with "<style" (leading blanks skipped);
     // all of them when none does.
     static qsizetype headSettingsLineCountOfHead(const QStringList &headLines);
-    // Where the page trailer begins in the text (0 when it is the whole).
-    static qsizetype trailerStart(QStringView text);
-    static QStringView trailer(QStringView text) { return text.sliced(trailerStart(text)); }
     // The value of the first of the head's setting lines (scanned: leading
     // blanks skipped) that begins with the marker, as lineValue gives it.
     // The generator writes each once, before any code the user gave.
@@ -166,10 +164,4 @@ public:
     // The value of the first line that is the start marker, a value and the
     // end marker, as written; none when no line is.
     static std::optional<QString> wholeLineValue(QStringView text, QLatin1String start, QLatin1String end);
-    // A page text's publish extension: the value of its trailer's line that
-    // is the publish extension marker; "" when it has none.
-    static QString publishExtension(QStringView pageText);
-    // The value of a named-field block of the page trailer, as
-    // DataCentre::grabMiddleString gives it.
-    static QString namedFieldValue(QStringView pageText, const QString &key);
 };

@@ -2,9 +2,11 @@
 LOGIN as the one account given: in clear, after a required STARTTLS, or over
 TLS from the first byte, with a throwaway certificate.
 
-Prints "PORT <n>" once it listens; appends "LOGIN <user> <mechanism>" per
-accepted login and "MAIL <file>" per message to the events file, and stores
-each message as <n>.eml in the root folder.
+Prints "PORT <n>" once it listens; appends "HELLO" per session a client
+opens (its EHLO or HELO: the controller's own probe at start-up sends
+neither), "LOGIN <user> <mechanism>" per accepted login and "MAIL <file>" per
+message to the events file, and stores each message as <n>.eml in the root
+folder.
 """
 import argparse
 import asyncio
@@ -44,6 +46,16 @@ def main():
 
     class Handler:
         count = 0
+
+        async def handle_EHLO(self, server, session, envelope, hostname, responses):
+            note("HELLO")
+            session.host_name = hostname
+            return responses
+
+        async def handle_HELO(self, server, session, envelope, hostname):
+            note("HELLO")
+            session.host_name = hostname
+            return "250 %s" % server.hostname
 
         async def handle_DATA(self, server, session, envelope):
             if not session.authenticated:

@@ -16,4 +16,9 @@ public:
     // The same for a page file, read in the encoding it names; empty when it
     // cannot be read (the send or the copy names that failure itself).
     static QStringList missingMediaFiles(const QString &pageFile, const QString &pageName);
+    // Of those, the picture files (PNG, JPG, JPEG) whose picture the page
+    // reader cannot read either: it takes a picture's original, retina or
+    // plain copy in place of another, so only a picture without any of
+    // them has no bytes left.
+    static QStringList missingPictures(const QString &pageFile, const QString &pageName);
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FormMailPassword.h"
+
+#include "platform/OperationResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class SecretStore;
+
+// The copy of a page file that leaves the machine, for a server or an export
+// folder: the work folder keeps page files in ASCII or UTF-16, the copy is
+// in the encoding its head declares, and a form page's copy holds its
+// mailer's password. Every upload and export writes its page files here.
+//
+// A page PHP runs (a form page, or one published as ".php") never leaves as
+// UTF-16, which PHP does not read as code: served, such a file shows its
+// source, the mail password included, to every visitor. Under "UTF-16" its
+// copy is UTF-8 and its head says so; the page's setting stays.
+class OutgoingPageCopy {
+public:
+    static inline const QString Utf16 = QStringLiteral("UTF-16");
+
+    OutgoingPageCopy() = delete;
+
+    // The password the copy of the page file at the path needs, by the form
+    // settings its head holds. On the main thread, before a background copy
+    // starts.
+    static FormMailPassword passwordOf(const QString &pageFile, SecretStore &secrets);
+
+    // Writes the copy of the page file at source (which may be the copy's own
+    // path) whole or not at all. Refused, writing nothing, when the password
+    // is missing, or the encoding cannot hold the page or the password; the
+    // failure names the page file and the encoding.
+    static OperationResult write(const QString &source, const FormMailPassword &password, bool runsAsPhp,
+                                 const QString &copy);
+
+    // Whether a page whose file or published name has the extension runs as
+    // PHP.
+    static bool runsAsPhp(const QString &pageFileExtension, const QString &publishExtension);
+
+    // The page text in the encoding named in it: "windows-1251" (any case)
+    // and "Win-1251" give code page 1251, "UTF-16" UTF-16 behind a
+    // byte-order mark, any other UTF-8. None when the text holds a character
+    // the encoding lacks.
+    static std::optional<QByteArray> encode(const QString &text, const QString &encodingName);
+    // The text of a page file written in the encoding it names.
+    static QString decode(const QByteArray &bytes, const QString &encodingName);
+
+private:
+    // The bytes of the page file; none when it cannot be read.
+    static std::optional<QByteArray> read(const QString &path);
+};

@@ -1,0 +1,284 @@
+#include "SiteAppTest.h"
+
+#include "codegen/FormPageFixture.h"
+
+#include "document/FormSettings.h"
+#include "editor/FormPreferences.h"
+#include "editor/FormSettingsWindowController.h"
+#include "platform/MemorySecretStore.h"
+#include "publish/FormPasswordAlert.h"
+#include "publish/PagePublisher.h"
+
+#include "support/FormPost.h"
+#include "support/OpenedAddresses.h"
+#include "support/PublishTestSupport.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace {
+
+// The title the page carries in its head, beyond ASCII.
+const QString kFormTitle = QStringLiteral("Kontakt – Grüße");
+
+// A visitor's post of the contact form that the page mails.
+const FormPost::Fields kContactPost = {{"form1", "Ann"},       {"form2", "ann@example.org"}, {"form3[]", "Sails"},
+                                       {"form4", "Hello there"}, {"email", "email"}};
+
+// The text of an answer, decoded as a browser does: by its byte-order mark,
+// else as the UTF-8 the page declares.
+QString decodedByByteOrderMark(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    return decoder(bytes);
+}
+
+// A site of the form designer whose one page "index.calvent" holds a
+// contact form with its title beyond ASCII, in the page encoding given, its
+// mailer logging in to the SMTP server on 127.0.0.1; published to an FTP
+// server there and exported as the user does, each copy then served by PHP
+// and posted to as a visitor's browser posts it. The keyring is in memory
+// and starts empty, as in a run whose keyring kept nothing.
+class FormMailPasswordTest : public SiteAppTest {
+protected:
+    void SetUp() override
+    {
+        SiteAppTest::SetUp();
+        useBundledFrameworks();
+        QDesktopServices::setUrlHandler("file", &opened, "openUrl");
+        smtp = TestServer::start(TestServer::Kind::Smtp);
+        ftp = TestServer::start(TestServer::Kind::Ftp);
+        ASSERT_TRUE(smtp && ftp);
+        useTestServer(*ftp, ConnectionKeys::typeFTP);
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        closeApplication();
+        for (const char *key : {ConnectionKeys::server, ConnectionKeys::username, ConnectionKeys::portnumber,
+                                ConnectionKeys::connectiontype, ConnectionKeys::remotepath})
+            UserDefaults::standard().removeObjectForKey(QLatin1String(key));
+        SiteAppTest::TearDown();
+    }
+
+    // The site "Forms" of the form page in that encoding, made before the
+    // application runs (the form is generated as its own test pages are),
+    // under each of the names.
+    QString makeFormSite(const QString &encoding, const QStringList &documentNames = {"index.calvent"})
+    {
+        SKTDocument page;
+        codegen_test::makeContactForm(page);
+        page.pageSettings().pageOfficialName = kFormTitle;
+        page.pageSettings().encodingType = encoding;
+        FormSettings &form = page.formSettings();
+        form.formEmailServer = QStringLiteral("127.0.0.1:%1").arg(smtp->port());
+        form.formEmailUsername = smtp->userName();
+        account = form.secretAccount();
+        const QString root = folders.filePath(encoding);
+        SiteFixture fixture(root);
+        const QString text = codegen_test::generateOnce(page);
+        for (const QString &name : documentNames)
+            fixture.addPage(name, text);
+        const QString site = QDir(root).filePath("Forms");
+        EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
+        return site;
+    }
+
+    // Chooses a Publish command and waits for the job to end.
+    bool publish(SKTWindowController *window, const QString &command)
+    {
+        dialogs.alerts.clear();
+        if (!choose(window, {"Publish", command}))
+            return false;
+        return TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000);
+    }
+
+    // Chooses an Export Source Files command with the folder as destination
+    // and waits for its alert.
+    bool exportTo(SKTWindowController *window, const QString &command, const QString &folder)
+    {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{folder}};
+        if (!choose(window, {"Export", "Export Source Files", command}))
+            return false;
+        return TestWait::until([this] { return !dialogs.alerts.isEmpty(); }, 30000);
+    }
+
+    FormSettingsWindowController *shownFormSettings(SKTWindowController *window)
+    {
+        FormSettingsWindowController *sheet = window->formPreferences()->formSettingsWindow();
+        return sheet && TestWait::until([sheet] { return sheet->isVisible(); }) ? sheet : nullptr;
+    }
+
+    // The form page "index.php" in the folder, served by PHP: a visit shows
+    // the form in the encoding its head declares, and none of the mailer's
+    // code or password; a visitor's post mails the owner through the SMTP
+    // server.
+    void expectTheServedFormMails(const QString &folder, const QString &password)
+    {
+        const QString file = QDir(folder).filePath("index.php");
+        QFile copy(file);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QByteArray bytes = copy.readAll();
+        const QString declared = DataCentre::grabEncodingType(file);
+        EXPECT_EQ(declared, "UTF-8") << "PHP runs no UTF-16 file";
+        EXPECT_FALSE(bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"));
+        EXPECT_TRUE(bytes.contains(kFormTitle.toUtf8())) << "the bytes are in the encoding declared";
+
+        TestServer::Options options;
+        options.servedFolder = folder;
+        // PEAR's packages are older than PHP 8's deprecations.
+        options.phpSettings = {QStringLiteral("display_errors=1"),
+                               QStringLiteral("error_reporting=E_ALL & ~E_DEPRECATED")};
+        const std::unique_ptr<TestServer> php = TestServer::start(TestServer::Kind::Php, options);
+        ASSERT_TRUE(php);
+        const QString address = QStringLiteral("http://127.0.0.1:%1/index.php").arg(php->port());
+        const QString visit = decodedByByteOrderMark(FormPost::answer(address, {}));
+        EXPECT_TRUE(visit.contains("<form")) << visit.left(400).toStdString();
+        EXPECT_FALSE(visit.contains("<?php")) << visit.left(400).toStdString();
+        EXPECT_FALSE(password.isEmpty() || visit.contains(password));
+        const int mails = smtp->eventCount("MAIL ");
+        const QString sent = FormPost::send(address, kContactPost);
+        EXPECT_TRUE(sent.contains("Thank you for writing.")) << sent.toStdString();
+        EXPECT_EQ(smtp->eventCount("MAIL "), mails + 1);
+    }
+
+    MemorySecretStore secrets;
+    ScopedSeam<SecretStore> secretSeam{&secrets};
+    PageGenerator generator;
+    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
+    OpenedAddresses opened;
+    std::unique_ptr<TestServer> smtp;
+    std::unique_ptr<TestServer> ftp;
+    QString account;
+};
+
+} // namespace
+
+// A form whose mailer logs in, its password lost since it was entered: both
+// Publish commands and both exports stop before anything is sent or
+// written, name the page and open its Form Settings. A password left empty
+// there on purpose publishes; the password entered again makes the live
+// form mail.
+TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
+{
+    const QString site = makeFormSite("UTF-8", {"index.calvent", "reply.calvent"});
+    launch("Calvent Pro");
+    SKTWindowController *window = openSite(site, 2);
+    ASSERT_TRUE(window);
+    const QString exports = folders.filePath("exports");
+
+    struct Path {
+        const char *name;
+        std::function<bool()> run;
+        QStringList alerts;
+        // The pages named: the open one, or every page of the site.
+        QStringList pages;
+    };
+    const QStringList openPage{"index.calvent"};
+    const QStringList bothPages{"index.calvent", "reply.calvent"};
+    const QStringList refused{FormPasswordAlert::Message};
+    const QStringList confirmedThenRefused{PagePublisher::confirmMessage, FormPasswordAlert::Message};
+    const Path paths[] = {
+        {"Publish This Form", [&] { return publish(window, "Publish This Form"); }, confirmedThenRefused, openPage},
+        {"Publish All Forms", [&] { return publish(window, "Publish All Forms"); }, confirmedThenRefused,
+         bothPages},
+        {"Export This Form", [&] { return exportTo(window, "Export This Form", exports); }, refused, openPage},
+        {"Export All Forms in Group", [&] { return exportTo(window, "Export All Forms in Group", exports); },
+         refused, bothPages},
+    };
+    for (const Path &path : paths) {
+        SCOPED_TRACE(path.name);
+        // Proceed where asked, then Form Settings.
+        dialogs.alertAnswers = {0, 0};
+        ASSERT_TRUE(path.run());
+        ASSERT_EQ(dialogs.alertMessages(), path.alerts) << alertTexts().toStdString();
+        const AlertRequest &alert = dialogs.alerts.last();
+        for (const QString &page : bothPages)
+            EXPECT_EQ(alert.informativeText.contains(page), path.pages.contains(page))
+                << alert.informativeText.toStdString();
+        EXPECT_EQ(alert.buttons, QStringList{FormPasswordAlert::FormSettingsButton});
+        FormSettingsWindowController *sheet = shownFormSettings(window);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(sheet->emailPasswordTextField()->text().isEmpty());
+        sheet->hide();
+        EXPECT_EQ(ftp->eventCount("LOGIN"), 0);
+        EXPECT_TRUE(QDir(exports).isEmpty()) << "nothing written";
+    }
+
+    // Saved with the password left empty on purpose: stored as empty, and
+    // the form publishes with it.
+    ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
+    FormSettingsWindowController *sheet = shownFormSettings(window);
+    ASSERT_TRUE(sheet);
+    sheet->saveButton()->click();
+    EXPECT_EQ(secrets.readSecret(FormSettings::secretService, account), QString());
+    dialogs.alertAnswers = {0};
+    ASSERT_TRUE(publish(window, "Publish This Form"));
+    EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
+        << alertTexts().toStdString();
+    EXPECT_TRUE(ftp->fileContents("index.php").contains("$password = \"\";"));
+
+    // Entered again, the password reaches the live form, which mails.
+    ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
+    sheet = shownFormSettings(window);
+    ASSERT_TRUE(sheet);
+    sheet->emailPasswordTextField()->setText(smtp->password());
+    sheet->saveButton()->click();
+    dialogs.alertAnswers = {0};
+    ASSERT_TRUE(publish(window, "Publish This Form"));
+    EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
+        << alertTexts().toStdString();
+    expectTheServedFormMails(ftp->root(), smtp->password());
+}
+
+// Every way a form page leaves, both publishes and both exports, writes it
+// as the upload does: with its mailer's password, in the encoding its head
+// declares, and never as UTF-16, which PHP would serve as its source. Each
+// copy, served by PHP, shows the form and mails a visitor's post.
+TEST_F(FormMailPasswordTest, EveryPublishAndExportOfAFormMailsAndShowsNoCode)
+{
+    const QStringList encodings{QStringLiteral("UTF-8"), QStringLiteral("UTF-16")};
+    QStringList sites;
+    for (const QString &encoding : encodings)
+        sites << makeFormSite(encoding);
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, account, smtp->password()));
+    launch("Calvent Pro");
+    for (qsizetype i = 0; i < encodings.size(); ++i) {
+        const QString &encoding = encodings[i];
+        SCOPED_TRACE(encoding.toStdString());
+        SKTWindowController *window = openSite(sites[i], 1);
+        ASSERT_TRUE(window);
+
+        dialogs.alertAnswers = {0};
+        ASSERT_TRUE(publish(window, "Publish This Form"));
+        EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
+            << alertTexts().toStdString();
+        expectTheServedFormMails(ftp->root(), smtp->password());
+        ASSERT_TRUE(QFile::remove(ftp->filePath("index.php")));
+
+        dialogs.alertAnswers = {0};
+        ASSERT_TRUE(publish(window, "Publish All Forms"));
+        EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
+            << alertTexts().toStdString();
+        expectTheServedFormMails(ftp->root(), smtp->password());
+
+        const QString thisForm = folders.filePath(encoding + "-this");
+        ASSERT_TRUE(exportTo(window, "Export This Form", thisForm));
+        EXPECT_EQ(dialogs.alertMessages(), QStringList{"Export Complete"}) << alertTexts().toStdString();
+        expectTheServedFormMails(thisForm, smtp->password());
+
+        const QString allForms = folders.filePath(encoding + "-all");
+        ASSERT_TRUE(exportTo(window, "Export All Forms in Group", allForms));
+        EXPECT_EQ(dialogs.alertMessages(), QStringList{"Export Complete"}) << alertTexts().toStdString();
+        expectTheServedFormMails(QDir(allForms).filePath("Forms_SourceFiles"), smtp->password());
+
+        // The page keeps its setting.
+        EXPECT_EQ(window->document()->pageSettings().encodingType, encoding);
+        closeSite(window);
+    }
+}

@@ -1,0 +1,165 @@
+#include "PicturePackageTest.h"
+
+namespace {
+
+using Route = PicturePackageTest::Route;
+
+class PicturesKeptTest : public PicturePackageTest {
+protected:
+    // A new page of the edition, its first save going into a package of its
+    // own.
+    SKTWindowController *newPage(const QString &edition)
+    {
+        launch(edition);
+        package = QStringLiteral("kept.") + gDocumentExtension;
+        return openNewPage();
+    }
+
+    // The first save names the package; later ones keep it.
+    bool save(SKTWindowController *window)
+    {
+        return PicturePackageTest::save(window, std::exchange(package, QString()));
+    }
+
+    QStringList packaged(SKTWindowController *window) const
+    {
+        QStringList names;
+        const QString folder = window->document()->location().pageName + QLatin1Char('/');
+        for (const QString &name : ArchiveEntry::namesIn(window->document()->fileURL()))
+            if (name.startsWith(folder))
+                names << name.mid(folder.size());
+        return names;
+    }
+
+    // Export This Page exports the saved page, which opens again with its
+    // one picture.
+    void expectExportedAndReopened(SKTWindowController *window)
+    {
+        expectExportable(window);
+        window = reopen(window, window->document()->fileURL());
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->document()->images().size(), 1);
+        expectReopenedPictures(window);
+    }
+
+    QString package;
+};
+
+// In the responsive editions, whose saves keep no retina copies, a picture
+// saved while it was undone lost its original for good: Redo brought the
+// element back, the next saves did not write the file, the page still
+// named it, Export refused the page and it opened without the picture.
+TEST_F(PicturesKeptTest, APictureUndoneAcrossASaveKeepsItsOriginal)
+{
+    for (const char *edition : {"Tarnel", "Skellan"}) {
+        SCOPED_TRACE(edition);
+        SKTWindowController *window = newPage(QLatin1String(edition));
+        ASSERT_NE(window, nullptr);
+        SKTImage *image = bringIn(window, Route::ToolbarImage);
+        ASSERT_NE(image, nullptr);
+        const QString original = image->imageName().value_or(QString()) + QStringLiteral("o.JPG");
+        ASSERT_TRUE(save(window));
+        ASSERT_TRUE(undo(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_FALSE(packaged(window).contains(original)) << "no picture, no file";
+        ASSERT_TRUE(redo(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_TRUE(packaged(window).contains(original)) << packaged(window).join(' ').toStdString();
+        expectPackageHoldsEveryPicture(window, "saved after Redo");
+        expectExportedAndReopened(window);
+        relaunchable();
+    }
+}
+
+// A picture a script makes in the editions that keep no picture files has
+// its original stored as it comes in, as the toolbar's Image stores it, and
+// is saved and opened again with its pixels.
+TEST_F(PicturesKeptTest, AScriptedPictureIsStoredAndSaved)
+{
+    for (const char *edition : {"Kestrane Label Maker", "Tarnel"}) {
+        SCOPED_TRACE(edition);
+        SKTWindowController *window = newPage(QLatin1String(edition));
+        ASSERT_NE(window, nullptr);
+        SKTImage *image = bringIn(window, Route::Script);
+        ASSERT_NE(image, nullptr);
+        const QString name = image->imageName().value_or(QString());
+        EXPECT_FALSE(brought.value(name).original.isNull()) << "stored as it came in";
+        ASSERT_TRUE(save(window));
+        expectPackageHoldsEveryPicture(window, "saved");
+        expectExportedAndReopened(window);
+        relaunchable();
+    }
+}
+
+// The e-mail editions' markup points at the retina copies, in Ulmeric as
+// in Brask: the package holds what the mail names.
+TEST_F(PicturesKeptTest, AMailHoldsTheRetinaCopiesItsMarkupNames)
+{
+    SKTWindowController *window = newPage(QStringLiteral("Ulmeric"));
+    ASSERT_NE(window, nullptr);
+    SKTImage *image = bringIn(window, Route::PaletteDrop);
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(save(window));
+    const QString retina = image->imageName().value_or(QString()) + QStringLiteral("@2x.PNG");
+    const QString mail = QString::fromUtf8(pageFileIn(window->document()->fileURL(), QStringLiteral("html")));
+    EXPECT_TRUE(mail.contains(QLatin1Char('/') + retina)) << "the mail names it";
+    EXPECT_TRUE(packaged(window).contains(retina)) << packaged(window).join(' ').toStdString();
+    expectPackageHoldsEveryPicture(window, "saved");
+}
+
+// A page file whose picture carries a name the reader refuses opens with the
+// picture under a fresh name: read from the files of the written name when
+// that is a plain file name, which are copied to the new one; without a
+// picture otherwise. Saved, the page names the new name's files; a picture
+// without bytes keeps its element and reference, and the save names the
+// missing files in one alert.
+TEST_F(PicturesKeptTest, APictureWithARefusedNameTakesAFreshName)
+{
+    const struct {
+        const char *refused;
+        bool read;
+    } cases[] = {{"photo.1", true}, {"my photo", true}, {"../image0", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refused);
+        SKTWindowController *window = newPage(QStringLiteral("HTML Quib Pro"));
+        ASSERT_NE(window, nullptr);
+        SKTImage *image = bringIn(window, Route::Paste);
+        ASSERT_NE(image, nullptr);
+        const QString name = image->imageName().value_or(QString());
+        const QSize pixels = image->_contents().size();
+        ASSERT_TRUE(save(window));
+        window = reopenWithRefusedName(window, name, QLatin1String(c.refused));
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->document()->images().size(), 1);
+        image = window->document()->images().first();
+        const QString fresh = image->imageName().value_or(QString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^image\\d+$")).match(fresh).hasMatch()) << fresh.toStdString();
+        EXPECT_EQ(image->_contents().isNull(), !c.read);
+        if (c.read) {
+            EXPECT_EQ(image->_contents().size(), pixels);
+            const QString folder = window->document()->pageFolderPath().value_or(QString());
+            EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(fresh + QStringLiteral("o.PNG")))) << "copied";
+            EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QLatin1String(c.refused) + QStringLiteral("o.PNG"))))
+                << "the old files stay";
+        }
+        dialogs.alerts.clear();
+        ASSERT_TRUE(save(window));
+        const QString page = QString::fromUtf8(pageFileIn(window->document()->fileURL(), QStringLiteral("html")));
+        EXPECT_FALSE(page.contains(QLatin1String("(null)")));
+        EXPECT_TRUE(page.contains(QStringLiteral("imagename:%1;").arg(fresh)));
+        if (c.read) {
+            brought.insert(fresh, Brought{pixels, {}});
+            expectPackageHoldsEveryPicture(window, "saved");
+        } else {
+            EXPECT_EQ(window->document()->images().size(), 1) << "the element stays";
+            ASSERT_EQ(dialogs.alerts.size(), 1) << alertTexts().join('\n').toStdString();
+            EXPECT_EQ(dialogs.alerts.first().message, QStringLiteral("Pictures Are Missing"));
+            EXPECT_TRUE(dialogs.alerts.first().informativeText.contains(
+                window->document()->location().pageName + QLatin1Char('/') + fresh))
+                << dialogs.alerts.first().informativeText.toStdString();
+        }
+        relaunchable();
+    }
+}
+
+} // namespace
