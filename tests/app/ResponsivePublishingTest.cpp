@@ -19,6 +19,7 @@
 #include "publish/OutsideSectionsAlert.h"
 #include "publish/PagePublisher.h"
 
+#include "support/GeneratedPages.h"
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
 
