@@ -35,38 +35,55 @@ using browser_test::LoadedPage;
 // A published page's framework links and Debian's copies of what they load
 // (libjs-jquery, libjs-bootstrap). The links carry the CDN files' integrity
 // hashes, which no other copy matches, so the page is pointed at Debian's.
+// Each comes with what in the browser shows that the copy loaded.
 struct Framework {
     const char *link;
     const char *local;
+    const char *loaded;
 };
 const Framework kFrameworks[] = {
     {R"(<script src="https://[^"]*/jquery\.min\.js"[^>]*></script>)",
-     R"(<script src="file:///usr/share/javascript/jquery/jquery.min.js"></script>)"},
+     R"(<script src="file:///usr/share/javascript/jquery/jquery.min.js"></script>)", "typeof jQuery === 'function'"},
     {R"(<link rel="stylesheet" href="https://[^"]*/bootstrap\.min\.css"[^>]*>)",
-     R"(<link rel="stylesheet" href="file:///usr/share/javascript/bootstrap/css/bootstrap.min.css">)"},
+     R"(<link rel="stylesheet" href="file:///usr/share/javascript/bootstrap/css/bootstrap.min.css">)",
+     "(function() { var d = document.createElement('div'); d.className = 'hidden'; document.body.appendChild(d);"
+     " var hidden = getComputedStyle(d).display === 'none'; d.remove(); return hidden; })()"},
     {R"(<script src="https://[^"]*/bootstrap\.min\.js"[^>]*></script>)",
-     R"(<script src="file:///usr/share/javascript/bootstrap/js/bootstrap.min.js"></script>)"},
+     R"(<script src="file:///usr/share/javascript/bootstrap/js/bootstrap.min.js"></script>)",
+     "typeof jQuery === 'function' && typeof jQuery.fn.modal === 'function'"},
+};
+
+// The page as served, and of the frameworks those its links named.
+struct Served {
+    QString path;
+    std::vector<const Framework *> linked;
 };
 
 // The exported page as a browser gets it, written beside it as an HTML
 // file: its framework links on Debian's copies (every other address it
 // names stays, for the browser to refuse), and without its PHP, which
-// prints nothing for a page asked for without a form sent. Its path; none
-// when it cannot be read or written.
-std::optional<QString> servedPage(const QString &exported)
+// prints nothing for a page asked for without a form sent. None when it
+// cannot be read or written.
+std::optional<Served> servedPage(const QString &exported)
 {
     QFile file(exported);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QString page = QString::fromUtf8(file.readAll());
-    for (const Framework &framework : kFrameworks)
-        page.replace(QRegularExpression(QLatin1String(framework.link)), QLatin1String(framework.local));
+    Served result;
+    for (const Framework &framework : kFrameworks) {
+        const QRegularExpression link(QLatin1String(framework.link));
+        if (page.contains(link))
+            result.linked.push_back(&framework);
+        page.replace(link, QLatin1String(framework.local));
+    }
     page.remove(QRegularExpression(QStringLiteral(R"(<\?php.*?\?>)"), QRegularExpression::DotMatchesEverythingOption));
     const QFileInfo source(exported);
     QFile served(source.dir().filePath(source.completeBaseName() + QStringLiteral("_served.html")));
     if (!served.open(QIODevice::WriteOnly) || served.write(page.toUtf8()) <= 0)
         return std::nullopt;
-    return served.fileName();
+    result.path = served.fileName();
+    return result;
 }
 
 // Browsers lay out in fractions of a pixel where the canvas keeps whole
@@ -210,19 +227,23 @@ protected:
     {
         SKTDocument *page = window->document();
         const QList<SKTGraphic *> before = page->graphicPointers();
-        if (offers("showTextViewPopOver"))
+        if (offers("showTextViewPopOver")) {
             ASSERT_TRUE(clickToolbarItem(window, "showTextViewPopOver") && pick(window, 0));
-        if (offers("showShapePopOver"))
+        }
+        if (offers("showShapePopOver")) {
             ASSERT_TRUE(clickToolbarItem(window, "showShapePopOver") && pick(window, roundShape()));
-        if (offers("addTable"))
+        }
+        if (offers("addTable")) {
             ASSERT_TRUE(clickToolbarItem(window, "addTable"));
+        }
         if (offers("addNewImage")) {
             dialogs.openAnswers = {QStringList{picturePath}};
             ASSERT_TRUE(clickToolbarItem(window, "addNewImage"));
         }
-        if (offers("addFormObjects"))
+        if (offers("addFormObjects")) {
             ASSERT_TRUE(clickToolbarItem(window, "addFormObjects")
                         && delegate->router().sendAction(QStringLiteral("addTextField")));
+        }
         const QList<SKTGraphic *> added = addedSince(*page, before);
         ASSERT_GE(added.size(), 3);
         for (qsizetype i = 0; i < added.size(); ++i)
@@ -293,12 +314,18 @@ protected:
         const QString name = page->location().pageName;
         const QStringList exported = QDir(folder).entryList({name + QStringLiteral(".html"), name + QStringLiteral(".php")});
         ASSERT_EQ(exported.size(), 1) << alertTexts().join('\n').toStdString();
-        const std::optional<QString> served = servedPage(QDir(folder).filePath(exported.first()));
+        const std::optional<Served> served = servedPage(QDir(folder).filePath(exported.first()));
         ASSERT_TRUE(served);
+        // A mail's page carries its layout in its own rules and links none.
+        EXPECT_EQ(served->linked.empty(), gEmailCodeMode) << "the page links the framework it is laid out by";
 
         std::vector<Measured> elements = elementsOf(*page);
         // As tall as the page, so that no scroll bar takes from its width.
-        LoadedPage browser(*served, QSize(gSectionWidth, int(page->findMaxScreenHeight()) + 400));
+        LoadedPage browser(served->path, QSize(gSectionWidth, int(page->findMaxScreenHeight()) + 400));
+        for (const Framework *framework : served->linked) {
+            EXPECT_TRUE(browser.evaluate(QLatin1String(framework->loaded)).toBool())
+                << "Debian's copy of " << framework->link << " loaded";
+        }
         QStringList selectors;
         for (const Measured &element : elements)
             selectors << element.selector;
@@ -346,10 +373,12 @@ protected:
                     const Measured &lower = *members[j];
                     SCOPED_TRACE(::testing::Message() << upper.selector.toStdString() << " above "
                                                       << lower.selector.toStdString() << " on the canvas");
-                    if (upper.canvas.top() < lower.canvas.top())
+                    if (upper.canvas.top() < lower.canvas.top()) {
                         EXPECT_LE(upper.browser.top(), lower.browser.top()) << "the canvas's order";
-                    if (upper.canvas.bottom() <= lower.canvas.top())
+                    }
+                    if (upper.canvas.bottom() <= lower.canvas.top()) {
                         EXPECT_LE(upper.browser.bottom(), lower.browser.top() + 0.5) << "apart as on the canvas";
+                    }
                 }
         }
         EXPECT_TRUE(browser.scriptErrors().isEmpty()) << browser.scriptErrors().join('\n').toStdString();
