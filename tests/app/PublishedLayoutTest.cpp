@@ -274,11 +274,14 @@ protected:
         ASSERT_TRUE(dropTile(window, QStringLiteral("Text Box"), (below * canvas->viewScale()).toPoint()));
         SKTGraphic *dropped = page->graphicAt(0);
         if (circle) {
+            const QSizeF round = circle->bounds().size();
+            EXPECT_EQ(round.width(), round.height()) << "the toolbar's circle is round";
             window->manuallySelectGraphic(circle);
             canvas->setLastTouchPoint(top);
             ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("copy")));
             ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("paste")));
-            EXPECT_EQ(page->graphicAt(0)->bounds().size(), circle->bounds().size()) << "the pasted circle is round";
+            EXPECT_EQ(page->graphicAt(0)->bounds().size(), round) << "the pasted circle is round";
+            EXPECT_EQ(circle->bounds().size(), round) << "and so is the one copied";
         }
         window->manuallySelectGraphic(dropped);
         canvas->setLastTouchPoint(top);
@@ -293,6 +296,13 @@ protected:
                                                                {"cornerRadius", "60"}}));
         ASSERT_TRUE(script->make(QStringLiteral("images"),
                                  {{"bounds", at.arg(200).arg(100)}, {"contents", png(QSize(200, 100))}}));
+        // The toolbar's, the pasted and the script's circles, whatever
+        // room the later ones made.
+        for (const SKTDocument::GraphicPtr &graphic : page->graphics()) {
+            if (graphic->keepsItsSizeInCell()) {
+                EXPECT_EQ(graphic->bounds().width(), graphic->bounds().height()) << text(graphic->bounds());
+            }
+        }
     }
 
     // The page shown, saved (as the editions that hide File > Save save on
