@@ -1,5 +1,4 @@
-#include "PageScript.h"
-#include "SavedPageTest.h"
+#include "ScriptedPageTest.h"
 
 #include "app/PageScriptingBus.h"
 #include "app/SiteOpening.h"
@@ -15,12 +14,11 @@
 #include "platform/HtmlEscape.h"
 #include "publish/PageExporter.h"
 
+#include "support/SiteFixture.h"
 #include "support/browser/LoadedPage.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -161,24 +159,9 @@ std::vector<Measured> elementsOf(const SKTDocument &page)
 // as the canvas shows them: every element shown, as high as its content on
 // the canvas (a shape at its own size), on the page, in each cell in the
 // canvas's order, and apart where the canvas shows them apart.
-class PublishedLayout : public SavedPageTest, public ::testing::WithParamInterface<const char *> {
+class PublishedLayout : public ScriptedPageTest, public ::testing::WithParamInterface<const char *> {
 protected:
-    void SetUp() override
-    {
-        SavedPageTest::SetUp();
-        script.emplace();
-        QImage picture(400, 200, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        picturePath = packages.filePath(QStringLiteral("picture.png"));
-        ASSERT_TRUE(picture.save(picturePath));
-    }
-
-    void TearDown() override
-    {
-        closeApplication();
-        script.reset();
-        SavedPageTest::TearDown();
-    }
+    PublishedLayout() : ScriptedPageTest(QSize(400, 200)) {}
 
     bool offers(const char *action) const
     {
@@ -197,17 +180,6 @@ protected:
                                                    && entry.frame.width() == entry.frame.height();
                                         });
         return round == gDefaultShapePalette.cend() ? 0 : int(round - gDefaultShapePalette.cbegin());
-    }
-
-    static QByteArray png(QSize size)
-    {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(Qt::darkMagenta);
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return data;
     }
 
     static QList<SKTGraphic *> addedSince(const SKTDocument &page, const QList<SKTGraphic *> &before)
@@ -295,7 +267,7 @@ protected:
                                                                {"backgroundHexColorString", "3366CC"},
                                                                {"cornerRadius", "60"}}));
         ASSERT_TRUE(script->make(QStringLiteral("images"),
-                                 {{"bounds", at.arg(200).arg(100)}, {"contents", png(QSize(200, 100))}}));
+                                 {{"bounds", at.arg(200).arg(100)}, {"contents", SiteFixture::pngOfSize(QSize(200, 100))}}));
         // The toolbar's, the pasted and the script's circles, whatever
         // room the later ones made.
         for (const SKTDocument::GraphicPtr &graphic : page->graphics()) {
@@ -408,9 +380,6 @@ protected:
             paths << designed.filePath(name);
         return paths;
     }
-
-    std::optional<PageScript> script;
-    QString picturePath;
 };
 
 TEST_P(PublishedLayout, LaysOutAsTheCanvasShows)

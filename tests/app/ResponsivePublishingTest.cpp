@@ -1,5 +1,4 @@
-#include "PageScript.h"
-#include "SavedPageTest.h"
+#include "ScriptedPageTest.h"
 
 #include "app/PageScriptingBus.h"
 #include "app/SiteOpening.h"
@@ -49,24 +48,9 @@ std::ostream &operator<<(std::ostream &out, const Start &start)
 // land in the published page (the mail's HTML in the mail editions), on a
 // blank page and on pages started from the responsive web-site designer's
 // templates, whose own content is published too.
-class ResponsivePublishingTest : public SavedPageTest, public ::testing::WithParamInterface<Start> {
+class ResponsivePublishingTest : public ScriptedPageTest, public ::testing::WithParamInterface<Start> {
 protected:
-    void SetUp() override
-    {
-        SavedPageTest::SetUp();
-        script.emplace();
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        picturePath = packages.filePath(QStringLiteral("picture.png"));
-        ASSERT_TRUE(picture.save(picturePath));
-    }
-
-    void TearDown() override
-    {
-        closeApplication();
-        script.reset();
-        SavedPageTest::TearDown();
-    }
+    ResponsivePublishingTest() : ScriptedPageTest(QSize(40, 30)) {}
 
     // The edition's page to start from, in its window.
     SKTWindowController *openStart(const Start &start)
@@ -129,9 +113,6 @@ protected:
             elements.insert(page.graphicAt(index));
         return elements;
     }
-
-    std::optional<PageScript> script;
-    QString picturePath;
 };
 
 TEST_P(ResponsivePublishingTest, EveryPathPutsItsElementIntoThePublishedPage)

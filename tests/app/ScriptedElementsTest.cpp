@@ -7,8 +7,7 @@
 #include "model/kinds/SKTText.h"
 #include "platform/TextForms.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "support/SiteFixture.h"
 
 namespace {
 
@@ -25,17 +24,6 @@ protected:
         return graphic;
     }
 
-    static QByteArray png(QSize size)
-    {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return data;
-    }
-
     SKTDocument page;
     PageScripting scripting{page};
 };
@@ -48,7 +36,7 @@ TEST_F(ScriptedElementsTest, InTheResponsiveLayoutPicturesAreFittedAndShapesKeep
 {
     applyEdition(QStringLiteral("Tarnel"));
     SKTGraphic *picture = made(QStringLiteral("images"), QRectF(100, 100, 200, 100),
-                               {{QStringLiteral("contents"), png(QSize(200, 100))}});
+                               {{QStringLiteral("contents"), SiteFixture::pngOfSize(QSize(200, 100))}});
     const QRectF frame = picture->bounds();
     EXPECT_EQ(frame.height(), 96) << "the placement's height, with the picture's proportions";
     const int padding = TextForms::truncateToInt(float(frame.width() - 192) / 2 / float(frame.width()) * 100);
