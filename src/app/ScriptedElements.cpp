@@ -33,7 +33,15 @@ void ScriptedElements::placeInSection(SKTDocument &page, SKTGraphic &graphic)
 {
     PageCanvas canvas(page);
     const QPointF point = SectionGuarantee::intoSection(canvas, graphic.bounds().topLeft());
-    SectionGuarantee::place(canvas, point, graphic);
+    if (const std::optional<QSize> pixels = graphic.naturalPictureSize()) {
+        // A picture, fitted from the size the script gave it, or its own.
+        const QSizeF asked = graphic.bounds().size();
+        SectionGuarantee::placePicture(canvas, point, graphic, asked.isEmpty() ? QSizeF(*pixels) : asked);
+    } else if (graphic.keepsItsSizeInCell()) {
+        SectionGuarantee::placeAtOwnSize(canvas, point, graphic);
+    } else {
+        SectionGuarantee::place(canvas, point, graphic);
+    }
 }
 
 void ScriptedElements::storeOriginal(SKTDocument &page, SKTGraphic &graphic)

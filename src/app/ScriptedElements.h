@@ -24,7 +24,9 @@ public:
     // not, as pasted ones are not.
     static bool isPlacedInSection(const QString &key);
     // The made element into the section cell at its origin, a section made
-    // there where there is none (responsive layout only).
+    // there where there is none (responsive layout only), as the menus put
+    // one of its kind there: a picture fitted as the image factory fits
+    // one, a shape at its own size, anything else as wide as the cell.
     static void placeInSection(SKTDocument &page, SKTGraphic &graphic);
     // The made picture's original, when the element is a picture with
     // pixels; one that cannot be stored is written by the next save.

@@ -232,8 +232,10 @@ private:
         sections.applySection(origin, &graphic);
         if (SKTTable *section = sections.grabOverLappingSection(QRectF(origin, QSizeF(1, 1))))
             sections.reAlignSectionObjects(section);
+        // Room from the copy's own top and height, as it lies in the cell:
+        // the members there from its top down go below it.
         if (gResponsiveLayoutMode)
-            sections.shiftObjectsInSection(origin, sections.grabSectionRect(origin, graphic.bounds()));
+            sections.shiftObjectsInSection(origin, graphic.bounds(), &graphic);
     }
 
     SKTDocument::IndexSet indexesOf(const QList<SKTGraphic *> &graphics) const

@@ -172,23 +172,28 @@ SKTGraphic *SectionLayoutEngine::isObjectStillInSameSectionGrid(const QPointF &p
 
 // --- Making room, growing and pushing --------------------------------------------------------
 
-void SectionLayoutEngine::shiftObjectsInSection(const QPointF &point, const QRectF &rect)
+void SectionLayoutEngine::shiftObjectsInSection(const QPointF &point, const QRectF &rect, const SKTGraphic *placed)
 {
     const myTextViewPointer cell = grabOverLappingSectionCellView(point);
     QList<SKTGraphic *> members = PageQueries(page_, {}).findObjectsInSectionCell(cell.get());
+    members.removeAll(placed);
     std::stable_sort(members.begin(), members.end(),
                      [](const SKTGraphic *a, const SKTGraphic *b) { return topOf(*a) < topOf(*b); });
 
-    const double top = rect.y();
+    // A member starting at the insertion point or the new top counts:
+    // elements added one after another at one point (placed 2 below it, or
+    // pasted right at it) would otherwise lie on top of each other, and the
+    // published page would pull the lower ones up over the upper ones.
+    const double top = std::min(point.y(), rect.y());
     const double bottom = rect.y() + rect.height();
     const bool crowded = std::any_of(members.begin(), members.end(), [&](const SKTGraphic *member) {
         const double y = member->bounds().y();
-        return top < y && y <= bottom;
+        return top <= y && y <= bottom;
     });
     QList<SKTGraphic *> below;
     if (crowded)
         for (SKTGraphic *member : std::as_const(members))
-            if (member->bounds().y() > top)
+            if (member->bounds().y() >= top)
                 below << member;
 
     double newBottom = bottom;
@@ -327,6 +332,12 @@ void SectionLayoutEngine::reAlignSectionObjects(SKTGraphic *graphic)
             if (member->responsiveResizeFlag() == 1) {
                 width = truncateToInt(b.width());
                 height = truncateToInt(b.height());
+            } else if (member->keepsItsSizeInCell()) {
+                // A shape is published at its own size: stretched here, a
+                // circle would show as a band on the canvas alone.
+                width = truncateToInt(b.width());
+                height = truncateToInt(b.height());
+                x = truncateToInt(std::max(c.x(), std::min(b.x(), c.right() - b.width())));
             } else {
                 // What stuck out above the cell is cut off; the bottom stays.
                 height = truncateToInt(b.height() - std::max(0.0, c.y() - b.y()));
@@ -336,9 +347,11 @@ void SectionLayoutEngine::reAlignSectionObjects(SKTGraphic *graphic)
                     width -= 2 * kImageInset;
                 }
             }
+            // A shape is no option row, whatever option tag it was left
+            // with.
             const int option = member->formOptionTag();
             if (option != FormFieldRecords::NoOptions && option != FormFieldRecords::EmailOptionTag
-                && member->formType() != FormFieldRecords::SubmitType) {
+                && member->formType() != FormFieldRecords::SubmitType && !member->keepsItsSizeInCell()) {
                 x = truncateToInt(c.x() + kOptionIndent);
                 width -= kOptionIndent;
             }

@@ -74,13 +74,15 @@ public:
     SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &point, SKTGraphic *graphic);
 
     // --- Making room, growing and pushing ------------------------------------------------
-    // When a member of the cell under the point starts inside the new
-    // element's height, the members below the new element's top move down
-    // until the first of them starts at its bottom. The section under the
-    // rectangle then grows by what sticks out of its content, the sections
-    // below it first moving down to 50 below the new bottom when they start
-    // within that reach; its handle bar follows.
-    void shiftObjectsInSection(const QPointF &point, const QRectF &rect) override;
+    // When a member of the cell under the point starts at the point, at the
+    // new element's top or inside its height, the members from there down
+    // move until the first of them starts at its bottom: the new element
+    // takes the place the user asked for and hides none of them. The new
+    // element itself (placed, when it is on the page already) is no member.
+    // The section under the rectangle then grows by what sticks out of its
+    // content, the sections below it first moving down to 50 below the new
+    // bottom when they start within that reach; its handle bar follows.
+    void shiftObjectsInSection(const QPointF &point, const QRectF &rect, const SKTGraphic *placed = nullptr) override;
     // The topmost section meeting the band and every section starting below
     // the band's top move down, with their elements, until that section
     // starts at the band's bottom. Each element moves once.
@@ -96,9 +98,10 @@ public:
 
     // --- Re-alignment -------------------------------------------------------------------
     // Snaps the section's elements into their cells (form option buttons and
-    // handle bars excepted), then has the main window's editor place them by
-    // their alignment in the cell, levels its handle bar with it, and puts
-    // the page's option buttons beside their labels.
+    // handle bars excepted; a shape keeps its size and moves only as far as
+    // it takes to lie within its cell), then has the main window's editor
+    // place them by their alignment in the cell, levels its handle bar with
+    // it, and puts the page's option buttons beside their labels.
     void reAlignSectionObjects(SKTGraphic *section) override;
     // Every table of the "section" grid, in list order.
     void reAlignAllSectionObjects();

@@ -2,13 +2,17 @@
 
 #include "grids/TableCode.h"
 
+#include "document/PageFiles.h"
+#include "document/PageOpening.h"
 #include "document/SKTDocument.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/datacentre/PageTextCodec.h"
 #include "model/records/myTextView.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
@@ -90,5 +94,26 @@ int OutsideSections::countInSite(const QString &siteWorkFolder, const QStringLis
     int outside = 0;
     for (const QString &name : documentNames)
         outside += site.value(pageNameOf(name));
+    return outside;
+}
+
+int OutsideSections::countStored(const QString &siteWorkFolder, const QStringList &pageFileNames)
+{
+    int outside = 0;
+    for (const QString &fileName : pageFileNames) {
+        SKTDocument page;
+        PageLocation &location = page.location();
+        location.pageName = QFileInfo(fileName).completeBaseName();
+        location.pagePath = QDir(siteWorkFolder).filePath(fileName);
+        location.pageFileExtension = QFileInfo(fileName).suffix();
+        location.tempSavePathLocal = siteWorkFolder;
+        location.openWebsiteFolderTempPath = siteWorkFolder;
+        const std::optional<QString> text = PageTextCodec::readFile(PageFiles(location).storedDesignForm());
+        if (!text)
+            continue;
+        PageOpening::insertInFront(page, PageOpening::readElements(page, *text, location.pageName, siteWorkFolder,
+                                                                   location.pagePath, fileName));
+        outside += count(page);
+    }
     return outside;
 }

@@ -23,4 +23,9 @@ public:
     static void note(const SKTDocument &page);
     // Of the pages of the site (their document names), those noted.
     static int countInSite(const QString &siteWorkFolder, const QStringList &documentNames);
+    // Of the pages of the site as its work folder holds them (their page
+    // files' names there), each read from its own page file: a page that
+    // was not generated in this run counts too. A page that cannot be read
+    // counts none.
+    static int countStored(const QString &siteWorkFolder, const QStringList &pageFileNames);
 };

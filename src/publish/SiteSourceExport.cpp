@@ -76,13 +76,16 @@ void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QStr
         job.replaceExisting = true;
     }
     QStringList documentNames;
+    QStringList pageFiles;
     for (const SitePage &page : pages) {
         job.pages.append({page.pageLocalFileName, page.pagePublishFileName});
         documentNames << page.documentName;
+        pageFiles << page.pageLocalFileName;
     }
     if (!formPasswordsStored(job, documentNames, openDocumentName))
         return;
-    const int leftOut = gResponsiveLayoutMode ? OutsideSections::countInSite(workFolder, documentNames) : 0;
+    // Each page as it is exported, whether or not this run generated it.
+    const int leftOut = gResponsiveLayoutMode ? OutsideSections::countStored(workFolder, pageFiles) : 0;
 
     QStringList failures;
     // Emptied here rather than on the copying thread: listing a site uses

@@ -1,4 +1,4 @@
-#include "SavedPageTest.h"
+#include "ScriptedPageTest.h"
 
 #include "app/PageScriptingBus.h"
 #include "app/SiteOpening.h"
@@ -18,27 +18,19 @@
 #include "publish/OutsideSectionsAlert.h"
 #include "publish/PagePublisher.h"
 
-#include "support/PrivateSessionBus.h"
+#include "support/GeneratedPages.h"
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
 
-#include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 
-#include <chrono>
-#include <future>
+#include <optional>
 #include <set>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-const QString kIdentifier = QStringLiteral("org.quib.test");
-const QString kInterface = QStringLiteral("org.quib.test.Page");
 
 // One edition that sets gResponsiveLayoutMode and the page a user starts
 // from: the first page of a new site, or a copy of one of its templates.
@@ -56,30 +48,9 @@ std::ostream &operator<<(std::ostream &out, const Start &start)
 // land in the published page (the mail's HTML in the mail editions), on a
 // blank page and on pages started from the responsive web-site designer's
 // templates, whose own content is published too.
-class ResponsivePublishingTest : public SavedPageTest, public ::testing::WithParamInterface<Start> {
+class ResponsivePublishingTest : public ScriptedPageTest, public ::testing::WithParamInterface<Start> {
 protected:
-    void SetUp() override
-    {
-        SavedPageTest::SetUp();
-        bus = PrivateSessionBus::start();
-        ASSERT_TRUE(bus);
-        application = QDBusConnection::connectToBus(bus->address(), QStringLiteral("application"));
-        script = QDBusConnection::connectToBus(bus->address(), QStringLiteral("script"));
-        ASSERT_TRUE(application.isConnected() && script.isConnected());
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        picturePath = packages.filePath(QStringLiteral("picture.png"));
-        ASSERT_TRUE(picture.save(picturePath));
-    }
-
-    void TearDown() override
-    {
-        closeApplication();
-        QDBusConnection::disconnectFromBus(QStringLiteral("application"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("script"));
-        bus.reset();
-        SavedPageTest::TearDown();
-    }
+    ResponsivePublishingTest() : ScriptedPageTest(QSize(40, 30)) {}
 
     // The edition's page to start from, in its window.
     SKTWindowController *openStart(const Start &start)
@@ -103,19 +74,9 @@ protected:
     // A script's Make of a text area on the open page, made at the point.
     bool scriptedMake(const QPointF &at)
     {
-        const QVariantMap properties{
-            {"bounds", QStringLiteral("{{%1, %2}, {300, 60}}").arg(at.x()).arg(at.y())},
-            {"textString", "scripted"}};
-        QDBusConnection connection = script;
-        auto done = std::async(std::launch::async, [connection, properties] {
-            QDBusInterface page(kIdentifier, QStringLiteral("/pages/1"), kInterface, connection);
-            return page.call(QDBus::Block, QStringLiteral("Make"), QStringLiteral("textAreas"), 0, properties);
-        });
-        if (!TestWait::until([&done] { return done.wait_for(0ms) == std::future_status::ready; }, 60000))
-            return false;
-        const QDBusMessage made = done.get();
-        EXPECT_EQ(made.type(), QDBusMessage::ReplyMessage) << made.errorMessage().toStdString();
-        return made.type() == QDBusMessage::ReplyMessage;
+        return script->make(QStringLiteral("textAreas"),
+                            {{"bounds", QStringLiteral("{{%1, %2}, {300, 60}}").arg(at.x()).arg(at.y())},
+                             {"textString", "scripted"}});
     }
 
     // The elements a path added, each given a word of its own to find in
@@ -152,11 +113,6 @@ protected:
             elements.insert(page.graphicAt(index));
         return elements;
     }
-
-    std::unique_ptr<PrivateSessionBus> bus;
-    QDBusConnection application{QString()};
-    QDBusConnection script{QString()};
-    QString picturePath;
 };
 
 TEST_P(ResponsivePublishingTest, EveryPathPutsItsElementIntoThePublishedPage)
@@ -167,7 +123,7 @@ TEST_P(ResponsivePublishingTest, EveryPathPutsItsElementIntoThePublishedPage)
     SKTDocument *page = window->document();
     ASSERT_NE(page, nullptr);
     SKTGraphicView *canvas = window->_graphicView();
-    const PageScriptingBus scripting(delegate->documentController(), kIdentifier, application);
+    const PageScriptingBus scripting(delegate->documentController(), PageScript::Identifier, script->application());
     const EditionToolbars::Row *toolbar = EditionToolbars::rowForDisplayName(QString::fromLatin1(start.edition));
     ASSERT_NE(toolbar, nullptr);
     const auto offers = [toolbar](const char *action) {

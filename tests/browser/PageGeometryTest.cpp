@@ -8,7 +8,7 @@
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 
-#include "LoadedPage.h"
+#include "support/browser/LoadedPage.h"
 #include "support/GeneratedPages.h"
 #include "support/ElementKey.h"
 #include "support/TestWait.h"

@@ -1,4 +1,4 @@
-#include "LoadedPage.h"
+#include "support/browser/LoadedPage.h"
 
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"

@@ -606,6 +606,30 @@ TEST_F(StackedPasteTest, ElementsPastedIntoACellKeepTheirVerticalGaps)
     EXPECT_EQ(added[1]->sectionNumber(), target->sectionNumber());
 }
 
+// A shape pasted into a cell keeps its size, as the toolbar's does, and
+// what started at its top in the cell goes below it.
+TEST_F(StackedPasteTest, AShapePastedIntoACellStaysRoundAboveWhatStartedThere)
+{
+    SKTTable *target = section(1, {0, 100, 600, 400});
+    SKTText *words = member(1, {20, 150, 300, 40});
+    words->updateTextString(QStringLiteral("Words"));
+    SKTText *circle = text({50, 700, 140, 140});
+    circle->updateTextString(QStringLiteral(" "));
+    circle->setCornerRadius(70);
+    select(canvas, {circle});
+    canvas.clipboard().copy();
+    canvas.setLastTouchPoint({100, 150});
+
+    const QList<SKTGraphic *> before = elementsOf(document);
+    canvas.clipboard().paste();
+    const QList<SKTGraphic *> added = addedTo(document, before);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0]->bounds().size(), QSizeF(140, 140));
+    EXPECT_EQ(added[0]->bounds().y(), 150) << "at the insertion point";
+    EXPECT_EQ(added[0]->sectionNumber(), target->sectionNumber());
+    EXPECT_EQ(words->bounds().y(), 290) << "moved below the pasted circle";
+}
+
 // Pasted where no section lies, the elements get one of their own: the
 // published page takes only what lies in section cells.
 TEST_F(StackedPasteTest, ElementsPastedOutsideEverySectionGetASectionOfTheirOwn)

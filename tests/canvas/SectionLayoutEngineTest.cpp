@@ -106,6 +106,8 @@ TEST_F(SectionLayoutEngineTest, ACrowdedCellMakesRoomBelowTheNewElement)
         {"an upper one just below the new top", 121, 250, 160, 289},
         {"every member starts below the new element", 170, 250, 170, 250},
         {"members above the new element stay", 100, 110, 100, 110},
+        {"the upper one starts at the new element's top", 120, 250, 160, 290},
+        {"the upper one starts at the point, above the new top", 118, 250, 160, 292},
     };
     for (const Case &c : cases) {
         document.clearAllGraphics();
@@ -118,6 +120,16 @@ TEST_F(SectionLayoutEngineTest, ACrowdedCellMakesRoomBelowTheNewElement)
         EXPECT_EQ(top(lower), c.lowerAfter) << c.what;
         EXPECT_EQ(top(otherCell), 150) << c.what;
     }
+
+    // An element placed again (a pasted one, on the page already) makes
+    // room for itself and is no member that moves.
+    document.clearAllGraphics();
+    section(1, {0, 0}, 1, {}, 400);
+    SKTText *placed = member(1, {3, 120, 294, 40});
+    SKTText *there = member(1, {3, 120, 294, 20});
+    engine().shiftObjectsInSection({50, 118}, placed->bounds(), placed);
+    EXPECT_EQ(top(placed), 120);
+    EXPECT_EQ(top(there), 160);
 }
 
 TEST_F(SectionLayoutEngineTest, AnOverflowingSectionGrowsAndPushesTheSectionsWithinReach)
@@ -238,6 +250,11 @@ TEST_F(SectionLayoutEngineTest, ReAlignmentSnapsMembersIntoTheirCells)
     SKTText *otherCell = member(1, {10, 150, 100, 30}, 0, 0);
     SKTText *bar = handleBar(target, true);
     bar->setSectionColumnSpot(1);
+    SKTText *circle = member(1, {560, 150, 140, 140}, 0, 1);
+    circle->updateTextString(QStringLiteral(" "));
+    circle->setCornerRadius(70);
+    SKTText *shapeAbove = member(1, {250, 60, 100, 100}, 0, 1);
+    shapeAbove->updateTextString(QString());
 
     engine().reAlignSectionObjects(target);
     EXPECT_EQ(image->bounds(), QRectF(cell.x() + 2, 120, cell.width() - 4, 50)) << "pictures 2 in";
@@ -249,6 +266,8 @@ TEST_F(SectionLayoutEngineTest, ReAlignmentSnapsMembersIntoTheirCells)
     EXPECT_EQ(radio->bounds(), QRectF(350, 260, 15, 15)) << "option buttons follow their labels instead";
     EXPECT_EQ(otherCell->bounds(), QRectF(0, 150, 300, 30));
     EXPECT_EQ(bar->bounds(), QRectF(-40, 100, 30, 200)) << "handle bars are no members to snap";
+    EXPECT_EQ(circle->bounds(), QRectF(460, 150, 140, 140)) << "a shape keeps its size, moved into the cell";
+    EXPECT_EQ(shapeAbove->bounds(), QRectF(300, 100, 100, 100)) << "and is moved down to its top, not cut";
 }
 
 TEST_F(SectionLayoutEngineTest, OptionButtonsGoBesideTheirLabels)

@@ -8,7 +8,8 @@
 
 // Hand-built responsive pages: sections of 300 x 200 cells (unless a test
 // says otherwise), each with its number, group number 100 + number and
-// cells stamped with the number, behind the elements placed in them.
+// cells stamped with the number, behind the elements placed in them (texts
+// with words in them, which take the width of their cell, unlike shapes).
 class SectionPageFixture : public CanvasInteraction {
 protected:
     void SetUp() override
@@ -43,6 +44,8 @@ protected:
         graphic->setSectionRowSpot(row);
         graphic->setSectionColumnSpot(column);
         graphic->setFormOptionTag(SKTGraphic::NoMembership);
+        if constexpr (std::is_same_v<Kind, SKTText>)
+            graphic->updateTextString(QStringLiteral("Member"));
         place(graphic, 0);
         return graphic.get();
     }

@@ -9,6 +9,7 @@
 #include "model/records/myTextView.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -349,6 +350,9 @@ TEST(SectionArrangement, PlacingKeepsTheSizeOfCellsFieldsAndSizedElements)
              b.headerString = QStringLiteral(".f{margin-top:0%;margin-bottom:0%;margin-left:0%;}");
          },
          ".f{margin-top:70px;margin-top:70px;margin-bottom:210px;margin-left:0%;}"},
+        {"a shape, which keeps its pixel size and gets its gaps",
+         [](CodeWidgetHelper &b) { b.keepsPixelSize = true; },
+         ".f{width:80px;height:20px;padding-left:30px;margin-top:70px;margin-top:70px;margin-bottom:210px;}"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,6 +362,38 @@ TEST(SectionArrangement, PlacingKeepsTheSizeOfCellsFieldsAndSizedElements)
         page.arrange();
         EXPECT_EQ(page.placed("f").headerString, c.header);
         EXPECT_TRUE(page.placed("f").addedToGrid);
+    }
+}
+
+// Blocks that overlap on the canvas (a page saved so) or reach out of
+// their cell get gaps of nothing where the distances are negative: no
+// block is pulled over the one above it or above the page.
+TEST(SectionArrangement, NoGapIsNegative)
+{
+    Page page({twoColumnSection()}, {block("a", QRectF(10, 130, 200, 60)), block("b", QRectF(10, 150, 200, 40)),
+                                     block("c", QRectF(600, 90, 100, 50)), block("d", QRectF(600, 380, 100, 50))});
+    page.arrange();
+    // The margins that hold: the last of each side.
+    const auto last = [](const QString &rules, const QString &side) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(".*margin-%1:([^;]*);").arg(side)).match(rules);
+        return match.captured(1).toStdString();
+    };
+    const struct {
+        const char *name;
+        const char *top;
+        const char *bottom;
+    } cases[] = {
+        {"a", "30px", "0px"},
+        {"b", "0", "210px"},
+        {"c", "0px", "240px"},
+        {"d", "0", "0px"},
+    };
+    for (const auto &c : cases) {
+        const QString rules = page.placed(c.name).headerString;
+        EXPECT_FALSE(rules.contains(QStringLiteral(":-"))) << c.name << ": " << rules.toStdString();
+        EXPECT_EQ(last(rules, QStringLiteral("top")), c.top) << c.name;
+        EXPECT_EQ(last(rules, QStringLiteral("bottom")), c.bottom) << c.name;
     }
 }
 

@@ -80,6 +80,12 @@ TEST(TextViewCode, DeclarationsFollowTheTextsSettings)
     } cases[] = {
         {"own size", {{key("responsiveResizeFlag"), key("1")}},
          {{"{font-size", "{width:200px;height:50px;font-size"}}},
+        {"a shape: its own size, no wider than its column",
+         {{key("textString"), key(" ")}},
+         {{"{font-size", "{width:200px;height:50px;max-width:100%;box-sizing:border-box;font-size"},
+          {"margin-right:0%;width:100%;}", "margin-right:0%;}"}}},
+        {"a shape of its own size", {{key("textString"), key("")}, {key("responsiveResizeFlag"), key("1")}},
+         {{"{font-size", "{width:200px;height:50px;font-size"}, {"margin-right:0%;width:100%;}", "margin-right:0%;}"}}},
         {"centred", {{key("responsiveAlignment"), key("2")}}, {{"{font-size", "{margin:0 auto;font-size"}}},
         {"right", {{key("responsiveAlignment"), key("3")}},
          {{"{font-size", "{margin-left:auto; margin-right:0;font-size"}}},
@@ -265,6 +271,8 @@ TEST(TextViewCode, TheStageGivesEachBlockTheTextsWholeRectangle)
     EXPECT_EQ(block.rect, QRectF(10, 20, 200, 50));
     EXPECT_EQ(block.responsiveResizeFlag, 1);
     EXPECT_TRUE(block.partOfTableFlag);
+    EXPECT_FALSE(block.keepsPixelSize);
+    EXPECT_TRUE(publishedBlock(textElement({{key("textString"), key(" ")}})).keepsPixelSize) << "a shape";
 }
 
 TEST(TextViewCode, ACellOfANavigationBarCarriesItsTablesGridWord)

@@ -5,8 +5,8 @@
 #include "editor/ResponsivePageSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SiteListCommands.h"
+#include "publish/OutsideSectionsAlert.h"
 #include "publish/PagePublisher.h"
-#include "publish/SiteSourceExport.h"
 
 #include "support/EditionLaunch.h"
 #include "support/FileTree.h"
@@ -164,6 +164,9 @@ TEST_F(ResponsiveSiteWindowTest, PublishAllPagesAfterAListingSendsEveryPageWithT
     }
 }
 
+// The site's pages, none of them generated in this run, each hold a text
+// outside every section: the closing alert says so, and the files are
+// written without them.
 TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
 {
     QTemporaryDir chosen;
@@ -171,7 +174,9 @@ TEST_F(ResponsiveSiteWindowTest, ExportAllPagesWritesTheSiteSourceFolder)
     dialogs.alertAnswers = {1};
     ASSERT_TRUE(ActionInvocation::sendAction(window.get(), QStringLiteral("exportAllFileTo")));
     ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }, 10000));
-    EXPECT_EQ(dialogs.alerts.first().message, SiteSourceExport::ExportCompleteMessage)
+    EXPECT_EQ(dialogs.alerts.first().message, OutsideSectionsAlert::Message)
+        << dialogs.alerts.first().informativeText.toStdString();
+    EXPECT_TRUE(dialogs.alerts.first().informativeText.startsWith(QStringLiteral("4 elements lie outside every section")))
         << dialogs.alerts.first().informativeText.toStdString();
 
     const QMap<QString, QByteArray> files = FileTree::read(QDir(chosen.path()).filePath("site_SourceFiles"));

@@ -1,10 +1,18 @@
 #include "publish/SiteSourceCopy.h"
 #include "publish/SiteSourceExport.h"
 
+#include "codegen/PageGenerator.h"
+#include "document/SKTDocument.h"
 #include "document/SitePage.h"
+#include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
+#include "model/records/myTextView.h"
+#include "publish/OutsideSectionsAlert.h"
 
 #include "support/FileTree.h"
+#include "support/GeneratedPages.h"
 #include "support/OpenedAddresses.h"
 #include "support/ScriptedDialogService.h"
 
@@ -167,6 +175,43 @@ TEST_F(SiteSourceExportTest, WhatCouldNotBeCopiedIsNamedInTheClosingAlert)
     EXPECT_EQ(copied.value("about/image1.PNG"), "picture") << "the other files are copied";
     EXPECT_FALSE(copied.contains("about/stream.PNG"));
     EXPECT_FALSE(copied.contains("contact/linked"));
+}
+
+// A page of a responsive site that holds a text outside every section,
+// written in an earlier run and not generated in this one: Export All Pages
+// reads the page as it exports it and says what is left out.
+TEST_F(SiteSourceExportTest, EachPageIsCountedFromItsOwnElements)
+{
+    gAppDisplayName = QStringLiteral("Tarnel");
+    gResponsiveLayoutMode = true;
+    SKTDocument about;
+    about.location().pageName = QStringLiteral("about");
+    auto section = std::make_shared<SKTTable>();
+    section->setGridType(QString(SKTTable::SectionGridType));
+    section->setBounds(QRectF(0, 300, 1000, 300));
+    auto cell = std::make_shared<myTextView>();
+    cell->setOriginY(300);
+    cell->setWidth(1000);
+    cell->setHeight(300);
+    cell->setLargeGridColumns(12);
+    section->setCellHelperArray({cell});
+    const auto text = [](const char *bounds) {
+        return std::shared_ptr<SKTText>(SKTText::initWithProperties({{"bounds", bounds},
+                                                                     {"textString", "words"},
+                                                                     {"fontFamily", "Helvetica Neue"},
+                                                                     {"fontSize", "14"},
+                                                                     {"opacity", "1"},
+                                                                     {"textType", "Text"}}));
+    };
+    about.insertGraphics({text("{{10, 320}, {200, 40}}"), text("{{10, 800}, {200, 40}}"), section}, {0, 1, 2});
+    PageGenerator generator;
+    FileTree::write(work(), {{"about/about.html", generatePage(generator, about, "about").toUtf8()}});
+
+    const QStringList asked = exportAll({1});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().startsWith(OutsideSectionsAlert::Message + ": 1 element lies outside every section"))
+        << asked.first().toStdString();
+    EXPECT_EQ(FileTree::read(exported()).value("about.html"), "about page") << "the files are written";
 }
 
 TEST_F(SiteSourceExportTest, PageNamesBecomePathsOnlyWhenPlain)

@@ -78,16 +78,10 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
 
     SectionEngine &sections = canvas_.sections();
     if (gResponsiveLayoutMode) {
-        const QRectF proposed(arguments.origin, arguments.imageSize);
-        const QRectF placement = sections.grabSectionRect(arguments.origin, proposed);
         const ResponsiveImageFit::Placement fit =
-            ResponsiveImageFit::fit(placement, arguments.imageSize, arguments.aspectSize);
+            ResponsiveImageFit::placeInCell(sections, arguments.origin, arguments.imageSize, arguments.aspectSize);
         record.setFrame(fit.frame);
-        sections.shiftObjectsInSection(arguments.origin, fit.frame);
-        record.setLeftPadding(fit.sidePaddingPercent);
-        record.setRightPadding(fit.sidePaddingPercent);
-        record.setLeftPaddingType(QString(P::PercentUnit));
-        record.setRightPaddingType(QString(P::PercentUnit));
+        fit.applyPaddingsTo(record);
     }
 
     std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(imageProperties(record));

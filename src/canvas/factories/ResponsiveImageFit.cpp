@@ -1,5 +1,7 @@
 #include "ResponsiveImageFit.h"
 
+#include "SectionEngine.h"
+
 #include "model/datacentre/DataCentre.h"
 #include "platform/TextForms.h"
 
@@ -24,4 +26,14 @@ ResponsiveImageFit::Placement ResponsiveImageFit::fit(const QRectF &placement, c
         result.sidePaddingPercent = TextForms::truncateToInt(halfDifference / placement.width() * 100);
     }
     return result;
+}
+
+ResponsiveImageFit::Placement ResponsiveImageFit::placeInCell(SectionEngine &sections, const QPointF &point,
+                                                              const QSizeF &imageSize, const QSizeF &aspectSize,
+                                                              const SKTGraphic *placed)
+{
+    const QRectF placement = sections.grabSectionRect(point, QRectF(point, imageSize));
+    const Placement fitted = fit(placement, imageSize, aspectSize);
+    sections.shiftObjectsInSection(point, fitted.frame, placed);
+    return fitted;
 }

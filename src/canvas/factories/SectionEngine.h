@@ -21,9 +21,13 @@ public:
     // under the point; the proposed rectangle where there is no cell.
     virtual QRectF grabSectionRect(const QPointF & /*point*/, const QRectF &proposed) { return proposed; }
     // Makes room in the section cell under the point for an element about
-    // to be added at the rectangle: lower members of the cell move down,
-    // the section grows and the sections below move with it.
-    virtual void shiftObjectsInSection(const QPointF & /*point*/, const QRectF & /*rect*/) {}
+    // to be placed at the rectangle: the members of the cell from its top
+    // down move below it, the section grows and the sections below move
+    // with it. placed: the element itself, when it is on the page already.
+    virtual void shiftObjectsInSection(const QPointF & /*point*/, const QRectF & /*rect*/,
+                                       const SKTGraphic * /*placed*/ = nullptr)
+    {
+    }
 
     // One above the highest section number on the page.
     virtual int findNextSectionNumber() const { return 1; }

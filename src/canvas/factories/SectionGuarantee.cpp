@@ -2,6 +2,7 @@
 
 #include "FactoryCanvas.h"
 #include "InsertionPoints.h"
+#include "ResponsiveImageFit.h"
 #include "SectionEngine.h"
 #include "SectionFactory.h"
 
@@ -68,21 +69,22 @@ QPointF SectionGuarantee::menuPoint(FactoryCanvas &canvas)
     return intoSection(canvas, InsertionPoints::calculateOriginPoint(canvas));
 }
 
-QRectF SectionGuarantee::placeInCell(FactoryCanvas &canvas, const QPointF &point, const QRectF &proposed)
+QRectF SectionGuarantee::placeInCell(FactoryCanvas &canvas, const QPointF &point, const QRectF &proposed,
+                                     const SKTGraphic *placed)
 {
     if (!gResponsiveLayoutMode)
         return proposed;
     SectionEngine &sections = canvas.sections();
-    const QRectF placed = sections.grabSectionRect(point, proposed);
-    sections.shiftObjectsInSection(point, placed);
-    return placed;
+    const QRectF rect = sections.grabSectionRect(point, proposed);
+    sections.shiftObjectsInSection(point, rect, placed);
+    return rect;
 }
 
 void SectionGuarantee::place(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic)
 {
     if (!gResponsiveLayoutMode)
         return;
-    graphic.setBounds(placeInCell(canvas, point, QRectF(point, graphic.bounds().size())));
+    graphic.setBounds(placeInCell(canvas, point, QRectF(point, graphic.bounds().size()), &graphic));
     canvas.sections().applySection(graphic.bounds().topLeft(), &graphic);
 }
 
@@ -92,11 +94,26 @@ void SectionGuarantee::placeAtOwnSize(FactoryCanvas &canvas, const QPointF &poin
         return;
     SectionEngine &sections = canvas.sections();
     QRectF placed(point, graphic.bounds().size());
-    // The cell's placement gives its inner edges; where there is no cell it
-    // is the rectangle itself and nothing moves.
+    // The cell's placement gives its inner edges and the top of every
+    // element placed at the point, so that the next one there finds this
+    // one at its own top and moves it down; where there is no cell it is
+    // the rectangle itself and nothing moves.
     const QRectF within = sections.grabSectionRect(point, placed);
+    placed.moveTop(within.top());
     placed.moveLeft(std::max(within.left(), std::min(placed.left(), within.right() - placed.width())));
-    sections.shiftObjectsInSection(point, placed);
+    sections.shiftObjectsInSection(point, placed, &graphic);
     graphic.setBounds(placed);
     sections.applySection(placed.topLeft(), &graphic);
+}
+
+void SectionGuarantee::placePicture(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &picture,
+                                    const QSizeF &imageSize)
+{
+    if (!gResponsiveLayoutMode)
+        return;
+    const ResponsiveImageFit::Placement fit =
+        ResponsiveImageFit::placeInCell(canvas.sections(), point, imageSize, imageSize, &picture);
+    picture.setBounds(fit.frame);
+    fit.applyPaddingsTo(picture);
+    canvas.sections().applySection(point, &picture);
 }

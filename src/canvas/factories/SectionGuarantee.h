@@ -39,15 +39,24 @@ public:
     static QPointF menuPoint(FactoryCanvas &canvas);
 
     // The rectangle an element proposed at the rectangle takes in the
-    // section cell under the point, room made for it there; the proposed
+    // section cell under the point, room made for it there (placed: the
+    // element itself, when it is on the page already); the proposed
     // rectangle outside the responsive layout.
-    static QRectF placeInCell(FactoryCanvas &canvas, const QPointF &point, const QRectF &proposed);
+    static QRectF placeInCell(FactoryCanvas &canvas, const QPointF &point, const QRectF &proposed,
+                              const SKTGraphic *placed = nullptr);
     // The element placed in the section cell under the point, stamped with
     // it; outside the responsive layout it stays as it is.
     static void place(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic);
-    // The element at the point at its own size, moved left as far as it
-    // takes to end within the cell under the point, room made for it there,
-    // stamped with it: a drawn shape keeps its proportions. Outside the
-    // responsive layout it stays as it is.
+    // The element at its own size, starting where the cell under the point
+    // places new elements and moved left as far as it takes to end within
+    // that cell, room made for it there, stamped with it: a drawn shape
+    // keeps its proportions. Outside the responsive layout it stays as it
+    // is.
     static void placeAtOwnSize(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &graphic);
+    // A picture placed in the cell under the point as the image factory
+    // places a new one, fitted from the size given; room made for it
+    // there, stamped with it. Outside the responsive layout it stays as it
+    // is.
+    static void placePicture(FactoryCanvas &canvas, const QPointF &point, SKTGraphic &picture,
+                             const QSizeF &imageSize);
 };

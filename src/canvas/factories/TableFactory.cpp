@@ -75,6 +75,11 @@ int TableFactory::availableWidth(const SKTDocument &page)
 
 SKTTable *TableFactory::addTable_drag(const QPointF &point)
 {
+    return addFourColumns(point, false);
+}
+
+SKTTable *TableFactory::addFourColumns(const QPointF &point, bool makesRoom)
+{
     TableKeys keys;
     for (int column = 0; column < kFourColumns; ++column) {
         myTextViewPointer cell = TableCells::createNewTableCell();
@@ -87,7 +92,7 @@ SKTTable *TableFactory::addTable_drag(const QPointF &point)
     }
     TableBuilder builder(canvas_);
     keys.bounds = builder.placement(point, wholeRect(point, kFourColumnSize), QRectF(point, kFourColumnInSectionSize),
-                                    Room::Left);
+                                    makesRoom ? Room::Made : Room::Left);
     keys.columns = kFourColumns;
     keys.rows = 1;
     keys.padding = kFourColumnPadding;
@@ -99,7 +104,7 @@ SKTTable *TableFactory::addTable_drag(const QPointF &point)
 
 SKTTable *TableFactory::addTable()
 {
-    return addTable_drag(InsertionPoints::wholePoint(SectionGuarantee::menuPoint(canvas_)));
+    return addFourColumns(InsertionPoints::wholePoint(SectionGuarantee::menuPoint(canvas_)), true);
 }
 
 SKTTable *TableFactory::addTable_Responsive(const QStringList &weights, int count, const QPointF &point)

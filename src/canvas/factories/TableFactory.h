@@ -23,7 +23,9 @@ public:
 
     // Four 150 x 100 columns (600 x 100; 1000 wide in a section cell).
     SKTTable *addTable_drag(const QPointF &point);
-    // The four-column table where menu commands insert.
+    // The four-column table where menu commands insert; in a section cell
+    // the cell's members there move below it, as they do for every other
+    // element a menu adds.
     SKTTable *addTable();
     // One row whose columns share the available width by their weights
     // ("4", "8" ...); nothing when the weights cannot share it.
@@ -40,6 +42,8 @@ public:
     static int availableWidth(const SKTDocument &page);
 
 private:
+    SKTTable *addFourColumns(const QPointF &point, bool makesRoom);
+
     enum class Strip { Light, Dark };
     SKTTable *addStrip(Strip strip, const QPointF &point);
 

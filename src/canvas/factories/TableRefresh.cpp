@@ -236,5 +236,5 @@ void TableRefresh::refresh(SKTTable &table, Pass pass)
     }
     if (SKTTable *holder = sections.grabOverLappingSection(placed))
         sections.reAlignSectionObjects(holder);
-    sections.shiftObjectsInSection(placed.topLeft(), sections.grabSectionRect(placed.topLeft(), placed));
+    sections.shiftObjectsInSection(placed.topLeft(), sections.grabSectionRect(placed.topLeft(), placed), &table);
 }

@@ -31,6 +31,9 @@ struct CodeWidgetHelper {
     int responsiveResizeFlag = 0;
     // The arrangement adds no margin around the block.
     bool noMarginAddOnFlag = false;
+    // A shape: its rules give its size in pixels, no wider than its column,
+    // and the arrangement keeps them while it puts in the block's gaps.
+    bool keepsPixelSize = false;
     // A navigation bar fixed to the top of the window: it never counts as
     // lying above another element of its column.
     int fixedNavigationMenuFlag = 0;

@@ -67,6 +67,9 @@ struct Specifics {
     QRectF rect;
     OptionalText gridType;
     bool isCell = false;
+    // A shape: published at its own size in pixels, no wider than its
+    // column, so that a circle stays round.
+    bool keepsPixelSize = false;
 };
 
 // The field's label: its text and the label's number (0 without one).
@@ -94,6 +97,7 @@ public:
         block.rect = s_.rect;
         block.originY = TextForms::truncateToInt(s_.rect.y());
         block.partOfTableFlag = s_.isCell;
+        block.keepsPixelSize = s_.keepsPixelSize;
         return block;
     }
 
@@ -103,10 +107,13 @@ private:
     template <typename Source>
     QString sizeDeclaration(const Source &source) const
     {
+        const int width = TextForms::truncateToInt(s_.rect.width());
+        const int height = TextForms::truncateToInt(s_.rect.height());
+        if (s_.keepsPixelSize && source.responsiveResizeFlag() != 1)
+            return CodeFormat::format(V::shapeSizeDeclaration, {width, height});
         if (source.responsiveResizeFlag() != 1)
             return {};
-        return CodeFormat::format(V::sizeDeclaration, {TextForms::truncateToInt(s_.rect.width()),
-                                                       TextForms::truncateToInt(s_.rect.height())});
+        return CodeFormat::format(V::sizeDeclaration, {width, height});
     }
 
     template <typename Source>
@@ -134,7 +141,7 @@ private:
         const auto &u = box.types;
         QString text = CodeFormat::format(V::boxModel, {a[0], u[0], a[1], u[1], a[2], u[2], a[3], u[3], a[4], u[4],
                                                         a[5], u[5], a[6], u[6], a[7], u[7]});
-        if (source.leftMarginType() == percentUnit && source.rightMarginType() == percentUnit)
+        if (source.leftMarginType() == percentUnit && source.rightMarginType() == percentUnit && !s_.keepsPixelSize)
             text = CodeFormat::format(V::boxModelWithWidth,
                                       {text, 100 - source.leftMargin() - source.rightMargin()});
         return text.replace(pixelWord, pixelUnit);
@@ -342,6 +349,7 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     specifics.alpha = text.opacity();
     specifics.number = run.stacking.stackingNumber(text);
     specifics.rect = text.bounds();
+    specifics.keepsPixelSize = text.keepsItsSizeInCell();
     return PublishText(run, labels, specifics).block(text);
 }
 

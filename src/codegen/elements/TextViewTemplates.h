@@ -36,6 +36,9 @@ inline const CodeTemplate gridWord{u"tableGrid%d"};
 // --- Declarations -------------------------------------------------------------------
 // width, height
 inline const CodeTemplate sizeDeclaration{u"width:%dpx;height:%dpx;"};
+// width, height of a shape, its border and padding inside them as on the
+// canvas; a narrower column makes it narrower
+inline const CodeTemplate shapeSizeDeclaration{u"width:%dpx;height:%dpx;max-width:100%%;box-sizing:border-box;"};
 inline const QString leftAligned = QStringLiteral("margin:0px;");
 inline const QString centred = QStringLiteral("margin:0 auto;");
 inline const QString rightAligned = QStringLiteral("margin-left:auto; margin-right:0;");

@@ -97,11 +97,14 @@ void replaceDeclaration(QString &css, const QString &declaration, const QString 
 }
 
 // The rules of an absolutely placed block as a column holds it: full width
-// and height, no absolute position.
-void fitToColumn(QString &css, const QRectF &rect)
+// and height (a block that keeps its pixel size keeps them), no absolute
+// position.
+void fitToColumn(QString &css, const QRectF &rect, bool keepsPixelSize)
 {
-    replaceDeclaration(css, CodeFormat::format(T::widthDeclaration, {rect.width()}), T::fullWidth);
-    replaceDeclaration(css, CodeFormat::format(T::heightDeclaration, {rect.height()}), T::fullHeight);
+    if (!keepsPixelSize) {
+        replaceDeclaration(css, CodeFormat::format(T::widthDeclaration, {rect.width()}), T::fullWidth);
+        replaceDeclaration(css, CodeFormat::format(T::heightDeclaration, {rect.height()}), T::fullHeight);
+    }
     replaceDeclaration(css, T::absolutePosition, QString());
 }
 
@@ -358,19 +361,23 @@ void SectionArrangement::placeBlock(CodeWidgetHelper &block, SectionCell &cell) 
         return;
 
     const QRectF &c = cell.rect();
+    // A gap is never negative: elements that overlap on the canvas (a page
+    // saved so, or an element reaching past its cell) would otherwise pull
+    // the next block up over this one, or above the page.
+    const auto distance = [](double length) { return std::max(0.0, length); };
     Gaps gaps;
     QString gap;
     if (cell.isThisTheTopMostItemInSection(rect)) {
-        gap = CodeFormat::format(T::topGap, {rect.y() - c.y()});
+        gap = CodeFormat::format(T::topGap, {distance(rect.y() - c.y())});
         gaps.steps.push_back({true, gap});
     }
     if (cell.isThisTheBottomMostItemInSection(rect)) {
-        CodeFormat::appendFormat(gap, T::bottomGap, {c.bottom() - rect.bottom()});
+        CodeFormat::appendFormat(gap, T::bottomGap, {distance(c.bottom() - rect.bottom())});
         gaps.steps.push_back({false, gap});
     }
     const QRectF next = cell.grabRectOfNextItemInSection(rect);
     if (!next.isNull()) {
-        CodeFormat::appendFormat(gap, T::bottomGap, {next.y() - rect.bottom()});
+        CodeFormat::appendFormat(gap, T::bottomGap, {distance(next.y() - rect.bottom())});
         gaps.steps.push_back({false, gap});
     }
 
@@ -382,7 +389,7 @@ void SectionArrangement::placeBlock(CodeWidgetHelper &block, SectionCell &cell) 
                                                        ? std::span<const QString>(cellBottom)
                                                        : std::span<const QString>(T::bottomTargets);
     QString &css = block.partOfTableFlag ? block.tableHeaderString : block.headerString;
-    fitToColumn(css, rect);
+    fitToColumn(css, rect, block.keepsPixelSize);
     gaps.putInto(css, topTargets, bottomTargets);
     if (gEmailCodeMode)
         gaps.putInto(block.bodyString, topTargets, bottomTargets);

@@ -471,6 +471,10 @@ public:
     virtual bool canSetDrawingStroke() const { return true; }
     // Whether "Make Natural Size" applies: here when width and height differ.
     virtual bool canMakeNaturalSize() const;
+    // Whether the element keeps its own width in a section cell of the
+    // responsive layout, where elements take the width of their cell, and
+    // its own size on the published page: none here.
+    virtual bool keepsItsSizeInCell() const { return false; }
     virtual void makeNaturalSize() {}
     virtual void flipHorizontally() {}
     virtual void flipVertically() {}

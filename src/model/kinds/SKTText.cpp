@@ -469,6 +469,14 @@ bool SKTText::layOutText(const QRectF &box)
 
 // --- In-place editing ----------------------------------------------------------------
 
+bool SKTText::keepsItsSizeInCell() const
+{
+    // Read without making the text: a query changes nothing.
+    const bool blank = !contents_ || QStringView(contents_->string()).trimmed().isEmpty();
+    return blank && !partOfTableFlag_ && formType().value_or(QString()).isEmpty()
+           && textType() != SKTGraphic::HandleBarTextType;
+}
+
 bool SKTText::canEditInPlace() const
 {
     const QString form = formType().value_or(QString());

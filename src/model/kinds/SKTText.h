@@ -96,6 +96,11 @@ public:
     bool settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited) override;
 
     // --- In-place editing ----------------------------------------------------
+    // A shape (the toolbar's circles, rectangles and rounded boxes: a box
+    // without text, no form field, handle bar or table's text) keeps its
+    // size in a section cell, so that a circle stays round.
+    bool keepsItsSizeInCell() const override;
+
     // Whether the in-place editor may edit this text: selectable, and no
     // form field or choice, zoom bubble, handle bar or bot-check question.
     bool canEditInPlace() const;

@@ -44,9 +44,10 @@ public:
     {
         return cell.contains(point) ? placement : proposed;
     }
-    void shiftObjectsInSection(const QPointF &point, const QRectF &rect) override
+    void shiftObjectsInSection(const QPointF &point, const QRectF &rect, const SKTGraphic *placed) override
     {
         Q_UNUSED(point);
+        Q_UNUSED(placed);
         shiftedRects << rect;
     }
 };

@@ -158,9 +158,11 @@ TEST_F(PaletteFactoryTest, InTheResponsiveLayoutTextBoxesAndShapesArePlacedInThe
     EXPECT_EQ(canvas.page.graphicsOfKind<SKTTable>().size(), 1) << "no section added";
 }
 
-// A shape keeps its size and, where it would reach past the cell's inner
-// right edge, moves left until it ends there, no further than the inner
-// left edge.
+// A shape keeps its size and starts where the cell places new elements
+// (its placement's top, 2 below the point), so that the next element added
+// there takes that place and moves it down; where it would reach past the
+// cell's inner right edge, it moves left until it ends there, no further
+// than the inner left edge.
 TEST_F(PaletteFactoryTest, InTheResponsiveLayoutAShapeKeepsItsSizeWithinTheCell)
 {
     gResponsiveLayoutMode = true;
@@ -180,7 +182,7 @@ TEST_F(PaletteFactoryTest, InTheResponsiveLayoutAShapeKeepsItsSizeWithinTheCell)
         page.sectionsFake.cell = QRectF(0, 0, c.cellWidth, 1000);
         page.sectionsFake.placement = QRectF(2, 32, c.cellWidth - 4, 100);
         ASSERT_NE(PaletteFactory(page).addNewShape(0), nullptr) << c.cellWidth;
-        EXPECT_EQ(page.topmost()->bounds(), QRectF(c.left, 30, 200, 100)) << c.cellWidth;
+        EXPECT_EQ(page.topmost()->bounds(), QRectF(c.left, 32, 200, 100)) << c.cellWidth;
         EXPECT_EQ(page.topmost()->sectionNumber(), 7) << c.cellWidth;
     }
 }
