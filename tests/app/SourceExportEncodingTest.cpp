@@ -35,6 +35,17 @@ protected:
         SiteAppTest::TearDown();
     }
 
+    // Chooses Export > Export Source Files > the command with the folder as
+    // destination and waits for its alert.
+    bool exportTo(SKTWindowController *window, const char *command, const QString &folder)
+    {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{folder}};
+        return choose(window, {"Export", "Export Source Files", command})
+               && TestWait::until([this] { return !dialogs.alerts.isEmpty(); });
+    }
+
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     OpenedAddresses opened;
@@ -43,6 +54,18 @@ protected:
 QByteArray utf16(const QString &text)
 {
     return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(text);
+}
+
+// The page file exported is in the encoding of the charset its head
+// declares, UTF-16 behind its mark, and holds the bytes.
+void expectPageFileIn(const QString &path, const char *charset, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray read = file.readAll();
+    EXPECT_EQ(read.startsWith("\xFF\xFE"), QByteArray(charset).toUpper() == "UTF-16");
+    EXPECT_TRUE(read.contains(bytes)) << read.toHex().toStdString();
+    EXPECT_EQ(DataCentre::grabEncodingType(path), charset);
 }
 
 // The page "ALPHA" holding the word, its head declaring the charset as a
@@ -106,26 +129,17 @@ TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDecla
         for (const auto &command : commands) {
             SCOPED_TRACE(command.command);
             const QString folder = QDir(root).filePath(command.folder);
-            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(exportTo(window, command.command, folder));
             const QString exported = QDir(folder).filePath(command.file);
-            dialogs.alerts.clear();
-            dialogs.openAnswers = {QStringList{folder}};
-            ASSERT_TRUE(choose(window, {"Export", "Export Source Files", command.command}));
-            ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }));
-            QFile file(exported);
             if (c.bytes) {
                 EXPECT_EQ(dialogs.alerts.first().message, "Export Complete") << alertTexts().toStdString();
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                const QByteArray bytes = file.readAll();
-                EXPECT_EQ(bytes.startsWith("\xFF\xFE"), QLatin1String(c.charset) == QLatin1String("UTF-16"));
-                EXPECT_TRUE(bytes.contains(*c.bytes)) << bytes.toHex().toStdString();
-                EXPECT_EQ(DataCentre::grabEncodingType(exported), c.charset);
+                expectPageFileIn(exported, c.charset, *c.bytes);
             } else {
                 EXPECT_EQ(dialogs.alerts.first().message, "The Export Is Incomplete");
                 const QString &informative = dialogs.alerts.first().informativeText;
                 EXPECT_TRUE(informative.contains("alpha.html")) << alertTexts().toStdString();
                 EXPECT_TRUE(informative.contains(c.charset)) << alertTexts().toStdString();
-                EXPECT_FALSE(file.exists()) << "a file whose bytes contradict its head is left out";
+                EXPECT_FALSE(QFileInfo::exists(exported)) << "a file whose bytes contradict its head is left out";
             }
         }
 
@@ -196,19 +210,9 @@ TEST_F(SourceExportEncodingTest, APageLeavesByTheCharsetItsFileDeclaresAndSaysTr
         for (const auto &command : commands) {
             SCOPED_TRACE(command.command);
             const QString folder = QDir(root).filePath(command.command);
-            ASSERT_TRUE(QDir().mkpath(folder));
-            const QString exported = QDir(folder).filePath(command.file);
-            dialogs.alerts.clear();
-            dialogs.openAnswers = {QStringList{folder}};
-            ASSERT_TRUE(choose(window, {"Export", "Export Source Files", command.command}));
-            ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }));
+            ASSERT_TRUE(exportTo(window, command.command, folder));
             EXPECT_EQ(dialogs.alerts.first().message, "Export Complete") << alertTexts().toStdString();
-            QFile file(exported);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            EXPECT_EQ(bytes.startsWith("\xFF\xFE"), QByteArray(c.leaves).toUpper() == "UTF-16");
-            EXPECT_TRUE(bytes.contains(c.bytes)) << bytes.toHex().toStdString();
-            EXPECT_EQ(DataCentre::grabEncodingType(exported), c.leaves);
+            expectPageFileIn(QDir(folder).filePath(command.file), c.leaves, c.bytes);
             if (QLatin1String(command.command) == QLatin1String("Export All Pages")) {
                 EXPECT_EQ(DataCentre::grabEncodingType(workPage), c.declared) << "the work page file is the page's";
             }
