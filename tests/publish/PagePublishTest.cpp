@@ -233,8 +233,8 @@ TEST(PagePublishEncoding, ThePageIsEncodedAsItsCharsetSaysOrRefused)
         {QStringLiteral("Aé"), "UTF-16", QByteArray("\xFF\xFE" "A\0\xE9\0", 6)},
         {QStringLiteral("Aé"), "utf-16", QByteArray("\xFF\xFE" "A\0\xE9\0", 6)},
         {QStringLiteral("é"), "utf-8", QByteArray("\xC3\xA9")},
-        // A charset the settings do not offer leaves as UTF-16, which
-        // browsers read by its mark whatever the head says.
+        // A charset the settings do not offer gives UTF-16, which browsers
+        // read by its mark.
         {QStringLiteral("é"), "ISO-8859-1", QByteArray("\xFF\xFE" "\xE9\0", 4)},
         {QStringLiteral("Grüße"), "windows-1251", std::nullopt},
     };
