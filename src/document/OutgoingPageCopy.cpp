@@ -25,19 +25,13 @@ QString text(const char *source) { return QCoreApplication::translate(kTextConte
 
 const QString kPhp = QStringLiteral("php");
 
-// The head's charset declaration up to its closing quote.
-QString charsetLine(const QString &encodingName)
+// The page with its head declaring the charset, on the line the charset is
+// read from.
+QString declaring(QString page, const QString &charset)
 {
-    return QString(PageMarkers::CharsetMarker) + encodingName + QLatin1Char('"');
-}
-
-// The page with its head declaring UTF-8 where it declared UTF-16.
-QString declaringUtf8(QString page)
-{
-    const QString declared = charsetLine(OutgoingPageCopy::Utf16);
-    const qsizetype at = page.indexOf(declared);
-    if (at >= 0)
-        page.replace(at, declared.size(), charsetLine(UploadTextEncoder::Utf8));
+    if (const std::optional<PageMarkers::Place> place = PageMarkers::headLineValuePlace(
+            page, PageMarkers::CharsetMarker, PageMarkers::CharsetClosingLength))
+        page.replace(place->position, place->length, charset);
     return page;
 }
 
@@ -70,11 +64,9 @@ OperationResult OutgoingPageCopy::write(const QString &source, const FormMailPas
         return OperationResult::failure(text(kNotRead).arg(source));
     const QString declared = DataCentre::grabEncodingType(source);
     QString page = decode(*bytes, declared);
-    QString encodingName = declared;
-    if (runsAsPhp && declared == Utf16) {
-        page = declaringUtf8(page);
-        encodingName = UploadTextEncoder::Utf8;
-    }
+    const QString encodingName = charsetLeaving(declared, runsAsPhp);
+    if (encodingName != declared)
+        page = declaring(page, encodingName);
     if (OperationResult fits = password.checkEncoding(encodingName); !fits)
         return fits;
     const std::optional<QByteArray> encoded = encode(password.insertInto(page), encodingName);
@@ -89,13 +81,26 @@ bool OutgoingPageCopy::runsAsPhp(const QString &pageFileExtension, const QString
            || publishExtension.compare(kPhp, Qt::CaseInsensitive) == 0;
 }
 
+QString OutgoingPageCopy::charsetLeaving(const QString &declared, bool runsAsPhp)
+{
+    UploadTextEncoder::Encoding encoding = UploadTextEncoder::encodingOf(declared);
+    if (runsAsPhp && encoding == UploadTextEncoder::Encoding::Utf16)
+        encoding = UploadTextEncoder::Encoding::Utf8;
+    const QString charset = UploadTextEncoder::charsetOf(encoding);
+    return declared.compare(charset, Qt::CaseInsensitive) == 0 ? declared : charset;
+}
+
 std::optional<QByteArray> OutgoingPageCopy::encode(const QString &text, const QString &encodingName)
 {
-    if (UploadTextEncoder::isWindows1251(encodingName))
+    switch (UploadTextEncoder::encodingOf(encodingName)) {
+    case UploadTextEncoder::Encoding::Windows1251:
         return UploadTextEncoder::windows1251Strictly(text);
-    if (encodingName == Utf16)
-        return UploadTextEncoder::utf16WithByteOrderMark(text);
-    return text.toUtf8();
+    case UploadTextEncoder::Encoding::Utf8:
+        return text.toUtf8();
+    case UploadTextEncoder::Encoding::Utf16:
+        break;
+    }
+    return UploadTextEncoder::utf16WithByteOrderMark(text);
 }
 
 QString OutgoingPageCopy::decode(const QByteArray &bytes, const QString &encodingName)

@@ -91,14 +91,37 @@ QByteArray asciiWithReferences(const QString &text)
 
 } // namespace
 
+UploadTextEncoder::Encoding UploadTextEncoder::encodingOf(const QString &encodingName)
+{
+    if (isWindows1251(encodingName))
+        return Encoding::Windows1251;
+    if (encodingName.compare(Utf8, Qt::CaseInsensitive) == 0)
+        return Encoding::Utf8;
+    return Encoding::Utf16;
+}
+
 bool UploadTextEncoder::isWindows1251(const QString &encodingName)
 {
-    return encodingName == Windows1251 || encodingName.compare(Windows1251Charset, Qt::CaseInsensitive) == 0;
+    return encodingName.compare(Windows1251, Qt::CaseInsensitive) == 0
+           || encodingName.compare(Windows1251Charset, Qt::CaseInsensitive) == 0;
 }
 
 QString UploadTextEncoder::charsetOf(const QString &encodingType)
 {
-    return encodingType == Windows1251 ? Windows1251Charset : encodingType;
+    return isWindows1251(encodingType) ? Windows1251Charset : encodingType;
+}
+
+QString UploadTextEncoder::charsetOf(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Windows1251:
+        return Windows1251Charset;
+    case Encoding::Utf8:
+        return Utf8;
+    case Encoding::Utf16:
+        break;
+    }
+    return Utf16;
 }
 
 QString UploadTextEncoder::encodingTypeOf(const QString &charset)
@@ -108,10 +131,14 @@ QString UploadTextEncoder::encodingTypeOf(const QString &charset)
 
 QByteArray UploadTextEncoder::encode(const QString &text, const QString &encodingType)
 {
-    if (encodingType == Windows1251)
+    switch (encodingOf(encodingType)) {
+    case Encoding::Windows1251:
         return windows1251(text);
-    if (encodingType == Utf8)
+    case Encoding::Utf8:
         return text.toUtf8();
+    case Encoding::Utf16:
+        break;
+    }
     return utf16WithByteOrderMark(text);
 }
 

@@ -238,11 +238,14 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
 
 // Every way a form page leaves, both publishes and both exports, writes it
 // as the upload does: with its mailer's password, in the encoding its head
-// declares, and never as UTF-16, which PHP would serve as its source. Each
-// copy, served by PHP, shows the form and mails a visitor's post.
+// declares, and never as UTF-16, which PHP would serve as its source,
+// whatever the letter case of the charset or a charset that would give it
+// (from a page file written elsewhere). Each copy, served by PHP, shows the
+// form and mails a visitor's post.
 TEST_F(FormMailPasswordTest, EveryPublishAndExportOfAFormMailsAndShowsNoCode)
 {
-    const QStringList encodings{QStringLiteral("UTF-8"), QStringLiteral("UTF-16")};
+    const QStringList encodings{QStringLiteral("UTF-8"), QStringLiteral("UTF-16"), QStringLiteral("utf-16"),
+                                QStringLiteral("ISO-8859-1")};
     QStringList sites;
     for (const QString &encoding : encodings)
         sites << makeFormSite(encoding);

@@ -35,6 +35,17 @@ protected:
         SiteAppTest::TearDown();
     }
 
+    // Chooses Export > Export Source Files > the command with the folder as
+    // destination and waits for its alert.
+    bool exportTo(SKTWindowController *window, const char *command, const QString &folder)
+    {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        dialogs.alerts.clear();
+        dialogs.openAnswers = {QStringList{folder}};
+        return choose(window, {"Export", "Export Source Files", command})
+               && TestWait::until([this] { return !dialogs.alerts.isEmpty(); });
+    }
+
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     OpenedAddresses opened;
@@ -43,6 +54,28 @@ protected:
 QByteArray utf16(const QString &text)
 {
     return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(text);
+}
+
+// The page file exported is in the encoding of the charset its head
+// declares, UTF-16 behind its mark, and holds the bytes.
+void expectPageFileIn(const QString &path, const char *charset, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray read = file.readAll();
+    EXPECT_EQ(read.startsWith("\xFF\xFE"), QByteArray(charset).toUpper() == "UTF-16");
+    EXPECT_TRUE(read.contains(bytes)) << read.toHex().toStdString();
+    EXPECT_EQ(DataCentre::grabEncodingType(path), charset);
+}
+
+// The page "ALPHA" holding the word, its head declaring the charset as a
+// page file written elsewhere, or saved by an older version, does.
+QString pageDeclaring(const QString &charset, const QString &word)
+{
+    QString page = SiteFixture::pageText(QStringLiteral("ALPHA"), 0, word);
+    return page.insert(page.indexOf(u'\n') + 1,
+                       QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\"/> \n")
+                           .arg(charset));
 }
 
 } // namespace
@@ -96,26 +129,17 @@ TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDecla
         for (const auto &command : commands) {
             SCOPED_TRACE(command.command);
             const QString folder = QDir(root).filePath(command.folder);
-            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(exportTo(window, command.command, folder));
             const QString exported = QDir(folder).filePath(command.file);
-            dialogs.alerts.clear();
-            dialogs.openAnswers = {QStringList{folder}};
-            ASSERT_TRUE(choose(window, {"Export", "Export Source Files", command.command}));
-            ASSERT_TRUE(TestWait::until([this] { return !dialogs.alerts.isEmpty(); }));
-            QFile file(exported);
             if (c.bytes) {
                 EXPECT_EQ(dialogs.alerts.first().message, "Export Complete") << alertTexts().toStdString();
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                const QByteArray bytes = file.readAll();
-                EXPECT_EQ(bytes.startsWith("\xFF\xFE"), QLatin1String(c.charset) == QLatin1String("UTF-16"));
-                EXPECT_TRUE(bytes.contains(*c.bytes)) << bytes.toHex().toStdString();
-                EXPECT_EQ(DataCentre::grabEncodingType(exported), c.charset);
+                expectPageFileIn(exported, c.charset, *c.bytes);
             } else {
                 EXPECT_EQ(dialogs.alerts.first().message, "The Export Is Incomplete");
                 const QString &informative = dialogs.alerts.first().informativeText;
                 EXPECT_TRUE(informative.contains("alpha.html")) << alertTexts().toStdString();
                 EXPECT_TRUE(informative.contains(c.charset)) << alertTexts().toStdString();
-                EXPECT_FALSE(file.exists()) << "a file whose bytes contradict its head is left out";
+                EXPECT_FALSE(QFileInfo::exists(exported)) << "a file whose bytes contradict its head is left out";
             }
         }
 
@@ -138,6 +162,61 @@ TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDecla
         ASSERT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
         EXPECT_EQ(sheet->encodingControl()->selectedSegment(), c.segment);
         sheet->hide();
+        closeSite(window);
+    }
+}
+
+// A page file whose head declares a charset the settings do not offer (one
+// written elsewhere), or "Win-1251" as pages saved by older versions do,
+// leaves by the same rule, the charset's letter case aside: code page 1251
+// for "Win-1251", UTF-8 for "UTF-8", UTF-16 behind its mark for any other,
+// which browsers follow. The copy's head names the encoding it is in as
+// browsers know it; the site's work page file keeps what it declared.
+// Export All Pages copies the page as it lies, unsaved; Export This Page
+// after it writes the page first.
+TEST_F(SourceExportEncodingTest, APageLeavesByTheCharsetItsFileDeclaresAndSaysTruly)
+{
+    const QByteArray cyrillic("\xCF\xF0\xE8\xE2\xE5\xF2");
+    const struct {
+        const char *declared;
+        QString word;
+        // The charset the copy declares and the word as it holds it.
+        const char *leaves;
+        QByteArray bytes;
+    } cases[] = {
+        {"ISO-8859-1", QStringLiteral("café"), "UTF-16", utf16(QStringLiteral("café")).mid(2)},
+        {"utf-16", QStringLiteral("café"), "utf-16", utf16(QStringLiteral("café")).mid(2)},
+        {"utf-8", QStringLiteral("café"), "utf-8", QByteArray("caf\xC3\xA9")},
+        {"Win-1251", QStringLiteral("Привет"), "windows-1251", cyrillic},
+        {"win-1251", QStringLiteral("Привет"), "windows-1251", cyrillic},
+    };
+    const struct {
+        const char *command;
+        const char *file;
+    } commands[] = {{"Export All Pages", "My Site_SourceFiles/alpha.html"}, {"Export This Page", "alpha.html"}};
+    launch("HTML Quib Pro");
+    int sites = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.declared);
+        const QString root = folders.filePath(QString::number(++sites));
+        SiteFixture fixture(root);
+        fixture.addPage("alpha.vorezevu", pageDeclaring(QLatin1String(c.declared), c.word));
+        const QString site = QDir(root).filePath("My Site");
+        ASSERT_TRUE(QDir().rename(fixture.sitePath(), site));
+        SKTWindowController *window = openSite(site, 1);
+        ASSERT_TRUE(window);
+        const QString workPage = QDir(window->openWebsiteFolderTempPath()).filePath("alpha.html");
+
+        for (const auto &command : commands) {
+            SCOPED_TRACE(command.command);
+            const QString folder = QDir(root).filePath(command.command);
+            ASSERT_TRUE(exportTo(window, command.command, folder));
+            EXPECT_EQ(dialogs.alerts.first().message, "Export Complete") << alertTexts().toStdString();
+            expectPageFileIn(QDir(folder).filePath(command.file), c.leaves, c.bytes);
+            if (QLatin1String(command.command) == QLatin1String("Export All Pages")) {
+                EXPECT_EQ(DataCentre::grabEncodingType(workPage), c.declared) << "the work page file is the page's";
+            }
+        }
         closeSite(window);
     }
 }

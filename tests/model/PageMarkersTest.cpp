@@ -113,7 +113,9 @@ TEST_F(PageMarkersTest, FilesThatCannotBeReadOrAreTooLargeAreRefusedWithAReason)
 
 // The generator writes each head line once, before the page's style block
 // and before any code the user gave the head: the first such line is the
-// page's, and one after the style block (a snippet's code) is none.
+// page's, and one after the style block (a snippet's code) is none. A
+// writer finds the charset where the reader reads it, whatever the line
+// breaks and blanks before it.
 TEST_F(PageMarkersTest, HeadLineReadersTakeTheFirstLineBeforeTheStyleBlockAndDropTheClosingCharacters)
 {
     const QByteArray charset = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\"/> ";
@@ -139,6 +141,8 @@ TEST_F(PageMarkersTest, HeadLineReadersTakeTheFirstLineBeforeTheStyleBlockAndDro
          "<style type=text/css>\n</style></head>\n<meta name=\"description\" content=\"body\">",
          "UTF-8", "k", ""},
         {"CR LF line ends", charset + "\r\n<meta name=\"keywords\" content=\"crlf\">\r\n", "ISO-8859-1", "crlf", ""},
+        {"mixed line ends and blanks before the character-set line",
+         "<html>\r\n<head>\r\r\n\n \t" + charset + "\n<p>" + charset + "</p>\n", "ISO-8859-1", "", ""},
         {"a short character-set line", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ab", "", "", ""},
         {"UTF-16 with its mark", utf16le(QStringLiteral("<meta name=\"keywords\" content=\"caf\u00e9\">")), "UTF-8",
          QStringLiteral("caf\u00e9"), ""},
@@ -147,6 +151,13 @@ TEST_F(PageMarkersTest, HeadLineReadersTakeTheFirstLineBeforeTheStyleBlockAndDro
         SCOPED_TRACE(c.name);
         const QString path = c.bytes.isNull() ? missing() : write(c.bytes);
         EXPECT_EQ(DataCentre::grabEncodingType(path), c.encoding);
+        const QString text = PageTextCodec::decode(c.bytes);
+        if (const auto place = PageMarkers::headLineValuePlace(text, PageMarkers::CharsetMarker,
+                                                               PageMarkers::CharsetClosingLength)) {
+            EXPECT_EQ(text.mid(place->position, place->length), c.encoding);
+        } else {
+            EXPECT_EQ(c.encoding, PageMarkers::DefaultEncoding);
+        }
         EXPECT_EQ(DataCentre::grabMetaKeywords(path), c.keywords);
         EXPECT_EQ(DataCentre::grabMetaDescription(path), c.description);
     }

@@ -229,8 +229,13 @@ TEST(PagePublishEncoding, ThePageIsEncodedAsItsCharsetSaysOrRefused)
         {cyrillic, "windows-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
         {cyrillic, "Win-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
         {cyrillic, "Windows-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
+        {cyrillic, "win-1251", QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2")},
         {QStringLiteral("Aé"), "UTF-16", QByteArray("\xFF\xFE" "A\0\xE9\0", 6)},
-        {QStringLiteral("é"), "ISO-8859-1", QByteArray("\xC3\xA9")},
+        {QStringLiteral("Aé"), "utf-16", QByteArray("\xFF\xFE" "A\0\xE9\0", 6)},
+        {QStringLiteral("é"), "utf-8", QByteArray("\xC3\xA9")},
+        // A charset the settings do not offer gives UTF-16, which browsers
+        // read by its mark.
+        {QStringLiteral("é"), "ISO-8859-1", QByteArray("\xFF\xFE" "\xE9\0", 4)},
         {QStringLiteral("Grüße"), "windows-1251", std::nullopt},
     };
     for (const Case &c : cases) {

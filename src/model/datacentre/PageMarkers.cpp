@@ -252,6 +252,18 @@ QStringView leftTrimmed(QStringView line)
     return line.sliced(first);
 }
 
+// The first of the head's setting lines that begins with the marker, -1
+// when none does.
+qsizetype headLineIndex(const QStringList &lines, QLatin1String marker)
+{
+    const qsizetype count = PageMarkers::headSettingsLineCount(lines);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (leftTrimmed(lines.at(i)).startsWith(marker))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 qsizetype PageMarkers::headSettingsLineCount(const QStringList &lines)
@@ -275,15 +287,31 @@ qsizetype PageMarkers::headSettingsLineCountOfHead(const QStringList &headLines)
 
 std::optional<QString> PageMarkers::headLineValue(const QStringList &lines, QLatin1String marker, int closingLength)
 {
-    const qsizetype count = headSettingsLineCount(lines);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QStringView line = leftTrimmed(lines.at(i));
-        if (line.startsWith(marker)) {
-            const qsizetype length = line.size() - marker.size() - closingLength;
-            return length > 0 ? line.sliced(marker.size(), length).toString() : QString();
-        }
+    const qsizetype index = headLineIndex(lines, marker);
+    if (index < 0)
+        return std::nullopt;
+    const QStringView line = leftTrimmed(lines.at(index));
+    const qsizetype length = line.size() - marker.size() - closingLength;
+    return length > 0 ? line.sliced(marker.size(), length).toString() : QString();
+}
+
+std::optional<PageMarkers::Place> PageMarkers::headLineValuePlace(const QString &text, QLatin1String marker,
+                                                                  int closingLength)
+{
+    const QStringList split = lines(text);
+    const qsizetype index = headLineIndex(split, marker);
+    if (index < 0)
+        return std::nullopt;
+    // Every break is one character but a CR LF pair.
+    qsizetype position = 0;
+    for (qsizetype i = 0; i < index; ++i) {
+        position += split.at(i).size();
+        const bool pair = text.at(position) == u'\r' && position + 1 < text.size() && text.at(position + 1) == u'\n';
+        position += pair ? 2 : 1;
     }
-    return std::nullopt;
+    const QString &line = split.at(index);
+    const qsizetype valueStart = line.size() - leftTrimmed(line).size() + marker.size();
+    return Place{position + valueStart, std::max<qsizetype>(0, line.size() - valueStart - closingLength)};
 }
 
 PageMarkers::HeaderCode PageMarkers::customHeaderCode(const QStringList &lines, QLatin1String prefix)

@@ -81,6 +81,15 @@ public:
     // blanks skipped) that begins with the marker, as lineValue gives it.
     // The generator writes each once, before any code the user gave.
     static std::optional<QString> headLineValue(const QStringList &lines, QLatin1String marker, int closingLength);
+    // Where in the text headLineValue finds that value, so that a writer
+    // replaces it there and nowhere else; the value of a line shorter than
+    // the marker and its closing characters is the empty stretch after the
+    // marker.
+    struct Place {
+        qsizetype position = 0;
+        qsizetype length = 0;
+    };
+    static std::optional<Place> headLineValuePlace(const QString &text, QLatin1String marker, int closingLength);
 
     // The first position of the marker in the text, -1 when none. Page
     // texts run to megabytes and markers stand near their end; this passes
