@@ -215,6 +215,26 @@ TEST_F(PageExporterTest, ZipsThePagePackage)
     EXPECT_EQ(messages(dialogs.alerts), QStringList({"The Export Is Incomplete"}));
 }
 
+// An archive that cannot be made (a page larger than a package may hold)
+// leaves the earlier archive of that name as it was, and says why.
+TEST_F(PageExporterTest, AFailedZipExportKeepsTheEarlierArchive)
+{
+    const QString archive = target.filePath("mail.zip");
+    dialogs.saveAnswers = {archive, archive};
+    exporter.exportZip();
+    ASSERT_TRUE(dialogs.alerts.isEmpty());
+    const Files earlier = FileTree::read(target.path());
+    ASSERT_TRUE(earlier.contains("mail.zip"));
+
+    QFile huge(work("page/huge.bin"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(3) << 30)) << "a sparse file, holding no disk space";
+    huge.close();
+    exporter.exportZip();
+    EXPECT_EQ(messages(dialogs.alerts), QStringList({"The Export Is Incomplete"}));
+    EXPECT_EQ(FileTree::read(target.path()), earlier);
+}
+
 // First match wins: the edition's fixed canvas, the page's own, the
 // classic e-mail editions, else the content with its margins.
 TEST_F(PageExporterTest, PageImagesTakeTheSizeOfTheTable)
