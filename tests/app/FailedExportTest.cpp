@@ -1,11 +1,10 @@
 #include "SiteAppTest.h"
+#include "TextBoxTyping.h"
 
-#include "canvas/SKTGraphicView.h"
 #include "codegen/PageGenerator.h"
 #include "editor/PagePreferences.h"
 #include "editor/PageSettingsWindowController.h"
 #include "editor/controls/SegmentedControl.h"
-#include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 
 #include "support/FileTree.h"
@@ -64,24 +63,6 @@ protected:
         return messages;
     }
 
-    // Types the text at the end of the page's text box, as the user does.
-    static void typeIntoTheTextBox(SKTWindowController *window, const QString &typed)
-    {
-        const QList<SKTText *> texts = window->document()->textAreas();
-        ASSERT_EQ(texts.size(), 1);
-        SKTGraphicView *canvas = window->_graphicView();
-        canvas->repaint();
-        QTest::mouseDClick(canvas, Qt::LeftButton, {}, (texts.first()->bounds().center() * canvas->viewScale()).toPoint());
-        QWidget *editor = canvas->editingView();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
-        for (const QChar character : typed)
-            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(character), Qt::NoModifier);
-        QTest::mouseClick(canvas, Qt::LeftButton, {}, (QPointF(900, 900) * canvas->viewScale()).toPoint());
-        ASSERT_EQ(canvas->editingView(), nullptr);
-        ASSERT_TRUE(texts.first()->contents().string().endsWith(typed));
-    }
-
     PageGenerator generator;
     ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     OpenedAddresses opened;
@@ -133,7 +114,10 @@ TEST_F(FailedExportTest, AFailedExportLeavesTheEarlierExportAsItWas)
             EXPECT_TRUE(earlier.last().contains(name)) << name.toStdString();
     }
 
-    typeIntoTheTextBox(window, QStringLiteral(" café"));
+    const QList<SKTText *> texts = window->document()->textAreas();
+    ASSERT_EQ(texts.size(), 1);
+    ASSERT_TRUE(typeAtTheEndOf(window, texts.first(), QStringLiteral(" café")));
+    ASSERT_TRUE(texts.first()->contents().string().endsWith(QStringLiteral("Привет café")));
     for (qsizetype i = 0; i < std::size(commands); ++i) {
         SCOPED_TRACE(commands[i].command);
         const QString folder = folders.filePath(commands[i].folder);
