@@ -1,6 +1,7 @@
 #include "StagedEntries.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "model/datacentre/FileMoves.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,6 @@ constexpr char kTextContext[] = "StagedEntries";
 constexpr char kNotWritable[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing could be written into the folder “%1”: %2");
 constexpr char kTaken[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” is there already and was not to be replaced.");
 constexpr char kNotReplaced[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be replaced.");
-constexpr char kNotPutBack[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be put back; it is in “%2”.");
 constexpr char kUntouched[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing in “%1” was changed.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
@@ -25,8 +25,6 @@ bool isThere(const QString &path)
     const QFileInfo entry(path);
     return entry.exists() || entry.isSymLink();
 }
-
-bool move(const QString &from, const QString &to) { return QDir().rename(from, to); }
 
 } // namespace
 
@@ -70,32 +68,18 @@ OperationResult StagedEntries::swapIn(const QStringList &replaced)
     if (!QDir(staging_.path()).mkdir(kAside))
         return OperationResult::failure(text(kNotWritable).arg(folder_, asideFolder()));
 
+    // The replaced entries go aside first, then the new ones take their
+    // places; a move that fails takes back those made before it.
+    QList<FileMoves::Move> moves;
     const QDir aside(asideFolder());
-    const QDir made(madeFolder());
     QStringList putAside;
-    QStringList placed;
-    // Undoes what moved, the last move first; the failure, with whatever
-    // could not be put back.
-    const auto undo = [&](const QString &failure) {
-        QStringList lines{failure};
-        for (auto name = placed.crbegin(); name != placed.crend(); ++name)
-            move(folder.filePath(*name), made.filePath(*name));
-        for (auto name = putAside.crbegin(); name != putAside.crend(); ++name)
-            if (!move(aside.filePath(*name), folder.filePath(*name)))
-                lines << text(kNotPutBack).arg(folder.filePath(*name), aside.filePath(*name));
-        return OperationResult::failure(lines.join(QLatin1Char('\n')));
-    };
-    for (const QString &name : replaced) {
-        if (!isThere(folder.filePath(name)) || putAside.contains(name))
-            continue;
-        if (!move(folder.filePath(name), aside.filePath(name)))
-            return undo(text(kNotReplaced).arg(folder.filePath(name)));
-        putAside << name;
-    }
-    for (const QString &name : names) {
-        if (!move(made.filePath(name), folder.filePath(name)))
-            return undo(text(kNotReplaced).arg(folder.filePath(name)));
-        placed << name;
-    }
-    return OperationResult::success();
+    for (const QString &name : replaced)
+        if (!putAside.contains(name)) {
+            moves.append({folder.filePath(name), aside.filePath(name), false});
+            putAside << name;
+        }
+    const QDir made(madeFolder());
+    for (const QString &name : names)
+        moves.append({made.filePath(name), folder.filePath(name)});
+    return FileMoves::current().moveAll(moves);
 }
