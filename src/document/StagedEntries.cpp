@@ -10,7 +10,8 @@
 namespace {
 
 constexpr char kTextContext[] = "StagedEntries";
-constexpr char kNotWritable[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing could be written into the folder “%1”: %2");
+constexpr char kNotWritable[] =
+    QT_TRANSLATE_NOOP("StagedEntries", "Nothing could be written into the folder “%1”: %2");
 constexpr char kTaken[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” is there already and was not to be replaced.");
 constexpr char kNotReplaced[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be replaced.");
 constexpr char kUntouched[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing in “%1” was changed.");
@@ -57,8 +58,8 @@ OperationResult StagedEntries::swapIn(const QStringList &replaced)
     if (OperationResult made = ready(); !made)
         return made;
     const QDir folder(folder_);
-    const QStringList names =
-        QDir(madeFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names = QDir(madeFolder()).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names)
         if (!replaced.contains(name) && isThere(folder.filePath(name)))
             return OperationResult::failure(text(kTaken).arg(folder.filePath(name)));

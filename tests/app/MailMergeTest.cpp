@@ -123,6 +123,23 @@ protected:
         return entries;
     }
 
+    // Print > Sheet of Different Labels... into a PDF file, as the user
+    // prints the sheet: the pages printed, none when nothing was.
+    std::optional<int> printSheetOfDifferentLabels(SKTWindowController *window)
+    {
+        FilePrintPanel panel;
+        panel.path = folders.filePath("labels.pdf");
+        ScopedSeam<PrintPanel> panelSeam{&panel};
+        QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
+        if (!choose(window, {"Print", "Sheet of Different Labels..."}) || (ended.isEmpty() && !ended.wait(kLongWait))
+            || panel.shown != 1)
+            return std::nullopt;
+        QPdfDocument printed;
+        if (printed.load(panel.path) != QPdfDocument::Error::None)
+            return std::nullopt;
+        return printed.pageCount();
+    }
+
     QStringList pageFiles() const { return QDir(site).entryList({"*." + gDocumentExtension}, QDir::Files, QDir::Name); }
 
     // The site folder's files and folders, hidden ones too, with their
@@ -371,9 +388,6 @@ TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
 {
     RulerPrintServices print;
     ScopedSeam<PrintServices> printSeam{&print};
-    FilePrintPanel panel;
-    panel.path = folders.filePath("labels.pdf");
-    ScopedSeam<PrintPanel> panelSeam{&panel};
     SKTWindowController *window = openDesignSite();
     ASSERT_NE(window, nullptr);
     gSelectedContacts = {kAdaAtHome, kAdaAtWork};
@@ -389,14 +403,8 @@ TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
     }
     EXPECT_EQ(pictures.size(), 3);
 
-    QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
-    ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
-    ASSERT_TRUE(!ended.isEmpty() || ended.wait(kLongWait));
+    EXPECT_EQ(printSheetOfDifferentLabels(window), 1);
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
-    EXPECT_EQ(panel.shown, 1);
-    QPdfDocument printed;
-    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
-    EXPECT_EQ(printed.pageCount(), 1);
 }
 
 // A copy's work files share the design's bytes (hard links) until its own
@@ -408,9 +416,6 @@ TEST_F(MailMergeTest, EditingOnePageChangesNoOtherPagesFiles)
 {
     RulerPrintServices print;
     ScopedSeam<PrintServices> printSeam{&print};
-    FilePrintPanel panel;
-    panel.path = folders.filePath("labels.pdf");
-    ScopedSeam<PrintPanel> panelSeam{&panel};
     SKTWindowController *window = openDesignSite();
     ASSERT_NE(window, nullptr);
     dialogs.openAnswers << QStringList{
@@ -476,10 +481,7 @@ TEST_F(MailMergeTest, EditingOnePageChangesNoOtherPagesFiles)
     const QString edited = pages[2];
     editAndSave(edited);
     EXPECT_NE(filesOf(edited), afterGenerate[edited]) << "the copy's save wrote its files";
-    QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
-    ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
-    ASSERT_TRUE(!ended.isEmpty() || ended.wait(kLongWait));
-    EXPECT_EQ(panel.shown, 1);
+    EXPECT_TRUE(printSheetOfDifferentLabels(window).has_value());
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
     EXPECT_EQ(othersChanged(afterGenerate, edited), QStringList());
 
