@@ -1,10 +1,10 @@
 #include "PageFolderExport.h"
 
-#include "EntryRemoval.h"
 #include "FileCopy.h"
 #include "OutgoingPageCopy.h"
 #include "PageFiles.h"
 #include "SKTDocument.h"
+#include "StagedEntries.h"
 
 #include "platform/SecretStore.h"
 
@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char kTextContext[] = "PageFolderExport";
-constexpr char kNotRemoved[] = QT_TRANSLATE_NOOP("PageFolderExport", "“%1” could not be removed.");
 constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PageFolderExport", "The folder “%1” could not be made.");
 constexpr char kNoScript[] = QT_TRANSLATE_NOOP("PageFolderExport", "The script file “%1” is missing from “%2”.");
 
@@ -54,46 +53,42 @@ bool PageFolderExport::hasConflict() const
     return page.exists() || page.isSymLink() || media.exists() || media.isSymLink();
 }
 
-QStringList PageFolderExport::replaceExisting() const
+QStringList PageFolderExport::exportFiles() const
 {
     const QString &pageName = document_.location().pageName;
     if (OperationResult named = PageFiles::checkPageName(pageName); !named)
         return {named.errorText()};
+    StagedEntries staged(folder_);
+    if (OperationResult ready = staged.ready(); !ready)
+        return {ready.errorText()};
     QStringList failures;
-    for (const QString &path : {target(exportedPageFileName()), target(pageName)})
-        if (!EntryRemoval::remove(path))
-            failures << text(kNotRemoved).arg(path);
-    return failures;
-}
-
-QStringList PageFolderExport::exportFiles() const
-{
-    if (OperationResult named = PageFiles::checkPageName(document_.location().pageName); !named)
-        return {named.errorText()};
-    QStringList failures;
-    if (OperationResult page = exportPageFile(); !page)
+    if (OperationResult page = exportPageFile(staged); !page)
         failures << page.errorText();
-    failures << exportMedia() << exportScripts();
+    failures << exportMedia(staged) << exportScripts(staged);
+    if (failures.isEmpty())
+        if (OperationResult swapped = staged.swapIn({exportedPageFileName(), pageName}); !swapped)
+            failures << swapped.errorText();
+    if (!failures.isEmpty())
+        failures << StagedEntries::untouched(folder_);
     return failures;
 }
 
-OperationResult PageFolderExport::exportPageFile() const
+OperationResult PageFolderExport::exportPageFile(const StagedEntries &staged) const
 {
     const PageLocation &location = document_.location();
     return OutgoingPageCopy::write(
         PageFiles(location).pageFile(), password_,
         OutgoingPageCopy::runsAsPhp(location.pageFileExtension, document_.pageSettings().publishExt),
-        target(exportedPageFileName()));
+        staged.path(exportedPageFileName()));
 }
 
-QStringList PageFolderExport::exportMedia() const
+QStringList PageFolderExport::exportMedia(const StagedEntries &staged) const
 {
     const QString assets = PageFiles(document_.location()).assetFolder();
     if (!QFileInfo(assets).isDir())
         return {};
-    const QString &pageName = document_.location().pageName;
-    const QString media = target(pageName);
-    if (!QFileInfo(media).isDir() && !QDir(folder_).mkdir(pageName))
+    const QString media = staged.path(document_.location().pageName);
+    if (!QDir().mkdir(media))
         return {text(kFolderNotMade).arg(media)};
     QStringList failures;
     const QFileInfoList files = QDir(assets).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
@@ -105,19 +100,18 @@ QStringList PageFolderExport::exportMedia() const
     return failures;
 }
 
-QStringList PageFolderExport::exportScripts() const
+QStringList PageFolderExport::exportScripts(const StagedEntries &staged) const
 {
     QStringList failures;
     for (const QString &name : ScriptFiles) {
-        const QString to = target(name);
-        if (QFileInfo::exists(to))
+        if (QFileInfo::exists(target(name)))
             continue;
         const QString from = QDir(scriptsFolder_).filePath(name);
         if (!QFileInfo(from).isFile()) {
             failures << text(kNoScript).arg(name, scriptsFolder_);
             continue;
         }
-        if (OperationResult copied = FileCopy::copy(from, to); !copied)
+        if (OperationResult copied = FileCopy::copy(from, staged.path(name)); !copied)
             failures << copied.errorText();
     }
     return failures;

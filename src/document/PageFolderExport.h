@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class SKTDocument;
+class StagedEntries;
 
 // A page's web files copied into a folder F the user chose, for a page P
 // whose file goes out under the extension X (the publish extension, else
@@ -18,10 +19,12 @@ class SKTDocument;
 // F/P.X is the page file's outgoing copy: in the encoding its head
 // declares, a form page's with its mailer's password (OutgoingPageCopy).
 //
-// Every file is written whole or not at all. A file that cannot be copied
-// does not stop the others; each failure is collected for the one report
-// at the end. Nothing is ever removed but F/P.X and F/P themselves, and
-// only for a page with a plain name.
+// Every file is made aside before anything in F is removed or replaced
+// (StagedEntries): a file that cannot be made leaves F as it was, and every
+// such failure is collected for the one report. Once all are whole, they
+// take their places; nothing is ever replaced but F/P.X and F/P themselves
+// (F/P goes also when the page has no media now), and only for a page with
+// a plain name.
 class PageFolderExport {
 public:
     // Extensions of the media copied into F/P.
@@ -40,16 +43,15 @@ public:
     QString exportedPageFileName() const;
     // Whether F holds P.X or P already.
     bool hasConflict() const;
-    // Removes F/P.X and F/P; the failures.
-    QStringList replaceExisting() const;
-    // Copies the files; the failures, empty when everything was written.
+    // Copies the files, replacing F/P.X and F/P; the failures, empty when
+    // everything was written.
     QStringList exportFiles() const;
 
 private:
     QString target(const QString &name) const;
-    OperationResult exportPageFile() const;
-    QStringList exportMedia() const;
-    QStringList exportScripts() const;
+    OperationResult exportPageFile(const StagedEntries &staged) const;
+    QStringList exportMedia(const StagedEntries &staged) const;
+    QStringList exportScripts(const StagedEntries &staged) const;
 
     const SKTDocument &document_;
     QString folder_;

@@ -124,10 +124,6 @@ void PageExporter::exportToFolder(const QString &folder)
             ConflictText + (GenerationQueries::needImagePopupScript(document_) ? ScriptsText : QString());
         if (alert(ConflictMessage, informative, {text(kReplace), text(kCancel)}) != 0)
             return;
-        if (const QStringList failures = files.replaceExisting(); !failures.isEmpty()) {
-            showFailures(text(kExportFailed), failures);
-            return;
-        }
     }
     if (const QStringList failures = files.exportFiles(); !failures.isEmpty()) {
         showFailures(text(kExportFailed), failures);

@@ -10,10 +10,12 @@ class SKTDocument;
 // The export commands of a page: its web files into a folder, its package
 // as a zip archive for mail-campaign services, its picture as PDF, PNG or
 // JPEG, and the re-compression of its originals. Each asks through the
-// dialog service and writes every file whole or not at all; whatever could
-// not be written is named in one failure alert at the end, never hidden
-// behind a message of success. A form page whose mail password is missing
-// is not exported to a folder at all.
+// dialog service and writes every file whole or not at all; an export that
+// fails leaves the folder or archive it was to replace as it was ("Replace"
+// only agrees to the swap once everything new is whole); whatever could not
+// be written is named in one failure alert at the end, never hidden behind
+// a message of success. A form page whose mail password is missing is not
+// exported to a folder at all.
 class PageExporter {
 public:
     static inline const QString NotSavedMessage = QStringLiteral("Document Not Saved");

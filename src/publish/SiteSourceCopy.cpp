@@ -1,8 +1,8 @@
 #include "SiteSourceCopy.h"
 
-#include "document/EntryRemoval.h"
 #include "document/FileCopy.h"
 #include "document/OutgoingPageCopy.h"
+#include "document/StagedEntries.h"
 #include "model/datacentre/DataCentre.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char kTextContext[] = "SiteSourceCopy";
-constexpr char kNotRemoved[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” could not be replaced.");
 constexpr char kNotMade[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "The folder “%1” could not be made.");
 constexpr char kLink[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” is a link and was not followed.");
 constexpr char kNotRenamed[] = QT_TRANSLATE_NOOP("SiteSourceCopy", "“%1” could not be renamed to “%2”.");
@@ -42,15 +41,25 @@ QList<qsizetype> SiteSourceCopy::lookUpFormPasswords(Job &job, SecretStore &secr
 
 QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
 {
+    const QFileInfo target(job.exportFolder);
+    StagedEntries staged(target.path());
+    if (OperationResult ready = staged.ready(); !ready)
+        return {ready.errorText()};
+    const QString made = staged.path(target.fileName());
+    if (!QDir().mkdir(made))
+        return {text(kNotMade).arg(made)};
     QStringList failures;
-    if (job.replaceExisting && !EntryRemoval::remove(job.exportFolder))
-        return {text(kNotRemoved).arg(job.exportFolder)};
-    if (!QDir().mkpath(job.exportFolder))
-        return {text(kNotMade).arg(job.exportFolder)};
     if (QFileInfo(job.workFolder).isDir())
-        copyFolder(job.workFolder, job.exportFolder, 0, failures);
-    encodePageFiles(job, failures);
-    givePublishNames(job, failures);
+        copyFolder(job.workFolder, made, 0, failures);
+    encodePageFiles(made, job.pages, failures);
+    givePublishNames(made, job.pages, failures);
+    if (failures.isEmpty())
+        if (OperationResult swapped =
+                staged.swapIn(job.replaceExisting ? QStringList{target.fileName()} : QStringList());
+            !swapped)
+            failures << swapped.errorText();
+    if (!failures.isEmpty())
+        failures << StagedEntries::untouched(target.path());
     return failures;
 }
 
@@ -74,10 +83,10 @@ void SiteSourceCopy::copyFolder(const QString &from, const QString &to, int dept
     }
 }
 
-void SiteSourceCopy::encodePageFiles(const Job &job, QStringList &failures)
+void SiteSourceCopy::encodePageFiles(const QString &folderPath, const QList<PageNames> &pages, QStringList &failures)
 {
-    const QDir folder(job.exportFolder);
-    for (const PageNames &page : job.pages) {
+    const QDir folder(folderPath);
+    for (const PageNames &page : pages) {
         if (!DataCentre::isPlainFileName(page.localFileName))
             continue;
         const QString path = folder.filePath(page.localFileName);
@@ -86,18 +95,15 @@ void SiteSourceCopy::encodePageFiles(const Job &job, QStringList &failures)
             continue;
         const bool php =
             OutgoingPageCopy::runsAsPhp(copied.suffix(), QFileInfo(page.publishFileName).suffix());
-        if (const OperationResult written = OutgoingPageCopy::write(path, page.password, php, path); !written) {
-            // The work folder's form of the page is no page to use.
+        if (const OperationResult written = OutgoingPageCopy::write(path, page.password, php, path); !written)
             failures << written.errorText();
-            QFile::remove(path);
-        }
     }
 }
 
-void SiteSourceCopy::givePublishNames(const Job &job, QStringList &failures)
+void SiteSourceCopy::givePublishNames(const QString &folderPath, const QList<PageNames> &pages, QStringList &failures)
 {
-    const QDir folder(job.exportFolder);
-    for (const PageNames &page : job.pages) {
+    const QDir folder(folderPath);
+    for (const PageNames &page : pages) {
         if (page.localFileName == page.publishFileName || !DataCentre::isPlainFileName(page.localFileName)
             || !DataCentre::isPlainFileName(page.publishFileName))
             continue;

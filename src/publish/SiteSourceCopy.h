@@ -18,9 +18,11 @@ class SecretStore;
 // never the page list, the window or the keyring: the passwords are looked
 // up on the main thread before it starts.
 //
-// Links are never followed: a link is named as not copied. A file that
-// cannot be copied or renamed does not stop the others; each failure is
-// collected for the one report at the end.
+// The whole export folder is made aside first and takes its place, the
+// earlier one's included, only once it is whole (StagedEntries): anything
+// that cannot be copied, encoded or renamed leaves the chosen folder as it
+// was, and every such failure is collected for the one report. Links are
+// never followed: a link is named as not copied.
 class SiteSourceCopy {
 public:
     // A page's file in the work folder and the name it is published under.
@@ -33,7 +35,8 @@ public:
     struct Job {
         QString workFolder;
         QString exportFolder;
-        // Something is in the export folder's place and is removed first.
+        // Something is in the export folder's place, and the user agreed to
+        // its replacement.
         bool replaceExisting = false;
         QList<PageNames> pages;
     };
@@ -50,8 +53,8 @@ public:
 
 private:
     static void copyFolder(const QString &from, const QString &to, int depth, QStringList &failures);
-    // A page file that cannot be written so (its encoding cannot hold it)
-    // is left out and named.
-    static void encodePageFiles(const Job &job, QStringList &failures);
-    static void givePublishNames(const Job &job, QStringList &failures);
+    // The page files of the copy in the folder: a page file that cannot be
+    // written so (its encoding cannot hold it) is named.
+    static void encodePageFiles(const QString &folder, const QList<PageNames> &pages, QStringList &failures);
+    static void givePublishNames(const QString &folder, const QList<PageNames> &pages, QStringList &failures);
 };

@@ -1,5 +1,6 @@
 #include "ResourcesAppTest.h"
 #include "ContactSheetSettled.h"
+#include "TextBoxTyping.h"
 
 #include "app/ActionRouter.h"
 #include "app/ContactViewController.h"
@@ -24,6 +25,7 @@
 
 #include "support/FilePrintPanel.h"
 #include "support/ArchiveEntry.h"
+#include "support/FileTree.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
 #include "support/TestWait.h"
@@ -119,6 +121,23 @@ protected:
         for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
             entries.insert(entry.name, entry.data);
         return entries;
+    }
+
+    // Print > Sheet of Different Labels... into a PDF file, as the user
+    // prints the sheet: the pages printed, none when nothing was.
+    std::optional<int> printSheetOfDifferentLabels(SKTWindowController *window)
+    {
+        FilePrintPanel panel;
+        panel.path = folders.filePath("labels.pdf");
+        ScopedSeam<PrintPanel> panelSeam{&panel};
+        QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
+        if (!choose(window, {"Print", "Sheet of Different Labels..."}) || (ended.isEmpty() && !ended.wait(kLongWait))
+            || panel.shown != 1)
+            return std::nullopt;
+        QPdfDocument printed;
+        if (printed.load(panel.path) != QPdfDocument::Error::None)
+            return std::nullopt;
+        return printed.pageCount();
     }
 
     QStringList pageFiles() const { return QDir(site).entryList({"*." + gDocumentExtension}, QDir::Files, QDir::Name); }
@@ -369,9 +388,6 @@ TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
 {
     RulerPrintServices print;
     ScopedSeam<PrintServices> printSeam{&print};
-    FilePrintPanel panel;
-    panel.path = folders.filePath("labels.pdf");
-    ScopedSeam<PrintPanel> panelSeam{&panel};
     SKTWindowController *window = openDesignSite();
     ASSERT_NE(window, nullptr);
     gSelectedContacts = {kAdaAtHome, kAdaAtWork};
@@ -387,14 +403,92 @@ TEST_F(MailMergeTest, TheCopiesPrintAsOneSheetOfDifferentLabels)
     }
     EXPECT_EQ(pictures.size(), 3);
 
-    QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
-    ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
-    ASSERT_TRUE(!ended.isEmpty() || ended.wait(kLongWait));
+    EXPECT_EQ(printSheetOfDifferentLabels(window), 1);
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
-    EXPECT_EQ(panel.shown, 1);
-    QPdfDocument printed;
-    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
-    EXPECT_EQ(printed.pageCount(), 1);
+}
+
+// A copy's work files share the design's bytes (hard links) until its own
+// save replaces them, so no writer may change a work file in place. One copy
+// edited and saved, then the sheet printed: the design's work files and
+// package and every other copy's stay byte for byte as Generate left them.
+// The design edited and saved: no copy changes.
+TEST_F(MailMergeTest, EditingOnePageChangesNoOtherPagesFiles)
+{
+    RulerPrintServices print;
+    ScopedSeam<PrintServices> printSeam{&print};
+    SKTWindowController *window = openDesignSite();
+    ASSERT_NE(window, nullptr);
+    dialogs.openAnswers << QStringList{
+        FileTree::writeFile(folders.path(), "photo.png", SiteFixture::pngOfSize(QSize(320, 240)))};
+    ASSERT_TRUE(delegate->router().sendAction("addNewImage"));
+    const QList<SKTImage *> images = window->document()->graphicsOfKind<SKTImage>();
+    ASSERT_EQ(images.size(), 1);
+    images.first()->setBounds(QRectF(300, 20, 160, 120));
+    ASSERT_TRUE(window->saveCurrentPage());
+    gSelectedContacts = {kAdaAtHome, kAdaAtWork, kBrook};
+    ASSERT_TRUE(generate(window));
+    ASSERT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).informativeText.toStdString();
+
+    const QString work = window->sitePages().openWebsiteFolderTempPath();
+    const QStringList pages{design, copyName(kAdaAtHome, 0), copyName(kAdaAtWork, 1), copyName(kBrook, 2)};
+    // The page's package and its work files: page file, thumbnails, folder.
+    const auto filesOf = [&](const QString &documentName) {
+        const QString base = QFileInfo(documentName).completeBaseName();
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> all = FileTree::read(work);
+        for (auto entry = all.cbegin(); entry != all.cend(); ++entry)
+            if (entry.key().startsWith(base + '.') || entry.key().startsWith(base + '@') || entry.key() == base
+                || entry.key().startsWith(base + '/'))
+                files.insert(entry.key(), entry.value());
+        QFile package(QDir(site).filePath(documentName));
+        files.insert(documentName, package.open(QIODevice::ReadOnly) ? package.readAll() : QByteArray());
+        return files;
+    };
+    const auto everyPage = [&] {
+        QMap<QString, QMap<QString, QByteArray>> files;
+        for (const QString &page : pages)
+            files.insert(page, filesOf(page));
+        return files;
+    };
+    // The files that changed, of the pages but the one edited.
+    const auto othersChanged = [&](const QMap<QString, QMap<QString, QByteArray>> &before, const QString &edited) {
+        QStringList changed;
+        const QMap<QString, QMap<QString, QByteArray>> now = everyPage();
+        for (const QString &page : pages) {
+            if (page == edited)
+                continue;
+            QStringList names = now[page].keys() + before[page].keys();
+            names.removeDuplicates();
+            for (const QString &name : names)
+                if (now[page].value(name, "(none)") != before[page].value(name, "(none)"))
+                    changed << name;
+        }
+        return changed;
+    };
+    const auto editAndSave = [&](const QString &page) {
+        ASSERT_EQ(window->switchToPage(window->grabQuibButtonWithPageName(page)),
+                  SKTWindowController::PageSwitch::Switched);
+        const QList<SKTText *> texts = window->document()->textAreas();
+        ASSERT_FALSE(texts.isEmpty());
+        ASSERT_TRUE(typeAtTheEndOf(window, texts.first(), QStringLiteral(" edited")));
+        ASSERT_TRUE(window->saveCurrentPage());
+    };
+    const auto afterGenerate = everyPage();
+    for (const QString &page : pages)
+        ASSERT_TRUE(afterGenerate[page].contains(QFileInfo(page).completeBaseName() + "/image0o.PNG"))
+            << afterGenerate[page].keys().join(' ').toStdString();
+
+    const QString edited = pages[2];
+    editAndSave(edited);
+    EXPECT_NE(filesOf(edited), afterGenerate[edited]) << "the copy's save wrote its files";
+    EXPECT_TRUE(printSheetOfDifferentLabels(window).has_value());
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << dialogs.alerts.value(0).message.toStdString();
+    EXPECT_EQ(othersChanged(afterGenerate, edited), QStringList());
+
+    const auto beforeDesignEdit = everyPage();
+    editAndSave(design);
+    EXPECT_NE(filesOf(design), beforeDesignEdit[design]) << "the design's save wrote its files";
+    EXPECT_EQ(othersChanged(beforeDesignEdit, design), QStringList());
 }
 
 // Cancel in the progress window stops a generation after the copy under

@@ -95,40 +95,52 @@ TEST_F(PageFolderExportTest, CopiesThePageItsMediaAndMissingScripts)
     }
 }
 
-// Replace removes the page file and the media folder, nothing else; a page
-// without a plain name removes nothing at all, least of all the folder.
+// Replace swaps in the page file and the media folder, nothing else: the
+// earlier media folder goes whole, also when the page has no media now. A
+// page without a plain name changes nothing at all, least of all the
+// folder.
 TEST_F(PageFolderExportTest, ReplaceRemovesOnlyThePagesOwnFiles)
 {
     FileTree::write(target.path(), {{"page.html", "old"}, {"page/old.png", "old"}, {"keep.txt", "keep"}});
+    FileTree::write(target.path(), scriptFiles("mine "));
     EXPECT_TRUE(exporter().hasConflict());
-    EXPECT_EQ(exporter().replaceExisting(), QStringList());
-    EXPECT_EQ(FileTree::read(target.path()), (Files{{"keep.txt", "keep"}}));
+    EXPECT_EQ(exporter().exportFiles(), QStringList());
+    Files replaced = scriptFiles("mine ");
+    replaced.insert(Files{{"keep.txt", "keep"}, {"page.html", "<html>page</html>"}, {"page", "<folder>"},
+                          {"page/clip.mp4", "video"}, {"page/image1.PNG", "png"}, {"page/image1o.JPG", "jpg"}});
+    EXPECT_EQ(FileTree::read(target.path()), replaced);
 
-    FileTree::write(target.path(), {{"page/old.png", "old"}});
+    QDir(work.filePath("page")).removeRecursively();
+    EXPECT_EQ(exporter().exportFiles(), QStringList());
+    replaced.removeIf([](const auto &entry) { return entry.key().startsWith("page/") || entry.key() == "page"; });
+    EXPECT_EQ(FileTree::read(target.path()), replaced);
+
+    const Files before = FileTree::read(target.path());
     for (const char *name : {"", "..", "a/b"}) {
         SCOPED_TRACE(name);
         document.location().pageName = QString::fromLatin1(name);
-        EXPECT_EQ(exporter().replaceExisting().size(), 1);
         EXPECT_EQ(exporter().exportFiles().size(), 1);
-        EXPECT_EQ(FileTree::read(target.path()), (Files{{"keep.txt", "keep"}, {"page", "<folder>"}, {"page/old.png", "old"}}));
+        EXPECT_EQ(FileTree::read(target.path()), before);
     }
 }
 
-// Whatever cannot be written is named, and the rest is still copied: a
-// script missing from the templates, a target that is no folder.
+// Whatever cannot be written is named, and then nothing in the folder
+// changes, the earlier export staying whole: a script missing from the
+// templates, a target that is no folder.
 TEST_F(PageFolderExportTest, CollectsEveryFailure)
 {
+    FileTree::write(target.path(), {{"page.html", "earlier"}, {"page/image1.PNG", "earlier png"}});
+    const Files earlier = FileTree::read(target.path());
     QFile::remove(QDir(scripts.path()).filePath(PageFolderExport::ScriptFiles.first()));
     const QStringList failures = exporter().exportFiles();
-    ASSERT_EQ(failures.size(), 1);
+    ASSERT_EQ(failures.size(), 2);
     EXPECT_TRUE(failures.first().contains(PageFolderExport::ScriptFiles.first()));
-    EXPECT_TRUE(QFileInfo::exists(target.filePath("page.html")));
-    EXPECT_TRUE(QFileInfo::exists(target.filePath(PageFolderExport::ScriptFiles.last())));
+    EXPECT_EQ(failures.last(), QString("Nothing in “%1” was changed.").arg(target.path()));
+    EXPECT_EQ(FileTree::read(target.path()), earlier);
 
     FileTree::write(work.path(), {{"blocked", "a file"}});
     const PageFolderExport blocked(document, work.filePath("blocked"), scripts.path());
-    // The page file, the media folder and the four scripts (one missing).
-    EXPECT_EQ(blocked.exportFiles().size(), 6);
+    EXPECT_EQ(blocked.exportFiles().size(), 1) << "no folder to make the files in";
     EXPECT_EQ(FileTree::read(work.path()).value("blocked"), "a file");
 }
 

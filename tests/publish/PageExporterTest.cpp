@@ -200,9 +200,11 @@ TEST_F(PageExporterTest, UnsavedPagesAreSavedFirst)
 }
 
 // The archive holds the page's folder, its page file and thumbnails under
-// their names relative to the work folder.
+// their names relative to the work folder: the page file as stored, in the
+// page text encoding, not an outgoing copy.
 TEST_F(PageExporterTest, ZipsThePagePackage)
 {
+    generator.source = QStringLiteral("<html>café</html>\n");
     FileTree::write(work(), {{"page.png", "thumb"}, {"page@2x.png", "thumb2"}, {"page/sub/clip.mp4", "video"}});
     dialogs.saveAnswers = {target.filePath("mail.zip"), target.filePath("missing/mail.zip")};
     exporter.exportZip();
@@ -210,9 +212,34 @@ TEST_F(PageExporterTest, ZipsThePagePackage)
     names.sort();
     EXPECT_EQ(names, QStringList({"page.html", "page.png", "page/image1.png", "page/sub/clip.mp4", "page@2x.png"}));
     EXPECT_TRUE(dialogs.alerts.isEmpty());
+    for (const ArchiveEntry &entry : ArchiveEntry::readAll(target.filePath("mail.zip")))
+        if (entry.name == "page.html") {
+            EXPECT_EQ(entry.data, FileTree::read(work()).value("page.html"));
+            EXPECT_TRUE(entry.data.startsWith("\xFF\xFE")) << entry.data.toHex().toStdString();
+        }
 
     exporter.exportZip();
     EXPECT_EQ(messages(dialogs.alerts), QStringList({"The Export Is Incomplete"}));
+}
+
+// An archive that cannot be made (a page larger than a package may hold)
+// leaves the earlier archive of that name as it was, and says why.
+TEST_F(PageExporterTest, AFailedZipExportKeepsTheEarlierArchive)
+{
+    const QString archive = target.filePath("mail.zip");
+    dialogs.saveAnswers = {archive, archive};
+    exporter.exportZip();
+    ASSERT_TRUE(dialogs.alerts.isEmpty());
+    const Files earlier = FileTree::read(target.path());
+    ASSERT_TRUE(earlier.contains("mail.zip"));
+
+    QFile huge(work("page/huge.bin"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(3) << 30)) << "a sparse file, holding no disk space";
+    huge.close();
+    exporter.exportZip();
+    EXPECT_EQ(messages(dialogs.alerts), QStringList({"The Export Is Incomplete"}));
+    EXPECT_EQ(FileTree::read(target.path()), earlier);
 }
 
 // First match wins: the edition's fixed canvas, the page's own, the

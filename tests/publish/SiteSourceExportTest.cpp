@@ -62,6 +62,7 @@ protected:
                                  {"website_shared_footer.html", "footer page"},
                                  {"website_shared_footer/website_shared_footer_body.txt", "footer"},
                                  {"website_shared_footer/logo.PNG", "logo"}});
+        QDir().mkpath(root.filePath("chosen"));
         pages = {page("about.html", "about.html"), page("contact.html", "contact.php"),
                  page("website_shared_footer.html", "website_shared_footer.html")};
         QDesktopServices::setUrlHandler("file", &opened, "openUrl");
@@ -165,16 +166,17 @@ TEST_F(SiteSourceExportTest, WhatCouldNotBeCopiedIsNamedInTheClosingAlert)
     const QString pipe = QDir(work()).filePath("about/stream.PNG");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(root.filePath("elsewhere"), QDir(work()).filePath("contact/linked")));
+    FileTree::write(exported(), {{"about.html", "earlier"}, {"about/image1.PNG", "earlier picture"}});
+    const Files earlier = FileTree::read(root.filePath("chosen"));
 
-    const QStringList asked = exportAll({1});
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked.first().startsWith("The Export Is Incomplete: ")) << asked.first().toStdString();
-    EXPECT_TRUE(asked.first().contains(pipe)) << asked.first().toStdString();
-    EXPECT_TRUE(asked.first().contains(QDir(work()).filePath("contact/linked"))) << asked.first().toStdString();
-    const Files copied = FileTree::read(exported());
-    EXPECT_EQ(copied.value("about/image1.PNG"), "picture") << "the other files are copied";
-    EXPECT_FALSE(copied.contains("about/stream.PNG"));
-    EXPECT_FALSE(copied.contains("contact/linked"));
+    const QStringList asked = exportAll({0, 1});
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked.last().startsWith("The Export Is Incomplete: ")) << asked.last().toStdString();
+    EXPECT_TRUE(asked.last().contains(pipe)) << asked.last().toStdString();
+    EXPECT_TRUE(asked.last().contains(QDir(work()).filePath("contact/linked"))) << asked.last().toStdString();
+    EXPECT_TRUE(asked.last().endsWith(QString("Nothing in “%1” was changed.").arg(root.filePath("chosen"))))
+        << asked.last().toStdString();
+    EXPECT_EQ(FileTree::read(root.filePath("chosen")), earlier) << "the earlier export stays whole";
 }
 
 // A page of a responsive site that holds a text outside every section,

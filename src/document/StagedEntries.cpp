@@ -1,0 +1,86 @@
+#include "StagedEntries.h"
+
+#include "model/datacentre/DataCentre.h"
+#include "model/datacentre/FileMoves.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char kTextContext[] = "StagedEntries";
+constexpr char kNotWritable[] =
+    QT_TRANSLATE_NOOP("StagedEntries", "Nothing could be written into the folder “%1”: %2");
+constexpr char kTaken[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” is there already and was not to be replaced.");
+constexpr char kNotReplaced[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be replaced.");
+constexpr char kUntouched[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing in “%1” was changed.");
+
+QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+const QString kMade = QStringLiteral("new");
+const QString kAside = QStringLiteral("old");
+
+bool isThere(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+} // namespace
+
+StagedEntries::StagedEntries(const QString &folder)
+    : folder_(folder), staging_(QDir(folder).filePath(QStringLiteral(".quib-export-XXXXXX")))
+{
+    if (staging_.isValid())
+        QDir(staging_.path()).mkdir(kMade);
+}
+
+OperationResult StagedEntries::ready() const
+{
+    if (!staging_.isValid())
+        return OperationResult::failure(text(kNotWritable).arg(folder_, staging_.errorString()));
+    if (!QFileInfo(madeFolder()).isDir())
+        return OperationResult::failure(text(kNotWritable).arg(folder_, madeFolder()));
+    return OperationResult::success();
+}
+
+QString StagedEntries::madeFolder() const { return QDir(staging_.path()).filePath(kMade); }
+
+QString StagedEntries::asideFolder() const { return QDir(staging_.path()).filePath(kAside); }
+
+QString StagedEntries::path(const QString &name) const { return QDir(madeFolder()).filePath(name); }
+
+QString StagedEntries::untouched(const QString &folder) { return text(kUntouched).arg(folder); }
+
+OperationResult StagedEntries::swapIn(const QStringList &replaced)
+{
+    if (OperationResult made = ready(); !made)
+        return made;
+    const QDir folder(folder_);
+    const QStringList names = QDir(madeFolder()).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names)
+        if (!replaced.contains(name) && isThere(folder.filePath(name)))
+            return OperationResult::failure(text(kTaken).arg(folder.filePath(name)));
+    for (const QString &name : replaced)
+        if (!DataCentre::isPlainFileName(name))
+            return OperationResult::failure(text(kNotReplaced).arg(folder.filePath(name)));
+    if (!QDir(staging_.path()).mkdir(kAside))
+        return OperationResult::failure(text(kNotWritable).arg(folder_, asideFolder()));
+
+    // The replaced entries go aside first, then the new ones take their
+    // places; a move that fails takes back those made before it.
+    QList<FileMoves::Move> moves;
+    const QDir aside(asideFolder());
+    QStringList putAside;
+    for (const QString &name : replaced)
+        if (!putAside.contains(name)) {
+            moves.append({folder.filePath(name), aside.filePath(name), false});
+            putAside << name;
+        }
+    const QDir made(madeFolder());
+    for (const QString &name : names)
+        moves.append({made.filePath(name), folder.filePath(name)});
+    return FileMoves::current().moveAll(moves);
+}

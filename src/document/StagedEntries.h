@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/OperationResult.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// New entries of a folder made aside and then swapped in, so that an export
+// that fails leaves the folder as it was: every new file and folder is made
+// in a hidden staging folder inside the folder (one file system, so each
+// move is a rename), and only once all of them are whole do they take the
+// places of the entries they replace. A swap that cannot finish puts back
+// what it moved. The staging folder goes with this object, and with it the
+// entries that were replaced.
+class StagedEntries {
+public:
+    explicit StagedEntries(const QString &folder);
+
+    // Whether the staging folder could be made, else why not.
+    OperationResult ready() const;
+    // Where the folder's new entry of that name is made.
+    QString path(const QString &name) const;
+    // Every entry made under path() takes the place of the folder's entry of
+    // its name, and the folder's entries named in replaced go, whether or not
+    // a new one of their name was made. An entry not named there is never
+    // replaced: the swap then stops before anything moves.
+    OperationResult swapIn(const QStringList &replaced);
+
+    // The closing line of a failure report: the folder was left as it was.
+    static QString untouched(const QString &folder);
+
+private:
+    QString madeFolder() const;
+    QString asideFolder() const;
+
+    QString folder_;
+    QTemporaryDir staging_;
+};
