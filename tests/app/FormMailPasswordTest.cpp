@@ -221,7 +221,7 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
     ASSERT_TRUE(publish(window, "Publish This Form"));
     EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
         << alertTexts().toStdString();
-    EXPECT_TRUE(ftp->fileContents("index.php").contains("$password = \"\";"));
+    EXPECT_TRUE(ftp->fileContents("index.php").startsWith("<?php defined('FORM_MAIL_PASSWORD') || define('FORM_MAIL_PASSWORD', \"\"); ?>\n"));
 
     // Entered again, the password reaches the live form, which mails.
     ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
