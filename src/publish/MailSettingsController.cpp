@@ -62,7 +62,7 @@ void MailSettingsController::showMailSettings(QWidget *window)
     window_->mailUsername()->setText(account.mailSMTPUsername);
     window_->mailPassword()->setText(account.mailPassword.value_or(QString()));
     passwordLost_ = account.lacksPassword();
-    window_->mailPassword()->setPlaceholderText(passwordLost_ ? tr("Not stored: enter it again") : QString());
+    window_->mailPassword()->setPlaceholderText(passwordLost_ ? tr("No password stored") : QString());
     window_->mailServerPortNumber()->setText(account.mailPortnumber);
     const QString type = MailAccount::connectionType();
     window_->setSelectedSegment(type == QLatin1String(MailKeys::typeSSL)    ? segmentSSL
