@@ -28,7 +28,7 @@ public:
         QString publishFileName;
     };
 
-    static constexpr char Message[] = QT_TRANSLATE_NOOP("FormExtensionAlert", "Form Page Not Published as PHP");
+    static constexpr char Message[] = QT_TRANSLATE_NOOP("FormExtensionAlert", "Form Page Without the PHP Extension");
     static constexpr char CancelButton[] = QT_TRANSLATE_NOOP("FormExtensionAlert", "Cancel");
     static constexpr char PublishButton[] = QT_TRANSLATE_NOOP("FormExtensionAlert", "Publish Anyway");
     static constexpr char ExportButton[] = QT_TRANSLATE_NOOP("FormExtensionAlert", "Export Anyway");
