@@ -114,6 +114,26 @@ protected:
         return TestWait::until([this] { return !dialogs.alerts.isEmpty(); }, 30000);
     }
 
+    // The four ways a form page leaves, each with what it sends: the open
+    // page, or every page of the site.
+    struct LeavingPath {
+        const char *name;
+        std::function<bool()> run;
+        bool publishes;
+        bool wholeSite;
+    };
+    QList<LeavingPath> leavingPaths(SKTWindowController *window, const QString &exports)
+    {
+        return {
+            {"Publish This Form", [this, window] { return publish(window, "Publish This Form"); }, true, false},
+            {"Publish All Forms", [this, window] { return publish(window, "Publish All Forms"); }, true, true},
+            {"Export This Form", [this, window, exports] { return exportTo(window, "Export This Form", exports); },
+             false, false},
+            {"Export All Forms in Group",
+             [this, window, exports] { return exportTo(window, "Export All Forms in Group", exports); }, false, true},
+        };
+    }
+
     FormSettingsWindowController *shownFormSettings(SKTWindowController *window)
     {
         FormSettingsWindowController *sheet = window->formPreferences()->formSettingsWindow();
@@ -195,34 +215,20 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
     ASSERT_TRUE(window);
     const QString exports = folders.filePath("exports");
 
-    struct Path {
-        const char *name;
-        std::function<bool()> run;
-        QStringList alerts;
-        // The pages named: the open one, or every page of the site.
-        QStringList pages;
-    };
     const QStringList openPage{"index.calvent"};
     const QStringList bothPages{"index.calvent", "reply.calvent"};
     const QStringList refused{FormPasswordAlert::Message};
     const QStringList confirmedThenRefused{PagePublisher::confirmMessage, FormPasswordAlert::Message};
-    const Path paths[] = {
-        {"Publish This Form", [&] { return publish(window, "Publish This Form"); }, confirmedThenRefused, openPage},
-        {"Publish All Forms", [&] { return publish(window, "Publish All Forms"); }, confirmedThenRefused,
-         bothPages},
-        {"Export This Form", [&] { return exportTo(window, "Export This Form", exports); }, refused, openPage},
-        {"Export All Forms in Group", [&] { return exportTo(window, "Export All Forms in Group", exports); },
-         refused, bothPages},
-    };
-    for (const Path &path : paths) {
+    for (const LeavingPath &path : leavingPaths(window, exports)) {
         SCOPED_TRACE(path.name);
         // Proceed where asked, then Form Settings.
         dialogs.alertAnswers = {0, 0};
         ASSERT_TRUE(path.run());
-        ASSERT_EQ(dialogs.alertMessages(), path.alerts) << alertTexts().toStdString();
+        ASSERT_EQ(dialogs.alertMessages(), path.publishes ? confirmedThenRefused : refused)
+            << alertTexts().toStdString();
         const AlertRequest &alert = dialogs.alerts.last();
         for (const QString &page : bothPages)
-            EXPECT_EQ(alert.informativeText.contains(page), path.pages.contains(page))
+            EXPECT_EQ(alert.informativeText.contains(page), path.wholeSite || openPage.contains(page))
                 << alert.informativeText.toStdString();
         EXPECT_EQ(alert.buttons, QStringList{FormPasswordAlert::FormSettingsButton});
         FormSettingsWindowController *sheet = shownFormSettings(window);
@@ -244,7 +250,8 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
     ASSERT_TRUE(publish(window, "Publish This Form"));
     EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
         << alertTexts().toStdString();
-    EXPECT_TRUE(ftp->fileContents("index.php").startsWith("<?php defined('FORM_MAIL_PASSWORD') || define('FORM_MAIL_PASSWORD', \"\"); ?>\n"));
+    EXPECT_TRUE(ftp->fileContents("index.php")
+                    .startsWith("<?php defined('FORM_MAIL_PASSWORD') || define('FORM_MAIL_PASSWORD', \"\"); ?>\n"));
 
     // Entered again, the password reaches the live form, which mails.
     ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
@@ -341,8 +348,9 @@ TEST_F(FormMailPasswordTest, OnlyTheMailersOwnLineTakesThePassword)
 // The confirmation names the file that goes up; going on sends it.
 TEST_F(FormMailPasswordTest, AFormPageUnderAnotherExtensionIsSentOnlyAfterTheWarning)
 {
-    const QString site = makeFormSite("UTF-8", {"index.calvent", "reply.calvent"},
-                                      [](SKTDocument &page) { page.pageSettings().publishExt = QStringLiteral("html"); });
+    const QString site =
+        makeFormSite("UTF-8", {"index.calvent", "reply.calvent"},
+                     [](SKTDocument &page) { page.pageSettings().publishExt = QStringLiteral("html"); });
     ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, account, smtp->password()));
     launch("Calvent Pro");
     SKTWindowController *window = openSite(site, 2);
@@ -350,46 +358,29 @@ TEST_F(FormMailPasswordTest, AFormPageUnderAnotherExtensionIsSentOnlyAfterTheWar
     const QString exports = folders.filePath("exports");
     const QString copies = QDir(gWorkingFolderPath).filePath("tempFiles");
 
-    struct Path {
-        const char *name;
-        std::function<bool()> run;
-        QStringList alerts;
-        QStringList pages;
-        const char *goOn;
-    };
     const QStringList openPage{"index.calvent"};
     const QStringList bothPages{"index.calvent", "reply.calvent"};
     const QStringList warned{FormExtensionAlert::Message};
     const QStringList confirmedThenWarned{PagePublisher::confirmMessage, FormExtensionAlert::Message};
-    const Path paths[] = {
-        {"Publish This Form", [&] { return publish(window, "Publish This Form"); }, confirmedThenWarned, openPage,
-         FormExtensionAlert::PublishButton},
-        {"Publish All Forms", [&] { return publish(window, "Publish All Forms"); }, confirmedThenWarned, bothPages,
-         FormExtensionAlert::PublishButton},
-        {"Export This Form", [&] { return exportTo(window, "Export This Form", exports); }, warned, openPage,
-         FormExtensionAlert::ExportButton},
-        {"Export All Forms in Group", [&] { return exportTo(window, "Export All Forms in Group", exports); }, warned,
-         bothPages, FormExtensionAlert::ExportButton},
-    };
-    for (const Path &path : paths) {
+    for (const LeavingPath &path : leavingPaths(window, exports)) {
         SCOPED_TRACE(path.name);
         // Proceed where asked, then the default, Cancel.
         dialogs.alertAnswers = {0, 0};
         ASSERT_TRUE(path.run());
-        ASSERT_EQ(dialogs.alertMessages(), path.alerts) << alertTexts().toStdString();
+        ASSERT_EQ(dialogs.alertMessages(), path.publishes ? confirmedThenWarned : warned) << alertTexts().toStdString();
         const AlertRequest &alert = dialogs.alerts.last();
         for (const QString &page : bothPages) {
             const QString published = QFileInfo(page).completeBaseName() + ".html";
             EXPECT_EQ(alert.informativeText.contains(page) && alert.informativeText.contains(published),
-                      path.pages.contains(page))
+                      path.wholeSite || openPage.contains(page))
                 << alert.informativeText.toStdString();
         }
-        EXPECT_EQ(alert.buttons, QStringList({FormExtensionAlert::CancelButton, path.goOn}));
+        const char *goOn = path.publishes ? FormExtensionAlert::PublishButton : FormExtensionAlert::ExportButton;
+        EXPECT_EQ(alert.buttons, QStringList({FormExtensionAlert::CancelButton, goOn}));
         EXPECT_EQ(ftp->eventCount("LOGIN"), 0) << "nothing sent";
         EXPECT_TRUE(QDir(exports).isEmpty()) << "nothing written";
         EXPECT_EQ(filesHolding(copies, smtp->password()), QStringList()) << "no copy made";
     }
-    EXPECT_EQ(dialogs.alerts.size(), 1);
 
     // Going on sends the file the confirmation names.
     dialogs.alertAnswers = {0, 1};

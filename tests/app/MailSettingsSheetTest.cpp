@@ -203,7 +203,8 @@ TEST_F(MailSettingsSheetTest, ALostPasswordIsAskedForBeforeTheTest)
     QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs_.alertMessages(), QStringList{MailSettingsController::passwordMissingMessage});
     EXPECT_EQ(server->events(), QStringList()) << "no login tried";
-    EXPECT_FALSE(secrets_.readSecret(QLatin1String(MailAccount::secretService), QLatin1String(MailAccount::secretAccount)))
+    EXPECT_FALSE(
+        secrets_.readSecret(QLatin1String(MailAccount::secretService), QLatin1String(MailAccount::secretAccount)))
         << "nothing stored";
 
     sheet->mailPassword()->setText(server->password());

@@ -370,8 +370,9 @@ TEST_F(PagePublishJobTest, OnlyTheSentFormPageHoldsThePasswordAndOneItsEncodingL
     ASSERT_TRUE(job.start());
     ASSERT_TRUE(ended.wait(TestWait::kBoundMs));
     EXPECT_EQ(server->fileContents(QStringLiteral("page.html")),
-              "<?php defined('FORM_MAIL_PASSWORD') || define('FORM_MAIL_PASSWORD', \"\xCF\xE0\xF0\xEE\xEB\xFC 7\"); ?>\n"
-                  + kCyrillicPage);
+              "<?php defined('FORM_MAIL_PASSWORD') || "
+              "define('FORM_MAIL_PASSWORD', \"\xCF\xE0\xF0\xEE\xEB\xFC 7\"); ?>\n" +
+                  kCyrillicPage);
     EXPECT_EQ(FileTree::read(work_.filePath(QStringLiteral("save"))).value(QStringLiteral("page.html")), head);
     EXPECT_EQ(FileTree::read(gWorkingFolderPath + QStringLiteral("/tempFiles")), Files());
     ASSERT_EQ(dialogs.alerts.size(), 1);
