@@ -1,6 +1,7 @@
 #include "DesignForm.h"
 
 #include "DesignFormTemplates.h"
+#include "FormMailer.h"
 #include "FrameworkLinks.h"
 #include "PageBackground.h"
 
@@ -221,6 +222,7 @@ QString DesignForm::page(const PageGenerationRun &run, const DesignHeadPieces &p
 
     QString page = ScratchText::take();
     page.reserve(sizeHint(run, pieces));
+    page += FormMailer::passwordLine(document);
     CodeFormat::appendPassedFormat(page, T::pageOpening, {doctype});
     appendHead(page, run, pieces);
     if (document.isFormPage()) {

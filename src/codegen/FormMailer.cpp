@@ -176,7 +176,7 @@ QString smtpMailer(const FormSettings &settings, const QString &subject, const Q
         M::smtpMailer,
         {feedback, feedback, headerLiteral(settings.siteCCFeedbackEmail), PhpLiteral::doubleQuoted(subject), message,
          PhpLiteral::doubleQuoted(settings.formEmailServer), PhpLiteral::doubleQuoted(settings.formEmailUsername),
-         FormMailPassword::placeholderLine, replyTo ? M::smtpReplyPart : QString()});
+         replyTo ? M::smtpReplyPart : QString()});
 }
 
 QString phpMailer(const FormSettings &settings, const QString &subject, const QString &message)
@@ -211,6 +211,13 @@ QString FormMailer::cleanedMessage(const QString &message)
     cleaned.replace(QChar(0x2028), QStringLiteral("\\u2028"));
     cleaned.replace(QChar(0x2029), QStringLiteral("\\u2029"));
     return cleaned;
+}
+
+QString FormMailer::passwordLine(const SKTDocument &document)
+{
+    if (!document.isFormPage() || !usesSmtp(document.formSettings()))
+        return {};
+    return FormMailPassword::placeholderLine + u'\n';
 }
 
 void FormMailer::prepare(SKTDocument &document)

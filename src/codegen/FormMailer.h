@@ -14,8 +14,11 @@ struct PageGenerationRun;
 // The mail goes only to the page's own addresses; a visitor's value becomes
 // no header but a well-formed Reply-To. The page tells the visitor "sent"
 // only after the mailer said so. The SMTP password is never in the text:
-// its line holds a placeholder that FormMailPassword (document/) fills in
-// the copy that leaves the machine.
+// the mailer takes it from the page's first line, which holds a placeholder
+// that FormMailPassword (document/) fills in the copy that leaves the
+// machine. That line opens the page, before anything the user wrote, so it
+// is found by its place and no copy of it in the page's content is taken
+// for it.
 class FormMailer {
 public:
     FormMailer() = delete;
@@ -25,6 +28,9 @@ public:
     // The form code of the run's page ("" for a page that is no form page).
     // In the responsive layout the sections must be arranged first.
     static QString generateFormCode(PageGenerationRun &run);
+    // The line that opens a form page whose mailer logs in, with its line
+    // feed; "" for any other page.
+    static QString passwordLine(const SKTDocument &document);
 
     // A message for a single-quoted alert of the validation script: an
     // apostrophe escaped, "{", "}", "(", ")", ";", "<", ">" removed,

@@ -77,15 +77,17 @@ inline const QString phpMailer = QStringLiteral(
     "$formTo = '%@';\nif (filter_var($formTo, FILTER_VALIDATE_EMAIL) !== false)\n"
     "$formSent = mail($formTo, '%@', chunk_split(base64_encode('%@')), $headers);");
 // receiving address twice, copy address, subject, message, server, user
-// name, password line, reply header. A server written "host:port"
-// names its port; PEAR's Mail is optional on a host.
+// name, reply header. A server written "host:port" names its port; PEAR's
+// Mail is optional on a host. The password is the constant the page's first
+// line defines (FormMailPassword); without it the login fails rather than
+// the page.
 inline const QString smtpMailer = QStringLiteral(
     "@include_once \"Mail.php\";\n$from = \"%@\";\n$to = \"%@\";\n$cc = \"%@\";\n"
     "if (filter_var($cc, FILTER_VALIDATE_EMAIL) === false)\n$cc = \"\";\n"
     "$recipients = $cc === \"\" ? $to : $to.\",\".$cc;\n$subject = \"%@\";\n$body = \"%@\";\n$host = \"%@\";\n"
     "$port = 25;\nif (preg_match('/^(.+):(\\d+)$/', $host, $hostAndPort))\n"
     "{\n$host = $hostAndPort[1];\n$port = (int)$hostAndPort[2];\n}\n"
-    "$username = \"%@\";\n%@\n"
+    "$username = \"%@\";\n$password = defined('FORM_MAIL_PASSWORD') ? FORM_MAIL_PASSWORD : \"\";\n"
     "$headers = array ('From' => $from,\n'To' => $to,\n'MIME-Version' => '1.0',\n"
     "'Content-Type' => 'text/html; charset=UTF-8',\n'Content-Transfer-Encoding' => 'base64',\n"
     "'Subject' => $subject);\n"

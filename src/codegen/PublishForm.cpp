@@ -1,6 +1,7 @@
 #include "PublishForm.h"
 
 #include "DesignFormTemplates.h"
+#include "FormMailer.h"
 #include "OutsideSections.h"
 #include "PageBackground.h"
 #include "PublishFormTemplates.h"
@@ -93,6 +94,7 @@ QString PublishForm::page(PageGenerationRun &run, const DesignHeadPieces &pieces
     // The head (the page's rules, megabytes on a large page) is written
     // into the page where it ends up, not into a text of its own first.
     QString page = ScratchText::take();
+    page += FormMailer::passwordLine(document);
     CodeFormat::appendPassedFormat(
         page, T::head,
         {gEmailCodeMode ? PageHeadTemplates::html401TransitionalDoctype : T::doctype, gAppDisplayName, gAppVersion,

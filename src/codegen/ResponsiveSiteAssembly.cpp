@@ -8,6 +8,7 @@
 #include "codegen/core/CodeFormat.h"
 #include "codegen/core/PageFileNames.h"
 #include "codegen/responsive/FragmentFiles.h"
+#include "document/FormMailPassword.h"
 #include "document/SiteFolder.h"
 #include "document/SitePage.h"
 #include "model/datacentre/DataCentre.h"
@@ -118,7 +119,12 @@ QString ResponsiveSiteAssembly::assembledPage(const SitePage &page) const
         PageMarkers::headLineValue(lines, PageMarkers::KeywordsMarker, PageMarkers::MetaClosingLength).value_or(QString()));
     const QString metas = CodeFormat::format(
         T::metas, {HtmlEscape::escapeAttribute(description), HtmlEscape::escapeAttribute(keywords)});
-    QString rebuilt = CodeFormat::format(
+    // A form page's mailer takes its password from the line that opens the
+    // page, as the generator wrote it.
+    QString rebuilt = !lines.isEmpty() && lines.first() == FormMailPassword::placeholderLine
+                          ? FormMailPassword::placeholderLine + u'\n'
+                          : QString();
+    rebuilt += CodeFormat::format(
         rebuiltHead, {T::doctype, metas, HtmlEscape::escapeAttribute(page.pageTitle), frameworkLinks_,
                       parts[Font], parts[Header], PublishForm::clearFixRules(), parts[Javascript], parts[CustomHeaderCode]});
 

@@ -15,7 +15,11 @@ constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
     "FormMailPassword", "The form’s mail password holds characters that %1 cannot represent, so the page was not "
                         "sent. Choose another encoding in the page settings or another password.");
 
-const QString passwordLineFormat = QStringLiteral("$password = \"%1\";");
+// A PHP block of its own: before the doctype it sends nothing, not even its
+// line feed, which PHP drops after "?>". It defines a constant, once: a copy
+// of the line that the page's own code runs later changes nothing.
+const QString passwordLineFormat =
+    QStringLiteral("<?php defined('FORM_MAIL_PASSWORD') || define('FORM_MAIL_PASSWORD', \"%1\"); ?>");
 const QString passwordPlaceholder = QStringLiteral("FORM-MAIL-PASSWORD");
 // Where a page's head, which holds its form settings, ends.
 const QString kHeadEnd = QStringLiteral("</style></head>");
@@ -43,10 +47,14 @@ FormMailPassword FormMailPassword::ofPageText(const QString &page, SecretStore &
 
 QString FormMailPassword::insertInto(const QString &page) const
 {
-    if (!password_)
+    const bool opensPage = page.startsWith(placeholderLine)
+                           && (page.size() == placeholderLine.size() || page.at(placeholderLine.size()) == u'\n'
+                               || page.at(placeholderLine.size()) == u'\r');
+    if (!password_ || !opensPage)
         return page;
     QString filled = page;
-    return filled.replace(placeholderLine, passwordLineFormat.arg(PhpLiteral::doubleQuotedAsTyped(*password_)));
+    return filled.replace(0, placeholderLine.size(),
+                          passwordLineFormat.arg(PhpLiteral::doubleQuotedAsTyped(*password_)));
 }
 
 OperationResult FormMailPassword::checkEncoding(const QString &encodingName) const

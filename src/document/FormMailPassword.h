@@ -10,10 +10,15 @@ class SecretStore;
 struct FormSettings;
 
 // The SMTP password of a form page's mailer. The generated page never holds
-// it: its password line carries a placeholder, and only the copy of the
-// page that leaves the machine (exported or prepared for upload) gets the
+// it: the mailer's password line carries a placeholder, and only the copy of
+// the page that leaves the machine (exported or prepared for upload) gets the
 // password from the secret store, filed under the form's server and user
 // name, so a renamed or copied page keeps it.
+//
+// The generator writes that line as the page's first, before the doctype and
+// anything the user wrote, and it is filled there alone: a copy of the line
+// in the page's header code, a snippet or a text stays as the user wrote it,
+// and no visitor ever reads the password.
 //
 // A value is what one copy needs, looked up on the main thread (the keyring
 // answers there) before any copy is written: nothing, for a mailer that
@@ -24,7 +29,7 @@ struct FormSettings;
 // visitor.
 class FormMailPassword {
 public:
-    // The password line as the generator writes it.
+    // The password line as the generator writes it, without its line feed.
     static const QString placeholderLine;
 
     // Nothing needed.
@@ -36,9 +41,9 @@ public:
 
     bool isMissing() const { return needed_ && !password_; }
 
-    // The page text with the password in place of the placeholder;
-    // unchanged when none is needed or it is missing. The password goes in
-    // as typed, escaped only for the PHP string.
+    // The page text with the password in its first line, when that is the
+    // placeholder line; unchanged when none is needed or it is missing. The
+    // password goes in as typed, escaped only for the PHP string.
     QString insertInto(const QString &page) const;
     // A failure that says so when the encoding (as the page settings or the
     // page file name it) cannot hold every character of the password: the

@@ -2,7 +2,6 @@
 
 #include "AtomicFile.h"
 #include "CodeGenerationServices.h"
-#include "FormMailPassword.h"
 #include "PageFiles.h"
 #include "PageOpening.h"
 #include "PagePackingQueue.h"
@@ -23,7 +22,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
-#include "platform/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -422,13 +420,10 @@ OperationResult PageSaving::exportPublishVersion(const QString &path)
     generate(GenerationOptions::Purpose::Publish, false);
     if (OperationResult generated = generatedText(); !generated)
         return generated;
-    // The copy that leaves the machine is the only one with the form
-    // mailer's password.
-    const QString &encoding = document_.pageSettings().encodingType;
-    const FormMailPassword password = FormMailPassword::lookUp(document_.formSettings(), SecretStore::current());
-    if (OperationResult fits = password.checkEncoding(encoding); !fits)
-        return fits;
-    return AtomicFile::write(path, UploadTextEncoder::encode(password.insertInto(generated_.pageText), encoding));
+    // A form page's mailer keeps its placeholder: only the copies that leave
+    // for a server or an export folder (OutgoingPageCopy) get the password.
+    return AtomicFile::write(path,
+                             UploadTextEncoder::encode(generated_.pageText, document_.pageSettings().encodingType));
 }
 
 OperationResult PageSaving::generatePublishVersion()

@@ -77,7 +77,8 @@ public:
     // publishing, or a preview (which may link local framework copies).
     OperationResult prepForUpload(GenerationOptions::Purpose purpose);
 
-    // The published form of the page, in its upload encoding, at the path.
+    // The published form of the page, in its upload encoding, at the path;
+    // a form page's with the placeholder of its mail password.
     OperationResult exportPublishVersion(const QString &path);
     // The published form as "tempFiles/<pageName>.<pageFileExtension>" of
     // the working folder.

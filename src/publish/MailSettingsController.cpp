@@ -61,6 +61,8 @@ void MailSettingsController::showMailSettings(QWidget *window)
     window_->mailServer()->setText(account.mailSMTPServer);
     window_->mailUsername()->setText(account.mailSMTPUsername);
     window_->mailPassword()->setText(account.mailPassword.value_or(QString()));
+    passwordLost_ = account.lacksPassword();
+    window_->mailPassword()->setPlaceholderText(passwordLost_ ? tr("No password stored") : QString());
     window_->mailServerPortNumber()->setText(account.mailPortnumber);
     const QString type = MailAccount::connectionType();
     window_->setSelectedSegment(type == QLatin1String(MailKeys::typeSSL)    ? segmentSSL
@@ -136,6 +138,17 @@ void MailSettingsController::testEmail()
 {
     if (!window_)
         return;
+    if (passwordLost_ && window_->mailPassword()->text().isEmpty()) {
+        DialogService::current().runAlert(
+            {tr(passwordMissingMessage),
+             tr("No password is stored for the sender account: the keyring did not keep it since it was entered, "
+                "so no test mail was sent. Enter it in the Password field and test again; a password left empty on "
+                "purpose is kept by Save and Close."),
+             {tr("OK")},
+             AlertRequest::Style::Warning});
+        window_->mailPassword()->setFocus();
+        return;
+    }
     const std::optional<int> answer = DialogService::current().runAlert(
         {tr("Test Settings"),
          tr("This App will send a test email to %1 using the mail settings entered here.\nSMTP Server: %2\nUsername: %3")

@@ -20,6 +20,8 @@ class MailSettingsController : public QObject, public UploadFTPSViewDelegate {
     Q_OBJECT
 
 public:
+    static constexpr char passwordMissingMessage[] = QT_TR_NOOP("Mail Password Missing");
+
     explicit MailSettingsController(QObject *parent = nullptr);
     ~MailSettingsController() override;
 
@@ -30,7 +32,9 @@ public:
     // Fills server, port and user name for the provider of that title.
     void autoconfigureMyMailServers(const QString &title);
     void saveMailSettings();
-    // Asks, then sends the test message.
+    // Asks, then sends the test message. A password the keyring lost since
+    // it was entered (not one left empty on purpose) is asked for first:
+    // nothing is sent or stored until it is in its field.
     void testEmail();
     bool sendEmailNow();
 
@@ -51,4 +55,6 @@ private:
     QPointer<ConnectionLogWindowController> connectionLogController_;
     std::unique_ptr<UploadFTPS> uploadFTPS_;
     QString sendMailResults_;
+    // The keyring kept no password when the sheet was filled.
+    bool passwordLost_ = false;
 };

@@ -1,5 +1,6 @@
 #include "PageExporter.h"
 
+#include "FormExtensionAlert.h"
 #include "FormPasswordAlert.h"
 #include "OriginalsCompression.h"
 #include "OutsideSectionsAlert.h"
@@ -108,7 +109,7 @@ void PageExporter::exportFileTo()
 
 void PageExporter::exportToFolder(const QString &folder)
 {
-    if (!prepare())
+    if (!FormExtensionAlert::allows(FormExtensionAlert::Purpose::Export, document_) || !prepare())
         return;
     const PageFolderExport files(document_, folder, scriptsFolder());
     if (files.lacksFormMailPassword()) {

@@ -63,7 +63,19 @@ QString recipients(const FormSettings &form)
 bool PagePublishConfirmation::isFormPage(const SKTDocument &document)
 {
     const PageLocation &location = document.location();
-    return location.pageFileType == QLatin1String("calvent") || location.pageFileExtension == QLatin1String("php");
+    return isFormPage(location.pageFileType, location.pageFileExtension);
+}
+
+bool PagePublishConfirmation::isFormPage(const QString &pageFileType, const QString &pageFileExtension)
+{
+    return pageFileType == QLatin1String("calvent") || pageFileExtension == QLatin1String("php");
+}
+
+QString PagePublishConfirmation::publishedFileName(const SKTDocument &document)
+{
+    const QString &extension = document.pageSettings().publishExt;
+    const PageLocation &location = document.location();
+    return location.pageName + u'.' + (extension.isEmpty() ? location.pageFileExtension : extension);
 }
 
 bool PagePublishConfirmation::hasResponseAddress(const SKTDocument &document)
@@ -73,19 +85,14 @@ bool PagePublishConfirmation::hasResponseAddress(const SKTDocument &document)
 
 QString PagePublishConfirmation::text(const SKTDocument &document, const ConnectionSettings &settings)
 {
-    const QString pageName = document.location().pageName;
     const bool hasServer = !settings.server.isEmpty();
+    const QString file = publishedFileName(document);
     if (isFormPage(document)) {
-        const QString form = pageName + QStringLiteral(".php");
         const QString to = recipients(document.formSettings());
         return hasServer ? ::text(kFormWithSettings)
-                               .arg(form, to, settings.server, settings.username, settings.remotepath, settings.baseurl)
-                         : ::text(kForm).arg(form, to);
+                               .arg(file, to, settings.server, settings.username, settings.remotepath, settings.baseurl)
+                         : ::text(kForm).arg(file, to);
     }
-    // An empty publish extension is sent as the page's own.
-    const QString extension = document.pageSettings().publishExt.isEmpty() ? document.location().pageFileExtension
-                                                                           : document.pageSettings().publishExt;
-    const QString file = pageName + QLatin1Char('.') + extension;
     if (!hasServer)
         return ::text(kPage).arg(file);
     const char *source = document.publishingState().uploadImageFlag ? kPageWithSettings : kQuickRefreshWithSettings;

@@ -12,6 +12,11 @@ struct ConnectionSettings;
 class PagePublishConfirmation {
 public:
     static bool isFormPage(const SKTDocument &document);
+    // By the page's document type and page file extension.
+    static bool isFormPage(const QString &pageFileType, const QString &pageFileExtension);
+    // The page's file as it goes up: its name with its publish extension, or
+    // its page file's when it has none.
+    static QString publishedFileName(const SKTDocument &document);
     // A primary response address with an "@".
     static bool hasResponseAddress(const SKTDocument &document);
     static QString text(const SKTDocument &document, const ConnectionSettings &settings);

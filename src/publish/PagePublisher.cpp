@@ -3,6 +3,7 @@
 #include "ConnectionLogWindowController.h"
 #include "ConnectionSettings.h"
 #include "DocumentSharing.h"
+#include "FormExtensionAlert.h"
 #include "PageExporter.h"
 #include "PagePublishConfirmation.h"
 #include "PagePublishJob.h"
@@ -57,7 +58,7 @@ bool PagePublisher::prepforUpload(bool withImages)
     state.uploadImageFlag = withImages;
     state.uploadDocumentsFlag = false;
     state.uploadAllPagesFlag = false;
-    if (!confirmed())
+    if (!confirmed() || !FormExtensionAlert::allows(FormExtensionAlert::Purpose::Publish, document_))
         return false;
     PageLocation &location = document_.location();
     if (location.pageName.isEmpty())
@@ -96,6 +97,11 @@ bool PagePublisher::publishAllPages(bool withImages, const std::function<SitePub
         return false;
 
     SitePublishList::Site site = regeneratedSite();
+    QList<FormExtensionAlert::Page> pages;
+    for (const SitePublishList::Page &page : std::as_const(site.pages))
+        pages.append({page.pageFileName, page.pageLocalFileName, page.pagePublishFileName});
+    if (!FormExtensionAlert::allows(FormExtensionAlert::Purpose::Publish, pages))
+        return false;
     site.withImages = withImages;
     site.responsive = gResponsiveLayoutMode;
     FrameworkLinks::transferJquery(document_.location().tempSavePathLocal);

@@ -1,5 +1,6 @@
 #include "SiteSourceExport.h"
 
+#include "FormExtensionAlert.h"
 #include "FormPasswordAlert.h"
 #include "OutsideSectionsAlert.h"
 
@@ -77,12 +78,15 @@ void SiteSourceExport::exportAllFileTo(const QString &siteFolderPath, const QStr
     }
     QStringList documentNames;
     QStringList pageFiles;
+    QList<FormExtensionAlert::Page> exported;
     for (const SitePage &page : pages) {
         job.pages.append({page.pageLocalFileName, page.pagePublishFileName});
         documentNames << page.documentName;
         pageFiles << page.pageLocalFileName;
+        exported.append({page.documentName, page.pageLocalFileName, page.pagePublishFileName});
     }
-    if (!formPasswordsStored(job, documentNames, openDocumentName))
+    if (!FormExtensionAlert::allows(FormExtensionAlert::Purpose::Export, exported)
+        || !formPasswordsStored(job, documentNames, openDocumentName))
         return;
     // Each page as it is exported, whether or not this run generated it.
     const int leftOut = gResponsiveLayoutMode ? OutsideSections::countStored(workFolder, pageFiles) : 0;

@@ -2,10 +2,12 @@
 
 #include "codegen/FormPageFixture.h"
 
+#include "document/FormMailPassword.h"
 #include "document/FormSettings.h"
 #include "editor/FormPreferences.h"
 #include "editor/FormSettingsWindowController.h"
 #include "platform/MemorySecretStore.h"
+#include "publish/FormExtensionAlert.h"
 #include "publish/FormPasswordAlert.h"
 #include "publish/PagePublisher.h"
 
@@ -14,6 +16,7 @@
 #include "support/PublishTestSupport.h"
 
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,10 +70,13 @@ protected:
     // The site "Forms" of the form page in that encoding, made before the
     // application runs (the form is generated as its own test pages are),
     // under each of the names.
-    QString makeFormSite(const QString &encoding, const QStringList &documentNames = {"index.calvent"})
+    QString makeFormSite(const QString &encoding, const QStringList &documentNames = {"index.calvent"},
+                         const std::function<void(SKTDocument &)> &shape = {})
     {
         SKTDocument page;
         codegen_test::makeContactForm(page);
+        if (shape)
+            shape(page);
         page.pageSettings().pageOfficialName = kFormTitle;
         page.pageSettings().encodingType = encoding;
         FormSettings &form = page.formSettings();
@@ -106,6 +112,26 @@ protected:
         if (!choose(window, {"Export", "Export Source Files", command}))
             return false;
         return TestWait::until([this] { return !dialogs.alerts.isEmpty(); }, 30000);
+    }
+
+    // The four ways a form page leaves, each with what it sends: the open
+    // page, or every page of the site.
+    struct LeavingPath {
+        const char *name;
+        std::function<bool()> run;
+        bool publishes;
+        bool wholeSite;
+    };
+    QList<LeavingPath> leavingPaths(SKTWindowController *window, const QString &exports)
+    {
+        return {
+            {"Publish This Form", [this, window] { return publish(window, "Publish This Form"); }, true, false},
+            {"Publish All Forms", [this, window] { return publish(window, "Publish All Forms"); }, true, true},
+            {"Export This Form", [this, window, exports] { return exportTo(window, "Export This Form", exports); },
+             false, false},
+            {"Export All Forms in Group",
+             [this, window, exports] { return exportTo(window, "Export All Forms in Group", exports); }, false, true},
+        };
     }
 
     FormSettingsWindowController *shownFormSettings(SKTWindowController *window)
@@ -147,6 +173,23 @@ protected:
         EXPECT_EQ(smtp->eventCount("MAIL "), mails + 1);
     }
 
+    // The files under the folder that hold the text, in UTF-8 or UTF-16.
+    static QStringList filesHolding(const QString &folder, const QString &text)
+    {
+        QStringList holding;
+        QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = file.readAll();
+            if (bytes.contains(text.toUtf8())
+                || bytes.contains(QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)))
+                holding << file.fileName();
+        }
+        return holding;
+    }
+
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> secretSeam{&secrets};
     PageGenerator generator;
@@ -172,34 +215,20 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
     ASSERT_TRUE(window);
     const QString exports = folders.filePath("exports");
 
-    struct Path {
-        const char *name;
-        std::function<bool()> run;
-        QStringList alerts;
-        // The pages named: the open one, or every page of the site.
-        QStringList pages;
-    };
     const QStringList openPage{"index.calvent"};
     const QStringList bothPages{"index.calvent", "reply.calvent"};
     const QStringList refused{FormPasswordAlert::Message};
     const QStringList confirmedThenRefused{PagePublisher::confirmMessage, FormPasswordAlert::Message};
-    const Path paths[] = {
-        {"Publish This Form", [&] { return publish(window, "Publish This Form"); }, confirmedThenRefused, openPage},
-        {"Publish All Forms", [&] { return publish(window, "Publish All Forms"); }, confirmedThenRefused,
-         bothPages},
-        {"Export This Form", [&] { return exportTo(window, "Export This Form", exports); }, refused, openPage},
-        {"Export All Forms in Group", [&] { return exportTo(window, "Export All Forms in Group", exports); },
-         refused, bothPages},
-    };
-    for (const Path &path : paths) {
+    for (const LeavingPath &path : leavingPaths(window, exports)) {
         SCOPED_TRACE(path.name);
         // Proceed where asked, then Form Settings.
         dialogs.alertAnswers = {0, 0};
         ASSERT_TRUE(path.run());
-        ASSERT_EQ(dialogs.alertMessages(), path.alerts) << alertTexts().toStdString();
+        ASSERT_EQ(dialogs.alertMessages(), path.publishes ? confirmedThenRefused : refused)
+            << alertTexts().toStdString();
         const AlertRequest &alert = dialogs.alerts.last();
         for (const QString &page : bothPages)
-            EXPECT_EQ(alert.informativeText.contains(page), path.pages.contains(page))
+            EXPECT_EQ(alert.informativeText.contains(page), path.wholeSite || openPage.contains(page))
                 << alert.informativeText.toStdString();
         EXPECT_EQ(alert.buttons, QStringList{FormPasswordAlert::FormSettingsButton});
         FormSettingsWindowController *sheet = shownFormSettings(window);
@@ -221,7 +250,8 @@ TEST_F(FormMailPasswordTest, ALostFormPasswordIsAskedForBeforeAnythingLeaves)
     ASSERT_TRUE(publish(window, "Publish This Form"));
     EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
         << alertTexts().toStdString();
-    EXPECT_TRUE(ftp->fileContents("index.php").contains("$password = \"\";"));
+    EXPECT_TRUE(ftp->fileContents("index.php")
+                    .startsWith("<?php defined('FORM_MAIL_PASSWORD') || define('FORM_MAIL_PASSWORD', \"\"); ?>\n"));
 
     // Entered again, the password reaches the live form, which mails.
     ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
@@ -284,4 +314,132 @@ TEST_F(FormMailPasswordTest, EveryPublishAndExportOfAFormMailsAndShowsNoCode)
         EXPECT_EQ(window->document()->pageSettings().encodingType, encoding);
         closeSite(window);
     }
+}
+
+// The user pasted the mailer's password line from the page's source into
+// its header code, in the form it had before and in the one that now opens
+// the page. Published and served by PHP, the page shows neither the
+// password nor a PHP error, though the password holds quotes and "?>"; the
+// copies stay as the user wrote them, and the form mails.
+TEST_F(FormMailPasswordTest, OnlyTheMailersOwnLineTakesThePassword)
+{
+    TestServer::Options options;
+    options.password = QStringLiteral("q\"uo'te ?> $x");
+    smtp = TestServer::start(TestServer::Kind::Smtp, options);
+    ASSERT_TRUE(smtp);
+    const QString pasted = QStringLiteral("$password = \"FORM-MAIL-PASSWORD\";\n") + FormMailPassword::placeholderLine;
+    const QString site = makeFormSite("UTF-8", {"index.calvent"},
+                                      [&](SKTDocument &page) { page.pageSettings().customHeaderCode = pasted; });
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, account, smtp->password()));
+    launch("Calvent Pro");
+    SKTWindowController *window = openSite(site, 1);
+    ASSERT_TRUE(window);
+
+    dialogs.alertAnswers = {0};
+    ASSERT_TRUE(publish(window, "Publish This Form"));
+    EXPECT_EQ(dialogs.alertMessages(), QStringList({PagePublisher::confirmMessage, "Upload Complete!"}))
+        << alertTexts().toStdString();
+    const QString uploaded = QString::fromUtf8(ftp->fileContents("index.php"));
+    EXPECT_TRUE(uploaded.contains(pasted)) << "the pasted lines stay as written";
+    EXPECT_EQ(uploaded.count("q\\\"uo'te ?> \\$x"), 1) << "the password once, in the line that opens the page";
+    expectTheServedFormMails(ftp->root(), smtp->password());
+}
+
+// A form page whose publish extension is "html" (each page of the site):
+// every path that would send or write it warns, naming the pages and the
+// extension, with Cancel as the default; Cancel sends and writes nothing.
+// The confirmation names the file that goes up; going on sends it.
+TEST_F(FormMailPasswordTest, AFormPageUnderAnotherExtensionIsSentOnlyAfterTheWarning)
+{
+    const QString site =
+        makeFormSite("UTF-8", {"index.calvent", "reply.calvent"},
+                     [](SKTDocument &page) { page.pageSettings().publishExt = QStringLiteral("html"); });
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, account, smtp->password()));
+    launch("Calvent Pro");
+    SKTWindowController *window = openSite(site, 2);
+    ASSERT_TRUE(window);
+    const QString exports = folders.filePath("exports");
+    const QString copies = QDir(gWorkingFolderPath).filePath("tempFiles");
+
+    const QStringList openPage{"index.calvent"};
+    const QStringList bothPages{"index.calvent", "reply.calvent"};
+    const QStringList warned{FormExtensionAlert::Message};
+    const QStringList confirmedThenWarned{PagePublisher::confirmMessage, FormExtensionAlert::Message};
+    for (const LeavingPath &path : leavingPaths(window, exports)) {
+        SCOPED_TRACE(path.name);
+        // Proceed where asked, then the default, Cancel.
+        dialogs.alertAnswers = {0, 0};
+        ASSERT_TRUE(path.run());
+        ASSERT_EQ(dialogs.alertMessages(), path.publishes ? confirmedThenWarned : warned) << alertTexts().toStdString();
+        const AlertRequest &alert = dialogs.alerts.last();
+        for (const QString &page : bothPages) {
+            const QString published = QFileInfo(page).completeBaseName() + ".html";
+            EXPECT_EQ(alert.informativeText.contains(page) && alert.informativeText.contains(published),
+                      path.wholeSite || openPage.contains(page))
+                << alert.informativeText.toStdString();
+        }
+        const char *goOn = path.publishes ? FormExtensionAlert::PublishButton : FormExtensionAlert::ExportButton;
+        EXPECT_EQ(alert.buttons, QStringList({FormExtensionAlert::CancelButton, goOn}));
+        EXPECT_EQ(ftp->eventCount("LOGIN"), 0) << "nothing sent";
+        EXPECT_TRUE(QDir(exports).isEmpty()) << "nothing written";
+        EXPECT_EQ(filesHolding(copies, smtp->password()), QStringList()) << "no copy made";
+    }
+
+    // Going on sends the file the confirmation names.
+    dialogs.alertAnswers = {0, 1};
+    ASSERT_TRUE(publish(window, "Publish This Form"));
+    EXPECT_EQ(dialogs.alertMessages(),
+              QStringList({PagePublisher::confirmMessage, FormExtensionAlert::Message, "Upload Complete!"}))
+        << alertTexts().toStdString();
+    EXPECT_TRUE(dialogs.alerts.first().informativeText.startsWith("This form (index.html) will be published."))
+        << dialogs.alerts.first().informativeText.toStdString();
+    EXPECT_TRUE(ftp->fileContents("index.html").startsWith("<?php defined('FORM_MAIL_PASSWORD')"));
+    EXPECT_FALSE(QFileInfo::exists(ftp->filePath("index.php")));
+}
+
+// Leaving a responsive form page writes its published form into the
+// private temporary folder with the placeholder, not the password; a
+// publish leaves no copy with the password behind either. Only the file on
+// the server holds it.
+TEST_F(FormMailPasswordTest, NoTemporaryFileKeepsThePasswordAfterLeavingAPageOrPublishing)
+{
+    // A new site starts from the page the application ships.
+    const QDir bundled(BundleInfo::bundledResourcePath());
+    for (const QString &entry : bundled.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (!QFileInfo::exists(QDir(resources.path()).filePath(entry)))
+            ASSERT_TRUE(QFile::link(bundled.filePath(entry), QDir(resources.path()).filePath(entry)));
+    launch("Kestrane Responsive Form Zezuvavi");
+    dialogs.saveAnswers = {folders.filePath("Responsive")};
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("addNewWebsite"))) << alertTexts().toStdString();
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && TestWait::exposed(window)) << alertTexts().toStdString();
+    SKTDocument *page = window->document();
+    ASSERT_TRUE(page && page->isFormPage());
+    FormSettings &form = page->formSettings();
+    form.siteFeedbackEmail = QStringLiteral("owner@example.org");
+    form.formEmailServer = QStringLiteral("127.0.0.1:%1").arg(smtp->port());
+    form.formEmailUsername = smtp->userName();
+    ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), smtp->password()));
+    const QString pageFile = page->location().pageName + "." + page->location().pageFileExtension;
+
+    // The step the window takes before it shows another page, which then
+    // empties the temporary folder as it opens.
+    ASSERT_TRUE(window->savePageBeingLeft());
+    const QString leftCopy = QDir(gWorkingFolderPath).filePath("tempFiles/" + pageFile);
+    QFile left(leftCopy);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly)) << leftCopy.toStdString();
+    EXPECT_TRUE(left.readAll().startsWith(FormMailPassword::placeholderLine.toUtf8()));
+    EXPECT_EQ(filesHolding(gWorkingFolderPath, smtp->password()), QStringList());
+    const QString shown = QFileInfo(page->fileURL()).fileName();
+    ASSERT_EQ(window->switchToPage(window->grabQuibButtonWithPageName(shown)),
+              SKTWindowController::PageSwitch::Switched);
+    EXPECT_EQ(filesHolding(gWorkingFolderPath, smtp->password()), QStringList());
+
+    dialogs.alertAnswers = {0};
+    dialogs.alerts.clear();
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("publishSinglePageWithImages")));
+    ASSERT_TRUE(TestWait::until([window] { return !window->publisher()->isPublishing(); }, 30000));
+    EXPECT_EQ(dialogs.alertMessages().value(0), PagePublisher::confirmMessage) << alertTexts().toStdString();
+    EXPECT_TRUE(ftp->fileContents(pageFile).contains(smtp->password().toUtf8()));
+    EXPECT_EQ(filesHolding(gWorkingFolderPath, smtp->password()), QStringList());
 }

@@ -176,3 +176,54 @@ TEST_F(MailSettingsSheetTest, TheMailMenuOfUlmericReachesTheSheet)
 {
     correctsTheStoredAccountFromTheMailMenu("Ulmeric");
 }
+
+// After a restart whose keyring lost the sender's password, the sheet says
+// so, and Test asks for the password before anything is sent or stored: it
+// never logs in with an empty one. Entered again, the test mail goes out; a
+// password emptied on purpose is tried and its refusal ends in the error
+// alert.
+TEST_F(MailSettingsSheetTest, ALostPasswordIsAskedForBeforeTheTest)
+{
+    const std::unique_ptr<TestServer> server = TestServer::start(TestServer::Kind::Smtp);
+    ASSERT_TRUE(server);
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setObject(QLatin1String(MailKeys::mailAddress), "ann@example.com");
+    defaults.setObject(QLatin1String(MailKeys::mailSMTPServer), "127.0.0.1");
+    defaults.setObject(QLatin1String(MailKeys::mailSMTPUsername), server->userName());
+    defaults.setObject(QLatin1String(MailKeys::mailPortnumber), QString::number(server->port()));
+    defaults.setObject(QLatin1String(MailKeys::connectionType), QLatin1String(MailKeys::typeNone));
+    SKTWindowController *window = launchWithPage("Brask Responsive Email Zezuvavi");
+    ASSERT_TRUE(choose(window, {"Mail", "Sender Settings..."}));
+    MailSettingWindowController *sheet = delegate->mailSettings().mailSettingsWindowController();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->mailPassword()->text().isEmpty());
+    EXPECT_FALSE(sheet->mailPassword()->placeholderText().isEmpty()) << "the sheet says the password is not stored";
+
+    dialogs_.alertAnswers = {0, 0};
+    QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs_.alertMessages(), QStringList{MailSettingsController::passwordMissingMessage});
+    EXPECT_EQ(server->events(), QStringList()) << "no login tried";
+    EXPECT_FALSE(
+        secrets_.readSecret(QLatin1String(MailAccount::secretService), QLatin1String(MailAccount::secretAccount)))
+        << "nothing stored";
+
+    sheet->mailPassword()->setText(server->password());
+    dialogs_.alerts.clear();
+    dialogs_.alertAnswers = {0, 0};
+    QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.alertMessages(), QStringList({"Test Settings", "Mail Sent"}))
+        << delegate->mailSettings().sendMailResults().toStdString();
+    EXPECT_EQ(server->eventCount("MAIL "), 1);
+
+    // Emptied on purpose and saved: the test tries it, and says it failed.
+    sheet->mailPassword()->clear();
+    QTest::mouseClick(sheet->saveAndCloseButton(), Qt::LeftButton);
+    ASSERT_TRUE(choose(window, {"Mail", "Sender Settings..."}));
+    EXPECT_TRUE(sheet->mailPassword()->placeholderText().isEmpty());
+    dialogs_.alerts.clear();
+    dialogs_.alertAnswers = {0, 1};
+    QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.alertMessages(), QStringList({"Test Settings", "Oops, we seem to have run into an error"}))
+        << delegate->mailSettings().sendMailResults().toStdString();
+    EXPECT_EQ(server->eventCount("MAIL "), 1);
+}

@@ -4,6 +4,7 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "document/CodeGenerationServices.h"
 #include "document/FormMailPassword.h"
+#include "document/OutgoingPageCopy.h"
 #include "document/PageFileReader.h"
 #include "model/datacentre/PageMarkers.h"
 #include "platform/MemorySecretStore.h"
@@ -11,6 +12,7 @@
 #include "support/GeneratedPages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -344,58 +346,87 @@ protected:
     SKTDocument page;
 };
 
-TEST_F(FormMailerPassword, ThePasswordIsOnlyInTheCopyThatLeaves)
+// The copy a form page leaves in through OutgoingPageCopy, as every upload
+// and export writes it; none when it was refused.
+std::optional<QString> leavingCopy(const QString &pageFile, const FormMailPassword &password)
 {
-    const QString password = QStringLiteral("pa$$ \"w\\ord'${x}");
+    const QString copy = QFileInfo(pageFile).dir().filePath("leaving.php");
+    if (!OutgoingPageCopy::write(pageFile, password, true, copy))
+        return std::nullopt;
+    QFile file(copy);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+// The password goes into the line that opens the page, which the generator
+// writes for the mailer, and nowhere else: neither the generated page, nor
+// its published form kept in the work folder, nor a copy of the password
+// line the user put into the page's header code, which leaves exactly as
+// written. A password with quotes and "?>" keeps the page valid PHP.
+TEST_F(FormMailerPassword, ThePasswordIsOnlyInTheMailersLineOfTheCopyThatLeaves)
+{
+    const QString password = QStringLiteral("pa$$ \"w\\ord'${x} ?>");
     FormSettings &form = page.formSettings();
     ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), password));
     EXPECT_EQ(form.secretAccount(), "mailer@smtp.example.com");
+    const QString usersCode = FormMailPassword::placeholderLine + "\n$password = \"FORM-MAIL-PASSWORD\";";
+    page.pageSettings().customHeaderCode = usersCode;
 
     const QString written = generateOnce(page);
     EXPECT_FALSE(written.contains("w\\\\ord")) << "the generated page holds no password";
     EXPECT_FALSE(written.contains("pa$$"));
-    EXPECT_TRUE(written.contains("$password = \"FORM-MAIL-PASSWORD\";"));
+    EXPECT_TRUE(written.startsWith(FormMailPassword::placeholderLine + "\n"));
 
-    // The exported copy has it, escaped for its double quotes.
     QTemporaryDir folder;
-    const QString exported = folder.filePath("contact.php");
-    ASSERT_TRUE(page.exportPublishVersion(exported));
-    QFile file(exported);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString filled = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(filled.contains("$password = \"pa\\$\\$ \\\"w\\\\ord'\\${x}\";"));
-    EXPECT_FALSE(filled.contains("FORM-MAIL-PASSWORD"));
+    const QString published = folder.filePath("contact.php");
+    ASSERT_TRUE(page.exportPublishVersion(published));
+    const std::optional<QString> filled = leavingCopy(published, FormMailPassword::lookUp(form, secrets));
+    ASSERT_TRUE(filled);
+    EXPECT_TRUE(filled->startsWith("<?php defined('FORM_MAIL_PASSWORD') || "
+                                   "define('FORM_MAIL_PASSWORD', \"pa\\$\\$ \\\"w\\\\ord'\\${x} ?>\"); ?>\n"));
+    EXPECT_EQ(filled->count("pa\\$\\$"), 1) << "the password once, in the mailer's line";
+    EXPECT_TRUE(filled->contains(usersCode)) << "the user's copies of the line stay as written";
+    QFile scratch(published);
+    ASSERT_TRUE(scratch.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(scratch.readAll()), written) << "the published form kept here has no password";
     EXPECT_FALSE(generatePage(generator, page, page.location().pageName, true).contains("pa$$"))
         << "nor does the text the source view shows";
-    expectValidPhp(filled, "filled");
+    expectValidPhp(*filled, "filled");
 
     form.formEmailUsername = QStringLiteral("other");
     EXPECT_EQ(FormMailPassword::insertPassword(written, form, secrets), written) << "no password for another account";
+    form.formEmailUsername = QStringLiteral("mailer");
+    const QString opensNothing = "\n" + written;
+    EXPECT_EQ(FormMailPassword::insertPassword(opensNothing, form, secrets), opensNothing)
+        << "the line counts only where it opens the page";
 }
 
 // The password leaves as typed, escaped only for its PHP string: no page
 // pass turns its signs into entities. An upload encoding that cannot hold
-// one of its characters stops the export with a message that says so.
+// one of its characters stops the copy with a message that says so.
 TEST_F(FormMailerPassword, ThePasswordLeavesAsTypedOrNotAtAll)
 {
     const QString password = QString::fromUtf8("S3cr€t£ “$”");
     ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, page.formSettings().secretAccount(), password));
 
     QTemporaryDir folder;
-    const QString exported = folder.filePath("contact.php");
-    ASSERT_TRUE(page.exportPublishVersion(exported));
-    QFile file(exported);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QString::fromUtf8("$password = \"S3cr€t£ “\\$”\";")));
-    file.close();
+    const QString published = folder.filePath("contact.php");
+    ASSERT_TRUE(page.exportPublishVersion(published));
+    const std::optional<QString> filled =
+        leavingCopy(published, FormMailPassword::lookUp(page.formSettings(), secrets));
+    ASSERT_TRUE(filled);
+    EXPECT_TRUE(filled->contains(QString::fromUtf8("'FORM_MAIL_PASSWORD', \"S3cr€t£ “\\$”\"); ?>")));
 
+    ASSERT_TRUE(QFile::remove(folder.filePath("leaving.php")));
     page.pageSettings().encodingType = QStringLiteral("Win-1251");
-    const QString refusedPath = folder.filePath("refused.php");
-    const OperationResult refused = page.exportPublishVersion(refusedPath);
+    ASSERT_TRUE(page.exportPublishVersion(published));
+    const FormMailPassword lookedUp = FormMailPassword::lookUp(page.formSettings(), secrets);
+    const OperationResult refused = lookedUp.checkEncoding(QStringLiteral("Win-1251"));
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.errorText().contains("password")) << refused.errorText().toStdString();
     EXPECT_TRUE(refused.errorText().contains("Win-1251")) << refused.errorText().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(refusedPath));
+    EXPECT_FALSE(leavingCopy(published, lookedUp));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("leaving.php")));
 }
 
 TEST(FormMailer, PhpLiteralsEscapeOnlyWhatTheirQuotingNeeds)

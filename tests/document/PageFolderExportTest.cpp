@@ -153,12 +153,13 @@ TEST_F(PageFolderExportTest, FormPagesGoOutWithTheirMailPassword)
     form.formEmailServer = QStringLiteral("smtp.example.org");
     form.formEmailUsername = QStringLiteral("mailer");
     ASSERT_TRUE(secrets.writeSecret(FormSettings::secretService, form.secretAccount(), QStringLiteral("s3cret")));
-    const QByteArray page = "<?php\n" + FormMailPassword::placeholderLine.toUtf8() + "\n?>";
+    const QByteArray page = FormMailPassword::placeholderLine.toUtf8() + "\n<html>form</html>";
     FileTree::write(work.path(), {{"page.php", page}});
     document.location().pageFileExtension = QStringLiteral("php");
 
     EXPECT_EQ(exporter().exportFiles(), QStringList());
-    EXPECT_EQ(FileTree::read(target.path()).value("page.php"), "<?php\n$password = \"s3cret\";\n?>");
+    EXPECT_EQ(FileTree::read(target.path()).value("page.php"),
+              "<?php defined('FORM_MAIL_PASSWORD') || define('FORM_MAIL_PASSWORD', \"s3cret\"); ?>\n<html>form</html>");
     EXPECT_EQ(FileTree::read(work.path()).value("page.php"), page);
 }
 

@@ -55,7 +55,7 @@ protected:
         form.replace("</style></head>", "//====SMTP_EMAIL_SERVER_START==mail.example.test==SMTP_EMAIL_SERVER_END\n"
                                         "//====SMTP_EMAIL_USERNAME_START==forms==SMTP_EMAIL_USERNAME_END\n"
                                         "</style></head>");
-        fixture.addPage("b.calvent", form + FormMailPassword::placeholderLine + "\n");
+        fixture.addPage("b.calvent", FormMailPassword::placeholderLine + "\n" + form);
         FileTree::write(fixture.sitePath(), {{"favicon.ico", "icon"}});
         FormSettings mailer;
         mailer.formEmailServer = "mail.example.test";
@@ -119,7 +119,7 @@ TEST_P(SitePublishingTest, TheWholeSiteGoesUpPageByPageAndTheFormKeepsItsPasswor
     EXPECT_TRUE(dialogs.alerts[0].informativeText.startsWith("Proceed will upload all files."));
     const Files tree = FileTree::read(server->root());
     EXPECT_EQ(tree.keys(), QStringList({"a", "a.html", "a/clip.mp4", "a/pic@2x.PNG", "b", "b.php", "favicon.ico"}));
-    EXPECT_TRUE(tree.value("b.php").contains(QStringLiteral("$password = \"%1\";")
+    EXPECT_TRUE(tree.value("b.php").contains(QStringLiteral("define('FORM_MAIL_PASSWORD', \"%1\"); ?>\n")
                                                  .arg(QString(kPassword).replace("\"", "\\\""))
                                                  .toUtf8()));
     EXPECT_EQ(tree.value("favicon.ico"), "icon");

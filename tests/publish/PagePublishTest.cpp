@@ -360,7 +360,7 @@ TEST_F(PagePublishJobTest, ARefusedFileGivesTheFailureAndItsLog)
 
 TEST_F(PagePublishJobTest, OnlyTheSentFormPageHoldsThePasswordAndOneItsEncodingLacksStopsTheJob)
 {
-    const QByteArray head = kCyrillicPage + FormMailPassword::placeholderLine.toLatin1() + '\n';
+    const QByteArray head = FormMailPassword::placeholderLine.toLatin1() + '\n' + kCyrillicPage;
     FileTree::write(work_.path(), {{"save/page.html", head}});
     FormSettings &form = document.formSettings();
     form.formEmailServer = QStringLiteral("mail.example.test");
@@ -375,7 +375,9 @@ TEST_F(PagePublishJobTest, OnlyTheSentFormPageHoldsThePasswordAndOneItsEncodingL
     ASSERT_TRUE(job.start());
     ASSERT_TRUE(ended.wait(TestWait::kBoundMs));
     EXPECT_EQ(server->fileContents(QStringLiteral("page.html")),
-              kCyrillicPage + "$password = \"\xCF\xE0\xF0\xEE\xEB\xFC 7\";\n");
+              "<?php defined('FORM_MAIL_PASSWORD') || "
+              "define('FORM_MAIL_PASSWORD', \"\xCF\xE0\xF0\xEE\xEB\xFC 7\"); ?>\n" +
+                  kCyrillicPage);
     EXPECT_EQ(FileTree::read(work_.filePath(QStringLiteral("save"))).value(QStringLiteral("page.html")), head);
     EXPECT_EQ(FileTree::read(gWorkingFolderPath + QStringLiteral("/tempFiles")), Files());
     ASSERT_EQ(dialogs.alerts.size(), 1);

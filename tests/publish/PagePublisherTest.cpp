@@ -73,13 +73,14 @@ protected:
 
 } // namespace
 
+// A form page is named by the file that goes up, under its publish extension.
 TEST_F(PagePublisherTest, TheConfirmationNamesThePageOrFormAndTheSettings)
 {
     const QString settingsText = QStringLiteral(
         "\n\nCurrent FTP Settings:\nServer: ftp.example.test\nUsername: ann\nRemote Path: /www\n"
         "Base URL: http://x.test");
     const QString formText = QStringLiteral(
-        "This form (page.php) will be published.\n\nResponse will be sent to %1 (can be updated under Settings > Form "
+        "This form (page.htm) will be published.\n\nResponse will be sent to %1 (can be updated under Settings > Form "
         "Preferences).");
     const QString pageText = QStringLiteral(
         "page.htm and related files will be uploaded, this will update files with the same names on the server.");
