@@ -20,6 +20,10 @@ constexpr char kNotEncodable[] = QT_TRANSLATE_NOOP(
                         "Choose another encoding in its page settings or remove those characters.");
 constexpr char kPasswordMissing[] = QT_TRANSLATE_NOOP(
     "OutgoingPageCopy", "No mail password is stored for the form of the page file “%1”, so it was not written.");
+constexpr char kOlderMailer[] = QT_TRANSLATE_NOOP(
+    "OutgoingPageCopy", "The form of the page file “%1” was written by an earlier version and has no place for its "
+                        "mail password, so it was not written. Open the page and publish it once to write its form "
+                        "anew.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
@@ -64,6 +68,8 @@ OperationResult OutgoingPageCopy::write(const QString &source, const FormMailPas
         return OperationResult::failure(text(kNotRead).arg(source));
     const QString declared = DataCentre::grabEncodingType(source);
     QString page = decode(*bytes, declared);
+    if (password.isOlderMailerIn(page))
+        return OperationResult::failure(text(kOlderMailer).arg(name));
     const QString encodingName = charsetLeaving(declared, runsAsPhp);
     if (encodingName != declared)
         page = declaring(page, encodingName);
