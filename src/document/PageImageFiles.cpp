@@ -51,7 +51,8 @@ QStringList PageImageFiles::pictureCandidates(const QString &name, const QString
                                                  std::pair{OriginalSuffix, type},
                                                  std::pair{RetinaSuffix, type},
                                                  std::pair{QLatin1String(), type}}) {
-        if (const std::optional<QString> path = filePath(name, suffix, candidateType); path && !candidates.contains(*path))
+        const std::optional<QString> path = filePath(name, suffix, candidateType);
+        if (path && !candidates.contains(*path))
             candidates << *path;
     }
     return candidates;

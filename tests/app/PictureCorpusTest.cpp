@@ -101,9 +101,9 @@ protected:
     }
 
     // The picture the last way of bringing one in brought, noted; its pixels
-    // are those expected.
+    // and its type are those expected.
     void expectBrought(SKTWindowController *window, const QList<SKTImage *> &before, const QSize &pixels,
-                       const std::string &what)
+                       const char *type, const std::string &what)
     {
         SCOPED_TRACE(what);
         EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
@@ -114,6 +114,7 @@ protected:
             if (before.contains(image))
                 continue;
             EXPECT_EQ(image->_contents().size(), pixels);
+            EXPECT_EQ(image->imageType(), QLatin1String(type));
             note(window, *image);
         }
     }
@@ -136,7 +137,8 @@ TEST_P(PictureCorpusTest, EveryKindOfPictureIsPlacedSavedAndOpenedAgain)
         ASSERT_FALSE(pixels.isEmpty()) << path.toStdString();
         const QList<SKTImage *> before = window->document()->images();
         ASSERT_TRUE(placeWithToolbarImage(window, path));
-        expectBrought(window, before, pixels, "toolbar Image " + QFileInfo(path).fileName().toStdString());
+        expectBrought(window, before, pixels, path.endsWith(QLatin1String(".jpg")) ? "JPG" : "PNG",
+                      "toolbar Image " + QFileInfo(path).fileName().toStdString());
     }
 
     const QImage shown = drawn(QImage::Format_RGB32);
@@ -147,19 +149,20 @@ TEST_P(PictureCorpusTest, EveryKindOfPictureIsPlacedSavedAndOpenedAgain)
     const struct {
         const char *type;
         QByteArray contents;
+        const char *stored;
     } scripted[] = {
-        {"png", encoded(shown, "PNG")},
-        {"png", encoded(drawn(QImage::Format_Indexed8), "PNG")},
-        {"JPEG", encoded(shown, "JPG")},
-        {"jpg", encoded(shown, "JPG")},
-        {"PNG", encoded(shown, "JPG")},
-        {"PNG", gif.readAll()},
-        {"PNG", encoded(shown, "WEBP")},
+        {"png", encoded(shown, "PNG"), "PNG"},
+        {"png", encoded(drawn(QImage::Format_Indexed8), "PNG"), "PNG"},
+        {"JPEG", encoded(shown, "JPG"), "JPG"},
+        {"jpg", encoded(shown, "JPG"), "JPG"},
+        {"PNG", encoded(shown, "JPG"), "PNG"},
+        {"PNG", gif.readAll(), "PNG"},
+        {"PNG", encoded(shown, "WEBP"), "PNG"},
     };
     for (const auto &s : scripted) {
         const QList<SKTImage *> before = window->document()->images();
         ASSERT_TRUE(makeByScript(s.contents, QLatin1String(s.type)));
-        expectBrought(window, before, shown.size(), std::string("script's make of type ") + s.type);
+        expectBrought(window, before, shown.size(), s.stored, std::string("script's make of type ") + s.type);
     }
 
     ASSERT_TRUE(save(window, QStringLiteral("corpus.") + gDocumentExtension));

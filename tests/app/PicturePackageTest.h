@@ -381,8 +381,8 @@ private:
     {
         switch (route) {
         case Route::ToolbarImage:
-            return placeWithToolbarImage(window,
-                                         pictureFile(QStringLiteral("toolbar.jpg"), picture({72, 54}, Qt::darkRed), "JPG"));
+            return placeWithToolbarImage(
+                window, pictureFile(QStringLiteral("toolbar.jpg"), picture({72, 54}, Qt::darkRed), "JPG"));
         case Route::PaletteDrop: {
             dialogs.openAnswers = {
                 QStringList{pictureFile(QStringLiteral("palette.png"), picture({64, 48}, Qt::darkGreen), "PNG")}};

@@ -201,9 +201,10 @@ TEST_F(PicturesKeptTest, APackageWithPictureFilesOfAnOlderTypeOpensWithThePictur
             EXPECT_EQ(image->_contents().size(), pixels);
             EXPECT_EQ(image->imageType(), older.startsWith(QLatin1Char('j'), Qt::CaseInsensitive) ? "JPG" : "PNG");
             EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
-            image->setBounds(image->bounds().translated(1, 0));
-            ASSERT_TRUE(save(window));
+            // A second picture, so that there is something to save.
             brought.insert(name, Brought{pixels, {}});
+            ASSERT_NE(bringIn(window, Route::Script), nullptr);
+            ASSERT_TRUE(save(window));
             expectPackageHoldsEveryPicture(window, "saved again");
             relaunchable();
         }

@@ -139,7 +139,8 @@ OptionalText StyleValues::pictureType(const OptionalText &type)
 {
     if (!type)
         return std::nullopt;
-    const bool jpeg = type->compare(kJpgType, Qt::CaseInsensitive) == 0 || type->compare(kJpegType, Qt::CaseInsensitive) == 0;
+    const bool jpeg =
+        type->compare(kJpgType, Qt::CaseInsensitive) == 0 || type->compare(kJpegType, Qt::CaseInsensitive) == 0;
     return QString(jpeg ? kJpgType : kPngType);
 }
 
