@@ -111,7 +111,7 @@ def deep_colour_pictures():
 
 def odd_sizes():
     png("one-pixel.png", "rgb", 8, lambda x, y: (200, 30, 90), width=1, height=1)
-    png("wide-4000x1.png", "rgb", 8, lambda x, y: ((x * 7) % 256, (x // 16) % 256, 128), width=4000, height=1)
+    png("wide-4000x1.png", "rgb", 8, lambda x, y: ((x // 8) % 256, (x // 32) % 256, 128), width=4000, height=1)
 
 
 def lzw(indices, minimum):
