@@ -4,8 +4,7 @@ QImage DrawablePixels::of(QImage picture)
 {
     if (picture.isNull())
         return picture;
-    const QImage::Format layout =
-        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format layout = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (picture.format() != layout)
         picture.convertTo(layout);
     return picture;

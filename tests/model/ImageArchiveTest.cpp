@@ -90,7 +90,7 @@ TEST(ImageArchive, EveryKindOfPictureIsReadInOneLayoutAndRedrawn)
         ASSERT_TRUE(picture.save(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG"));
         const std::optional<QImage> read = ImageArchive::readFile(path);
         ASSERT_TRUE(read);
-        EXPECT_TRUE(read->format() == QImage::Format_RGB32 || read->format() == QImage::Format_ARGB32_Premultiplied)
+        EXPECT_TRUE(read->format() == QImage::Format_RGB32 || read->format() == QImage::Format_ARGB32)
             << read->format();
         EXPECT_EQ(read->hasAlphaChannel(), picture.hasAlphaChannel());
         EXPECT_EQ(read->size(), picture.size());
