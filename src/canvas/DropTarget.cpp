@@ -19,6 +19,7 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "platform/DialogService.h"
+#include "platform/DrawablePixels.h"
 #include "platform/UndoManager.h"
 #include "UndoStrings.h"
 
@@ -95,7 +96,7 @@ std::optional<QImage> pictureOf(const QMimeData &data)
     const QImage picture = qvariant_cast<QImage>(data.imageData());
     if (picture.isNull() || qint64(picture.width()) * picture.height() > PictureFile::MaxPixels)
         return std::nullopt;
-    return picture;
+    return DrawablePixels::of(picture);
 }
 
 // The elements added to a page while it lives, as the page announces them.

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "platform/DrawablePixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,7 @@ OperationResult writePng(const QString &path, const QImage &image)
 
 QImage FaviconFiles::readOriginal(const QString &siteFolderPath)
 {
-    return QImage(QDir(siteFolderPath).filePath(OriginalFileName));
+    return DrawablePixels::of(QImage(QDir(siteFolderPath).filePath(OriginalFileName)));
 }
 
 OperationResult FaviconFiles::write(const QString &siteFolderPath, const QImage &image)

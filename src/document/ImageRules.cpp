@@ -106,17 +106,21 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     record->setReflection(float(fraction));
     record->setFrame(QRectF(rule.intValue(kLeft, 0), rule.intValue(kTop, 0), width, std::trunc(height / (1 + fraction))));
 
-    // A name or type no picture has is kept as no name: both end up in
-    // file paths, classes and addresses.
+    // A name no picture has is kept as no name: it ends up in file paths,
+    // classes and addresses. The type becomes one of the two the page
+    // writes; the files are still looked for under the type as written, as
+    // older pages keep them ("image3o.JPEG").
     const QString name = StyleValues::pictureName(rule.textValue(kImageName, QLatin1String())).value_or(QString());
-    const QString type = StyleValues::pictureType(rule.textValue(kImageType, QLatin1String())).value_or(QString());
+    const QString written = rule.textValue(kImageType, QLatin1String());
+    const QString type = *StyleValues::pictureType(written);
     record->setImageName(name);
     record->setImageType(type);
     const QString filesName = name.isEmpty() ? refusedFileName(rule).value_or(QString()) : name;
-    if (std::optional<QImage> picture = files.retrieveImageFile(filesName, type))
+    const QString filesType = PageImageFiles::isSafeImageType(written) ? written : type;
+    if (std::optional<QImage> picture = files.retrieveImageFile(filesName, filesType))
         record->setImage(*picture);
     if (rule.intValue(kImageMaskFlag, 0) == 1) {
-        if (std::optional<QImage> mask = files.retrieveMaskImage(filesName, type))
+        if (std::optional<QImage> mask = files.retrieveMaskImage(filesName, filesType))
             record->setMaskImage(*mask);
     }
     return record;
@@ -125,9 +129,7 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
 std::optional<QString> ImageRules::refusedFileName(const FlattenedRule &rule)
 {
     const QString written = rule.textValue(kImageName, QLatin1String());
-    const QString type = StyleValues::pictureType(rule.textValue(kImageType, QLatin1String())).value_or(QString());
-    if (StyleValues::pictureName(written) || !PageImageFiles::isSafeImageName(written)
-        || !PageImageFiles::isSafeImageType(type))
+    if (StyleValues::pictureName(written) || !PageImageFiles::isSafeImageName(written))
         return std::nullopt;
     return written;
 }

@@ -27,8 +27,8 @@ public:
     // The name an image rule gives its picture when the reader refuses it
     // as a picture name but the page folder may hold files under it (older
     // files and other tools write such names): a plain file name, without
-    // a folder part, "..", a leading "." or control characters, of a type
-    // the folder keeps. None for an accepted name and for any other.
+    // a folder part, "..", a leading "." or control characters. None for an
+    // accepted name and for any other.
     static std::optional<QString> refusedFileName(const FlattenedRule &rule);
 
     // Gives each record the title, link and target of the body lines that

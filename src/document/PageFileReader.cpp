@@ -526,9 +526,10 @@ QList<PageRecord> PageFileReader::keptRecords(bool duplicatedBaseTemplate) const
 }
 
 // A picture whose name another picture of the page has, or that has none
-// the reader takes, takes the next free name, with copies of its files
-// (those of a refused name as written, the old files staying); the counts
-// of names are kept as records are renamed, so the page is walked once.
+// the reader takes, takes the next free name whose files the page folder
+// does not hold either, with copies of its files (those of a refused name
+// as written, the old files staying); the counts of names are kept as
+// records are renamed, so the page is walked once.
 void PageFileReader::renameImages(const QList<PageRecord> &kept)
 {
     QList<TransformView *> pictures;
@@ -554,7 +555,13 @@ void PageFileReader::renameImages(const QList<PageRecord> &kept)
         const bool unnamed = oldName.isEmpty();
         if (!unnamed && uses.value(oldName) < 2)
             continue;
-        const QString newName = PageImagePool::ImageNamePrefix + QString::number(++highest);
+        // Files of a name no picture has (left behind, or from another tool)
+        // would be taken for the picture's and keep its own from being
+        // copied.
+        QString newName;
+        do
+            newName = PageImagePool::ImageNamePrefix + QString::number(++highest);
+        while (files.holdsFilesOf(newName));
         ++document_.savingState().documentChangedCounter;
         const QString filesName = unnamed ? refusedImageNames_.value(picture) : oldName;
         if (!filesName.isEmpty())

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -38,22 +40,32 @@ std::optional<QString> PageImageFiles::filePath(const QString &name, QLatin1Stri
     return QDir(folder_).filePath(name + suffix + u'.' + type);
 }
 
-std::optional<QImage> PageImageFiles::retrieveImageFile(const QString &name, const QString &type) const
+QStringList PageImageFiles::pictureCandidates(const QString &name, const QString &type) const
 {
     // The originals' own types are fixed; a refused type reads none of them.
     if (!isSafeImageType(type))
-        return std::nullopt;
-    const std::optional<QString> candidates[] = {
-        filePath(name, OriginalSuffix, PngType),
-        filePath(name, OriginalSuffix, JpgType),
-        filePath(name, RetinaSuffix, type),
-    };
-    for (const std::optional<QString> &candidate : candidates) {
-        if (candidate && DataCentre::grabFileSize(*candidate) > 0)
-            return ImageArchive::readFile(*candidate);
+        return {};
+    QStringList candidates;
+    for (const auto &[suffix, candidateType] : {std::pair{OriginalSuffix, QString(PngType)},
+                                                 std::pair{OriginalSuffix, QString(JpgType)},
+                                                 std::pair{OriginalSuffix, type},
+                                                 std::pair{RetinaSuffix, type},
+                                                 std::pair{QLatin1String(), type}}) {
+        const std::optional<QString> path = filePath(name, suffix, candidateType);
+        if (path && !candidates.contains(*path))
+            candidates << *path;
     }
-    const std::optional<QString> placed = filePath(name, QLatin1String(), type);
-    return placed ? ImageArchive::readFile(*placed) : std::nullopt;
+    return candidates;
+}
+
+std::optional<QImage> PageImageFiles::retrieveImageFile(const QString &name, const QString &type) const
+{
+    const QStringList candidates = pictureCandidates(name, type);
+    if (candidates.isEmpty())
+        return std::nullopt;
+    const auto preferred = std::find_if(candidates.begin(), std::prev(candidates.end()),
+                                        [](const QString &path) { return DataCentre::grabFileSize(path) > 0; });
+    return ImageArchive::readFile(*preferred);
 }
 
 std::optional<QImage> PageImageFiles::retrieveMaskImage(const QString &name, const QString &type) const
@@ -62,6 +74,16 @@ std::optional<QImage> PageImageFiles::retrieveMaskImage(const QString &name, con
         return std::nullopt;
     const std::optional<QString> mask = filePath(name, MaskSuffix, QString(MaskType));
     return mask ? ImageArchive::readFile(*mask) : std::nullopt;
+}
+
+bool PageImageFiles::holdsFilesOf(const QString &name) const
+{
+    if (folder_.isEmpty() || !isSafeImageName(name))
+        return false;
+    QStringList patterns;
+    for (QLatin1String suffix : {QLatin1String(), RetinaSuffix, OriginalSuffix, MaskSuffix})
+        patterns << name + suffix + QStringLiteral(".*");
+    return !QDir(folder_).entryList(patterns, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
 
 void PageImageFiles::transferImageFilesForNewName(const QString &oldName, const QString &newName,

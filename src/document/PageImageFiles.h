@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -38,12 +39,20 @@ public:
     // or type.
     std::optional<QString> filePath(const QString &name, QLatin1String suffix, const QString &type) const;
 
-    // A picture record's picture: the first non-empty file of No.PNG,
-    // No.JPG and N@2x.T, else N.T; none when that cannot be read.
+    // The files a picture's pixels are read from, in order of preference:
+    // No.PNG, No.JPG, No.T (the original of a type older pages wrote, such
+    // as "JPEG" or "png"), N@2x.T and N.T; empty for a refused name or type.
+    // Whatever tells whether a picture's files are there asks for these.
+    QStringList pictureCandidates(const QString &name, const QString &type) const;
+    // A picture record's picture: the first non-empty file of the
+    // candidates but the last, else the last; none when that cannot be read.
     std::optional<QImage> retrieveImageFile(const QString &name, const QString &type) const;
     // The mask N_mask.png of the picture of that name and type (always PNG);
     // none when missing, or for a refused type.
     std::optional<QImage> retrieveMaskImage(const QString &name, const QString &type) const;
+    // Whether the folder holds a file of a picture of that name, of any
+    // type: N.T, N@2x.T, No.T or its mask.
+    bool holdsFilesOf(const QString &name) const;
     // Copies O.T, O@2x.T and Oo.T to the new name, each only when it exists;
     // a copy whose target exists is left out. The mask is not copied.
     void transferImageFilesForNewName(const QString &oldName, const QString &newName, const QString &type) const;

@@ -51,16 +51,9 @@ QStringList PageReferences::missingPictures(const QString &pageFile, const QStri
 {
     const PageImageFiles files(QDir(QFileInfo(pageFile).absolutePath()).filePath(pageName));
     const auto readable = [&files](const QString &name, const QString &type) {
-        const std::optional<QString> candidates[] = {
-            files.filePath(name, PageImageFiles::OriginalSuffix, PageImageFiles::PngType),
-            files.filePath(name, PageImageFiles::OriginalSuffix, PageImageFiles::JpgType),
-            files.filePath(name, PageImageFiles::OriginalSuffix, type),
-            files.filePath(name, PageImageFiles::RetinaSuffix, type),
-            files.filePath(name, QLatin1String(), type),
-        };
-        return std::any_of(std::begin(candidates), std::end(candidates), [](const std::optional<QString> &path) {
-            return path && DataCentre::grabFileSize(*path) > 0;
-        });
+        const QStringList candidates = files.pictureCandidates(name, type);
+        return std::any_of(candidates.begin(), candidates.end(),
+                           [](const QString &path) { return DataCentre::grabFileSize(path) > 0; });
     };
     QStringList missing = missingMediaFiles(pageFile, pageName);
     missing.removeIf([&](const QString &reference) {

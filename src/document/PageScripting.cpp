@@ -1,10 +1,11 @@
 #include "PageScripting.h"
 
 #include "PageImage.h"
-#include "PageImageFiles.h"
 #include "SKTDocument.h"
 
 #include "model/core/ColorArchive.h"
+#include "model/core/ImageArchive.h"
+#include "model/core/StyleValues.h"
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/GraphicKindRegistry.h"
 #include "model/kinds/SKTCircle.h"
@@ -84,6 +85,17 @@ QVariantMap withArchivedColors(QVariantMap properties)
             if (const std::optional<QColor> color = SKTScripting::scriptingRGBColorWithDescriptor(*descriptor))
                 it.value() = ColorArchive::archive(*color);
     }
+    return properties;
+}
+
+// A script's picture may come as JPEG, GIF or WebP data, which the reader,
+// taking archives only, would leave empty: it becomes the archive of what
+// it holds.
+QVariantMap withArchivedPicture(QVariantMap properties)
+{
+    const auto contents = properties.find(SKTImage::ContentsKey);
+    if (contents != properties.end() && contents->typeId() == QMetaType::QByteArray)
+        *contents = ImageArchive::archiveOfPictureData(contents->toByteArray());
     return properties;
 }
 
@@ -230,7 +242,7 @@ std::unique_ptr<SKTGraphic> PageScripting::newScriptingObject(const QString &key
     // Through the pasteboard's own reading: only plain values are encoded,
     // and the decoding spends the same budget and builds only registered
     // kinds.
-    QVariantMap item = withArchivedColors(properties);
+    QVariantMap item = withArchivedPicture(withArchivedColors(properties));
     item.insert(SKTGraphic::ClassNameKey, c->madeKind());
     // Page files always carry the opacity and the reader takes its absence
     // for 0; a script's element is drawn unless the script says otherwise.
@@ -280,15 +292,14 @@ OperationResult PageScripting::insertObject(const QString &key, std::shared_ptr<
 // A picture a script makes is the page's own, as a new picture is: in no
 // slideshow or gallery, and named afresh when its name is one the reader
 // refused or another picture's, which would leave it without files of its
-// own; stored as PNG unless its type is one the page folder keeps.
+// own; stored as PNG unless its type says JPEG.
 void PageScripting::adoptNewPicture(SKTImage &picture) const
 {
     picture.setSlideShowNumber(SKTGraphic::NoMembership);
     picture.setGalleryNumber(SKTGraphic::NoMembership);
     if (!picture.imageName() || document_.isImageNameAlreadyInUse(PageImage::of(picture)))
         picture.setImageName(document_.getNextImageName());
-    if (!PageImageFiles::isSafeImageType(picture.imageType().value_or(QString())))
-        picture.setImageType(QString(PageImageFiles::PngType));
+    picture.setImageType(StyleValues::pictureType(picture.imageType().value_or(QString())));
 }
 
 OperationResult PageScripting::removeObject(const QString &key, int index)

@@ -27,7 +27,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cctype>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -41,6 +43,16 @@
 class PicturePackageTest : public RecordedCommandTest {
 public:
     enum class Route { ToolbarImage, PaletteDrop, Paste, Script, RefusedName };
+
+    // An edition's display name as a test's name may hold it.
+    static std::string testNameOf(const char *edition)
+    {
+        std::string name = edition;
+        for (char &c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    }
 
 protected:
     static constexpr const char *ScriptingIdentifier = "org.quib.test";
@@ -248,37 +260,60 @@ protected:
         dialogs.alerts.clear();
     }
 
-    // The page closed, its package changed so that the named picture and
-    // its files (where the name can be a file's) carry the refused name, and
-    // opened again.
-    SKTWindowController *reopenWithRefusedName(SKTWindowController *window, const QString &name, const QString &refused)
+    // The page closed, each file of its package changed by the function
+    // (its name, its data, or both), the further files added, and opened
+    // again.
+    SKTWindowController *reopenChanged(SKTWindowController *window,
+                                       const std::function<void(RawArchive::Entry &)> &change,
+                                       const QList<RawArchive::Entry> &added = {})
     {
         const QString package = window->document()->fileURL();
-        const QString pageName = window->document()->location().pageName;
         window->close();
         EXPECT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
-        // The picture's files, in the asset folder or, in the packages that
-        // keep it flat, at the top.
-        const QRegularExpression files(QStringLiteral("^(%1/)?%2(o|@2x|_mask)?\\.(\\w+)$")
-                                           .arg(QRegularExpression::escape(pageName), QRegularExpression::escape(name)));
-        const QByteArray written = "imagename:" + name.toUtf8() + ';';
         QList<RawArchive::Entry> entries;
         for (const ArchiveEntry &entry : ArchiveEntry::readAll(package)) {
             RawArchive::Entry changed{entry.name.toUtf8(), entry.data};
             if (entry.name.endsWith(QLatin1Char('/')))
                 changed.unixMode = S_IFDIR | 0755;
-            else if (const QRegularExpressionMatch file = files.match(entry.name);
-                     file.hasMatch() && PageImageFiles::isSafeImageName(refused))
-                changed.name = (file.captured(1) + refused + file.captured(2) + u'.' + file.captured(3)).toUtf8();
             else
-                changed.data.replace(written, "imagename:" + refused.toUtf8() + ';');
+                change(changed);
             entries << changed;
         }
-        RawArchive::write(package, entries);
+        RawArchive::write(package, entries + added);
         delegate->openFiles({package});
         SKTWindowController *opened = delegate->documentController().mainWindowController();
         EXPECT_TRUE(opened && TestWait::exposed(opened));
         return opened;
+    }
+
+    // The package's files of the named picture, in the asset folder or, in
+    // the packages that keep it flat, at the top: the folder, the suffix
+    // ("o", "@2x", "_mask" or none) and the type are captured.
+    static QRegularExpression pictureEntries(const SKTWindowController *window, const QString &name)
+    {
+        return QRegularExpression(QStringLiteral("^(%1/)?%2(o|@2x|_mask)?\\.(\\w+)$")
+                                      .arg(QRegularExpression::escape(window->document()->location().pageName),
+                                           QRegularExpression::escape(name)));
+    }
+
+    // The page closed, its package changed so that the named picture and
+    // its files (where the name can be a file's) carry the refused name, the
+    // further files added, and opened again.
+    SKTWindowController *reopenWithRefusedName(SKTWindowController *window, const QString &name, const QString &refused,
+                                               const QList<RawArchive::Entry> &added = {})
+    {
+        const QRegularExpression files = pictureEntries(window, name);
+        const QByteArray written = "imagename:" + name.toUtf8() + ';';
+        return reopenChanged(
+            window,
+            [&](RawArchive::Entry &entry) {
+                if (const QRegularExpressionMatch file = files.match(QString::fromUtf8(entry.name));
+                    file.hasMatch() && PageImageFiles::isSafeImageName(refused))
+                    entry.name = (file.captured(1) + refused + file.captured(2) + u'.' + file.captured(3)).toUtf8();
+                else
+                    entry.data.replace(written, "imagename:" + refused.toUtf8() + ';');
+            },
+            added);
     }
 
     struct Brought {
@@ -289,38 +324,29 @@ protected:
     QHash<QString, Brought> brought;
     QTemporaryDir pictureFiles;
 
-private:
-    bool runRoute(SKTWindowController *window, Route route)
+    // The toolbar's Image with the file chosen in its open panel; false
+    // where the edition's toolbar offers no Image.
+    bool placeWithToolbarImage(SKTWindowController *window, const QString &path)
     {
-        switch (route) {
-        case Route::ToolbarImage: {
-            QAction *image = window->toolbar()->item(QStringLiteral("Image"));
-            if (!image || !image->isVisible() || !image->isEnabled())
-                return false;
-            dialogs.openAnswers = {
-                QStringList{pictureFile(QStringLiteral("toolbar.jpg"), picture({72, 54}, Qt::darkRed), "JPG")}};
-            image->trigger();
-            return true;
-        }
-        case Route::PaletteDrop: {
-            dialogs.openAnswers = {
-                QStringList{pictureFile(QStringLiteral("palette.png"), picture({64, 48}, Qt::darkGreen), "PNG")}};
-            const QPoint at = (QPointF(120, 90) * window->_graphicView()->viewScale()).toPoint();
-            return dropTile(window, QStringLiteral("Photo"), at);
-        }
-        case Route::Paste:
-            QApplication::clipboard()->setImage(picture({56, 42}, Qt::darkBlue));
-            return choose(window, {"Edit", "Paste"});
-        case Route::Script:
-            return makeByScript(picture({48, 36}, Qt::darkMagenta));
-        case Route::RefusedName:
+        QAction *image = window->toolbar()->item(QStringLiteral("Image"));
+        if (!image || !image->isVisible() || !image->isEnabled())
             return false;
-        }
-        return false;
+        dialogs.openAnswers = {QStringList{path}};
+        image->trigger();
+        return true;
     }
 
-    // A script's Make of a picture with its contents, over the session bus.
-    bool makeByScript(const QImage &image)
+    static QByteArray encoded(const QImage &image, const char *format)
+    {
+        QByteArray data;
+        QBuffer buffer(&data);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format)) << format;
+        return data;
+    }
+
+    // A script's Make of a picture with those bytes as its contents and, when
+    // given, that type, over the session bus.
+    bool makeByScript(const QByteArray &contents, const QString &type = QString())
     {
         if (!bus) {
             bus = PrivateSessionBus::start();
@@ -332,11 +358,9 @@ private:
         if (!scripting)
             scripting = std::make_unique<PageScriptingBus>(delegate->documentController(),
                                                            QLatin1String(ScriptingIdentifier), application);
-        QByteArray png;
-        QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-            return false;
-        const QVariantMap properties{{"contents", png}, {"bounds", QStringLiteral("{{60, 60}, {48, 36}}")}};
+        QVariantMap properties{{"contents", contents}, {"bounds", QStringLiteral("{{60, 60}, {48, 36}}")}};
+        if (!type.isEmpty())
+            properties.insert(QStringLiteral("imageType"), type);
         QDBusConnection connection = script;
         // Made on a thread of its own, as another program would, while this
         // thread answers.
@@ -350,6 +374,30 @@ private:
         const QDBusMessage answer = made.get();
         EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
         return answer.type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    bool runRoute(SKTWindowController *window, Route route)
+    {
+        switch (route) {
+        case Route::ToolbarImage:
+            return placeWithToolbarImage(
+                window, pictureFile(QStringLiteral("toolbar.jpg"), picture({72, 54}, Qt::darkRed), "JPG"));
+        case Route::PaletteDrop: {
+            dialogs.openAnswers = {
+                QStringList{pictureFile(QStringLiteral("palette.png"), picture({64, 48}, Qt::darkGreen), "PNG")}};
+            const QPoint at = (QPointF(120, 90) * window->_graphicView()->viewScale()).toPoint();
+            return dropTile(window, QStringLiteral("Photo"), at);
+        }
+        case Route::Paste:
+            QApplication::clipboard()->setImage(picture({56, 42}, Qt::darkBlue));
+            return choose(window, {"Edit", "Paste"});
+        case Route::Script:
+            return makeByScript(encoded(picture({48, 36}, Qt::darkMagenta), "PNG"));
+        case Route::RefusedName:
+            return false;
+        }
+        return false;
     }
 
     static bool sameColors(const QImage &a, const QImage &b)

@@ -198,11 +198,7 @@ TEST_P(PictureWalkTest, EveryPictureThePageNamesIsInItsPackage)
 
 std::string editionName(const ::testing::TestParamInfo<PictureEdition> &info)
 {
-    std::string name = info.param.edition;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+    return PicturePackageTest::testNameOf(info.param.edition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PictureWalkTest, ::testing::ValuesIn(kPictureEditions), editionName);

@@ -1,5 +1,9 @@
 #include "PicturePackageTest.h"
 
+#include "document/PageImagePool.h"
+
+#include <string>
+
 namespace {
 
 using Route = PicturePackageTest::Route;
@@ -160,6 +164,91 @@ TEST_F(PicturesKeptTest, APictureWithARefusedNameTakesAFreshName)
         }
         relaunchable();
     }
+}
+
+// Packages saved while a script could give a picture the type "JPEG",
+// "png" or "jpg" hold its files under that extension ("image0o.JPEG"): they
+// open with the picture at its pixel size, without an alert, and the next
+// save writes the files the reader looks for first.
+TEST_F(PicturesKeptTest, APackageWithPictureFilesOfAnOlderTypeOpensWithThePicture)
+{
+    for (const char *edition : {"HTML Quib Pro", "Tarnel"}) {
+        for (const char *type : {"JPEG", "png", "jpg"}) {
+            SCOPED_TRACE(std::string(edition) + ", " + type);
+            SKTWindowController *window = newPage(QLatin1String(edition));
+            ASSERT_NE(window, nullptr);
+            SKTImage *image = bringIn(window, Route::Script);
+            ASSERT_NE(image, nullptr);
+            const QString name = image->imageName().value_or(QString());
+            const QSize pixels = image->_contents().size();
+            ASSERT_TRUE(save(window));
+            const QRegularExpression files = pictureEntries(window, name);
+            const QString older = QLatin1String(type);
+            window = reopenChanged(window, [&](RawArchive::Entry &entry) {
+                if (const QRegularExpressionMatch file = files.match(QString::fromUtf8(entry.name));
+                    file.hasMatch() && file.captured(2) != QLatin1String("_mask")) {
+                    entry.name = (file.captured(1) + name + file.captured(2) + u'.' + older).toUtf8();
+                    return;
+                }
+                entry.data.replace("imagetype:PNG;", "imagetype:" + older.toUtf8() + ';');
+                for (const char *suffix : {"@2x", "o", ""})
+                    entry.data.replace((name + QLatin1String(suffix) + QStringLiteral(".PNG")).toUtf8(),
+                                       (name + QLatin1String(suffix) + u'.' + older).toUtf8());
+            });
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->document()->images().size(), 1);
+            image = window->document()->images().first();
+            EXPECT_EQ(image->_contents().size(), pixels);
+            EXPECT_EQ(image->imageType(), older.startsWith(QLatin1Char('j'), Qt::CaseInsensitive) ? "JPG" : "PNG");
+            EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+            // A second picture, so that there is something to save.
+            brought.insert(name, Brought{pixels, {}});
+            ASSERT_NE(bringIn(window, Route::Script), nullptr);
+            ASSERT_TRUE(save(window));
+            expectPackageHoldsEveryPicture(window, "saved again");
+            relaunchable();
+        }
+    }
+}
+
+// A picture whose refused name the reader replaces takes a name whose files
+// the page folder does not hold: a leftover original of another picture
+// under the next number is neither taken for the picture nor kept as its
+// file by the save.
+TEST_F(PicturesKeptTest, ARefusedNamesFreshNameIsNoneALeftoverFileHas)
+{
+    SKTWindowController *window = newPage(QStringLiteral("HTML Quib Pro"));
+    ASSERT_NE(window, nullptr);
+    SKTImage *image = bringIn(window, Route::Paste);
+    ASSERT_NE(image, nullptr);
+    const QString name = image->imageName().value_or(QString());
+    const QSize pixels = image->_contents().size();
+    ASSERT_TRUE(save(window));
+    // The leftover lies where the picture's original lies, under the name
+    // the next free number gives.
+    const QRegularExpression files = pictureEntries(window, name);
+    QString folder;
+    for (const QString &entry : ArchiveEntry::namesIn(window->document()->fileURL()))
+        if (const QRegularExpressionMatch file = files.match(entry); file.hasMatch() && file.captured(2) == "o")
+            folder = file.captured(1);
+    const QString leftover = QStringLiteral("image%1").arg(PageImagePool::imageNumber(name) + 1);
+    const QByteArray other = encoded(picture({20, 10}, Qt::darkYellow), "PNG");
+    window = reopenWithRefusedName(window, name, QLatin1String(RefusedName),
+                                   {{(folder + leftover + QStringLiteral("o.PNG")).toUtf8(), other}});
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->document()->images().size(), 1);
+    image = window->document()->images().first();
+    const QString fresh = image->imageName().value_or(QString());
+    EXPECT_NE(fresh, leftover);
+    EXPECT_EQ(image->_contents().size(), pixels);
+    dialogs.alerts.clear();
+    ASSERT_TRUE(save(window));
+    brought.insert(fresh, Brought{pixels, {}});
+    expectPackageHoldsEveryPicture(window, "saved");
+    window = reopen(window, window->document()->fileURL());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->document()->images().size(), 1);
+    EXPECT_EQ(window->document()->images().first()->_contents().size(), pixels) << "opened with the user's picture";
 }
 
 } // namespace

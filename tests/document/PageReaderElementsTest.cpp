@@ -333,7 +333,8 @@ TEST_F(PageReaderElementsTest, DuplicatedNamesAreRenamedWithCopiesOfTheirFiles)
 
 // A picture whose name the reader refuses takes the next free name. Its
 // picture is read from the files of the written name when that is a plain
-// file name of a kept type, and those files are copied to the new name, the
+// file name (those of a type no picture is written as, such as "GIF", as
+// the "PNG" it is read as), and those files are copied to the new name, the
 // old ones staying; any other name reads and copies nothing.
 TEST_F(PageReaderElementsTest, RefusedNamesTakeFreshNamesWithCopiesOfTheirFiles)
 {
@@ -356,7 +357,7 @@ TEST_F(PageReaderElementsTest, RefusedNamesTakeFreshNamesWithCopiesOfTheirFiles)
         colours << colorOf(record->image());
     }
     EXPECT_EQ(names, QStringList({"image5", "image4", "image6", "image7", "image8"}));
-    EXPECT_EQ(colours, QList<QColor>({QColor(Qt::red), QColor(), QColor(Qt::red), QColor(), QColor()}));
+    EXPECT_EQ(colours, QList<QColor>({QColor(Qt::red), QColor(), QColor(Qt::red), QColor(), QColor(Qt::red)}));
     EXPECT_EQ(document.savingState().documentChangedCounter, 4);
     const QMap<QString, QByteArray> files = FileTree::read(work.path());
     EXPECT_EQ(files.value("index/image5o.PNG"), png);
@@ -364,8 +365,8 @@ TEST_F(PageReaderElementsTest, RefusedNamesTakeFreshNamesWithCopiesOfTheirFiles)
     EXPECT_EQ(files.value("index/image6o.PNG"), png);
     // The old files stay; nothing outside the page's folder is copied.
     EXPECT_EQ(files.keys(), QStringList({"image9o.PNG", "index", "index/image5@2x.PNG", "index/image5o.PNG",
-                                         "index/image6o.PNG", "index/photo.1@2x.PNG", "index/photo.1o.PNG",
-                                         "index/\u00fcbero.PNG"}));
+                                         "index/image6o.PNG", "index/image8@2x.PNG", "index/image8o.PNG",
+                                         "index/photo.1@2x.PNG", "index/photo.1o.PNG", "index/\u00fcbero.PNG"}));
 }
 
 // A background line whose file is missing leaves the page without a
@@ -383,7 +384,9 @@ TEST_F(PageReaderElementsTest, AMissingBackgroundFileGivesNoBackground)
 }
 
 // Picture names and types from the page reach no file outside its folder,
-// nor hidden ones, even when they are duplicated and renamed.
+// nor hidden ones, even when they are duplicated and renamed: a type that
+// names a path is read as "PNG", and the picture renamed for its duplicate
+// name copies its own original within the folder.
 TEST_F(PageReaderElementsTest, HostileNamesTouchNothing)
 {
     QTemporaryDir work;
@@ -405,7 +408,9 @@ TEST_F(PageReaderElementsTest, HostileNamesTouchNothing)
         EXPECT_TRUE(records.at(i)->image().isNull()) << i;
         EXPECT_TRUE(records.at(i)->maskImage().isNull()) << i;
     }
-    EXPECT_EQ(FileTree::read(work.path()), before);
+    QMap<QString, QByteArray> after = before;
+    after.insert(QStringLiteral("page/image8o.PNG"), "kept");
+    EXPECT_EQ(FileTree::read(work.path()), after);
 }
 
 // The elements are read from values of their own, without building the

@@ -1,8 +1,12 @@
 #include "model/core/ImageArchive.h"
 
+#include "model/datacentre/DataCentre.h"
 #include "platform/PropertyListBudget.h"
+#include "support/TestData.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -61,6 +65,40 @@ TEST(ImageArchive, DecodesPngPicturesUpToThePixelLimit)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ImageArchive::unarchive(c.data).has_value(), c.decoded) << c.name;
+}
+
+// Every kind of picture users' files hold, as another program wrote it at
+// 96 dots an inch (a page folder's original, a script's picture), is read
+// in the one layout whatever its colour type and depth, at the pixel ratio
+// its resolution gives, and redrawn at twice its size: pictures with a
+// colour table once ended the save there, Qt's scaler dropping the table of
+// a picture whose ratio is not 1.
+TEST(ImageArchive, EveryKindOfPictureIsReadInOneLayoutAndRedrawn)
+{
+    const QDir corpus(TestData::path(QStringLiteral("tests/data/pictures")));
+    const QStringList names = corpus.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files);
+    ASSERT_GE(names.size(), 20);
+    QTemporaryDir written;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QImage picture(corpus.filePath(name));
+        ASSERT_FALSE(picture.isNull());
+        constexpr int kDotsPerMetreAt96 = 3780;
+        picture.setDotsPerMeterX(kDotsPerMetreAt96);
+        picture.setDotsPerMeterY(kDotsPerMetreAt96);
+        const QString path = QDir(written.path()).filePath(name);
+        ASSERT_TRUE(picture.save(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG"));
+        const std::optional<QImage> read = ImageArchive::readFile(path);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->format() == QImage::Format_RGB32 || read->format() == QImage::Format_ARGB32)
+            << read->format();
+        EXPECT_EQ(read->hasAlphaChannel(), picture.hasAlphaChannel());
+        EXPECT_EQ(read->size(), picture.size());
+        const QSizeF twice = read->deviceIndependentSize() * 2;
+        const std::optional<QImage> redrawn = DataCentre::imageWithImage(*read, twice);
+        ASSERT_TRUE(redrawn);
+        EXPECT_EQ(redrawn->size(), twice.toSize());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "codegen/core/PageFileNames.h"
 #include "document/PageImagePool.h"
 #include "editions/EditionSettings.h"
+#include "model/core/StyleValues.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/UserDefaults.h"
 
@@ -27,7 +28,7 @@ std::nullopt_t fail(QString *error, const QString &reason)
 
 QString OriginalImageStore::storedImageType(const QString &type)
 {
-    return type == JpgType ? QString(JpgType) : QString(PngType);
+    return *StyleValues::pictureType(type);
 }
 
 QString OriginalImageStore::originalFileName(const QString &imageName, const QString &type)

@@ -22,7 +22,8 @@ public:
     // Responsive pages keep their originals at their own size.
     static constexpr int ResponsiveMaxImageSize = 99999;
 
-    // "JPG" stays; every other type is stored as "PNG".
+    // "JPG" for jpg or jpeg in any letter case; every other type is stored
+    // as "PNG".
     static QString storedImageType(const QString &type);
     // name + "o." + type.
     static QString originalFileName(const QString &imageName, const QString &type);

@@ -3,6 +3,7 @@
 #include "OriginalImageStore.h"
 
 #include "platform/DialogService.h"
+#include "platform/DrawablePixels.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -148,12 +149,14 @@ std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *rea
     if (jpeg && !jpegReachesItsEnd(data))
         return refuse(reason, QStringLiteral("the picture stops before its end"));
     reader.setAllocationLimit(int(MaxDecodingBytes >> 20));
+    // A camera's photo comes upright, as it is shown everywhere else.
+    reader.setAutoTransform(true);
     if (target != size)
         reader.setScaledSize(target);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         return refuse(reason, reader.errorString());
-    return picture;
+    return DrawablePixels::of(std::move(picture));
 }
 
 void PictureFile::alertUnreadable(DialogService &dialogs, const QStringList &paths)

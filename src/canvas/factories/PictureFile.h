@@ -12,11 +12,13 @@ class DialogService;
 
 // Pictures from outside: files the user picks or drops, picture data from
 // other applications' drags. The format is taken from the content, never
-// from a name. A picture larger than MaxPixels is decoded scaled down to
-// that many pixels, the most a page uses (today's camera photos are larger);
-// one whose decoding would take more than MaxDecodingBytes of memory is
-// refused before anything is decoded. A JPEG that stops before its end
-// marker is refused although the decoder would fill in what is missing.
+// from a name, and an orientation the file records is applied; the picture
+// is handed over in DrawablePixels' layout. A picture larger than MaxPixels
+// is decoded scaled down to that many pixels, the most a page uses (today's
+// camera photos are larger); one whose decoding would take more than
+// MaxDecodingBytes of memory is refused before anything is decoded. A JPEG
+// that stops before its end marker is refused although the decoder would
+// fill in what is missing.
 class PictureFile {
 public:
     PictureFile() = delete;

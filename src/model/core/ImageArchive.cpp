@@ -4,6 +4,7 @@
 
 #include "model/datacentre/DataCentre.h"
 
+#include "platform/DrawablePixels.h"
 #include "platform/PropertyListBudget.h"
 
 #include <QBuffer>
@@ -42,7 +43,7 @@ std::optional<QImage> readWithinBudget(QImageReader &reader)
     if (!reader.read(&image))
         return std::nullopt;
     image.setDevicePixelRatio(pixelRatioOf(image));
-    return image;
+    return DrawablePixels::of(std::move(image));
 }
 
 } // namespace
@@ -61,6 +62,18 @@ std::optional<QImage> ImageArchive::unarchive(const QByteArray &data)
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     return readWithinBudget(reader);
+}
+
+QByteArray ImageArchive::archiveOfPictureData(const QByteArray &data)
+{
+    static const QByteArrayList handedOver{"jpeg", "gif", "webp"};
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    if (!handedOver.contains(reader.format()))
+        return data;
+    const std::optional<QImage> picture = readWithinBudget(reader);
+    return picture ? archive(*picture) : data;
 }
 
 std::optional<QImage> ImageArchive::readFile(const QString &path)

@@ -12,7 +12,8 @@
 // from the clipboard cannot reach other image decoders, and a picture whose
 // pixels would take more memory than the pictures of a whole property list
 // may have (PropertyListBudget) is not decoded at all. Picture files of a
-// page's folder are read with the same limit.
+// page's folder are read with the same limit. Every picture decoded here is
+// handed over in DrawablePixels' layout.
 class ImageArchive {
 public:
     ImageArchive() = delete;
@@ -22,6 +23,11 @@ public:
     // The picture of an archive, at its recorded point size; none for data
     // that is no PNG picture (the empty archive of nothing included).
     static std::optional<QImage> unarchive(const QByteArray &data);
+    // The archive of picture data another program hands over (a script's
+    // picture): JPEG, GIF or WebP data, as its content says, decoded within
+    // the same limit and archived; any other data as it is, which
+    // unarchive() then takes or refuses.
+    static QByteArray archiveOfPictureData(const QByteArray &data);
 
     // The picture of a page's picture file: PNG or JPEG data whatever the
     // file's extension says, within the same pixel limit, at the point size

@@ -31,7 +31,9 @@ constexpr QLatin1String kScrollEffects[] = {QLatin1String("None"), QLatin1String
                                             QLatin1String("")};
 constexpr qsizetype kLongestColour = 16;
 constexpr qsizetype kLongestPictureName = 64;
-constexpr qsizetype kLongestPictureType = 8;
+constexpr QLatin1String kJpgType{"JPG"};
+constexpr QLatin1String kJpegType{"JPEG"};
+constexpr QLatin1String kPngType{"PNG"};
 constexpr int kWidestBorder = 10000;
 
 bool isAsciiLetterOrDigit(QChar c)
@@ -135,7 +137,11 @@ OptionalText StyleValues::pictureName(const OptionalText &name)
 
 OptionalText StyleValues::pictureType(const OptionalText &type)
 {
-    return type && holdsOnly(*type, kLongestPictureType, isAsciiLetterOrDigit) ? type : std::nullopt;
+    if (!type)
+        return std::nullopt;
+    const bool jpeg =
+        type->compare(kJpgType, Qt::CaseInsensitive) == 0 || type->compare(kJpegType, Qt::CaseInsensitive) == 0;
+    return QString(jpeg ? kJpgType : kPngType);
 }
 
 int StyleValues::borderWidth(int width) { return std::clamp(width, 0, kWidestBorder); }

@@ -25,8 +25,9 @@ public:
     // A picture's name (its files' base name and its class): letters,
     // digits, "_" and "-", at most 64; anything else is refused.
     static OptionalText pictureName(const OptionalText &name);
-    // A picture's type (its files' extension): letters and digits, at most
-    // eight; anything else is refused.
+    // A picture's type (its files' extension): "JPG" for jpg or jpeg in any
+    // letter case, "PNG" for any other text, so that the files written of
+    // it are those the page reader looks for.
     static OptionalText pictureType(const OptionalText &type);
 
     // A word of a closed vocabulary (a link type, a unit, a form type, a

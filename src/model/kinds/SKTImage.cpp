@@ -8,6 +8,7 @@
 #include "model/drawing/MaskedPicture.h"
 #include "model/drawing/ShadowLayer.h"
 
+#include "platform/DrawablePixels.h"
 #include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
 
@@ -139,7 +140,7 @@ std::unique_ptr<SKTGraphic> SKTImage::copy() const
 
 void SKTImage::setFilePath(const QString &path)
 {
-    contents_ = QImage(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    contents_ = DrawablePixels::of(QImage(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
 }
 
 // --- Reflection and geometry ----------------------------------------------------

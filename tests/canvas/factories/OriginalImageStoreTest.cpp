@@ -104,7 +104,9 @@ TEST_F(OriginalImageStoreTest, OnlyPictureNamesAndTypesBecomeFileNames)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList("page"));
     EXPECT_TRUE(QDir(path("page")).isEmpty());
     EXPECT_EQ(OriginalImageStore::storedImageType("JPG"), "JPG");
-    EXPECT_EQ(OriginalImageStore::storedImageType("JPEG"), "PNG");
+    EXPECT_EQ(OriginalImageStore::storedImageType("JPEG"), "JPG");
+    EXPECT_EQ(OriginalImageStore::storedImageType("jpg"), "JPG");
+    EXPECT_EQ(OriginalImageStore::storedImageType("png"), "PNG");
     EXPECT_EQ(OriginalImageStore::storedImageType("GIF"), "PNG");
 }
 
