@@ -72,7 +72,6 @@ constexpr char kCopiedToClipboard[] = QT_TRANSLATE_NOOP("SitePageCommands", "Cop
 constexpr char kShowTemplate[] = "showTemplate";
 constexpr char kLabelMakerEdition[] = "Kestrane Label Maker";
 constexpr char kFormEdition[] = "Calvent Pro";
-constexpr char kResponsiveExtension[] = "zvp";
 constexpr QPointF kPlaceHolderPoint{10, 10};
 
 QString text(const char *source) { return QCoreApplication::translate(kContext, source); }
@@ -273,8 +272,10 @@ void SitePageCommands::launchUsingBaseTemplate(AddNewPageViewController *control
     window_._graphicView()->setFocus();
     const QString templateFile =
         templatePath(controller->selectedTemplateCategoryFolder(), controller->selectedTemplateName());
-    const QString extension =
-        gResponsiveLayoutMode ? QString::fromLatin1(kResponsiveExtension) : controller->pageFileType();
+    // A responsive page, form pages included, is a package of the edition's
+    // own kind whatever its template was: under any other extension the
+    // site would not list it as one of its pages.
+    const QString extension = gResponsiveLayoutMode ? gDocumentExtension : controller->pageFileType();
     const QString fileName = controller->chosenFileName() + QLatin1Char('.') + extension;
     if (siteFolder().isEmpty()) {
         addPageInSingleDocumentMode(controller, templateFile, fileName);

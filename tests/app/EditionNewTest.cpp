@@ -6,6 +6,9 @@
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
 #include "document/SKTDocument.h"
+#include "editor/AddNewPageViewController.h"
+#include "editor/QuibNSButton.h"
+#include "editor/SitePageCommands.h"
 #include "editions/EditionTable.h"
 #include "features/FileCatalogSettingsWindowController.h"
 #include "features/GalleryMaker.h"
@@ -14,28 +17,24 @@
 #include "support/TestWait.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// The application launched as each edition over the resources it installs,
-// on a fresh account, with the page generator and the print services it
-// runs with, its dialogs answered as a user would: the new site's folder in
-// the save panel, the edition's sample in an open panel.
-class EditionNewTest : public LaunchedAppTest, public ::testing::WithParamInterface<int> {
+// The application launched over the resources it installs, on a fresh
+// account, with the page generator and the print services it runs with, its
+// dialogs answered as a user would: the new site's folder in the save
+// panel, the edition's sample in an open panel.
+class WelcomeNewTest : public LaunchedAppTest {
 protected:
     void TearDown() override
     {
         closeApplication();
         AppTest::TearDown();
-    }
-
-    static QString displayName(int row)
-    {
-        const char *title = EditionTable::row(row).title;
-        return title ? QString::fromUtf8(title) : QStringLiteral("Some Other Name");
     }
 
     TemplateWindowController *shownChooser() const
@@ -67,39 +66,117 @@ protected:
             60000);
     }
 
+    // The welcome window's first button, then the first template where the
+    // chooser comes up and its Select; the new site's folder is `siteFolder`.
+    void pressNewOnWelcome(const QString &siteFolder)
+    {
+        dialogs.saveAnswers = {siteFolder};
+        dialogs.openAnswers = {QStringList{QDir(SiteOpening::templatesFolderPath()).filePath(gSampleDocumentName)}};
+        WelcomeWindowController *welcome = delegate->welcomeWindowController();
+        ASSERT_NE(welcome, nullptr);
+        ASSERT_TRUE(welcome->addNewWebsiteButton()->isEnabled());
+        QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
+
+        ASSERT_TRUE(somethingShown());
+        if (TemplateWindowController *chooser = shownChooser()) {
+            ASSERT_FALSE(chooser->iconButtons().isEmpty());
+            QTest::mouseClick(chooser->iconButtons().first(), Qt::LeftButton);
+            QTest::mouseClick(chooser->selectButton(), Qt::LeftButton);
+            EXPECT_TRUE(TestWait::until([this] { return pageShown() || !dialogs.alerts.isEmpty(); }, 60000));
+        }
+    }
+
+    QString alertTexts() const
+    {
+        QStringList texts;
+        for (const AlertRequest &alert : dialogs.alerts)
+            texts << alert.message + QStringLiteral(": ") + alert.informativeText;
+        return texts.join(QLatin1Char('\n'));
+    }
+
     LaunchSeams seams;
     ScriptedDialogService &dialogs = seams.dialogs;
     QTemporaryDir folders;
 };
 
-// The welcome window's first button, then the first template where the
-// chooser comes up and its Select: a page in an editor window, or the
-// gallery editions' settings window; never an alert.
+class EditionNewTest : public WelcomeNewTest, public ::testing::WithParamInterface<int> {
+protected:
+    static QString displayName(int row)
+    {
+        const char *title = EditionTable::row(row).title;
+        return title ? QString::fromUtf8(title) : QStringLiteral("Some Other Name");
+    }
+};
+
+// A page in an editor window, or the gallery editions' settings window;
+// never an alert.
 TEST_P(EditionNewTest, FirstButtonLeadsToAPage)
 {
-    const QString edition = displayName(GetParam());
-    launch(edition);
-    dialogs.saveAnswers = {QDir(folders.path()).filePath("New Site")};
-    dialogs.openAnswers = {QStringList{QDir(SiteOpening::templatesFolderPath()).filePath(gSampleDocumentName)}};
-    WelcomeWindowController *welcome = delegate->welcomeWindowController();
-    ASSERT_NE(welcome, nullptr);
-    ASSERT_TRUE(welcome->addNewWebsiteButton()->isEnabled());
-    QTest::mouseClick(welcome->addNewWebsiteButton(), Qt::LeftButton);
-
-    ASSERT_TRUE(somethingShown());
-    if (TemplateWindowController *chooser = shownChooser()) {
-        ASSERT_FALSE(chooser->iconButtons().isEmpty());
-        QTest::mouseClick(chooser->iconButtons().first(), Qt::LeftButton);
-        QTest::mouseClick(chooser->selectButton(), Qt::LeftButton);
-        EXPECT_TRUE(TestWait::until([this] { return pageShown() || !dialogs.alerts.isEmpty(); }, 60000));
-    }
-    for (const AlertRequest &alert : dialogs.alerts)
-        ADD_FAILURE() << "alert: " << alert.message.toStdString() << " " << alert.informativeText.toStdString();
+    launch(displayName(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(pressNewOnWelcome(QDir(folders.path()).filePath("New Site")));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
     EXPECT_TRUE(pageShown() || galleryWindowShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdition, EditionNewTest,
                          ::testing::Range(EditionTable::kFirstRow, EditionTable::kDefaultRow + 1),
                          [](const ::testing::TestParamInfo<int> &info) { return "Row" + std::to_string(info.param); });
+
+// The site editions, each with its own kind of page document.
+class NewSiteAddPageTest : public WelcomeNewTest, public ::testing::WithParamInterface<const char *> {};
+
+// On the site the welcome window makes, the toolbar's Add Page makes the
+// page under the edition's own extension and shows it; given a text box and
+// saved, it is among the site's pages when the site is opened again, and
+// reads back with its text box.
+TEST_P(NewSiteAddPageTest, TheAddedPageIsOneOfTheSitesPages)
+{
+    launch(QLatin1String(GetParam()));
+    const QString site = QDir(folders.path()).filePath("New Site");
+    ASSERT_NO_FATAL_FAILURE(pressNewOnWelcome(site));
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && pageShown()) << alertTexts().toStdString();
+    const qsizetype pagesBefore = window->sitePages().siteIconArray().size();
+
+    ASSERT_TRUE(clickToolbarItem(window, QStringLiteral("showAddNewPageWindow")));
+    AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
+    ASSERT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
+    QTest::keyClicks(sheet->pageTitleTextField(), "Second");
+    QTest::mouseClick(sheet->addNewPageButton(), Qt::LeftButton);
+
+    const QString added = QStringLiteral("Second.") + gDocumentExtension;
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+    EXPECT_EQ(QFileInfo(window->document()->fileURL()).fileName(), added);
+    EXPECT_EQ(window->sitePages().siteIconArray().size(), pagesBefore + 1);
+    const qsizetype blank = window->_graphicView()->graphics().size();
+    ASSERT_TRUE(clickToolbarItem(window, QStringLiteral("showTextViewPopOver")));
+    ASSERT_TRUE(TestWait::active(window->floatWindowController()) && pick(window, 0));
+    const qsizetype elements = window->_graphicView()->graphics().size();
+    ASSERT_GT(elements, blank);
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+    EXPECT_EQ(QDir(site).entryList({QStringLiteral("Second.*")}, QDir::Files), QStringList{added});
+
+    window->close();
+    ASSERT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
+    dialogs.openAnswers = {QStringList{site}};
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("openWebsite")));
+    window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && TestWait::exposed(window));
+    ASSERT_TRUE(TestWait::until([&] { return window->sitePages().siteIconArray().size() == pagesBefore + 1; }));
+    QuibNSButton *tile = window->grabQuibButtonWithPageName(added);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(window->switchToPage(tile), SKTWindowController::PageSwitch::Switched);
+    EXPECT_EQ(window->_graphicView()->graphics().size(), elements) << "the text box dropped on it";
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SiteEditions, NewSiteAddPageTest,
+                         ::testing::Values("HTML Quib Pro", "Tarnel", "Kestrane Responsive Form Zezuvavi"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 } // namespace
