@@ -53,8 +53,8 @@ DocumentController::~DocumentController()
     // Windows go before their documents.
     const std::vector<OpenDocument> open = std::exchange(documents_, {});
     for (const OpenDocument &entry : open)
-        for (const QPointer<SKTWindowController> &window : entry.windows)
-            delete window.data();
+        for (SKTWindowController *window : entry.windows)
+            delete window;
 }
 
 SKTDocument *DocumentController::openUntitledDocument() { return addDocument(std::make_unique<SKTDocument>()); }
@@ -207,12 +207,8 @@ QList<SKTDocument *> DocumentController::documents() const
 
 QList<SKTWindowController *> DocumentController::windowControllers(const SKTDocument *document) const
 {
-    QList<SKTWindowController *> windows;
-    if (const OpenDocument *open = find(document))
-        for (const QPointer<SKTWindowController> &window : open->windows)
-            if (window)
-                windows.append(window);
-    return windows;
+    const OpenDocument *open = find(document);
+    return open ? open->windows : QList<SKTWindowController *>();
 }
 
 SKTWindowController *DocumentController::mainWindowController() const { return mainWindow_; }
@@ -232,7 +228,7 @@ SKTWindowController *DocumentController::addWindowController(SKTDocument *docume
     // The seams it answers, taken while it is alive.
     const WindowSeams seams{window, window, window, window};
     connect(window, &QObject::destroyed, this,
-            [this, document, seams](QObject *closed) { windowControllerClosed(document, closed, seams); });
+            [this, document, window, seams] { windowControllerClosed(document, window, seams); });
     emit windowControllerAdded(window);
     return window;
 }
@@ -257,29 +253,26 @@ void DocumentController::makeMain(SKTWindowController *window)
     emit mainWindowChanged(window);
 }
 
-// The window is gone: it leaves the seams, and its document goes with its
-// last window. While it is being destroyed the pointers that guard it still
-// hold it, so it is told apart by its address.
-void DocumentController::windowControllerClosed(SKTDocument *document, const QObject *closed,
+// The window is gone: it leaves the seams and the records first, so that
+// whoever hears of it finds it nowhere, and its document goes with its last
+// window. It is half destroyed by now: it is told apart by the pointer taken
+// when it was made, never reached through.
+void DocumentController::windowControllerClosed(SKTDocument *document, const SKTWindowController *closed,
                                                 const WindowSeams &seams)
 {
     uninstallIfInstalled(seams.elements);
     uninstallIfInstalled(seams.document);
     uninstallIfInstalled(seams.canvas);
     uninstallIfInstalled(seams.sharing);
-    const auto isClosed = [closed](const QPointer<SKTWindowController> &window) {
-        return window.isNull() || static_cast<const QObject *>(window.data()) == closed;
-    };
-    if (isClosed(mainWindow_)) {
+    if (OpenDocument *open = find(document))
+        open->windows.removeIf([closed](const SKTWindowController *window) { return window == closed; });
+    if (mainWindow_ == closed) {
         mainWindow_ = nullptr;
         emit mainWindowChanged(nullptr);
     }
     const auto open = std::find_if(documents_.begin(), documents_.end(),
                                    [document](const OpenDocument &entry) { return entry.document.get() == document; });
-    if (open == documents_.end())
-        return;
-    open->windows.removeIf(isClosed);
-    if (!open->windows.isEmpty())
+    if (open == documents_.end() || !open->windows.isEmpty())
         return;
     const std::unique_ptr<SKTDocument> closing = std::move(open->document);
     documents_.erase(open);

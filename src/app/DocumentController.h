@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -95,16 +94,19 @@ private:
         GraphicViewWindowServices *canvas;
         SharingWindowServices *sharing;
     };
-    void windowControllerClosed(SKTDocument *document, const QObject *closed, const WindowSeams &seams);
+    void windowControllerClosed(SKTDocument *document, const SKTWindowController *closed, const WindowSeams &seams);
     bool canCloseWindow(const SKTWindowController *window) const;
 
+    // A window leaves these records as it is destroyed (windowControllerClosed),
+    // so plain pointers keep it: a guarded pointer still holds it then, and
+    // reading one casts an object that is no longer a window controller.
     struct OpenDocument {
         std::unique_ptr<SKTDocument> document;
-        QList<QPointer<SKTWindowController>> windows;
+        QList<SKTWindowController *> windows;
     };
     OpenDocument *find(const SKTDocument *document);
     const OpenDocument *find(const SKTDocument *document) const;
 
     std::vector<OpenDocument> documents_;
-    QPointer<SKTWindowController> mainWindow_;
+    SKTWindowController *mainWindow_ = nullptr;
 };

@@ -218,10 +218,13 @@ void SKTAppDelegate::applicationLastEditorWindowClosed()
         showWelcomeWindow();
 }
 
+// Only the welcome window in front is watched (showWelcomeWindow), so it is
+// known without reading the pointer that guards it: that pointer still holds
+// the window while it is destroyed, and reading it then casts an object that
+// is no longer a welcome window.
 bool SKTAppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == welcomeWindowController_ && event->type() == QEvent::Close && !quitting_
-        && documentController_->documents().isEmpty())
+    if (event->type() == QEvent::Close && !quitting_ && documentController_->documents().isEmpty())
         quit();
     return QObject::eventFilter(watched, event);
 }
@@ -256,6 +259,7 @@ void SKTAppDelegate::startCloudStorageSession()
 void SKTAppDelegate::showWelcomeWindow(QObject *)
 {
     if (WelcomeWindowController *old = welcomeWindowController_) {
+        old->removeEventFilter(this);
         old->hide();
         old->deleteLater();
     }

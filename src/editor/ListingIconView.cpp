@@ -21,23 +21,25 @@ bool ListingIconView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != quibButton_ || !gSidebarPaletteMode)
         return QWidget::eventFilter(watched, event);
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    // Only a mouse event is read as one: the button hears every other kind too.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton)
-            pressPoint_ = mouse->position().toPoint();
+        if (const auto *press = static_cast<const QMouseEvent *>(event); press->button() == Qt::LeftButton)
+            pressPoint_ = press->position().toPoint();
         break;
     case QEvent::MouseButtonRelease:
         pressPoint_.reset();
         break;
-    case QEvent::MouseMove:
-        if (pressPoint_ && (mouse->buttons() & Qt::LeftButton)
-            && (mouse->position().toPoint() - *pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+    case QEvent::MouseMove: {
+        const auto *move = static_cast<const QMouseEvent *>(event);
+        if (pressPoint_ && (move->buttons() & Qt::LeftButton)
+            && (move->position().toPoint() - *pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
             pressPoint_.reset();
             startDrag();
             return true;
         }
         break;
+    }
     default:
         break;
     }

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 using DocumentControllerTest = AppTest;
@@ -66,6 +68,30 @@ TEST_F(DocumentControllerTest, KeepsDocumentsWithTheirWindows)
     EXPECT_EQ(documents.currentDocument(), nullptr);
     EXPECT_EQ(mainChanges.last().first().value<SKTWindowController *>(), nullptr);
     EXPECT_FALSE(WindowControllerServices::isInstalled());
+}
+
+// Whoever hears that the main window closed finds it among the page's
+// windows no more: it is half destroyed by then.
+TEST_F(DocumentControllerTest, ClosedMainWindowIsGoneWhenItsClosingIsHeard)
+{
+    applyEdition("HTML Quib Pro");
+    DocumentController documents;
+    SKTDocument *page = documents.openUntitledDocument();
+    SKTWindowController *staying = documents.mainWindowController();
+    documents.newDocumentWindow(page);
+    QPointer<SKTWindowController> closing = documents.mainWindowController();
+    ASSERT_NE(closing, staying);
+    std::optional<QList<SKTWindowController *>> heard;
+    QObject::connect(&documents, &DocumentController::mainWindowChanged, &documents,
+                     [&](SKTWindowController *window) {
+                         if (!window)
+                             heard = documents.windowControllers(page);
+                     });
+
+    closing->close();
+    ASSERT_TRUE(TestWait::until([&] { return closing.isNull(); }));
+    ASSERT_TRUE(heard.has_value());
+    EXPECT_EQ(*heard, QList<SKTWindowController *>{staying});
 }
 
 } // namespace
