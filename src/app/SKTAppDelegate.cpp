@@ -23,7 +23,6 @@
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "editor/AddNewPageViewController.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SitePageCommands.h"
 #include "features/AddPhotoSettingsWindowController.h"
@@ -285,7 +284,13 @@ void SKTAppDelegate::launchAppURL(QObject *) { QDesktopServices::openUrl(QUrl(gP
 
 void SKTAppDelegate::showTemplateWebsite(QObject *) { templateChooser_->showTemplate(TemplateChooser::Mode::Site); }
 
-void SKTAppDelegate::showTemplate(QObject *) { templateChooser_->showTemplate(TemplateChooser::Mode::SinglePage); }
+void SKTAppDelegate::showTemplate(QObject *) { showSinglePageChooser(false); }
+
+void SKTAppDelegate::showSinglePageChooser(bool ownPage)
+{
+    if (templateChooser_->showTemplate(TemplateChooser::Mode::SinglePage))
+        state_.templateMakesOwnPage = ownPage;
+}
 
 void SKTAppDelegate::cancelTemplateView(QObject *) { templateChooser_->cancelTemplateView(); }
 
@@ -294,10 +299,10 @@ void SKTAppDelegate::selectedATemplate(QObject *)
     if (!state_.selectedTemplate)
         return;
     SKTWindowController *window = documentController_->mainWindowController();
-    const AddNewPageViewController *sheet = window ? window->pageCommands().addNewPageViewController() : nullptr;
-    // Without a page being added to the front site, New Single Page's
-    // choice becomes a page of its own.
-    if (!sheet || !sheet->isVisible()) {
+    // New Single Page's choice becomes a page of its own; a page the front
+    // window adds, by its sheet or straight from the menu without one, is
+    // made from the choice under the name the add gave it.
+    if (state_.templateMakesOwnPage || !window || !window->pageCommands().addNewPageViewController()) {
         launchTemplate();
         if (SKTDocument *page = documentController_->currentDocument())
             page->location().mainTemplateName = state_.mainTemplateName;
@@ -311,13 +316,13 @@ void SKTAppDelegate::selectedATemplate(QObject *)
 void SKTAppDelegate::startNewPage(QObject *)
 {
     state_.mainTemplateName.clear();
-    showTemplate();
+    showSinglePageChooser(true);
 }
 
 void SKTAppDelegate::startNewTemplate(QObject *)
 {
     state_.mainTemplateName = SKTGraphic::BaseTemplateName;
-    showTemplate();
+    showSinglePageChooser(true);
 }
 
 void SKTAppDelegate::launchTemplate(QObject *)

@@ -48,6 +48,9 @@ struct SKTAppDelegateState {
     // The chooser's editor-type segment (0 a single document, 1 a site);
     // none while no segment is selected.
     std::optional<int> editorTypeSegment;
+    // Whether the single-page chooser was opened for a page of its own (New
+    // Single Page) rather than for a page the front window is adding.
+    bool templateMakesOwnPage = false;
 };
 
 // The application itself: runs the launch in its order, owns the windows
@@ -262,6 +265,9 @@ private:
     // Copies the package into the received-pages folder (over an earlier
     // copy) and opens the copy as an untitled page.
     void openUntitledCopyOf(const QString &packagePath);
+    // The chooser in single-page mode, for a page of its own or for the
+    // front window's add.
+    void showSinglePageChooser(bool ownPage);
     // The window sheets are begun on: the main editor window, else the
     // active one.
     QWidget *sheetWindow() const;

@@ -179,4 +179,101 @@ INSTANTIATE_TEST_SUITE_P(SiteEditions, NewSiteAddPageTest,
                              return name;
                          });
 
+// An edition whose File menu makes a page from a template without the
+// add-page sheet, and whether its pages belong to a site.
+struct DirectTemplateCase {
+    const char *edition;
+    const char *menuItem;
+    bool site;
+};
+
+class NewFromTemplateTest : public WelcomeNewTest, public ::testing::WithParamInterface<DirectTemplateCase> {
+protected:
+    // The window that shows a page other than that one.
+    SKTWindowController *windowShowingAnotherPage(const SKTDocument *page) const
+    {
+        SKTWindowController *window = delegate->documentController().mainWindowController();
+        return window && window->document() && window->document() != page && window->isVisible() ? window : nullptr;
+    }
+};
+
+// The template chosen after the menu item becomes a new page under the name
+// the add gives it, shown at once: a page of the site in the site's window,
+// else an untitled page in a window of its own. Given a text box and saved,
+// it reads back with it.
+TEST_P(NewFromTemplateTest, TheChosenTemplateOpensAsANewPageUnderTheAddedName)
+{
+    const DirectTemplateCase &edition = GetParam();
+    launch(QLatin1String(edition.edition));
+    const QString site = QDir(folders.path()).filePath("New Site");
+    ASSERT_NO_FATAL_FAILURE(pressNewOnWelcome(site));
+    SKTWindowController *first = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(first && pageShown()) << alertTexts().toStdString();
+    const SKTDocument *firstPage = first->document();
+    const QString firstPackage = firstPage->fileURL();
+    const qsizetype pagesBefore = first->sitePages().siteIconArray().size();
+    const QString added = first->pageCommands().generateDefaultPageName() + QLatin1Char('.') + gDocumentExtension;
+
+    ASSERT_TRUE(choose(first, {"File", QLatin1String(edition.menuItem)}));
+    ASSERT_TRUE(TestWait::until([this] { return shownChooser() != nullptr; }, 60000));
+    TemplateWindowController *chooser = shownChooser();
+    ASSERT_FALSE(chooser->iconButtons().isEmpty());
+    QTest::mouseClick(chooser->iconButtons().first(), Qt::LeftButton);
+    QTest::mouseClick(chooser->selectButton(), Qt::LeftButton);
+
+    SKTWindowController *window = nullptr;
+    if (edition.site) {
+        window = first;
+        EXPECT_TRUE(TestWait::until([&] { return QFileInfo(first->document()->fileURL()).fileName() == added; }))
+            << first->document()->fileURL().toStdString();
+        EXPECT_EQ(first->sitePages().siteIconArray().size(), pagesBefore + 1);
+    } else {
+        ASSERT_TRUE(TestWait::until([&] { return (window = windowShowingAnotherPage(firstPage)) != nullptr; }));
+        EXPECT_TRUE(window->windowTitle().startsWith(added)) << window->windowTitle().toStdString();
+        EXPECT_EQ(window->document()->fileURL(), QString()) << "the page is untitled";
+        EXPECT_EQ(first->document()->fileURL(), firstPackage) << "the first page stays as it was";
+    }
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+    EXPECT_FALSE(chooser->isVisible());
+
+    const qsizetype blank = window->_graphicView()->graphics().size();
+    ASSERT_TRUE(clickToolbarItem(window, QStringLiteral("showTextViewPopOver")));
+    ASSERT_TRUE(TestWait::active(window->floatWindowController()) && pick(window, 0));
+    const qsizetype elements = window->_graphicView()->graphics().size();
+    ASSERT_GT(elements, blank);
+    const QString package = edition.site ? QDir(site).filePath(added) : QDir(folders.path()).filePath(added);
+    dialogs.saveAnswers = {package};
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(package));
+
+    for (SKTWindowController *shown : {window, first})
+        shown->close();
+    ASSERT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
+    if (edition.site) {
+        dialogs.openAnswers = {QStringList{site}};
+        ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("openWebsite")));
+        window = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(window && TestWait::exposed(window));
+        ASSERT_TRUE(TestWait::until([&] { return window->grabQuibButtonWithPageName(added) != nullptr; }));
+        ASSERT_EQ(window->switchToPage(window->grabQuibButtonWithPageName(added)),
+                  SKTWindowController::PageSwitch::Switched);
+    } else {
+        delegate->openFiles({package});
+        window = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(window && TestWait::exposed(window));
+    }
+    EXPECT_EQ(window->_graphicView()->graphics().size(), elements) << "the text box dropped on it";
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectTemplateEditions, NewFromTemplateTest,
+                         ::testing::Values(DirectTemplateCase{"Brask Responsive Email Zezuvavi", "New From Template", false},
+                                           DirectTemplateCase{"Dunmere Pro", "New Label", true}),
+                         [](const ::testing::TestParamInfo<DirectTemplateCase> &info) {
+                             std::string name = info.param.edition;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
 } // namespace
