@@ -83,8 +83,12 @@ OperationResult OutgoingPageCopy::write(const QString &source, const FormMailPas
 
 bool OutgoingPageCopy::runsAsPhp(const QString &pageFileExtension, const QString &publishExtension)
 {
-    return pageFileExtension.compare(kPhp, Qt::CaseInsensitive) == 0
-           || publishExtension.compare(kPhp, Qt::CaseInsensitive) == 0;
+    return isPhpExtension(pageFileExtension) || isPhpExtension(publishExtension);
+}
+
+bool OutgoingPageCopy::isPhpExtension(const QString &extension)
+{
+    return extension.compare(kPhp, Qt::CaseInsensitive) == 0;
 }
 
 QString OutgoingPageCopy::charsetLeaving(const QString &declared, bool runsAsPhp)

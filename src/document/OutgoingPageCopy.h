@@ -46,6 +46,9 @@ public:
     // Whether a page whose file or published name has the extension runs as
     // PHP.
     static bool runsAsPhp(const QString &pageFileExtension, const QString &publishExtension);
+    // Whether a server runs a file of the extension as PHP by default:
+    // "php", letter case aside.
+    static bool isPhpExtension(const QString &extension);
 
     // The page text in the encoding named in it (UploadTextEncoder::
     // encodingOf); none when the text holds a character the encoding lacks.

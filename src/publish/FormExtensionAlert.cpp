@@ -2,6 +2,7 @@
 
 #include "PagePublishConfirmation.h"
 
+#include "document/OutgoingPageCopy.h"
 #include "document/SKTDocument.h"
 #include "platform/DialogService.h"
 
@@ -45,7 +46,7 @@ bool FormExtensionAlert::allows(Purpose purpose, const QList<Page> &pages)
 {
     QList<Page> exposed;
     for (const Page &page : pages)
-        if (isFormPage(page) && !runsAsPhp(QFileInfo(page.publishFileName).suffix()))
+        if (isFormPage(page) && !OutgoingPageCopy::isPhpExtension(QFileInfo(page.publishFileName).suffix()))
             exposed << page;
     if (exposed.isEmpty())
         return true;
@@ -71,7 +72,3 @@ bool FormExtensionAlert::isFormPage(const Page &page)
                                                QFileInfo(page.pageFileName).suffix());
 }
 
-bool FormExtensionAlert::runsAsPhp(const QString &extension)
-{
-    return extension.compare(QLatin1String("php"), Qt::CaseInsensitive) == 0;
-}

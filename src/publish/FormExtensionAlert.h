@@ -40,5 +40,4 @@ public:
 
 private:
     static bool isFormPage(const Page &page);
-    static bool runsAsPhp(const QString &extension);
 };

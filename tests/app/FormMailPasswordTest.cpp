@@ -443,9 +443,11 @@ TEST_F(FormMailPasswordTest, NoTemporaryFileKeepsThePasswordAfterLeavingAPageOrP
 {
     // A new site starts from the page the application ships.
     const QDir bundled(BundleInfo::bundledResourcePath());
-    for (const QString &entry : bundled.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (!QFileInfo::exists(QDir(resources.path()).filePath(entry)))
+    for (const QString &entry : bundled.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!QFileInfo::exists(QDir(resources.path()).filePath(entry))) {
             ASSERT_TRUE(QFile::link(bundled.filePath(entry), QDir(resources.path()).filePath(entry)));
+        }
+    }
     launch("Kestrane Responsive Form Zezuvavi");
     dialogs.saveAnswers = {folders.filePath("Responsive")};
     ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("addNewWebsite"))) << alertTexts().toStdString();
