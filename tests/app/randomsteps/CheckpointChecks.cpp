@@ -1,0 +1,85 @@
+#include "CheckpointChecks.h"
+
+#include "StepContext.h"
+
+#include "app/TextDifference.h"
+#include "app/UserInput.h"
+
+#include <QMap>
+
+namespace {
+
+// More steps than any session makes: a stack that never empties is a fault
+// of its own.
+constexpr int kMostSteps = 100000;
+
+QString differenceOf(const QString &expected, const QString &actual)
+{
+    return QString::fromStdString(textDifference(expected, actual));
+}
+
+} // namespace
+
+void CheckpointChecks::pageOpened() { opening_ = context_.frontPageForm(); }
+
+std::optional<CheckFailure> CheckpointChecks::run()
+{
+    if (std::optional<CheckFailure> failed = undoAllAndRedoAll())
+        return failed;
+    return saveReadSave();
+}
+
+std::optional<CheckFailure> CheckpointChecks::undoAllAndRedoAll()
+{
+    const QString last = context_.frontPageForm();
+    int steps = 0;
+    while (UserInput::undo(context_.window()))
+        if (++steps > kMostSteps)
+            return CheckFailure{QStringLiteral("Undo all"), QStringLiteral("the undo steps never end")};
+    if (opening_) {
+        if (const QString undone = context_.frontPageForm(); undone != *opening_)
+            return CheckFailure{QStringLiteral("Undo all"),
+                                QStringLiteral("%1 steps undone do not give the opening page:\n%2")
+                                    .arg(steps)
+                                    .arg(differenceOf(*opening_, undone))};
+    }
+    int redone = 0;
+    while (UserInput::redo(context_.window()))
+        if (++redone > kMostSteps)
+            return CheckFailure{QStringLiteral("Redo all"), QStringLiteral("the redo steps never end")};
+    if (redone != steps)
+        return CheckFailure{QStringLiteral("Redo all"),
+                            QStringLiteral("%1 steps undone, %2 redone").arg(steps).arg(redone)};
+    if (const QString now = context_.frontPageForm(); now != last)
+        return CheckFailure{QStringLiteral("Redo all"),
+                            QStringLiteral("%1 steps redone do not give the page before Undo:\n%2")
+                                .arg(steps)
+                                .arg(differenceOf(last, now))};
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> CheckpointChecks::saveReadSave()
+{
+    if (!context_.saveFrontPage())
+        return CheckFailure{QStringLiteral("save"), QStringLiteral("File > Save did not save the page")};
+    if (const QStringList missing = context_.missingPictures(); !missing.isEmpty())
+        return CheckFailure{QStringLiteral("pictures"), missing.join(QLatin1Char('\n'))};
+    const QMap<QString, QByteArray> saved = context_.savedPageFiles();
+    if (!context_.reopenFrontPage())
+        return CheckFailure{QStringLiteral("read"), QStringLiteral("the saved page did not open again")};
+    pageOpened();
+    if (!context_.saveFrontPage())
+        return CheckFailure{QStringLiteral("save again"), QStringLiteral("File > Save did not save the page read")};
+    const QMap<QString, QByteArray> again = context_.savedPageFiles();
+    if (again.keys() != saved.keys())
+        return CheckFailure{QStringLiteral("save, read, save again"),
+                            QStringLiteral("the package's page files were %1, are %2")
+                                .arg(saved.keys().join(QStringLiteral(", ")), again.keys().join(QStringLiteral(", ")))};
+    for (auto it = saved.begin(); it != saved.end(); ++it)
+        if (again.value(it.key()) != it.value())
+            return CheckFailure{QStringLiteral("save, read, save again"),
+                                it.key() + QStringLiteral(":\n")
+                                    + differenceOf(QString::fromUtf8(it.value()),
+                                                   QString::fromUtf8(again.value(it.key())))};
+    return std::nullopt;
+}
