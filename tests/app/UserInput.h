@@ -53,7 +53,8 @@ struct UserInput {
     {
         QMenuBar *bar = window->menuBar();
         QAction *item = itemTitled(bar->actions(), title);
-        if (!item)
+        // A menu the bar does not show cannot be clicked.
+        if (!item || !item->isVisible() || bar->actionGeometry(item).isEmpty())
             return nullptr;
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
         QMenu *menu = item->menu();
@@ -69,11 +70,17 @@ struct UserInput {
             QAction *item = itemTitled(menu->actions(), title);
             if (!item || !item->isEnabled())
                 return false;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            const QPoint at = menu->actionGeometry(item).center();
             if (QMenu *submenu = item->menu()) {
+                // A submenu opens as the pointer rests on its item; a click
+                // alone is lost after a context menu was used.
+                QTest::mouseMove(menu, at);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, at);
                 if (!TestWait::until([submenu] { return submenu->isVisible(); }))
                     return false;
                 menu = submenu;
+            } else {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, at);
             }
         }
         return true;

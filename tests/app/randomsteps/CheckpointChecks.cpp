@@ -43,10 +43,11 @@ std::optional<CheckFailure> CheckpointChecks::undoAllAndRedoAll()
                                     .arg(steps)
                                     .arg(differenceOf(*opening_, undone))};
     }
+    // As many Redo as Undo: the steps the user had undone before stay
+    // undone.
     int redone = 0;
-    while (UserInput::redo(context_.window()))
-        if (++redone > kMostSteps)
-            return CheckFailure{QStringLiteral("Redo all"), QStringLiteral("the redo steps never end")};
+    while (redone < steps && UserInput::redo(context_.window()))
+        ++redone;
     if (redone != steps)
         return CheckFailure{QStringLiteral("Redo all"),
                             QStringLiteral("%1 steps undone, %2 redone").arg(steps).arg(redone)};

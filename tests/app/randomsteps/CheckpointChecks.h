@@ -13,7 +13,7 @@ struct CheckFailure {
 };
 
 // The checks a random session makes at its checkpoints, on the front page:
-// Undo all gives the page it opened with, Redo all the page before the
+// Undo all gives the page it opened with, as many Redo the page before the
 // Undo; saved, its package holds every picture its page names; read again,
 // it saves again the same page files byte for byte. The page read again is
 // the page the next checks start from.

@@ -82,9 +82,11 @@ QList<Adder> addersOf(SKTWindowController *window)
         adders.append({QStringLiteral("toolbar ") + item->text(), [action](SKTWindowController *on, std::uint32_t n) {
                            if (!UserInput::clickToolbarItem(on, action))
                                return false;
-                           const QList<PickerTile *> tiles =
-                               on->floatWindowController()->mainView()->findChildren<PickerTile *>();
-                           if (tiles.isEmpty() || !on->floatWindowController()->isVisible())
+                           FloatWindowController *picker = on->floatWindowController();
+                           if (!picker || !picker->isVisible())
+                               return true;
+                           const QList<PickerTile *> tiles = picker->mainView()->findChildren<PickerTile *>();
+                           if (tiles.isEmpty())
                                return true;
                            QTest::mouseClick(tiles.at(int(n % std::uint32_t(tiles.size()))), Qt::LeftButton);
                            return true;

@@ -3,7 +3,6 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "editor/SKTWindowController.h"
-#include "document/SitePages.h"
 #include "support/ArchiveEntry.h"
 
 #include <QApplication>
@@ -34,6 +33,7 @@ bool RandomCommandFixture::launchAfresh(const QString &edition)
     if (!picture.save(picture_))
         return false;
     launch(edition);
+    site_ = QDir(folder).filePath(QStringLiteral("Site"));
     openNewSite(QStringLiteral("run%1/Site").arg(launches_));
     if (!window())
         openNewPage();
@@ -100,7 +100,7 @@ bool RandomCommandFixture::reopenFrontPage()
     SKTWindowController *front = window();
     const QString package = front->document()->fileURL();
     const QString site = QFileInfo(package).absolutePath();
-    if (front->sitePages().siteIconArray().isEmpty() || !QFileInfo::exists(QDir(site).filePath("site.quibs")))
+    if (QFileInfo(site) != QFileInfo(site_))
         return reopen(front, package) != nullptr;
     front->close();
     if (!TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }))

@@ -5,6 +5,7 @@
 #include "StepRunner.h"
 
 #include "app/PicturePackageTest.h"
+#include "editor/FormattingInspectorFactory.h"
 
 #include <QMap>
 
@@ -40,6 +41,11 @@ private:
     // page showed.
     bool launchAfresh(const QString &edition);
 
+    // The inspector the application builds, whose Format list the steps use.
+    FormattingInspectorFactory inspectors_;
+    ScopedSeam<EditorInspectorFactory> inspectorSeam_{&inspectors_};
     int launches_ = 0;
     QString picture_;
+    // The site the run began with.
+    QString site_;
 };
