@@ -70,17 +70,11 @@ struct UserInput {
             QAction *item = itemTitled(menu->actions(), title);
             if (!item || !item->isEnabled())
                 return false;
-            const QPoint at = menu->actionGeometry(item).center();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
             if (QMenu *submenu = item->menu()) {
-                // A submenu opens as the pointer rests on its item; a click
-                // alone is lost after a context menu was used.
-                QTest::mouseMove(menu, at);
-                QTest::mouseClick(menu, Qt::LeftButton, {}, at);
                 if (!TestWait::until([submenu] { return submenu->isVisible(); }))
                     return false;
                 menu = submenu;
-            } else {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, at);
             }
         }
         return true;
@@ -220,5 +214,26 @@ struct UserInput {
             QApplication::sendEvent(canvas, &move);
         }
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    }
+
+    // An item below a menu: its path of titles and the item.
+    using MenuLeaf = QPair<QStringList, QAction *>;
+
+    // The items below the menu that the user can choose now, each menu
+    // validated as it opens, with their paths of titles from the path given.
+    static QList<MenuLeaf> leavesOf(QMenu *menu, const QStringList &path)
+    {
+        QList<MenuLeaf> leaves;
+        emit menu->aboutToShow();
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
+                continue;
+            const QStringList itemPath = path + QStringList{item->text()};
+            if (item->menu())
+                leaves += leavesOf(item->menu(), itemPath);
+            else
+                leaves << MenuLeaf{itemPath, item};
+        }
+        return leaves;
     }
 };

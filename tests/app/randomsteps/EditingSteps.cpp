@@ -39,27 +39,21 @@ bool isUndoMachinery(const QString &command)
            || command.startsWith(QLatin1String("redo"), Qt::CaseInsensitive);
 }
 
-// The leaves of the menu bar's menu whose last title is one of the titles.
-QList<QStringList> leavesTitled(SKTWindowController *window, const QString &menuTitle, const QStringList &titles)
+using MenuLeaf = UserInput::MenuLeaf;
+
+// The items of the menu bar's menu that the user can choose now whose
+// title, or whose submenu's title, is one of the titles.
+QList<MenuLeaf> leavesTitled(SKTWindowController *window, const QString &menuTitle, const QStringList &titles)
 {
-    QList<QStringList> found;
     QMenu *menu = UserInput::openMenu(window, menuTitle);
     if (!menu)
-        return found;
-    const std::function<void(QMenu *, const QStringList &)> gather = [&](QMenu *shown, const QStringList &path) {
-        emit shown->aboutToShow();
-        for (QAction *item : shown->actions()) {
-            if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
-                continue;
-            if (item->menu())
-                gather(item->menu(), path + QStringList{item->text()});
-            else if (titles.contains(item->text()) || titles.contains(path.last()))
-                found << path + QStringList{item->text()};
-        }
-    };
-    gather(menu, {menuTitle});
+        return {};
+    QList<MenuLeaf> leaves = UserInput::leavesOf(menu, {menuTitle});
     menu->close();
-    return found;
+    leaves.removeIf([&titles](const MenuLeaf &leaf) {
+        return !titles.contains(leaf.first.last()) && !titles.contains(leaf.first.value(leaf.first.size() - 2));
+    });
+    return leaves;
 }
 
 EditingSteps::Done burst(StepContext &context, std::uint32_t argument, bool (*step)(SKTWindowController *),
@@ -185,10 +179,11 @@ EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_
 {
     SKTWindowController *window = context.window();
     // The e-mail editions' widths are the page's settings of the Format menu.
-    const QList<QStringList> widths = leavesTitled(window, QStringLiteral("Format"), {QStringLiteral("E-mail Width")});
+    const QList<MenuLeaf> widths = leavesTitled(window, QStringLiteral("Format"), {QStringLiteral("E-mail Width")});
     if (!widths.isEmpty() && argument % 2 == 0) {
-        const QStringList &path = widths.at(int((argument >> 1) % std::uint32_t(widths.size())));
-        return UserInput::choose(window, path) ? std::optional(path.join(QStringLiteral(" > "))) : std::nullopt;
+        const MenuLeaf &width = widths.at(int((argument >> 1) % std::uint32_t(widths.size())));
+        width.second->trigger();
+        return width.first.join(QStringLiteral(" > "));
     }
     if (!UserInput::choose(window, {"Settings", "Page Settings..."}))
         return std::nullopt;
@@ -215,12 +210,11 @@ EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_
 EditingSteps::Done EditingSteps::newFromTemplate(StepContext &context, std::uint32_t argument)
 {
     SKTWindowController *window = context.window();
-    const QList<QStringList> items = leavesTitled(window, QStringLiteral("File"), {QStringLiteral("New From Template")});
+    const QList<MenuLeaf> items = leavesTitled(window, QStringLiteral("File"), {QStringLiteral("New From Template")});
     if (items.isEmpty())
         return std::nullopt;
-    const QStringList &path = items.at(int(argument % std::uint32_t(items.size())));
-    if (!UserInput::choose(window, path))
-        return std::nullopt;
+    const auto &[path, item] = items.at(int(argument % std::uint32_t(items.size())));
+    item->trigger();
     TemplateChooser &chooser = context.application().templateChooser();
     const auto shown = [&chooser] {
         TemplateWindowController *chooserWindow = chooser.window();

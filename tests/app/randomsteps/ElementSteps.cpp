@@ -37,32 +37,21 @@ struct Adder {
     std::function<bool(SKTWindowController *, std::uint32_t)> run;
 };
 
-// The leaves below the menu that the user can choose now, with their paths.
-void gatherLeaves(QMenu *menu, const QStringList &path, QList<QPair<QStringList, QAction *>> &leaves)
-{
-    emit menu->aboutToShow();
-    for (QAction *item : menu->actions()) {
-        if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
-            continue;
-        const QStringList itemPath = path + QStringList{item->text()};
-        if (item->menu())
-            gatherLeaves(item->menu(), itemPath, leaves);
-        else
-            leaves.append({itemPath, item});
-    }
-}
-
 QList<Adder> addersOf(SKTWindowController *window)
 {
     QList<Adder> adders;
     // The Add New menu, as the user opens it.
     if (QMenu *menu = UserInput::openMenu(window, QStringLiteral("Add New"))) {
-        QList<QPair<QStringList, QAction *>> leaves;
-        gatherLeaves(menu, {QStringLiteral("Add New")}, leaves);
+        const QList<UserInput::MenuLeaf> leaves = UserInput::leavesOf(menu, {QStringLiteral("Add New")});
         menu->close();
         for (const auto &[path, item] : std::as_const(leaves))
-            adders.append({path.join(QStringLiteral(" > ")),
-                           [path](SKTWindowController *on, std::uint32_t) { return UserInput::choose(on, path); }});
+            adders.append({path.join(QStringLiteral(" > ")), [item](SKTWindowController *, std::uint32_t) {
+                               // The item itself: a click on a submenu's
+                               // item is lost offscreen once a context menu
+                               // has been used.
+                               item->trigger();
+                               return true;
+                           }});
     }
     // The toolbar's adding items: pickers by a tile, menus by a leaf.
     for (QAction *item : window->toolbar()->actions()) {
@@ -70,8 +59,7 @@ QList<Adder> addersOf(SKTWindowController *window)
         if (!kAddingToolbarActions.contains(action) || !item->isVisible() || !item->isEnabled())
             continue;
         if (QMenu *menu = item->menu()) {
-            QList<QPair<QStringList, QAction *>> leaves;
-            gatherLeaves(menu, {QStringLiteral("toolbar ") + item->text()}, leaves);
+            const QList<UserInput::MenuLeaf> leaves = UserInput::leavesOf(menu, {QStringLiteral("toolbar ") + item->text()});
             for (const auto &[path, leaf] : std::as_const(leaves))
                 adders.append({path.join(QStringLiteral(" > ")), [leaf](SKTWindowController *, std::uint32_t) {
                                    leaf->trigger();
