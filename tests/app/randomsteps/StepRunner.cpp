@@ -15,9 +15,6 @@
 #include "support/TestWait.h"
 
 #include <gtest/gtest-spi.h>
-#include <QElapsedTimer>
-#include <QMenuBar>
-#include <QApplication>
 
 namespace {
 
@@ -101,14 +98,11 @@ RunResult StepRunner::run(const StepList &steps)
             // gets its default button.
             context_.scriptedDialogs().openAnswers = {QStringList{context_.pictureToOpen()}};
             context_.scriptedDialogs().alertAnswers = {0, 0, 0, 0};
-            QElapsedTimer t; t.start();
             const std::optional<QString> did = kind->run(context_, step.argument);
-            qint64 ran = t.elapsed();
             result.done << did.value_or(QString());
             result.skipped += did ? 0 : 1;
             context_.scriptedDialogs().openAnswers.clear();
             tidyAfterStep();
-            fprintf(stderr, "STEP %d %s: %s run %lld tidy %lld\n", i, qPrintable(step.kind), qPrintable(did.value_or("-")), ran, t.elapsed()-ran);
             const ShownPage now = ShownPage::of(context_);
             if (!now.isSamePage(shown)) {
                 if (now.document && now.document->undoManager().count() == 0)
