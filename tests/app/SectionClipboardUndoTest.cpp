@@ -10,7 +10,6 @@
 #include "support/TestWait.h"
 
 #include <QMap>
-#include <QSet>
 #include <QTest>
 
 namespace {
