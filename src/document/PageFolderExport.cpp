@@ -1,11 +1,11 @@
 #include "PageFolderExport.h"
 
-#include "FileCopy.h"
 #include "OutgoingPageCopy.h"
 #include "PageFiles.h"
 #include "SKTDocument.h"
 #include "StagedEntries.h"
 
+#include "platform/FileCopy.h"
 #include "platform/SecretStore.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "SiteSourceCopy.h"
 
-#include "document/FileCopy.h"
 #include "document/OutgoingPageCopy.h"
 #include "document/StagedEntries.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
