@@ -58,12 +58,20 @@ void AtomicFile::fail(const QString &reason)
         reason_ = reason;
 }
 
+// Qt words a failed flush as "Unknown error": the system's own words say
+// what happened (a full disk, a file too large).
+void AtomicFile::failWithSystemReason()
+{
+    fail(errno != 0 ? systemReason(errno) : file_.errorString());
+}
+
 bool AtomicFile::append(QByteArrayView bytes)
 {
     if (!reason_.isEmpty())
         return false;
+    errno = 0;
     if (file_.write(bytes.data(), bytes.size()) != bytes.size()) {
-        fail(file_.errorString());
+        failWithSystemReason();
         return false;
     }
     return true;
@@ -73,17 +81,19 @@ bool AtomicFile::append(QByteArrayView bytes)
 // these may be where a full disk shows.
 bool AtomicFile::finishNewFile()
 {
+    errno = 0;
     if (!file_.flush()) {
-        fail(file_.errorString());
+        failWithSystemReason();
         return false;
     }
     if (durability_ == Durability::Synced && ::fsync(file_.handle()) != 0) {
         fail(systemReason(errno));
         return false;
     }
+    errno = 0;
     file_.close();
     if (file_.error() != QFileDevice::NoError) {
-        fail(file_.errorString());
+        failWithSystemReason();
         return false;
     }
     const QFileInfo old(target_);

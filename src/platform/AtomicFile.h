@@ -52,6 +52,7 @@ public:
 private:
     static QString resolvedTarget(const QString &path);
     void fail(const QString &reason);
+    void failWithSystemReason();
     bool finishNewFile();
 
     QString path_;
