@@ -26,6 +26,8 @@ constexpr char kUntouched[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing in “
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 const QString kMade = QStringLiteral("new");
 const QString kAside = QStringLiteral("old");
 
@@ -40,16 +42,16 @@ bool isThere(const QString &path)
 StagedEntries::StagedEntries(const QString &folder)
     : folder_(folder), staging_(QDir(folder).filePath(QStringLiteral(".quib-export-XXXXXX")))
 {
-    if (staging_.isValid())
-        QDir(staging_.path()).mkdir(kMade);
+    if (staging_.isValid() && ::mkdir(QFile::encodeName(madeFolder()).constData(), 0700) != 0)
+        notMade_ = systemReason(errno);
 }
 
 OperationResult StagedEntries::ready() const
 {
     if (!staging_.isValid())
         return OperationResult::failure(text(kNotWritable).arg(folder_, staging_.errorString()));
-    if (!QFileInfo(madeFolder()).isDir())
-        return OperationResult::failure(text(kNotWritable).arg(folder_, madeFolder()));
+    if (!notMade_.isEmpty())
+        return OperationResult::failure(text(kNotWritable).arg(folder_, notMade_));
     return OperationResult::success();
 }
 
@@ -59,7 +61,19 @@ QString StagedEntries::asideFolder() const { return QDir(staging_.path()).filePa
 
 QString StagedEntries::path(const QString &name) const { return QDir(madeFolder()).filePath(name); }
 
-QString StagedEntries::untouched(const QString &folder) { return text(kUntouched).arg(folder); }
+// The writers name the file they wrote, here its staged copy, which the user
+// never sees: the user knows the entry it was to become.
+QStringList StagedEntries::report(QStringList failures) const
+{
+    if (failures.isEmpty())
+        return failures;
+    const QString made = madeFolder();
+    const QString chosen = QDir::cleanPath(folder_);
+    for (QString &failure : failures)
+        failure.replace(made + QLatin1Char('/'), chosen + QLatin1Char('/')).replace(made, chosen);
+    failures << text(kUntouched).arg(folder_);
+    return failures;
+}
 
 OperationResult StagedEntries::swapIn(const QStringList &replaced)
 {
@@ -79,7 +93,7 @@ OperationResult StagedEntries::swapIn(const QStringList &replaced)
         if (!putAside.contains(name) && isThere(folder.filePath(name)))
             putAside << name;
     if (::mkdir(QFile::encodeName(asideFolder()).constData(), 0700) != 0) {
-        const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+        const QString cause = systemReason(errno);
         return OperationResult::failure(putAside.isEmpty() ? text(kNotWritable).arg(folder_, cause)
                                                            : text(kReplaceFailed).arg(folder.filePath(putAside.first()), cause));
     }

@@ -1,10 +1,7 @@
 #include "SavedPageTest.h"
-#include "SiteAppTest.h"
-#include "TextBoxTyping.h"
+#include "SourceExportAppTest.h"
 
-#include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
-#include "model/kinds/SKTText.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettings.h"
@@ -13,11 +10,9 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/FileTree.h"
-#include "support/OpenedAddresses.h"
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 
@@ -34,61 +29,32 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A site of the web-site designer whose page "alpha" holds a word and a
-// picture, exported and published from the menus as the user does, the
-// dialogs answered from a script. On a disk that is full (the process's
-// file-size limit at nothing, so every write fails as it would there) each
-// command says so in its own words and leaves what it would have replaced
-// as it was.
-class FullDiskTest : public SiteAppTest {
+// The site's page "alpha" holds a word and a picture, exported and
+// published from the menus as the user does. On a disk that is full (the
+// process's file-size limit at nothing, so every write fails as it would
+// there) each command says so in its own words and leaves what it would
+// have replaced as it was.
+class FullDiskTest : public SourceExportAppTest {
 protected:
-    void SetUp() override
-    {
-        SiteAppTest::SetUp();
-        useBundledFrameworks();
-        // "Show Exported Folder" opens nothing here.
-        QDesktopServices::setUrlHandler("file", &opened, "openUrl");
-    }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler("file");
         for (const char *key : {ConnectionKeys::server, ConnectionKeys::username, ConnectionKeys::portnumber,
                                 ConnectionKeys::connectiontype, ConnectionKeys::remotepath})
             UserDefaults::standard().removeObjectForKey(QLatin1String(key));
-        SiteAppTest::TearDown();
+        SourceExportAppTest::TearDown();
     }
 
     SKTWindowController *openAlpha()
     {
         launch("HTML Quib Pro");
-        SiteFixture fixture(folders.filePath("fixture"));
-        fixture.addPage("alpha.vorezevu", SiteFixture::pageText("ALPHA", 0, QStringLiteral("Welcome")));
-        const QString site = folders.filePath("My Site");
-        EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
-        SKTWindowController *window = openSite(site, 1);
+        SKTWindowController *window =
+            openMySite(folders.path(), SiteFixture::pageText("ALPHA", 0, QStringLiteral("Welcome")));
         if (!window)
             return nullptr;
-        const QString picture =
-            FileTree::writeFile(folders.path(), "photo.png", SiteFixture::pngOfSize(QSize(120, 80)));
-        dialogs.openAnswers = {QStringList{picture}};
-        EXPECT_TRUE(delegate->router().sendAction("addNewImage"));
+        EXPECT_TRUE(addPicture());
         EXPECT_TRUE(choose(window, {"File", "Save"}));
         EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
         return window;
-    }
-
-    // Chooses Export > Export Source Files > the command with the folder as
-    // destination, answering its alerts from the list; the alerts' messages.
-    QStringList exportInto(SKTWindowController *window, const char *command, const QString &folder,
-                           QList<std::optional<int>> answers)
-    {
-        dialogs.alerts.clear();
-        dialogs.openAnswers = {QStringList{folder}};
-        dialogs.alertAnswers = answers;
-        const qsizetype asked = answers.size();
-        EXPECT_TRUE(choose(window, {"Export", "Export Source Files", command}));
-        EXPECT_TRUE(TestWait::until([this, asked] { return dialogs.alerts.size() >= asked; }));
-        return dialogs.alertMessages();
     }
 
     // Publish > Publish This Page, confirmed and waited for to its end; the
@@ -102,11 +68,8 @@ protected:
         return dialogs.alertMessages();
     }
 
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
     MemorySecretStore secrets;
     ScopedSeam<SecretStore> secretSeam{&secrets};
-    OpenedAddresses opened;
 };
 
 // New responsive sites built in the launched edition and saved with File >
@@ -118,29 +81,17 @@ class FullDiskSaveTest : public SavedPageTest {};
 // Export This Page and Export All Pages with Replace into folders that hold
 // an earlier export: on a full disk the earlier export stays byte for byte,
 // page file, pictures and script files alike, and the alert says that the
-// export is incomplete, why, and that nothing in the folder was changed.
+// export is incomplete, why, and that nothing in the folder was changed. It
+// names the user's page file, never the hidden folder the export is made in
+// before it takes its place.
 TEST_F(FullDiskTest, AnExportOnAFullDiskLeavesTheEarlierExportAsItWas)
 {
     SKTWindowController *window = openAlpha();
     ASSERT_TRUE(window);
-    const struct {
-        const char *command;
-        const char *folder;
-        // What the earlier export wrote there, at least.
-        QStringList written;
-    } commands[] = {
-        {"Export This Page", "this", {"alpha.html", "alpha/image0@2x.PNG", "popup-image-scaling.js"}},
-        {"Export All Pages", "all", {"My Site_SourceFiles/alpha.html", "My Site_SourceFiles/alpha/image0@2x.PNG"}},
-    };
-    for (const auto &command : commands) {
+    for (const AlphaExport &command : alphaExports) {
         SCOPED_TRACE(command.command);
         const QString folder = folders.filePath(command.folder);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_EQ(exportInto(window, command.command, folder, {1}), QStringList{"Export Complete"})
-            << alertTexts().toStdString();
-        const Files earlier = FileTree::read(folder);
-        for (const QString &name : command.written)
-            EXPECT_TRUE(earlier.contains(name)) << name.toStdString();
+        const Files earlier = exportAlpha(window, command);
 
         QStringList alerts;
         {
@@ -152,6 +103,8 @@ TEST_F(FullDiskTest, AnExportOnAFullDiskLeavesTheEarlierExportAsItWas)
         const QString &reason = dialogs.alerts.last().informativeText;
         EXPECT_TRUE(reason.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << reason.toStdString();
         EXPECT_TRUE(reason.contains(folder)) << "the folder is named as left as it was: " << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QDir(folder).filePath(command.written.first()))) << reason.toStdString();
+        EXPECT_FALSE(reason.contains(".quib-export")) << reason.toStdString();
         EXPECT_EQ(FileTree::read(folder), earlier);
     }
 }
