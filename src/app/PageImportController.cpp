@@ -14,6 +14,7 @@
 #include "model/datacentre/WorkFolders.h"
 #include "platform/BackgroundJob.h"
 #include "platform/DialogService.h"
+#include "platform/FileCopy.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -23,7 +24,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -147,13 +147,9 @@ bool PageImportController::placeInSite(const QString &fetched, const QString &do
     // The page being edited is kept before the site's pages are read again.
     const bool kept = agreed && (!receiver_ || receiver_->saveCurrentPage());
     bool placed = false;
-    if (kept) {
-        // The site's page is replaced whole or not at all.
-        QFile package(fetched);
-        QSaveFile target(documentPath);
-        placed = package.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
-                 target.write(package.readAll()) == package.size() && target.commit();
-    }
+    // The site's page is replaced whole or not at all.
+    if (kept)
+        placed = FileCopy::copy(fetched, documentPath).succeeded();
     QFile::remove(fetched);
     QDir(QDir(QFileInfo(fetched).path()).filePath(QFileInfo(fetched).completeBaseName())).removeRecursively();
     declined_ = !kept;

@@ -114,10 +114,14 @@ private:
 
     bool pasteGraphics(std::vector<std::unique_ptr<SKTGraphic>> graphics, const ClipboardMark &mark)
     {
-        // Tables are pasted by rebuilding the copied ones, never from data.
+        // Tables are pasted by rebuilding the copied ones, never from data;
+        // so are handle bars, which belong to their sections: a copy of a
+        // section gets a bar of its own as it is made, and a bar from the
+        // data would keep the group number of the section it was copied
+        // with, a second bar of that section lying where none is.
         QList<PasteItem> items;
         for (std::unique_ptr<SKTGraphic> &graphic : graphics)
-            if (!qobject_cast<SKTTable *>(graphic.get()))
+            if (!qobject_cast<SKTTable *>(graphic.get()) && !PageQueries::isHandleBar(*graphic))
                 items.append({std::shared_ptr<SKTGraphic>(std::move(graphic)), nullptr});
         for (SKTTable *table : std::as_const(otherTables_))
             items.append({nullptr, table});

@@ -25,7 +25,8 @@ class SKTTable;
 //
 // A copy writes the selection's element data (ElementPasteboard) beside a
 // fresh copy id of its own, and keeps the copied tables themselves, shared,
-// in lastCopy(): tables never travel as data. A paste rebuilds
+// in lastCopy(): tables never travel as data, and a section's handle bar
+// comes only with its section's copy, never from data. A paste rebuilds
 // every copied table as a new one (new cells, picture names and files,
 // section numbers) while the clipboard still carries that copy's id; it
 // pastes element data, else one picture file, else a picture. Pictures get

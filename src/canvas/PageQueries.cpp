@@ -34,11 +34,6 @@ bool isGroupable(const SKTGraphic &graphic)
     return isOfAnyKind<SKTText, SKTImage, SKTSlideshow, SKTGalleryGrid, SKTTable, SKTLine>(graphic);
 }
 
-bool isHandleBar(const SKTGraphic &graphic)
-{
-    return qobject_cast<const SKTText *>(&graphic) && graphic.textType() == SKTGraphic::HandleBarTextType;
-}
-
 } // namespace
 
 const std::vector<SKTDocument::GraphicPtr> PageQueries::noGraphics;
@@ -208,6 +203,11 @@ QList<SKTGraphic *> PageQueries::findObjectsInSectionCell(const myTextView *cell
             && g->sectionColumnSpot() == cell->columnSpot())
             members << g.get();
     return members;
+}
+
+bool PageQueries::isHandleBar(const SKTGraphic &graphic)
+{
+    return qobject_cast<const SKTText *>(&graphic) && graphic.textType() == SKTGraphic::HandleBarTextType;
 }
 
 SKTGraphic *PageQueries::grabHandleBarForSection(const SKTGraphic *section) const

@@ -86,6 +86,8 @@ public:
     // The elements placed in one cell of a section, sections excepted; none
     // for a missing cell.
     QList<SKTGraphic *> findObjectsInSectionCell(const myTextView *cell) const;
+    // Whether the element is a section's handle bar: a "handleBar" text.
+    static bool isHandleBar(const SKTGraphic &graphic);
     // The section's handle bar: the "handleBar" text sharing its group
     // number.
     SKTGraphic *grabHandleBarForSection(const SKTGraphic *section) const;

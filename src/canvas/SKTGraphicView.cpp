@@ -224,7 +224,8 @@ void SKTGraphicView::graphicsInserted(const IndexSet &indexes)
         _drawingBoundsIndex.graphicsInserted(graphics(), indexes);
     for (SKTGraphic *graphic : std::as_const(inserted))
         setNeedsDisplayInRect(drawingBoundsOf(*graphic));
-    noteChangeForUndoSelection(indexes);
+    for (SKTGraphic *graphic : std::as_const(inserted))
+        _undoSelection.note(graphic);
 }
 
 void SKTGraphicView::graphicsRemoved(const QList<SKTGraphic *> &removed)
@@ -256,16 +257,14 @@ void SKTGraphicView::graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRec
         setNeedsDisplayInRect(oldBounds);
         setNeedsDisplayInRect(newBounds);
     }
-    if (_undoSelectionIndexes && _graphicsContainer)
-        noteChangeForUndoSelection({_graphicsContainer->indexOfGraphic(graphic)});
+    _undoSelection.note(graphic);
 }
 
 void SKTGraphicView::graphicDrawingContentsChanged(SKTGraphic *graphic)
 {
     redrawAllOnGraphicChange();
     setNeedsDisplayInRect(drawingBoundsOf(*graphic));
-    if (_undoSelectionIndexes && _graphicsContainer)
-        noteChangeForUndoSelection({_graphicsContainer->indexOfGraphic(graphic)});
+    _undoSelection.note(graphic);
 }
 
 void SKTGraphicView::selectionIndexesChanged(const IndexSet &oldIndexes, const IndexSet &newIndexes)
@@ -281,15 +280,6 @@ void SKTGraphicView::redrawAllOnGraphicChange()
 {
     if (gRedrawOnGraphicChange)
         update();
-}
-
-void SKTGraphicView::noteChangeForUndoSelection(const IndexSet &indexes)
-{
-    if (!_undoSelectionIndexes)
-        return;
-    for (int index : indexes)
-        if (index >= 0 && !_undoSelectionIndexes->contains(index))
-            _undoSelectionIndexes->append(index);
 }
 
 void SKTGraphicView::setNeedsDisplayForGraphicsAt(const IndexSet &indexes)
@@ -308,16 +298,6 @@ void SKTGraphicView::setNeedsDisplayInRect(const QRectF &rect)
         _dragRepaint.mark(viewRectForCanvasRect(rect));
     else
         update(viewRectForCanvasRect(rect));
-}
-
-void SKTGraphicView::startCollectingUndoSelectionIndexes() { _undoSelectionIndexes = IndexSet(); }
-
-SKTGraphicView::IndexSet SKTGraphicView::takeUndoSelectionIndexes()
-{
-    IndexSet indexes = _undoSelectionIndexes.value_or(IndexSet());
-    _undoSelectionIndexes.reset();
-    std::sort(indexes.begin(), indexes.end());
-    return indexes;
 }
 
 // --- Model access --------------------------------------------------------------
@@ -904,11 +884,11 @@ void SKTGraphicView::reselectAfter(void (UndoManager::*step)())
         return;
     // A drag's open undo group ends before a step is taken back.
     endDrag();
-    startCollectingUndoSelectionIndexes();
+    _undoSelection.start();
     (_graphicsContainer->undoManager().*step)();
-    const IndexSet touched = takeUndoSelectionIndexes();
+    const IndexSet touched = _undoSelection.take(*_graphicsContainer);
     if (!touched.isEmpty())
-        changeSelectionIndexes(touched);
+        changeSelectionIndexes(queries().selectionWithBarsAsSections(touched));
 }
 
 // --- Held elements and factories ----------------------------------------------------------

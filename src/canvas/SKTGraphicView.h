@@ -7,6 +7,7 @@
 #include "PopoverSlot.h"
 #include "SKTGrid.h"
 #include "SectionLayoutEngine.h"
+#include "TouchedGraphics.h"
 #include "canvas/factories/FactoryCanvas.h"
 #include "canvas/menus/CanvasHeldReferences.h"
 #include "document/SKTDocument.h"
@@ -353,10 +354,8 @@ private:
     void autoscroll(const QPointF &viewPoint);
     void unhideHandlesForTimer();
 
-    // While collecting, the indexes of inserted and changed elements are
-    // gathered so that an undo or redo can select what it touched.
-    void startCollectingUndoSelectionIndexes();
-    IndexSet takeUndoSelectionIndexes();
+    // Selects what the step touched, a handle bar standing for its section
+    // as under the mouse.
     void reselectAfter(void (UndoManager::*step)());
 
     void startObservingGraphics(const QList<SKTGraphic *> &graphics);
@@ -366,7 +365,6 @@ private:
     void graphicDrawingBoundsChanged(SKTGraphic *graphic, const QRectF &oldBounds, const QRectF &newBounds);
     void graphicDrawingContentsChanged(SKTGraphic *graphic);
     void selectionIndexesChanged(const IndexSet &oldIndexes, const IndexSet &newIndexes);
-    void noteChangeForUndoSelection(const IndexSet &indexes);
     void setNeedsDisplayForGraphicsAt(const IndexSet &indexes);
     void setNeedsDisplayForEditingViewFrameChange();
     void redrawAllOnGraphicChange();
@@ -387,7 +385,7 @@ private:
     // What the element handed over: the widget itself or its session.
     QPointer<QObject> _editingEditor;
     QRectF _editingViewFrame;
-    std::optional<IndexSet> _undoSelectionIndexes;
+    TouchedGraphics _undoSelection;
 
     // Filed lazily: after binding, and anew when the zoom (which sizes the
     // handles in drawing bounds) has changed.

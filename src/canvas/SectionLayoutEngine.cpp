@@ -43,11 +43,6 @@ int topOf(const SKTGraphic &graphic) { return truncateToInt(graphic.bounds().y()
 
 int bottomOf(const SKTGraphic &graphic) { return truncateToInt(graphic.bounds().y() + graphic.bounds().height()); }
 
-bool isHandleBar(const SKTGraphic &graphic)
-{
-    return qobject_cast<const SKTText *>(&graphic) && graphic.textType() == SKTGraphic::HandleBarTextType;
-}
-
 bool isSectionGrid(const SKTGraphic &graphic) { return graphic.sectionKind() == SKTGraphic::SectionKind::Section; }
 
 // A section number with a row and column.
@@ -286,7 +281,7 @@ void SectionLayoutEngine::levelAllHandleBars()
 {
     QHash<int, QList<SKTGraphic *>> barsByGroup;
     for (const SKTDocument::GraphicPtr &g : graphics())
-        if (isHandleBar(*g))
+        if (PageQueries::isHandleBar(*g))
             barsByGroup[g->groupNumber()] << g.get();
     if (barsByGroup.isEmpty())
         return;
@@ -312,7 +307,7 @@ void SectionLayoutEngine::reAlignSectionObjects(SKTGraphic *graphic)
     // the page instead of one per cell.
     QHash<CellKey, QList<SKTGraphic *>> byCell;
     for (const SKTDocument::GraphicPtr &g : graphics())
-        if (!isHandleBar(*g) && !isSectionGrid(*g) && !g->isFormOptionButton())
+        if (!PageQueries::isHandleBar(*g) && !isSectionGrid(*g) && !g->isFormOptionButton())
             byCell[cellKey(g->sectionNumber(), g->sectionRowSpot(), g->sectionColumnSpot())] << g.get();
 
     const TableGrid grid = freshGrid(*section);
@@ -380,7 +375,7 @@ void SectionLayoutEngine::shiftSectionHandle(SKTGraphic *section)
         return;
     const QRectF s = section->bounds();
     for (const SKTDocument::GraphicPtr &g : graphics())
-        if (isHandleBar(*g) && g->groupNumber() == section->groupNumber()) {
+        if (PageQueries::isHandleBar(*g) && g->groupNumber() == section->groupNumber()) {
             const QRectF b = g->bounds();
             g->setBounds(QRectF(b.x(), s.y(), b.width(), s.height()));
         }

@@ -4,26 +4,18 @@
 #include "codegen/core/PageFileNames.h"
 #include "document/SKTDocument.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserDefaults.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 const QString qualityKey = QStringLiteral("backgroundQualityPercentage");
 const QString noPictureMessage = QStringLiteral("image data for background pattern is nil!");
 const QString writeFailedMessage = QStringLiteral("background file creation failed");
-
-bool writeAtomically(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return false;
-    return file.commit();
-}
 
 } // namespace
 
@@ -57,12 +49,12 @@ void PageBackground::saveBackgroundImage(const SKTDocument &document)
         qWarning().noquote() << writeFailedMessage;
         return;
     }
-    bool written = writeAtomically(folder.filePath(fileName(settings.backgroundImageType, false)), *reduced);
+    bool written = AtomicFile::write(folder.filePath(fileName(settings.backgroundImageType, false)), *reduced).succeeded();
     const QString fullPath = folder.filePath(fileName(settings.backgroundImageType, true));
     if (!QFileInfo::exists(fullPath)) {
         const std::optional<QByteArray> full =
             jpeg ? DataCentre::JPEGRepresentationOfImage(picture, 1.0f) : reduced;
-        written = full && writeAtomically(fullPath, *full);
+        written = full && AtomicFile::write(fullPath, *full);
     }
     if (!written)
         qWarning().noquote() << writeFailedMessage;

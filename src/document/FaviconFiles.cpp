@@ -1,8 +1,7 @@
 #include "FaviconFiles.h"
 
-#include "AtomicFile.h"
-
 #include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 #include "platform/DrawablePixels.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "OutgoingPageCopy.h"
 
-#include "AtomicFile.h"
 #include "UploadTextEncoder.h"
 
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/PageMarkers.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

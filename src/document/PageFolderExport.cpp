@@ -1,11 +1,11 @@
 #include "PageFolderExport.h"
 
-#include "FileCopy.h"
 #include "OutgoingPageCopy.h"
 #include "PageFiles.h"
 #include "SKTDocument.h"
 #include "StagedEntries.h"
 
+#include "platform/FileCopy.h"
 #include "platform/SecretStore.h"
 
 #include <QCoreApplication>
@@ -68,9 +68,7 @@ QStringList PageFolderExport::exportFiles() const
     if (failures.isEmpty())
         if (OperationResult swapped = staged.swapIn({exportedPageFileName(), pageName}); !swapped)
             failures << swapped.errorText();
-    if (!failures.isEmpty())
-        failures << StagedEntries::untouched(folder_);
-    return failures;
+    return staged.report(failures);
 }
 
 OperationResult PageFolderExport::exportPageFile(const StagedEntries &staged) const

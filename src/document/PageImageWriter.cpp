@@ -1,11 +1,11 @@
 #include "PageImageWriter.h"
 
-#include "AtomicFile.h"
 #include "SKTDocument.h"
 
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTSlideshow.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 
 #include <QDebug>

@@ -27,7 +27,7 @@ QString PageOrderFile::text(const QStringList &documentNames)
 
 bool PageOrderFile::write(const QString &siteFolderPath, const QStringList &documentNames)
 {
-    return PageTextCodec::writeFile(path(siteFolderPath), text(documentNames));
+    return PageTextCodec::writeFile(path(siteFolderPath), text(documentNames)).succeeded();
 }
 
 bool PageOrderFile::renameEntry(const QString &siteFolderPath, const QString &oldName, const QString &newName)

@@ -1,6 +1,5 @@
 #include "PageSaving.h"
 
-#include "AtomicFile.h"
 #include "CodeGenerationServices.h"
 #include "PageFiles.h"
 #include "PageOpening.h"
@@ -18,6 +17,7 @@
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"

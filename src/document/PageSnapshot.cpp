@@ -1,6 +1,5 @@
 #include "PageSnapshot.h"
 
-#include "AtomicFile.h"
 #include "DocumentWindowServices.h"
 #include "PageFiles.h"
 #include "SKTDocument.h"
@@ -9,6 +8,7 @@
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/io/SKTRenderingView.h"
+#include "platform/AtomicFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 

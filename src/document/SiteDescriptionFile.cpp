@@ -1,8 +1,7 @@
 #include "SiteDescriptionFile.h"
 
-#include "AtomicFile.h"
-
 #include "model/datacentre/WorkFolders.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -51,7 +51,7 @@ QString responsivePageFile(const QString &thumbnailBase, const QString &temporar
 }
 
 // Work files are only ever replaced whole, a new file renamed over them
-// (AtomicFile, QSaveFile), never written in place: a copy's file can share
+// (AtomicFile), never written in place: a copy's file can share
 // the source's bytes under a second name until the copy's save replaces
 // it, where the file system allows that; it is copied where not.
 bool placeFile(const QString &from, const QString &to)

@@ -5,7 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -14,9 +20,13 @@ constexpr char kNotWritable[] =
     QT_TRANSLATE_NOOP("StagedEntries", "Nothing could be written into the folder “%1”: %2");
 constexpr char kTaken[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” is there already and was not to be replaced.");
 constexpr char kNotReplaced[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be replaced.");
+constexpr char kReplaceFailed[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be replaced: %2");
+constexpr char kPlaceFailed[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be made: %2");
 constexpr char kUntouched[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing in “%1” was changed.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 const QString kMade = QStringLiteral("new");
 const QString kAside = QStringLiteral("old");
@@ -32,16 +42,16 @@ bool isThere(const QString &path)
 StagedEntries::StagedEntries(const QString &folder)
     : folder_(folder), staging_(QDir(folder).filePath(QStringLiteral(".quib-export-XXXXXX")))
 {
-    if (staging_.isValid())
-        QDir(staging_.path()).mkdir(kMade);
+    if (staging_.isValid() && ::mkdir(QFile::encodeName(madeFolder()).constData(), 0700) != 0)
+        notMade_ = systemReason(errno);
 }
 
 OperationResult StagedEntries::ready() const
 {
     if (!staging_.isValid())
         return OperationResult::failure(text(kNotWritable).arg(folder_, staging_.errorString()));
-    if (!QFileInfo(madeFolder()).isDir())
-        return OperationResult::failure(text(kNotWritable).arg(folder_, madeFolder()));
+    if (!notMade_.isEmpty())
+        return OperationResult::failure(text(kNotWritable).arg(folder_, notMade_));
     return OperationResult::success();
 }
 
@@ -51,7 +61,19 @@ QString StagedEntries::asideFolder() const { return QDir(staging_.path()).filePa
 
 QString StagedEntries::path(const QString &name) const { return QDir(madeFolder()).filePath(name); }
 
-QString StagedEntries::untouched(const QString &folder) { return text(kUntouched).arg(folder); }
+// The writers name the file they wrote, here its staged copy, which the user
+// never sees: the user knows the entry it was to become.
+QStringList StagedEntries::report(QStringList failures) const
+{
+    if (failures.isEmpty())
+        return failures;
+    const QString made = madeFolder();
+    const QString chosen = QDir::cleanPath(folder_);
+    for (QString &failure : failures)
+        failure.replace(made + QLatin1Char('/'), chosen + QLatin1Char('/')).replace(made, chosen);
+    failures << text(kUntouched).arg(folder_);
+    return failures;
+}
 
 OperationResult StagedEntries::swapIn(const QStringList &replaced)
 {
@@ -66,21 +88,31 @@ OperationResult StagedEntries::swapIn(const QStringList &replaced)
     for (const QString &name : replaced)
         if (!DataCentre::isPlainFileName(name))
             return OperationResult::failure(text(kNotReplaced).arg(folder.filePath(name)));
-    if (!QDir(staging_.path()).mkdir(kAside))
-        return OperationResult::failure(text(kNotWritable).arg(folder_, asideFolder()));
-
-    // The replaced entries go aside first, then the new ones take their
-    // places; a move that fails takes back those made before it.
-    QList<FileMoves::Move> moves;
-    const QDir aside(asideFolder());
     QStringList putAside;
     for (const QString &name : replaced)
-        if (!putAside.contains(name)) {
-            moves.append({folder.filePath(name), aside.filePath(name), false});
+        if (!putAside.contains(name) && isThere(folder.filePath(name)))
             putAside << name;
-        }
+    if (::mkdir(QFile::encodeName(asideFolder()).constData(), 0700) != 0) {
+        const QString cause = systemReason(errno);
+        return OperationResult::failure(putAside.isEmpty() ? text(kNotWritable).arg(folder_, cause)
+                                                           : text(kReplaceFailed).arg(folder.filePath(putAside.first()), cause));
+    }
+
+    // The replaced entries go aside first, then the new ones take their
+    // places; a move that fails takes back those made before it. Its report
+    // names the user's entry, never the staging folder the move went through.
+    QList<FileMoves::Move> moves;
+    const QDir aside(asideFolder());
+    for (const QString &name : putAside)
+        moves.append({folder.filePath(name), aside.filePath(name), false});
     const QDir made(madeFolder());
     for (const QString &name : names)
         moves.append({made.filePath(name), folder.filePath(name)});
-    return FileMoves::current().moveAll(moves);
+    const std::optional<FileMoves::Failure> failed = FileMoves::current().tryMoveAll(moves);
+    if (!failed)
+        return OperationResult::success();
+    const QString name = failed->index < putAside.size() ? putAside.at(failed->index)
+                                                          : names.at(failed->index - putAside.size());
+    return OperationResult::failure(
+        text(putAside.contains(name) ? kReplaceFailed : kPlaceFailed).arg(folder.filePath(name), failed->cause));
 }

@@ -27,8 +27,11 @@ public:
     // replaced: the swap then stops before anything moves.
     OperationResult swapIn(const QStringList &replaced);
 
-    // The closing line of a failure report: the folder was left as it was.
-    static QString untouched(const QString &folder);
+    // The failures of an export made through this staging, as the user is
+    // told them: each path into the staging folder names the folder's entry
+    // it was to become, and a closing line says that nothing in the folder
+    // was changed. Empty when nothing failed.
+    QStringList report(QStringList failures) const;
 
 private:
     QString madeFolder() const;
@@ -36,4 +39,6 @@ private:
 
     QString folder_;
     QTemporaryDir staging_;
+    // Why the folder for the new entries could not be made; empty when it was.
+    QString notMade_;
 };

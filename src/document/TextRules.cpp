@@ -360,17 +360,9 @@ QString unescapedText(QString text, int indentFlag)
     return replaced(HtmlEscape::decodeSpecialCharacters(text), kAmpersandDecoding);
 }
 
-// What a field without a text line shows: a text field that had a text (its
-// rule counts its lines) its placeholder, a submit button the value of its
-// input.
-std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView &record, int number)
+// The value attribute of the field's input, as written.
+std::optional<QString> inputValue(const QStringList &bodyLines, int number)
 {
-    const QString type = record.formType().value_or(QString());
-    if (type == FormFieldRecords::TextFieldType)
-        return record.nlines() > 0 ? std::optional(FormPageRules::textFieldPlaceholder(record.formOptionTag()))
-                                   : std::nullopt;
-    if (type != FormFieldRecords::SubmitType)
-        return std::nullopt;
     const QString marker = kInputClassMarker + QString::number(number) + u' ';
     for (auto line = bodyLines.crbegin(); line != bodyLines.crend(); ++line) {
         if (!line->contains(marker))
@@ -380,9 +372,29 @@ std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView 
         if (to < 0)
             return std::nullopt;
         const qsizetype start = from + kValueAttribute.size();
-        return HtmlEscape::decodeSpecialCharacters(line->sliced(start, to - start));
+        return line->sliced(start, to - start);
     }
     return std::nullopt;
+}
+
+// What a field without a text line shows: a text field that had a text (its
+// rule counts its lines) its placeholder; a submit button, a radio button or
+// a check box the value of its input. An option's label gives its button its
+// text later on; an option whose label was removed keeps the value it was
+// published with (written as an attribute of its text as it stands).
+std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView &record, int number)
+{
+    const QString type = record.formType().value_or(QString());
+    if (type == FormFieldRecords::TextFieldType)
+        return record.nlines() > 0 ? std::optional(FormPageRules::textFieldPlaceholder(record.formOptionTag()))
+                                   : std::nullopt;
+    const bool submit = type == FormFieldRecords::SubmitType;
+    if (!submit && type != FormFieldRecords::RadioType && type != FormFieldRecords::CheckboxType)
+        return std::nullopt;
+    const std::optional<QString> value = inputValue(bodyLines, number);
+    if (!value)
+        return std::nullopt;
+    return submit ? HtmlEscape::decodeSpecialCharacters(*value) : HtmlEscape::decodeAttribute(*value);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "SKTWindowController.h"
 #include "SitePageWalk.h"
 
-#include "document/AtomicFile.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 #include "print/PdfBook.h"
 #include "publish/PageImageExport.h"

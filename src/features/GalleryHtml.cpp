@@ -1,8 +1,8 @@
 #include "GalleryHtml.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/HtmlEscape.h"
 
-#include <QSaveFile>
 
 QString GalleryHtml::headFrame(const QString &title)
 {
@@ -42,9 +42,5 @@ QString GalleryHtml::text(const QString &value) { return HtmlEscape::escapeAttri
 
 bool GalleryHtml::write(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return AtomicFile::write(path, text.toUtf8()).succeeded();
 }

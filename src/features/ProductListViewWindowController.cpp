@@ -5,6 +5,7 @@
 #include "SQLController.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 
 ProductListViewWindowController::ProductListViewWindowController(ShopLocation location, QWidget *parent)
     : ShopListWindow(tr("Products"), tr("Add Product"), parent), location_(std::move(location)),
@@ -76,9 +76,8 @@ void ProductListViewWindowController::showSampleImportFile()
         return;
     if (QFileInfo(*chosen).suffix().isEmpty())
         chosen->append(QStringLiteral(".txt"));
-    QSaveFile file(*chosen);
-    if (!file.open(QIODevice::WriteOnly) || file.write(sample->toUtf8()) < 0 || !file.commit())
-        DialogService::current().runAlert({tr("The sample file could not be written"), *chosen, {tr("OK")},
+    if (OperationResult written = AtomicFile::write(*chosen, sample->toUtf8()); !written)
+        DialogService::current().runAlert({tr("The sample file could not be written"), written.errorText(), {tr("OK")},
                                            AlertRequest::Style::Warning});
 }
 

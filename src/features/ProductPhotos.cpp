@@ -1,10 +1,10 @@
 #include "ProductPhotos.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QList<QImage> ProductPhotos::load(const QString &folder)
 {
@@ -38,9 +38,11 @@ OperationResult ProductPhotos::save(const QString &folder, const QList<QImage> &
         if (wells.at(i).isNull())
             continue;
         const std::optional<QByteArray> png = DataCentre::PNGRepresentationOfImage(wells.at(i));
-        QSaveFile file(QDir(fresh).filePath(fileName(i + 1)));
-        if (!png || !file.open(QIODevice::WriteOnly) || file.write(*png) != png->size() || !file.commit())
-            return failed(QStringLiteral("The photo %1 could not be written.").arg(file.fileName()));
+        const QString path = QDir(fresh).filePath(fileName(i + 1));
+        if (!png)
+            return failed(QStringLiteral("The photo %1 could not be written.").arg(path));
+        if (OperationResult written = AtomicFile::write(path, *png); !written)
+            return failed(written.errorText());
     }
     const bool hadFolder = QFileInfo::exists(folder);
     if (hadFolder && !QDir().rename(folder, previous))

@@ -2,11 +2,12 @@
 
 #include "SQLController.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -94,10 +95,9 @@ OperationResult ShopCatalogue::prepProductDatabase() const
     const QString path = location_.cataloguePath();
     if (!location_.makeDataFolder())
         return OperationResult::failure(QStringLiteral("The shop's folder %1 could not be made.").arg(location_.dataFolder));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(catalogueText(products.value_or(QList<ShopProduct>())).toUtf8()) < 0
-        || !file.commit())
-        return OperationResult::failure(QStringLiteral("The catalogue %1 could not be written: %2").arg(path, file.errorString()));
+    if (OperationResult written = AtomicFile::write(path, catalogueText(products.value_or(QList<ShopProduct>())).toUtf8());
+        !written)
+        return written;
     qInfo().noquote() << path;
     return OperationResult::success();
 }

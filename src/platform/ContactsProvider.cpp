@@ -1,10 +1,11 @@
 #include "ContactsProvider.h"
 
+#include "AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -45,15 +46,16 @@ OperationResult ContactsProvider::importFile(const QString &path) const
     QString target = folder.filePath(base + QStringLiteral(".vcf"));
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = folder.filePath(QStringLiteral("%1 %2.vcf").arg(base).arg(n));
-    QSaveFile copy(target);
-    bool copied = file.seek(0) && copy.open(QIODevice::WriteOnly);
+    AtomicFile copy(target);
+    bool copied = file.seek(0);
     for (qint64 left = limits_.maxFileSize + 1; copied && left > 0 && !file.atEnd();) {
         const QByteArray block = file.read(std::min<qint64>(left, kCopyBlock));
-        copied = !block.isEmpty() && copy.write(block) == block.size();
+        copied = !block.isEmpty() && copy.append(block);
         left -= block.size();
     }
     if (!copied || !copy.commit())
-        return OperationResult::failure(tr("\"%1\" cannot be kept: %2").arg(fileName, copy.errorString()));
+        return OperationResult::failure(
+            tr("\"%1\" cannot be kept: %2").arg(fileName, copy.reason().isEmpty() ? file.errorString() : copy.reason()));
     return OperationResult::success();
 }
 

@@ -1,5 +1,8 @@
 #include "DesktopSharingService.h"
 
+#include "AtomicFile.h"
+
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -115,9 +118,18 @@ QString DesktopSharingService::writeAttachment(const QImage &image)
     const QStringList older = folder.entryList({QStringLiteral("share-*.png")}, QDir::Files, QDir::Time);
     for (qsizetype i = KeptAttachments - 1; i < older.size(); ++i)
         folder.remove(older[i]);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
     QTemporaryFile file(folder.filePath(kAttachmentPattern));
     file.setAutoRemove(false);
-    if (!file.open() || !image.save(&file, "PNG")) {
+    if (!file.open())
+        return {};
+    file.close();
+    // The name is ours; the picture takes its place whole, or nothing is
+    // handed over.
+    if (!AtomicFile::write(file.fileName(), png)) {
         file.remove();
         return {};
     }

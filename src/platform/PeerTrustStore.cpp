@@ -1,10 +1,10 @@
 #include "PeerTrustStore.h"
 
+#include "AtomicFile.h"
 #include "SshHostKeyCheck.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -75,11 +75,9 @@ bool PeerTrustStore::appendLine(const QString &fileName, const QString &line, co
 
 bool PeerTrustStore::writeLines(const QString &fileName, const QStringList &lines)
 {
-    QSaveFile file(QDir(folder_).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(lines.isEmpty() ? QByteArray() : lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-    return file.commit();
+    return AtomicFile::write(QDir(folder_).filePath(fileName),
+                             lines.isEmpty() ? QByteArray() : lines.join(QLatin1Char('\n')).toUtf8() + '\n')
+        .succeeded();
 }
 
 std::optional<QString> PeerTrustStore::hostKeyFingerprint(const QString &host, int port) const

@@ -124,14 +124,17 @@ OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByte
     return OperationResult::success();
 }
 
-// The bytes reach the disk before the rename makes them the archive.
-void syncToDisk(const QByteArray &path)
+// The bytes reach the disk before the rename makes them the archive; a disk
+// that fails to take them fails the write.
+OperationResult syncToDisk(const QByteArray &path)
 {
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return OperationResult::failure(systemErrorText(errno));
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    return synced ? OperationResult::success() : OperationResult::failure(systemErrorText(error));
 }
 
 } // namespace
@@ -153,7 +156,8 @@ OperationResult ZipWriter::write(const QList<Entry> &entries, const QString &arc
     struct stat old {};
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     ::chmod(temporaryPath.constData(), replacing ? old.st_mode & 07777 : temporary.newFileMode());
-    syncToDisk(temporaryPath);
+    if (const OperationResult synced = syncToDisk(temporaryPath); !synced)
+        return failure(synced.errorText());
     const OperationResult renamed = temporary.renameOver(target);
     return renamed ? renamed : failure(renamed.errorText());
 }

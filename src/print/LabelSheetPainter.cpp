@@ -1,8 +1,10 @@
 #include "LabelSheetPainter.h"
 
 #include "model/datacentre/UnpackedPage.h"
+#include "platform/AtomicFile.h"
 #include "platform/ParallelFor.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <algorithm>
@@ -214,19 +215,18 @@ bool LabelSheetPainter::paintPages(QPagedPaintDevice &device, const QPageLayout 
 
 bool LabelSheetPainter::writePdf(const QString &path, const std::optional<QPageLayout> &paper)
 {
-    // Whole or not at all: a failed write keeps the file that was there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // Whole or not at all: a failed write keeps the file that was there. The
+    // PDF is made in memory, where nothing can fail halfway unseen.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(int(m_pointsPerInch));
-        if (!(paper ? paintPages(writer, *paper, Placement::Paper, nullptr) : paint(writer))) {
-            file.cancelWriting();
+        if (!(paper ? paintPages(writer, *paper, Placement::Paper, nullptr) : paint(writer)))
             return false;
-        }
     }
-    return file.commit();
+    return AtomicFile::write(path, pdf).succeeded();
 }
 
 LabelSheetPainter LabelSheetPainter::lastSheet() const

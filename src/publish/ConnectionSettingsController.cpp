@@ -9,6 +9,7 @@
 
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 #include "platform/BackgroundJob.h"
 #include "platform/DialogService.h"
 #include "platform/HttpFetch.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextEdit>
 
 namespace {
@@ -181,11 +181,7 @@ void ConnectionSettingsController::testFTPServer()
 
 bool ConnectionSettingsController::savePage(const QByteArray &data, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(data);
-    return file.commit();
+    return AtomicFile::write(path, data).succeeded();
 }
 
 void ConnectionSettingsController::UploadUpdate(UploadFTPS *, bool uploadResult, const QString &uploadDetails,

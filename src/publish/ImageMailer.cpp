@@ -12,13 +12,14 @@
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/CloudStorageSession.h"
+#include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 ImageMailer::ImageMailer(SKTDocument &document, PageMailer &mailer, PagePublisher &publisher,
                          SourceCodePresenter &presenter, QObject *parent)
@@ -79,11 +80,9 @@ bool ImageMailer::uploadPNG()
 
 bool ImageMailer::savePNG(const QString &path)
 {
-    const QImage image = PageImageExport::generatePNG(document_, true);
-    if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    const std::optional<QByteArray> png =
+        DataCentre::PNGRepresentationOfImage(PageImageExport::generatePNG(document_, true));
+    return png && AtomicFile::write(path, *png);
 }
 
 QString ImageMailer::timeStamp(const QDateTime &moment)

@@ -1,9 +1,9 @@
 #include "SiteSourceCopy.h"
 
-#include "document/FileCopy.h"
 #include "document/OutgoingPageCopy.h"
 #include "document/StagedEntries.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +47,7 @@ QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
         return {ready.errorText()};
     const QString made = staged.path(target.fileName());
     if (!QDir().mkdir(made))
-        return {text(kNotMade).arg(made)};
+        return staged.report({text(kNotMade).arg(made)});
     QStringList failures;
     if (QFileInfo(job.workFolder).isDir())
         copyFolder(job.workFolder, made, 0, failures);
@@ -58,9 +58,7 @@ QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
                 staged.swapIn(job.replaceExisting ? QStringList{target.fileName()} : QStringList());
             !swapped)
             failures << swapped.errorText();
-    if (!failures.isEmpty())
-        failures << StagedEntries::untouched(target.path());
-    return failures;
+    return staged.report(failures);
 }
 
 void SiteSourceCopy::copyFolder(const QString &from, const QString &to, int depth, QStringList &failures)

@@ -4,12 +4,14 @@
 //
 //   make_image_masks FOLDER
 
+#include "platform/AtomicFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -134,8 +136,10 @@ bool writeMask(const QDir &folder, const Mask &mask)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(mask.shape(), Qt::black);
     painter.end();
-    QSaveFile file(folder.filePath(QString::fromLatin1(mask.fileName)));
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    QByteArray png;
+    QBuffer buffer(&png);
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG")
+           && AtomicFile::write(folder.filePath(QString::fromLatin1(mask.fileName)), png);
 }
 
 } // namespace

@@ -27,13 +27,13 @@
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
+#include "platform/AtomicFile.h"
 #include "platform/BundleInfo.h"
 #include "platform/PackageArchive.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -43,12 +43,6 @@
 #include <optional>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 // The documents every edition opens from its templates folder.
 QStringList documentsOfEdition()
@@ -273,8 +267,8 @@ bool writePage(const QString &target, const QDir &scratch, const std::optional<D
     QDir(base).removeRecursively();
     scratch.mkpath(name);
     const QImage thumbnail = PageSnapshot::render(document, QSize(200, 150));
-    const bool written = writeFile(base + (form ? QStringLiteral(".php") : QStringLiteral(".html")),
-                                   PageTextCodec::encode(page)) &&
+    const bool written = AtomicFile::write(base + (form ? QStringLiteral(".php") : QStringLiteral(".html")),
+                                           PageTextCodec::encode(page)) &&
                          thumbnail.save(base + QStringLiteral(".png")) &&
                          thumbnail.save(base + QStringLiteral("@2x.png"));
     if (!written || !QDir().mkpath(info.path()))
@@ -284,7 +278,7 @@ bool writePage(const QString &target, const QDir &scratch, const std::optional<D
     return packed.succeeded();
 }
 
-bool writeText(const QString &path, const QString &text) { return writeFile(path, text.toLatin1()); }
+bool writeText(const QString &path, const QString &text) { return AtomicFile::write(path, text.toLatin1()).succeeded(); }
 
 // The page the mail account's test message sends.
 constexpr char kTestEmailPath[] = "test/testemail.html";

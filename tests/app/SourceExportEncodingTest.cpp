@@ -1,7 +1,6 @@
-#include "SiteAppTest.h"
+#include "SourceExportAppTest.h"
 #include "TextBoxTyping.h"
 
-#include "codegen/PageGenerator.h"
 #include "editor/PagePreferences.h"
 #include "editor/PageSettingsWindowController.h"
 #include "editor/controls/SegmentedControl.h"
@@ -11,9 +10,7 @@
 
 #include "support/ArchiveEntry.h"
 #include "support/FileTree.h"
-#include "support/OpenedAddresses.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -22,49 +19,16 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-// A site of the web-site designer whose page holds a word, its encoding
-// chosen in Settings > Page Settings... and saved, then exported with
-// Export > Export Source Files > Export This Page or Export All Pages as the
-// user does.
-class SourceExportEncodingTest : public SiteAppTest {
+// A site whose page holds a word, its encoding chosen in Settings > Page
+// Settings... and saved, then exported.
+class SourceExportEncodingTest : public SourceExportAppTest {
 protected:
-    void SetUp() override
-    {
-        SiteAppTest::SetUp();
-        useBundledFrameworks();
-        // "Show Exported Folder" opens nothing here.
-        QDesktopServices::setUrlHandler("file", &opened, "openUrl");
-    }
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler("file");
-        SiteAppTest::TearDown();
-    }
-
-    // Chooses Export > Export Source Files > the command with the folder as
-    // destination, answering its alerts from the list, and waits for as many
-    // alerts; the alerts' messages.
-    QStringList exportInto(SKTWindowController *window, const char *command, const QString &folder,
-                           QList<std::optional<int>> answers)
-    {
-        dialogs.alerts.clear();
-        dialogs.openAnswers = {QStringList{folder}};
-        dialogs.alertAnswers = answers;
-        const qsizetype asked = answers.size();
-        EXPECT_TRUE(choose(window, {"Export", "Export Source Files", command}));
-        EXPECT_TRUE(TestWait::until([this, asked] { return dialogs.alerts.size() >= asked; }));
-        return dialogs.alertMessages();
-    }
     // The same into a folder made for it; whether its alert came.
     bool exportTo(SKTWindowController *window, const char *command, const QString &folder)
     {
         EXPECT_TRUE(QDir().mkpath(folder));
         return !exportInto(window, command, folder, {std::nullopt}).isEmpty();
     }
-
-    PageGenerator generator;
-    ScopedSeam<CodeGenerationServices> generatorSeam{&generator};
-    OpenedAddresses opened;
 };
 
 QByteArray utf16(const QString &text)
@@ -140,11 +104,8 @@ TEST_F(SourceExportEncodingTest, ExportedPageFilesAreInTheEncodingTheirHeadDecla
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.charset << " " << c.word.toStdString());
         const QString root = folders.filePath(QString::number(++sites));
-        SiteFixture fixture(root);
-        fixture.addPage("alpha.vorezevu", SiteFixture::pageText("ALPHA", 0, c.word));
         const QString site = QDir(root).filePath("My Site");
-        ASSERT_TRUE(QDir().rename(fixture.sitePath(), site));
-        SKTWindowController *window = openSite(site, 1);
+        SKTWindowController *window = openMySite(root, SiteFixture::pageText("ALPHA", 0, c.word));
         ASSERT_TRUE(window);
 
         ASSERT_TRUE(choose(window, {"Settings", "Page Settings..."}));
@@ -226,11 +187,7 @@ TEST_F(SourceExportEncodingTest, APageLeavesByTheCharsetItsFileDeclaresAndSaysTr
     for (const auto &c : cases) {
         SCOPED_TRACE(c.declared);
         const QString root = folders.filePath(QString::number(++sites));
-        SiteFixture fixture(root);
-        fixture.addPage("alpha.vorezevu", pageDeclaring(QLatin1String(c.declared), c.word));
-        const QString site = QDir(root).filePath("My Site");
-        ASSERT_TRUE(QDir().rename(fixture.sitePath(), site));
-        SKTWindowController *window = openSite(site, 1);
+        SKTWindowController *window = openMySite(root, pageDeclaring(QLatin1String(c.declared), c.word));
         ASSERT_TRUE(window);
         const QString workPage = QDir(window->openWebsiteFolderTempPath()).filePath("alpha.html");
 
@@ -255,52 +212,31 @@ TEST_F(SourceExportEncodingTest, APageLeavesByTheCharsetItsFileDeclaresAndSaysTr
 TEST_F(SourceExportEncodingTest, AFailedExportLeavesTheEarlierExportAsItWas)
 {
     launch("HTML Quib Pro");
-    SiteFixture fixture(folders.filePath("fixture"));
-    fixture.addPage("alpha.vorezevu", SiteFixture::pageText("ALPHA", 0, QStringLiteral("Привет")));
-    const QString site = folders.filePath("My Site");
-    ASSERT_TRUE(QDir().rename(fixture.sitePath(), site));
-    SKTWindowController *window = openSite(site, 1);
+    SKTWindowController *window =
+        openMySite(folders.path(), SiteFixture::pageText("ALPHA", 0, QStringLiteral("Привет")));
     ASSERT_TRUE(window);
-
-    const QString picture = FileTree::writeFile(folders.path(), "photo.png", SiteFixture::pngOfSize(QSize(120, 80)));
-    dialogs.openAnswers = {QStringList{picture}};
-    ASSERT_TRUE(delegate->router().sendAction("addNewImage"));
+    ASSERT_TRUE(addPicture());
     ASSERT_TRUE(choose(window, {"Settings", "Page Settings..."}));
     PageSettingsWindowController *sheet = window->pagePreferences()->sheet();
     ASSERT_TRUE(sheet && TestWait::until([sheet] { return sheet->isVisible(); }));
     sheet->encodingControl()->setSelectedSegment(2); // Win-1251
     sheet->saveButton()->click();
 
-    const struct {
-        const char *command;
-        const char *folder;
-        // What the earlier export wrote there, at least.
-        QStringList written;
-    } commands[] = {
-        {"Export This Page", "this", {"alpha.html", "alpha/image0@2x.PNG", "popup-image-scaling.js"}},
-        {"Export All Pages", "all", {"My Site_SourceFiles/alpha.html", "My Site_SourceFiles/alpha/image0@2x.PNG"}},
-    };
     QList<Files> earlier;
-    for (const auto &command : commands) {
+    for (const AlphaExport &command : alphaExports) {
         SCOPED_TRACE(command.command);
-        const QString folder = folders.filePath(command.folder);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        FileTree::write(folder, {{"mine.txt", "the user's own"}});
-        ASSERT_EQ(exportInto(window, command.command, folder, {1}), QStringList{"Export Complete"})
-            << alertTexts().toStdString();
-        earlier << FileTree::read(folder);
-        for (const QString &name : command.written)
-            EXPECT_TRUE(earlier.last().contains(name)) << name.toStdString();
+        FileTree::write(folders.filePath(command.folder), {{"mine.txt", "the user's own"}});
+        earlier << exportAlpha(window, command);
     }
 
     const QList<SKTText *> texts = window->document()->textAreas();
     ASSERT_EQ(texts.size(), 1);
     ASSERT_TRUE(typeAtTheEndOf(window, texts.first(), QStringLiteral(" café")));
     ASSERT_TRUE(texts.first()->contents().string().endsWith(QStringLiteral("Привет café")));
-    for (qsizetype i = 0; i < std::size(commands); ++i) {
-        SCOPED_TRACE(commands[i].command);
-        const QString folder = folders.filePath(commands[i].folder);
-        EXPECT_EQ(exportInto(window, commands[i].command, folder, {0, 1}),
+    for (qsizetype i = 0; i < earlier.size(); ++i) {
+        SCOPED_TRACE(alphaExports[i].command);
+        const QString folder = folders.filePath(alphaExports[i].folder);
+        EXPECT_EQ(exportInto(window, alphaExports[i].command, folder, {0, 1}),
                   (QStringList{"File Name Conflict", "The Export Is Incomplete"}));
         const QString &reason = dialogs.alerts.last().informativeText;
         EXPECT_TRUE(reason.contains("alpha.html")) << reason.toStdString();

@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasClipboard.h"
 #include "model/kinds/SKTTable.h"
+#include "platform/UndoManager.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QHash>
@@ -219,6 +220,35 @@ TEST_F(KeyboardDeleteUndo, UndoBringsDeletedElementsBackSelectedAndRedoTakesThem
     canvas.changeSelectionIndexes({});
     canvas.clipboard().delete_();
     EXPECT_EQ(undo().count(), 1) << "deleting nothing is no step";
+}
+
+// A step that inserts one element and moves another: Undo moves the other
+// back, then takes the inserted one away, so the moved element's index
+// changes while the step runs; what is selected afterwards is the element
+// itself. A section's handle bar stands for its section.
+TEST_F(KeyboardDeleteUndo, UndoAndRedoSelectTheTouchedElementsWhereTheyEndUp)
+{
+    gResponsiveLayoutMode = true;
+    named(box({10, 10, 20, 20}), QStringLiteral("a"));
+    SKTText *bar = handleBar(QStringLiteral("bar"), 11, {1204, 0, 50, 200});
+    SKTTable *table = section(QStringLiteral("section"), 1, 11, {0, 0, 1200, 200});
+    {
+        const UndoGroup group(undo());
+        document.insertGraphic(std::make_shared<FilledBox>(QRectF(0, 300, 20, 20), Qt::red), 0);
+        names.insert(document.graphicAt(0), QStringLiteral("pasted"));
+        table->setBounds({0, 50, 1200, 200});
+        bar->setBounds({1204, 50, 50, 200});
+    }
+    ASSERT_EQ(remaining(), QStringList({"pasted", "a", "bar", "section"}));
+
+    canvas.changeSelectionIndexes({});
+    canvas.undo();
+    EXPECT_EQ(remaining(), QStringList({"a", "bar", "section"}));
+    EXPECT_EQ(selected(), indexesOf({"section"})) << "the section moved back, its bar standing for it";
+
+    canvas.changeSelectionIndexes({});
+    canvas.redo();
+    EXPECT_EQ(selected(), indexesOf({"pasted", "section"}));
 }
 
 TEST_F(KeyboardDeleteUndo, LayerListRowsAddTheirElementToTheSelection)

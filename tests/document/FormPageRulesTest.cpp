@@ -200,6 +200,16 @@ TEST_F(FormPageRulesTest, FormEdgeCases)
              EXPECT_EQ(record(d, 0).textView().string(), QStringLiteral("Go"));
              EXPECT_EQ(record(d, 0).frame(), QRectF(7, 8, 9999, 30));
          }},
+        {"options without labels show the values of their inputs", nothing,
+         page({}, fieldRule(0, "formType:radio;formTag:1;formOptionTag:3;") +
+                      fieldRule(1, "formType:checkbox;formTag:2;formOptionTag:1;"),
+              "<input class=text0 type=\"radio\" value=\"Option &amp; 3\" name=form1>\n"
+              "<input class=text1 type=\"checkbox\" value=\"Ticked\" name=\"form2[]\">"),
+         "form-page",
+         [&](const SKTDocument &d) {
+             EXPECT_EQ(record(d, 0).textView().string(), QStringLiteral("Option & 3"));
+             EXPECT_EQ(record(d, 1).textView().string(), QStringLiteral("Ticked"));
+         }},
         {"no message markers: the four defaults", nothing, page({}), "form-page",
          [](const SKTDocument &d) {
              const FormSettings &f = d.formSettings();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 // A clock that stands still at the time it is given.
 class FixedClock : public Clock {
 public:
@@ -25,7 +27,7 @@ public:
     explicit CopyingMoves(QString failingFileName = {}) : failingFileName_(std::move(failingFileName)) {}
 
 protected:
-    bool renameEntry(const QString &, const QString &) override { return false; }
+    int renameEntry(const QString &, const QString &) override { return EXDEV; }
     bool copyFile(const QString &source, const QString &target) override
     {
         return QFileInfo(source).fileName() != failingFileName_ && FileMoves::copyFile(source, target);

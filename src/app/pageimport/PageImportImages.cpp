@@ -1,8 +1,8 @@
 #include "PageImportImages.h"
 
 #include "canvas/factories/PictureFile.h"
-#include "document/AtomicFile.h"
 #include "document/PageImageFiles.h"
+#include "platform/AtomicFile.h"
 #include "platform/HttpFetch.h"
 
 #include <QBuffer>

@@ -1,14 +1,13 @@
 #include "BackgroundVideoStore.h"
 
+#include "platform/FileCopy.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
-
-constexpr qint64 kCopyChunk = 1 << 20;
 
 std::nullopt_t fail(QString *error, const QString &reason)
 {
@@ -43,19 +42,8 @@ std::optional<QString> BackgroundVideoStore::saveOriginalBackgroundVideo(const Q
     QFile source(videoPath);
     if (!source.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("%1: %2").arg(videoPath, source.errorString()));
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(target, copy.errorString()));
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kCopyChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            copy.cancelWriting();
-            return fail(error, QStringLiteral("%1: %2").arg(videoPath, source.errorString()));
-        }
-        if (copy.write(chunk) != chunk.size())
-            break;
-    }
-    if (!copy.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(target, copy.errorString()));
+    // A video picked through a link is copied from the file the link names.
+    if (OperationResult copied = FileCopy::copy(QFileInfo(videoPath).canonicalFilePath(), target); !copied)
+        return fail(error, copied.errorText());
     return target;
 }

@@ -5,11 +5,11 @@
 #include "editions/EditionSettings.h"
 #include "model/core/StyleValues.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserDefaults.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -79,8 +79,7 @@ std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, 
     if (!QDir().mkpath(folder_))
         return fail(error, QStringLiteral("The folder %1 could not be made.").arg(folder_));
     const QString path = QDir(folder_).filePath(originalFileName(imageName, type));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (OperationResult written = AtomicFile::write(path, *data); !written)
+        return fail(error, written.errorText());
     return path;
 }

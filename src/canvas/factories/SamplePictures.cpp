@@ -2,6 +2,7 @@
 
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 namespace {
 
@@ -100,9 +100,8 @@ std::optional<QString> SamplePictures::writeToWorkFolder(const QImage &picture, 
     if (!data)
         return fail(QStringLiteral("%1 could not be encoded").arg(fileName));
     const QString path = QDir(gWorkingFolderPath).filePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (OperationResult written = AtomicFile::write(path, *data); !written)
+        return fail(written.errorText());
     return path;
 }
 

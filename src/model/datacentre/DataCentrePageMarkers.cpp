@@ -29,7 +29,7 @@ bool rewrite(const QString &path, Change change)
     const std::optional<QString> text = PageTextCodec::readFile(path);
     if (!text)
         return false;
-    return PageTextCodec::writeFile(path, change(*text));
+    return PageTextCodec::writeFile(path, change(*text)).succeeded();
 }
 
 bool applyFlagMarker(const QString &path, int flag, QLatin1String marker)

@@ -100,5 +100,5 @@ bool DataCentre::removeOldVrelprofileStringFromFile(const QString &pageFilePath)
     const qsizetype end = pageText->indexOf(QLatin1String(kBlockEnd));
     if (end < 0)
         return false;
-    return PageTextCodec::writeFile(pageFilePath, pageText->mid(end + qsizetype(sizeof(kBlockEnd)) - 1));
+    return PageTextCodec::writeFile(pageFilePath, pageText->mid(end + qsizetype(sizeof(kBlockEnd)) - 1)).succeeded();
 }

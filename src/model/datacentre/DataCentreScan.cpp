@@ -2,12 +2,12 @@
 
 #include "MediaFolderScanner.h"
 #include "editions/RuntimeState.h"
+#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -27,27 +27,15 @@ void runJob(std::function<Result()> work, std::function<void(const Result &)> do
     thread->start();
 }
 
-// Copies through a temporary file that then takes the copy's name, so that
-// a copy replaces an earlier one and an unfinished copy leaves none. False
-// when the copy cannot be written; a source that cannot be read counts as
-// copied (nothing was written).
+// A copy replaces an earlier one whole and an unfinished copy leaves none.
+// False when the copy cannot be written; a source that cannot be read counts
+// as copied (nothing was written). A photo that is a link is copied from the
+// file it names.
 bool writeCopy(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (QFile in(source); !in.open(QIODevice::ReadOnly))
         return true;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray bytes = in.read(chunk);
-        if (bytes.isEmpty() || out.write(bytes) != bytes.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    return FileCopy::copy(QFileInfo(source).canonicalFilePath(), target).succeeded();
 }
 
 struct CopiedPhotos {

@@ -8,13 +8,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 
 namespace {
 
 constexpr char kTextContext[] = "FileMoves";
 constexpr char kNoSource[] = QT_TRANSLATE_NOOP("FileMoves", "“%1” could not be moved: it is not there.");
+constexpr char kNotThere[] = QT_TRANSLATE_NOOP("FileMoves", "it is not there");
 constexpr char kTargetTaken[] = QT_TRANSLATE_NOOP("FileMoves", "“%1” could not be moved to “%2”: that name is taken.");
+constexpr char kTaken[] = QT_TRANSLATE_NOOP("FileMoves", "that name is taken");
 constexpr char kCannotMove[] = QT_TRANSLATE_NOOP("FileMoves", "“%1” could not be moved to “%2”: %3");
 constexpr char kLinkInside[] = QT_TRANSLATE_NOOP("FileMoves", "“%1” is a link or a special file.");
 constexpr char kCannotCopy[] = QT_TRANSLATE_NOOP("FileMoves", "“%1” could not be copied.");
@@ -42,54 +45,75 @@ bool removeEntry(const QString &path)
 
 OperationResult FileMoves::move(const QString &source, const QString &target)
 {
+    if (const std::optional<Failure> failed = moveEntry(source, target))
+        return OperationResult::failure(failed->errorText);
+    return OperationResult::success();
+}
+
+std::optional<FileMoves::Failure> FileMoves::moveEntry(const QString &source, const QString &target)
+{
     if (!isThere(source))
-        return OperationResult::failure(text(kNoSource).arg(source));
+        return Failure{0, text(kNotThere), text(kNoSource).arg(source)};
     if (isThere(target))
-        return OperationResult::failure(text(kTargetTaken).arg(source, target));
-    if (renameEntry(source, target))
-        return OperationResult::success();
+        return Failure{0, text(kTaken), text(kTargetTaken).arg(source, target)};
+    const int refused = renameEntry(source, target);
+    if (refused == 0)
+        return std::nullopt;
 
     // Another file system, or a rename the system refuses.
     QString reason;
     if (!copyEntry(source, target, reason)) {
         removeEntry(target);
-        return OperationResult::failure(text(kCannotMove).arg(source, target, reason));
+        // Between file systems the copy tells why; else the rename does.
+        return Failure{0, refused == EXDEV ? reason : QString::fromLocal8Bit(std::strerror(refused)),
+                       text(kCannotMove).arg(source, target, reason)};
     }
     // The copy is whole and checked: what is left of the source is only a
     // second copy.
     if (!removeEntry(source))
         qWarning().noquote() << "Moved" << source << "to" << target << "but the source could not be removed";
-    return OperationResult::success();
+    return std::nullopt;
 }
 
 OperationResult FileMoves::moveAll(const QList<Move> &moves)
 {
-    QList<Move> done;
-    for (const Move &step : moves) {
-        if (!step.required && !isThere(step.source))
-            continue;
-        const OperationResult moved = move(step.source, step.target);
-        if (!moved) {
-            for (auto it = done.crbegin(); it != done.crend(); ++it)
-                if (const OperationResult back = move(it->target, it->source); !back)
-                    qWarning().noquote() << back.errorText();
-            return moved;
-        }
-        done.append(step);
-    }
+    if (const std::optional<Failure> failed = tryMoveAll(moves))
+        return OperationResult::failure(failed->errorText);
     return OperationResult::success();
 }
 
-bool FileMoves::renameEntry(const QString &source, const QString &target)
+std::optional<FileMoves::Failure> FileMoves::tryMoveAll(const QList<Move> &moves)
+{
+    QList<Move> done;
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        const Move &step = moves.at(i);
+        if (!step.required && !isThere(step.source))
+            continue;
+        if (std::optional<Failure> failed = moveEntry(step.source, step.target)) {
+            for (auto it = done.crbegin(); it != done.crend(); ++it)
+                if (const OperationResult back = move(it->target, it->source); !back)
+                    qWarning().noquote() << back.errorText();
+            failed->index = i;
+            return failed;
+        }
+        done.append(step);
+    }
+    return std::nullopt;
+}
+
+int FileMoves::renameEntry(const QString &source, const QString &target)
 {
     const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(target);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
+        return 0;
     // File systems without the no-replace flag: the target was seen free.
-    if (errno == EINVAL || errno == ENOSYS)
-        return !isThere(target) && ::rename(from.constData(), to.constData()) == 0;
-    return false;
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (isThere(target))
+            return EEXIST;
+        return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    }
+    return errno;
 }
 
 bool FileMoves::copyFile(const QString &source, const QString &target) { return QFile::copy(source, target); }

@@ -1,8 +1,9 @@
 #include "PageTextCodec.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -197,17 +198,9 @@ std::optional<QByteArray> PageTextCodec::readBytes(const QString &path, QString 
     return bytes;
 }
 
-bool PageTextCodec::writeFile(const QString &path, const QString &text)
+OperationResult PageTextCodec::writeFile(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encode(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(path, encode(text));
 }
 
 std::optional<QString> PageTextCodec::decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationResult.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -33,7 +35,7 @@ public:
     // false when the file cannot be read.
     static QList<bool> fileContains(const QString &path, const QList<QLatin1String> &markers);
     // Replaces the file whole and atomically: on failure the old file stays.
-    static bool writeFile(const QString &path, const QString &text);
+    static OperationResult writeFile(const QString &path, const QString &text);
 
 private:
     static std::optional<QByteArray> readBytes(const QString &path, QString *error);

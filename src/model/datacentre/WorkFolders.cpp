@@ -1,13 +1,13 @@
 #include "WorkFolders.h"
 
 #include "editions/RuntimeState.h"
+#include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -91,11 +91,7 @@ OperationResult WorkFolders::makeReceivedSiteFolder(const QString &path)
         return OperationResult::success();
     if (!makePrivateFolder(path))
         return OperationResult::failure(text(kCannotMake).arg(path));
-    QSaveFile site(QDir(path).filePath(kSiteFileName));
-    if (!site.open(QIODevice::WriteOnly) || site.write(kReceivedSiteText.toLatin1()) != kReceivedSiteText.size() ||
-        !site.commit())
-        return OperationResult::failure(text(kCannotMake).arg(path));
-    return OperationResult::success();
+    return AtomicFile::write(QDir(path).filePath(kSiteFileName), kReceivedSiteText.toLatin1());
 }
 
 bool WorkFolders::makePrivateFolder(const QString &path)

@@ -1,9 +1,10 @@
 #include "FileCopy.h"
 
+#include "AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -27,22 +28,15 @@ OperationResult FileCopy::copy(const QString &from, const QString &to)
     QFile input(from);
     if (!input.open(QIODevice::ReadOnly))
         return failure(from, to, input.errorString());
-    QSaveFile output(to);
-    if (!output.open(QIODevice::WriteOnly))
-        return failure(from, to, output.errorString());
+    AtomicFile output(to);
     while (!input.atEnd()) {
         const QByteArray piece = input.read(kChunk);
-        if (piece.isEmpty() && input.error() != QFileDevice::NoError) {
-            output.cancelWriting();
+        if (piece.isEmpty() && input.error() != QFileDevice::NoError)
             return failure(from, to, input.errorString());
-        }
-        if (output.write(piece) != piece.size()) {
-            const QString reason = output.errorString();
-            output.cancelWriting();
-            return failure(from, to, reason);
-        }
+        if (!output.append(piece))
+            return failure(from, to, output.reason());
     }
     if (!output.commit())
-        return failure(from, to, output.errorString());
+        return failure(from, to, output.reason());
     return OperationResult::success();
 }

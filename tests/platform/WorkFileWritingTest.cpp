@@ -1,4 +1,4 @@
-#include "document/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
