@@ -1,6 +1,7 @@
 #include "StepRunner.h"
 
 #include "CheckpointChecks.h"
+#include "FaultPlace.h"
 #include "StepContext.h"
 #include "StepTable.h"
 
@@ -88,11 +89,11 @@ RunResult StepRunner::run(const StepList &steps)
         const int reportedBefore = reported.size();
         if (step.kind == StepTable::CheckpointKind) {
             if (std::optional<CheckFailure> failed = checks.run())
-                result.failure = RunFailure{i, failed->check, failed->detail};
+                result.failure = RunFailure{i, failed->check, failed->place, failed->detail};
             result.done << QStringLiteral("checkpoint");
             shown = ShownPage::of(context_);
         } else if (const StepTable::Kind *kind = StepTable::kind(step.kind); !kind || !context_.window()) {
-            result.failure = RunFailure{i, QStringLiteral("step"), QStringLiteral("no kind or no window")};
+            result.failure = RunFailure{i, QStringLiteral("step"), QString(), QStringLiteral("no kind or no window")};
         } else {
             // Whatever asks for a file gets the test's picture; an alert
             // gets its default button.
@@ -114,7 +115,7 @@ RunResult StepRunner::run(const StepList &steps)
         }
         if (!result.failure && reported.size() > reportedBefore)
             if (const QString failures = failuresIn(reported, reportedBefore); !failures.isEmpty())
-                result.failure = RunFailure{i, QStringLiteral("step"), failures};
+                result.failure = RunFailure{i, QStringLiteral("step"), FaultPlace::ofMessage(failures), failures};
     }
     return result;
 }
