@@ -1,0 +1,43 @@
+#include "RandomCommandFixture.h"
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+// A step list the random sessions once failed on, shrunk to its shortest,
+// kept so that the fault it found stays mended: the run's checkpoint
+// (Undo all, Redo all, saving with every picture, reading and saving again
+// byte for byte) passes.
+struct ShrunkList {
+    const char *name;
+    const char *edition;
+    StepList steps;
+};
+
+const ShrunkList kLists[] = {
+    // A new table's cells have no hover colours; the page read back has
+    // them empty, and both write the same hover rules.
+    {"TableWithoutHoverColours", "Tarnel", {{"add", 2995648486u}}},
+};
+
+void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
+
+class ShrunkStepListsTest : public RandomCommandFixture, public ::testing::WithParamInterface<ShrunkList> {};
+
+TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
+{
+    const ShrunkList &list = GetParam();
+    const RunResult result = runOn(QLatin1String(list.edition), list.steps);
+    ASSERT_FALSE(result.failure) << "at step " << result.failure->step << " by the check \""
+                                 << result.failure->check.toStdString() << "\":\n"
+                                 << result.failure->detail.toStdString() << "\n"
+                                 << StepRunner::listing(list.steps, result.done).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists),
+                         [](const ::testing::TestParamInfo<ShrunkList> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
