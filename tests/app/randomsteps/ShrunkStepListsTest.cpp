@@ -19,6 +19,8 @@ const ShrunkList kLists[] = {
     // A new table's cells have no hover colours; the page read back has
     // them empty, and both write the same hover rules.
     {"TableWithoutHoverColours", "Tarnel", {{"add", 2995648486u}}},
+    // A text box from the palette keeps its link type when read back.
+    {"PaletteTextBoxKeepsItsLinkType", "Tarnel", {{"add", 4130631532u}}},
     // A page made with Add Page reads back with the width it was saved with.
     {"AddedPageKeepsItsWidth", "Kestrane Label Maker", {{"addPage", 3827503432u}}},
 };
