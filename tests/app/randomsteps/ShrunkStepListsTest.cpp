@@ -21,6 +21,13 @@ const ShrunkList kLists[] = {
     {"TableWithoutHoverColours", "Tarnel", {{"add", 2995648486u}}},
     // A text box from the palette keeps its link type when read back.
     {"PaletteTextBoxKeepsItsLinkType", "Tarnel", {{"add", 4130631532u}}},
+    // A section whose handle bar went reads back with the group number it
+    // was saved with.
+    {"SectionGroupNumber", "Tarnel",
+     {{"add", 565167103u}, {"context", 1659535420u}, {"move", 4101845193u}, {"delete", 2948952047u}}},
+    // A section made on a page of ungrouped elements has the group number
+    // -98, which reading gives back.
+    {"SectionOfAScriptedText", "Tarnel", {{"scriptMake", 1941808607u}}},
     // A page made with Add Page reads back with the width it was saved with.
     {"AddedPageKeepsItsWidth", "Kestrane Label Maker", {{"addPage", 3827503432u}}},
 };
