@@ -28,6 +28,9 @@ const ShrunkList kLists[] = {
     // A section made on a page of ungrouped elements has the group number
     // -98, which reading gives back.
     {"SectionOfAScriptedText", "Tarnel", {{"scriptMake", 1941808607u}}},
+    // Elements dropped between pixels keep their places when read back.
+    {"TwoVideos", "Tarnel", {{"add", 3627258258u}, {"add", 2944293024u}}},
+    {"TableBelowAPanel", "Tarnel", {{"add", 2669274516u}, {"add", 2889935990u}}},
     // A page made with Add Page reads back with the width it was saved with.
     {"AddedPageKeepsItsWidth", "Kestrane Label Maker", {{"addPage", 3827503432u}}},
 };
