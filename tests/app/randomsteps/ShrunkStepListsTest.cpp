@@ -19,6 +19,22 @@ const ShrunkList kLists[] = {
     // A new table's cells have no hover colours; the page read back has
     // them empty, and both write the same hover rules.
     {"TableWithoutHoverColours", "Tarnel", {{"add", 2995648486u}}},
+    // A text box from the palette keeps its link type when read back.
+    {"PaletteTextBoxKeepsItsLinkType", "Tarnel", {{"add", 4130631532u}}},
+    // A section whose handle bar went reads back with the group number it
+    // was saved with.
+    {"SectionGroupNumber", "Tarnel",
+     {{"add", 565167103u}, {"context", 1659535420u}, {"move", 4101845193u}, {"delete", 2948952047u}}},
+    // A section made on a page of ungrouped elements has the group number
+    // -98, which reading gives back.
+    {"SectionOfAScriptedText", "Tarnel", {{"scriptMake", 1941808607u}}},
+    // Elements dropped between pixels keep their places when read back.
+    {"TwoVideos", "Tarnel", {{"add", 3627258258u}, {"add", 2944293024u}}},
+    {"TableBelowAPanel", "Tarnel", {{"add", 2669274516u}, {"add", 2889935990u}}},
+    // A new label site's first page, with its address placeholder.
+    {"NewLabelSite", "Kestrane Label Maker", {}},
+    // A page made with Add Page reads back with the width it was saved with.
+    {"AddedPageKeepsItsWidth", "Kestrane Label Maker", {{"addPage", 3827503432u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }

@@ -79,8 +79,16 @@ RunResult StepRunner::run(const StepList &steps)
     const ::testing::ScopedFakeTestPartResultReporter intercepted(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
     CheckpointChecks checks(context_);
-    checks.pageOpened();
+    // A page opened with steps to undo (a new label site's address
+    // placeholder) has no page of its own for Undo all to reach.
+    const auto noteOpened = [&checks](const ShownPage &page) {
+        if (page.document && page.document->undoManager().count() > 0)
+            checks.pageOpenedWithSteps();
+        else
+            checks.pageOpened();
+    };
     ShownPage shown = ShownPage::of(context_);
+    noteOpened(shown);
     StepList all = steps;
     if (all.isEmpty() || all.last().kind != StepTable::CheckpointKind)
         all.append({QString(StepTable::CheckpointKind), 0});
@@ -105,12 +113,8 @@ RunResult StepRunner::run(const StepList &steps)
             context_.scriptedDialogs().openAnswers.clear();
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
-            if (!now.isSamePage(shown)) {
-                if (now.document && now.document->undoManager().count() == 0)
-                    checks.pageOpened();
-                else
-                    checks.pageOpenedWithSteps();
-            }
+            if (!now.isSamePage(shown))
+                noteOpened(now);
             shown = now;
         }
         if (!result.failure && reported.size() > reportedBefore)
