@@ -14,6 +14,8 @@ struct Shrunk {
 
 const Shrunk kShrunk[] = {
     {"Skellan", "a page settings edit left nothing to undo", {{"pageSettings", 1418624966u}}},
+    {"Brask Responsive Email Zezuvavi", "a background picture dropped from the palette stayed after Undo all",
+     {{"add", 2999261850u}}},
 };
 
 class ShrunkStepListsTest : public RandomCommandFixture, public ::testing::WithParamInterface<Shrunk> {};
