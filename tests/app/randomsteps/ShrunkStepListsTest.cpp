@@ -35,6 +35,10 @@ const ShrunkList kLists[] = {
     {"NewLabelSite", "Kestrane Label Maker", {}},
     // A page made with Add Page reads back with the width it was saved with.
     {"AddedPageKeepsItsWidth", "Kestrane Label Maker", {{"addPage", 3827503432u}}},
+    // A page settings edit is one undo step.
+    {"PageSettingsEditIsUndone", "Skellan", {{"pageSettings", 1418624966u}}},
+    // A background picture dropped from the palette goes with Undo all.
+    {"BackgroundPatternIsUndone", "Brask Responsive Email Zezuvavi", {{"add", 2999261850u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
@@ -49,6 +53,7 @@ TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
                                  << result.failure->check.toStdString() << "\":\n"
                                  << result.failure->detail.toStdString() << "\n"
                                  << StepRunner::listing(list.steps, result.done).toStdString();
+    EXPECT_EQ(result.skipped, 0) << "every step was offered";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists),
