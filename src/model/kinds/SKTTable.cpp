@@ -2,6 +2,7 @@
 
 #include "TableCellStyle.h"
 #include "TableDrawing.h"
+#include "TableRecords.h"
 #include "model/core/PropertyRule.h"
 #include "model/core/WindowControllerServices.h"
 #include "model/text/TextEditingSession.h"
@@ -632,6 +633,13 @@ void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool i
         setBounds(bounds());
     }
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
+}
+
+void SKTTable::placeCellsAndPictures()
+{
+    // The box model the places start from follows the frame.
+    drawingBounds();
+    TableRecords(*this).placeCellsAndPictures();
 }
 
 QPainterPath SKTTable::bezierPathForDrawing(QPainter &painter)

@@ -39,6 +39,19 @@ const ShrunkList kLists[] = {
     {"PageSettingsEditIsUndone", "Skellan", {{"pageSettings", 1418624966u}}},
     // A background picture dropped from the palette goes with Undo all.
     {"BackgroundPatternIsUndone", "Brask Responsive Email Zezuvavi", {{"add", 2999261850u}}},
+    // A script's text in a new section pushes the sections below it down;
+    // after Undo the page writes their cells where the sections stand
+    // again, drawn since or not.
+    {"MadeTextUndonePutsTheCellsBack",
+     "Skellan",
+     {
+         {"add", 4195899093u},        // add: palette Section - 2 Columns
+         {"move", 2857202414u},       // drag SKTTable #0 by (-33, -23)
+         {"context", 4139457315u},    // context menu copy on SKTTable #0
+         {"paste", 3334953719u},      // Edit > Paste
+         {"checkpoint", 0u},          // checkpoint
+         {"scriptMake", 1969264095u}, // script: make textAreas at (115, 238)
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
