@@ -33,6 +33,9 @@ const ShrunkList kLists[] = {
     {"TableBelowAPanel", "Tarnel", {{"add", 2669274516u}, {"add", 2889935990u}}},
     // A section a script deletes takes its handle bar with it.
     {"ScriptDeletesASection", "Tarnel", {{"add", 1201127630u}, {"scriptDelete", 3140888195u}}},
+    // A locked line reads back locked.
+    {"LockedLine", "Kestrane Label Maker",
+     {{"add", 1806491081u}, {"selectAll", 100593209u}, {"context", 876498074u}}},
     // A new label site's first page, with its address placeholder.
     {"NewLabelSite", "Kestrane Label Maker", {}},
     // A page made with Add Page reads back with the width it was saved with.
