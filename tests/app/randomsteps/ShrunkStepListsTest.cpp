@@ -36,6 +36,8 @@ const ShrunkList kLists[] = {
     // A locked line reads back locked.
     {"LockedLine", "Kestrane Label Maker",
      {{"add", 1806491081u}, {"selectAll", 100593209u}, {"context", 876498074u}}},
+    // A line dropped between pixels reads back as long as it was.
+    {"LineOnAnAddedPage", "Kestrane Label Maker", {{"addPage", 2652142907u}, {"add", 2630763404u}}},
     // A new label site's first page, with its address placeholder.
     {"NewLabelSite", "Kestrane Label Maker", {}},
     // A page made with Add Page reads back with the width it was saved with.
