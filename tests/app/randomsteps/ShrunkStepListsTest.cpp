@@ -31,6 +31,13 @@ const ShrunkList kLists[] = {
     // Elements dropped between pixels keep their places when read back.
     {"TwoVideos", "Tarnel", {{"add", 3627258258u}, {"add", 2944293024u}}},
     {"TableBelowAPanel", "Tarnel", {{"add", 2669274516u}, {"add", 2889935990u}}},
+    // A section a script deletes takes its handle bar with it.
+    {"ScriptDeletesASection", "Tarnel", {{"add", 1201127630u}, {"scriptDelete", 3140888195u}}},
+    // A locked line reads back locked.
+    {"LockedLine", "Kestrane Label Maker",
+     {{"add", 1806491081u}, {"selectAll", 100593209u}, {"context", 876498074u}}},
+    // A line dropped between pixels reads back as long as it was.
+    {"LineOnAnAddedPage", "Kestrane Label Maker", {{"addPage", 2652142907u}, {"add", 2630763404u}}},
     // A new label site's first page, with its address placeholder.
     {"NewLabelSite", "Kestrane Label Maker", {}},
     // A page made with Add Page reads back with the width it was saved with.
