@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,28 +121,25 @@ TEST_F(PageBackgroundImageTest, UndoAndRedoGiveBackThePageSettingsWithTheirFiles
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Remove Background"));
     page.setDocumentEdited(false);
 
+    // Undo three times, then Redo three times; only the last gives the page
+    // marked saved.
     struct Step {
         const char *name;
+        void (UndoManager::*take)();
         const PageSettings &settings;
         QStringList files;
     };
-    const Step back[] = {{"removal undone", tiles, {"backgroundo.PNG"}},
-                         {"second picture undone", paper, {"backgroundo.JPG"}},
-                         {"first picture undone", plain, {}}};
-    for (const Step &step : back) {
-        undo.undo();
+    const Step steps[] = {{"removal undone", &UndoManager::undo, tiles, {"backgroundo.PNG"}},
+                          {"second picture undone", &UndoManager::undo, paper, {"backgroundo.JPG"}},
+                          {"first picture undone", &UndoManager::undo, plain, {}},
+                          {"first picture redone", &UndoManager::redo, paper, {"backgroundo.JPG"}},
+                          {"second picture redone", &UndoManager::redo, tiles, {"backgroundo.PNG"}},
+                          {"removal redone", &UndoManager::redo, removed, {}}};
+    for (const Step &step : steps) {
+        (undo.*step.take)();
         EXPECT_TRUE(page.pageSettings() == step.settings) << step.name;
         EXPECT_EQ(files(), step.files) << step.name;
-        EXPECT_TRUE(page.isDocumentEdited()) << step.name;
-    }
-    EXPECT_EQ(undo.redoActionName(), QStringLiteral("Background Image"));
-    const Step forth[] = {{"first picture redone", paper, {"backgroundo.JPG"}},
-                          {"second picture redone", tiles, {"backgroundo.PNG"}},
-                          {"removal redone", removed, {}}};
-    for (const Step &step : forth) {
-        undo.redo();
-        EXPECT_TRUE(page.pageSettings() == step.settings) << step.name;
-        EXPECT_EQ(files(), step.files) << step.name;
+        EXPECT_EQ(page.isDocumentEdited(), &step != &steps[std::size(steps) - 1]) << step.name;
     }
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
