@@ -119,8 +119,11 @@ QRectF SectionLayoutEngine::grabSectionRect(const QPointF &point, const QRectF &
     const std::optional<QRectF> cell = cellRectUnder(point);
     if (!cell)
         return proposed;
-    return QRectF(cell->x() + kPlacementInset, point.y() + kPlacementInset, cell->width() - 2 * kPlacementInset,
-                  truncateToInt(proposed.height()) - 2 * kPlacementInset);
+    // The top is a whole point, as the page file writes it: a drop point
+    // between pixels would leave the element a fraction off what reading
+    // the page gives back, and the published gaps around it would differ.
+    return QRectF(cell->x() + kPlacementInset, truncateToInt(point.y()) + kPlacementInset,
+                  cell->width() - 2 * kPlacementInset, truncateToInt(proposed.height()) - 2 * kPlacementInset);
 }
 
 SKTGraphic *SectionLayoutEngine::applySection(const QPointF &point, SKTGraphic *graphic)

@@ -224,6 +224,16 @@ TEST_F(TableCodeTest, PlainTableVariants)
           "opacity:0.800000;filter:alpha(opacity=80.000000);}"},
          {"row0column0{width:25%; height:30px; border-radius:0px;vertical-align:top;color:#333333;opacity"},
          {}},
+        {"a cell never given hover colours writes them empty, never a translucent black",
+         [](SKTTable &t) {
+             myTextView &cell = *t.cellHelperArray().at(0);
+             cell.setHoverColorString(std::nullopt);
+             cell.setHoverTextColorString(std::nullopt);
+             cell.setBackgroundOpacity(0.5);
+         },
+         {"row0column0:hover{color:#;background-color:#;}", "row0column0 a:hover{color:#;background-color:#;}"},
+         {"(null)", "rgba(0,0,0"},
+         {}},
         {"e-mail pages carry widths inline",
          [](SKTTable &) { gEmailCodeMode = true; },
          {},

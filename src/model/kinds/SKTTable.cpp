@@ -149,14 +149,17 @@ void SKTTable::readProperties(const PropertyValues &properties)
         takeHandleBarIfNew();
 }
 
-// A new section gets a group of its own and its handle bar, unless its group
-// already has a section on the page or it is being pasted.
+// A new section gets its handle bar, unless its group already has a section
+// on the page or it is being pasted. A section that comes with a group (one
+// read from a page) keeps it, so that reading a page gives back the groups
+// it was saved with; one without takes a group of its own.
 void SKTTable::takeHandleBarIfNew()
 {
     WindowControllerServices &window = WindowControllerServices::current();
     if (window.grabHandleBarSection(this) || groupNumber() == PastedSectionGroupNumber || !gSectionGroups)
         return;
-    setGroupNumber(window.findNextGroupNumber());
+    if (groupNumber() == NoMembership)
+        setGroupNumber(window.findNextGroupNumber());
     window.addHandleBarForSection(this);
 }
 

@@ -6,9 +6,11 @@
 
 class StepContext;
 
-// What a checkpoint finds wrong: the check and what it saw.
+// What a checkpoint finds wrong: the check, where the fault shows
+// (`FaultPlace`) and what it saw.
 struct CheckFailure {
     QString check;
+    QString place;
     QString detail;
 };
 

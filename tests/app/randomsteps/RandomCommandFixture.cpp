@@ -43,7 +43,7 @@ bool RandomCommandFixture::launchAfresh(const QString &edition)
 RunResult RandomCommandFixture::runOn(const QString &edition, const StepList &steps)
 {
     if (!launchAfresh(edition))
-        return {RunFailure{0, QStringLiteral("launch"), QStringLiteral("no page showed")}, {}, 0};
+        return {RunFailure{0, QStringLiteral("launch"), QString(), QStringLiteral("no page showed")}, {}, 0};
     return StepRunner(*this).run(steps);
 }
 

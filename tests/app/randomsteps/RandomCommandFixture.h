@@ -5,6 +5,7 @@
 #include "StepRunner.h"
 
 #include "app/PicturePackageTest.h"
+#include "canvas/RulerPrintServices.h"
 #include "editor/FormattingInspectorFactory.h"
 
 #include <QMap>
@@ -41,6 +42,10 @@ private:
     // page showed.
     bool launchAfresh(const QString &edition);
 
+    // The print services the application installs: the print editions'
+    // pages take their label sheets' canvas from them.
+    RulerPrintServices print_;
+    ScopedSeam<PrintServices> printSeam_{&print_};
     // The inspector the application builds, whose Format list the steps use.
     FormattingInspectorFactory inspectors_;
     ScopedSeam<EditorInspectorFactory> inspectorSeam_{&inspectors_};

@@ -54,12 +54,12 @@ QList<std::uint32_t> seedsToRun()
 class RandomCommandTest : public RandomCommandFixture, public ::testing::WithParamInterface<const char *> {
 protected:
     // The failing run's steps up to the failure, shrunk to those that still
-    // fail by the same check; printed with what each did.
+    // fail by the same check at the same place; printed with what each did.
     std::string shrunk(const QString &edition, const StepList &steps, const RunFailure &failure)
     {
         StepShrinker shrinker([&](const StepList &trial) {
             const RunResult tried = runOn(edition, trial);
-            return tried.failure && tried.failure->check == failure.check;
+            return tried.failure && tried.failure->isSameFault(failure);
         });
         const StepList shortest = shrinker.shrink(steps.mid(0, failure.step + 1));
         const RunResult last = runOn(edition, shortest);
@@ -88,7 +88,8 @@ TEST_P(RandomCommandTest, UndoRedoSavingAndReadingKeepThePage)
         if (result.failure)
             ADD_FAILURE() << "seed " << seed << " fails at step " << result.failure->step << " ("
                           << result.done.value(result.failure->step).toStdString() << ") by the check \""
-                          << result.failure->check.toStdString() << "\":\n"
+                          << result.failure->check.toStdString() << "\" at \""
+                          << result.failure->place.toStdString() << "\":\n"
                           << result.failure->detail.toStdString() << "\n"
                           << shrunk(edition, drawn, *result.failure);
     }

@@ -1,43 +1,64 @@
 #include "RandomCommandFixture.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
 
-// A fault a random session found, by the step list it shrank to, kept as
-// the shrinker printed it.
-struct Shrunk {
+// A step list the random sessions once failed on, shrunk to its shortest,
+// kept so that the fault it found stays mended: the run's checkpoint
+// (Undo all, Redo all, saving with every picture, reading and saving again
+// byte for byte) passes.
+struct ShrunkList {
+    const char *name;
     const char *edition;
-    const char *fault;
     StepList steps;
 };
 
-const Shrunk kShrunk[] = {
-    {"Skellan", "a page settings edit left nothing to undo", {{"pageSettings", 1418624966u}}},
-    {"Brask Responsive Email Zezuvavi", "a background picture dropped from the palette stayed after Undo all",
-     {{"add", 2999261850u}}},
+const ShrunkList kLists[] = {
+    // A new table's cells have no hover colours; the page read back has
+    // them empty, and both write the same hover rules.
+    {"TableWithoutHoverColours", "Tarnel", {{"add", 2995648486u}}},
+    // A text box from the palette keeps its link type when read back.
+    {"PaletteTextBoxKeepsItsLinkType", "Tarnel", {{"add", 4130631532u}}},
+    // A section whose handle bar went reads back with the group number it
+    // was saved with.
+    {"SectionGroupNumber", "Tarnel",
+     {{"add", 565167103u}, {"context", 1659535420u}, {"move", 4101845193u}, {"delete", 2948952047u}}},
+    // A section made on a page of ungrouped elements has the group number
+    // -98, which reading gives back.
+    {"SectionOfAScriptedText", "Tarnel", {{"scriptMake", 1941808607u}}},
+    // Elements dropped between pixels keep their places when read back.
+    {"TwoVideos", "Tarnel", {{"add", 3627258258u}, {"add", 2944293024u}}},
+    {"TableBelowAPanel", "Tarnel", {{"add", 2669274516u}, {"add", 2889935990u}}},
+    // A new label site's first page, with its address placeholder.
+    {"NewLabelSite", "Kestrane Label Maker", {}},
+    // A page made with Add Page reads back with the width it was saved with.
+    {"AddedPageKeepsItsWidth", "Kestrane Label Maker", {{"addPage", 3827503432u}}},
+    // A page settings edit is one undo step.
+    {"PageSettingsEditIsUndone", "Skellan", {{"pageSettings", 1418624966u}}},
+    // A background picture dropped from the palette goes with Undo all.
+    {"BackgroundPatternIsUndone", "Brask Responsive Email Zezuvavi", {{"add", 2999261850u}}},
 };
 
-class ShrunkStepListsTest : public RandomCommandFixture, public ::testing::WithParamInterface<Shrunk> {};
+void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
 
-// Each list replays on a new launch of its edition through the random
-// sessions' runner and passes its checkpoint.
-TEST_P(ShrunkStepListsTest, PassesTheCheckpoint)
+class ShrunkStepListsTest : public RandomCommandFixture, public ::testing::WithParamInterface<ShrunkList> {};
+
+TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
 {
-    const Shrunk &shrunk = GetParam();
-    const RunResult result = runOn(QLatin1String(shrunk.edition), shrunk.steps);
-    ASSERT_FALSE(result.failure.has_value())
-        << shrunk.fault << ": fails at step " << result.failure->step << " by the check \""
-        << result.failure->check.toStdString() << "\":\n"
-        << result.failure->detail.toStdString() << "\n"
-        << StepRunner::listing(shrunk.steps, result.done).toStdString();
+    const ShrunkList &list = GetParam();
+    const RunResult result = runOn(QLatin1String(list.edition), list.steps);
+    ASSERT_FALSE(result.failure) << "at step " << result.failure->step << " by the check \""
+                                 << result.failure->check.toStdString() << "\":\n"
+                                 << result.failure->detail.toStdString() << "\n"
+                                 << StepRunner::listing(list.steps, result.done).toStdString();
     EXPECT_EQ(result.skipped, 0) << "every step was offered";
 }
 
-INSTANTIATE_TEST_SUITE_P(Found, ShrunkStepListsTest, ::testing::ValuesIn(kShrunk),
-                         [](const ::testing::TestParamInfo<Shrunk> &info) {
-                             return PicturePackageTest::testNameOf(info.param.edition) + "_"
-                                    + std::to_string(info.index);
+INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists),
+                         [](const ::testing::TestParamInfo<ShrunkList> &info) {
+                             return std::string(info.param.name);
                          });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "StepRunner.h"
 
 #include "CheckpointChecks.h"
+#include "FaultPlace.h"
 #include "StepContext.h"
 #include "StepTable.h"
 
@@ -78,8 +79,16 @@ RunResult StepRunner::run(const StepList &steps)
     const ::testing::ScopedFakeTestPartResultReporter intercepted(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
     CheckpointChecks checks(context_);
-    checks.pageOpened();
+    // A page opened with steps to undo (a new label site's address
+    // placeholder) has no page of its own for Undo all to reach.
+    const auto noteOpened = [&checks](const ShownPage &page) {
+        if (page.document && page.document->undoManager().count() > 0)
+            checks.pageOpenedWithSteps();
+        else
+            checks.pageOpened();
+    };
     ShownPage shown = ShownPage::of(context_);
+    noteOpened(shown);
     StepList all = steps;
     if (all.isEmpty() || all.last().kind != StepTable::CheckpointKind)
         all.append({QString(StepTable::CheckpointKind), 0});
@@ -88,11 +97,11 @@ RunResult StepRunner::run(const StepList &steps)
         const int reportedBefore = reported.size();
         if (step.kind == StepTable::CheckpointKind) {
             if (std::optional<CheckFailure> failed = checks.run())
-                result.failure = RunFailure{i, failed->check, failed->detail};
+                result.failure = RunFailure{i, failed->check, failed->place, failed->detail};
             result.done << QStringLiteral("checkpoint");
             shown = ShownPage::of(context_);
         } else if (const StepTable::Kind *kind = StepTable::kind(step.kind); !kind || !context_.window()) {
-            result.failure = RunFailure{i, QStringLiteral("step"), QStringLiteral("no kind or no window")};
+            result.failure = RunFailure{i, QStringLiteral("step"), QString(), QStringLiteral("no kind or no window")};
         } else {
             // Whatever asks for a file gets the test's picture; an alert
             // gets its default button.
@@ -104,17 +113,13 @@ RunResult StepRunner::run(const StepList &steps)
             context_.scriptedDialogs().openAnswers.clear();
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
-            if (!now.isSamePage(shown)) {
-                if (now.document && now.document->undoManager().count() == 0)
-                    checks.pageOpened();
-                else
-                    checks.pageOpenedWithSteps();
-            }
+            if (!now.isSamePage(shown))
+                noteOpened(now);
             shown = now;
         }
         if (!result.failure && reported.size() > reportedBefore)
             if (const QString failures = failuresIn(reported, reportedBefore); !failures.isEmpty())
-                result.failure = RunFailure{i, QStringLiteral("step"), failures};
+                result.failure = RunFailure{i, QStringLiteral("step"), FaultPlace::ofMessage(failures), failures};
     }
     return result;
 }

@@ -10,11 +10,17 @@
 class StepContext;
 
 // Where a run failed: at which step of the list, by which check (a step's
-// own failure is the check "step"), and what was seen.
+// own failure is the check "step"), where the fault shows (`FaultPlace`),
+// and what was seen.
 struct RunFailure {
     int step = 0;
     QString check;
+    QString place;
     QString detail;
+
+    // Whether the other failure is this one's fault: the same check at the
+    // same place.
+    bool isSameFault(const RunFailure &other) const { return check == other.check && place == other.place; }
 };
 
 struct RunResult {
