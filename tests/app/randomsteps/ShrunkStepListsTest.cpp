@@ -39,6 +39,11 @@ const ShrunkList kLists[] = {
     {"PageSettingsEditIsUndone", "Skellan", {{"pageSettings", 1418624966u}}},
     // A background picture dropped from the palette goes with Undo all.
     {"BackgroundPatternIsUndone", "Brask Responsive Email Zezuvavi", {{"add", 2999261850u}}},
+    // Checking a section cell shows its inner font (Actor) in the
+    // inspector; the page links the table's font as it stores it, its first
+    // cell's, which reading gives back.
+    {"CheckedSectionCellFont", "Brask Responsive Email Zezuvavi",
+     {{"add", 4195899093u}, {"select", 3413903867u}, {"select", 947767037u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
