@@ -116,7 +116,9 @@ private:
         if (saving.storeImageNowFlag && grid.selectable() && run_.imagesChanged && !saving.loopThroughFlag
             && grid.tableBackgroundImage())
             run_.imageViewArray << grid.tableBackgroundImage().get();
-        WebFonts::markUsed(grid.fontFamily().value_or(QString()));
+        // The family as stored: a checked cell shown in the inspector changes
+        // the table's own, which no saved page keeps.
+        WebFonts::markUsed(grid.storedFontFamily().value_or(QString()));
         const int zIndex = run_.stacking.zIndex(grid);
         const QString templateName =
             TemplateName::normaliseTemplateName(grid, TemplateName::mainTemplateNameOf(run_.document.location()));

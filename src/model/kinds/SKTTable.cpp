@@ -522,6 +522,11 @@ void SKTTable::refreshStyle() { copyToCells(&TableCellStyle::wholeStyle); }
 
 void SKTTable::reflectSelectedCellProperties(const myTextView &cell) { TableCellStyle::reflect(cell, *this); }
 
+OptionalText SKTTable::storedFontFamily() const
+{
+    return cellHelperArray_.isEmpty() ? fontFamily() : cellHelperArray_.first()->familyName();
+}
+
 // --- In-place editing ----------------------------------------------------------------------------
 
 bool SKTTable::isBrandColumnCell(int row, int column) const

@@ -203,6 +203,10 @@ public:
     // The table takes the style of a cell the user checked, so the inspector
     // shows it.
     void reflectSelectedCellProperties(const myTextView &cell);
+    // The font family the page stores for the table: its first cell's,
+    // which reading gives the table (its own while it has no cells). The
+    // table's own family differs from it while it shows a checked cell.
+    OptionalText storedFontFamily() const;
 
     // --- In-place editing ----------------------------------------------------------
     // A TextEditingSession (owned by the caller) on the text of the cell

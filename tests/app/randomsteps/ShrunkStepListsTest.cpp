@@ -59,6 +59,11 @@ const ShrunkList kLists[] = {
          {"checkpoint", 0u},          // checkpoint
          {"scriptMake", 1969264095u}, // script: make textAreas at (115, 238)
      }},
+    // Checking a section cell shows its inner font (Actor) in the
+    // inspector; the page links the table's font as it stores it, its first
+    // cell's, which reading gives back.
+    {"CheckedSectionCellFont", "Brask Responsive Email Zezuvavi",
+     {{"add", 4195899093u}, {"select", 3413903867u}, {"select", 947767037u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
