@@ -19,6 +19,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
@@ -101,8 +102,12 @@ struct FormatListFields {
             return false;
         const QString shown = button->text();
         QTest::mouseClick(button, Qt::LeftButton);
-        ColorSelector *grid = inspectorOf(window).colors().colorSelector();
-        if (!grid || !TestWait::exposed(grid->window()))
+        // A press on the button of the grid already open closes that grid,
+        // which goes while the wait turns the event loop.
+        const QPointer<ColorSelector> grid = inspectorOf(window).colors().colorSelector();
+        if (!grid || !TestWait::until([&grid] {
+                return !grid || (grid->window()->windowHandle() && grid->window()->windowHandle()->isExposed());
+            }) || !grid)
             return false;
         for (const ColorSelector::Swatch &swatch : grid->swatches())
             if (!swatch.buttonColorString.isEmpty() && !shown.contains(swatch.buttonColorString)) {
