@@ -1,6 +1,7 @@
 #include "LabelSheetPainter.h"
 
 #include "model/datacentre/UnpackedPage.h"
+#include "platform/DrawablePixels.h"
 #include "platform/ParallelFor.h"
 
 #include <QFile>
@@ -33,7 +34,9 @@ QImage readImage(const QString &file)
 {
     QImageReader reader(file);
     reader.setAutoTransform(true);
-    return reader.read();
+    // Turned and scaled afterwards, at the pixel ratio of 2 a double-size
+    // thumbnail takes from its name.
+    return DrawablePixels::of(reader.read());
 }
 
 } // namespace

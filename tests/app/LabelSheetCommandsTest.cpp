@@ -46,14 +46,6 @@ constexpr double kSheetHeight = 10 * 72;
 // Where that block lies on letter paper, as printed: in the middle.
 const QPointF kOnLetter((612 - kSheetWidth) / 2, (792 - kSheetHeight) / 2);
 
-QString labelMarkers(const QString &description)
-{
-    return QStringLiteral("\n//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
-                          "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
-                          "//====LABEL_TEMPLATEDESCRIPTION_START==%1==LABEL_TEMPLATEDESCRIPTION_END\n")
-        .arg(description);
-}
-
 // A label edition with a site of label pages, its sheets printed through
 // a print panel that prints into a file and saved through the save panel.
 class LabelSheetCommandsTest : public ResourcesAppTest {
@@ -75,7 +67,7 @@ protected:
         const QString root = folders.filePath(QString::number(++sites));
         SiteFixture fixture(root);
         for (const QString &name : names)
-            fixture.addPage(name + '.' + gDocumentExtension, SiteFixture::pageText(name, 0, name, labelMarkers(sheet)));
+            fixture.addPage(name + '.' + gDocumentExtension, SiteFixture::pageText(name, 0, name, SiteFixture::labelMarkers(sheet)));
         const QString site = QDir(root).filePath("opened");
         EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
         delegate->launchSelectedWebsite(site, false);
