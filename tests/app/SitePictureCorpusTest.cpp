@@ -7,6 +7,7 @@
 #include "editor/PageList.h"
 #include "editor/QuibNSButton.h"
 #include "editor/ThumbnailCache.h"
+#include "publish/DocumentSharing.h"
 #include "support/FilePrintPanel.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
@@ -16,7 +17,9 @@
 #include <QPdfDocument>
 #include <QSignalSpy>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -97,10 +100,11 @@ protected:
 class ThumbnailPictureCorpusTest : public SitePictureCorpusTest,
                                    public ::testing::WithParamInterface<const char *> {};
 
-// A site of two pages whose thumbnails were rewritten with a colour table
-// and with one bit of grey opens in its window: the page list reads each
-// page's double-size thumbnail (which takes a pixel ratio of 2 from its
-// name) and fits it into its square, showing the thumbnail's bands.
+// A new site with a page added, closed, its pages' thumbnails rewritten with
+// a colour table and with one bit of grey in turn, opens in its window: the
+// page list reads each page's double-size thumbnail (which takes a pixel
+// ratio of 2 from its name) and fits it into its square, showing the
+// thumbnail's bands.
 TEST_P(ThumbnailPictureCorpusTest, ThumbnailsWithAColourTableOrOneBitOfGreyAreListed)
 {
     launch(QString::fromLatin1(GetParam()));
@@ -128,9 +132,8 @@ TEST_P(ThumbnailPictureCorpusTest, ThumbnailsWithAColourTableOrOneBitOfGreyAreLi
     ASSERT_NE(window, nullptr);
     const auto listed = [window, &documents] {
         const QList<ListingIconView *> tiles = window->pageList().pageIconButtons();
-        return tiles.size() == documents.size() && std::all_of(tiles.begin(), tiles.end(), [](const ListingIconView *tile) {
-                   return !tile->quibButton()->image().isNull();
-               });
+        const auto read = [](const ListingIconView *tile) { return !tile->quibButton()->image().isNull(); };
+        return tiles.size() == documents.size() && std::all_of(tiles.begin(), tiles.end(), read);
     };
     ASSERT_TRUE(TestWait::until(listed));
     for (const ListingIconView *tile : window->pageList().pageIconButtons()) {
@@ -156,14 +159,65 @@ std::string thumbnailEditionName(const ::testing::TestParamInfo<const char *> &i
 INSTANTIATE_TEST_SUITE_P(Editions, ThumbnailPictureCorpusTest, ::testing::ValuesIn(kThumbnailEditions),
                          thumbnailEditionName);
 
-// A label edition's site, its sheets printed through a print panel that
-// prints into a PDF file.
+// A print edition's site of three label pages whose thumbnails have a
+// colour table, its sheets printed through a print panel that prints into a
+// PDF file. The page shown in the window has a thumbnail of the
+// application's own by the time anything is printed.
 class LabelPictureCorpusTest : public SitePictureCorpusTest {
 protected:
     void SetUp() override
     {
         SitePictureCorpusTest::SetUp();
         panel.path = sites.filePath(QStringLiteral("printed.pdf"));
+    }
+
+    SKTWindowController *openLabelSite(const QString &edition)
+    {
+        launch(edition);
+        SiteFixture fixture(sites.filePath(QStringLiteral("made")));
+        const QString markers = SiteFixture::labelMarkers(QStringLiteral("Label - 30 Per Letter Sheet"));
+        for (const QString &name : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")})
+            replaceThumbnails(fixture.addPage(name + u'.' + gDocumentExtension,
+                                              SiteFixture::pageText(name, 0, name, markers)),
+                              kLabelThumbnails);
+        return openSite(fixture.sitePath(), 3);
+    }
+
+    // The pages of the file rendered at 72 dots an inch on white paper.
+    static QList<QImage> rendered(const QString &path)
+    {
+        QPdfDocument pdf;
+        EXPECT_EQ(pdf.load(path), QPdfDocument::Error::None) << path.toStdString();
+        QList<QImage> pages;
+        for (int page = 0; page < pdf.pageCount(); ++page) {
+            const QSize size = pdf.pagePointSize(page).toSize();
+            QImage paper(size, QImage::Format_RGB32);
+            paper.fill(Qt::white);
+            QPainter(&paper).drawImage(0, 0, pdf.render(page, size));
+            pages << paper;
+        }
+        return pages;
+    }
+
+    // Each page of the site but the one shown: where its picture lies
+    // (answered by the function from its place in the list), the middle band
+    // of the label thumbnails.
+    static void expectEveryStoredPicture(SKTWindowController *window, const QList<QImage> &pages,
+                                         const std::function<std::pair<int, QPointF>(int)> &middleOf)
+    {
+        const QList<SitePage> listed = window->sitePages().siteIconArray();
+        const QString shown = QFileInfo(window->document()->fileURL()).fileName();
+        int checked = 0;
+        for (int i = 0; i < listed.size(); ++i) {
+            if (listed.at(i).documentName == shown)
+                continue;
+            const auto [page, middle] = middleOf(i);
+            ASSERT_LT(page, pages.size());
+            const QColor found = pages.at(page).pixelColor(middle.toPoint());
+            EXPECT_TRUE(near(found, middleBand(kLabelThumbnails))) << found.name().toStdString() << " of page " << i;
+            ++checked;
+        }
+        EXPECT_EQ(checked, 2);
     }
 
     WatchedProgress progress;
@@ -175,53 +229,46 @@ protected:
     QTemporaryDir sites;
 };
 
-// Print > Sheet of Different Labels... of a site whose three label pages'
-// thumbnails have a colour table: each label is the page's double-size
-// thumbnail (a pixel ratio of 2 from its name), scaled down to what the
-// label prints, its middle band in the middle of its slot. (The page shown
-// in the window has a thumbnail of the application's own by then.)
+// Print > Sheet of Different Labels...: each label is the page's
+// double-size thumbnail (a pixel ratio of 2 from its name), scaled down to
+// what the label prints, its middle band in the middle of its slot.
 TEST_F(LabelPictureCorpusTest, ThumbnailsWithAColourTablePrintOnTheirLabels)
 {
-    launch(QStringLiteral("Dunmere Pro"));
-    SiteFixture fixture(sites.filePath(QStringLiteral("made")));
-    const QString markers = SiteFixture::labelMarkers(QStringLiteral("Label - 30 Per Letter Sheet"));
-    for (const QString &name : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}) {
-        const QString document = name + u'.' + gDocumentExtension;
-        replaceThumbnails(fixture.addPage(document, SiteFixture::pageText(name, 0, name, markers)), kLabelThumbnails);
-    }
-    SKTWindowController *window = openSite(fixture.sitePath(), 3);
+    SKTWindowController *window = openLabelSite(QStringLiteral("Dunmere Pro"));
     ASSERT_NE(window, nullptr);
-
     QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
     ASSERT_TRUE(choose(window, {"Print", "Sheet of Different Labels..."}));
     ASSERT_TRUE(!ended.isEmpty() || ended.wait(120000));
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
 
-    QPdfDocument printed;
-    ASSERT_EQ(printed.load(panel.path), QPdfDocument::Error::None);
-    ASSERT_EQ(printed.pageCount(), 1);
-    const QSize paper = printed.pagePointSize(0).toSize();
-    QImage rendered(paper, QImage::Format_RGB32);
-    rendered.fill(Qt::white);
-    QPainter(&rendered).drawImage(0, 0, printed.render(0, paper));
+    const QList<QImage> sheets = rendered(panel.path);
+    ASSERT_EQ(sheets.size(), 1);
     // Thirty labels of 2.625 by 1 inches, 0.122047 inches apart across, in
     // the middle of letter paper; the first row holds the pages in the
     // list's order.
-    const QSizeF label(2.625 * 72, 72);
+    const QSize paper = sheets.first().size();
     const QPointF corner((paper.width() - (3 * 2.625 + 2 * 0.122047) * 72) / 2, (paper.height() - 10 * 72) / 2);
-    const QList<SitePage> pages = window->sitePages().siteIconArray();
-    const QString shown = QFileInfo(window->document()->fileURL()).fileName();
-    int checked = 0;
-    for (int slot = 0; slot < pages.size(); ++slot) {
-        if (pages.at(slot).documentName == shown)
-            continue;
-        const QPointF middle =
-            corner + QPointF(slot * (2.625 + 0.122047) * 72, 0) + QPointF(label.width(), label.height()) / 2;
-        const QColor found = rendered.pixelColor(middle.toPoint());
-        EXPECT_TRUE(near(found, middleBand(kLabelThumbnails))) << found.name().toStdString() << " in slot " << slot;
-        ++checked;
-    }
-    EXPECT_EQ(checked, 2);
+    expectEveryStoredPicture(window, sheets, [&corner](int i) {
+        return std::pair(0, corner + QPointF(i * (2.625 + 0.122047) * 72, 0) + QPointF(2.625 * 72, 72) / 2);
+    });
+}
+
+// The share panel's fast PDF of the site in the PDF author (whose pages are
+// laid out at 144 print points to the inch): each page is its double-size
+// thumbnail, scaled down to 150 dots to the printed inch.
+TEST_F(LabelPictureCorpusTest, ThumbnailsWithAColourTableMakeTheSitesFastPdf)
+{
+    SKTWindowController *window = openLabelSite(QStringLiteral("Kestrane PDF Author"));
+    ASSERT_NE(window, nullptr);
+    dialogs.saveAnswers = {sites.filePath(QStringLiteral("fast.pdf"))};
+    dialogs.alertAnswers = {0};
+    window->sharing()->exportAllPDFFast();
+    dialogs.alerts.clear();
+
+    const QList<QImage> pages = rendered(sites.filePath(QStringLiteral("fast.pdf")));
+    ASSERT_EQ(pages.size(), 3);
+    expectEveryStoredPicture(window, pages,
+                             [&pages](int i) { return std::pair(i, QPointF(pages.at(i).rect().center())); });
 }
 
 } // namespace
