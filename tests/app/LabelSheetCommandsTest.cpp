@@ -1,7 +1,7 @@
+#include "PrintedToFile.h"
 #include "ResourcesAppTest.h"
 
 #include "app/ActionRouter.h"
-#include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/LabelHelper.h"
@@ -15,11 +15,9 @@
 #include "print/PrintPaper.h"
 #include "print/PrintSettingsWindowController.h"
 
-#include "support/FilePrintPanel.h"
 #include "support/PdfProbe.h"
 #include "support/SiteFixture.h"
 #include "support/TestWait.h"
-#include "support/WatchedProgress.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +46,7 @@ const QPointF kOnLetter((612 - kSheetWidth) / 2, (792 - kSheetHeight) / 2);
 
 // A label edition with a site of label pages, its sheets printed through
 // a print panel that prints into a file and saved through the save panel.
-class LabelSheetCommandsTest : public ResourcesAppTest {
+class LabelSheetCommandsTest : public ResourcesAppTest, protected PrintedToFile {
 protected:
     // Saving a page writes its code.
     PageGenerator generator;
@@ -144,12 +142,6 @@ protected:
     }
 
     int sites = 0;
-    WatchedProgress progress;
-    ScopedSeam<ProgressIndicatorServices> progressSeam{&progress};
-    RulerPrintServices print;
-    ScopedSeam<PrintServices> printSeam{&print};
-    FilePrintPanel panel;
-    ScopedSeam<PrintPanel> panelSeam{&panel};
 };
 
 // Print > Sheet of Different Labels...: one page per slot from the start

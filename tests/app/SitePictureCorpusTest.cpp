@@ -1,6 +1,6 @@
 #include "PicturePackageTest.h"
+#include "PrintedToFile.h"
 
-#include "canvas/RulerPrintServices.h"
 #include "document/SiteFolder.h"
 #include "editor/LabelSheetCommands.h"
 #include "editor/ListingIconView.h"
@@ -8,10 +8,8 @@
 #include "editor/QuibNSButton.h"
 #include "editor/ThumbnailCache.h"
 #include "publish/DocumentSharing.h"
-#include "support/FilePrintPanel.h"
 #include "support/SiteFixture.h"
 #include "support/TestData.h"
-#include "support/WatchedProgress.h"
 
 #include <QPainter>
 #include <QPdfDocument>
@@ -163,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, ThumbnailPictureCorpusTest, ::testing::Values
 // colour table, its sheets printed through a print panel that prints into a
 // PDF file. The page shown in the window has a thumbnail of the
 // application's own by the time anything is printed.
-class LabelPictureCorpusTest : public SitePictureCorpusTest {
+class LabelPictureCorpusTest : public SitePictureCorpusTest, protected PrintedToFile {
 protected:
     void SetUp() override
     {
@@ -220,12 +218,6 @@ protected:
         EXPECT_EQ(checked, 2);
     }
 
-    WatchedProgress progress;
-    ScopedSeam<ProgressIndicatorServices> progressSeam{&progress};
-    RulerPrintServices print;
-    ScopedSeam<PrintServices> printSeam{&print};
-    FilePrintPanel panel;
-    ScopedSeam<PrintPanel> panelSeam{&panel};
     QTemporaryDir sites;
 };
 
