@@ -119,8 +119,12 @@ QRectF SectionLayoutEngine::grabSectionRect(const QPointF &point, const QRectF &
     const std::optional<QRectF> cell = cellRectUnder(point);
     if (!cell)
         return proposed;
-    return QRectF(cell->x() + kPlacementInset, point.y() + kPlacementInset, cell->width() - 2 * kPlacementInset,
-                  truncateToInt(proposed.height()) - 2 * kPlacementInset);
+    // An element lower than the insets (a picture of one pixel) or a cell
+    // narrower than them would be laid out, written and read back with a
+    // negative size.
+    return QRectF(cell->x() + kPlacementInset, point.y() + kPlacementInset,
+                  std::max(1.0, cell->width() - 2 * kPlacementInset),
+                  std::max(1, truncateToInt(proposed.height()) - 2 * kPlacementInset));
 }
 
 SKTGraphic *SectionLayoutEngine::applySection(const QPointF &point, SKTGraphic *graphic)

@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 using A = SKTGraphic::Attribute;
@@ -98,7 +100,7 @@ QSizeF ImageFactory::insertedImageSize(const QSizeF &size)
     if (!(size.width() > limit))
         return size;
     const float q = float(size.width()) / float(limit);
-    return QSizeF(limit, TextForms::truncateToInt(float(size.height()) / q));
+    return QSizeF(limit, std::max(1, TextForms::truncateToInt(float(size.height()) / q)));
 }
 
 QVariantMap ImageFactory::imageProperties(const TransformView &record)
