@@ -7,6 +7,7 @@
 #include "SectionGuarantee.h"
 #include "OriginalImageStore.h"
 #include "PictureFile.h"
+#include "PictureFileQueue.h"
 #include "SectionEngine.h"
 #include "StateUndo.h"
 
@@ -89,8 +90,9 @@ PictureFailures ImageImport::addFiles(const QStringList &paths, const std::funct
 {
     PictureFailures failures;
     int k = 0;
+    PictureFileQueue files(paths);
     for (const QString &path : paths) {
-        std::optional<PictureFile::Loaded> loaded = PictureFile::load(path);
+        std::optional<PictureFile::Loaded> loaded = files.next();
         if (!loaded) {
             failures.unreadable << path;
             continue;
