@@ -3,6 +3,7 @@
 #include "OriginalBytes.h"
 
 #include "codegen/core/PageFileNames.h"
+#include "document/AtomicFile.h"
 #include "document/PageImagePool.h"
 #include "editions/EditionSettings.h"
 #include "model/core/StyleValues.h"
@@ -11,7 +12,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -91,8 +91,9 @@ std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, 
     if (!QDir().mkpath(folder_))
         return fail(error, QStringLiteral("The folder %1 could not be made.").arg(folder_));
     const QString path = QDir(folder_).filePath(originalFileName(imageName, type));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    // The page folder is a work folder: the saved package is what must
+    // reach the disk, so placing a picture does not wait for its original to.
+    if (const OperationResult written = AtomicFile::writeWorkFile(path, *data); !written)
+        return fail(error, written.errorText());
     return path;
 }

@@ -15,8 +15,9 @@
 // as the page generator and the uploader read them), JPEG data for "JPG" and
 // PNG data for "PNG". Only names that image naming gives, the page
 // background's "background", and these two types become file names. Each
-// file is written whole or not at all: a failed write keeps what was there
-// and is answered with its reason.
+// file is written whole or not at all, as a file of the work folder (not
+// waited for until it is on the disk: the saved package is): a failed write
+// keeps what was there and is answered with its reason.
 //
 // A picture the user just chose is stored without encoding its pixels
 // where the bytes it was decoded from qualify (OriginalBytes), else at the
