@@ -8,11 +8,12 @@
 #include <future>
 #include <optional>
 
-// The pictures of files chosen together, decoded ahead on worker threads (a
-// few at a time, as many as the processor runs at once) and answered in
-// the files' order, so that placing ten camera photos waits for about one
-// decoding at a time rather than ten. Decoding touches no page: the caller
-// places each picture on its own thread.
+// The pictures of files chosen together, answered in the files' order: the
+// first decoded by the caller as it asks, the others ahead on worker
+// threads (as many at a time as the processor runs at once), so that
+// placing ten camera photos waits for about one decoding at a time rather
+// than ten. Decoding touches no page: the caller places each picture on its
+// own thread.
 class PictureFileQueue {
 public:
     explicit PictureFileQueue(const QStringList &paths);
@@ -27,6 +28,7 @@ private:
     void startNext();
 
     QStringList paths_;
-    qsizetype started_ = 0;
+    qsizetype started_;
+    qsizetype answered_ = 0;
     std::deque<std::future<std::optional<PictureFile::Loaded>>> pending_;
 };
