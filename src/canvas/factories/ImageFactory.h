@@ -45,7 +45,8 @@ public:
     // stored.
     static void alertStoreFailure(DialogService &dialogs, const StoreFailure &failure);
 
-    // The picture record's properties dictionary.
+    // The picture record's properties dictionary; the picture goes in as its
+    // pixels, unencoded.
     static QVariantMap imageProperties(const TransformView &record);
 
 private:

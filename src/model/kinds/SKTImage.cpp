@@ -50,8 +50,8 @@ const std::vector<PropertyRule> &imageRules()
     return rules;
 }
 
-// The page reader hands its pictures over as they are; everyone else as
-// archives.
+// The page reader and the factories hand their pictures over as they are;
+// everyone else as archives.
 QImage archivedImage(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QImage)
