@@ -62,9 +62,9 @@ TEST_P(FittedPictureCorpusTest, APictureKeepsAPointEachWayPlacedSavedAndOpenedAg
 // Earlier builds laid a picture a point high or less out with no height or
 // a negative one ({1074, -3}) and saved it so; read back, it keeps a point
 // each way, where it was.
-class EarlierFrameTest : public FittedPictureCorpusTest {};
+class EarlierFramePictureCorpusTest : public FittedPictureCorpusTest {};
 
-TEST_P(EarlierFrameTest, APictureSavedWithoutHeightReadsBackWithAPointEachWay)
+TEST_P(EarlierFramePictureCorpusTest, APictureSavedWithoutHeightReadsBackWithAPointEachWay)
 {
     launch(QString::fromLatin1(GetParam().edition));
     SKTWindowController *window = openNewPage();
@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FittedPictureCorpusTest, ::testing::ValuesIn(
 
 constexpr FittingCase kEarlierFrames[] = {{"HTML Quib Pro", "one-pixel.png"}, {"Tarnel", "one-pixel.png"}};
 
-INSTANTIATE_TEST_SUITE_P(Pictures, EarlierFrameTest, ::testing::ValuesIn(kEarlierFrames), fittingCaseName);
+INSTANTIATE_TEST_SUITE_P(Pictures, EarlierFramePictureCorpusTest, ::testing::ValuesIn(kEarlierFrames), fittingCaseName);
 
 } // namespace
