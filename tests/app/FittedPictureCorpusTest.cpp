@@ -59,6 +59,34 @@ TEST_P(FittedPictureCorpusTest, APictureKeepsAPointEachWayPlacedSavedAndOpenedAg
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
 }
 
+// Earlier builds laid a picture a point high or less out with no height or
+// a negative one ({1074, -3}) and saved it so; read back, it keeps a point
+// each way, where it was.
+class EarlierFramePictureCorpusTest : public FittedPictureCorpusTest {};
+
+TEST_P(EarlierFramePictureCorpusTest, APictureSavedWithoutHeightReadsBackWithAPointEachWay)
+{
+    launch(QString::fromLatin1(GetParam().edition));
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    const QString path = TestData::path(QStringLiteral("tests/data/pictures/") + QLatin1String(GetParam().picture));
+    ASSERT_TRUE(placeWithToolbarImage(window, path));
+    QList<SKTImage *> images = window->document()->images();
+    ASSERT_EQ(images.size(), 1);
+    const QPointF origin = images.first()->bounds().topLeft();
+    images.first()->setBounds(QRectF(origin, QSizeF(1074, -3)));
+
+    ASSERT_TRUE(save(window, QStringLiteral("earlier.") + gDocumentExtension));
+    window = reopen(window, window->document()->fileURL());
+    ASSERT_NE(window, nullptr);
+    images = window->document()->images();
+    ASSERT_EQ(images.size(), 1);
+    const QRectF read = images.first()->bounds();
+    EXPECT_EQ(read.topLeft(), origin);
+    EXPECT_GE(read.width(), 1) << TextForms::stringFromRect(read).toStdString();
+    EXPECT_GE(read.height(), 1) << TextForms::stringFromRect(read).toStdString();
+}
+
 std::string fittingCaseName(const ::testing::TestParamInfo<FittingCase> &info)
 {
     std::string picture = info.param.picture;
@@ -67,5 +95,9 @@ std::string fittingCaseName(const ::testing::TestParamInfo<FittingCase> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FittedPictureCorpusTest, ::testing::ValuesIn(kFittingCases), fittingCaseName);
+
+constexpr FittingCase kEarlierFrames[] = {{"HTML Quib Pro", "one-pixel.png"}, {"Tarnel", "one-pixel.png"}};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EarlierFramePictureCorpusTest, ::testing::ValuesIn(kEarlierFrames), fittingCaseName);
 
 } // namespace

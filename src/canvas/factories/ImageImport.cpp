@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDefaultInsertedImageMaxSize = 600;
@@ -161,6 +163,11 @@ PictureFailures ImageImport::addNewPDF_drag(const QString &path, const QPointF &
             h = TextForms::truncateToInt(h / float(w / limit));
             w = limit;
         }
+        // A page far wider than high (or the reverse) would be cut to no
+        // height (or width) at all: it keeps a point, so it shows and can
+        // be clicked.
+        w = std::max(1.0, w);
+        h = std::max(1.0, h);
         ImageArguments arguments = pictureArguments(picture, OriginalImageStore::JpgType, origin);
         arguments.aspectSize = QSizeF(w, h);
         arguments.frame = QRectF(frameOrigin, QSizeF(w, h));
