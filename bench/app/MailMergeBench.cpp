@@ -20,6 +20,7 @@
 #include "platform/UserDefaults.h"
 
 #include "../BenchMemory.h"
+#include "../BenchPhoto.h"
 
 #include "support/FilePrintPanel.h"
 #include "support/LaunchSeams.h"
@@ -27,7 +28,6 @@
 #include "support/TestData.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -36,7 +36,6 @@
 #include <QMenuBar>
 #include <QPdfDocument>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QProcess>
@@ -46,7 +45,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -261,26 +259,10 @@ BENCHMARK(BM_MailMergeToPdf)->Arg(30)->Arg(300)->Arg(3000)->ArgName("contacts")-
     ->Iterations(1)->UseRealTime();
 
 // A photo as a user puts one on a label: a camera's picture of 1600 by 1200
-// pixels, soft shapes and light and a little grain, as JPEG.
-QByteArray photo()
-{
-    QImage image(1600, 1200, QImage::Format_RGB32);
-    QRandomGenerator grain(110);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const double light = 0.5 + 0.25 * std::sin(x / 90.0) * std::cos(y / 130.0) + 0.25 * y / image.height();
-            const int noise = int(grain.bounded(5)) - 2;
-            row[x] = qRgb(std::clamp(int(200 * light) + noise, 0, 255), std::clamp(int(150 * light + x / 16) + noise, 0, 255),
-                          std::clamp(int(90 + 120 * light) - y / 20 + noise, 0, 255));
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes;
-}
+// pixels, as JPEG. The peer's template shows the same file at the same
+// place.
+const QByteArray &photo() { return BenchPhoto::jpeg(QSize(1600, 1200)); }
+constexpr char kPhotoFile[] = "photo.jpg";
 
 // The item of the window's menu bar at that path, as the user chooses it;
 // null when the edition does not show it or it is disabled.
@@ -324,7 +306,7 @@ public:
             return;
         ContactsProvider kept;
         QDir(kept.folder()).removeRecursively();
-        const QString picture = folders.filePath(QStringLiteral("photo.jpg"));
+        const QString picture = folders.filePath(QString::fromLatin1(kPhotoFile));
         window->show();
         seams.dialogs.openAnswers << QStringList{picture};
         ready = writeFile(picture, photo()) && delegate.router().sendAction(QStringLiteral("addNewImage"))
@@ -468,8 +450,9 @@ BENCHMARK(BM_WindowMailMergeToPdf)->Arg(30)->Arg(300)->Arg(3000)->ArgName("conta
     ->Iterations(1)->UseRealTime();
 
 // The peer: the same contacts as a comma-separated file merged onto the
-// same sheet by the peer's template and printed to one PDF. Its peak
-// memory is its own process's.
+// same sheet by the peer's template, with the same photo at the same place
+// on every label, and printed to one PDF. The peer reads the template's
+// photo from its working folder. Its peak memory is its own process's.
 void BM_PeerMailMergeToPdf(benchmark::State &state)
 {
     const QString peer = QStandardPaths::findExecutable(QString::fromLatin1(kPeer));
@@ -481,13 +464,14 @@ void BM_PeerMailMergeToPdf(benchmark::State &state)
     QTemporaryDir folder;
     const QString rows = folder.filePath(QStringLiteral("contacts.csv"));
     const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
-    if (!writeFile(rows, csv(contacts))) {
-        state.SkipWithError("the merge file was not written");
+    if (!writeFile(rows, csv(contacts)) || !writeFile(folder.filePath(QString::fromLatin1(kPhotoFile)), photo())) {
+        state.SkipWithError("the merge file or the photo was not written");
         return;
     }
     qint64 peakKiB = 0;
     for (auto _ : state) {
         QProcess run;
+        run.setWorkingDirectory(folder.path());
         run.start(peer, {QStringLiteral("--output=") + pdf, QStringLiteral("--input=") + rows,
                          TestData::path(QString::fromLatin1(kPeerTemplate))});
         // The peer's own high-water mark while it runs: a child's resource

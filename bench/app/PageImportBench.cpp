@@ -1,3 +1,5 @@
+#include "../BenchPhoto.h"
+
 #include "app/pageimport/PageImportImages.h"
 #include "canvas/factories/OriginalImageStore.h"
 
@@ -78,14 +80,15 @@ void runImport(benchmark::State &state, const QImage &served, int width, int hei
 // 100 rules that size a 2 x 2 picture to the largest image size.
 void BM_PageImportTinyPicturesSizedLargest(benchmark::State &state)
 {
-    QImage tiny(2, 2, QImage::Format_RGB32);
-    tiny.fill(Qt::red);
+    const QImage &tiny = BenchPhoto::picture(QSize(2, 2));
     const int side = OriginalImageStore::DefaultMaxImageSize;
     runImport(state, tiny, side, side);
 }
 BENCHMARK(BM_PageImportTinyPicturesSizedLargest)->Unit(benchmark::kSecond)->Iterations(1);
 
-// 100 rules of pictures whose headers give 16000 x 16000 pixels.
+// 100 rules of pictures whose headers give 16000 x 16000 pixels. Their
+// pixels are never decoded, the header alone refuses them: white, the
+// served file stays small where a photo's would be hundreds of megabytes.
 void BM_PageImportHugePictures(benchmark::State &state)
 {
     QImage huge(16000, 16000, QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../BenchPhoto.h"
+
 #include "canvas/GraphicSelection.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/factories/TableBuilder.h"
@@ -38,19 +40,16 @@ struct Application {
     }
 };
 
-// Writes `count` copies of one busy JPEG photo of the given size into the
-// folder ("photo0.jpg", "photo1.jpg", ...) and answers their paths; the busy
-// pattern keeps the encoder from compressing them to nothing.
+// Writes `count` copies of one camera's JPEG photo of the given size into
+// the folder ("photo0.jpg", "photo1.jpg", ...) and answers their paths.
 inline QStringList writePhotoCopies(const QString &folder, QSize size, int count)
 {
-    QImage photo(size, QImage::Format_RGB32);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x)
-            line[x] = qRgb((x * 7 + y * 3) % 256, (x ^ y) % 256, (x * 13 + y) % 256);
-    }
     const QString first = QDir(folder).filePath(QStringLiteral("photo0.jpg"));
-    photo.save(first, "JPEG", 90);
+    QFile file(first);
+    const QByteArray &photo = BenchPhoto::jpeg(size);
+    if (!file.open(QIODevice::WriteOnly) || file.write(photo) != photo.size())
+        return {};
+    file.close();
     QStringList paths{first};
     for (int i = 1; i < count; ++i) {
         paths << QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i));

@@ -1,5 +1,7 @@
 #include "CanvasBenchPage.h"
 
+#include "../BenchPhoto.h"
+
 #include "canvas/CanvasClipboard.h"
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -78,8 +80,7 @@ void BM_DuplicateTableWithPictures(benchmark::State &state)
     CanvasPage page(1000);
     QTemporaryDir work;
     gWorkingFolderPath = work.path();
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(QColor(120, 80, 200));
+    const QImage &picture = BenchPhoto::picture(QSize(64, 64));
 
     constexpr int side = 10;
     QVariantList cells;

@@ -1,12 +1,13 @@
 #include "CanvasBenchPage.h"
 
+#include "../BenchPhoto.h"
+
 #include "canvas/factories/OriginalImageStore.h"
 
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTImage.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -14,23 +15,7 @@
 
 namespace {
 
-// A photo-like picture: a colour gradient under a pattern of rings, so
-// neither encoder meets one flat colour.
-QImage photo(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, QColor(20, 90, 160));
-    gradient.setColorAt(1, QColor(230, 170, 60));
-    painter.fillRect(image.rect(), gradient);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 200; ++i) {
-        painter.setPen(QPen(QColor::fromHsv((i * 47) % 360, 120, 220), 3));
-        painter.drawEllipse(QPointF((i * 7919) % width, (i * 104729) % height), 20 + i % 90, 20 + i % 90);
-    }
-    return image;
-}
+const QImage &photo(int width, int height) { return BenchPhoto::picture(QSize(width, height)); }
 
 // Storing one original of range(0) x range(1) pixels as JPG (range(2) 1) or
 // PNG, in the absolute layout: wider than 5000, it is redrawn to 5000 first.

@@ -11,10 +11,10 @@
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
+#include "../BenchPhoto.h"
 #include "../model/BenchApplication.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -107,8 +107,7 @@ void fillFormFields(SKTDocument &document, int count)
 void fillImages(SKTDocument &document, int count)
 {
     preparePage(document);
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
+    const QImage &picture = BenchPhoto::picture(QSize(40, 20));
     std::vector<SKTDocument::GraphicPtr> images;
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<SKTImage> image = SKTImage::initWithProperties({
@@ -348,13 +347,7 @@ void BM_PhotoFiles(benchmark::State &state)
     SKTDocument document;
     preparePage(document);
     document.location().tempSavePathLocal = work.path();
-    QImage photo(3000, 2000, QImage::Format_RGB32);
-    QRandomGenerator noise(7);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x)
-            line[x] = qRgb((x / 7 + noise.bounded(24)) % 256, (y / 5 + noise.bounded(24)) % 256, (x + y) % 256);
-    }
+    const QImage &photo = BenchPhoto::picture(QSize(3000, 2000));
     std::vector<SKTDocument::GraphicPtr> photos;
     for (int i = 0; i < 20; ++i) {
         std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(

@@ -3,6 +3,7 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
 
+#include "../BenchPhoto.h"
 #include "../model/BenchApplication.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@ namespace {
 void fillPage(SKTDocument &document, int count)
 {
     document.location().pageName = QStringLiteral("newsletter");
-    document.mailSettings().mailImage = QImage(600, 4000, QImage::Format_ARGB32);
+    document.mailSettings().mailImage = BenchPhoto::picture(QSize(600, 4000)).convertToFormat(QImage::Format_ARGB32);
     std::vector<SKTDocument::GraphicPtr> graphics;
     SKTDocument::IndexSet indexes;
     for (int i = 0; i < count; ++i) {

@@ -10,11 +10,11 @@
 #include "platform/BundleInfo.h"
 #include "platform/Seam.h"
 
+#include "../BenchPhoto.h"
 #include "../model/BenchApplication.h"
 
 #include <QDir>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -76,15 +76,16 @@ void addTextBoxes(SKTDocument &document, int count)
     document.insertGraphics(graphics, indexes);
 }
 
-// Pictures of noise, which do not compress, side by side.
+// Photos side by side, each a window of its own onto one larger photo, so
+// that no two are alike.
 void addPictures(SKTDocument &document)
 {
     std::vector<SKTDocument::GraphicPtr> graphics;
     SKTDocument::IndexSet indexes;
+    constexpr int step = 7;
+    const QImage &photo = BenchPhoto::picture(QSize(kSavedPictureSide + 10 * step, kSavedPictureSide + 10 * step));
     for (int n = 0; n < kSavedPictures; ++n) {
-        QImage noise(kSavedPictureSide, kSavedPictureSide, QImage::Format_RGB32);
-        QRandomGenerator(quint32(n)).fillRange(reinterpret_cast<quint32 *>(noise.bits()),
-                                               noise.sizeInBytes() / qsizetype(sizeof(quint32)));
+        const QImage part = photo.copy(n % 10 * step, n / 10 % 10 * step, kSavedPictureSide, kSavedPictureSide);
         std::shared_ptr<SKTImage> picture = SKTImage::initWithProperties({
             {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {200, 200}}").arg(n % 5 * 210).arg(n / 5 * 210)},
             {QStringLiteral("imageName"), QStringLiteral("image%1").arg(n)},
@@ -92,7 +93,7 @@ void addPictures(SKTDocument &document)
             {QStringLiteral("templateName"), QStringLiteral("Home")},
             {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
         });
-        picture->set_contents(noise);
+        picture->set_contents(part);
         graphics.push_back(picture);
         indexes << n;
     }

@@ -1,3 +1,5 @@
+#include "../BenchPhoto.h"
+
 #include "codegen/PageGenerator.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/responsive/ResponsivePasses.h"
@@ -48,8 +50,7 @@ void fillSections(SKTDocument &document, int elements, int sections, bool form =
     document.location().pageName = QStringLiteral("index");
     document.location().pageFileExtension = form ? QStringLiteral("php") : QStringLiteral("html");
     document.pageSettings().pageOfficialName = QStringLiteral("Home");
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
+    const QImage &picture = BenchPhoto::picture(QSize(40, 20));
 
     const int perColumn = (elements / sections + 1) / 2;
     const int sectionHeight = perColumn * rowHeight + 40;

@@ -5,6 +5,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "platform/PackageArchive.h"
 
+#include "../BenchPhoto.h"
 #include "../model/BenchApplication.h"
 #include "BenchPageText.h"
 
@@ -25,13 +26,7 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
 
 inline QByteArray thumbnail(QSize size)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return BenchPhoto::encoded(BenchPhoto::picture(size), "PNG");
 }
 
 // A site folder of that many page documents of the web-site designer, each

@@ -3,6 +3,7 @@
 #include "document/SKTDocument.h"
 #include "model/datacentre/DataCentre.h"
 
+#include "../BenchPhoto.h"
 #include "../model/BenchApplication.h"
 
 #include <QDir>
@@ -43,9 +44,8 @@ public:
     {
         const QDir assets(folder.filePath(QStringLiteral("index")));
         assets.mkpath(QStringLiteral("."));
-        QImage picture(60, 40, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        const QByteArray data = DataCentre::PNGRepresentationOfImage(picture).value_or(QByteArray());
+        const QByteArray data =
+            DataCentre::PNGRepresentationOfImage(BenchPhoto::picture(QSize(60, 40))).value_or(QByteArray());
         QString head = QStringLiteral("<html><head>\n<link rel=\"stylesheet\" href=\"bootstrap.min.css\">\n"
                                       "<style type=text/css>\n");
         QString body = QStringLiteral("</style></head>\n\n<body bgcolor=#FFFFFF leftmargin=0>\n<div id=content>\n");
@@ -91,10 +91,7 @@ BENCHMARK(BM_ReadPageOfPictures)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark:
 void BM_SaveImages(benchmark::State &state)
 {
     ensureApplication();
-    QImage pixels(1000, 1000, QImage::Format_RGB32);
-    for (int y = 0; y < pixels.height(); ++y)
-        for (int x = 0; x < pixels.width(); ++x)
-            pixels.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    const QImage &pixels = BenchPhoto::picture(QSize(1000, 1000));
     QList<TransformViewPointer> pictures;
     for (int n = 0; n < state.range(0); ++n) {
         auto picture = std::make_shared<TransformView>(QRectF(0, 0, 300, 300));

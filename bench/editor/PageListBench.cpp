@@ -1,3 +1,4 @@
+#include "../BenchPhoto.h"
 #include "../canvas/CanvasBenchPage.h"
 
 #include "document/SitePage.h"
@@ -20,8 +21,7 @@ namespace {
 struct BenchPageList {
     explicit BenchPageList(int count)
     {
-        QImage picture(400, 300, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
+        const QImage &picture = BenchPhoto::picture(QSize(400, 300));
         QList<SitePage> pages;
         for (int i = 0; i < count; ++i) {
             SitePage page;

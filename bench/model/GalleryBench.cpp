@@ -3,26 +3,14 @@
 #include "model/kinds/SKTSlideshow.h"
 
 #include "BenchApplication.h"
+#include "../BenchPhoto.h"
 
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A 1000 x 800 photo-like picture.
-QImage photo(int seed)
-{
-    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 1000, 800);
-    gradient.setColorAt(0, QColor::fromHsv((seed * 37) % 360, 160, 200));
-    gradient.setColorAt(1, QColor::fromHsv((seed * 37 + 120) % 360, 120, 240));
-    painter.fillRect(picture.rect(), gradient);
-    return picture;
-}
 
 TransformViewPointer pictureRecord(int row, int column, int seed)
 {
@@ -31,7 +19,7 @@ TransformViewPointer pictureRecord(int row, int column, int seed)
     picture->setColumnSpot(column);
     picture->setOriginalWidth(1000);
     picture->setOriginalHeight(800);
-    picture->setImage(photo(seed));
+    picture->setImage(BenchPhoto::picture(QSize(1000, 800), quint32(seed % 4 + 1)));
     return picture;
 }
 

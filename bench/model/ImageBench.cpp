@@ -1,29 +1,15 @@
 #include "model/datacentre/DataCentre.h"
 
-#include <QLinearGradient>
+#include "../BenchPhoto.h"
+
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A camera-sized picture with smooth content and some edges, so that the
-// encoders have realistic work.
-const QImage &photo()
-{
-    static const QImage image = [] {
-        QImage picture(4000, 3000, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&picture);
-        QLinearGradient gradient(0, 0, 4000, 3000);
-        gradient.setColorAt(0, QColor(30, 90, 160));
-        gradient.setColorAt(1, QColor(240, 200, 120));
-        painter.fillRect(picture.rect(), gradient);
-        for (int i = 0; i < 200; ++i)
-            painter.fillRect(QRect((i * 97) % 3900, (i * 61) % 2900, 100, 100), QColor::fromHsv((i * 13) % 360, 200, 220));
-        return picture;
-    }();
-    return image;
-}
+// A camera's 12-megapixel photo.
+const QImage &photo() { return BenchPhoto::picture(QSize(4000, 3000)); }
 
 // Scales the picture to a width of range(0) pixels, keeping its proportions.
 void BM_ScaleImage(benchmark::State &state)

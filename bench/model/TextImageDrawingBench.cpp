@@ -4,9 +4,9 @@
 #include "model/kinds/SKTText.h"
 
 #include "BenchApplication.h"
+#include "../BenchPhoto.h"
 
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -65,17 +65,6 @@ void BM_LayOutAndDrawTexts(benchmark::State &state)
 }
 BENCHMARK(BM_LayOutAndDrawTexts)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-QImage photo(int side, int seed)
-{
-    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, side, side);
-    gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 180, 200));
-    gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 120, 240));
-    painter.fillRect(picture.rect(), gradient);
-    return picture;
-}
-
 // Pictures of 1000 x 1000 pixels drawn scaled into boxes of 140 points.
 void BM_DrawScaledImages(benchmark::State &state)
 {
@@ -85,7 +74,7 @@ void BM_DrawScaledImages(benchmark::State &state)
     for (int i = 0; i < count; ++i) {
         const QVariantMap properties{
             {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {140, 140}}").arg((i % 10) * 150).arg((i / 10) * 150)},
-            {QStringLiteral("contents"), ImageArchive::archive(photo(1000, i))},
+            {QStringLiteral("contents"), ImageArchive::archive(BenchPhoto::picture(QSize(1000, 1000), quint32(i % 4 + 1)))},
             {QStringLiteral("opacity"), QStringLiteral("1")},
             {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
         };

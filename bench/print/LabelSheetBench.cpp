@@ -1,4 +1,5 @@
 #include "../BenchMemory.h"
+#include "../BenchPhoto.h"
 
 #include "platform/QuickPngEncoder.h"
 #include "print/LabelSheetPainter.h"
@@ -6,7 +7,9 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -40,13 +43,20 @@ PrintSheetValues thirtyUp()
 }
 
 // Label pictures as mail merge makes them, 1575 x 600 PNG written by the
-// quick encoder, made once.
+// quick encoder, made once: an address on white beside a photo.
 const QStringList &labelFiles(const QTemporaryDir &folder, int count)
 {
     static QStringList files;
     for (int i = int(files.size()); i < count; ++i) {
         QImage image(1575, 600, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(i % 360, 200, 220));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.drawImage(QPoint(1000, 90), BenchPhoto::picture(QSize(520, 390)));
+            painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40));
+            painter.drawText(QRect(20, 16, 900, 400), Qt::AlignLeft | Qt::AlignTop,
+                             QStringLiteral("Given%1 Family%1\n%1 Larch Row\nLeeds, WY LS%2 4AB").arg(i).arg(i % 30));
+        }
         const QString path = QDir(folder.path()).filePath(QStringLiteral("label%1.png").arg(i));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || !file.write(QuickPngEncoder::encode(image).value_or(QByteArray())))

@@ -1,4 +1,5 @@
 #include "../BenchMemory.h"
+#include "../BenchPhoto.h"
 #include "BenchApplication.h"
 
 #include "publish/UploadFTPS.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,13 +33,7 @@ QString writeNewsletter(const QTemporaryDir &folder)
     page.mkpath(QStringLiteral("news"));
     QString html = QStringLiteral("<!DOCTYPE HTML>\n<html><head><title>News</title></head><body>\n");
     for (int i = 0; i < pictureCount; ++i) {
-        // Grain, so that the pictures weigh what photographs do.
-        QImage picture(320, 200, QImage::Format_RGB32);
-        QRandomGenerator grain(quint32(i + 1));
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, qRgb(x * 255 / 320, (y * 255 / 200 + int(grain.bounded(48))) % 256, i * 80));
-        picture.save(page.filePath(QStringLiteral("news/picture%1.png").arg(i)));
+        BenchPhoto::picture(QSize(320, 200), quint32(i + 1)).save(page.filePath(QStringLiteral("news/picture%1.png").arg(i)));
         html += QStringLiteral("<img src=\"news/picture%1.png\" width=320 height=200>\n").arg(i);
     }
     for (int i = 0; i < paragraphCount; ++i)

@@ -88,7 +88,7 @@ Reply make(PageScripting &scripting, const QVariantList &arguments)
         SKTGraphic &madeElement = *scripting.elementAt(key, index);
         if (ScriptedElements::isPlacedInSection(key))
             ScriptedElements::placeInSection(scripting.document(), madeElement);
-        ScriptedElements::storeOriginal(scripting.document(), madeElement);
+        ScriptedElements::storeOriginal(scripting.document(), madeElement, given->toMap());
     }
     // The new element now stands at the index it was made at.
     return {{*scripting.objectSpecifierForGraphic(scripting.elementAt(key, index))}, {}, {}};

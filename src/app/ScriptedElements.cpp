@@ -44,15 +44,17 @@ void ScriptedElements::placeInSection(SKTDocument &page, SKTGraphic &graphic)
     }
 }
 
-void ScriptedElements::storeOriginal(SKTDocument &page, SKTGraphic &graphic)
+void ScriptedElements::storeOriginal(SKTDocument &page, SKTGraphic &graphic, const QVariantMap &given)
 {
     auto *picture = qobject_cast<SKTImage *>(&graphic);
     if (!picture || picture->_contents().isNull())
         return;
     const QImage contents = picture->_contents();
+    const QVariant data = given.value(SKTImage::ContentsKey);
     const std::optional<QString> stored =
         OriginalImageStore(page.pageFolderPath().value_or(QString()))
             .saveOriginalImage(contents, picture->imageName().value_or(QString()),
-                               picture->imageType().value_or(QString()), contents.size());
+                               picture->imageType().value_or(QString()), contents.size(), nullptr,
+                               data.typeId() == QMetaType::QByteArray ? data.toByteArray() : QByteArray());
     picture->setOriginalImagePath(stored.value_or(QString()));
 }

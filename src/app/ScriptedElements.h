@@ -29,6 +29,8 @@ public:
     // one, a shape at its own size, anything else as wide as the cell.
     static void placeInSection(SKTDocument &page, SKTGraphic &graphic);
     // The made picture's original, when the element is a picture with
-    // pixels; one that cannot be stored is written by the next save.
-    static void storeOriginal(SKTDocument &page, SKTGraphic &graphic);
+    // pixels: a copy of the script's picture data where it qualifies
+    // (OriginalBytes); one that cannot be stored is written by the next
+    // save.
+    static void storeOriginal(SKTDocument &page, SKTGraphic &graphic, const QVariantMap &given);
 };

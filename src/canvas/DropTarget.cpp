@@ -82,21 +82,22 @@ QSizeF fittedSize(const SKTGraphic *graphic, const QSizeF &size, const QSizeF &p
 }
 
 // The picture data of a drag: the bytes of an image type, read with the
-// checks of picture files; else a picture handed over within this program.
-std::optional<QImage> pictureOf(const QMimeData &data)
+// checks of picture files; else a picture handed over within this program,
+// without bytes.
+std::optional<PictureFile::Loaded> pictureOf(const QMimeData &data)
 {
     for (const QString &format : data.formats()) {
         if (!format.startsWith(QLatin1String("image/")))
             continue;
-        const QByteArray bytes = data.data(format);
+        QByteArray bytes = data.data(format);
         if (!bytes.isEmpty())
             if (std::optional<QImage> picture = PictureFile::readData(bytes))
-                return picture;
+                return PictureFile::Loaded{std::move(*picture), std::move(bytes)};
     }
     const QImage picture = qvariant_cast<QImage>(data.imageData());
     if (picture.isNull() || qint64(picture.width()) * picture.height() > PictureFile::MaxPixels)
         return std::nullopt;
-    return DrawablePixels::of(picture);
+    return PictureFile::Loaded{DrawablePixels::of(picture), {}};
 }
 
 // The elements added to a page while it lives, as the page announces them.
@@ -302,19 +303,19 @@ bool DropTarget::makeNewImageFromContentsOfFile(const QString &path, const QPoin
     if (!PictureFile::hasPictureExtension(path) || !canvas_.boundDocument())
         return false;
     canvas_.setTempImagePath(path);
-    const std::optional<QImage> picture = PictureFile::read(path);
-    if (!picture) {
+    const std::optional<PictureFile::Loaded> loaded = PictureFile::load(path);
+    if (!loaded) {
         failures_.unreadable << path;
         return false;
     }
-    return addPicture(*picture, PictureFile::pictureType(path), point, point);
+    return addPicture(*loaded, PictureFile::pictureType(path), point, point);
 }
 
 bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF &point)
 {
     if (!canvas_.boundDocument())
         return false;
-    const std::optional<QImage> picture = pictureOf(data);
+    const std::optional<PictureFile::Loaded> picture = pictureOf(data);
     if (!picture) {
         if (DragOffer::hasPicture(data))
             failures_.unreadable << QCoreApplication::translate("DropTarget", kDraggedPicture);
@@ -325,15 +326,16 @@ bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF
     return addPicture(*picture, OriginalImageStore::PngType, origin, point);
 }
 
-bool DropTarget::addPicture(const QImage &picture, const QString &type, QPointF origin, QPointF point)
+bool DropTarget::addPicture(const PictureFile::Loaded &loaded, const QString &type, QPointF origin, QPointF point)
 {
     // A picture dragged from another program, or pasted, lands where no
     // drop point was made sure of.
     if (gResponsiveLayoutMode && !SectionGuarantee::isInsideSection(canvas_, origin))
         point = origin = SectionGuarantee::intoSection(canvas_, origin);
-    const QSizeF size = picture.size();
+    const QSizeF size = loaded.picture.size();
     ImageArguments arguments;
-    arguments.picture = picture;
+    arguments.picture = loaded.picture;
+    arguments.pictureBytes = loaded.bytes;
     arguments.type = type;
     arguments.origin = origin;
     arguments.imageSize = size;

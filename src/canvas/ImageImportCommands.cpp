@@ -137,14 +137,14 @@ void ImageImportCommands::launchReplaceImage()
     if (!paths)
         return;
     for (const QString &path : *paths) {
-        if (const std::optional<QImage> picture = PictureFile::read(path))
-            replaceImage(*picture, replacingType(path));
+        if (const std::optional<PictureFile::Loaded> loaded = PictureFile::load(path))
+            replaceImage(loaded->picture, replacingType(path), loaded->bytes);
         else
             alertUnreadable(path);
     }
 }
 
-void ImageImportCommands::replaceImage(const QImage &picture, const QString &type)
+void ImageImportCommands::replaceImage(const QImage &picture, const QString &type, const QByteArray &pictureBytes)
 {
     SKTImage *target = image();
     if (!target)
@@ -152,7 +152,7 @@ void ImageImportCommands::replaceImage(const QImage &picture, const QString &typ
     std::optional<ImageFactory::StoreFailure> failure;
     {
         const UndoGroup group(canvas_.document().undoManager());
-        failure = ImageImport(canvas_).replaceImage(*target, picture, type);
+        failure = ImageImport(canvas_).replaceImage(*target, picture, type, pictureBytes);
     }
     if (failure)
         ImageFactory::alertStoreFailure(canvas_.dialogs(), *failure);

@@ -49,8 +49,9 @@ public:
     void addNewPDF_drag(const QPointF &point);
 
     // --- The selected picture ---------------------------------------------------------
-    // The type is "PNG" or "JPG".
-    void replaceImage(const QImage &picture, const QString &type);
+    // The type is "PNG" or "JPG"; the bytes, those the picture was decoded
+    // from, if any.
+    void replaceImage(const QImage &picture, const QString &type, const QByteArray &pictureBytes = {});
     CropImageDialog *cropImageDialog() const { return cropImageDialog_; }
     // On the selected picture elements.
     void setClickToEnlarge(int backdrop);

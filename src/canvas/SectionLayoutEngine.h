@@ -61,8 +61,9 @@ public:
     // The cell record under the point; none.
     myTextViewPointer grabOverLappingSectionCellView(const QPointF &point);
     // The cell's rectangle less 2 on each side, starting 2 below the point,
-    // as high as the proposed rectangle (cut to a whole number) less 4; the
-    // proposed rectangle itself where there is no cell.
+    // as high as the proposed rectangle (cut to a whole number) less 4, but
+    // never less than a point each way; the proposed rectangle itself where
+    // there is no cell.
     QRectF grabSectionRect(const QPointF &point, const QRectF &proposed) override;
     // Stamps the element with the first section whose bounds hold the point
     // and the cell there, or cell (0, 0) in the section's margins; none (the

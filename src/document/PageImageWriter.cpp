@@ -60,14 +60,14 @@ std::optional<QString> PageImageWriter::request(const PageImageSource &image, QL
 // file is noted for the check only when there is a picture to write: a
 // picture without pixels is one the page names without bytes, which the
 // save reports by its names.
-bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpeg)
+bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpeg, DataCentre::PngEffort effort)
 {
     if (picture.isNull())
         return false;
     if (!requestedFiles_.contains(path))
         requestedFiles_.append(path);
     const std::optional<QByteArray> data = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, kJpegCompressionFactor)
-                                                : DataCentre::PNGRepresentationOfImage(picture);
+                                                : DataCentre::PNGRepresentationOfImage(picture, effort);
     if (data && AtomicFile::writeWorkFile(path, *data))
         return true;
     qWarning().noquote() << "The picture file" << path << "could not be written.";
@@ -140,8 +140,11 @@ void PageImageWriter::createNonRetinaVersion(const PageImageSource &image)
 void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
 {
     const std::optional<QString> path = request(image, PageImageFiles::OriginalSuffix, image.imageType());
+    // The original is the whole picture: the save encodes it at the quick
+    // effort, as placing a picture does.
     if (path && DataCentre::grabFileSize(*path) == 0)
-        write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType);
+        write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType,
+              DataCentre::PngEffort::Quickest);
 }
 
 void PageImageWriter::saveMaskImage(const PageImageSource &image)

@@ -3,6 +3,8 @@
 #include "PageImageFiles.h"
 #include "PageImageSource.h"
 
+#include "model/datacentre/DataCentre.h"
+
 #include <QImage>
 #include <QLatin1String>
 #include <QString>
@@ -51,7 +53,8 @@ private:
     PageImageFiles files() const;
     bool writesImageFiles() const;
     std::optional<QString> request(const PageImageSource &image, QLatin1String suffix, const QString &type) const;
-    bool write(const QString &path, const QImage &picture, bool jpeg);
+    bool write(const QString &path, const QImage &picture, bool jpeg,
+               DataCentre::PngEffort effort = DataCentre::PngEffort::Smallest);
     int slideshowHeight(const PageImageSource &image) const;
 
     SKTDocument &document_;

@@ -89,14 +89,18 @@ QVariantMap withArchivedColors(QVariantMap properties)
 }
 
 // A script's picture may come as JPEG, GIF or WebP data, which the reader,
-// taking archives only, would leave empty: it becomes the archive of what
-// it holds.
-QVariantMap withArchivedPicture(QVariantMap properties)
+// taking archives only, would leave empty: it is taken out of the values
+// and answered decoded, for the element to take as pixels (an archive of it
+// would encode the whole picture while the script waits).
+std::optional<QImage> takeHandedOverPicture(QVariantMap &properties)
 {
     const auto contents = properties.find(SKTImage::ContentsKey);
-    if (contents != properties.end() && contents->typeId() == QMetaType::QByteArray)
-        *contents = ImageArchive::archiveOfPictureData(contents->toByteArray());
-    return properties;
+    if (contents == properties.end() || contents->typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    std::optional<QImage> picture = ImageArchive::handedOverPicture(contents->toByteArray());
+    if (picture)
+        properties.erase(contents);
+    return picture;
 }
 
 // The colour archives of a dictionary as three components each; unset
@@ -242,7 +246,8 @@ std::unique_ptr<SKTGraphic> PageScripting::newScriptingObject(const QString &key
     // Through the pasteboard's own reading: only plain values are encoded,
     // and the decoding spends the same budget and builds only registered
     // kinds.
-    QVariantMap item = withArchivedPicture(withArchivedColors(properties));
+    QVariantMap item = withArchivedColors(properties);
+    const std::optional<QImage> picture = takeHandedOverPicture(item);
     item.insert(SKTGraphic::ClassNameKey, c->madeKind());
     // Page files always carry the opacity and the reader takes its absence
     // for 0; a script's element is drawn unless the script says otherwise.
@@ -250,12 +255,16 @@ std::unique_ptr<SKTGraphic> PageScripting::newScriptingObject(const QString &key
     if (!item.contains(opacity))
         item.insert(opacity, kOpaque);
     const QByteArray data = PropertyList::toBinary(QVariantList{item});
-    if (data.isEmpty())
+    const std::optional<QVariant> read = data.isEmpty() ? std::nullopt : PropertyList::fromData(data);
+    if (!read || read->typeId() != QMetaType::QVariantList || read->toList().size() != 1)
         return nullptr;
-    std::optional<std::vector<std::unique_ptr<SKTGraphic>>> made = SKTGraphic::graphicsWithPasteboardData(data);
-    if (!made || made->size() != 1)
+    QVariantMap values = read->toList().first().toMap();
+    if (picture)
+        values.insert(SKTImage::ContentsKey, *picture);
+    std::vector<std::unique_ptr<SKTGraphic>> made = SKTGraphic::graphicsWithPropertiesPasted({values});
+    if (made.size() != 1)
         return nullptr;
-    return std::move(made->front());
+    return std::move(made.front());
 }
 
 OperationResult PageScripting::makeObject(const QString &key, int index, const QVariantMap &properties)

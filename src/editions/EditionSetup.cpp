@@ -6,6 +6,7 @@
 #include "PrintServices.h"
 #include "RuntimeState.h"
 #include "platform/BundleInfo.h"
+#include "platform/DrawablePixels.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ void assignStarterDocuments(const EditionRow &row)
 void assignLogo(const EditionProfile &profile)
 {
     if (!profile.logoImageName.isEmpty())
-        gAppLogoImage = QImage(BundleInfo::pathForResource(profile.logoImageName));
+        gAppLogoImage = DrawablePixels::of(QImage(BundleInfo::pathForResource(profile.logoImageName)));
 }
 
 void localiseSampleTexts(const EditionProfile &profile)

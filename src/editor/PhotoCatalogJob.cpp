@@ -18,6 +18,7 @@
 #include "model/text/TextStorage.h"
 #include "platform/ActionInvocation.h"
 #include "platform/DialogService.h"
+#include "platform/DrawablePixels.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -209,7 +210,7 @@ bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
 std::optional<int> PhotoCatalogJob::addPhotoToPage(SKTGraphicView &canvas, const QString &path, int y,
                                                    const QDateTime &date, const PhotoCaptionOptions &options)
 {
-    const QImage picture(path);
+    const QImage picture = DrawablePixels::of(QImage(path));
     if (picture.isNull())
         return std::nullopt;
     static const QStringList pngSuffixes{"png", "PNG", "gif", "GIF"};

@@ -5,6 +5,7 @@
 
 #include "model/datacentre/UnpackedPage.h"
 #include "platform/DialogService.h"
+#include "platform/DrawablePixels.h"
 #include "platform/ProgressIndicatorServices.h"
 #include "platform/ui/ProgressIndicatorWindowController.h"
 
@@ -98,7 +99,8 @@ bool SitePageWalk::readEachPicture(Progress shown, const std::function<void(cons
             continue;
         QImageReader reader(page.imagePath);
         reader.setAutoTransform(true);
-        QImage image = reader.read();
+        // Scaled down for the page before it is drawn.
+        QImage image = DrawablePixels::of(reader.read());
         // The page's double-size picture: two pixels to the page's point.
         if (page.imagePath.endsWith(UnpackedPage::kDoubleThumbnailSuffix))
             image.setDevicePixelRatio(2);

@@ -2,6 +2,7 @@
 
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/UnpackedPage.h"
+#include "platform/DrawablePixels.h"
 #include "platform/ParallelFor.h"
 
 #include <QFileInfo>
@@ -20,7 +21,11 @@ QSize fitted(const QSize &picture)
 
 QImage read(const QString &path)
 {
-    QImage picture = QImageReader(UnpackedPage::smallestThumbnailCovering(path, kSquare)).read();
+    // A double-size thumbnail comes at a pixel ratio of 2 from its name, and
+    // thumbnails an optimiser wrote hold a colour table: scaled as read, such
+    // a picture ends the application.
+    const QImage picture =
+        DrawablePixels::of(QImageReader(UnpackedPage::smallestThumbnailCovering(path, kSquare)).read());
     if (picture.isNull())
         return picture;
     return picture.scaled(fitted(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,6 +1,7 @@
 #include "PhotoWell.h"
 
 #include "platform/DialogService.h"
+#include "platform/DrawablePixels.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -37,7 +38,7 @@ void PhotoWell::setImage(const QImage &image)
 
 void PhotoWell::setImageFromFile(const QString &path)
 {
-    const QImage picture(path);
+    const QImage picture = DrawablePixels::of(QImage(path));
     if (!picture.isNull())
         setImage(picture);
 }

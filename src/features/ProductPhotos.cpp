@@ -2,6 +2,7 @@
 
 #include "model/datacentre/DataCentre.h"
 #include "platform/AtomicFile.h"
+#include "platform/DrawablePixels.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +16,7 @@ QList<QImage> ProductPhotos::load(const QString &folder)
             break;
         if (file.suffix() != QLatin1String("JPG") && file.suffix() != QLatin1String("PNG"))
             continue;
-        const QImage image(file.filePath());
+        const QImage image = DrawablePixels::of(QImage(file.filePath()));
         if (!image.isNull())
             photos.append(image);
     }

@@ -2,6 +2,7 @@
 
 #include "model/datacentre/UnpackedPage.h"
 #include "platform/AtomicFile.h"
+#include "platform/DrawablePixels.h"
 #include "platform/ParallelFor.h"
 
 #include <QBuffer>
@@ -34,7 +35,9 @@ QImage readImage(const QString &file)
 {
     QImageReader reader(file);
     reader.setAutoTransform(true);
-    return reader.read();
+    // Turned and scaled afterwards, at the pixel ratio of 2 a double-size
+    // thumbnail takes from its name.
+    return DrawablePixels::of(reader.read());
 }
 
 } // namespace

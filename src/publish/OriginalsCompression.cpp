@@ -34,7 +34,7 @@ QStringList OriginalsCompression::compressAllOriginals(SKTDocument &document)
     int limit = UserDefaults::standard().integerForKey(DataCentre::kMaxImageSizeKey);
     if (limit < 1)
         limit = OriginalImageStore::DefaultMaxImageSize;
-    const OriginalImageStore store(*folder);
+    const OriginalImageStore store(*folder, DataCentre::PngEffort::Smallest);
     QStringList failures;
     for (const SKTImage *image : images) {
         const QImage picture = image->_contents();

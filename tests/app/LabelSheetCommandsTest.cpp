@@ -1,7 +1,7 @@
+#include "PrintedToFile.h"
 #include "ResourcesAppTest.h"
 
 #include "app/ActionRouter.h"
-#include "canvas/RulerPrintServices.h"
 #include "codegen/PageGenerator.h"
 #include "document/SKTDocument.h"
 #include "editions/LabelHelper.h"
@@ -15,11 +15,9 @@
 #include "print/PrintPaper.h"
 #include "print/PrintSettingsWindowController.h"
 
-#include "support/FilePrintPanel.h"
 #include "support/PdfProbe.h"
 #include "support/SiteFixture.h"
 #include "support/TestWait.h"
-#include "support/WatchedProgress.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,17 +44,9 @@ constexpr double kSheetHeight = 10 * 72;
 // Where that block lies on letter paper, as printed: in the middle.
 const QPointF kOnLetter((612 - kSheetWidth) / 2, (792 - kSheetHeight) / 2);
 
-QString labelMarkers(const QString &description)
-{
-    return QStringLiteral("\n//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
-                          "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
-                          "//====LABEL_TEMPLATEDESCRIPTION_START==%1==LABEL_TEMPLATEDESCRIPTION_END\n")
-        .arg(description);
-}
-
 // A label edition with a site of label pages, its sheets printed through
 // a print panel that prints into a file and saved through the save panel.
-class LabelSheetCommandsTest : public ResourcesAppTest {
+class LabelSheetCommandsTest : public ResourcesAppTest, protected PrintedToFile {
 protected:
     // Saving a page writes its code.
     PageGenerator generator;
@@ -75,7 +65,7 @@ protected:
         const QString root = folders.filePath(QString::number(++sites));
         SiteFixture fixture(root);
         for (const QString &name : names)
-            fixture.addPage(name + '.' + gDocumentExtension, SiteFixture::pageText(name, 0, name, labelMarkers(sheet)));
+            fixture.addPage(name + '.' + gDocumentExtension, SiteFixture::pageText(name, 0, name, SiteFixture::labelMarkers(sheet)));
         const QString site = QDir(root).filePath("opened");
         EXPECT_TRUE(QDir().rename(fixture.sitePath(), site));
         delegate->launchSelectedWebsite(site, false);
@@ -152,12 +142,6 @@ protected:
     }
 
     int sites = 0;
-    WatchedProgress progress;
-    ScopedSeam<ProgressIndicatorServices> progressSeam{&progress};
-    RulerPrintServices print;
-    ScopedSeam<PrintServices> printSeam{&print};
-    FilePrintPanel panel;
-    ScopedSeam<PrintPanel> panelSeam{&panel};
 };
 
 // Print > Sheet of Different Labels...: one page per slot from the start

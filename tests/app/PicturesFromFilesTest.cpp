@@ -8,13 +8,17 @@
 #include "document/SKTDocument.h"
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
+#include "model/core/ImageArchive.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
 #include "support/GeneratedPages.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace {
@@ -37,6 +41,39 @@ protected:
         const QString path = files.filePath(name);
         EXPECT_TRUE(image.save(path, format));
         return path;
+    }
+
+    // A camera's photo as JPEG: light over a gradient with a grain, no
+    // JFIF header but an Exif segment with the orientation, or Qt's own
+    // header recording the dots an inch.
+    QString cameraPhoto(const QString &name, QSize size, int orientation, int dotsPerInch = 0)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        QRandomGenerator grain(quint32(size.width() + orientation));
+        for (int y = 0; y < size.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const int noise = int(grain.bounded(9));
+                row[x] = qRgb(60 + x * 150 / size.width() + noise, 90 + y * 120 / size.height() + noise, 140 + noise);
+            }
+        }
+        if (dotsPerInch > 0) {
+            image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+            image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG", 90));
+        if (dotsPerInch == 0) {
+            // The JFIF segment, right after the start, for a camera's Exif.
+            const qsizetype length = qsizetype(uchar(jpeg.at(4))) << 8 | uchar(jpeg.at(5));
+            jpeg.remove(2, 2 + length);
+            const QByteArray body = QByteArray("Exif\0\0", 6)
+                                    + QByteArray::fromHex("4d4d002a000000080001011200030000000100") + char(orientation)
+                                    + QByteArray::fromHex("000000000000");
+            jpeg.insert(2, QByteArray::fromHex("ffe1") + char((body.size() + 2) >> 8) + char(body.size() + 2) + body);
+        }
+        return file(name, jpeg);
     }
 
     QTemporaryDir files;
@@ -87,6 +124,70 @@ TEST_F(PicturesFromFilesTest, PhotosFromTheMenuAndTheToolbarAreSavedWithTheirFil
     SKTWindowController *opened = reopen(window, package);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(described(opened->document()->graphicsOfKind<SKTImage>()), built);
+}
+
+// Ten camera photos chosen at once with the toolbar's Image: each is placed
+// with its file's own pixels as its original (no encoding of them), the
+// page is saved, closed and opened again, and every picture has its pixel
+// size, at one pixel a point, whatever resolution its file records; a photo
+// the camera turned comes upright.
+TEST_F(PicturesFromFilesTest, TenCameraPhotosKeepTheirPixelSizesAcrossSaveAndReopen)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    struct Photo {
+        QString path;
+        QSize pixels;
+        bool ownBytes;
+    };
+    QList<Photo> photos;
+    for (int i = 0; i < 7; ++i) {
+        const QSize size = i % 2 ? QSize(900, 1200) : QSize(1600, 1200);
+        photos << Photo{cameraPhoto(QStringLiteral("camera%1.jpg").arg(i), size, 1), size, true};
+    }
+    photos << Photo{cameraPhoto(QStringLiteral("scanned.jpg"), {1200, 800}, 1, 300), {1200, 800}, true};
+    photos << Photo{cameraPhoto(QStringLiteral("wide.jpg"), {2000, 1000}, 1, 72), {2000, 1000}, true};
+    photos << Photo{cameraPhoto(QStringLiteral("turned.jpg"), {1600, 1200}, 6), {1200, 1600}, false};
+    QStringList chosen;
+    for (const Photo &photo : std::as_const(photos))
+        chosen << photo.path;
+    QAction *image = window->toolbar()->item(QStringLiteral("Image"));
+    ASSERT_TRUE(image && image->isEnabled());
+    dialogs.openAnswers = {chosen};
+    image->trigger();
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+
+    // Placed last, the first file's picture is at the back.
+    const QList<SKTImage *> placed = window->document()->graphicsOfKind<SKTImage>();
+    ASSERT_EQ(placed.size(), photos.size());
+    QHash<QString, QSize> sizes;
+    for (qsizetype i = 0; i < photos.size(); ++i) {
+        const SKTImage *picture = placed.at(photos.size() - 1 - i);
+        SCOPED_TRACE(photos.at(i).path.toStdString());
+        EXPECT_EQ(picture->inputImage().size(), photos.at(i).pixels);
+        const std::optional<QImage> original = ImageArchive::readFile(picture->originalImagePath());
+        ASSERT_TRUE(original);
+        EXPECT_EQ(original->deviceIndependentSize(), QSizeF(photos.at(i).pixels));
+        if (photos.at(i).ownBytes) {
+            EXPECT_EQ(*original, picture->inputImage()) << "the file's own pixels";
+        }
+        sizes.insert(picture->imageName().value_or(QString()), photos.at(i).pixels);
+    }
+
+    const QString package = saveAs(window, QStringLiteral("photos.vorezevu"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    SKTWindowController *opened = reopen(window, package);
+    ASSERT_NE(opened, nullptr);
+    const QList<SKTImage *> reopened = opened->document()->graphicsOfKind<SKTImage>();
+    ASSERT_EQ(reopened.size(), photos.size());
+    for (const SKTImage *picture : reopened) {
+        const QString name = picture->imageName().value_or(QString());
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(sizes.contains(name));
+        EXPECT_EQ(picture->_contents().size(), sizes.value(name));
+        EXPECT_EQ(picture->_contents().deviceIndependentSize(), QSizeF(sizes.value(name)));
+    }
 }
 
 // In the responsive edition the pattern tile gives a section a background

@@ -192,6 +192,18 @@ TEST_F(ImageImportCommandsTest, PdfPagesArriveLastFirstWithPageOneOnTop)
     EXPECT_TRUE(dialogs.alerts[0].informativeText.contains(damaged));
 }
 
+// A page far wider than high comes in no wider than the largest inserted
+// width; its height shrinks with it but stays a point, so it shows and can
+// be clicked.
+TEST_F(ImageImportCommandsTest, APdfPageFarWiderThanHighKeepsAPointOfHeight)
+{
+    dialogs.openAnswers = {QStringList{pdfFile("strip.pdf", {{{1300, 1}, Qt::red}})}};
+    dropItems({"quib_pdf"}, {10, 10});
+    const QList<SKTImage *> pages = pictures();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0]->bounds(), QRectF(10, 10, 600, 1));
+}
+
 // Replace Image... keeps the element's origin and width and takes the new
 // picture's proportions in the absolute layout (its bounds in the
 // responsive one); the picture's type follows the file, a new original is

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 using namespace codegen_test;
@@ -92,6 +94,8 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
         const char *name;
         QVariantMap properties;
         QList<std::pair<QString, QString>> replacements;
+        // Set on the element once built, for bounds reading would not keep.
+        std::optional<QRectF> laidOut;
     } cases[] = {
         {"opacity 0.3 in single precision",
          {{key("opacity"), key("0.3")}},
@@ -100,9 +104,10 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
         {"a border keeps the picture's proportion: 200 x 100 with 2 is 200 x 102",
          {{key("borderWidth"), key("2")}, {key("borderStyle"), key("solid")}},
          {{"height:100px", "height:102px"}, {"border-width:0px;border-style:none", "border-width:2px;border-style:solid"}}},
-        {"a border on a picture without width has no proportion to keep",
-         {{key("bounds"), key("{{10, 20}, {0, 100}}")}, {key("borderWidth"), key("2")}},
-         {{"width:200px;height:100px", "width:-4px;height:96px"}, {"border-width:0px", "border-width:2px"}}},
+        {"a border on a picture laid out without width has no proportion to keep",
+         {{key("borderWidth"), key("2")}},
+         {{"width:200px;height:100px", "width:-4px;height:96px"}, {"border-width:0px", "border-width:2px"}},
+         QRectF(10, 20, 0, 100)},
         {"shadow", {{key("shadowFlag"), key("1")}},
          {{"box-shadow:0px 0px 0.000000px", "box-shadow:0px 2px 3.000000px"},
           {"shadowRadius:0.000000;shadowOffSetY:0", "shadowRadius:3.000000;shadowOffSetY:2"}}},
@@ -124,7 +129,10 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
           {"topMarginStr:0", "topMarginStr:8"}}},
     };
     for (const auto &c : cases) {
-        const ImagesWritten written = writeImage(imageElement(c.properties));
+        const auto image = imageElement(c.properties);
+        if (c.laidOut)
+            image->setBounds(*c.laidOut);
+        const ImagesWritten written = writeImage(image);
         QString rules = written.rules;
         if (c.properties.contains(key("imageEnlargeFlag")))
             rules.truncate(rules.indexOf(u'}') + 3);

@@ -45,6 +45,14 @@ QString SiteFixture::pageText(const QString &title, int width, const QString &wo
     return text + markers;
 }
 
+QString SiteFixture::labelMarkers(const QString &description)
+{
+    return QStringLiteral("\n//====LABEL_BRAND_START==Avery==LABEL_BRAND_END\n"
+                          "//====LABEL_TEMPLATENUMBER_START==5160==LABEL_TEMPLATENUMBER_END\n"
+                          "//====LABEL_TEMPLATEDESCRIPTION_START==%1==LABEL_TEMPLATEDESCRIPTION_END\n")
+        .arg(description);
+}
+
 QString SiteFixture::addPage(const QString &documentName, const QString &pageText, QSize thumbnail)
 {
     const QFileInfo document(documentName);

@@ -23,6 +23,10 @@ public:
     static QString pageText(const QString &title, int width = 0, const QString &word = QStringLiteral("hello"),
                             const QString &markers = {});
 
+    // The marker lines of a label page of Avery's stock 5160, printed on the
+    // sheet of that description.
+    static QString labelMarkers(const QString &description);
+
     // A picture of that size as PNG bytes.
     static QByteArray pngOfSize(QSize size);
 

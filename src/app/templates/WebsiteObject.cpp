@@ -4,6 +4,7 @@
 #include "document/SiteFolder.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
+#include "platform/DrawablePixels.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,9 @@ WebsiteObject SiteTemplateStore::openTemplateSite(const QString &folder, const Q
     for (const QString &name : SiteFolder::pageDocumentNames(folder)) {
         const QString thumbnail = DataCentre::migrateWebsitePage(QDir(folder).filePath(name),
                                                                  scratch.filePath(QFileInfo(name).completeBaseName()));
-        const QImage image = thumbnail.isEmpty() ? QImage() : QImage(thumbnail);
+        // Scaled for its tile, as read: a double-size thumbnail at its pixel
+        // ratio of 2.
+        const QImage image = thumbnail.isEmpty() ? QImage() : DrawablePixels::of(QImage(thumbnail));
         if (!image.isNull())
             site.pageIconArray.append(image);
     }

@@ -2,6 +2,7 @@
 
 #include "model/core/SKTGraphic.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -12,6 +13,9 @@
 // factory gives.
 struct ImageArguments {
     QImage picture;
+    // The bytes of the file or the data the picture was decoded from, when
+    // it came from one: its original may be a copy of them.
+    QByteArray pictureBytes;
     // "JPG" or "PNG": the type its original is stored as.
     QString type;
     // The drop or insertion point; in the responsive layout, where the

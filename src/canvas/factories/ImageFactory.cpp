@@ -11,7 +11,6 @@
 #include "editions/RuntimeState.h"
 #include "model/core/ColorArchive.h"
 #include "model/datacentre/DataCentre.h"
-#include "model/core/ImageArchive.h"
 #include "model/kinds/SKTImage.h"
 #include "model/records/TransformView.h"
 #include "platform/DialogService.h"
@@ -20,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +55,7 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
     const QString folder = document.pageFolderPath().value_or(QString());
     QString reason;
     const std::optional<QString> original = OriginalImageStore(folder).saveOriginalImage(
-        arguments.picture, *record.imageName(), type, arguments.imageSize, &reason);
+        arguments.picture, *record.imageName(), type, arguments.imageSize, &reason, arguments.pictureBytes);
     if (!original)
         result.failure = StoreFailure{folder, reason};
     record.setOriginalImagePath(original.value_or(QString()));
@@ -98,7 +99,7 @@ QSizeF ImageFactory::insertedImageSize(const QSizeF &size)
     if (!(size.width() > limit))
         return size;
     const float q = float(size.width()) / float(limit);
-    return QSizeF(limit, TextForms::truncateToInt(float(size.height()) / q));
+    return QSizeF(limit, std::max(1, TextForms::truncateToInt(float(size.height()) / q)));
 }
 
 QVariantMap ImageFactory::imageProperties(const TransformView &record)
@@ -119,7 +120,9 @@ QVariantMap ImageFactory::imageProperties(const TransformView &record)
     properties.insert(P::key(A::BackdropLightingFlag), TextForms::formatInt(kClearBackdrop));
     properties.insert(P::key(A::RetinaFlag), TextForms::formatInt(record.retinaFlag() ? 1 : 0));
     properties.insert(P::key(A::SlideShowNumber), TextForms::formatInt(record.slideShowNumber()));
-    properties.insert(SKTImage::ContentsKey, ImageArchive::archive(record.image()));
+    // The element takes the pixels as they are: an archive would encode the
+    // whole picture while the user waits.
+    properties.insert(SKTImage::ContentsKey, record.image());
     properties.insert(P::key(A::GroupNumber), TextForms::formatInt(record.groupNumber()));
     properties.insert(P::key(A::BorderStyle), record.borderStyle().value_or(QString()));
     properties.insert(P::key(A::BorderWidth), TextForms::formatInt(record.borderWidth()));

@@ -37,14 +37,16 @@ public:
 
     // What a picture of the size is placed at: no wider than the edition's
     // largest inserted width (600 where it sets none), keeping its
-    // proportions, the height cut to a whole number.
+    // proportions, the height cut to a whole number but never below 1, so
+    // that a very wide picture still shows and can be clicked.
     static QSizeF insertedImageSize(const QSizeF &size);
 
     // The one alert of a command whose pictures' originals could not be
     // stored.
     static void alertStoreFailure(DialogService &dialogs, const StoreFailure &failure);
 
-    // The picture record's properties dictionary.
+    // The picture record's properties dictionary; the picture goes in as its
+    // pixels, unencoded.
     static QVariantMap imageProperties(const TransformView &record);
 
 private:

@@ -7,6 +7,7 @@
 #include "SectionGuarantee.h"
 #include "OriginalImageStore.h"
 #include "PictureFile.h"
+#include "PictureFileQueue.h"
 #include "SectionEngine.h"
 #include "StateUndo.h"
 
@@ -19,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,16 +92,18 @@ PictureFailures ImageImport::addFiles(const QStringList &paths, const std::funct
 {
     PictureFailures failures;
     int k = 0;
+    PictureFileQueue files(paths);
     for (const QString &path : paths) {
-        const std::optional<QImage> picture = PictureFile::read(path);
-        if (!picture) {
+        std::optional<PictureFile::Loaded> loaded = files.next();
+        if (!loaded) {
             failures.unreadable << path;
             continue;
         }
         const QPointF at = origin();
         const QPointF whole(TextForms::truncateToInt(at.x() + k), TextForms::truncateToInt(at.y()));
-        const QSizeF size = ImageFactory::insertedImageSize(picture->size());
-        ImageArguments arguments = pictureArguments(*picture, addedImageType(path), whole);
+        const QSizeF size = ImageFactory::insertedImageSize(loaded->picture.size());
+        ImageArguments arguments = pictureArguments(loaded->picture, addedImageType(path), whole);
+        arguments.pictureBytes = std::move(loaded->bytes);
         arguments.aspectSize = fittedAspect ? size : arguments.imageSize;
         arguments.frame = QRectF(whole, size);
         const ImageFactory::Result result = ImageFactory(canvas_).addImageIntoArray(arguments);
@@ -158,6 +163,11 @@ PictureFailures ImageImport::addNewPDF_drag(const QString &path, const QPointF &
             h = TextForms::truncateToInt(h / float(w / limit));
             w = limit;
         }
+        // A page far wider than high (or the reverse) would be cut to no
+        // height (or width) at all: it keeps a point, so it shows and can
+        // be clicked.
+        w = std::max(1.0, w);
+        h = std::max(1.0, h);
         ImageArguments arguments = pictureArguments(picture, OriginalImageStore::JpgType, origin);
         arguments.aspectSize = QSizeF(w, h);
         arguments.frame = QRectF(frameOrigin, QSizeF(w, h));
@@ -175,7 +185,8 @@ PictureFailures ImageImport::addNewPDF_drag(const QString &path, const QPointF &
 }
 
 std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &image, const QImage &picture,
-                                                                    const QString &type)
+                                                                    const QString &type,
+                                                                    const QByteArray &pictureBytes)
 {
     SKTDocument &document = canvas_.document();
     ++document.savingState().documentChangedCounter;
@@ -196,7 +207,7 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
     const QString folder = document.pageFolderPath().value_or(QString());
     QString reason;
     const std::optional<QString> original = OriginalImageStore(folder).writeOriginal(
-        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason);
+        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);
     if (!original)
         return ImageFactory::StoreFailure{folder, reason};
     image.setOriginalImagePath(*original);

@@ -50,9 +50,10 @@ public:
     // layout the element keeps its origin and width and takes the picture's
     // proportions (an element of no width keeps its bounds); its original is
     // written anew. One undo step restores picture, type, original and
-    // bounds together. Answers the failure to store the original.
+    // bounds together. Answers the failure to store the original. The bytes
+    // are those the picture was decoded from, if any.
     std::optional<ImageFactory::StoreFailure> replaceImage(SKTImage &image, const QImage &picture,
-                                                           const QString &type);
+                                                           const QString &type, const QByteArray &pictureBytes = {});
 
     // Click-to-enlarge on (with the backdrop) or off on the picture elements
     // among the graphics; the others are skipped.

@@ -1,5 +1,7 @@
 #include "OriginalImageStore.h"
 
+#include "OriginalBytes.h"
+
 #include "codegen/core/PageFileNames.h"
 #include "document/PageImagePool.h"
 #include "editions/EditionSettings.h"
@@ -47,19 +49,33 @@ int OriginalImageStore::storedWidthLimit()
 
 std::optional<QString> OriginalImageStore::saveOriginalImage(const QImage &picture, const QString &imageName,
                                                              const QString &type, const QSizeF &imageSize,
-                                                             QString *error) const
+                                                             QString *error, const QByteArray &fileBytes) const
 {
     const float limit = float(storedWidthLimit());
     const float width = float(imageSize.width());
     if (!(width > limit))
-        return writeOriginal(picture, imageName, type, std::nullopt, error);
+        return writeOriginal(picture, imageName, type, std::nullopt, error, fileBytes);
     const float height = float(imageSize.height()) / (width / limit);
     return writeOriginal(picture, imageName, type, QSizeF(limit, height), error);
 }
 
+std::optional<QByteArray> OriginalImageStore::encoded(const QImage &picture, const QString &type,
+                                                      const std::optional<QSizeF> &size,
+                                                      const QByteArray &fileBytes) const
+{
+    if (!size)
+        if (std::optional<QByteArray> own = OriginalBytes::of(fileBytes, picture, type))
+            return own;
+    const std::optional<QImage> stored = size ? DataCentre::imageWithImage(picture, *size) : picture;
+    if (!stored || stored->isNull())
+        return std::nullopt;
+    return type == JpgType ? DataCentre::JPEGRepresentationOfImage(*stored, kJpegCompressionFactor)
+                           : DataCentre::PNGRepresentationOfImage(*stored, effort_);
+}
+
 std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, const QString &imageName,
                                                          const QString &type, const std::optional<QSizeF> &size,
-                                                         QString *error) const
+                                                         QString *error, const QByteArray &fileBytes) const
 {
     if (folder_.isEmpty())
         return fail(error, QStringLiteral("The page has no folder for the original of %1.").arg(imageName));
@@ -67,11 +83,7 @@ std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, 
     if (!pictureName || (type != JpgType && type != PngType))
         return fail(error, QStringLiteral("\"%1\" of type \"%2\" is no picture name of a page.").arg(imageName, type));
 
-    const std::optional<QImage> stored = size ? DataCentre::imageWithImage(picture, *size) : picture;
-    const std::optional<QByteArray> data =
-        !stored || stored->isNull() ? std::nullopt
-        : type == JpgType           ? DataCentre::JPEGRepresentationOfImage(*stored, kJpegCompressionFactor)
-                                    : DataCentre::PNGRepresentationOfImage(*stored);
+    const std::optional<QByteArray> data = encoded(picture, type, size, fileBytes);
     if (!data)
         return fail(error, QStringLiteral("The picture %1 could not be encoded.").arg(imageName));
 
@@ -79,7 +91,9 @@ std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, 
     if (!QDir().mkpath(folder_))
         return fail(error, QStringLiteral("The folder %1 could not be made.").arg(folder_));
     const QString path = QDir(folder_).filePath(originalFileName(imageName, type));
-    if (OperationResult written = AtomicFile::write(path, *data); !written)
+    // The page folder is a work folder: the saved package is what must
+    // reach the disk, so placing a picture does not wait for its original to.
+    if (const OperationResult written = AtomicFile::writeWorkFile(path, *data); !written)
         return fail(error, written.errorText());
     return path;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/datacentre/DataCentre.h"
+
+#include <QByteArray>
 #include <QImage>
 #include <QLatin1String>
 #include <QSizeF>
@@ -11,8 +14,14 @@
 // type "JPG" is kept as "image4o.JPG" in the page folder (upper-case types,
 // as the page generator and the uploader read them), JPEG data for "JPG" and
 // PNG data for "PNG". Only names that image naming gives, the page
-// background's "background", and these two types become file names. Each file is written whole or not at all: a failed
-// write keeps what was there and is answered with its reason.
+// background's "background", and these two types become file names. Each
+// file is written whole or not at all, as a file of the work folder (not
+// waited for until it is on the disk: the saved package is): a failed write
+// keeps what was there and is answered with its reason.
+//
+// A picture the user just chose is stored without encoding its pixels
+// where the bytes it was decoded from qualify (OriginalBytes), else at the
+// quick PNG effort: the user waits for it.
 class OriginalImageStore {
 public:
     static constexpr QLatin1String JpgType{"JPG"};
@@ -31,21 +40,34 @@ public:
     // taken as 5000. 99999 in the responsive layout.
     static int storedWidthLimit();
 
-    // The page folder; an empty one stores nothing.
-    explicit OriginalImageStore(const QString &folder) : folder_(folder) {}
+    // The page folder; an empty one stores nothing. PNG originals are
+    // encoded at the effort.
+    explicit OriginalImageStore(const QString &folder,
+                                DataCentre::PngEffort effort = DataCentre::PngEffort::Quickest)
+        : folder_(folder), effort_(effort)
+    {
+    }
 
     const QString &folder() const { return folder_; }
 
     // Stores the picture, whose own size is imageSize, as the named
     // original: redrawn to the width limit when wider, keeping its
-    // proportions. Answers the file's path; none, with the reason, when
-    // nothing could be stored.
+    // proportions. fileBytes are the bytes the picture was decoded from, if
+    // any. Answers the file's path; none, with the reason, when nothing
+    // could be stored.
     std::optional<QString> saveOriginalImage(const QImage &picture, const QString &imageName, const QString &type,
-                                             const QSizeF &imageSize, QString *error = nullptr) const;
-    // Stores the picture redrawn to the pixel size, or as it is without one.
+                                             const QSizeF &imageSize, QString *error = nullptr,
+                                             const QByteArray &fileBytes = {}) const;
+    // Stores the picture redrawn to the pixel size, or as it is without one
+    // (as the bytes it was decoded from where they qualify).
     std::optional<QString> writeOriginal(const QImage &picture, const QString &imageName, const QString &type,
-                                         const std::optional<QSizeF> &size, QString *error = nullptr) const;
+                                         const std::optional<QSizeF> &size, QString *error = nullptr,
+                                         const QByteArray &fileBytes = {}) const;
 
 private:
+    std::optional<QByteArray> encoded(const QImage &picture, const QString &type,
+                                      const std::optional<QSizeF> &size, const QByteArray &fileBytes) const;
+
     QString folder_;
+    DataCentre::PngEffort effort_;
 };

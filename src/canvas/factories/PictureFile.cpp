@@ -119,12 +119,22 @@ QString PictureFile::pictureType(const QString &path)
 
 std::optional<QImage> PictureFile::read(const QString &path, QString *reason)
 {
+    std::optional<Loaded> loaded = load(path, reason);
+    return loaded ? std::optional<QImage>(std::move(loaded->picture)) : std::nullopt;
+}
+
+std::optional<PictureFile::Loaded> PictureFile::load(const QString &path, QString *reason)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(reason, file.errorString());
     if (file.size() > MaxFileBytes)
         return refuse(reason, QStringLiteral("the file is larger than %1 MiB").arg(MaxFileBytes >> 20));
-    return readData(file.readAll(), reason);
+    QByteArray bytes = file.readAll();
+    std::optional<QImage> picture = readData(bytes, reason);
+    if (!picture)
+        return std::nullopt;
+    return Loaded{std::move(*picture), std::move(bytes)};
 }
 
 std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *reason)

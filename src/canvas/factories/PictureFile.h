@@ -42,11 +42,20 @@ public:
     // picture's original is stored as.
     static QString pictureType(const QString &path);
 
+    // A picture and the bytes it was decoded from: its original can be a
+    // copy of them rather than an encoding of its pixels (OriginalBytes).
+    struct Loaded {
+        QImage picture;
+        QByteArray bytes;
+    };
+
     // The decoded picture, scaled down to MaxPixels when it is larger; none,
     // with the reason, when it is no picture Qt reads, would take more than
     // MaxDecodingBytes to decode or cannot be decoded.
     static std::optional<QImage> read(const QString &path, QString *reason = nullptr);
     static std::optional<QImage> readData(const QByteArray &data, QString *reason = nullptr);
+    // The same, with the file's bytes.
+    static std::optional<Loaded> load(const QString &path, QString *reason = nullptr);
 
     // The one alert of a command some of whose picture files could not be
     // added, listing them.

@@ -12,8 +12,8 @@ class SKTGraphic;
 
 // How a picture fills the section cell it is placed in on a responsive page:
 // the element spans the placement rectangle, the picture is at most 300
-// points high and no wider than the rectangle, and equal side paddings (per
-// cent of the width) centre it.
+// points high and no wider than the rectangle but at least a point each way,
+// and equal side paddings (per cent of the width) centre it.
 class ResponsiveImageFit {
 public:
     struct Placement {

@@ -50,7 +50,7 @@ std::optional<QImage> readWithinBudget(QImageReader &reader)
 
 QByteArray ImageArchive::archive(const QImage &image)
 {
-    return DataCentre::PNGRepresentationOfImage(image).value_or(QByteArray());
+    return DataCentre::PNGRepresentationOfImage(image, DataCentre::PngEffort::Quickest).value_or(QByteArray());
 }
 
 std::optional<QImage> ImageArchive::unarchive(const QByteArray &data)
@@ -64,16 +64,15 @@ std::optional<QImage> ImageArchive::unarchive(const QByteArray &data)
     return readWithinBudget(reader);
 }
 
-QByteArray ImageArchive::archiveOfPictureData(const QByteArray &data)
+std::optional<QImage> ImageArchive::handedOverPicture(const QByteArray &data)
 {
     static const QByteArrayList handedOver{"jpeg", "gif", "webp"};
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
     if (!handedOver.contains(reader.format()))
-        return data;
-    const std::optional<QImage> picture = readWithinBudget(reader);
-    return picture ? archive(*picture) : data;
+        return std::nullopt;
+    return readWithinBudget(reader);
 }
 
 std::optional<QImage> ImageArchive::readFile(const QString &path)

@@ -8,7 +8,8 @@
 
 // Pictures stored as data in properties dictionaries (an image element's
 // picture and mask, a picture record's image): PNG data of the pixels that
-// records the point size as its resolution. Only PNG is decoded, so data
+// records the point size as its resolution, encoded at the quick effort,
+// since they are made while the user waits (a copy, a script's question). Only PNG is decoded, so data
 // from the clipboard cannot reach other image decoders, and a picture whose
 // pixels would take more memory than the pictures of a whole property list
 // may have (PropertyListBudget) is not decoded at all. Picture files of a
@@ -23,11 +24,11 @@ public:
     // The picture of an archive, at its recorded point size; none for data
     // that is no PNG picture (the empty archive of nothing included).
     static std::optional<QImage> unarchive(const QByteArray &data);
-    // The archive of picture data another program hands over (a script's
-    // picture): JPEG, GIF or WebP data, as its content says, decoded within
-    // the same limit and archived; any other data as it is, which
-    // unarchive() then takes or refuses.
-    static QByteArray archiveOfPictureData(const QByteArray &data);
+    // The picture of data another program hands over (a script's picture)
+    // that is JPEG, GIF or WebP data, as its content says, decoded within
+    // the same limit; none for any other data, which unarchive() then takes
+    // or refuses, and for data that does not decode.
+    static std::optional<QImage> handedOverPicture(const QByteArray &data);
 
     // The picture of a page's picture file: PNG or JPEG data whatever the
     // file's extension says, within the same pixel limit, at the point size

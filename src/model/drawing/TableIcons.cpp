@@ -1,6 +1,7 @@
 #include "TableIcons.h"
 
 #include "platform/BundleInfo.h"
+#include "platform/DrawablePixels.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +12,7 @@ constexpr QLatin1String kImageSuffix{".png"};
 
 QImage resourceImage(QLatin1String name)
 {
-    return QImage(BundleInfo::pathForResource(name + kImageSuffix));
+    return DrawablePixels::of(QImage(BundleInfo::pathForResource(name + kImageSuffix)));
 }
 
 QImage blankSquare(int side)

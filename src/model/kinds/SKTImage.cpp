@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,8 +51,8 @@ const std::vector<PropertyRule> &imageRules()
     return rules;
 }
 
-// The page reader hands its pictures over as they are; everyone else as
-// archives.
+// The page reader and the factories hand their pictures over as they are;
+// everyone else as archives.
 QImage archivedImage(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QImage)
@@ -109,6 +110,12 @@ void SKTImage::readProperties(const PropertyValues &properties)
     originalImagePath_ = properties.value(OriginalImagePathKey).toString();
 
     contents_ = reflectedInput();
+    // Earlier builds laid pictures a point high or less out with no height
+    // or a negative one, and saved them so: read back, such a picture keeps
+    // a point each way where it was, so it shows and can be clicked.
+    if (const QRectF stored = bounds(); !(stored.width() >= 1 && stored.height() >= 1))
+        SKTGraphic::setBounds(
+            QRectF(stored.topLeft(), QSizeF(std::max(1.0, stored.width()), std::max(1.0, stored.height()))));
     const QRectF b = bounds();
     originalImageRect_ =
         reflection() > 0 ? QRectF(b.x(), b.y(), b.width(), TextForms::truncateToInt(b.height() / (1 + reflection())))

@@ -14,8 +14,10 @@ class ShadowLayer;
 // the shown picture scaled into its content box, flipped, clipped to a
 // bubble shape or through a grey-scale mask, with its own border and shadow.
 //
-// Pictures are stored in the properties dictionary as PNG data
-// (ImageArchive). A stored reflection above 1 is taken as 1.
+// Pictures are written into the properties dictionary as PNG data
+// (ImageArchive), at the quick effort: the pasteboard and scripts ask for
+// them while the user waits. The page reader and the factories hand theirs
+// over as pixels. A stored reflection above 1 is taken as 1.
 class SKTImage : public SKTGraphic {
     Q_OBJECT
 

@@ -6,7 +6,6 @@
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
-#include "model/core/ImageArchive.h"
 #include "model/kinds/SKTImage.h"
 #include "model/records/TransformView.h"
 #include "model/datacentre/DataCentre.h"
@@ -115,8 +114,9 @@ TEST_F(ImageFactoryTest, TheElementReadsBackItsDictionary)
     EXPECT_EQ(written.value("textHexColorString"), "000000");
     EXPECT_EQ(written.value("leftPaddingType"), "%");
     expectReadsBack(*image, written, [image](const QString &key) -> QVariant {
+        // The picture goes in as its pixels, unencoded.
         if (key == SKTImage::ContentsKey)
-            return ImageArchive::archive(image->inputImage());
+            return image->inputImage();
         if (key == SKTImage::BubbleFlagKey)
             return image->bubbleFlag();
         if (key == SKTImage::OriginalImagePathKey)

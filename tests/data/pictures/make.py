@@ -112,6 +112,29 @@ def deep_colour_pictures():
 def odd_sizes():
     png("one-pixel.png", "rgb", 8, lambda x, y: (200, 30, 90), width=1, height=1)
     png("wide-4000x1.png", "rgb", 8, lambda x, y: ((x // 8) % 256, (x // 32) % 256, 128), width=4000, height=1)
+    # Just wider than the 600 points a picture is first placed at, and its
+    # turn: fitted, neither may lose its last point of height or width.
+    png("wide-601x1.png", "rgb", 8, lambda x, y: (x % 256, 90, 200), width=601, height=1)
+    png("tall-1x4000.png", "rgb", 8, lambda x, y: ((y // 8) % 256, 60, (y // 32) % 256), width=1, height=4000)
+
+
+def page_thumbnails():
+    """A page's two thumbnails as a PNG optimiser leaves them (a colour table,
+    one bit of grey), in three vertical bands. The page pair's single file is
+    smaller than the page list's square, so the list reads the double-size
+    one; the label pair's double-size file is larger than a label of thirty
+    to a letter sheet prints, so the sheet scales it down. Qt's reader gives
+    a file named "@2x" a pixel ratio of 2."""
+    colours = palette_of(3)
+    third = lambda width: (lambda x, y: (x * 3 // width,))
+    for name, (width, height) in (("page", (150, 100)), ("label", (525, 200))):
+        for suffix, scale in (("", 1), ("@2x", 2)):
+            w, h = width * scale, height * scale
+            png("%s-palette%s.png" % (name, suffix), "palette", 8, third(w), width=w, height=h, palette=colours)
+    for suffix, scale in (("", 1), ("@2x", 2)):
+        w, h = 150 * scale, 100 * scale
+        png("page-grey-1bit%s.png" % suffix, "grey", 1, lambda x, y, w=w: (1 if x * 3 // w == 1 else 0,), width=w,
+            height=h)
 
 
 def lzw(indices, minimum):
@@ -169,4 +192,5 @@ if __name__ == "__main__":
     grey_pictures()
     deep_colour_pictures()
     odd_sizes()
+    page_thumbnails()
     gif()
