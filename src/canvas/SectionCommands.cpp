@@ -38,8 +38,19 @@ void SectionCommands::giveSectionsTheirHandleBars()
     const bool edited = page.isDocumentEdited();
     UndoManager &undo = page.undoManager();
     undo.disableUndoRegistration();
+    // A section keeps a group that is its own alone, as the page was saved
+    // with it; one without a group, or sharing it, takes the next free one.
+    const auto ownsItsGroup = [&page](const SKTTable *section) {
+        if (section->groupNumber() == SKTGraphic::NoMembership)
+            return false;
+        for (int i = 0; i < page.graphicsCount(); ++i)
+            if (page.graphicAt(i) != section && page.graphicAt(i)->groupNumber() == section->groupNumber())
+                return false;
+        return true;
+    };
     for (SKTTable *table : std::as_const(barless)) {
-        table->setGroupNumber(page.findNextGroupNumber());
+        if (!ownsItsGroup(table))
+            table->setGroupNumber(page.findNextGroupNumber());
         SectionFactory(canvas_).addHandleBarForSection(*table);
     }
     undo.enableUndoRegistration();

@@ -119,10 +119,13 @@ QRectF SectionLayoutEngine::grabSectionRect(const QPointF &point, const QRectF &
     const std::optional<QRectF> cell = cellRectUnder(point);
     if (!cell)
         return proposed;
+    // The top is a whole point, as the page file writes it: a drop point
+    // between pixels would leave the element a fraction off what reading
+    // the page gives back, and the published gaps around it would differ.
     // An element lower than the insets (a picture of one pixel) or a cell
     // narrower than them would be laid out, written and read back with a
     // negative size.
-    return QRectF(cell->x() + kPlacementInset, point.y() + kPlacementInset,
+    return QRectF(cell->x() + kPlacementInset, truncateToInt(point.y()) + kPlacementInset,
                   std::max(1.0, cell->width() - 2 * kPlacementInset),
                   std::max(1, truncateToInt(proposed.height()) - 2 * kPlacementInset));
 }

@@ -2,6 +2,7 @@
 
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageFileNames.h"
+#include "document/PageFiles.h"
 #include "document/SKTDocument.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/AtomicFile.h"
@@ -30,11 +31,12 @@ float PageBackground::backgroundQuality() { return float(UserDefaults::standard(
 
 void PageBackground::saveBackgroundImage(const SKTDocument &document)
 {
-    const QString name = GenerationQueries::createFileName(document);
-    const QString &workFolder = document.location().tempSavePathLocal;
-    if (workFolder.isEmpty() || !DataCentre::isPlainFileName(name))
+    // The page's own folder, which its page file names: while a page is
+    // saved under a new name, its package's name is not yet the folder's.
+    const PageLocation &location = document.location();
+    if (location.tempSavePathLocal.isEmpty() || !DataCentre::isPlainFileName(location.pageName))
         return;
-    const QDir folder(QDir(workFolder).filePath(name));
+    const QDir folder(PageFiles(location).assetFolder());
     const PageSettings &settings = document.pageSettings();
     const bool jpeg = settings.backgroundImageType == PageFileNames::jpegType;
     const QImage &picture = settings.backgroundImage;

@@ -17,6 +17,9 @@ public:
     virtual bool hasWindow(const SKTDocument *) const { return false; }
 
     virtual void refreshPageBackgroundColor(SKTDocument *) {}
+    // Undo or Redo put the page's settings back: the window shows them (the
+    // page's colour or background picture, its title).
+    virtual void showPageSettings(SKTDocument *) {}
     virtual void setConfirmedCanvasSize(SKTDocument *, int /*width*/, int /*height*/) {}
     virtual void adjustCanvasSizeType(SKTDocument *) {}
     virtual void setCurrentTemplateSelectionValue(SKTDocument *) {}

@@ -321,8 +321,26 @@ OperationResult PageScripting::removeObject(const QString &key, int index)
         return OperationResult::failure(rangeFailureText(key));
     UndoGroup group(document_.undoManager());
     document_.undoManager().setActionName(tr("Delete"));
-    document_.removeGraphicAtIndex(*at);
+    document_.removeGraphicsAtIndexes(withHandleBars(*at));
     return OperationResult::success();
+}
+
+// A section goes with its handle bar, as the canvas deletes it: a bar left
+// without its section would still widen the page, and reading the page
+// back makes no bar for a section that is gone.
+QList<int> PageScripting::withHandleBars(int index) const
+{
+    const SKTGraphic *removed = document_.graphicAt(index);
+    QList<int> indexes;
+    for (int i = 0; i < document_.graphicsCount(); ++i) {
+        const SKTGraphic *g = document_.graphicAt(i);
+        const bool barOfRemoved = removed->sectionKind() == SKTGraphic::SectionKind::Section
+                                  && g->textType() == SKTGraphic::HandleBarTextType
+                                  && g->groupNumber() == removed->groupNumber();
+        if (i == index || barOfRemoved)
+            indexes << i;
+    }
+    return indexes;
 }
 
 std::optional<int> PageScripting::objectSpecifierForGraphic(const SKTGraphic *graphic) const

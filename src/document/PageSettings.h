@@ -52,4 +52,6 @@ struct PageSettings {
     int defaultCanvasWidth() const { return mailCanvasWidth > 0 ? mailCanvasWidth : gCanvasDefaultWidth; }
     QSet<QString> notSupportedFontSet;
     QMap<QString, QString> profileDictionary;
+
+    bool operator==(const PageSettings &) const = default;
 };

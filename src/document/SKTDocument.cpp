@@ -82,9 +82,14 @@ bool SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const 
         graphics_.insert(graphics_.begin() + indexes[i], graphics[size_t(i)]);
 
     undoManager_.registerUndo([this, indexes] { removeGraphicsAtIndexes(indexes); });
-    if (undoManager_.isUndoRegistrationEnabled()) {
+    // Only an element new to the page keeps its changes out of the record.
+    // One that Undo or Redo brings back, or that this group took off and
+    // puts back, gets changes the step after must make again: Redo
+    // replays the record, not the element.
+    if (undoManager_.isUndoRegistrationEnabled() && !undoManager_.isUndoing() && !undoManager_.isRedoing()) {
         for (const GraphicPtr &g : graphics)
-            _undoGroupInsertedGraphics.insert(g.get());
+            if (!_undoGroupRemovedGraphics.contains(g.get()))
+                _undoGroupInsertedGraphics.insert(g.get());
     }
     startObservingGraphics(graphics);
     emit graphicsInserted(indexes);
@@ -107,6 +112,10 @@ bool SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
     }
     stopObservingGraphics(removed);
     undoManager_.registerUndo([this, removed, indexes] { insertGraphics(removed, indexes); });
+    for (const SKTGraphic *g : std::as_const(removedPointers)) {
+        _undoGroupInsertedGraphics.remove(g);
+        _undoGroupRemovedGraphics.insert(g);
+    }
     for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
         graphics_.erase(graphics_.begin() + *it);
     emit graphicsRemoved(indexes, removedPointers);
@@ -556,6 +565,7 @@ void SKTDocument::observeUndoManagerCheckpoint()
     _undoGroupPresentablePropertyName.clear();
     _undoGroupOldPropertiesPerGraphic.reset();
     _undoGroupInsertedGraphics.clear();
+    _undoGroupRemovedGraphics.clear();
 }
 
 void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &key, const QVariant &oldValue)

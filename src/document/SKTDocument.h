@@ -304,8 +304,12 @@ private:
     QString readFileURL_;
     bool edited_ = false;
 
-    // The current undo group (since the last checkpoint).
+    // The current undo group (since the last checkpoint). The elements it
+    // brought onto the page as new, whose changes undoing their insertion
+    // takes back anyway; and those it took off, which are not new when they
+    // come back (a move in stacking order).
     QSet<const SKTGraphic *> _undoGroupInsertedGraphics;
+    QSet<const SKTGraphic *> _undoGroupRemovedGraphics;
     std::shared_ptr<SKTMapTableOwner> _undoGroupOldPropertiesPerGraphic;
     QString _undoGroupPresentablePropertyName;
     bool _undoGroupHasChangesToMultipleProperties = false;

@@ -3,9 +3,9 @@
 #include "AdjustCanvasSizeWindowController.h"
 #include "CanvasSizes.h"
 #include "EditorToolbar.h"
-#include "PageCanvasEdit.h"
 #include "SKTWindowController.h"
 
+#include "document/PageSettingsEdit.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
@@ -32,7 +32,7 @@ void CanvasSizeCommands::applyCanvasPreset(const char *action)
     SKTDocument *document = window_.document();
     if (!preset || !document)
         return;
-    const PageCanvasEdit edit(*document, pageCanvasApplier());
+    const PageSettingsEdit edit(*document, {}, pageCanvasApplier());
     const QSize size = CanvasSizes::apply(*preset, document->pageSettings());
     window_.setConfirmedCanvasSize(size.width(), size.height());
 }
@@ -159,7 +159,7 @@ void CanvasSizeCommands::rotateCanvas(int degrees)
     SKTDocument *document = window_.document();
     if (!document)
         return;
-    const PageCanvasEdit edit(*document, pageCanvasApplier());
+    const PageSettingsEdit edit(*document, {}, pageCanvasApplier());
     document->pageSettings().canvasRotation = degrees;
     applyPageCanvas(*document);
 }

@@ -7,6 +7,7 @@
 
 #include "canvas/factories/PageBackgroundImage.h"
 #include "document/PageRenaming.h"
+#include "document/PageSettingsEdit.h"
 #include "document/SKTDocument.h"
 #include "document/SiteFolder.h"
 #include "editions/EditionSettings.h"
@@ -22,10 +23,12 @@
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/RecordEdit.h"
 #include "platform/UserDefaults.h"
 #include "publish/PagePublishList.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,17 +43,46 @@ constexpr char kFreeFileNameEdition[] = "Calvent Pro 2";
 const QString kBaseTemplateFile = QStringLiteral("basetemplate.html");
 const QString kOk = QStringLiteral("OK");
 
-void setRetinaFlagOfEveryPicture(SKTDocument &document, bool retina)
+// Visits every picture of the page: its image elements, then the pictures
+// of its slideshows and of its galleries.
+template <typename Visit>
+void forEveryPicture(SKTDocument &document, Visit visit)
 {
     for (SKTImage *image : document.images())
-        image->setRetinaFlag(retina);
+        visit(*image);
     for (SKTSlideshow *slideshow : document.slideshows())
         for (const TransformViewPointer &slide : slideshow->imageArray())
-            slide->setRetinaFlag(retina);
+            visit(*slide);
     for (SKTGalleryGrid *gallery : document.galleries())
         for (const TransformViewPointer &picture : gallery->imageArray())
-            picture->setRetinaFlag(retina);
+            visit(*picture);
 }
+
+// The pictures' retina flags, which the page writes, are not among the
+// keys the page records: the sheet's edit records them itself, in the
+// order forEveryPicture visits them.
+RecordEdit<QList<bool>> retinaFlagsEdit(SKTDocument &document, const QString &name)
+{
+    const QPointer<SKTDocument> page(&document);
+    return RecordEdit<QList<bool>>(
+        [page] {
+            QList<bool> flags;
+            if (page)
+                forEveryPicture(*page, [&flags](const auto &picture) { flags << picture.retinaFlag(); });
+            return flags;
+        },
+        [page](const QList<bool> &flags) {
+            qsizetype next = 0;
+            if (page)
+                forEveryPicture(*page, [&](auto &picture) {
+                    if (next < flags.size())
+                        picture.setRetinaFlag(flags.at(next++));
+                });
+        },
+        name);
+}
+
+QString pagePreferencesUndoName() { return QCoreApplication::translate("UndoStrings", "Page Preferences"); }
 
 } // namespace
 
@@ -188,14 +220,33 @@ void PagePreferences::savePagePreferences()
     const QPointer<PageSettingsWindowController> sheet = sheet_;
     sheet->endSheet();
     runValueVerifications();
-    renameAndRetitle(sheet->pageFileNameTextField()->text(), sheet->pageTitleTextField()->text());
     SKTDocument *document = window_.document();
-    if (!document || !sheet)
-        return;
+    bool extensionChanged = false;
+    bool switched = false;
+    {
+        // Every value the sheet stores is one undo step; a new file name is
+        // not taken back (the page was saved and read under it).
+        const PageSettingsEdit edit(*document, pagePreferencesUndoName());
+        const RecordEdit<QList<bool>> retinaFlags = retinaFlagsEdit(*document, pagePreferencesUndoName());
+        renameAndRetitle(sheet->pageFileNameTextField()->text(), sheet->pageTitleTextField()->text());
+        if (window_.document() != document || !sheet)
+            return;
+        switched = storeSheetValues(*sheet, extensionChanged);
+        retinaFlags.registerOn(document->undoManager());
+    }
+    savePage(switched);
+    hidePagePreferencesPanel();
+    // A renamed page was listed again already.
+    if (extensionChanged)
+        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), document);
+}
+
+bool PagePreferences::storeSheetValues(const PageSettingsWindowController &sheet, bool &extensionChanged)
+{
+    SKTDocument *document = window_.document();
     PageSettings &settings = document->pageSettings();
 
-    bool extensionChanged = false;
-    const QString extension = sheet->publishExtTextField()->text().trimmed();
+    const QString extension = sheet.publishExtTextField()->text().trimmed();
     if (extension != settings.publishExt && confirmPublishExtension(extension)) {
         settings.publishExt = extension;
         extensionChanged = true;
@@ -203,46 +254,42 @@ void PagePreferences::savePagePreferences()
 
     using Sheet = PageSettingsWindowController;
     UserDefaults &defaults = UserDefaults::standard();
-    const int quality = sheet->backgroundQualityControl()->selectedSegment();
+    const int quality = sheet.backgroundQualityControl()->selectedSegment();
     defaults.setObject(QLatin1String(backgroundQualityKey),
                        quality > 0 && quality < int(Sheet::BackgroundQualitySegments.size())
                            ? Sheet::BackgroundQualitySegments.at(size_t(quality))
                            : Sheet::BackgroundQualitySegments.front());
-    settings.metaKeywords = sheet->metaKeywordsField()->text();
-    settings.metaDescription = sheet->metaDescriptionField()->text();
-    settings.customHeaderCode = sheet->headerTextView()->toPlainText();
-    settings.centreFlag = sheet->centerPageCheckbox()->isChecked() ? 1 : 0;
+    settings.metaKeywords = sheet.metaKeywordsField()->text();
+    settings.metaDescription = sheet.metaDescriptionField()->text();
+    settings.customHeaderCode = sheet.headerTextView()->toPlainText();
+    settings.centreFlag = sheet.centerPageCheckbox()->isChecked() ? 1 : 0;
 
-    gImageType = QLatin1String(Sheet::ImageTypeSegments.at(sheet->imageTypeControl()->selectedSegment() == 1 ? 1 : 0));
+    gImageType = QLatin1String(Sheet::ImageTypeSegments.at(sheet.imageTypeControl()->selectedSegment() == 1 ? 1 : 0));
     defaults.setObject(DataCentre::kImageTypeKey, gImageType);
     defaults.setObject(DataCentre::kSetRetinaFlagKey, true);
-    gRetinaFlag = sheet->retinaCheckbox()->isChecked() ? 1 : 0;
+    gRetinaFlag = sheet.retinaCheckbox()->isChecked() ? 1 : 0;
     defaults.setObject(DataCentre::kRetinaFlagKey, gRetinaFlag);
 
-    settings.inheritMetadataFlag = sheet->inheritMetadataSwitch()->isChecked() ? 1 : 0;
-    settings.inheritCustomHeaderCodeFlag = sheet->inheritCustomHeaderCodeSwitch()->isChecked() ? 1 : 0;
-    setRetinaFlagOfEveryPicture(*document, gRetinaFlag == 1);
+    settings.inheritMetadataFlag = sheet.inheritMetadataSwitch()->isChecked() ? 1 : 0;
+    settings.inheritCustomHeaderCodeFlag = sheet.inheritCustomHeaderCodeSwitch()->isChecked() ? 1 : 0;
+    forEveryPicture(*document, [](auto &picture) { picture.setRetinaFlag(gRetinaFlag == 1); });
 
-    if (const int encoding = sheet->encodingControl()->selectedSegment();
+    if (const int encoding = sheet.encodingControl()->selectedSegment();
         encoding >= 0 && encoding < int(Sheet::EncodingSegments.size()))
         settings.encodingType = QLatin1String(Sheet::EncodingSegments.at(size_t(encoding)));
-    settings.webPageWidth = sheet->pageWidthField()->text().toInt();
+    settings.webPageWidth = sheet.pageWidthField()->text().toInt();
     settings.webPageWidthManualFlag =
-        sheet->pageWidthManualSegmentControl()->selectedSegment() != Sheet::AutomaticWidthSegment;
-    const int maxSize = sheet->imageMaxSizeControl()->selectedSegment();
+        sheet.pageWidthManualSegmentControl()->selectedSegment() != Sheet::AutomaticWidthSegment;
+    const int maxSize = sheet.imageMaxSizeControl()->selectedSegment();
     defaults.setObject(DataCentre::kMaxImageSizeKey,
                        maxSize >= 0 && maxSize < int(Sheet::ImageMaxSizeSegments.size())
                            ? Sheet::ImageMaxSizeSegments.at(size_t(maxSize))
                            : Sheet::ImageMaxSizeSegments.back());
 
-    const int useBaseTemplate = sheet->baseTemplateSwitch()->isChecked() ? 1 : 0;
+    const int useBaseTemplate = sheet.baseTemplateSwitch()->isChecked() ? 1 : 0;
     const bool switched = useBaseTemplate != settings.useBaseTemplateFlag;
     settings.useBaseTemplateFlag = useBaseTemplate;
-    savePage(switched);
-    hidePagePreferencesPanel();
-    // A renamed page was listed again already.
-    if (extensionChanged)
-        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), document);
+    return switched;
 }
 
 bool PagePreferences::confirmPublishExtension(const QString &typed)
@@ -367,16 +414,19 @@ void PagePreferences::savePagePreferences_Responsive()
     const QPointer<ResponsivePageSettingsWindowController> shown = responsiveWindow_;
     QLineEdit *fileName = shown->pageFileNameTextField();
     fileName->setText(DataCentre::generateNewFileName(fileName->text()));
-    // The shared header and footer keep their names.
-    const QString name = fileName->isEnabled() ? fileName->text() : window_.document()->location().pageName;
-    renameAndRetitle(name, shown->pageTitleTextField()->text());
     SKTDocument *document = window_.document();
-    if (!document || !shown)
-        return;
-    PageSettings &settings = document->pageSettings();
-    settings.metaKeywords = shown->metaKeywordsField()->text();
-    settings.metaDescription = shown->metaDescriptionField()->text();
-    settings.customHeaderCode = shown->headerTextView()->toPlainText();
+    // The shared header and footer keep their names.
+    const QString name = fileName->isEnabled() ? fileName->text() : document->location().pageName;
+    {
+        const PageSettingsEdit edit(*document, pagePreferencesUndoName());
+        renameAndRetitle(name, shown->pageTitleTextField()->text());
+        if (window_.document() != document || !shown)
+            return;
+        PageSettings &settings = document->pageSettings();
+        settings.metaKeywords = shown->metaKeywordsField()->text();
+        settings.metaDescription = shown->metaDescriptionField()->text();
+        settings.customHeaderCode = shown->headerTextView()->toPlainText();
+    }
     savePage(false);
     hideResponsivePagePreferencesPanel();
 }

@@ -58,6 +58,9 @@ private:
     // page list; a failure is shown.
     void savePage(bool reread);
     void runValueVerifications();
+    // The sheet's values into the page (asking about a new publish
+    // extension); true when the base-template switch changed.
+    bool storeSheetValues(const PageSettingsWindowController &sheet, bool &extensionChanged);
     // Whether the typed publish extension is to be stored; asks the user.
     bool confirmPublishExtension(const QString &typed);
 

@@ -394,10 +394,19 @@ void SKTWindowController::updateDocumentColor(const QColor &color, const QString
 
 QColor SKTWindowController::getDocumentColor() const { return graphicView_->pageColor().color(); }
 
+void SKTWindowController::showPageColor()
+{
+    if (!document_)
+        return;
+    const PageSettings &settings = document_->pageSettings();
+    updateDocumentColor(settings.pageColor, settings.pageColorHexString);
+    if (settings.backgroundImageFlag > 0 && !settings.backgroundImage.isNull())
+        graphicView_->setPageColor(QBrush(settings.backgroundImage));
+}
+
 void SKTWindowController::refreshPageBackgroundColor()
 {
-    if (document_)
-        updateDocumentColor(document_->pageSettings().pageColor, document_->pageSettings().pageColorHexString);
+    showPageColor();
     resetZoomScrollViewSize();
     if (!document_ || document_->location().openWebsiteFolderTempPath.isEmpty())
         prepSingleDocWindow();
@@ -407,6 +416,15 @@ void SKTWindowController::refreshPageBackgroundColor(SKTDocument *document)
 {
     if (hasWindow(document))
         refreshPageBackgroundColor();
+}
+
+void SKTWindowController::showPageSettings(SKTDocument *document)
+{
+    if (!hasWindow(document))
+        return;
+    showPageColor();
+    document->updateWindowTitle();
+    siteList().updateCurrentPageTitle();
 }
 
 // --- The application's current document ------------------------------------

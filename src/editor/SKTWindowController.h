@@ -153,6 +153,9 @@ public:
     // The document's page colour on the canvas, then the layout that
     // follows a page load.
     void refreshPageBackgroundColor();
+    // The document's page colour on the canvas: its background picture,
+    // tiled, when it has one.
+    void showPageColor();
 
     // --- The application's current document -----------------------------
     void defineMainTemplateName(const QString &name);
@@ -333,6 +336,7 @@ public:
     bool hasWindow(const SKTDocument *document) const override;
     QString openWebsiteFolderTempPath(const SKTDocument *document) const override;
     void refreshPageBackgroundColor(SKTDocument *document) override;
+    void showPageSettings(SKTDocument *document) override;
     void setConfirmedCanvasSize(SKTDocument *document, int width, int height) override;
     void adjustCanvasSizeType(SKTDocument *document) override;
     void setCurrentTemplateSelectionValue(SKTDocument *document) override;

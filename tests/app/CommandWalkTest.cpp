@@ -1,3 +1,4 @@
+#include "FormatListFields.h"
 #include "RecordedCommandTest.h"
 
 #include "canvas/factories/TableCells.h"
@@ -198,7 +199,7 @@ struct WalkedCommand {
 // as far as the edition makes them: where the page's design form changes,
 // the page is marked edited, one undo step is added, named as the command
 // names it, and one Undo brings the design form back byte for byte.
-class CommandWalkTest : public RecordedCommandTest, public ::testing::WithParamInterface<Walk> {
+class CommandWalkTest : public RecordedCommandTest, protected FormatListFields, public ::testing::WithParamInterface<Walk> {
 protected:
     // The fixture page, saved and opened again; none when a step fails.
     // Built through the window's actions, as its menus send them.
@@ -303,31 +304,14 @@ protected:
     // The commands the context menu offers on the first selected element.
     static QList<WalkedCommand> contextCommands(SKTWindowController *window, int first)
     {
-        SKTGraphicView *canvas = window->_graphicView();
-        const SKTGraphic *on = window->document()->graphicAt(first);
-        const QPoint at = (on->bounds().center() * canvas->viewScale()).toPoint();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-        QCoreApplication::sendEvent(canvas, &event);
         QList<WalkedCommand> offered;
-        QList<QAction *> items = canvas->contextMenu()->actions();
-        while (!items.isEmpty()) {
-            QAction *item = items.takeFirst();
-            if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
-                continue;
-            if (item->menu()) {
-                items = item->menu()->actions() + items;
-                continue;
-            }
-            const QString command = item->objectName();
-            if (isUndoMachinery(command))
-                continue;
-            offered << WalkedCommand{command,
-                                     [first, command](SKTWindowController *on) {
-                                         return chooseInContextMenu(on, on->document()->graphicAt(first), command);
-                                     },
-                                     commandUndoName(command)};
-        }
-        canvas->contextMenu()->close();
+        for (const QString &command : offeredContextCommands(window, window->document()->graphicAt(first)))
+            if (!isUndoMachinery(command))
+                offered << WalkedCommand{command,
+                                         [first, command](SKTWindowController *on) {
+                                             return chooseInContextMenu(on, on->document()->graphicAt(first), command);
+                                         },
+                                         commandUndoName(command)};
         return offered;
     }
 
@@ -355,115 +339,6 @@ protected:
         gather(menu, {title});
         menu->close();
         return offered;
-    }
-
-    static FormattingInspector &inspectorOf(SKTWindowController *window)
-    {
-        return static_cast<FormattingInspector &>(window->inspector());
-    }
-
-    // The Format segment of the side bar, chosen as the user chooses it.
-    static void showFormatList(SKTWindowController *window)
-    {
-        SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
-        if (sideBarSwitch && sideBarSwitch->selectedSegment() != SideBarHost::FormatSegment)
-            QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment),
-                              Qt::LeftButton);
-    }
-
-    // Whether the widget sits in a panel of the window's Format list, shown
-    // and open to the user.
-    static bool inFormatList(SKTWindowController *window, QWidget *widget)
-    {
-        if (!widget || !widget->isVisible() || !widget->isEnabled())
-            return false;
-        for (FormatIconView *panel : window->sideBar().gFormatPaletteIcons())
-            if (panel && panel->isUsed() && panel->isAncestorOf(widget))
-                return true;
-        return false;
-    }
-
-    // The bound control of the row as the Format list shows it now.
-    static BindableControl *fieldControl(SKTWindowController *window, int row)
-    {
-        showFormatList(window);
-        BindableControl *control = BindingRow::table().at(row).control(inspectorOf(window).controls());
-        return control && inFormatList(window, control->widget()) ? control : nullptr;
-    }
-
-    // Sets the row's control as the user does: fields typed and committed
-    // with Return, pop-ups and sliders moved by a key, segments and steppers
-    // clicked, check boxes pressed. False when the control is not shown.
-    static bool useField(SKTWindowController *window, int row, const QString &input)
-    {
-        BindableControl *control = fieldControl(window, row);
-        if (!control)
-            return false;
-        QWidget *widget = control->widget();
-        if (auto *field = qobject_cast<QLineEdit *>(widget)) {
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, input);
-            QTest::keyClick(field, Qt::Key_Return);
-        } else if (auto *popUp = qobject_cast<QComboBox *>(widget)) {
-            QTest::keyClick(popUp, popUp->currentIndex() + 1 < popUp->count() ? Qt::Key_Down : Qt::Key_Up);
-        } else if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
-            QTest::keyClick(slider, slider->value() < slider->maximum() ? Qt::Key_End : Qt::Key_Home);
-        } else if (auto *check = qobject_cast<QAbstractButton *>(widget)) {
-            QTest::keyClick(check, Qt::Key_Space);
-        } else if (auto *stepper = qobject_cast<Stepper *>(widget)) {
-            const QList<QToolButton *> arrows = stepper->findChildren<QToolButton *>();
-            QTest::mouseClick(arrows.at(stepper->value() > 1 ? 1 : 0), Qt::LeftButton);
-        } else if (auto *segments = qobject_cast<SegmentedControl *>(widget)) {
-            const QList<QToolButton *> buttons = segments->findChildren<QToolButton *>();
-            if (buttons.isEmpty())
-                return false;
-            QTest::mouseClick(buttons.at((segments->selectedSegment() + 1) % buttons.size()), Qt::LeftButton);
-        }
-        return true;
-    }
-
-    // Presses the colour button and picks a swatch of another colour in the
-    // grid it opens. False when the button is not shown.
-    static bool pickColor(SKTWindowController *window, int target)
-    {
-        showFormatList(window);
-        ColorSwatchButton *button = inspectorOf(window).colors().colorButton(target);
-        if (!inFormatList(window, button))
-            return false;
-        const QString shown = button->text();
-        QTest::mouseClick(button, Qt::LeftButton);
-        ColorSelector *grid = inspectorOf(window).colors().colorSelector();
-        if (!grid || !TestWait::exposed(grid->window()))
-            return false;
-        for (const ColorSelector::Swatch &swatch : grid->swatches())
-            if (!swatch.buttonColorString.isEmpty() && !shown.contains(swatch.buttonColorString)) {
-                QTest::mouseClick(grid, Qt::LeftButton, {}, swatch.frame.center());
-                return true;
-            }
-        return false;
-    }
-
-    // What the user types into a field of the row's kind.
-    static QStringList typedInputs(const BindingRow &row)
-    {
-        switch (row.type) {
-        case BindingRow::Type::Count:
-            // Refused (a table keeps a row and a column), then fewer than
-            // the fixture's table has.
-            return {QStringLiteral("0"), QStringLiteral("2")};
-        case BindingRow::Type::Int:
-            return {QStringLiteral("7")};
-        case BindingRow::Type::FontSize:
-            return {QStringLiteral("21")};
-        case BindingRow::Type::Double:
-        case BindingRow::Type::Float:
-            return {QStringLiteral("0.5")};
-        case BindingRow::Type::String:
-            return {row.options == BindingRow::Options::Link ? QStringLiteral("http://example.com/walk")
-                                                              : QStringLiteral("walked")};
-        }
-        return {};
     }
 
     // The side bar's fields shown for the selection, each set once as the
@@ -523,15 +398,6 @@ protected:
         EXPECT_TRUE(gSidebarPaletteMode || !row.sideBar);
     }
 
-    // Closes the dialogs, sheets and popovers the command left open.
-    static void closeOpenedWindows(SKTWindowController *window)
-    {
-        for (QWidget *shown : QApplication::topLevelWidgets())
-            if (shown != window && shown->isVisible() && !qobject_cast<SKTWindowController *>(shown)
-                && !qobject_cast<WelcomeWindowController *>(shown))
-                shown->close();
-    }
-
     // The page as it was saved, opened again, after a command the undo
     // record could not take back.
     SKTWindowController *reopened(SKTWindowController *window)
@@ -550,10 +416,11 @@ protected:
     static void expectUndoName(SKTWindowController *window, const WalkedCommand &command)
     {
         const QString name = window->document()->undoManager().undoActionName();
-        if (!command.undoName.isEmpty())
+        if (!command.undoName.isEmpty()) {
             EXPECT_EQ(name, command.undoName);
-        else if (command.propertyChange)
+        } else if (command.propertyChange) {
             EXPECT_TRUE(name.startsWith(QLatin1String("Change of "))) << name.toStdString();
+        }
     }
 
     QString package_;

@@ -166,10 +166,6 @@ protected:
         return saved;
     }
 
-    // The Edit menu's Undo and Redo, as the user chooses them.
-    static bool undo(SKTWindowController *window) { return triggerEditItem(window, QKeySequence::Undo); }
-    static bool redo(SKTWindowController *window) { return triggerEditItem(window, QKeySequence::Redo); }
-
     // The saved package read as the reader reads it: every picture the page
     // file names and every picture on the page finds its file by the
     // reader's own look-up, its original is there, decodes to the picture's
@@ -348,32 +344,38 @@ protected:
     // given, that type, over the session bus.
     bool makeByScript(const QByteArray &contents, const QString &type = QString())
     {
+        QVariantMap properties{{"contents", contents}, {"bounds", QStringLiteral("{{60, 60}, {48, 36}}")}};
+        if (!type.isEmpty())
+            properties.insert(QStringLiteral("imageType"), type);
+        const QDBusMessage answer = scriptCall(QStringLiteral("Make"), {QStringLiteral("images"), 0, properties});
+        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+        return answer.type() == QDBusMessage::ReplyMessage;
+    }
+
+    // A script's call of the method of the front page over the session bus,
+    // made on a thread of its own, as another program would, while this
+    // thread answers; an error message when the bus cannot be had.
+    QDBusMessage scriptCall(const QString &method, const QVariantList &arguments)
+    {
         if (!bus) {
             bus = PrivateSessionBus::start();
             if (!bus)
-                return false;
+                return QDBusMessage::createError(QDBusError::Failed, QStringLiteral("no session bus"));
             application = QDBusConnection::connectToBus(bus->address(), QStringLiteral("application"));
             script = QDBusConnection::connectToBus(bus->address(), QStringLiteral("script"));
         }
         if (!scripting)
             scripting = std::make_unique<PageScriptingBus>(delegate->documentController(),
                                                            QLatin1String(ScriptingIdentifier), application);
-        QVariantMap properties{{"contents", contents}, {"bounds", QStringLiteral("{{60, 60}, {48, 36}}")}};
-        if (!type.isEmpty())
-            properties.insert(QStringLiteral("imageType"), type);
         QDBusConnection connection = script;
-        // Made on a thread of its own, as another program would, while this
-        // thread answers.
-        auto made = std::async(std::launch::async, [connection, properties] {
+        auto answered = std::async(std::launch::async, [connection, method, arguments] {
             QDBusInterface page(QLatin1String(ScriptingIdentifier), QStringLiteral("/pages/1"),
                                 QLatin1String(ScriptingIdentifier) + QStringLiteral(".Page"), connection);
-            return page.call(QDBus::Block, QStringLiteral("Make"), QStringLiteral("images"), 0, properties);
+            return page.callWithArgumentList(QDBus::Block, method, arguments);
         });
         using namespace std::chrono_literals;
-        EXPECT_TRUE(TestWait::until([&made] { return made.wait_for(0ms) == std::future_status::ready; }, 60000));
-        const QDBusMessage answer = made.get();
-        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
-        return answer.type() == QDBusMessage::ReplyMessage;
+        EXPECT_TRUE(TestWait::until([&answered] { return answered.wait_for(0ms) == std::future_status::ready; }, 60000));
+        return answered.get();
     }
 
 private:
@@ -403,18 +405,6 @@ private:
     static bool sameColors(const QImage &a, const QImage &b)
     {
         return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-    }
-
-    static bool triggerEditItem(SKTWindowController *window, QKeySequence::StandardKey key)
-    {
-        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
-            if (menu->objectName() == QLatin1String(EditorMenus::EditMenuName))
-                for (QAction *item : menu->actions())
-                    if (QKeySequence::keyBindings(key).contains(item->shortcut()) && item->isEnabled()) {
-                        item->trigger();
-                        return true;
-                    }
-        return false;
     }
 
     std::unique_ptr<PrivateSessionBus> bus;

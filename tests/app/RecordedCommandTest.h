@@ -1,6 +1,8 @@
 #pragma once
 
 #include "SavedPageTest.h"
+#include "TextDifference.h"
+#include "UserInput.h"
 
 #include "canvas/CanvasContextMenu.h"
 #include "document/SKTDocument.h"
@@ -35,31 +37,6 @@ protected:
     SKTWindowController *savedPage(SKTWindowController *window, const QString &fileName)
     {
         return reopen(window, saveAs(window, fileName));
-    }
-
-    // The elements selected alone.
-    static void select(SKTWindowController *window, const QList<SKTGraphic *> &graphics)
-    {
-        window->deSelectAllObjects();
-        for (SKTGraphic *graphic : graphics)
-            window->manuallySelectGraphic(graphic);
-    }
-
-    // Right-clicks the element and chooses the command in the menu that
-    // opens; false when the menu does not offer it.
-    static bool chooseInContextMenu(SKTWindowController *window, const SKTGraphic *on, const QString &command)
-    {
-        SKTGraphicView *canvas = window->_graphicView();
-        const QPoint at = (on->bounds().center() * canvas->viewScale()).toPoint();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-        QCoreApplication::sendEvent(canvas, &event);
-        CanvasContextMenu *menu = canvas->contextMenu();
-        QAction *item = menu->itemForCommand(command);
-        const bool offered = item && item->isVisible() && item->isEnabled();
-        menu->close();
-        if (offered)
-            item->trigger();
-        return offered;
     }
 
     // Runs the command on the saved, unedited page and checks the rule: a
@@ -112,11 +89,6 @@ protected:
     // The two texts around where they first differ.
     static std::string difference(const QString &expected, const QString &actual)
     {
-        qsizetype at = 0;
-        while (at < expected.size() && at < actual.size() && expected.at(at) == actual.at(at))
-            ++at;
-        const qsizetype from = std::max<qsizetype>(0, at - 80);
-        return ("expected ..." + expected.mid(from, 200) + "...\nactual   ..." + actual.mid(from, 200) + "...")
-            .toStdString();
+        return textDifference(expected, actual);
     }
 };

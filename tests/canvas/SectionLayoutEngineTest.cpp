@@ -71,7 +71,7 @@ TEST_F(SectionLayoutEngineTest, NewElementsAreInsetFromTheirCellAndStartBelowThe
         QRectF placed;
     };
     const Case cases[] = {
-        {"no border: 3 in from each side", {50, 20.5}, {3, 22.5, 294, 36}},
+        {"no border: 3 in from each side, the top below the point's whole pixel", {50, 20.5}, {3, 22, 294, 36}},
         {"border: 2 in", framedCell.topLeft() + QPointF(20, 20),
          {framedCell.x() + 2, framedCell.y() + 22, framedCell.width() - 4, 36}},
         {"in the margin: the proposed rectangle", {50, 610}, proposed},

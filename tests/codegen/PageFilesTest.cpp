@@ -96,6 +96,8 @@ TEST_F(PageFilesTest, BackgroundFilesAndTheirEncoding)
     write(folder + QStringLiteral("/background.PNG"), "old reduced copy");
     write(folder + QStringLiteral("/backgroundo.PNG"), "the full copy stays");
     document.pageSettings().backgroundImage = picture();
+    // Saved under a new name, the page keeps its folder until it is renamed.
+    document.setFileURL(root.filePath(QStringLiteral("renamed.vorezevu")));
 
     PageBackground::saveBackgroundImage(document);
     EXPECT_EQ(QImage::fromData(bytesOf(folder + QStringLiteral("/background.PNG")), "PNG").size(), QSize(4, 4));
@@ -112,9 +114,9 @@ TEST_F(PageFilesTest, BackgroundFilesAndTheirEncoding)
     PageBackground::saveBackgroundImage(document);
     EXPECT_FALSE(QDir(folder).exists());
     document.pageSettings().backgroundImage = picture();
-    document.location().pagePath = QStringLiteral("/elsewhere/...html");
+    document.location().pageName = QStringLiteral("..");
     PageBackground::saveBackgroundImage(document);
-    document.location().pagePath = work + QStringLiteral("/index.html");
+    document.location().pageName = QStringLiteral("index");
     document.location().tempSavePathLocal.clear();
     PageBackground::saveBackgroundImage(document);
     EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());

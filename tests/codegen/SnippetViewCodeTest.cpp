@@ -69,7 +69,7 @@ TEST_F(SnippetViewCodeTest, AFormattedCellOfAPlainTableIsItsFullRuleAndDivision)
               "margin-left:0%;margin-right:0%;margin-top:0;margin-bottom:0;border-style:solid;border-width:2px;"
               "border-color:#000000;text-align:left;border-radius:0px;-moz-border-radius:0px;fixed:0;"
               "textAlpha:1.000000;indentFlag:0;text-indent:0px;shapeFlag:0;groupNumber:0;tableNumber:-99;"
-              "tableRowSpot:-99;tableColumnSpot:-99;templateName:index;manualLayerIndex:0;linkType:(null);"
+              "tableRowSpot:-99;tableColumnSpot:-99;templateName:index;manualLayerIndex:0;linkType:text;"
               "shapeBackgroundColor:FF0000;nlines:1;snippetFormattingFlag:1;line-height:1.000000 !important;}"
               ".index_tableGrid1snippet0 a:link {text-decoration: none; color: #333333;font-weight:normal;}"
               ".index_tableGrid1snippet0 a:visited {text-decoration: none; color: #333333;font-weight:normal;"

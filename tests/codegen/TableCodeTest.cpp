@@ -1,7 +1,9 @@
 #include "CodegenTestSupport.h"
 
 #include "codegen/core/PageGenerationRun.h"
+#include "codegen/core/WebFonts.h"
 #include "codegen/grids/TableCode.h"
+#include "model/datacentre/DataCentre.h"
 #include "model/TableSamples.h"
 #include "support/GeneratedPages.h"
 #include "support/ElementKey.h"
@@ -224,6 +226,16 @@ TEST_F(TableCodeTest, PlainTableVariants)
           "opacity:0.800000;filter:alpha(opacity=80.000000);}"},
          {"row0column0{width:25%; height:30px; border-radius:0px;vertical-align:top;color:#333333;opacity"},
          {}},
+        {"a cell never given hover colours writes them empty, never a translucent black",
+         [](SKTTable &t) {
+             myTextView &cell = *t.cellHelperArray().at(0);
+             cell.setHoverColorString(std::nullopt);
+             cell.setHoverTextColorString(std::nullopt);
+             cell.setBackgroundOpacity(0.5);
+         },
+         {"row0column0:hover{color:#;background-color:#;}", "row0column0 a:hover{color:#;background-color:#;}"},
+         {"(null)", "rgba(0,0,0"},
+         {}},
         {"e-mail pages carry widths inline",
          [](SKTTable &) { gEmailCodeMode = true; },
          {},
@@ -260,6 +272,37 @@ TEST_F(TableCodeTest, PlainTableVariants)
         for (const QString &text : c.inMarkup)
             EXPECT_TRUE(block.bodyString.contains(text)) << text.toStdString() << "\n"
                                                         << block.bodyString.toStdString();
+    }
+}
+
+// The page links a table's font as it stores it, its first cell's family,
+// which reading gives the table; the family of a checked cell that the
+// table shows in the inspector is kept by no saved page.
+TEST_F(TableCodeTest, ATableLinksTheFontItsFirstCellStores)
+{
+    struct Case {
+        const char *firstCellFamily;
+        const char *checkedCellFont;
+        bool linksActor;
+    };
+    const Case cases[] = {
+        {"Helvetica Neue", "Actor", false},
+        {"Actor", "Helvetica Neue", true},
+    };
+    std::shared_ptr<SKTTable> table = addGrid(QStringLiteral("table"));
+    myTextView &first = *table->cellHelperArray().at(0);
+    myTextView &checked = *table->cellHelperArray().at(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.firstCellFamily);
+        first.setFamilyName(QString::fromLatin1(c.firstCellFamily));
+        checked.setFamilyName(QString::fromLatin1(c.firstCellFamily));
+        checked.textView().setFontName(QString::fromLatin1(c.checkedCellFont));
+        table->reflectSelectedCellProperties(checked);
+        ASSERT_EQ(table->fontFamily(), QString::fromLatin1(c.checkedCellFont));
+        DataCentre::prepCustomFont();
+        runStage(false);
+        EXPECT_EQ(WebFonts::webFontLink().contains(QLatin1String("family=Actor|")), c.linksActor)
+            << WebFonts::webFontLink().toStdString();
     }
 }
 

@@ -382,6 +382,51 @@ TEST_F(DocumentTest, CreatingAndSizingInOneGroupUndoesToNothing)
     EXPECT_EQ(doc.graphicAt(0)->bounds(), QRectF(0, 0, 200, 100));
 }
 
+// An element changed and moved in stacking order in one step (taken off
+// and put back, as the arranging commands and the sections do), in either
+// order, undoes to where and what it was and redoes to where and what it
+// became, however often: Undo brings the element back and Redo replays
+// its changes from the record.
+TEST_F(DocumentTest, AnElementChangedAndMovedInOneStepRedoesBoth)
+{
+    enum class Order { ChangeThenMove, MoveThenChange };
+    for (const Order order : {Order::ChangeThenMove, Order::MoveThenChange}) {
+        SCOPED_TRACE(order == Order::ChangeThenMove ? "changed, then moved" : "moved, then changed");
+        SKTDocument page;
+        auto moved = shape(40);
+        page.addInGraphics(shape(0));
+        page.addInGraphics(shape(20));
+        page.addInGraphics(moved);
+        page.undoManager().removeAllActions();
+        const auto change = [&] {
+            moved->setBounds({45, 5, 10, 10});
+            moved->setFillColor(Qt::red);
+        };
+        const auto move = [&] {
+            page.removeGraphicAtIndex(2);
+            page.insertGraphic(moved, 0);
+        };
+        {
+            const UndoGroup step(page.undoManager());
+            if (order == Order::ChangeThenMove) {
+                change();
+                move();
+            } else {
+                move();
+                change();
+            }
+        }
+        for (int round = 0; round < 2; ++round) {
+            page.undoManager().undo();
+            EXPECT_EQ(xs(page), (QList<double>{0, 20, 40}));
+            EXPECT_EQ(moved->fillColor(), QColor(Qt::transparent));
+            page.undoManager().redo();
+            EXPECT_EQ(xs(page), (QList<double>{45, 0, 20}));
+            EXPECT_EQ(moved->fillColor(), QColor(Qt::red));
+        }
+    }
+}
+
 TEST_F(DocumentTest, RemovedElementsAreNoLongerObservedAndOpeningLeavesNothingToUndo)
 {
     auto s = shape(0);

@@ -173,7 +173,8 @@ TEST_F(TableTest, ANewSectionTakesAGroupAndAHandleBarUnlessPastedOrAlreadyOnTheP
         int expectedGroup;
         bool handleBar;
     } cases[] = {
-        {"new section", "section", 3, true, nullptr, 42, true},
+        {"new section without a group", "section", SKTGraphic::NoMembership, true, nullptr, 42, true},
+        {"new section read with its group", "section", 3, true, nullptr, 3, true},
         {"pasted", "section", SKTTable::PastedSectionGroupNumber, true, nullptr, SKTTable::PastedSectionGroupNumber,
          false},
         {"group already on the page", "section", 3, true, &existing, 3, false},

@@ -122,9 +122,13 @@ std::optional<LineArguments> LineFactory::paletteLine(const QString &code, const
     return line;
 }
 
+// The line starts at the whole pixel of the drop, as the page file writes
+// its points: dropped between pixels on a zoomed canvas, it would reach a
+// fraction further than the page read back.
 SKTLine *LineFactory::addPaletteLine(const QString &code, const QPointF &dropPoint)
 {
-    const std::optional<LineArguments> line = paletteLine(code, dropPoint, canvas_.zoomFactor());
+    const std::optional<LineArguments> line =
+        paletteLine(code, InsertionPoints::wholePoint(dropPoint), canvas_.zoomFactor());
     return line ? addTrueLine(*line) : nullptr;
 }
 

@@ -7,12 +7,16 @@
 #include "codegen/core/PageFileNames.h"
 #include "document/DocumentWindowServices.h"
 #include "document/PageImageFiles.h"
+#include "document/PageSettingsEdit.h"
 #include "document/SKTDocument.h"
 #include "platform/DialogService.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
+
+QString undoName(const char *name) { return QCoreApplication::translate("UndoStrings", name); }
 
 // The earlier background's files of either type go first: whichever is left
 // would be read back as the page's background.
@@ -24,6 +28,28 @@ void removeBackgroundFiles(const QString &folder)
             if (const std::optional<QString> path = files.filePath(PageFileNames::background, suffix, type))
                 QFile::remove(*path);
 }
+
+// The page folder holds the background files of the page's picture only:
+// the original of the picture it has, none when it has none. False, with
+// the reason, when the original could not be stored.
+bool placeBackgroundFiles(SKTDocument &page, QString *reason)
+{
+    const QString folder = page.pageFolderPath().value_or(QString());
+    if (folder.isEmpty())
+        return true;
+    removeBackgroundFiles(folder);
+    const PageSettings &settings = page.pageSettings();
+    if (settings.backgroundImageFlag <= 0 || settings.backgroundImage.isNull())
+        return true;
+    return OriginalImageStore(folder)
+        .saveOriginalImage(settings.backgroundImage, PageFileNames::background, settings.backgroundImageType,
+                           settings.backgroundImage.size(), reason)
+        .has_value();
+}
+
+// Undo and Redo give the folder the files of the picture they put back; a
+// save writes an original that could not be stored.
+void restoreBackgroundFiles(SKTDocument &page) { placeBackgroundFiles(page, nullptr); }
 
 } // namespace
 
@@ -43,6 +69,7 @@ std::optional<QImage> PageBackgroundImage::newBackground()
         return std::nullopt;
     }
 
+    const PageSettingsEdit edit(document_, undoName(NewBackgroundUndoName), &restoreBackgroundFiles);
     ++document_.savingState().documentChangedCounter;
     PageSettings &settings = document_.pageSettings();
     settings.backgroundImageType = PictureFile::pictureType(path);
@@ -51,23 +78,20 @@ std::optional<QImage> PageBackgroundImage::newBackground()
     // The picture is the page's colour now; no hex colour stands for it.
     settings.pageColorHexString.clear();
 
-    const QString folder = document_.pageFolderPath().value_or(QString());
-    removeBackgroundFiles(folder);
     QString reason;
-    if (!OriginalImageStore(folder).saveOriginalImage(*picture, PageFileNames::background,
-                                                      settings.backgroundImageType, picture->size(), &reason))
-        ImageFactory::alertStoreFailure(dialogs_, {folder, reason});
+    if (!placeBackgroundFiles(document_, &reason))
+        ImageFactory::alertStoreFailure(dialogs_, {document_.pageFolderPath().value_or(QString()), reason});
     return picture;
 }
 
 void PageBackgroundImage::removeBackground()
 {
+    const PageSettingsEdit edit(document_, undoName(RemoveBackgroundUndoName), &restoreBackgroundFiles);
     PageSettings &settings = document_.pageSettings();
     settings.pageColor = Qt::white;
     settings.pageColorHexString = QStringLiteral("FFFFFF");
     settings.backgroundImageFlag = 0;
     settings.backgroundImage = QImage();
     ++document_.savingState().documentChangedCounter;
-    if (const std::optional<QString> folder = document_.pageFolderPath())
-        removeBackgroundFiles(*folder);
+    placeBackgroundFiles(document_, nullptr);
 }

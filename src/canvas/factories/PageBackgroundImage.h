@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLatin1String>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -12,12 +13,16 @@ class SKTDocument;
 // page's background (tiled behind every element), its original is kept in
 // the page folder as "backgroundo.PNG" or ".JPG" in place of the earlier
 // background's files, and the page generator writes the published file
-// from it.
+// from it. A new background and its removal are each one undo step, which
+// gives back the page's settings with the folder's background files.
 class PageBackgroundImage {
 public:
     static constexpr QLatin1String SelectPrompt{"Select"};
     // What backgroundImageFlag is while the page has a background picture.
     static constexpr int HasBackgroundImage = 2;
+    // The Undo items of a new background and of its removal.
+    static constexpr char NewBackgroundUndoName[] = QT_TRANSLATE_NOOP("UndoStrings", "Background Image");
+    static constexpr char RemoveBackgroundUndoName[] = QT_TRANSLATE_NOOP("UndoStrings", "Remove Background");
 
     PageBackgroundImage(SKTDocument &document, DialogService &dialogs) : document_(document), dialogs_(dialogs) {}
 

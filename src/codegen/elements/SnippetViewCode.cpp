@@ -34,6 +34,7 @@ const QString snippetPixelWord = QStringLiteral("pixel");
 const QString snippetPixelUnit = QStringLiteral("px");
 const QString snippetNullWord = QStringLiteral("(null)");
 const QString snippetShapeLink = QStringLiteral("shape");
+const QString snippetTextLink = QStringLiteral("text");
 constexpr int snippetNoMembership = -99;
 
 int snippetWhole(double value) { return TextForms::truncateToInt(value); }
@@ -225,13 +226,16 @@ private:
         const QString shapeBackground = snippetIsSet(source.backgroundHexColorString())
                                             ? *source.backgroundHexColorString()
                                             : QString(SKTGraphic::ClearColorToken);
+        // No link type is written as a link on the text, as the design form
+        // writes it and reading gives it.
+        const QString linkType = snippetIsSet(source.linkType()) ? *source.linkType() : snippetTextLink;
         return CodeFormat::format(
             V::formattedRule,
             {f_.prefix, f_.number, maxWidth, backgroundText, f_.zIndex, fontSize, colourText, family, spacingText,
              borderStyle, borderWidthText, source.borderHexColorString(), alignment, f_.cornerRadius,
              f_.cornerRadius, int(source.moveLock()), opacityText, shadowText, f_.opacity, 0, 0, source.shapeFlag(),
              source.groupNumber(), snippetNoMembership, snippetNoMembership, snippetNoMembership, templateName_,
-             source.manualLayerIndex(), source.linkType(), shapeBackground, lines,
+             source.manualLayerIndex(), linkType, shapeBackground, lines,
              int(source.snippetFormatFlag()), lineHeight, cursor, hover.hoverDataRule, hover.linkRule, visited,
              hover.hoverRule});
     }

@@ -116,7 +116,9 @@ private:
         if (saving.storeImageNowFlag && grid.selectable() && run_.imagesChanged && !saving.loopThroughFlag
             && grid.tableBackgroundImage())
             run_.imageViewArray << grid.tableBackgroundImage().get();
-        WebFonts::markUsed(grid.fontFamily().value_or(QString()));
+        // The family as stored: a checked cell shown in the inspector changes
+        // the table's own, which no saved page keeps.
+        WebFonts::markUsed(grid.storedFontFamily().value_or(QString()));
         const int zIndex = run_.stacking.zIndex(grid);
         const QString templateName =
             TemplateName::normaliseTemplateName(grid, TemplateName::mainTemplateNameOf(run_.document.location()));
@@ -299,13 +301,18 @@ private:
             gEmailCodeMode
                 ? CodeFormat::format(T::mailCell, {rowSoFar, row, column, widthPercent, block.bodyString})
                 : CodeFormat::format(T::cell, {rowSoFar, row, column, block.bodyString});
-        const OptionalText hoverColour = HtmlEscape::escapeCssIdentifier(values.hoverColorString());
-        const QString hoverBackground = backgroundOpacity < 1
+        // A hover colour the cell was never given is written as the empty
+        // text that a cell read back from the page holds, so that a page
+        // reads back to the rules it was saved with; and without a colour the
+        // hover background of a translucent cell is no translucent black.
+        const QString hoverColour = HtmlEscape::escapeCssIdentifier(values.hoverColorString().value_or(QString()));
+        const QString hoverBackground = backgroundOpacity < 1 && !tableIsNoColour(hoverColour)
                                             ? RgbaColour::format(T::translucentBackground, hoverColour,
                                                                  backgroundOpacity)
                                             : CodeFormat::format(T::backgroundDeclaration, {hoverColour});
         const OptionalText textColour = values.textHexColorString();
-        const OptionalText hoverTextColour = HtmlEscape::escapeCssIdentifier(values.hoverTextColorString());
+        const QString hoverTextColour =
+            HtmlEscape::escapeCssIdentifier(values.hoverTextColorString().value_or(QString()));
         QString rules[5];
         if (styled_) {
             rules[0] = CodeFormat::format(T::cellRule, {pageName_, number_, row, column, widthPercent, rowHeight,

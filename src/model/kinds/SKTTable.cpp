@@ -2,6 +2,7 @@
 
 #include "TableCellStyle.h"
 #include "TableDrawing.h"
+#include "TableRecords.h"
 #include "model/core/PropertyRule.h"
 #include "model/core/WindowControllerServices.h"
 #include "model/text/TextEditingSession.h"
@@ -149,14 +150,17 @@ void SKTTable::readProperties(const PropertyValues &properties)
         takeHandleBarIfNew();
 }
 
-// A new section gets a group of its own and its handle bar, unless its group
-// already has a section on the page or it is being pasted.
+// A new section gets its handle bar, unless its group already has a section
+// on the page or it is being pasted. A section that comes with a group (one
+// read from a page) keeps it, so that reading a page gives back the groups
+// it was saved with; one without takes a group of its own.
 void SKTTable::takeHandleBarIfNew()
 {
     WindowControllerServices &window = WindowControllerServices::current();
     if (window.grabHandleBarSection(this) || groupNumber() == PastedSectionGroupNumber || !gSectionGroups)
         return;
-    setGroupNumber(window.findNextGroupNumber());
+    if (groupNumber() == NoMembership)
+        setGroupNumber(window.findNextGroupNumber());
     window.addHandleBarForSection(this);
 }
 
@@ -518,6 +522,11 @@ void SKTTable::refreshStyle() { copyToCells(&TableCellStyle::wholeStyle); }
 
 void SKTTable::reflectSelectedCellProperties(const myTextView &cell) { TableCellStyle::reflect(cell, *this); }
 
+OptionalText SKTTable::storedFontFamily() const
+{
+    return cellHelperArray_.isEmpty() ? fontFamily() : cellHelperArray_.first()->familyName();
+}
+
 // --- In-place editing ----------------------------------------------------------------------------
 
 bool SKTTable::isBrandColumnCell(int row, int column) const
@@ -629,6 +638,13 @@ void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool i
         setBounds(bounds());
     }
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
+}
+
+void SKTTable::placeCellsAndPictures()
+{
+    // The box model the places start from follows the frame.
+    drawingBounds();
+    TableRecords(*this).placeCellsAndPictures();
 }
 
 QPainterPath SKTTable::bezierPathForDrawing(QPainter &painter)

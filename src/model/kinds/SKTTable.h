@@ -203,6 +203,10 @@ public:
     // The table takes the style of a cell the user checked, so the inspector
     // shows it.
     void reflectSelectedCellProperties(const myTextView &cell);
+    // The font family the page stores for the table: its first cell's,
+    // which reading gives the table (its own while it has no cells). The
+    // table's own family differs from it while it shows a checked cell.
+    OptionalText storedFontFamily() const;
 
     // --- In-place editing ----------------------------------------------------------
     // A TextEditingSession (owned by the caller) on the text of the cell
@@ -224,6 +228,10 @@ public:
     // brings the cell and picture records up to date on the way (origins,
     // box and section settings), as the page generator reads them.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
+    // The cells' origins and the pictures' rectangles brought up to date
+    // without drawing, for a page written while the table has not been
+    // drawn since it moved (by Undo, or out of view).
+    void placeCellsAndPictures();
     // Draws the cell boxes and borders (and a section's background and
     // outline); the table has no outline path of its own.
     QPainterPath bezierPathForDrawing(QPainter &painter) override;

@@ -92,6 +92,11 @@ QColor TableCellStyle::backgroundColorOfHex(const OptionalText &hex)
     return !hex || hex->isEmpty() ? QColor(Qt::transparent) : colorOfHex(*hex);
 }
 
+bool TableCellStyle::isFillingBackground(const OptionalText &hex)
+{
+    return hex && !hex->isEmpty() && *hex != SKTGraphic::ClearColorToken && *hex != QLatin1String("(null)");
+}
+
 int TableCellStyle::fontAlignmentOf(const OptionalText &textAlignment)
 {
     const Alignment *found = alignmentNamed(textAlignment);

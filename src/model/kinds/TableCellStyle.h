@@ -64,6 +64,9 @@ public:
     static QColor colorOfHex(const QString &hex);
     // A background: unset, empty and "CLEAR0" are the clear colour.
     static QColor backgroundColorOfHex(const OptionalText &hex);
+    // Whether a background text names a colour to fill with: neither
+    // unset, empty, "CLEAR0" nor "(null)".
+    static bool isFillingBackground(const OptionalText &hex);
     // fontAlignment of a cell's textAlignment: "center" 1, "right" 2,
     // "justify" 3, anything else 0.
     static int fontAlignmentOf(const OptionalText &textAlignment);

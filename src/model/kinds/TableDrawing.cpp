@@ -2,6 +2,7 @@
 
 #include "SKTTable.h"
 #include "TableCellStyle.h"
+#include "TableRecords.h"
 #include "model/drawing/GraphicDecoration.h"
 #include "model/drawing/TableIcons.h"
 #include "model/text/TextLayoutManager.h"
@@ -19,21 +20,12 @@ namespace {
 
 using D = GraphicDecoration;
 
-constexpr QLatin1String kNullText{"(null)"};
 constexpr QLatin1String kNoBorder{"none"};
-constexpr QLatin1String kSnippetTextType{"HTMLSnippet"};
-constexpr QLatin1String kPlainTextType{"Text"};
 
 const QColor &lightGray()
 {
     static const QColor color = D::whiteLevel(2.0 / 3);
     return color;
-}
-
-// Whether a cell's background text names a colour to fill with.
-bool isFillingBackground(const OptionalText &hex)
-{
-    return hex && !hex->isEmpty() && *hex != SKTGraphic::ClearColorToken && *hex != kNullText;
 }
 
 QPainterPath roundedRect(const QRectF &rect, double xRadius, double yRadius)
@@ -110,11 +102,7 @@ void TableDrawing::drawSectionBackground()
 {
     if (!table_.isGridType(SKTTable::SectionGridType))
         return;
-    // A section with a background colour shows neither video nor picture.
-    if (isFillingBackground(table_.backgroundHexColorString())) {
-        table_.setVideoBackground(QString());
-        table_.setTableBackgroundImage(nullptr);
-    }
+    TableRecords(table_).settleSectionBackground();
     const QColor fill = table_.fillColor();
     if (fill.isValid() && !SKTGraphic::isClearColor(fill))
         layer_.painter().fillRect(table_.noMarginRect(), D::withAlpha(fill, table_.opacity()));
@@ -142,7 +130,7 @@ void TableDrawing::drawCellBox(const TableGrid &grid, int row, int column)
     // Stroked as wide as the border, this lies just outside the cell.
     const QPainterPath border = roundedRect(QRectF(x - b / 2, y - b / 2, w + b, h + b), cornerRadius, cornerRadius);
 
-    if (isFillingBackground(cell->backgroundHexColorString()) && !brandCell) {
+    if (TableCellStyle::isFillingBackground(cell->backgroundHexColorString()) && !brandCell) {
         const double tableOpacity = table_.backgroundOpacity();
         const double alpha = tableOpacity > 0 && tableOpacity < 1 ? tableOpacity : cell->alphaValue();
         const QColor color = D::withAlpha(TableCellStyle::colorOfHex(*cell->backgroundHexColorString()), alpha);
@@ -162,8 +150,7 @@ void TableDrawing::drawCellBorder(const myTextView &cell, const QPainterPath &bo
 {
     const QString style = table_.borderStyle().value_or(QString());
     if (D::isDrawnBorderStyle(style)) {
-        if (table_.borderWidth() == 0)
-            table_.setBorderWidth(1);
+        TableRecords(table_).settleBorderWidth();
         const QColor color = TableCellStyle::colorOfHex(cell.borderHexColorString().value_or(QString()));
         layer_.painter().strokePath(border, *D::borderPen(style, table_.borderWidth(), D::withAlpha(color, cell.alphaValue())));
     } else if (style == kNoBorder && gDashedBorderlessCells && !brandCell) {
@@ -184,105 +171,39 @@ void TableDrawing::drawSectionOutline()
 
 void TableDrawing::drawCellContents(bool isBeingCreateOrEdited)
 {
-    const int rows = table_.numOfRows();
-    const int columns = table_.numOfColumns();
-    if (rows <= 0 || columns <= 0)
-        return;
-
-    const TableGrid grid = table_.cellGrid();
     const std::shared_ptr<TextStorage> edited = isBeingCreateOrEdited ? table_.grabCurrentTextStorage() : nullptr;
+    TableRecords records(table_);
     QHash<qint64, QList<TransformView *>> picturesBySpot;
-    if (gTableCellImages) {
-        updatePictures();
-        for (const TransformViewPointer &picture : table_.imageArray())
-            if (picture)
-                picturesBySpot[TableGrid::spotKey(picture->rowSpot(), picture->columnSpot())].append(picture.get());
+    if (gTableCellImages && table_.numOfRows() > 0 && table_.numOfColumns() > 0) {
+        records.updatePictures();
+        picturesBySpot = records.picturesBySpot();
     }
-
-    const int b = table_.borderWidth();
-    const int p = table_.padding();
-    const QRectF content = table_.noPaddingNoMarginRect();
-    int x = TextForms::truncateToInt(content.x() + b + p);
-    const int top = TextForms::truncateToInt(content.y() + b + p);
-    for (int column = 0; column < columns; ++column) {
-        int y = top;
-        int w = 0;
-        for (int row = 0; row < rows; ++row) {
-            myTextView *cell = grid.cellAt(row, column);
-            w = cell ? cell->width() : 0;
-            const int h = cell ? cell->height() : 0;
-            if (cell) {
-                updateCell(*cell, x, y);
-                if (!isBeingCreateOrEdited || cell->textStorage() != edited)
-                    drawCellText(*cell, x, y, w, h);
-                if (cell->selected())
-                    drawMark(TableIcons::checkIcon(),
-                             QRectF(x + w - TableIcons::CheckIconSide, y, TableIcons::CheckIconSide,
-                                    TableIcons::CheckIconSide));
-                if (!table_.videoBackground().value_or(QString()).isEmpty())
-                    drawMark(TableIcons::videoBackground(),
-                             QRectF(x, y, TableIcons::VideoBackgroundSide, TableIcons::VideoBackgroundSide));
-                for (TransformView *picture : picturesBySpot.value(TableGrid::spotKey(row, column)))
-                    drawPicture(*picture, *cell, x, y);
-            }
-            y += h + 2 * b + p;
-        }
-        x += w + 2 * b + p;
-    }
+    records.placeCells([&](myTextView &cell, int x, int y) {
+        records.updateCell(cell, x, y);
+        if ((!isBeingCreateOrEdited || cell.textStorage() != edited) && records.layOutText(cell))
+            drawCellText(cell, x, y);
+        if (cell.selected())
+            drawMark(TableIcons::checkIcon(),
+                     QRectF(x + cell.width() - TableIcons::CheckIconSide, y, TableIcons::CheckIconSide,
+                            TableIcons::CheckIconSide));
+        if (!table_.videoBackground().value_or(QString()).isEmpty())
+            drawMark(TableIcons::videoBackground(),
+                     QRectF(x, y, TableIcons::VideoBackgroundSide, TableIcons::VideoBackgroundSide));
+        for (TransformView *picture : picturesBySpot.value(TableGrid::spotKey(cell.rowSpot(), cell.columnSpot())))
+            if (const std::optional<QRectF> rect = records.placePicture(*picture, cell, x, y))
+                drawPicture(*picture, *rect);
+    });
 }
 
-void TableDrawing::updateCell(myTextView &cell, int x, int y) const
+void TableDrawing::drawCellText(const myTextView &cell, int x, int y)
 {
-    if (gResponsiveLayoutMode) {
-        cell.setTextType(QString(kSnippetTextType));
-        cell.setSnippetFormatFlag(true);
-    } else {
-        cell.setTextType(QString(kPlainTextType));
-    }
-    TableCellStyle::backgroundOpacity(table_, cell);
-    cell.setOriginX(x);
-    cell.setOriginY(y);
-    cell.setSelectable(table_.selectable());
-    TableCellStyle::responsiveLayout(table_, cell);
-    cell.setManualLayerIndex(table_.manualLayerIndex());
-    cell.setSectionNumber(table_.sectionNumber());
-    cell.setSectionRowSpot(table_.sectionRowSpot());
-    cell.setSectionColumnSpot(table_.sectionColumnSpot());
-    cell.setPartOfTableFlag(true);
-    TableCellStyle::border(table_, cell);
-    TableCellStyle::cornerRadius(table_, cell);
-    TableCellStyle::verticalAlignment(table_, cell);
-}
-
-void TableDrawing::drawCellText(myTextView &cell, int x, int y, int w, int h)
-{
-    TextStorage *storage = cell.textStorage().get();
-    if (!storage)
-        return;
-    const TableCellStyle::Font font = TableCellStyle::textFont(cell);
-    TextStyle style;
-    style.lineHeight = cell.lineSpacing() * float(font.pointSize);
-    style.alignment = TableCellStyle::drawnAlignmentOf(cell.textAlignment());
-    style.fontFamily = font.family;
-    style.pointSize = font.pointSize;
-    style.color = D::withAlpha(TableCellStyle::colorOfHex(cell.textColorString()), cell.alphaValue());
-    storage->setStyle(style);
-    if (storage->isEmpty())
-        return;
-
-    cell.textView().setFontName(font.family);
-    cell.textView().setFontSize(font.pointSize);
-    TextLayoutManager &manager = SKTTable::sharedLayoutManager();
-    manager.layout(storage->attributedText(), QSizeF(w, h));
-    cell.setTextHeight(TextForms::truncateToInt(manager.usedRect().height()));
-    if (!manager.hasGlyphs())
-        return;
+    const int h = cell.height();
     double top = y;
     if (cell.verticalAlignment() == 1)
         top = y + h / 2 - cell.textHeight() / 2;
     else if (cell.verticalAlignment() == 2)
         top = float(y + h - cell.textHeight()) - table_.bottomMarginInPx() - table_.bottomPaddingInPx();
-    manager.draw(layer_.painter(), QPointF(x, top));
+    SKTTable::sharedLayoutManager().draw(layer_.painter(), QPointF(x, top));
 }
 
 void TableDrawing::drawMark(const QImage &icon, const QRectF &square)
@@ -295,43 +216,8 @@ void TableDrawing::drawMark(const QImage &icon, const QRectF &square)
 
 // --- Pictures ---------------------------------------------------------------------------------
 
-void TableDrawing::updatePictures() const
+void TableDrawing::drawPicture(const TransformView &picture, const QRectF &rect)
 {
-    for (const TransformViewPointer &picture : table_.imageArray()) {
-        if (!picture)
-            continue;
-        picture->setSelectable(table_.selectable());
-        picture->setManualLayerIndex(table_.manualLayerIndex());
-        picture->setTemplateName(table_.templateName());
-        picture->setOpacity(1.0f);
-        picture->setAlpha(1.0f);
-        picture->setSectionNumber(table_.sectionNumber());
-        picture->setSectionRowSpot(table_.sectionRowSpot());
-        picture->setSectionColumnSpot(table_.sectionColumnSpot());
-    }
-}
-
-// Fitted into the cell keeping its proportions, centred.
-void TableDrawing::drawPicture(TransformView &picture, const myTextView &cell, int x, int y)
-{
-    if (!cell.link().value_or(QString()).isEmpty())
-        picture.setLink(cell.link());
-    // Guard: a picture that does not know its own size has no proportions
-    // to keep (and would divide by zero); it is not drawn.
-    if (picture.originalWidth() <= 0 || picture.originalHeight() <= 0)
-        return;
-    const int w = cell.width();
-    const int h = cell.height();
-    const float ratio = float(picture.originalWidth()) / float(picture.originalHeight());
-    int drawnWidth = w;
-    int drawnHeight = TextForms::truncateToInt(w / ratio);
-    if (drawnHeight > h) {
-        drawnWidth = TextForms::truncateToInt(ratio * h);
-        drawnHeight = h;
-    }
-    const QRectF rect(x + std::max(0, (w - drawnWidth) / 2), y + std::max(0, (h - drawnHeight) / 2), drawnWidth,
-                      drawnHeight);
-
     if (table_.shadowFlag() == 1 && !pictureShadowSet_) {
         // Stays set for the rest of the table's drawing.
         layer_.setShadow(Shadow{D::whiteLevel(0.5), 1.0, QPointF(1.0, 0.0)});
@@ -341,6 +227,4 @@ void TableDrawing::drawPicture(TransformView &picture, const myTextView &cell, i
     const PainterStateGuard saved(painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect, picture.image());
-    picture.setGalleryDimension(rect);
-    picture.setFrame(rect);
 }

@@ -15,10 +15,10 @@ class TextStorage;
 // the cell boxes and borders, a section's outline, then per cell its text,
 // check mark, video mark and pictures.
 //
-// Drawing also brings the records up to date with the table: every cell
-// takes its origin and the table's box, section and border settings, every
-// picture the table's settings and the rectangle it was drawn in; the page
-// generator reads them afterwards.
+// Drawing also brings the records up to date with the table as it goes
+// (`TableRecords`): every cell takes its origin and the table's box,
+// section and border settings, every picture the table's settings and the
+// rectangle it was drawn in.
 class TableDrawing {
 public:
     TableDrawing(SKTTable &table, QPainter &painter);
@@ -37,11 +37,10 @@ private:
     void drawCellBorder(const myTextView &cell, const QPainterPath &border, bool brandCell);
     void drawSectionOutline();
     void drawCellContents(bool isBeingCreateOrEdited);
-    void updateCell(myTextView &cell, int x, int y) const;
-    void drawCellText(myTextView &cell, int x, int y, int w, int h);
+    // The text the shared layout manager holds laid out for the cell.
+    void drawCellText(const myTextView &cell, int x, int y);
     void drawMark(const QImage &icon, const QRectF &square);
-    void updatePictures() const;
-    void drawPicture(TransformView &picture, const myTextView &cell, int x, int y);
+    void drawPicture(const TransformView &picture, const QRectF &rect);
 
     SKTTable &table_;
     ShadowLayer layer_;

@@ -88,21 +88,22 @@ TEST_F(LineFactoryTest, PaletteLinesLookTheSameAtAnyZoom)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"quib_line_solid", 1, {40.5, 60}, {240.5, 60}, 10, "555555", "solid", false, false},
-        {"quib_line_solid", 2, {40.5, 60}, {140.5, 60}, 5, "555555", "solid", false, false},
-        {"quib_line_dotted", 3, {40.5, 60}, {106.5, 60}, 3, "555555", "dotted", false, false},
-        {"quib_line_dashed", 0.5, {40.5, 60}, {440.5, 60}, 20, "555555", "dashed", false, false},
-        {"quib_line_solid_start_arrow", 0, {40.5, 60}, {240.5, 60}, 10, "555555", "solid", true, false},
-        {"quib_line_solid_red_start_arrow", -2, {40.5, 60}, {240.5, 60}, 10, "9E0018", "solid", true, false},
-        {"quib_line_dashed_start_arrow", nan, {40.5, 60}, {240.5, 60}, 10, "555555", "dashed", true, false},
-        {"quib_line_dashed_red_start_arrow", 1, {40.5, 60}, {240.5, 60}, 10, "9E0018", "dashed", true, false},
-        {"quib_line_solid_end_arrow", 1, {40.5, 60}, {240.5, 60}, 10, "555555", "solid", false, true},
-        {"quib_line_solid_both_arrows", 1, {40.5, 60}, {240.5, 60}, 10, "555555", "solid", true, true},
+        {"quib_line_solid", 1, {40, 60}, {240, 60}, 10, "555555", "solid", false, false},
+        {"quib_line_solid", 2, {40, 60}, {140, 60}, 5, "555555", "solid", false, false},
+        {"quib_line_dotted", 3, {40, 60}, {106, 60}, 3, "555555", "dotted", false, false},
+        {"quib_line_dashed", 0.5, {40, 60}, {440, 60}, 20, "555555", "dashed", false, false},
+        {"quib_line_solid_start_arrow", 0, {40, 60}, {240, 60}, 10, "555555", "solid", true, false},
+        {"quib_line_solid_red_start_arrow", -2, {40, 60}, {240, 60}, 10, "9E0018", "solid", true, false},
+        {"quib_line_dashed_start_arrow", nan, {40, 60}, {240, 60}, 10, "555555", "dashed", true, false},
+        {"quib_line_dashed_red_start_arrow", 1, {40, 60}, {240, 60}, 10, "9E0018", "dashed", true, false},
+        {"quib_line_solid_end_arrow", 1, {40, 60}, {240, 60}, 10, "555555", "solid", false, true},
+        {"quib_line_solid_both_arrows", 1, {40, 60}, {240, 60}, 10, "555555", "solid", true, true},
         {"quib_line_solid_section", 3, {0, 60}, {3000, 60}, 2, "555555", "solid", false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " at zoom " << c.zoom);
         canvas.zoom = c.zoom;
+        // Dropped between pixels, the line starts at the whole pixel.
         SKTLine *line = LineFactory(canvas).addPaletteLine(c.code, {40.5, 60});
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->beginPoint(), c.begin);

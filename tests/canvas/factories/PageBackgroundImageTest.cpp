@@ -4,11 +4,14 @@
 #include "canvas/factories/PageBackgroundImage.h"
 #include "document/DocumentWindowServices.h"
 #include "editions/RuntimeState.h"
+#include "platform/UndoManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,49 @@ TEST_F(PageBackgroundImageTest, ACancelledOrUnreadableChoiceKeepsTheBackground)
     EXPECT_EQ(page.pageSettings().backgroundImageFlag, 0);
     EXPECT_EQ(page.pageSettings().pageColorHexString, QStringLiteral("FFFFFF"));
     EXPECT_EQ(page.savingState().documentChangedCounter, 0);
+}
+
+// A new background and its removal are each one undo step: Undo gives back
+// the settings the page had and the folder the background files of its
+// picture (none without one), Redo the new ones, and each marks the page.
+TEST_F(PageBackgroundImageTest, UndoAndRedoGiveBackThePageSettingsWithTheirFiles)
+{
+    const QDir folder(*page.pageFolderPath());
+    const auto files = [&folder] { return folder.entryList(QDir::Files); };
+    UndoManager &undo = page.undoManager();
+    const PageSettings plain = page.pageSettings();
+    ASSERT_TRUE(choose(QStringList{pictureFile("paper.jpeg", encodedPicture(samplePicture(64, 32), "jpeg"))}));
+    const PageSettings paper = page.pageSettings();
+    ASSERT_TRUE(choose(QStringList{pictureFile("tiles.png", encodedPicture(samplePicture(16, 16), "png"))}));
+    const PageSettings tiles = page.pageSettings();
+    PageBackgroundImage(page, dialogs).removeBackground();
+    const PageSettings removed = page.pageSettings();
+    EXPECT_TRUE(files().isEmpty());
+    ASSERT_EQ(undo.count(), 3);
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Remove Background"));
+    page.setDocumentEdited(false);
+
+    // Undo three times, then Redo three times; only the last gives the page
+    // marked saved.
+    struct Step {
+        const char *name;
+        void (UndoManager::*take)();
+        const PageSettings &settings;
+        QStringList files;
+    };
+    const Step steps[] = {{"removal undone", &UndoManager::undo, tiles, {"backgroundo.PNG"}},
+                          {"second picture undone", &UndoManager::undo, paper, {"backgroundo.JPG"}},
+                          {"first picture undone", &UndoManager::undo, plain, {}},
+                          {"first picture redone", &UndoManager::redo, paper, {"backgroundo.JPG"}},
+                          {"second picture redone", &UndoManager::redo, tiles, {"backgroundo.PNG"}},
+                          {"removal redone", &UndoManager::redo, removed, {}}};
+    for (const Step &step : steps) {
+        (undo.*step.take)();
+        EXPECT_TRUE(page.pageSettings() == step.settings) << step.name;
+        EXPECT_EQ(files(), step.files) << step.name;
+        EXPECT_EQ(page.isDocumentEdited(), &step != &steps[std::size(steps) - 1]) << step.name;
+    }
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,138 @@
+#include "StepRunner.h"
+
+#include "CheckpointChecks.h"
+#include "FaultPlace.h"
+#include "StepContext.h"
+#include "StepTable.h"
+
+#include "app/DocumentController.h"
+#include "app/SKTAppDelegate.h"
+#include "app/UserInput.h"
+#include "document/SKTDocument.h"
+#include "editor/SKTWindowController.h"
+#include "platform/UndoManager.h"
+
+#include "support/ScriptedDialogService.h"
+#include "support/TestWait.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+// Which page the front window shows: a new one starts what Undo all goes
+// back to. An untitled page saved for the first time stays the same page.
+struct ShownPage {
+    SKTWindowController *window = nullptr;
+    SKTDocument *document = nullptr;
+    QString package;
+
+    static ShownPage of(StepContext &context)
+    {
+        SKTWindowController *window = context.window();
+        SKTDocument *document = window ? window->document() : nullptr;
+        return {window, document, document ? document->fileURL() : QString()};
+    }
+
+    bool isSamePage(const ShownPage &earlier) const
+    {
+        return window == earlier.window && document == earlier.document
+               && (package == earlier.package || earlier.package.isEmpty());
+    }
+};
+
+QString failuresIn(const ::testing::TestPartResultArray &results, int from)
+{
+    QStringList messages;
+    for (int i = from; i < results.size(); ++i)
+        if (results.GetTestPartResult(i).failed())
+            messages << QString::fromUtf8(results.GetTestPartResult(i).message());
+    return messages.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void StepRunner::tidyAfterStep()
+{
+    SKTWindowController *front = context_.window();
+    if (!front)
+        return;
+    UserInput::closeOpenedWindows(front);
+    // A page a step opened in a window of its own is the one worked on; the
+    // others close without saving, so that scripts reach the front page as
+    // the first open page.
+    DocumentController &documents = context_.application().documentController();
+    for (SKTDocument *document : documents.documents())
+        for (SKTWindowController *window : documents.windowControllers(document))
+            if (window != front) {
+                context_.scriptedDialogs().alertAnswers = {1};
+                window->close();
+            }
+    EXPECT_TRUE(TestWait::until([&] { return documents.documents().size() <= 1; })) << "the other pages close";
+    context_.scriptedDialogs().alertAnswers.clear();
+    context_.scriptedDialogs().alerts.clear();
+}
+
+RunResult StepRunner::run(const StepList &steps)
+{
+    RunResult result;
+    ::testing::TestPartResultArray reported;
+    const ::testing::ScopedFakeTestPartResultReporter intercepted(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+    CheckpointChecks checks(context_);
+    // A page opened with steps to undo (a new label site's address
+    // placeholder) has no page of its own for Undo all to reach.
+    const auto noteOpened = [&checks](const ShownPage &page) {
+        if (page.document && page.document->undoManager().count() > 0)
+            checks.pageOpenedWithSteps();
+        else
+            checks.pageOpened();
+    };
+    ShownPage shown = ShownPage::of(context_);
+    noteOpened(shown);
+    StepList all = steps;
+    if (all.isEmpty() || all.last().kind != StepTable::CheckpointKind)
+        all.append({QString(StepTable::CheckpointKind), 0});
+    for (int i = 0; i < all.size() && !result.failure; ++i) {
+        const CommandStep &step = all.at(i);
+        const int reportedBefore = reported.size();
+        if (step.kind == StepTable::CheckpointKind) {
+            if (std::optional<CheckFailure> failed = checks.run())
+                result.failure = RunFailure{i, failed->check, failed->place, failed->detail};
+            result.done << QStringLiteral("checkpoint");
+            shown = ShownPage::of(context_);
+        } else if (const StepTable::Kind *kind = StepTable::kind(step.kind); !kind || !context_.window()) {
+            result.failure = RunFailure{i, QStringLiteral("step"), QString(), QStringLiteral("no kind or no window")};
+        } else {
+            // Whatever asks for a file gets the test's picture; an alert
+            // gets its default button.
+            context_.scriptedDialogs().openAnswers = {QStringList{context_.pictureToOpen()}};
+            context_.scriptedDialogs().alertAnswers = {0, 0, 0, 0};
+            const std::optional<QString> did = kind->run(context_, step.argument);
+            result.done << did.value_or(QString());
+            result.skipped += did ? 0 : 1;
+            context_.scriptedDialogs().openAnswers.clear();
+            tidyAfterStep();
+            const ShownPage now = ShownPage::of(context_);
+            if (!now.isSamePage(shown))
+                noteOpened(now);
+            shown = now;
+        }
+        if (!result.failure && reported.size() > reportedBefore)
+            if (const QString failures = failuresIn(reported, reportedBefore); !failures.isEmpty())
+                result.failure = RunFailure{i, QStringLiteral("step"), FaultPlace::ofMessage(failures), failures};
+    }
+    return result;
+}
+
+QString StepRunner::listing(const StepList &steps, const QStringList &done)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString did = i < done.size() ? done.at(i) : QString();
+        lines << QStringLiteral("    {\"%1\", %2u}, // %3")
+                     .arg(steps.at(i).kind)
+                     .arg(steps.at(i).argument)
+                     .arg(did.isEmpty() ? QStringLiteral("skipped") : did);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
