@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UserInput.h"
 #include "editor/FormatIconView.h"
 #include "editor/FormattingInspector.h"
 #include "editor/SKTWindowController.h"
@@ -70,10 +71,7 @@ struct FormatListFields {
             return false;
         QWidget *widget = control->widget();
         if (auto *field = qobject_cast<QLineEdit *>(widget)) {
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, input);
-            QTest::keyClick(field, Qt::Key_Return);
+            UserInput::typeInto(field, input);
         } else if (auto *popUp = qobject_cast<QComboBox *>(widget)) {
             QTest::keyClick(popUp, popUp->currentIndex() + 1 < popUp->count() ? Qt::Key_Down : Qt::Key_Up);
         } else if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {

@@ -1,5 +1,7 @@
 #include "SavedPageTest.h"
 
+#include "UserInput.h"
+
 #include "canvas/CanvasContextMenu.h"
 #include "canvas/HyperLinkViewController.h"
 #include "canvas/PropertyPopovers.h"
@@ -240,10 +242,7 @@ BindableControl *useControl(SKTWindowController *window, const InspectorControls
         return nullptr;
     QWidget *widget = control->widget();
     if (auto *field = qobject_cast<QLineEdit *>(widget)) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, input);
-        QTest::keyClick(field, Qt::Key_Return);
+        UserInput::typeInto(field, input);
     } else if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSlider *>(widget)) {
         QTest::keyClick(widget, keyNamed(input));
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {

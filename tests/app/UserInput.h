@@ -20,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -149,6 +150,16 @@ struct UserInput {
     }
 
     // The Edit menu's Undo and Redo, as the user chooses them.
+    // The text typed into the field in place of what it held, committed
+    // with Return.
+    static void typeInto(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
     static bool undo(SKTWindowController *window) { return triggerEditItem(window, QKeySequence::Undo); }
     static bool redo(SKTWindowController *window) { return triggerEditItem(window, QKeySequence::Redo); }
 
