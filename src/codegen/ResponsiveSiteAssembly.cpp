@@ -77,15 +77,19 @@ ResponsiveSiteAssembly::SharedParts ResponsiveSiteAssembly::readSharedParts(cons
     return parts;
 }
 
-bool ResponsiveSiteAssembly::isDue(const SitePage &page) const
+bool ResponsiveSiteAssembly::isDue(const SitePage &page, Timing timing) const
 {
     if (siteFolder_.isEmpty() || !DataCentre::isPlainFileName(pageBase(page))
         || !DataCentre::isPlainFileName(page.pagePublishFileName))
         return false;
     const QString published = QDir(siteFolder_).filePath(page.pagePublishFileName);
+    if (!QFileInfo::exists(published))
+        return false;
     for (const QString &shared : {F::sharedHeaderPage, F::sharedFooterPage}) {
         for (QStringView part : dueParts) {
-            if (SiteFolder::isFirstFileNewer(FragmentFiles::fragmentPath(siteFolder_, shared, part), published))
+            const QString fragment = FragmentFiles::fragmentPath(siteFolder_, shared, part);
+            if (timing == Timing::PublishedBeforeListing ? QFileInfo::exists(fragment)
+                                                         : SiteFolder::isFirstFileNewer(fragment, published))
                 return true;
         }
     }
@@ -140,9 +144,9 @@ QString ResponsiveSiteAssembly::assembledPage(const SitePage &page) const
     return rebuilt;
 }
 
-ResponsiveSiteAssembly::Outcome ResponsiveSiteAssembly::rebuildIfDue(const SitePage &page) const
+ResponsiveSiteAssembly::Outcome ResponsiveSiteAssembly::rebuildIfDue(const SitePage &page, Timing timing) const
 {
-    if (!isDue(page))
+    if (!isDue(page, timing))
         return Outcome::NotDue;
     const QString published = QDir(siteFolder_).filePath(page.pagePublishFileName);
     if (!PageTextCodec::writeFile(published, assembledPage(page))) {

@@ -19,20 +19,27 @@ struct SitePage;
 class ResponsiveSiteAssembly {
 public:
     enum class Outcome { NotDue, Rebuilt, NotWritten };
+    // How a page's published file is weighed against the shared pages'
+    // parts. By the files' times; or, for a page published from the shared
+    // parts that an earlier listing of the site left (the page shown while
+    // the site was listed anew), not by time at all: its file can be newer
+    // than the parts just listed and yet hold older ones.
+    enum class Timing { ByFileTimes, PublishedBeforeListing };
 
     // Reads the shared pages' parts once: a run rewrites published files
     // only, never fragment files.
     explicit ResponsiveSiteAssembly(const QString &siteFolder);
 
     // The shared header's or footer's rules or body was written when the
-    // page's published file was, or later. A page whose published file is
-    // missing, or whose names are no plain file names, is never due.
-    bool isDue(const SitePage &page) const;
+    // page's published file was, or later; whatever their times for a page
+    // published before the listing. A page whose published file is missing,
+    // or whose names are no plain file names, is never due.
+    bool isDue(const SitePage &page, Timing timing = Timing::ByFileTimes) const;
     // The page's published text from the fragment files.
     QString assembledPage(const SitePage &page) const;
     // Replaces the published file of a due page atomically; a file that
     // cannot be written keeps its old text and is logged.
-    Outcome rebuildIfDue(const SitePage &page) const;
+    Outcome rebuildIfDue(const SitePage &page, Timing timing = Timing::ByFileTimes) const;
 
 private:
     // A shared page's five parts in the order of PageFileNames::fragmentParts;

@@ -86,8 +86,10 @@ void SiteListCommands::refreshWebsiteKeepingPlaced(const QSet<QString> &placed)
 void SiteListCommands::showListedSite(const QString &site)
 {
     window_.refreshPageListingDisplay();
+    shownAcrossListing_.clear();
     if (SKTDocument *document = window_.document()) {
-        if (window_.existInSiteIconArray(QFileInfo(document->fileURL()).fileName())) {
+        if (const QString shown = QFileInfo(document->fileURL()).fileName(); window_.existInSiteIconArray(shown)) {
+            shownAcrossListing_ = shown;
             window_.reloadDocument();
         } else if (const std::optional<QString> first = grabPathOfFirstFile(site)) {
             document->setFileURL(*first);
@@ -153,9 +155,13 @@ void SiteListCommands::loopThroughPages(bool force)
 
 void SiteListCommands::loopThroughPagesResponsive()
 {
+    using Timing = ResponsiveSiteAssembly::Timing;
     const ResponsiveSiteAssembly assembly(window_.openWebsiteFolderTempPath());
-    for (const QuibNSButton *button : window_.pageList().siteIconArray())
-        assembly.rebuildIfDue(button->page());
+    for (const QuibNSButton *button : window_.pageList().siteIconArray()) {
+        const SitePage &page = button->page();
+        const bool shownAcrossListing = !shownAcrossListing_.isEmpty() && page.documentName == shownAcrossListing_;
+        assembly.rebuildIfDue(page, shownAcrossListing ? Timing::PublishedBeforeListing : Timing::ByFileTimes);
+    }
 }
 
 void SiteListCommands::sortByFileName() { sortAndRefresh(SitePages::kSortByFileName); }

@@ -52,7 +52,11 @@ public:
     void loopThroughPages(bool force);
     // The responsive editions' run: the published pages that the shared
     // header's or footer's last save left behind are rebuilt from their
-    // fragment files (ResponsiveSiteAssembly), none of them opened.
+    // fragment files (ResponsiveSiteAssembly), none of them opened. The
+    // page shown when the site was last listed is weighed against the
+    // shared pages whatever its file's time: it was saved from the shared
+    // pages the listing before left, often after a save of theirs that this
+    // listing brought in.
     void loopThroughPagesResponsive();
     // The list ordered by name or by modification time, the page shown
     // saved first.
@@ -78,4 +82,7 @@ private:
     void showListedSite(const QString &siteFolderPath);
 
     bool baseTemplateExistFlag_ = false;
+    // The page document shown across the last listing of the site, by its
+    // file name; empty when the listing showed another page.
+    QString shownAcrossListing_;
 };

@@ -15,6 +15,7 @@ namespace {
 
 using namespace codegen_test;
 using Outcome = ResponsiveSiteAssembly::Outcome;
+using Timing = ResponsiveSiteAssembly::Timing;
 
 const QDateTime kPublished(QDate(2025, 4, 1), QTime(9, 0));
 const QDateTime kLater = kPublished.addSecs(60);
@@ -95,7 +96,10 @@ protected:
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
     QString path(const QString &relative) const { return QDir(site.path()).filePath(relative); }
-    Outcome rebuild(const QString &name) const { return ResponsiveSiteAssembly(site.path()).rebuildIfDue(pages[name]); }
+    Outcome rebuild(const QString &name, Timing timing = Timing::ByFileTimes) const
+    {
+        return ResponsiveSiteAssembly(site.path()).rebuildIfDue(pages[name], timing);
+    }
     QString published(const QString &name) const
     {
         return PageTextCodec::readFile(path(pages[name].pagePublishFileName)).value_or("<missing>");
@@ -154,11 +158,30 @@ TEST_F(ResponsiveSiteAssemblyTest, APageIsDueWhenASharedRulesOrBodyFileIsAsNewAs
     EXPECT_FALSE(QFile::exists(path("about.html")));
 }
 
+// A page saved before the site was listed anew holds the shared parts of
+// the earlier listing, whatever the times of the parts listed since.
+TEST_F(ResponsiveSiteAssemblyTest, APagePublishedBeforeTheListingIsDueWhateverTheTimes)
+{
+    addShared();
+    for (const char *shared : {"website_shared_header", "website_shared_footer"})
+        for (const char *part : {"header", "body"})
+            touch(QStringLiteral("%1/%1_%2.txt").arg(shared, part), kPublished.addSecs(-120));
+    const ResponsiveSiteAssembly assembly(site.path());
+    EXPECT_FALSE(assembly.isDue(pages["about"]));
+    EXPECT_TRUE(assembly.isDue(pages["about"], Timing::PublishedBeforeListing));
+
+    ASSERT_TRUE(QFile::remove(path("about.html")));
+    EXPECT_EQ(rebuild("about", Timing::PublishedBeforeListing), Outcome::NotDue) << "a page never published is left alone";
+    EXPECT_FALSE(QFile::exists(path("about.html")));
+}
+
 TEST_F(ResponsiveSiteAssemblyTest, WithoutSharedPagesNothingIsRewritten)
 {
-    for (const char *page : {"about", "contact"}) {
-        EXPECT_EQ(rebuild(page), Outcome::NotDue);
-        EXPECT_EQ(fileBytes(path(pages[page].pagePublishFileName)), "<old page>");
+    for (const Timing timing : {Timing::ByFileTimes, Timing::PublishedBeforeListing}) {
+        for (const char *page : {"about", "contact"}) {
+            EXPECT_EQ(rebuild(page, timing), Outcome::NotDue);
+            EXPECT_EQ(fileBytes(path(pages[page].pagePublishFileName)), "<old page>");
+        }
     }
 }
 

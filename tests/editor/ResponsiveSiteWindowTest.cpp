@@ -15,9 +15,13 @@
 #include "support/TestServer.h"
 #include "support/TestWait.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -42,7 +46,7 @@ struct FtpPublishing {
 // A site of the responsive web-site designer: pages about, contact (a form
 // page), the shared footer and zoo (listed after the footer by name), each
 // packed with its published page, its design form and the text fragments
-// the generator leaves beside them.
+// the generator leaves beside them, all published two hours ago.
 class ResponsiveSiteWindowTest : public SiteWindowTest {
 protected:
     void SetUp() override
@@ -53,14 +57,17 @@ protected:
         gDefaultZoomFactor = 1.0f;
         gSidebarWidth = 200;
         ASSERT_TRUE(gResponsiveLayoutMode);
-        addResponsivePage("about", "html", "About us", "<p>About</p>");
-        addResponsivePage("contact", "php", "Contact", "<p>Contact</p>");
-        addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Old</footer>");
-        addResponsivePage("zoo", "html", "Zoo", "<p>Zoo</p>");
+        const QDateTime published = QDateTime::currentDateTime().addSecs(-7200);
+        addResponsivePage("about", "html", "About us", "<p>About</p>", published);
+        addResponsivePage("contact", "php", "Contact", "<p>Contact</p>", published);
+        addResponsivePage("website_shared_footer", "html", "Footer", "<footer>Old</footer>", published);
+        addResponsivePage("zoo", "html", "Zoo", "<p>Zoo</p>", published);
         openSite("about.zvp");
     }
 
-    void addResponsivePage(const QString &name, const QString &extension, const QString &title, const QByteArray &body)
+    // Packed with the time given, else with the time of packing.
+    void addResponsivePage(const QString &name, const QString &extension, const QString &title, const QByteArray &body,
+                           const std::optional<QDateTime> &written = std::nullopt)
     {
         const QString page = name + "." + extension;
         const QString packed =
@@ -69,7 +76,7 @@ protected:
                                {name + "/" + page, SiteFixture::pageText(title, 0, title).toUtf8()},
                                {name + "/" + name + "_body.txt", body},
                                {name + "/" + name + "_header.txt", "." + name.toUtf8() + "{}"}},
-                              true);
+                              true, written);
         QFile::remove(fixture.pagePath(name + ".zvp"));
         ASSERT_TRUE(QFile::rename(packed, fixture.pagePath(name + ".zvp")));
     }
@@ -90,9 +97,8 @@ protected:
 
 TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishedPage)
 {
-    // The footer saved again, with a new body. The refresh lists the site
-    // anew, the footer after the pages, so its parts are at least as new as
-    // their published files.
+    // The footer saved again, with a new body, after the pages were
+    // published.
     addResponsivePage("website_shared_footer", "html", "Footer", "<footer>New</footer>");
     window->siteList().totalRefreshWebsite();
 
@@ -106,6 +112,40 @@ TEST_F(ResponsiveSiteWindowTest, TotalRefreshBringsTheSavedFooterToEveryPublishe
     EXPECT_TRUE(contact.endsWith("<p>Contact</p>\n\n<footer>New</footer>\n<input type=\"hidden\" name=email "
                                  "value=\"email\"></form>\n</body>\n</html>"))
         << contact.toStdString();
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// The footer was saved an hour ago, after the pages were published and
+// outside this window, so the page shown was last saved with the footer
+// before it. Each of these saves that page again and then lists the site,
+// which brings the footer in: the save is newer than the footer, yet the
+// page must carry the footer like every other page.
+TEST_F(ResponsiveSiteWindowTest, APageSavedBeforeTheSiteIsListedGetsTheFooterSavedBeforeIt)
+{
+    addResponsivePage("website_shared_footer", "html", "Footer", "<footer>New</footer>",
+                      QDateTime::currentDateTime().addSecs(-3600));
+    const struct {
+        const char *command;
+        std::function<void(SiteListCommands &)> run;
+    } cases[] = {
+        {"total refresh", [](SiteListCommands &list) { list.totalRefreshWebsite(); }},
+        {"forced refresh", [](SiteListCommands &list) { list.forceRefreshWebsite(); }},
+        // Publish All Pages regenerates the pages before it sends them.
+        {"sorting, then the regeneration of Publish All Pages",
+         [](SiteListCommands &list) {
+             list.sortByFileName();
+             list.loopThroughPages(false);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        c.run(window->siteList());
+        ASSERT_EQ(shownPage(), "about.zvp");
+        for (const char *page : {"about.html", "zoo.html"}) {
+            const QString text = published(page);
+            EXPECT_TRUE(text.endsWith("<footer>New</footer>\n</body>\n</html>")) << page << ": " << text.toStdString();
+        }
+    }
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
