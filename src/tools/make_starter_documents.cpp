@@ -194,6 +194,10 @@ void sectionWithTextBox(SKTDocument &document, double y, const QColor &fill, con
     SKTTable *section = SectionFactory(canvas).addSection({QStringLiteral("12")}, 1, QPointF(0, y));
     if (!section)
         return;
+    // Without a window no group is handed out, and a section keeps the group
+    // it is read with: each needs its own, or the handle bars the editor
+    // gives the sections would all follow one of them.
+    section->setGroupNumber(document.findNextGroupNumber());
     if (fill.isValid()) {
         // A table takes its colour from its first cell when it is read.
         const QString hex = fill.name().mid(1).toUpper();

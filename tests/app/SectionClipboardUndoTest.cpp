@@ -1,5 +1,10 @@
 #include "SavedPageTest.h"
 
+#include "app/SKTAppDelegate.h"
+#include "app/TemplateChooser.h"
+#include "app/templates/TemplateIconButton.h"
+#include "app/templates/TemplateWindowController.h"
+
 #include "canvas/PageQueries.h"
 #include "canvas/SKTGraphicView.h"
 #include "document/SKTDocument.h"
@@ -10,6 +15,7 @@
 #include "support/TestWait.h"
 
 #include <QMap>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -203,6 +209,59 @@ TEST_F(SectionClipboardUndoTest, DeleteAfterUndoingAPasteRemovesWhatUndoSelected
         EXPECT_LT(page->indexOfGraphic(graphic), 0) << "deleted";
     EXPECT_EQ(page->undoManager().undoActionName(), "Delete");
     EXPECT_EQ(barPairing(*page).toStdString(), onePerSection(int(sections().size())).toStdString());
+}
+
+// The responsive designer's starter page, chosen from File > New From
+// Template as a new user starts: each of its sections has its own handle
+// bar, and deleting the second, undoing, copying it and pasting it into the
+// first keeps one bar a section.
+class StarterPageSectionsTest : public SavedPageTest {};
+
+TEST_F(StarterPageSectionsTest, EachSectionKeepsItsOwnBarThroughDeleteUndoCopyAndPaste)
+{
+    launch(QStringLiteral("Tarnel"));
+    ASSERT_NE(openNewSite(QStringLiteral("Site")), nullptr);
+    dialogs.saveAnswers = {packages.filePath(QStringLiteral("Started"))};
+    delegate->router().sendAction(QStringLiteral("showTemplateWebsite"));
+    TemplateChooser &chooser = delegate->templateChooser();
+    const auto shown = [&chooser] {
+        TemplateWindowController *chooserWindow = chooser.window();
+        return chooserWindow && chooserWindow->isVisible() && !chooser.isPreparing() ? chooserWindow : nullptr;
+    };
+    ASSERT_TRUE(TestWait::until([&] { return shown() != nullptr; }, 60000));
+    TemplateWindowController *chooserWindow = shown();
+    const QList<TemplateIconButton *> &icons = chooserWindow->iconButtons();
+    const auto landing = std::find_if(icons.begin(), icons.end(), [](const TemplateIconButton *icon) {
+        return icon->fileName().endsWith(QStringLiteral("Landing.zvp"));
+    });
+    ASSERT_NE(landing, icons.end());
+    QTest::mouseClick(*landing, Qt::LeftButton);
+    QTest::mouseClick(chooserWindow->selectButton(), Qt::LeftButton);
+    ASSERT_TRUE(TestWait::until([&] { return !chooserWindow->isVisible() && !chooser.isPreparing(); }, 60000));
+    SKTWindowController *window = delegate->documentController().mainWindowController();
+    ASSERT_NE(window, nullptr);
+    SKTDocument &page = *window->document();
+    ASSERT_TRUE(page.fileURL().contains(QStringLiteral("Started")));
+    QList<SKTTable *> sections;
+    for (SKTTable *table : page.graphicsOfKind<SKTTable>())
+        if (table->sectionKind() == SKTGraphic::SectionKind::Section)
+            sections << table;
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(barPairing(page).toStdString(), onePerSection(2).toStdString());
+
+    SKTGraphicView *canvas = window->_graphicView();
+    const auto clickMargin = [canvas](const SKTTable *section) {
+        const QPointF inMargin = section->bounds().topLeft() + QPointF(10, 10);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->viewRectForCanvasRect(QRectF(inMargin, QSizeF(1, 1))).topLeft());
+    };
+    clickMargin(sections.last());
+    dialogs.alertAnswers = {0};
+    ASSERT_TRUE(choose(window, {"Edit", "Delete"}));
+    ASSERT_TRUE(undo(window));
+    ASSERT_TRUE(choose(window, {"Edit", "Copy"}));
+    clickMargin(sections.first());
+    ASSERT_TRUE(choose(window, {"Edit", "Paste"}));
+    EXPECT_EQ(barPairing(page).toStdString(), onePerSection(3).toStdString());
 }
 
 } // namespace
