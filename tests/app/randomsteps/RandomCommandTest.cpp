@@ -27,6 +27,9 @@ constexpr std::uint32_t kFixedSeeds[] = {20261217u};
 constexpr int kFixedSteps = 120;
 // A checkpoint after every so many steps.
 constexpr int kCheckpointEvery = 40;
+// The most trials a failing seed's shrinking runs, so that the failure is
+// reported within the test's time.
+constexpr int kShrinkTrials = 60;
 
 int environmentNumber(const char *name, int fallback)
 {
@@ -57,14 +60,18 @@ protected:
     // fail by the same check at the same place; printed with what each did.
     std::string shrunk(const QString &edition, const StepList &steps, const RunFailure &failure)
     {
-        StepShrinker shrinker([&](const StepList &trial) {
-            const RunResult tried = runOn(edition, trial);
-            return tried.failure && tried.failure->isSameFault(failure);
-        });
+        StepShrinker shrinker(
+            [&](const StepList &trial) {
+                const RunResult tried = runOn(edition, trial);
+                return tried.failure && tried.failure->isSameFault(failure);
+            },
+            environmentNumber("QUIB_RANDOM_SHRINK_TRIALS", kShrinkTrials));
         const StepList shortest = shrinker.shrink(steps.mid(0, failure.step + 1));
         const RunResult last = runOn(edition, shortest);
-        return QStringLiteral("shrunk in %1 trials to %2 steps:\n%3\nfailing as: %4")
+        return QStringLiteral("shrunk in %1 trials%2 to %3 steps:\n%4\nfailing as: %5")
             .arg(shrinker.trials())
+            .arg(shrinker.stoppedEarly() ? QStringLiteral(" (the most a run takes: QUIB_RANDOM_SHRINK_TRIALS=N allows more)")
+                                         : QString())
             .arg(shortest.size())
             .arg(StepRunner::listing(shortest, last.done))
             .arg(last.failure ? last.failure->detail : QStringLiteral("(passes when run alone)"))

@@ -4,6 +4,8 @@
 
 bool StepShrinker::fails(const StepList &steps)
 {
+    if (trials_ >= mostTrials_)
+        return false;
     ++trials_;
     return fails_(steps);
 }
