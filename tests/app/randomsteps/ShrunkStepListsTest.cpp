@@ -64,6 +64,9 @@ const ShrunkList kLists[] = {
     // cell's, which reading gives back.
     {"CheckedSectionCellFont", "Brask Responsive Email Zezuvavi",
      {{"add", 4195899093u}, {"select", 3413903867u}, {"select", 947767037u}}},
+    // Resizing a photo in a section cell sets its paddings as well as its
+    // size; Undo gives both back.
+    {"PhotoResizeUndone", "Skellan", {{"add", 2111020517u}, {"checkpoint", 0u}, {"resize", 1070515120u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
