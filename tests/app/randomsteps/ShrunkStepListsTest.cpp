@@ -79,6 +79,10 @@ const ShrunkList kLists[] = {
          {"add", 2534240860u},        // add: palette Carousel
          {"add", 70157012u},          // add: palette Button
      }},
+    // A drop-down menu's published page links only the fonts it writes
+    // (not its empty cells' inner font), and its hover colours never set
+    // are written empty: reading gives both back.
+    {"DropdownMenuFontsAndHoverColours", "Skellan", {{"add", 1948699501u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
