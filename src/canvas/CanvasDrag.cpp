@@ -4,17 +4,25 @@
 
 #include "document/SKTDocument.h"
 
-CanvasDrag::CanvasDrag(SKTGraphicView &view, Undo undo) : view_(view)
+CanvasDrag::CanvasDrag(SKTGraphicView &view, Undo undo)
+    : view_(view), everyKey_(undo == Undo::OneGroupEveryKey)
 {
-    if (undo == Undo::OneGroup && view.boundDocument()) {
-        undoDocument_ = view.boundDocument();
+    if (undo == Undo::NoGroup || !view.boundDocument())
+        return;
+    undoDocument_ = view.boundDocument();
+    if (everyKey_)
+        undoDocument_->beginInspectorEdit(nullptr);
+    else
         undoDocument_->undoManager().beginUndoGrouping();
-    }
 }
 
 CanvasDrag::~CanvasDrag()
 {
-    if (undoDocument_)
+    if (!undoDocument_)
+        return;
+    if (everyKey_)
+        undoDocument_->endInspectorEdit();
+    else
         undoDocument_->undoManager().endUndoGrouping();
 }
 

@@ -21,7 +21,11 @@ public:
     virtual void finish() = 0;
 
 protected:
-    enum class Undo { NoGroup, OneGroup };
+    // EveryKey records every value the drag changes, not only the elements'
+    // undo keys: a resize also sets what the element derives from its size
+    // (an image's paddings in a section cell), which Undo and Redo must set
+    // back with it.
+    enum class Undo { NoGroup, OneGroup, OneGroupEveryKey };
     CanvasDrag(SKTGraphicView &view, Undo undo);
     // Names the drag's undo group.
     void setActionName(const QString &name);
@@ -30,4 +34,5 @@ protected:
 
 private:
     QPointer<SKTDocument> undoDocument_;
+    bool everyKey_ = false;
 };

@@ -7,7 +7,7 @@
 #include "model/core/SKTGraphic.h"
 
 ResizeDrag::ResizeDrag(SKTGraphicView &view, SKTGraphic *graphic, int handle)
-    : CanvasDrag(view, Undo::OneGroup), graphic_(graphic), handle_(handle), echo_(view, graphic->bounds())
+    : CanvasDrag(view, Undo::OneGroupEveryKey), graphic_(graphic), handle_(handle), echo_(view, graphic->bounds())
 {
 }
 

@@ -133,6 +133,25 @@ TEST_F(NavigationBarCodeTest, WithoutItsBrandEveryColumnIsAMenuAndALogoReplacesT
     EXPECT_FALSE(body.contains(QLatin1String("navbar-brand")));
 }
 
+// The bar's hover colours never set are written empty, as the page read
+// back gives them (the plain bar's header also holds its cells' own rules).
+TEST_F(NavigationBarCodeTest, HoverColoursNeverSetAreWrittenEmpty)
+{
+    for (const Variant &variant : variants) {
+        if (variant.generate == &NavigationBarCode::generateNavBar)
+            continue;
+        SCOPED_TRACE(variant.gridType);
+        std::shared_ptr<SKTTable> bar = addBar(QString::fromLatin1(variant.gridType), 2, 3);
+        for (const myTextViewPointer &each : bar->cellHelperArray()) {
+            each->setHoverColorString(std::nullopt);
+            each->setHoverTextColorString(std::nullopt);
+        }
+        const std::optional<CodeWidgetHelper> block = generate(variant.generate, *bar);
+        ASSERT_TRUE(block);
+        EXPECT_FALSE(block->headerString.contains(QLatin1String("(null)"))) << block->headerString.toStdString();
+    }
+}
+
 // A bar of 2 rows by 4 columns lists the six cells outside column 0, and
 // the rules of all eight cells.
 TEST_F(NavigationBarCodeTest, ThePlainBarListsTheCellsOutsideTheFirstColumn)

@@ -4,6 +4,7 @@
 #include "model/io/RecordConversion.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
+#include "model/kinds/TableCellStyle.h"
 #include "model/records/GalleryGridView.h"
 #include "model/records/OuterSlideShow.h"
 #include "model/records/TableGridView.h"
@@ -92,9 +93,10 @@ TEST_F(RecordConversionTest, EdgeCases)
         std::function<void(const QVariantList &, const QList<PageRecord> &)> check;
     };
     const Case cases[] = {
-        {"a table's cell is no element; it holds its plain text", false,
+        {"a table's cell is no element; it holds its plain text in the style drawing gives it", false,
          [] {
              auto cell = textRecord(QStringLiteral("cell text"), 3);
+             cell->setTextAlignment(QStringLiteral("center"));
              cell->setTextStorage(std::make_shared<TextStorage>(AttributedText{QStringLiteral("old"), {}}));
              return QList<PageRecord>{tableRecord(3), cell};
          },
@@ -104,7 +106,9 @@ TEST_F(RecordConversionTest, EdgeCases)
              ASSERT_EQ(cells.size(), 1);
              EXPECT_EQ(cells.first(), std::get<myTextViewPointer>(in.at(1)));
              EXPECT_EQ(cells.first()->textStorage()->string(), QStringLiteral("cell text"));
-             EXPECT_EQ(cells.first()->textStorage()->style(), TextStyle());
+             // Written the same before and after the canvas draws it.
+             EXPECT_EQ(cells.first()->textStorage()->style().alignment, Qt::AlignHCenter);
+             EXPECT_EQ(cells.first()->textStorage()->style(), TableCellStyle::drawnTextStyle(*cells.first()));
          }},
         {"a form field carrying a table number is an element of its own", false,
          [] {

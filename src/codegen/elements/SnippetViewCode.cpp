@@ -13,6 +13,7 @@
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/TemplateName.h"
 #include "codegen/core/TextAlignmentCodes.h"
+#include "codegen/core/WebFonts.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTTable.h"
@@ -364,6 +365,7 @@ CodeWidgetHelper SnippetViewCode::generateSnippetCode(const PageGenerationRun &r
     const TableCellStyle::Font font = TextBody::cellFont(cell);
     facts.fontSize = snippetWhole(font.pointSize);
     facts.family = font.family;
+    WebFonts::markUsed(facts.family.value_or(QString()));
     facts.alignment = cell.textAlignment().value_or(QString());
     facts.zIndex = cell.manualLayerIndex() != 0 ? cell.manualLayerIndex() : run.stacking.count() + 1;
     facts.opacity = cell.alphaValue();

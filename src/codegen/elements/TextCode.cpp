@@ -285,7 +285,10 @@ private:
         const std::optional<QString> &link = settled.link;
         const bool linked = settled.linked;
         // Neighbouring texts mostly share a family: it is looked up once.
-        if (const QString family = values.family.value_or(QString()); markedFamily_ != family) {
+        // A cell's family is linked where the cell is written: on a page
+        // published as its own, by the widget, bar or table that writes it.
+        const bool familyWritten = !std::is_same_v<Source, myTextView> || !run_.publishesOwnPage();
+        if (const QString family = values.family.value_or(QString()); familyWritten && markedFamily_ != family) {
             WebFonts::markUsed(family);
             markedFamily_ = family;
         }

@@ -12,6 +12,7 @@
 #include "codegen/core/GenerationQueries.h"
 #include "codegen/core/PageGenerationRun.h"
 #include "codegen/core/TextAlignmentCodes.h"
+#include "codegen/core/WebFonts.h"
 #include "document/FormFieldRecords.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
@@ -361,6 +362,7 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     specifics.plainText = TextBody::plainTextOf(cell);
     specifics.fontSize = TextForms::truncateToInt(cell.textView().fontSize());
     specifics.family = cell.textView().fontName();
+    WebFonts::markUsed(specifics.family.value_or(QString()));
     specifics.alignment = specifics.plainText.isEmpty() ? TextAlignmentCodes::paragraphWord(0)
                                                         : cell.textAlignment().value_or(QString());
     specifics.alpha = cell.alphaValue();

@@ -144,11 +144,12 @@ private:
     myTextViewPointer styleCell_;
 };
 
-// The colours and font of a style cell as the rules write them.
+// The colours and font of a style cell as the rules write them; hover
+// colours never set are written empty, as reading the page gives them.
 struct BarStyle {
     explicit BarStyle(const myTextView &cell)
-        : hoverText(cell.hoverTextColorString()),
-          hover(colourValue(cell.hoverColorString())),
+        : hoverText(cell.hoverTextColorString().value_or(QString())),
+          hover(colourValue(cell.hoverColorString().value_or(QString()))),
           background(colourValue(cell.backgroundHexColorString())), text(cell.textColorString()),
           size(cell.fontSize()), family(cell.familyName())
     {

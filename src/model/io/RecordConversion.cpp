@@ -11,6 +11,7 @@
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
+#include "model/kinds/TableCellStyle.h"
 #include "model/records/GalleryGridView.h"
 #include "model/records/LineView.h"
 #include "model/records/OuterSlideShow.h"
@@ -364,8 +365,13 @@ PropertyValues Converter::convert(const GalleryGridView &record) const
 PropertyValues Converter::convert(TableGridView &record) const
 {
     const QList<myTextViewPointer> cells = members_.cellsOfTable.value(record.tableNumber());
-    for (const myTextViewPointer &cell : cells)
-        cell->setTextStorage(std::make_shared<TextStorage>(AttributedText{cell->textView().string(), {}}));
+    // The cells' texts take the style drawing gives them, so that the page
+    // writes the same whether or not the canvas has drawn the table since.
+    for (const myTextViewPointer &cell : cells) {
+        auto text = std::make_shared<TextStorage>(AttributedText{cell->textView().string(), {}});
+        cell->setTextStorage(text);
+        text->setStyle(TableCellStyle::drawnTextStyle(*cell));
+    }
     QList<TransformViewPointer> pictures;
     QList<TransformViewPointer> backgrounds;
     if (gTableCellImages) {

@@ -127,6 +127,18 @@ TableCellStyle::Font TableCellStyle::textFont(const myTextView &cell)
     return {cell.familyName(), double(cell.fontSize())};
 }
 
+TextStyle TableCellStyle::drawnTextStyle(const myTextView &cell)
+{
+    const Font font = textFont(cell);
+    TextStyle style;
+    style.lineHeight = cell.lineSpacing() * float(font.pointSize);
+    style.alignment = drawnAlignmentOf(cell.textAlignment());
+    style.fontFamily = font.family;
+    style.pointSize = font.pointSize;
+    style.color = GraphicDecoration::withAlpha(colorOfHex(cell.textColorString()), cell.alphaValue());
+    return style;
+}
+
 void TableCellStyle::settleTextFont(myTextView &cell)
 {
     const Font font = textFont(cell);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/AttributeValue.h"
+#include "model/text/TextStyle.h"
 
 #include <QColor>
 #include <QString>
@@ -59,6 +60,9 @@ public:
     // Gives the cell's text that font, for the characters it has and those
     // typed into it.
     static void settleTextFont(myTextView &cell);
+    // The style drawing gives the cell's whole text: its font, line height,
+    // alignment and colour as the cell stores them.
+    static TextStyle drawnTextStyle(const myTextView &cell);
 
     // The colour of a stored hex text, "CLEAR0" being the clear colour.
     static QColor colorOfHex(const QString &hex);

@@ -126,19 +126,13 @@ bool TableRecords::layOutText(myTextView &cell)
     TextStorage *storage = cell.textStorage().get();
     if (!storage)
         return false;
-    const TableCellStyle::Font font = TableCellStyle::textFont(cell);
-    TextStyle style;
-    style.lineHeight = cell.lineSpacing() * float(font.pointSize);
-    style.alignment = TableCellStyle::drawnAlignmentOf(cell.textAlignment());
-    style.fontFamily = font.family;
-    style.pointSize = font.pointSize;
-    style.color = D::withAlpha(TableCellStyle::colorOfHex(cell.textColorString()), cell.alphaValue());
+    const TextStyle style = TableCellStyle::drawnTextStyle(cell);
     storage->setStyle(style);
     if (storage->isEmpty())
         return false;
 
-    cell.textView().setFontName(font.family);
-    cell.textView().setFontSize(font.pointSize);
+    cell.textView().setFontName(style.fontFamily);
+    cell.textView().setFontSize(style.pointSize);
     TextLayoutManager &manager = SKTTable::sharedLayoutManager();
     manager.layout(storage->attributedText(), QSizeF(cell.width(), cell.height()));
     cell.setTextHeight(TextForms::truncateToInt(manager.usedRect().height()));

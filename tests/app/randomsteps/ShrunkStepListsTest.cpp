@@ -64,6 +64,25 @@ const ShrunkList kLists[] = {
     // cell's, which reading gives back.
     {"CheckedSectionCellFont", "Brask Responsive Email Zezuvavi",
      {{"add", 4195899093u}, {"select", 3413903867u}, {"select", 947767037u}}},
+    // Resizing a photo in a section cell sets its paddings as well as its
+    // size; Undo gives both back.
+    {"PhotoResizeUndone", "Skellan", {{"add", 2111020517u}, {"checkpoint", 0u}, {"resize", 1070515120u}}},
+    // A hover caption pushed out of view by the elements above it is not
+    // drawn again after reading; its cell's text keeps its alignment all
+    // the same.
+    {"UndrawnCaptionKeepsItsAlignment",
+     "Tarnel",
+     {
+         {"add", 3427059266u},        // add: palette Image With Hover Caption
+         {"add", 4110190228u},        // add: palette Carousel
+         {"scriptMake", 3085131327u}, // script: make lines at (347, 167)
+         {"add", 2534240860u},        // add: palette Carousel
+         {"add", 70157012u},          // add: palette Button
+     }},
+    // A drop-down menu's published page links only the fonts it writes
+    // (not its empty cells' inner font), and its hover colours never set
+    // are written empty: reading gives both back.
+    {"DropdownMenuFontsAndHoverColours", "Skellan", {{"add", 1948699501u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
