@@ -64,6 +64,17 @@ const ShrunkList kLists[] = {
     // cell's, which reading gives back.
     {"CheckedSectionCellFont", "Brask Responsive Email Zezuvavi",
      {{"add", 4195899093u}, {"select", 3413903867u}, {"select", 947767037u}}},
+    // A table's cell whose border style draws none writes no border width,
+    // and a table pushed into a section writes its cells in that section,
+    // undrawn since or not: as reading gives them.
+    {"TextWithoutBorderWritesNoWidth",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 1835393757u}, // add: palette Table: 1x4
+         {"add", 3661943500u}, // add: palette Table: 3:2
+         {"move", 72929407u},  // drag SKTTable #3 by (-14, -37)
+         {"add", 4216114303u}, // add: palette Table: 1:3
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
