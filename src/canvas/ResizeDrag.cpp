@@ -4,11 +4,21 @@
 #include "SKTGrid.h"
 #include "UndoStrings.h"
 
+#include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
 
 ResizeDrag::ResizeDrag(SKTGraphicView &view, SKTGraphic *graphic, int handle)
-    : CanvasDrag(view, Undo::OneGroup), graphic_(graphic), handle_(handle), echo_(view, graphic->bounds())
+    : CanvasDrag(view, Undo::OneGroup), graphic_(graphic), page_(view.boundDocument()), handle_(handle),
+      echo_(view, graphic->bounds())
 {
+    if (page_)
+        page_->beginInspectorEdit({});
+}
+
+ResizeDrag::~ResizeDrag()
+{
+    if (page_)
+        page_->endInspectorEdit();
 }
 
 void ResizeDrag::dragTo(const QPointF &point)

@@ -75,6 +75,11 @@ const ShrunkList kLists[] = {
          {"move", 72929407u},  // drag SKTTable #3 by (-14, -37)
          {"add", 4216114303u}, // add: palette Table: 1:3
      }},
+    // A responsive picture resized keeps the proportions by its paddings;
+    // Undo gives back the paddings with its size.
+    {"ResizedPictureUndoesItsPaddings",
+     "Brask Responsive Email Zezuvavi",
+     {{"add", 4926425u}, {"checkpoint", 0u}, {"resize", 2737402366u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
