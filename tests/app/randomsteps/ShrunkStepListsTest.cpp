@@ -80,6 +80,16 @@ const ShrunkList kLists[] = {
     {"ResizedPictureUndoesItsPaddings",
      "Brask Responsive Email Zezuvavi",
      {{"add", 4926425u}, {"checkpoint", 0u}, {"resize", 2737402366u}}},
+    // A table given a margin in the Format list fits its cells by that
+    // margin when Redo gives its size back.
+    {"TableMarginRedone",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 2117713842u},    // add: palette Table: 1:2
+         {"resize", 2232627758u}, // resize SKTTable #0 by (-17, 17)
+         {"format", 2828268525u}, // Format list: leftMarginLevelPopupButton
+         {"add", 584578677u},     // add: palette Section - 2 Columns
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
