@@ -3,6 +3,7 @@
 #include "canvas/CanvasClipboard.h"
 #include "canvas/SKTGrid.h"
 #include "model/core/SKTGraphic.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTTable.h"
 
@@ -248,6 +249,34 @@ TEST_F(MouseTracking, AHandleResizesAndFlipsAcrossTheOppositeEdge)
     EXPECT_EQ(undo().undoActionName(), QStringLiteral("Resize"));
     canvas.undo();
     EXPECT_EQ(shape->bounds(), QRectF(100, 100, 100, 50));
+}
+
+// A responsive picture keeps its proportions by its paddings as it is
+// resized; Undo gives them back with its size, Redo takes them again.
+TEST_F(MouseTracking, UndoingAResizeGivesBackAResponsivePicturesPaddings)
+{
+    gResponsiveLayoutMode = true;
+    auto image = std::make_shared<SKTImage>();
+    QImage square(100, 100, QImage::Format_ARGB32);
+    square.fill(Qt::red);
+    image->setInputImage(square);
+    image->setLeftPadding(7);
+    image->setRightPadding(7);
+    SKTImage *picture = append(image, {100, 100, 200, 100});
+    select({picture});
+
+    drag({200, 200}, {200, 250}); // the lower middle handle, 150 high
+    const auto paddings = [picture] {
+        return std::tuple(picture->bounds(), picture->leftPadding(), picture->rightPadding(),
+                          picture->leftPaddingType().value_or(QString()));
+    };
+    const auto resized = std::tuple(QRectF(100, 100, 200, 150), 12, 12, QStringLiteral("%"));
+    ASSERT_EQ(paddings(), resized);
+    ASSERT_EQ(undo().count(), 1);
+    canvas.undo();
+    EXPECT_EQ(paddings(), std::tuple(QRectF(100, 100, 200, 100), 7, 7, QString()));
+    canvas.redo();
+    EXPECT_EQ(paddings(), resized);
 }
 
 TEST_F(MouseTracking, RubberBandsSelectWhatTheyTouchAndShiftInvertsIt)

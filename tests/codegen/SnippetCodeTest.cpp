@@ -249,6 +249,34 @@ TEST_F(StaticTextCodeTest, AnEmptyTextKeepsItsSize)
     }
 }
 
+// A border style that draws nothing (none, unset, or a capitalised word
+// reading takes for none) is written without a width, as reading gives
+// it; a drawn one keeps its width.
+TEST_F(StaticTextCodeTest, ABorderThatDrawsNothingIsWrittenWithoutWidth)
+{
+    const struct {
+        OptionalText style;
+        int width;
+        const char *written;
+    } cases[] = {
+        {QStringLiteral("none"), 1, "border-width:0px;"},   {std::nullopt, 2, "border-width:0px;"},
+        {QStringLiteral("Solid"), 1, "border-width:0px;"},  {QStringLiteral("solid"), 1, "border-width:1px;"},
+        {QStringLiteral("dashed"), 3, "border-width:3px;"},
+    };
+    QSet<QString> fonts;
+    const TextRules::Context context{QStringLiteral("index"), true, &fonts};
+    for (const auto &c : cases) {
+        myTextViewPointer cell = tableCell(0, 0, 50, 30, QStringLiteral("a"));
+        cell->setBorderStyle(c.style);
+        cell->setBorderWidth(c.width);
+        const QString rule = staticBlock(cell.get(), false).headerString;
+        EXPECT_TRUE(rule.contains(QLatin1String(c.written))) << rule.toStdString();
+        const myTextViewPointer read =
+            TextRules::generateATextView(FlattenedRule(rule.left(rule.indexOf(u'}') + 1)), context);
+        EXPECT_EQ(QStringLiteral("border-width:%1px;").arg(read->borderWidth()), QLatin1String(c.written));
+    }
+}
+
 TEST_F(StaticTextCodeTest, TheResponsiveStageWritesTheStaticRuleAndBlocksOnlyToPublish)
 {
     document.insertGraphic(snippetElement({{key("textString"), key("<i>x</i>")}}), 0);

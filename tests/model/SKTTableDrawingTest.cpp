@@ -180,6 +180,25 @@ TEST_F(TableDrawingTest, PicturesAreFittedIntoTheirCellsOnlyInEditionsWithCellIm
     }
 }
 
+// A table that came into a section since the canvas last drew it has its
+// cells and pictures placed in that section's cell all the same, as the page
+// writes them and reading gives the table its first cell's.
+TEST_F(TableDrawingTest, PlacingWithoutDrawingPutsCellsAndPicturesInTheTablesSection)
+{
+    gTableCellImages = true;
+    const TransformViewPointer picture = tablePicture(1, 1, 200, 100);
+    auto table = redGrid({{key("imageArray"), recordList(QList{picture})}});
+    table->setSectionNumber(3);
+    table->setSectionRowSpot(1);
+    table->setSectionColumnSpot(2);
+    table->placeCellsAndPictures();
+    for (const myTextViewPointer &cell : table->cellHelperArray())
+        EXPECT_EQ(QList({cell->sectionNumber(), cell->sectionRowSpot(), cell->sectionColumnSpot()}), QList({3, 1, 2}))
+            << "cell " << cell->rowSpot() << "," << cell->columnSpot();
+    EXPECT_EQ(QList({picture->sectionNumber(), picture->sectionRowSpot(), picture->sectionColumnSpot()}),
+              QList({3, 1, 2}));
+}
+
 TEST_F(TableDrawingTest, TheEditedCellsTextIsLeftToTheEditorButItsCheckMarkIsDrawn)
 {
     SectionCanvas canvas;

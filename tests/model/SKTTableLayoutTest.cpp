@@ -139,6 +139,30 @@ TEST_F(TableLayoutTest, AResizeIsSpreadOverTheColumnsThatAreNotFixed)
     }
 }
 
+// A margin or padding set since the box model was last worked out (as Undo
+// and Redo set them) counts when the bounds change: the cells take what is
+// left inside it.
+TEST_F(TableLayoutTest, ANewSizeFitsTheCellsByTheMarginsAndPaddingsSetSince)
+{
+    const struct {
+        const char *name;
+        void (SKTGraphic::*amount)(const int &);
+        void (SKTGraphic::*type)(const OptionalText &);
+        std::vector<int> expectedWidths;
+    } cases[] = {
+        {"left margin", &SKTGraphic::setLeftMargin, &SKTGraphic::setLeftMarginType, {25, 25}},
+        {"right padding", &SKTGraphic::setRightPadding, &SKTGraphic::setRightPaddingType, {25, 25}},
+        {"top margin: widths as without", &SKTGraphic::setTopMargin, &SKTGraphic::setTopMarginType, {30, 30}},
+    };
+    for (const auto &c : cases) {
+        auto table = tableOfColumns({25, 25});
+        (table.get()->*c.type)(QString(BoxModel::PixelType));
+        (table.get()->*c.amount)(10);
+        table->setBounds(QRectF(0, 0, 60, 25));
+        EXPECT_EQ(widthsOf(*table), c.expectedWidths) << c.name;
+    }
+}
+
 TEST_F(TableLayoutTest, HeightsFollowTheRowsThatAreNotFixed)
 {
     QList<myTextViewPointer> cells = gridCells(2, 1, 50, 30);

@@ -13,6 +13,7 @@
 #include "document/TextTypes.h"
 #include "editions/EditionSettings.h"
 #include "model/core/PropertyRule.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
@@ -195,8 +196,11 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     // An empty text keeps the size it was given, for the text typed in later.
     d.add(QStringLiteral("font-size"), f.fontSize);
     d.add(QStringLiteral("font-family"), f.family);
-    d.add(QStringLiteral("border-style"), orAsRead(source.borderStyle(), staticNone));
-    d.addPixels(QStringLiteral("border-width"), source.borderWidth());
+    const QString borderStyle = orAsRead(source.borderStyle(), staticNone);
+    d.add(QStringLiteral("border-style"), borderStyle);
+    // A border that draws nothing has no width, as reading gives it.
+    d.addPixels(QStringLiteral("border-width"),
+                GraphicDecoration::isDrawnBorderStyle(borderStyle) ? source.borderWidth() : 0);
     d.addHex(QStringLiteral("border-color"), source.borderHexColorString());
     d.add(QStringLiteral("text-align"), f.alignment);
     d.add(QStringLiteral("verticalAlignment"), source.verticalAlignment());

@@ -19,6 +19,15 @@ using D = GraphicDecoration;
 constexpr QLatin1String kSnippetTextType{"HTMLSnippet"};
 constexpr QLatin1String kPlainTextType{"Text"};
 
+// A cell or picture stands in the section cell its table stands in.
+template <typename Record>
+void takeSectionPlace(const SKTTable &table, Record &record)
+{
+    record.setSectionNumber(table.sectionNumber());
+    record.setSectionRowSpot(table.sectionRowSpot());
+    record.setSectionColumnSpot(table.sectionColumnSpot());
+}
+
 } // namespace
 
 void TableRecords::placeCellsAndPictures()
@@ -27,8 +36,11 @@ void TableRecords::placeCellsAndPictures()
     placeCells([&](myTextView &cell, int x, int y) {
         cell.setOriginX(x);
         cell.setOriginY(y);
-        for (TransformView *picture : pictures.value(TableGrid::spotKey(cell.rowSpot(), cell.columnSpot())))
+        takeSectionPlace(table_, cell);
+        for (TransformView *picture : pictures.value(TableGrid::spotKey(cell.rowSpot(), cell.columnSpot()))) {
+            takeSectionPlace(table_, *picture);
             placePicture(*picture, cell, x, y);
+        }
     });
 }
 
@@ -56,9 +68,7 @@ void TableRecords::updatePictures() const
         picture->setTemplateName(table_.templateName());
         picture->setOpacity(1.0f);
         picture->setAlpha(1.0f);
-        picture->setSectionNumber(table_.sectionNumber());
-        picture->setSectionRowSpot(table_.sectionRowSpot());
-        picture->setSectionColumnSpot(table_.sectionColumnSpot());
+        takeSectionPlace(table_, *picture);
     }
 }
 
@@ -112,9 +122,7 @@ void TableRecords::updateCell(myTextView &cell, int x, int y) const
     cell.setSelectable(table_.selectable());
     TableCellStyle::responsiveLayout(table_, cell);
     cell.setManualLayerIndex(table_.manualLayerIndex());
-    cell.setSectionNumber(table_.sectionNumber());
-    cell.setSectionRowSpot(table_.sectionRowSpot());
-    cell.setSectionColumnSpot(table_.sectionColumnSpot());
+    takeSectionPlace(table_, cell);
     cell.setPartOfTableFlag(true);
     TableCellStyle::border(table_, cell);
     TableCellStyle::cornerRadius(table_, cell);

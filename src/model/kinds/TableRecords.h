@@ -20,12 +20,14 @@ class SKTTable;
 // places follow the table wherever it stands, so the generator has them
 // brought up to date without drawing: a page written before the canvas
 // draws a moved table again (after an Undo, or with the table out of view)
-// writes its cells and pictures where the table is.
+// writes its cells and pictures where the table is, in the section cell
+// the table is in.
 class TableRecords {
 public:
     explicit TableRecords(SKTTable &table) : table_(table) {}
 
-    // Every cell's origin and every picture's rectangle, without drawing.
+    // Every cell's origin and every picture's rectangle, and the section
+    // place of each, without drawing.
     void placeCellsAndPictures();
 
     // A section with a background colour shows neither video nor picture.

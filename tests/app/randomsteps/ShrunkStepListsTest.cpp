@@ -83,6 +83,32 @@ const ShrunkList kLists[] = {
     // (not its empty cells' inner font), and its hover colours never set
     // are written empty: reading gives both back.
     {"DropdownMenuFontsAndHoverColours", "Skellan", {{"add", 1948699501u}}},
+    // A table's cell whose border style draws none writes no border width,
+    // and a table pushed into a section writes its cells in that section,
+    // undrawn since or not: as reading gives them.
+    {"TextWithoutBorderWritesNoWidth",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 1835393757u}, // add: palette Table: 1x4
+         {"add", 3661943500u}, // add: palette Table: 3:2
+         {"move", 72929407u},  // drag SKTTable #3 by (-14, -37)
+         {"add", 4216114303u}, // add: palette Table: 1:3
+     }},
+    // A responsive picture resized keeps the proportions by its paddings;
+    // Undo gives back the paddings with its size.
+    {"ResizedPictureUndoesItsPaddings",
+     "Brask Responsive Email Zezuvavi",
+     {{"add", 4926425u}, {"checkpoint", 0u}, {"resize", 2737402366u}}},
+    // A table given a margin in the Format list fits its cells by that
+    // margin when Redo gives its size back.
+    {"TableMarginRedone",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 2117713842u},    // add: palette Table: 1:2
+         {"resize", 2232627758u}, // resize SKTTable #0 by (-17, 17)
+         {"format", 2828268525u}, // Format list: leftMarginLevelPopupButton
+         {"add", 584578677u},     // add: palette Section - 2 Columns
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
