@@ -64,6 +64,9 @@ const ShrunkList kLists[] = {
     // cell's, which reading gives back.
     {"CheckedSectionCellFont", "Brask Responsive Email Zezuvavi",
      {{"add", 4195899093u}, {"select", 3413903867u}, {"select", 947767037u}}},
+    // A submit button taken off by Undo takes the form's submit text it
+    // gave with it.
+    {"UndoneSubmitButtonTakesItsText", "Calvent Pro", {{"add", 2129460456u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
