@@ -67,6 +67,10 @@ const ShrunkList kLists[] = {
     // A submit button taken off by Undo takes the form's submit text it
     // gave with it.
     {"UndoneSubmitButtonTakesItsText", "Calvent Pro", {{"add", 2129460456u}}},
+    // A reflected picture keeps the picture placed as its original.
+    {"ReflectedScriptPicture",
+     "Kestrane Label Maker",
+     {{"scriptMake", 4194990306u}, {"select", 3157274415u}, {"format", 978561417u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
