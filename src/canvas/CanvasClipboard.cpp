@@ -201,6 +201,10 @@ private:
             renamePicture(*image);
         else if (!qobject_cast<SKTText *>(&graphic) && !qobject_cast<SKTLine *>(&graphic))
             return;
+        // The page it lands on is its own, as a new element's is: a page
+        // name copied along would be written, and reading would drop an
+        // element named after the base template.
+        graphic.setTemplateName(QString());
         page_.insertGraphic(item.decoded, 0);
         inserted_ << &graphic;
         if (!qobject_cast<SKTLine *>(&graphic))
@@ -216,7 +220,6 @@ private:
         image.setSlideShowNumber(SKTGraphic::NoMembership);
         image.setImageName(name);
         image.setImageType(type);
-        image.setTemplateName(QString());
         image.setOriginalImagePath(pictures_.storeOriginal(image.inputImage(), name, type));
     }
 

@@ -52,6 +52,17 @@ QImage PageImageSource::drawnImage() const
     return std::get<const SKTImage *>(source_)->_contents();
 }
 
+bool PageImageSource::drawsAReflection() const
+{
+    const auto *element = std::get_if<const SKTImage *>(&source_);
+    return element && (*element)->reflection() > 0;
+}
+
+QImage PageImageSource::originalImage() const
+{
+    return drawsAReflection() ? std::get<const SKTImage *>(source_)->inputImage() : drawnImage();
+}
+
 // Records keep whole-number sizes of their box, elements the fractional
 // sizes their box model worked out.
 QSizeF PageImageSource::contentSize() const

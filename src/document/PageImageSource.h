@@ -27,6 +27,11 @@ public:
     QImage maskImage() const;
     // The whole picture drawn: a record's picture, an element's shown one.
     QImage drawnImage() const;
+    // An element's reflection is drawn under its picture in what the page
+    // shows, not in the picture placed.
+    bool drawsAReflection() const;
+    // The picture as placed, which reading the page draws anew.
+    QImage originalImage() const;
     // What the page shows of it: its bounds less margins, paddings and the
     // border on both sides.
     QSizeF contentSize() const;

@@ -119,10 +119,11 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
     const bool jpeg = image.imageType() == PageImageFiles::JpgType;
     if (!write(*path, *retina, jpeg))
         return;
-    // An original smaller than the redrawn copy serves better.
+    // An original smaller than the redrawn copy serves better, unless the
+    // copy draws a reflection the original lacks.
     const std::optional<QString> original =
         files().filePath(image.imageName(), PageImageFiles::OriginalSuffix, image.imageType());
-    const qint64 originalSize = original ? DataCentre::grabFileSize(*original) : 0;
+    const qint64 originalSize = original && !image.drawsAReflection() ? DataCentre::grabFileSize(*original) : 0;
     if (originalSize > 0 && originalSize < DataCentre::grabFileSize(*path)) {
         QFile file(*original);
         // Failing that, the redrawn copy stays.
@@ -140,10 +141,10 @@ void PageImageWriter::createNonRetinaVersion(const PageImageSource &image)
 void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
 {
     const std::optional<QString> path = request(image, PageImageFiles::OriginalSuffix, image.imageType());
-    // The original is the whole picture: the save encodes it at the quick
-    // effort, as placing a picture does.
+    // The original is the whole picture as placed: the save encodes it at
+    // the quick effort, as placing a picture does.
     if (path && DataCentre::grabFileSize(*path) == 0)
-        write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType,
+        write(*path, image.originalImage(), image.imageType() == PageImageFiles::JpgType,
               DataCentre::PngEffort::Quickest);
 }
 

@@ -82,6 +82,9 @@ bool SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const 
         graphics_.insert(graphics_.begin() + indexes[i], graphics[size_t(i)]);
 
     undoManager_.registerUndo([this, indexes] { removeGraphicsAtIndexes(indexes); });
+    if (std::any_of(graphics.begin(), graphics.end(),
+                    [](const GraphicPtr &g) { return g->formType() == FormFieldRecords::SubmitType; }))
+        registerSubmitButtonValueUndo();
     // Only an element new to the page keeps its changes out of the record.
     // One that Undo or Redo brings back, or that this group took off and
     // puts back, gets changes the step after must make again: Redo
@@ -94,6 +97,21 @@ bool SKTDocument::insertGraphics(const std::vector<GraphicPtr> &graphics, const 
     startObservingGraphics(graphics);
     emit graphicsInserted(indexes);
     return true;
+}
+
+// Writing the page learns a submit button's text as the form's; a button
+// that Undo takes off the page takes the text it gave with it, or the page
+// would go on writing the text of a button it no longer has.
+void SKTDocument::registerSubmitButtonValueUndo()
+{
+    undoManager_.registerUndo(
+        [this, value = formSettings_.formSubmitButtonValue] { restoreSubmitButtonValue(value); });
+}
+
+void SKTDocument::restoreSubmitButtonValue(const QString &value)
+{
+    registerSubmitButtonValueUndo();
+    formSettings_.formSubmitButtonValue = value;
 }
 
 bool SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)

@@ -281,6 +281,8 @@ private:
     void stopObservingGraphics(const std::vector<GraphicPtr> &graphics);
     void observeValueChange(const GraphicPtr &graphic, const QString &key, const QVariant &oldValue);
     void observeUndoManagerCheckpoint();
+    void registerSubmitButtonValueUndo();
+    void restoreSubmitButtonValue(const QString &value);
     void setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &owner, bool everyKey);
     void nameUndoAction(const SKTGraphic &graphic, const QString &key);
     bool recordsEveryKey() const { return inspectorEditDepth_ > 0 || replayingEveryKey_ > 0; }

@@ -168,8 +168,8 @@ protected:
 
     // The saved package read as the reader reads it: every picture the page
     // file names and every picture on the page finds its file by the
-    // reader's own look-up, its original is there, decodes to the picture's
-    // pixel size (to the pixels noted when a PNG was brought in) and, in the
+    // reader's own look-up, its original is there, decodes to the placed
+    // picture's pixel size (to the pixels noted when a PNG was brought in) and, in the
     // e-mail editions, its retina copy is there; the save asked nothing.
     void expectPackageHoldsEveryPicture(SKTWindowController *window, const std::string &step)
     {
@@ -207,7 +207,10 @@ protected:
             const QString originalPath = files.filePath(name, PageImageFiles::OriginalSuffix, type).value_or(QString());
             const QImage original(originalPath);
             ASSERT_FALSE(original.isNull()) << "the original is there";
-            EXPECT_EQ(original.size(), image->_contents().size());
+            // A reflection is drawn under the picture shown, not into the
+            // picture placed.
+            const QImage placed = image->reflection() > 0 ? image->inputImage() : image->_contents();
+            EXPECT_EQ(original.size(), placed.size());
             const Brought noted = brought.value(name);
             if (type == PageImageFiles::PngType && !noted.original.isNull()) {
                 EXPECT_TRUE(sameColors(original, noted.original)) << "the original brought in";

@@ -7,6 +7,7 @@
 #include "model/io/ElementPasteboard.h"
 #include "model/kinds/SKTGalleryGrid.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
 #include "model/text/TextStorage.h"
@@ -457,6 +458,30 @@ TEST_F(CanvasClipboardTest, APastedPictureTakesNoNameOrPathFromTheData)
     EXPECT_TRUE(original.isFile());
     EXPECT_TRUE(original.absoluteFilePath().startsWith(QDir(work.path()).absolutePath()));
     EXPECT_EQ(QImage(original.absoluteFilePath()).size(), QSize(20, 10));
+}
+
+// A pasted element belongs to the page it lands on, whichever page it was
+// copied from: the base template's, another page's or this one's.
+TEST_F(CanvasClipboardTest, PastedElementsTakeNoPageNameFromTheCopy)
+{
+    const QString copiedFrom[] = {QString(SKTGraphic::BaseTemplateName), QStringLiteral("Other"), QString()};
+    for (const QString &name : copiedFrom) {
+        SCOPED_TRACE(name.toStdString());
+        clipboard().clear();
+        SKTGraphic *box = text({10, 10, 60, 20});
+        SKTGraphic *line = append(std::make_shared<SKTLine>(), {10, 40, 40, 2});
+        SKTGraphic *image = picture({10, 60, 20, 10}, QStringLiteral("image1"));
+        for (SKTGraphic *copied : {box, line, image})
+            copied->setTemplateName(name);
+        select(canvas, {box, line, image});
+        ASSERT_TRUE(canvas.clipboard().copy());
+        const QList<SKTGraphic *> before = elementsOf(document);
+        canvas.clipboard().paste();
+        const QList<SKTGraphic *> pasted = addedTo(document, before);
+        ASSERT_EQ(pasted.size(), 3);
+        for (const SKTGraphic *graphic : pasted)
+            EXPECT_EQ(graphic->templateName().value_or(QString()), QString()) << graphic->metaObject()->className();
+    }
 }
 
 // Cut is Copy, then Delete, in one step "Cut"; the cut table outlives its

@@ -174,6 +174,27 @@ TEST_F(PageImageWriterTest, ImageElementsWriteThePictureTheyShow)
     EXPECT_EQ(pixelSize("image6o.PNG"), QSize(50, 40));
 }
 
+// A reflection is drawn into the copy the page shows; the original stays
+// the picture placed, which reading the page reflects again.
+TEST_F(PageImageWriterTest, AReflectedElementKeepsThePicturePlacedAsItsOriginal)
+{
+    SKTImage element;
+    element.setImageName(QStringLiteral("image7"));
+    element.setImageType(QStringLiteral("PNG"));
+    element.setInputImage(picture(QSize(50, 40)));
+    element.setBounds(QRectF(0, 0, 50, 40));
+    element.setReflection(0.5);
+    element.applyReflection();
+    element.setSlideShowNumber(SKTGraphic::NoMembership);
+    ASSERT_EQ(element._contents().size(), QSize(50, 60));
+    PageImageWriter writer(document);
+    writer.saveImage(element);
+    EXPECT_EQ(pixelSize("image7o.PNG"), QSize(50, 40));
+    EXPECT_EQ(QImage(QDir(folder()).filePath("image7o.PNG")).convertToFormat(QImage::Format_RGB32),
+              picture(QSize(50, 40)));
+    EXPECT_EQ(pixelSize("image7@2x.PNG"), QSize(100, 120)) << "the small original does not stand in for it";
+}
+
 // Any file the run wrote that is missing or empty afterwards raises the
 // alert: the page would point at it. A picture without pixels writes nothing
 // and raises none: the save names it among the files its page misses.

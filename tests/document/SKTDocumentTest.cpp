@@ -1,9 +1,11 @@
 #include "document/SKTDocument.h"
 
+#include "document/FormFieldRecords.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTCircle.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 #include "model/text/TextEditingSession.h"
 #include "platform/Seam.h"
 #include "support/ScriptedDialogService.h"
@@ -80,6 +82,36 @@ TEST_F(DocumentTest, InsertionsAndRemovalsAreUndoneAndRedoneExactly)
     EXPECT_EQ(xs(doc), QList<double>({10, 12, 2}));
     doc.undoManager().undo();
     EXPECT_EQ(xs(doc), QList<double>({10, 11, 12, 1, 2}));
+}
+
+// Writing the page learns its submit button's text; Undo that takes the
+// button off takes the text back, Redo gives it again, and other elements
+// leave it alone.
+TEST_F(DocumentTest, UndoingASubmitButtonTakesBackTheTextThePageLearnedOfIt)
+{
+    auto button = std::make_shared<SKTText>();
+    button->setFormType(QString(FormFieldRecords::SubmitType));
+    {
+        UndoGroup group(doc.undoManager());
+        doc.insertGraphics({button, shape(1)}, {0, 1});
+    }
+    doc.formSettings().formSubmitButtonValue = QStringLiteral("Send");
+    {
+        UndoGroup group(doc.undoManager());
+        doc.insertGraphics({shape(2)}, {2});
+    }
+
+    doc.undoManager().undo();
+    EXPECT_EQ(doc.graphicsCount(), 2);
+    EXPECT_EQ(doc.formSettings().formSubmitButtonValue, QStringLiteral("Send"));
+    doc.undoManager().undo();
+    EXPECT_EQ(doc.graphicsCount(), 0);
+    EXPECT_EQ(doc.formSettings().formSubmitButtonValue, QString());
+    doc.undoManager().redo();
+    EXPECT_EQ(doc.graphicsCount(), 2);
+    EXPECT_EQ(doc.formSettings().formSubmitButtonValue, QStringLiteral("Send"));
+    doc.undoManager().undo();
+    EXPECT_EQ(doc.formSettings().formSubmitButtonValue, QString());
 }
 
 TEST_F(DocumentTest, ClearingRemovesEverythingAsOneUndoableRemoval)

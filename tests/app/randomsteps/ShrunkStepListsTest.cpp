@@ -109,6 +109,24 @@ const ShrunkList kLists[] = {
          {"format", 2828268525u}, // Format list: leftMarginLevelPopupButton
          {"add", 584578677u},     // add: palette Section - 2 Columns
      }},
+    // A submit button taken off by Undo takes the form's submit text it
+    // gave with it.
+    {"UndoneSubmitButtonTakesItsText", "Calvent Pro", {{"add", 2129460456u}}},
+    // A reflected picture keeps the picture placed as its original.
+    {"ReflectedScriptPicture",
+     "Kestrane Label Maker",
+     {{"scriptMake", 4194990306u}, {"select", 3157274415u}, {"format", 978561417u}}},
+    // A text pasted onto another page is that page's own: it is written
+    // with the page's name, which reading gives it.
+    {"TextPastedOntoAnAddedPage",
+     "Kestrane Label Maker",
+     {
+         {"checkpoint", 0u},
+         {"select", 3148593329u},  // click on SKTText #0
+         {"context", 2813052852u}, // context menu duplicate on SKTText #0
+         {"addPage", 1711872711u}, // toolbar Add Page "Added 711"
+         {"paste", 4039719578u},   // Edit > Paste
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
