@@ -130,7 +130,8 @@ bool SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
     }
     stopObservingGraphics(removed);
     undoManager_.registerUndo([this, removed, indexes] { insertGraphics(removed, indexes); });
-    for (const SKTGraphic *g : std::as_const(removedPointers)) {
+    for (SKTGraphic *g : std::as_const(removedPointers)) {
+        g->cancelOverlapCheck();
         _undoGroupInsertedGraphics.remove(g);
         _undoGroupRemovedGraphics.insert(g);
     }

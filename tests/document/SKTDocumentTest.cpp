@@ -7,9 +7,11 @@
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/text/TextEditingSession.h"
+#include "platform/ManualScheduler.h"
 #include "platform/Seam.h"
 #include "support/ScriptedDialogService.h"
 
+#include "../model/GraphicFakes.h"
 #include "../model/TableSamples.h"
 
 #include <QSignalSpy>
@@ -472,6 +474,40 @@ TEST_F(DocumentTest, RemovedElementsAreNoLongerObservedAndOpeningLeavesNothingTo
     doc.undoManager().removeAllActions();
     s->setBounds({2, 2, 2, 2});
     EXPECT_FALSE(doc.undoManager().canUndo());
+}
+
+// A section dragged onto another and taken off the page (Delete, or Undo of
+// its addition) before its overlap check falls due: the undo record keeps it
+// alive, and its check would realign the page's elements into the cells of
+// a section that is no longer there.
+TEST_F(DocumentTest, AnElementTakenOffThePageDropsItsWaitingOverlapCheck)
+{
+    gResponsiveLayoutMode = true;
+    gNoOverlapLayout = true;
+    FakeCanvas canvas;
+    ManualScheduler scheduler;
+    const ScopedSeam<WindowControllerServices> canvasSeam{&canvas};
+    const ScopedSeam<Scheduler> schedulerSeam{&scheduler};
+    auto upper = std::make_shared<FakeSection>();
+    upper->setBounds({0, 0, 300, 100});
+    upper->setSectionNumber(1);
+    auto added = std::make_shared<FakeSection>();
+    added->setBounds({0, 100, 300, 100});
+    added->setSectionNumber(2);
+    added->setSelectable(true);
+    doc.addInGraphics(upper);
+    doc.addInGraphics(added);
+    canvas.elements = {upper.get(), added.get()};
+
+    SKTGraphic::translateGraphics({added.get()}, 0, -30);
+    ASSERT_EQ(scheduler.pendingCount(), 1) << "the move waits for its check";
+    doc.removeGraphicAtIndex(doc.indexOfGraphic(added.get()));
+    canvas.elements = {upper.get()};
+    scheduler.advance(SKTGraphic::OverlapCheckDelay);
+
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_TRUE(canvas.realignedSections.isEmpty()) << "nothing is realigned into the removed section";
+    EXPECT_EQ(added->bounds(), QRectF(0, 70, 300, 100)) << "the removed section stays as it was taken off";
 }
 
 // Typing in a table's cell edits the page (the close question knows of it)

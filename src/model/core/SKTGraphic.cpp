@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -914,6 +915,11 @@ void SKTGraphic::translateGraphics(const QList<SKTGraphic *> &graphics, double d
             g->scheduleOverlapCheck();
         window.reAlignFormOptions();
     }
+}
+
+void SKTGraphic::cancelOverlapCheck()
+{
+    Scheduler::cancel(std::exchange(pendingOverlapCheck_, 0));
 }
 
 void SKTGraphic::scheduleOverlapCheck()

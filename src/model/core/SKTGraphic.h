@@ -511,6 +511,11 @@ public:
     static void checkforOverlap(SKTGraphic *graphic);
     // How long after its last move an element's overlap is checked.
     static constexpr std::chrono::milliseconds OverlapCheckDelay{200};
+    // Drops the overlap check still waiting for the element's last move. An
+    // element taken off its page calls it: kept alive by the undo record, it
+    // would otherwise be checked where it no longer is, and carry along the
+    // elements that now lie in its place.
+    void cancelOverlapCheck();
 
     // --- Properties dictionary -------------------------------------------
     // (The class operations of the array and pasteboard forms name and build
