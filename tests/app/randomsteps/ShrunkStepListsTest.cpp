@@ -90,6 +90,11 @@ const ShrunkList kLists[] = {
          {"format", 2828268525u}, // Format list: leftMarginLevelPopupButton
          {"add", 584578677u},     // add: palette Section - 2 Columns
      }},
+    // A paragraph field on a page that is no form page reads back with its
+    // placeholder, which its padding follows.
+    {"ParagraphFieldKeepsItsPlaceholder",
+     "HTML Quib Pro",
+     {{"add", 1122538906u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
