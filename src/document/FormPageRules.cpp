@@ -52,7 +52,6 @@ const QString kDefaultVerificationMessage =
     QStringLiteral("Email address entered is invalid, please check and submit again.");
 const QString kDefaultBotCheckerResponse = QStringLiteral("Bot checker answer incorrect, please try again.");
 
-const QString kParagraphPlaceholder = QStringLiteral("Paragraph Placeholder");
 const QString kTextFieldPlaceholder = QStringLiteral("Text Field Placeholder");
 // The answer of the bot check's question, "1+2=".
 const QString kBotCheckAnswer = QStringLiteral("3");
@@ -216,7 +215,7 @@ myTextViewPointer textArea(const FlattenedRule &rule, const M &read, const SKTDo
         document.createNewParagraph(int(box.x()), int(box.y()), int(box.width()), int(box.height()));
     copyBoxModel(read, *field);
     field->setTableNumber(SKTGraphic::NoMembership);
-    field->textView().setString(kParagraphPlaceholder);
+    field->textView().setString(QString(FormPageRules::ParagraphPlaceholder));
     field->setFormTag(read.formTag());
     field->setFormRequiredFlag(read.formRequiredFlag());
     copyFontAndColour(read, *field);

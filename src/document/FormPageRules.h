@@ -23,6 +23,8 @@ public:
     static constexpr QLatin1String HeaderCodePrefix{"<!--Calvent Custom Header Code:"};
     // What an e-mail address field shows until the page is published.
     static constexpr QLatin1String SampleEmailAddress{"name@example.com"};
+    // What a paragraph field shows until the page is published.
+    static constexpr QLatin1String ParagraphPlaceholder{"Paragraph Placeholder"};
 
     // Reads the mailer's settings from the head. The four messages change
     // only when both their markers stand in order. A password found in an

@@ -377,17 +377,20 @@ std::optional<QString> inputValue(const QStringList &bodyLines, int number)
     return std::nullopt;
 }
 
-// What a field without a text line shows: a text field that had a text (its
-// rule counts its lines) its placeholder; a submit button, a radio button or
-// a check box the value of its input. An option's label gives its button its
-// text later on; an option whose label was removed keeps the value it was
-// published with (written as an attribute of its text as it stands).
+// What a field without a text line shows: a text field or a paragraph that
+// had a text (its rule counts its lines) its placeholder; a submit button, a
+// radio button or a check box the value of its input. An option's label
+// gives its button its text later on; an option whose label was removed
+// keeps the value it was published with (written as an attribute of its text
+// as it stands).
 std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView &record, int number)
 {
     const QString type = record.formType().value_or(QString());
     if (type == FormFieldRecords::TextFieldType)
         return record.nlines() > 0 ? std::optional(FormPageRules::textFieldPlaceholder(record.formOptionTag()))
                                    : std::nullopt;
+    if (type == FormFieldRecords::ParagraphType)
+        return record.nlines() > 0 ? std::optional(QString(FormPageRules::ParagraphPlaceholder)) : std::nullopt;
     const bool submit = type == FormFieldRecords::SubmitType;
     if (!submit && type != FormFieldRecords::RadioType && type != FormFieldRecords::CheckboxType)
         return std::nullopt;

@@ -327,6 +327,32 @@ TEST_F(TextRulesTest, TextBodiesGiveTextAndLinks)
     }
 }
 
+// A field written without a text line of its own, on a page that is no
+// form page: a text field or paragraph whose rule counts lines shows its
+// placeholder again, as it did when written.
+TEST_F(TextRulesTest, FieldsWithoutATextLineShowTheirPlaceholders)
+{
+    const struct {
+        const char *formType;
+        int nlines;
+        const char *line;
+        QString text;
+    } cases[] = {
+        {"textarea", 1, "<textarea class=text0 cols=30 rows=15 name=form1></textarea>",
+         QStringLiteral("Paragraph Placeholder")},
+        {"textarea", 0, "<textarea class=text0 cols=30 rows=15 name=form1></textarea>", QString()},
+        {"text", 1, "<input class=text0 type=\"text\" name=form1>", QStringLiteral("Text Field Placeholder")},
+        {"text", 0, "<input class=text0 type=\"text\" name=form1>", QString()},
+    };
+    for (const auto &c : cases) {
+        myTextViewPointer record = textRecord();
+        record->setFormType(QString::fromLatin1(c.formType));
+        record->setNlines(c.nlines);
+        TextRules::readTextBodies({QStringLiteral("<div id=content>"), QString::fromLatin1(c.line)}, {record});
+        EXPECT_EQ(record->textView().string(), c.text) << c.formType << " of " << c.nlines << " lines";
+    }
+}
+
 TEST_F(TextRulesTest, EachTextTakesTheLastLineWithItsOwnNumber)
 {
     QList<myTextViewPointer> records;

@@ -127,6 +127,11 @@ const ShrunkList kLists[] = {
          {"addPage", 1711872711u}, // toolbar Add Page "Added 711"
          {"paste", 4039719578u},   // Edit > Paste
      }},
+    // A paragraph field on a page that is no form page reads back with its
+    // placeholder, which its padding follows.
+    {"ParagraphFieldKeepsItsPlaceholder",
+     "HTML Quib Pro",
+     {{"add", 1122538906u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
