@@ -132,6 +132,24 @@ const ShrunkList kLists[] = {
     {"ParagraphFieldKeepsItsPlaceholder",
      "HTML Quib Pro",
      {{"add", 1122538906u}}},
+    // A menu bar (numbered as its own section by the palette) that stands
+    // in a section writes its cells in that section, undrawn since or not:
+    // reading gives the bar the section number it was saved with.
+    {"MenuBarInASection",
+     "Tarnel",
+     {
+         {"add", 603535439u},           // add: palette Section - 2:10 Columns
+         {"context", 151159586u},       // context menu addTable on SKTText #0
+         {"checkpoint", 0u},            // checkpoint
+         {"scriptDelete", 2144893290u}, // script: delete graphics 0
+         {"select", 2987377969u},       // click on SKTTable #1
+         {"copy", 86185153u},           // Edit > Copy
+         {"add", 1169370477u},          // add: palette Menu
+         {"paste", 3033278235u},        // Edit > Paste
+         {"paste", 2578737008u},        // Edit > Paste
+         {"add", 2911257758u},          // add: toolbar Image
+         {"add", 592417324u},           // add: palette Section - 2 Columns
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
