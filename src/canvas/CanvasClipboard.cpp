@@ -201,6 +201,10 @@ private:
             renamePicture(*image);
         else if (!qobject_cast<SKTText *>(&graphic) && !qobject_cast<SKTLine *>(&graphic))
             return;
+        // A pasted element is the page's own, whichever page it was copied
+        // from: it takes the page's template name, as reading the page
+        // back gives it.
+        graphic.setTemplateName(QString());
         page_.insertGraphic(item.decoded, 0);
         inserted_ << &graphic;
         if (!qobject_cast<SKTLine *>(&graphic))
@@ -216,7 +220,6 @@ private:
         image.setSlideShowNumber(SKTGraphic::NoMembership);
         image.setImageName(name);
         image.setImageType(type);
-        image.setTemplateName(QString());
         image.setOriginalImagePath(pictures_.storeOriginal(image.inputImage(), name, type));
     }
 

@@ -459,6 +459,22 @@ TEST_F(CanvasClipboardTest, APastedPictureTakesNoNameOrPathFromTheData)
     EXPECT_EQ(QImage(original.absoluteFilePath()).size(), QSize(20, 10));
 }
 
+// Copied on another page, a text pasted here is this page's own: it keeps
+// no template name, so the page writes its own, as reading it gives.
+TEST_F(CanvasClipboardTest, APastedTextTakesNoTemplateNameFromTheData)
+{
+    SKTText *original = text({100, 100, 80, 40});
+    original->setTemplateName(QStringLiteral("otherPage"));
+    const QList<SKTGraphic *> before = elementsOf(document);
+    select(canvas, {original});
+    canvas.clipboard().copy();
+
+    canvas.clipboard().paste();
+    auto *pasted = onlyOne<SKTText>(addedTo(document, before));
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(pasted->templateName().value_or(QString()), QString());
+}
+
 // Cut is Copy, then Delete, in one step "Cut"; the cut table outlives its
 // place on the page and still pastes. A refused copy deletes nothing.
 TEST_F(CanvasClipboardTest, CutRemovesInOneStepAndTheCutTableStillPastes)
