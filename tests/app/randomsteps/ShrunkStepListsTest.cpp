@@ -150,6 +150,24 @@ const ShrunkList kLists[] = {
          {"add", 2911257758u},          // add: toolbar Image
          {"add", 592417324u},           // add: palette Section - 2 Columns
      }},
+    // A text copied on one page and pasted on another is the new page's
+    // own: its template name is the one reading the page gives.
+    {"PastedOnAnotherPage",
+     "Tarnel",
+     {
+         {"scriptMake", 3741065822u}, // script: make textAreas at (342, 289)
+         {"add", 100095586u},         // add: palette Numbered List
+         {"checkpoint", 0u},          // checkpoint
+         {"add", 1190874843u},        // add: toolbar Shape
+         {"undo", 1374043679u},       // Edit > Undo x 1
+         {"context", 1817986709u},    // context menu copy on SKTText #1
+         {"addPage", 3532621201u},    // toolbar Add Page "Added 201"
+         {"add", 3762712959u},        // add: palette Table: 5:1
+         {"add", 3958654717u},        // add: palette Table: 3:1
+         {"add", 1407213423u},        // add: palette Section - Single Column
+         {"add", 2967516943u},        // add: palette Section - 10:2 Columns
+         {"context", 1915116462u},    // context menu paste on SKTTable #6
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
