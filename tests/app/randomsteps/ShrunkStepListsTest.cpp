@@ -82,6 +82,19 @@ const ShrunkList kLists[] = {
          {"addPage", 1711872711u}, // toolbar Add Page "Added 711"
          {"paste", 4039719578u},   // Edit > Paste
      }},
+    // A picture added after another was deleted takes a name of its own:
+    // Undo brings the deleted one back with its own original.
+    {"PictureAddedAfterADeletedOne",
+     "Kestrane Label Maker",
+     {
+         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
+         {"resize", 473135881u},      // resize SKTImage #1 by (-20, -20)
+         {"format", 3303120205u},     // Format list: shadowBlurSlider
+         {"scriptMake", 2190405240u}, // script: make textAreas at (260, 155)
+         {"delete", 746463766u},      // Delete key
+         {"add", 2036185173u},        // add: toolbar Image
+         {"undo", 485065228u},        // Edit > Undo x 5
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
