@@ -107,6 +107,7 @@ const std::vector<RuleDeclaration<L>> &lineDeclarations()
             {u"lineAlpha", Kind::Float, "1", set<&L::setAlphaValue>},
             {u"drawBeginArrow", Kind::Int, "0", set<&L::setDrawBeginArrow>},
             {u"drawEndArrow", Kind::Int, "0", set<&L::setDrawEndArrow>},
+            {u"shadowFlag", Kind::Int, "0", set<&L::setShadowFlag>},
         },
     });
     return rows;

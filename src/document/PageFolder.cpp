@@ -35,6 +35,15 @@ std::optional<QString> PageFolder::path(const QString &pagePath)
     return unsavedPageFolder_->path();
 }
 
+std::optional<QString> PageFolder::existingPath(const QString &pagePath) const
+{
+    if (!pagePath.isEmpty())
+        return folderOfPageFile(pagePath);
+    if (unsavedPageFolder_)
+        return unsavedPageFolder_->path();
+    return std::nullopt;
+}
+
 QString PageFolder::folderOfPageFile(const QString &pagePath)
 {
     const QFileInfo file(pagePath);

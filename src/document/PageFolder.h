@@ -20,6 +20,9 @@ public:
     // None for a page not on disk while there is no work folder, or when its
     // folder cannot be made.
     std::optional<QString> path(const QString &pagePath);
+    // The folder as it is: none for a page not on disk whose private folder
+    // was not needed yet.
+    std::optional<QString> existingPath(const QString &pagePath) const;
 
     static QString folderOfPageFile(const QString &pagePath);
 

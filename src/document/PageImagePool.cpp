@@ -27,7 +27,8 @@ void addRecords(QList<PageImage> &images, const QList<TransformViewPointer> &rec
 } // namespace
 
 PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages)
-    : isBaseTemplate_(document.location().pageName == SKTGraphic::BaseTemplateName)
+    : isBaseTemplate_(document.location().pageName == SKTGraphic::BaseTemplateName),
+      files_(document.existingPageFolderPath().value_or(QString()))
 {
     for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
         if (qobject_cast<const SKTImage *>(graphic.get())) {
@@ -47,12 +48,20 @@ PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage>
 
 QString PageImagePool::nextImageName() const
 {
-    if (images_.isEmpty())
-        return ImageNamePrefix + QString::number(isBaseTemplate_ ? FirstBaseTemplateImageNumber : 0);
-    qint64 highest = 0;
-    for (const PageImage &image : images_)
-        highest = std::max(highest, imageNumber(image.imageName));
-    return ImageNamePrefix + QString::number(highest + 1);
+    qint64 number = isBaseTemplate_ ? FirstBaseTemplateImageNumber : 0;
+    if (!images_.isEmpty()) {
+        qint64 highest = 0;
+        for (const PageImage &image : images_)
+            highest = std::max(highest, imageNumber(image.imageName));
+        number = highest + 1;
+    }
+    // Files of a name no picture on the page has are a deleted picture's,
+    // which Undo brings back with its name: a new picture's files would
+    // take their place.
+    QString name = ImageNamePrefix + QString::number(number);
+    while (files_.holdsFilesOf(name))
+        name = ImageNamePrefix + QString::number(++number);
+    return name;
 }
 
 bool PageImagePool::isNameInUse(const PageImage &image) const

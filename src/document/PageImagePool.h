@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageImage.h"
+#include "PageImageFiles.h"
 
 #include <QList>
 #include <QString>
@@ -22,7 +23,8 @@ public:
     const QList<PageImage> &images() const { return images_; }
 
     // "image%d" of one more than the highest number in the pool; of 0 for an
-    // empty pool, or of 10000 on the base template page.
+    // empty pool, or of 10000 on the base template page; the first number
+    // on from there whose files the page folder does not hold.
     QString nextImageName() const;
     // Whether another picture of the pool has exactly the picture's name. A
     // picture without a name collides with nothing.
@@ -42,4 +44,5 @@ public:
 private:
     QList<PageImage> images_;
     bool isBaseTemplate_ = false;
+    PageImageFiles files_;
 };

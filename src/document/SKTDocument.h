@@ -245,6 +245,7 @@ public:
     bool isImageNameAlreadyInUse(const PageImage &image, const QList<PageImage> &furtherImages = {}) const;
     // The folder of the page's media (PageFolder); none when there is none.
     std::optional<QString> pageFolderPath() { return pageFolder_.path(location_.pagePath); }
+    std::optional<QString> existingPageFolderPath() const { return pageFolder_.existingPath(location_.pagePath); }
 
     // --- Form fields ------------------------------------------------------------
     // New records of form fields (FormFieldRecords); the submit button

@@ -225,7 +225,7 @@ TEST(ElementRules, LinesReadTheirEndsAndLook)
     } cases[] = {
         {"half alpha",
          ".line0{position:absolute;lineOriginX:10;lineOriginY:20;lineEndX:200;lineEndY:20;z-index:6;fixed:0;"
-         "lineAlpha:0.500000;border-style:solid;border-width:2px;border-color:#FF0000;groupNumber:-99;"
+         "lineAlpha:0.500000;border-style:solid;border-width:2px;border-color:#FF0000;groupNumber:-99;shadowFlag:1;"
          "templateName:home;manualLayerIndex:0;drawBeginArrow:1;drawEndArrow:0;}",
          QPointF(10, 20), QPointF(200, 20), 0.5},
         {"opaque without lineAlpha", ".line1{position:absolute;lineOriginX:0;lineOriginY:5;lineEndX:7;lineEndY:9;}",
@@ -245,10 +245,12 @@ TEST(ElementRules, LinesReadTheirEndsAndLook)
     EXPECT_TRUE(first->drawBeginArrow());
     EXPECT_FALSE(first->drawEndArrow());
     EXPECT_EQ(first->tag(), 6);
+    EXPECT_EQ(first->shadowFlag(), 1) << "as the Format list set it";
     const LineViewPointer second = ElementRules::generateALineView(FlattenedRule(cases[1].line));
     EXPECT_EQ(second->borderStyle(), QStringLiteral("none"));
     EXPECT_EQ(second->borderHexColorString(), QStringLiteral("000000"));
     EXPECT_EQ(second->groupNumber(), SKTGraphic::NoMembership);
+    EXPECT_EQ(second->shadowFlag(), 0);
 }
 
 TEST(ImageRules, BodyLinesGiveTitlesLinksAndTargets)

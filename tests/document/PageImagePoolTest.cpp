@@ -7,6 +7,10 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
+#include "support/FileTree.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,22 @@ TEST_P(PageImagePoolTest, NextNameIsOneAboveTheHighestNumberOfEveryPicture)
         }
         EXPECT_EQ(page.getNextImageName(further), c.expected) << c.what;
     }
+}
+
+// Files of a name no picture on the page has are a deleted picture's, which
+// Undo brings back with its name: a new name passes over them.
+TEST_P(PageImagePoolTest, ANewNameTakesNoFilesThePageFolderHolds)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    SKTDocument page;
+    page.location().pageName = QStringLiteral("index");
+    page.location().pagePath = QDir(work.path()).filePath(QStringLiteral("index.html"));
+    FileTree::write(QDir(work.path()).filePath(QStringLiteral("index")),
+                    {{"image0o.PNG", "a"}, {"image1_mask.png", "b"}, {"image3@2x.JPG", "c"}, {"image40.PNG", "d"}});
+    EXPECT_EQ(page.getNextImageName(), QStringLiteral("image2"));
+    fillPage(page, {{"image2"}});
+    EXPECT_EQ(page.getNextImageName(), QStringLiteral("image4")) << "image40 is another name";
 }
 
 TEST_P(PageImagePoolTest, ANameIsInUseWhenAnotherPictureHasIt)

@@ -446,9 +446,11 @@ PropertyValues Converter::convert(const LineView &record) const
     dictionary.put(A::BorderWidth, double(record.borderWidth()));
     dictionary.putInt(A::SlideShowNumber, kNone);
     dictionary.putInt(A::GroupNumber, record.groupNumber());
-    // The line rule writes its lock, its layer index and whether it scrolls
-    // with the page: a line read back keeps them.
+    // The line rule writes its lock, its layer index, whether it scrolls
+    // with the page and the shadow flag the Format list gives every element
+    // chosen: a line read back keeps them.
     dictionary.putInt(A::MoveLock, record.moveLock());
+    dictionary.putInt(A::ShadowFlag, record.shadowFlag());
     dictionary.putInt(A::ManualLayerIndex, record.manualLayerIndex());
     dictionary.put(A::ScrollFlag, oneOrZero(record.scrollFlag() == 1));
     dictionary.put(SKTLine::DrawBeginArrowKey, intText(record.drawBeginArrow()));

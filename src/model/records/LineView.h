@@ -30,6 +30,7 @@ using LineViewPointer = std::shared_ptr<LineView>;
     X(int, borderWidth, BorderWidth, 0)                                       \
     X(OptionalText, borderHexColorString, BorderHexColorString, std::nullopt) \
     X(int, groupNumber, GroupNumber, 0)                                       \
+    X(int, shadowFlag, ShadowFlag, 0)                                         \
     X(int, moveLock, MoveLock, 0)                                             \
     X(OptionalText, templateName, TemplateName, std::nullopt)                 \
     X(int, scrollFlag, ScrollFlag, 0)                                         \

@@ -168,6 +168,40 @@ const ShrunkList kLists[] = {
          {"add", 2967516943u},        // add: palette Section - 10:2 Columns
          {"context", 1915116462u},    // context menu paste on SKTTable #6
      }},
+    // A picture added after another was deleted takes a name of its own:
+    // Undo brings the deleted one back with its own original.
+    {"PictureAddedAfterADeletedOne",
+     "Kestrane Label Maker",
+     {
+         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
+         {"resize", 473135881u},      // resize SKTImage #1 by (-20, -20)
+         {"format", 3303120205u},     // Format list: shadowBlurSlider
+         {"scriptMake", 2190405240u}, // script: make textAreas at (260, 155)
+         {"delete", 746463766u},      // Delete key
+         {"add", 2036185173u},        // add: toolbar Image
+         {"undo", 485065228u},        // Edit > Undo x 5
+     }},
+    // A line given a shadow with the other elements chosen reads back with
+    // it.
+    {"LineShadowedWithOthers",
+     "Kestrane Label Maker",
+     {
+         {"add", 742810155u},           // add: palette Table
+         {"add", 4021667543u},          // add: palette Shape
+         {"scriptMake", 1404526209u},   // script: make images at (229, 235)
+         {"type", 101922664u},          // type " Ünïcødé ✓" into SKTText #0
+         {"add", 4239929818u},          // add: palette Shape
+         {"add", 2294083670u},          // add: palette Shape
+         {"add", 3986583633u},          // add: palette Shape
+         {"scriptDelete", 3350341753u}, // script: delete graphics 3
+         {"format", 1822955083u},       // Format list: cornerRadiusTextField 0.5
+         {"move", 3934757079u},         // drag SKTTable #3 by (59, -37)
+         {"undo", 1819454870u},         // Edit > Undo x 3
+         {"add", 1451594450u},          // add: palette Line - Solid - Start and End Arrows
+         {"scriptDelete", 3605845719u}, // script: delete graphics 7
+         {"select", 3456819569u},       // shift-click on SKTLine #0
+         {"format", 3386922675u},       // Format list: shadowSegmentedControl
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
