@@ -594,6 +594,8 @@ void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &k
     // changes only, so equal values never arrive here.
     if (!recordsEveryKey() && !graphic->keysForValuesToObserveForUndo().contains(key))
         return;
+    if (graphic->isSetByOtherUndoKeys(key))
+        return;
     if (_undoGroupInsertedGraphics.contains(graphic.get()))
         return;
     if (!undoManager_.isUndoRegistrationEnabled())

@@ -3,6 +3,7 @@
 #include "document/FormFieldRecords.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
@@ -544,3 +545,45 @@ TEST_F(DocumentTest, TypingInATableCellIsOneUndoStepThatEditsThePage)
 }
 
 } // namespace
+
+// A line resized by a drag that records every key it changes: its bounds
+// are made from its points and the direction it points in, so only the
+// points are recorded, and Undo and Redo give back the line as it was and
+// as it became, however often, whichever way it pointed.
+TEST_F(DocumentTest, ALineResizedByAnEditOfEveryKeyUndoesAndRedoesItsPoints)
+{
+    const struct {
+        const char *name;
+        int handle;
+        QPointF to;
+    } cases[] = {
+        {"the end moved off the level", SKTLine::EndHandle, {600, 342}},
+        {"the begin moved above", SKTLine::BeginHandle, {107, 279}},
+        {"the end moved back past the begin", SKTLine::EndHandle, {50, 300}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SKTDocument page;
+        auto line = std::make_shared<SKTLine>();
+        line->setBeginPoint({109, 317});
+        line->setEndPoint({600, 317});
+        page.addInGraphics(line);
+        page.undoManager().removeAllActions();
+        const QPointF begin = line->beginPoint();
+        const QPointF end = line->endPoint();
+        page.beginInspectorEdit(nullptr);
+        line->resizeByMovingHandle(c.handle, (c.to + (c.handle == SKTLine::EndHandle ? end : begin)) / 2);
+        line->resizeByMovingHandle(c.handle, c.to);
+        page.endInspectorEdit();
+        const QPointF resizedBegin = line->beginPoint();
+        const QPointF resizedEnd = line->endPoint();
+        for (int round = 0; round < 2; ++round) {
+            page.undoManager().undo();
+            EXPECT_EQ(line->beginPoint(), begin);
+            EXPECT_EQ(line->endPoint(), end);
+            page.undoManager().redo();
+            EXPECT_EQ(line->beginPoint(), resizedBegin);
+            EXPECT_EQ(line->endPoint(), resizedEnd);
+        }
+    }
+}

@@ -448,6 +448,11 @@ public:
     // stroke settings, bounds and the keys of changes being gathered. Kinds
     // add or remove keys.
     virtual QSet<QString> keysForValuesToObserveForUndo() const;
+    // Whether other undo keys set the key's value (a line's bounds, made from
+    // its points and the direction it points in): such a key is never
+    // recorded, not even by an edit that records every key it changes, since
+    // setting it back would take the direction of another state.
+    virtual bool isSetByOtherUndoKeys(const QString & /*key*/) const { return false; }
     // The readable name of an undo key, as the Undo menu shows it ("Bounds"
     // in "Change of Bounds"), translated in the context "UndoStrings"; none
     // for other keys. Kinds answer their own keys and pass the rest here.

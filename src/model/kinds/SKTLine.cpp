@@ -262,6 +262,8 @@ QSet<QString> SKTLine::keysForValuesToObserveForUndo() const
     return keys;
 }
 
+bool SKTLine::isSetByOtherUndoKeys(const QString &key) const { return key == keyOf(A::Bounds); }
+
 std::optional<QString> SKTLine::presentablePropertyNameForKey(const QString &key) const
 {
     if (key == BeginPointKey)

@@ -93,6 +93,7 @@ public:
     // --- Undo and observation ------------------------------------------------------
     // The base keys without "bounds", plus the two points.
     QSet<QString> keysForValuesToObserveForUndo() const override;
+    bool isSetByOtherUndoKeys(const QString &key) const override;
     std::optional<QString> presentablePropertyNameForKey(const QString &key) const override;
     QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
     QVariant valueForKey(const QString &key) const override;

@@ -202,6 +202,20 @@ const ShrunkList kLists[] = {
          {"select", 3456819569u},       // shift-click on SKTLine #0
          {"format", 3386922675u},       // Format list: shadowSegmentedControl
      }},
+    // A line resized after a Delete: the resize records every key it
+    // changes, but not a line's bounds, which its points make; Redo all
+    // gives back the line's new begin point.
+    {"LineResizedAfterADelete",
+     "Kestrane Label Maker",
+     {
+         {"add", 3947649999u},    // add: toolbar Text Box
+         {"add", 1744422989u},    // add: palette Shape
+         {"checkpoint", 0u},      // checkpoint
+         {"add", 2978626725u},    // add: palette Line - Red Solid - Start Arrow
+         {"select", 1846828834u}, // click on SKTText #2
+         {"delete", 2070962042u}, // Delete key
+         {"resize", 1829731095u}, // resize SKTLine #0 by (-2, 25)
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
