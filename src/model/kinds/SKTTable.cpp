@@ -414,7 +414,7 @@ void SKTTable::setBounds(const QRectF &bounds)
         openGatheredChange(UndoCellSizesKey);
     // The cells fit by the margins and paddings the table has now, which an
     // Undo or Redo may have set since the box model was last worked out.
-    drawingBounds();
+    drawBoxModel();
     // Guard: without columns (rows) there is nothing to size the width
     // (height) by, which is also the case while a table is being built.
     QRectF r = bounds;
