@@ -33,10 +33,12 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/DialogService.h"
+#include "platform/FileCopy.h"
 #include "publish/MailSettingsController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
@@ -782,6 +784,11 @@ bool SKTAppDelegate::validateMenuItem(QObject *item)
 void SKTAppDelegate::switchAddNewLayout_Current(QObject *)
 {
     UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), false);
+    SettingsAlert::saveNow();
 }
 
-void SKTAppDelegate::switchAddNewLayout_End(QObject *) { UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), true); }
+void SKTAppDelegate::switchAddNewLayout_End(QObject *)
+{
+    UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), true);
+    SettingsAlert::saveNow();
+}
