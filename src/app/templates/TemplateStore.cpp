@@ -1,6 +1,8 @@
 #include "TemplateStore.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "platform/DrawablePixels.h"
+#include "platform/FileCopy.h"
 #include "platform/PackageArchive.h"
 
 #include <QDir>
@@ -29,7 +31,10 @@ TemplateIcon iconFor(const QString &fileName, const QString &category, const QSt
 {
     TemplateIcon icon{fileName, category, {}, QSize(0, 0)};
     const QFileInfo page(pageFile);
-    const QImage image(QDir(page.path()).filePath(page.completeBaseName() + QStringLiteral("@2x.png")));
+    // Template icons come from packages anyone may have made, colour tables
+    // and one-bit greys included.
+    const QImage image =
+        DrawablePixels::of(QImage(QDir(page.path()).filePath(page.completeBaseName() + QStringLiteral("@2x.png"))));
     if (image.isNull())
         return icon;
     const QSizeF scaled = DataCentre::returnNewSizeWithWidth(QSizeF(image.size()), iconWidth);

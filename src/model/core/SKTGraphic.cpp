@@ -10,6 +10,7 @@
 #include "model/drawing/GraphicDecoration.h"
 #include "model/drawing/SelectionHandles.h"
 #include "platform/BundleInfo.h"
+#include "platform/DrawablePixels.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -645,7 +646,8 @@ std::unique_ptr<SKTGraphic> SKTGraphic::copy() const
 QCursor SKTGraphic::creationCursor()
 {
     static const QCursor cursor = [] {
-        const QPixmap cross(BundleInfo::pathForResource(kCreationCursorImage));
+        const QPixmap cross =
+            QPixmap::fromImage(DrawablePixels::of(QImage(BundleInfo::pathForResource(kCreationCursorImage))));
         return cross.isNull() ? QCursor(Qt::CrossCursor) : QCursor(cross);
     }();
     return cursor;
