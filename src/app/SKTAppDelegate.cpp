@@ -69,6 +69,7 @@ constexpr char kTextContext[] = "SKTAppDelegate";
 constexpr char kNoTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No template selected");
 constexpr char kSelectTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Please select a template");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "OK");
+constexpr char kStarterNotMade[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "The new site's first page could not be made");
 constexpr char kNoFiles[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No compatible files found");
 constexpr char kNoFilesFormat[] =
     QT_TRANSLATE_NOOP("SKTAppDelegate", "Sorry this folder does not contain any compatible files:\n\n%@");
@@ -89,11 +90,12 @@ constexpr char kGettingStartedPage[] = "GettingStarted.vorezevu";
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
-// Copies the resource over an earlier copy at the target.
+// Copies the resource over an earlier copy at the target; a copy that fails
+// leaves no page to open, which opening it reports.
 void replaceCopy(const QString &source, const QString &target)
 {
-    QFile::remove(target);
-    QFile::copy(source, target);
+    if (!FileCopy::copy(source, target, AtomicFile::Durability::WorkFile))
+        QFile::remove(target);
 }
 
 bool countsAsShown(const QWindow *window)
@@ -613,8 +615,13 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
         return;
     }
     if (addStarterPages) {
-        SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
+        const OperationResult added = SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
         state_.selectedTemplate.reset();
+        if (!added) {
+            DialogService::current().runAlert(
+                {text(kStarterNotMade), added.errorText(), {text(kOk)}, AlertRequest::Style::Warning});
+            return;
+        }
     }
     state_.pageNameArray = SiteOpening::pickUpFileList(siteFolderPath, workFolder);
     if (state_.pageNameArray.isEmpty()) {

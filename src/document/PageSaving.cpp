@@ -19,6 +19,7 @@
 #include "model/kinds/SKTTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
+#include "platform/FileCopy.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
@@ -28,13 +29,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr char kTextContext[] = "PageSaving";
 constexpr char kNoPackage[] = QT_TRANSLATE_NOOP("PageSaving", "No page document was given to save the page in.");
-constexpr char kNotCopied[] = QT_TRANSLATE_NOOP("PageSaving", "The file “%1” could not be copied to “%2”.");
 constexpr char kNotGenerated[] = QT_TRANSLATE_NOOP("PageSaving", "The code of the page “%1” could not be generated.");
 constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PageSaving", "The folder “%1” could not be made.");
 constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PageSaving", "There is no working folder for this run.");
@@ -72,8 +73,8 @@ OperationResult copyFiles(const QString &from, const QString &to)
         const QString target = QDir(to).filePath(file.fileName());
         if (QFileInfo::exists(target))
             continue;
-        if (!QFile::copy(file.filePath(), target))
-            return OperationResult::failure(text(kNotCopied).arg(file.filePath(), target));
+        if (OperationResult copied = FileCopy::copy(file.filePath(), target, AtomicFile::Durability::WorkFile); !copied)
+            return copied;
     }
     return OperationResult::success();
 }

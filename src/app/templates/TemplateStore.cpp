@@ -79,10 +79,12 @@ void TemplateStore::copyFolder(const QString &source, const QString &target)
         const QString to = QDir(target).filePath(entry.fileName());
         if (entry.isSymLink())
             continue;
+        // A file that cannot be copied costs its template's icon: the
+        // package does not unpack.
         if (entry.isDir())
             copyFolder(entry.filePath(), to);
         else
-            QFile::copy(entry.filePath(), to);
+            static_cast<void>(FileCopy::copy(entry.filePath(), to, AtomicFile::Durability::WorkFile));
     }
 }
 
