@@ -1,6 +1,7 @@
 #include "PageSaving.h"
 
 #include "CodeGenerationServices.h"
+#include "KeptWorkEntries.h"
 #include "PageFiles.h"
 #include "PageOpening.h"
 #include "PagePackingQueue.h"
@@ -166,6 +167,29 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
 {
     if (packagePath.isEmpty())
         return OperationResult::failure(text(kNoPackage));
+    // Making the page's code writes its work files already: a save that
+    // cannot make them all (a full disk) leaves them as they were, and the
+    // page as named. A page never read has no work folder to keep yet.
+    const PageLocation before = document_.location();
+    std::optional<KeptWorkEntries> kept;
+    if (!before.tempSavePathLocal.isEmpty()) {
+        kept.emplace(before.tempSavePathLocal, workEntries(before, QFileInfo(packagePath).completeBaseName()));
+        if (OperationResult ready = kept->ready(); !ready)
+            return ready;
+    }
+    OperationResult saved = savePackage(packagePath, publish, packing);
+    if (saved || !kept)
+        return saved;
+    if (document_.location().pageName != before.pageName)
+        renameTemplates(document_, document_.location().pageName, before.pageName);
+    document_.location() = before;
+    if (OperationResult restored = kept->restore(); !restored)
+        return OperationResult::failure(saved.errorText() + QLatin1Char('\n') + restored.errorText());
+    return saved;
+}
+
+OperationResult PageSaving::savePackage(const QString &packagePath, bool publish, PagePackingQueue *packing)
+{
     const bool same = compareSource(publish);
     const bool samePath = absolutePath(packagePath) == absolutePath(document_.fileURL());
     SavingState &state = document_.savingState();
@@ -256,8 +280,30 @@ OperationResult PageSaving::writePackage(const QString &packagePath, PagePacking
     };
     if (!packing)
         return finish();
+    // A run of saves packs on worker threads, once the page's next save may
+    // have begun: what is kept of the work files goes before.
     packing->add(QFileInfo(packagePath).fileName(), std::move(finish));
     return OperationResult::success();
+}
+
+// The entries a save of the page writes, under its name and, in the
+// responsive editions, under the name of the package it is saved as.
+QStringList PageSaving::workEntries(const PageLocation &location, const QString &packageName)
+{
+    QStringList entries;
+    PageLocation named = location;
+    for (const QString &name : {location.pageName, gResponsiveLayoutMode ? packageName : location.pageName}) {
+        // A name that is no plain file name names no entry of the page (an
+        // empty one would name the work folder itself).
+        if (!DataCentre::isPlainFileName(name))
+            continue;
+        named.pageName = name;
+        const PageFiles files(named);
+        for (const QString &path : {files.pageFile(), files.thumbnail(), files.doubleThumbnail(), files.assetFolder()})
+            if (!entries.contains(path))
+                entries << path;
+    }
+    return entries;
 }
 
 OperationResult PageSaving::writePageFiles()

@@ -10,12 +10,15 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/FileTree.h"
+#include "support/SiteFixture.h"
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -138,11 +141,12 @@ TEST_F(FullDiskTest, PublishingOnAFullDiskUploadsNothing)
     EXPECT_EQ(server->fileContents("alpha.html"), published);
 }
 
-// A responsive page changed and saved with File > Save on a full disk: the
-// alert says the page could not be saved and why, the package stays as it
-// was and so does the site's work folder (the page's files and the text
-// fragments the site's pages are put together from), and the page stays
-// edited.
+// A responsive page changed and saved with File > Save on a full disk, full
+// from the first write or only at the last, the package, once every work
+// file is written: the alert says the page could not be saved and
+// why, the package stays as it was and so does the site's work folder (the
+// page's files and the text fragments the site's pages are put together
+// from), and the page stays edited. With room again, the same save writes.
 TEST_F(FullDiskSaveTest, ASaveOnAFullDiskKeepsThePackageAndTheWorkFolder)
 {
     launch("Tarnel");
@@ -154,22 +158,37 @@ TEST_F(FullDiskSaveTest, ASaveOnAFullDiskKeepsThePackageAndTheWorkFolder)
     const QString package = window->document()->fileURL();
     const QByteArray saved = bytesOf(package);
     ASSERT_FALSE(saved.isEmpty());
+    // Room for every work file, not for the package, which grows with the
+    // new picture.
+    const rlim_t partway = rlim_t(saved.size());
+
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Button"), {300, 400}));
+    const QString photo = FileTree::writeFile(packages.path(), "photo.png", SiteFixture::pngOfSize({60, 40}));
+    dialogs.openAnswers = {QStringList{photo}};
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("addNewImage")));
+    ASSERT_TRUE(window->document()->isDocumentEdited());
     const QString workFolder = window->openWebsiteFolderTempPath();
     const Files work = FileTree::read(workFolder);
     ASSERT_FALSE(work.isEmpty());
-
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Button"), {300, 400}));
-    ASSERT_TRUE(window->document()->isDocumentEdited());
-    {
-        const FileSizeLimit full(0);
-        ASSERT_TRUE(full.isSet());
-        EXPECT_TRUE(choose(window, {"File", "Save"}));
+    for (const rlim_t room : {rlim_t(0), partway}) {
+        SCOPED_TRACE(testing::Message() << room << " bytes a file");
+        dialogs.alerts.clear();
+        {
+            const FileSizeLimit full(room);
+            ASSERT_TRUE(full.isSet());
+            EXPECT_TRUE(choose(window, {"File", "Save"}));
+        }
+        EXPECT_EQ(dialogs.alertMessages(), QStringList{"The page could not be saved"})
+            << alertTexts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs.alerts.value(0).informativeText.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << alertTexts().join('\n').toStdString();
+        EXPECT_EQ(bytesOf(package), saved);
+        EXPECT_EQ(FileTree::read(workFolder), work);
+        EXPECT_TRUE(window->document()->isDocumentEdited());
     }
-    EXPECT_EQ(dialogs.alertMessages(), QStringList{"The page could not be saved"})
-        << alertTexts().join('\n').toStdString();
-    EXPECT_TRUE(dialogs.alerts.last().informativeText.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
-        << alertTexts().join('\n').toStdString();
-    EXPECT_EQ(bytesOf(package), saved);
-    EXPECT_EQ(FileTree::read(workFolder), work);
-    EXPECT_TRUE(window->document()->isDocumentEdited());
+    dialogs.alerts.clear();
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    EXPECT_NE(bytesOf(package), saved);
+    EXPECT_FALSE(window->document()->isDocumentEdited());
 }
