@@ -2,6 +2,7 @@
 #include "document/FlattenedRule.h"
 #include "document/ImageRules.h"
 #include "document/PageImageFiles.h"
+#include "document/PageSettings.h"
 #include "model/core/SKTGraphic.h"
 #include "support/QtPrinters.h"
 
@@ -87,6 +88,15 @@ TEST(ImageRules, ImageRuleEdgeCases)
          [](const TransformView &r) {
              EXPECT_EQ(r.frame().height(), 120);
              EXPECT_EQ(r.borderWidth(), 0);
+         }},
+        {"no side is larger than a page's",
+         imageRule(QStringLiteral("originalHeight:2147483647;"))
+             .replace(QStringLiteral("height:150px"), QStringLiteral("height:2147483647px"))
+             .replace(QStringLiteral("width:200px"), QStringLiteral("width:99999999999px")),
+         [](const TransformView &r) {
+             EXPECT_EQ(r.frame(), QRectF(10, 20, PageSettings::MaximumSide, PageSettings::MaximumSide));
+             EXPECT_EQ(r.originalWidth(), PageSettings::MaximumSide);
+             EXPECT_EQ(r.originalHeight(), PageSettings::MaximumSide);
          }},
         {"only a retina of 1 is retina", imageRule(QStringLiteral("retina:2;")),
          [](const TransformView &r) { EXPECT_FALSE(r.retinaFlag()); }},
