@@ -2,6 +2,7 @@
 #include "SourceExportAppTest.h"
 
 #include "document/SKTDocument.h"
+#include "document/StagedEntries.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettings.h"
@@ -110,6 +111,44 @@ TEST_F(FullDiskTest, AnExportOnAFullDiskLeavesTheEarlierExportAsItWas)
         EXPECT_FALSE(reason.contains(".quib-export")) << reason.toStdString();
         EXPECT_EQ(FileTree::read(folder), earlier);
     }
+}
+
+// Export All Pages of a page of many pictures on a full disk: the alert
+// names the user's files in the export folder, never the work folder they
+// are copied from, and only the first few, counting the rest.
+TEST_F(FullDiskTest, AnIncompleteExportNamesTheUsersFilesAndCountsTheRest)
+{
+    SKTWindowController *window = openAlpha();
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(addPicture());
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    const AlphaExport &all = alphaExports[1];
+    const QString folder = folders.filePath(all.folder);
+    const Files earlier = exportAlpha(window, all);
+    const QStringList names = earlier.keys();
+    const qsizetype files = std::count_if(names.begin(), names.end(), [&folder](const QString &name) {
+        return QFileInfo(QDir(folder).filePath(name)).isFile();
+    });
+    ASSERT_GT(files, StagedEntries::ShownFailures + 1);
+
+    {
+        const FileSizeLimit full(0);
+        ASSERT_TRUE(full.isSet());
+        EXPECT_EQ(exportInto(window, all.command, folder, {0, 1}),
+                  (QStringList{"File Name Conflict", "The Export Is Incomplete"}));
+    }
+    const QStringList lines = dialogs.alerts.last().informativeText.split('\n');
+    ASSERT_EQ(lines.size(), StagedEntries::ShownFailures + 2) << lines.join('\n').toStdString();
+    const QString exported = QDir(folder).filePath(QStringLiteral("My Site_SourceFiles/"));
+    for (qsizetype i = 0; i < StagedEntries::ShownFailures; ++i) {
+        EXPECT_TRUE(lines[i].contains(exported)) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << lines[i].toStdString();
+        EXPECT_FALSE(lines[i].contains(window->openWebsiteFolderTempPath())) << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines[StagedEntries::ShownFailures], QStringLiteral("… and %1 more.").arg(files - StagedEntries::ShownFailures));
+    EXPECT_TRUE(lines.last().startsWith("Nothing in")) << lines.last().toStdString();
+    EXPECT_EQ(FileTree::read(folder), earlier);
 }
 
 // Publish This Page on a full disk stops before anything is uploaded: the
