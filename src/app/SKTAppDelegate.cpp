@@ -650,11 +650,9 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), this);
     if (gAppDisplayName == QLatin1String(kGreetingCardEdition))
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::callRefreshTabs), this);
-    // The address placeholder is a start for the page a new site begins
-    // with; a page saved empty opens empty, as it was saved, and opening a
-    // site leaves it unedited.
-    if (addStarterPages)
-        ActionRouter::sendActionTo(window, QStringLiteral("addPlaceHolder"), this);
+    // The label maker puts its address placeholder on an empty first page,
+    // a new site's or a saved one's.
+    ActionRouter::sendActionTo(window, QStringLiteral("addPlaceHolder"), this);
     dismissWelcomeWindow();
 }
 

@@ -5,9 +5,13 @@
 
 #include "app/TextDifference.h"
 #include "app/UserInput.h"
+#include "document/SKTDocument.h"
+#include "editor/SKTWindowController.h"
+#include "platform/UndoManager.h"
 
 #include <QFileInfo>
 #include <QMap>
+#include <QUndoStack>
 
 namespace {
 
@@ -22,7 +26,25 @@ QString differenceOf(const QString &expected, const QString &actual)
 
 } // namespace
 
-void CheckpointChecks::pageOpened() { opening_ = context_.frontPageForm(); }
+QUndoStack *CheckpointChecks::frontStack() const
+{
+    SKTWindowController *window = context_.window();
+    return window && window->document() ? window->document()->undoManager().stack() : nullptr;
+}
+
+void CheckpointChecks::pageOpened()
+{
+    opening_ = context_.frontPageForm();
+    QUndoStack *stack = frontStack();
+    openingSteps_ = stack ? stack->index() : 0;
+    openingUndone_ = false;
+    watch_ = std::make_unique<QObject>();
+    if (stack)
+        QObject::connect(stack, &QUndoStack::indexChanged, watch_.get(), [this](int index) {
+            if (index < openingSteps_)
+                openingUndone_ = true;
+        });
+}
 
 std::optional<CheckFailure> CheckpointChecks::run()
 {
@@ -34,11 +56,15 @@ std::optional<CheckFailure> CheckpointChecks::run()
 std::optional<CheckFailure> CheckpointChecks::undoAllAndRedoAll()
 {
     const QString last = context_.frontPageForm();
+    // The steps the page opened with are undone too once the session undid
+    // one of them: the opening page is then out of reach.
+    const bool reachable = opening_ && !openingUndone_;
+    const int kept = reachable ? openingSteps_ : 0;
     int steps = 0;
-    while (UserInput::undo(context_.window()))
+    while (frontStack() && frontStack()->index() > kept && UserInput::undo(context_.window()))
         if (++steps > kMostSteps)
             return CheckFailure{QStringLiteral("Undo all"), QString(), QStringLiteral("the undo steps never end")};
-    if (opening_) {
+    if (reachable) {
         if (const QString undone = context_.frontPageForm(); undone != *opening_)
             return CheckFailure{QStringLiteral("Undo all"), FaultPlace::ofDifference(*opening_, undone),
                                 QStringLiteral("%1 steps undone do not give the opening page:\n%2")
@@ -71,8 +97,18 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     const QMap<QString, QByteArray> saved = context_.savedPageFiles();
     if (!context_.reopenFrontPage())
         return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    // What opening added by itself (a label page's address placeholder) is
+    // undone for the save of the page as read, then redone: the next steps
+    // start from the page as opened.
+    QUndoStack *stack = frontStack();
+    const int opened = stack ? stack->index() : 0;
+    for (int i = 0; i < opened; ++i)
+        UserInput::undo(context_.window());
+    const bool savedAgain = context_.saveFrontPage();
+    for (int i = 0; i < opened; ++i)
+        UserInput::redo(context_.window());
     pageOpened();
-    if (!context_.saveFrontPage())
+    if (!savedAgain)
         return CheckFailure{QStringLiteral("save again"), QString(),
                             QStringLiteral("File > Save did not save the page read")};
     const QMap<QString, QByteArray> again = context_.savedPageFiles();

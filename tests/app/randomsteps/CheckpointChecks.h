@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QUndoStack;
 class StepContext;
 
 // What a checkpoint finds wrong: the check, where the fault shows
@@ -15,27 +18,31 @@ struct CheckFailure {
 };
 
 // The checks a random session makes at its checkpoints, on the front page:
-// Undo all gives the page it opened with, as many Redo the page before the
-// Undo; saved, its package holds every picture its page names; read again,
-// it saves again the same page files byte for byte. The page read again is
-// the page the next checks start from.
+// undoing the session's steps gives the page as it opened (with whatever
+// opening it added, such as a label page's address placeholder), as many
+// Redo the page before the Undo; saved, its package holds every picture its
+// page names; read again, it saves again the same page files byte for byte.
+// The page read again is the page the next checks start from.
 class CheckpointChecks {
 public:
     explicit CheckpointChecks(StepContext &context) : context_(context) {}
 
-    // The front page is one Undo all must lead back to (nothing is left to
-    // undo on it).
+    // The front page is the one the session's steps start from.
     void pageOpened();
-    // The front page was opened with steps to undo already: Undo all has no
-    // page of its own to reach.
-    void pageOpenedWithSteps() { opening_.reset(); }
 
     std::optional<CheckFailure> run();
 
 private:
     std::optional<CheckFailure> undoAllAndRedoAll();
     std::optional<CheckFailure> saveReadSave();
+    QUndoStack *frontStack() const;
 
     StepContext &context_;
     std::optional<QString> opening_;
+    // The steps the page opened with, and whether the session undid any of
+    // them (a step made then takes their place, and the opening page may be
+    // out of reach).
+    int openingSteps_ = 0;
+    bool openingUndone_ = false;
+    std::unique_ptr<QObject> watch_;
 };

@@ -10,7 +10,6 @@
 #include "app/UserInput.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
-#include "platform/UndoManager.h"
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestWait.h"
@@ -79,16 +78,8 @@ RunResult StepRunner::run(const StepList &steps)
     const ::testing::ScopedFakeTestPartResultReporter intercepted(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
     CheckpointChecks checks(context_);
-    // A page opened with steps to undo (a new label site's address
-    // placeholder) has no page of its own for Undo all to reach.
-    const auto noteOpened = [&checks](const ShownPage &page) {
-        if (page.document && page.document->undoManager().count() > 0)
-            checks.pageOpenedWithSteps();
-        else
-            checks.pageOpened();
-    };
     ShownPage shown = ShownPage::of(context_);
-    noteOpened(shown);
+    checks.pageOpened();
     StepList all = steps;
     if (all.isEmpty() || all.last().kind != StepTable::CheckpointKind)
         all.append({QString(StepTable::CheckpointKind), 0});
@@ -114,7 +105,7 @@ RunResult StepRunner::run(const StepList &steps)
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
             if (!now.isSamePage(shown))
-                noteOpened(now);
+                checks.pageOpened();
             shown = now;
         }
         if (!result.failure && reported.size() > reportedBefore)
