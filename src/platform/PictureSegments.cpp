@@ -78,7 +78,6 @@ qsizetype codedDataEnd(QByteArrayView data, qsizetype i)
 // What becomes of a JPEG segment in the picture alone.
 enum class Part { Keep, Drop, Refuse };
 
-
 Part partOf(QByteArrayView segment)
 {
     const uchar marker = PictureSegments::marker(segment);
