@@ -262,21 +262,31 @@ EditingSteps::Done EditingSteps::newFromTemplate(StepContext &context, std::uint
         return std::nullopt;
     const auto &[path, item] = items.at(int(argument % std::uint32_t(items.size())));
     item->trigger();
+    // Where the command asks for the new page's title first, its sheet's
+    // Choose Template opens the chooser.
+    if (AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
+        sheet && sheet->isVisible()) {
+        if (!sheet->chooseTemplateButton()->isVisible())
+            return std::nullopt;
+        QTest::keyClicks(sheet->pageTitleTextField(), QStringLiteral("Templated %1").arg(argument % 1000));
+        QTest::mouseClick(sheet->chooseTemplateButton(), Qt::LeftButton);
+    }
+    // The chooser shows as its preparation ends, unless an alert said there
+    // was nothing to choose.
     TemplateChooser &chooser = context.application().templateChooser();
-    const auto shown = [&chooser] {
-        TemplateWindowController *chooserWindow = chooser.window();
-        return chooserWindow && chooserWindow->isVisible() && !chooser.isPreparing() ? chooserWindow : nullptr;
-    };
-    if (!TestWait::until([&] { return shown() != nullptr; }, 60000))
+    if (!TestWait::until([&chooser] { return !chooser.isPreparing(); }))
         return std::nullopt;
-    TemplateWindowController *chooserWindow = shown();
+    TemplateWindowController *chooserWindow = chooser.window();
+    if (!chooserWindow || !chooserWindow->isVisible())
+        return std::nullopt;
     const QList<TemplateIconButton *> &icons = chooserWindow->iconButtons();
     if (icons.isEmpty())
         return std::nullopt;
     const int icon = int((argument >> 4) % std::uint32_t(icons.size()));
     QTest::mouseClick(icons.at(icon), Qt::LeftButton);
     QTest::mouseClick(chooserWindow->selectButton(), Qt::LeftButton);
-    if (!TestWait::until([&] { return !chooserWindow->isVisible() && !chooser.isPreparing(); }, 60000))
+    // Choosing makes the page at once; a chooser still shown chose nothing.
+    if (chooserWindow->isVisible())
         return std::nullopt;
     return QStringLiteral("%1, template %2").arg(path.join(QStringLiteral(" > "))).arg(icon);
 }
@@ -286,8 +296,9 @@ EditingSteps::Done EditingSteps::addPage(StepContext &context, std::uint32_t arg
     SKTWindowController *window = context.window();
     if (!UserInput::clickToolbarItem(window, QStringLiteral("showAddNewPageWindow")))
         return std::nullopt;
+    // The sheet opens at once, unless the page shown could not be kept.
     AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
-    if (!sheet || !TestWait::until([sheet] { return sheet->isVisible(); }))
+    if (!sheet || !sheet->isVisible())
         return std::nullopt;
     const QString title = QStringLiteral("Added %1").arg(argument % 1000);
     QTest::keyClicks(sheet->pageTitleTextField(), title);
