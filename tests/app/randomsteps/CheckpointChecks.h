@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -19,10 +20,11 @@ struct CheckFailure {
 
 // The checks a random session makes at its checkpoints, on the front page:
 // undoing the session's steps gives the page as it opened (with whatever
-// opening it added, such as a label page's address placeholder), as many
-// Redo the page before the Undo; saved, its package holds every picture its
-// page names; read again, it saves again the same page files byte for byte.
-// The page read again is the page the next checks start from.
+// opening added, such as a label page's address placeholder), as many Redo
+// the page before the Undo, both in every file the page writes; saved, its
+// package holds every picture its page names; read again, it saves again
+// the same page files byte for byte. The page read again is the page the
+// next checks start from.
 class CheckpointChecks {
 public:
     explicit CheckpointChecks(StepContext &context) : context_(context) {}
@@ -38,7 +40,7 @@ private:
     QUndoStack *frontStack() const;
 
     StepContext &context_;
-    std::optional<QString> opening_;
+    std::optional<QMap<QString, QString>> opening_;
     // The steps the page opened with, and whether the session undid any of
     // them (a step made then takes their place, and the opening page may be
     // out of reach).
