@@ -216,6 +216,14 @@ const ShrunkList kLists[] = {
          {"delete", 2070962042u}, // Delete key
          {"resize", 1829731095u}, // resize SKTLine #0 by (-2, 25)
      }},
+    // A form field fixed to the window reads back fixed.
+    {"FixedParagraphField",
+     "Calvent Pro",
+     {
+         {"add", 394270615u},     // add: toolbar Form Objects > Paragraph
+         {"select", 3760667862u}, // click on SKTText #0
+         {"context", 1530406623u} // context menu scrollLockObjects on SKTText #1
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
