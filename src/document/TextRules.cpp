@@ -391,13 +391,14 @@ std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView 
                                    : std::nullopt;
     if (type == FormFieldRecords::ParagraphType)
         return record.nlines() > 0 ? std::optional(QString(FormPageRules::ParagraphPlaceholder)) : std::nullopt;
-    const bool submit = type == FormFieldRecords::SubmitType;
-    if (!submit && type != FormFieldRecords::RadioType && type != FormFieldRecords::CheckboxType)
+    if (type != FormFieldRecords::SubmitType && type != FormFieldRecords::RadioType
+        && type != FormFieldRecords::CheckboxType)
         return std::nullopt;
+    // Every input's value is written as an attribute.
     const std::optional<QString> value = inputValue(bodyLines, number);
     if (!value)
         return std::nullopt;
-    return submit ? HtmlEscape::decodeSpecialCharacters(*value) : HtmlEscape::decodeAttribute(*value);
+    return HtmlEscape::decodeAttribute(*value);
 }
 
 } // namespace

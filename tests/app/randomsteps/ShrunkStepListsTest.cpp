@@ -224,6 +224,15 @@ const ShrunkList kLists[] = {
          {"select", 3760667862u}, // click on SKTText #0
          {"context", 1530406623u} // context menu scrollLockObjects on SKTText #1
      }},
+    // A submit button's caption on a page that is no form page reads back
+    // as typed, markup characters and all.
+    {"SubmitCaptionWithMarkupCharacters",
+     "Calvent Pro",
+     {
+         {"newFromTemplate", 3973812540u}, // File > Add New... > New From Template, template 1
+         {"add", 734973309u},              // add: Add New > Form Field > Submit Button
+         {"type", 3324224234u},            // type " 1 < 2 & "q"" into SKTText #0
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
