@@ -222,6 +222,8 @@ const std::vector<TextDeclaration> &snippetDeclarations()
     static const std::vector<TextDeclaration> rows = DeclarationRows::joined<M>({
         DeclarationRows::sectionMembership<M>(),
         {
+            // The writer says "fixed" for a snippet fixed to the window.
+            {u"position", Kind::Text, "absolute", DeclarationRows::setScrollFlag<M>},
             {u"z-index", Kind::Int, "", set<&M::setTag>},
             {u"nlines", Kind::Int, "", set<&M::setNlines>},
             {u"fixed", Kind::TruncatedFloat, "0", set<&M::setMoveLock>},

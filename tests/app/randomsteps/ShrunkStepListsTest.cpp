@@ -233,6 +233,16 @@ const ShrunkList kLists[] = {
          {"add", 734973309u},              // add: Add New > Form Field > Submit Button
          {"type", 3324224234u},            // type " 1 < 2 & "q"" into SKTText #0
      }},
+    // A snippet fixed to the window reads back fixed.
+    {"FixedSnippet",
+     "HTML Quib Pro",
+     {
+         {"newFromTemplate", 1815038755u}, // File > Add Into Website > New From Template, template 16
+         {"add", 39574794u},               // add: Add New > HTML Snippet > Blank Snippet
+         {"move", 1867035648u},            // drag SKTText #0 by (15, -7)
+         {"select", 1466540257u},          // shift-click on SKTText #1
+         {"context", 176243850u},          // context menu scrollLockObjects on SKTText #2
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
