@@ -243,6 +243,22 @@ const ShrunkList kLists[] = {
          {"select", 1466540257u},          // shift-click on SKTText #1
          {"context", 176243850u},          // context menu scrollLockObjects on SKTText #2
      }},
+    // On a Bootstrap page the tenth picture's link (a badge's) stays its own:
+    // the first picture, whose name begins the tenth's, reads back without
+    // it.
+    {"TenthPictureKeepsItsLink",
+     "HTML Quib Pro",
+     {
+         {"add", 2732235465u},        // add: Add New > Gallery
+         {"add", 1577329859u},        // add: Add New > Badge > Made with HTML Quib Pro
+         {"add", 4014802554u},        // add: toolbar Image
+         {"add", 55613456u},          // add: Add New > Badge > Powered by Quib
+         {"add", 844207702u},         // add: Add New > Badge > Made on my computer with Quib
+         {"add", 3503496102u},        // add: Add New > Badge > Powered by Quib
+         {"scriptMake", 1658896099u}, // script: make images at (119, 51)
+         {"add", 3336503979u},        // add: Add New > Badge > Proudly web designed with Quib
+         {"add", 2005043302u},        // add: Add New > Badge > Powered by Quib
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
