@@ -259,6 +259,16 @@ const ShrunkList kLists[] = {
          {"add", 3336503979u},        // add: Add New > Badge > Proudly web designed with Quib
          {"add", 2005043302u},        // add: Add New > Badge > Powered by Quib
      }},
+    // A snippet whose code ends with a line break (an empty passage pulled
+    // from the saved texts) reads back with it.
+    {"SnippetEndingInALineBreak",
+     "HTML Quib Pro",
+     {
+         {"add", 3495763817u},     // add: Add New > HTML Snippet > PayPal Buy Button
+         {"move", 2627379140u},    // drag SKTText #0 by (40, -21)
+         {"context", 1880956216u}, // context menu launchSavedTextWindow on SKTText #0
+         {"context", 1625010112u}, // context menu pullFromSavedText on SKTText #0
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
