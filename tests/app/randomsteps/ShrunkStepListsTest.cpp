@@ -269,6 +269,17 @@ const ShrunkList kLists[] = {
          {"context", 1880956216u}, // context menu launchSavedTextWindow on SKTText #0
          {"context", 1625010112u}, // context menu pullFromSavedText on SKTText #0
      }},
+    // A field read with its border colour in small letters keeps them
+    // through a resize and its Undo.
+    {"BorderColourKeepsItsLetters",
+     "Calvent Pro",
+     {
+         {"newFromTemplate", 3319805757u}, // File > Add New... > New From Template, template 1
+         {"add", 3865688892u},             // add: Add New > Form Field > Bot Checker
+         {"checkpoint", 0u},               // checkpoint
+         {"resize", 2002088903u},          // resize SKTText #2 by (-2, -18)
+         {"cut", 939891770u},              // Edit > Cut
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
