@@ -280,6 +280,32 @@ const ShrunkList kLists[] = {
          {"resize", 2002088903u},          // resize SKTText #2 by (-2, -18)
          {"cut", 939891770u},              // Edit > Cut
      }},
+    // Radio buttons made as wide as a text by Make Same Width leave the
+    // page's width as the page keeps them, at their own size.
+    {"WidenedRadioButtons",
+     "HTML Quib Pro",
+     {
+         {"newFromTemplate", 812463181u}, // File > Add Into Website > New From Template, template 12
+         {"resize", 1554376873u},         // resize SKTText #1 by (-6, 35)
+         {"undo", 2265056265u},           // Edit > Undo x 1
+         {"scriptMake", 2593814273u},     // script: make images at (293, 63)
+         {"move", 4249437847u},           // drag SKTImage #3 by (42, 46)
+         {"undo", 789674879u},            // Edit > Undo x 2
+         {"duplicate", 3329684332u},      // Edit > Duplicate
+         {"paste", 3740168960u},          // Edit > Paste
+         {"paste", 1699563284u},          // Edit > Paste
+         {"move", 2286172190u},           // drag SKTText #2 by (16, -24)
+         {"add", 3138386447u},            // add: Add New > Badge > Made with HTML Quib Pro
+         {"scriptMake", 2797990134u},     // script: make images at (154, 344)
+         {"paste", 1852401010u},          // Edit > Paste
+         {"add", 4028777856u},            // add: Add New > HTML Snippet > Blank Snippet
+         {"add", 1699687443u},            // add: toolbar Text Box
+         {"duplicate", 625910298u},       // Edit > Duplicate
+         {"add", 1976871969u},            // add: Add New > Form Field > Multiple Choice
+         {"group", 740007683u},           // group SKTText #19 and SKTText #1
+         {"scriptMake", 3387301509u},     // script: make lines at (29, 343)
+         {"context", 135771385u},         // context menu makeSameWidth on SKTText #16
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
