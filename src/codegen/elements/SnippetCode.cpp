@@ -96,7 +96,7 @@ void writeAbsoluteSnippet(PageGenerationRun &run, SKTText &snippet, int number)
 {
     QString code = TextBody::plainTextOf(snippet);
     code.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const int lines = GenerationQueries::calculateNumOfLines(code);
+    const int lines = GenerationQueries::numOfMarkupLines(code);
     TemplateName::normaliseTemplateName(snippet, TemplateName::mainTemplateNameOf(run.document.location()));
     DesignFormParts &parts = run.parts;
     if (snippet.snippetFormatFlag()) {

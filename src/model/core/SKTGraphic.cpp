@@ -482,7 +482,12 @@ std::vector<std::pair<SKTGraphic::Attribute, QString>> SKTGraphic::writerFallbac
     whenUnset(A::LinkType, linkType(), kShape);
     if (!formType() || *formType() == kNullText)
         fallbacks.emplace_back(A::FormType, kEmpty);
-    fallbacks.emplace_back(A::BorderHexColorString, DataCentre::asHexString(borderColor()).value_or(kBlackHex));
+    // The hex text the element holds stays while it names the colour: a
+    // page read with small letters keeps them.
+    const QString borderHex = DataCentre::asHexString(borderColor()).value_or(kBlackHex);
+    const OptionalText heldHex = borderHexColorString();
+    fallbacks.emplace_back(A::BorderHexColorString,
+                           heldHex && heldHex->compare(borderHex, Qt::CaseInsensitive) == 0 ? *heldHex : borderHex);
     return fallbacks;
 }
 

@@ -397,6 +397,9 @@ public:
     static constexpr QLatin1String CheckboxFormType{"checkbox"};
     // The button half of a form option (a radio button or check box).
     bool isFormOptionButton() const { return formType() == RadioFormType || formType() == CheckboxFormType; }
+    // The side of an option button as made and as every reading gives it:
+    // its page file keeps no size.
+    static constexpr int OptionButtonSide = 15;
     // Whether clicks and rubber bands can pick the element: it is
     // selectable, no form option button, and the edition is no template
     // pack.

@@ -216,6 +216,96 @@ const ShrunkList kLists[] = {
          {"delete", 2070962042u}, // Delete key
          {"resize", 1829731095u}, // resize SKTLine #0 by (-2, 25)
      }},
+    // A form field fixed to the window reads back fixed.
+    {"FixedParagraphField",
+     "Calvent Pro",
+     {
+         {"add", 394270615u},     // add: toolbar Form Objects > Paragraph
+         {"select", 3760667862u}, // click on SKTText #0
+         {"context", 1530406623u} // context menu scrollLockObjects on SKTText #1
+     }},
+    // A submit button's caption on a page that is no form page reads back
+    // as typed, markup characters and all.
+    {"SubmitCaptionWithMarkupCharacters",
+     "Calvent Pro",
+     {
+         {"newFromTemplate", 3973812540u}, // File > Add New... > New From Template, template 1
+         {"add", 734973309u},              // add: Add New > Form Field > Submit Button
+         {"type", 3324224234u},            // type " 1 < 2 & "q"" into SKTText #0
+     }},
+    // A snippet fixed to the window reads back fixed.
+    {"FixedSnippet",
+     "HTML Quib Pro",
+     {
+         {"newFromTemplate", 1815038755u}, // File > Add Into Website > New From Template, template 16
+         {"add", 39574794u},               // add: Add New > HTML Snippet > Blank Snippet
+         {"move", 1867035648u},            // drag SKTText #0 by (15, -7)
+         {"select", 1466540257u},          // shift-click on SKTText #1
+         {"context", 176243850u},          // context menu scrollLockObjects on SKTText #2
+     }},
+    // On a Bootstrap page the tenth picture's link (a badge's) stays its own:
+    // the first picture, whose name begins the tenth's, reads back without
+    // it.
+    {"TenthPictureKeepsItsLink",
+     "HTML Quib Pro",
+     {
+         {"add", 2732235465u},        // add: Add New > Gallery
+         {"add", 1577329859u},        // add: Add New > Badge > Made with HTML Quib Pro
+         {"add", 4014802554u},        // add: toolbar Image
+         {"add", 55613456u},          // add: Add New > Badge > Powered by Quib
+         {"add", 844207702u},         // add: Add New > Badge > Made on my computer with Quib
+         {"add", 3503496102u},        // add: Add New > Badge > Powered by Quib
+         {"scriptMake", 1658896099u}, // script: make images at (119, 51)
+         {"add", 3336503979u},        // add: Add New > Badge > Proudly web designed with Quib
+         {"add", 2005043302u},        // add: Add New > Badge > Powered by Quib
+     }},
+    // A snippet whose code ends with a line break (an empty passage pulled
+    // from the saved texts) reads back with it.
+    {"SnippetEndingInALineBreak",
+     "HTML Quib Pro",
+     {
+         {"add", 3495763817u},     // add: Add New > HTML Snippet > PayPal Buy Button
+         {"move", 2627379140u},    // drag SKTText #0 by (40, -21)
+         {"context", 1880956216u}, // context menu launchSavedTextWindow on SKTText #0
+         {"context", 1625010112u}, // context menu pullFromSavedText on SKTText #0
+     }},
+    // A field read with its border colour in small letters keeps them
+    // through a resize and its Undo.
+    {"BorderColourKeepsItsLetters",
+     "Calvent Pro",
+     {
+         {"newFromTemplate", 3319805757u}, // File > Add New... > New From Template, template 1
+         {"add", 3865688892u},             // add: Add New > Form Field > Bot Checker
+         {"checkpoint", 0u},               // checkpoint
+         {"resize", 2002088903u},          // resize SKTText #2 by (-2, -18)
+         {"cut", 939891770u},              // Edit > Cut
+     }},
+    // Radio buttons made as wide as a text by Make Same Width leave the
+    // page's width as the page keeps them, at their own size.
+    {"WidenedRadioButtons",
+     "HTML Quib Pro",
+     {
+         {"newFromTemplate", 812463181u}, // File > Add Into Website > New From Template, template 12
+         {"resize", 1554376873u},         // resize SKTText #1 by (-6, 35)
+         {"undo", 2265056265u},           // Edit > Undo x 1
+         {"scriptMake", 2593814273u},     // script: make images at (293, 63)
+         {"move", 4249437847u},           // drag SKTImage #3 by (42, 46)
+         {"undo", 789674879u},            // Edit > Undo x 2
+         {"duplicate", 3329684332u},      // Edit > Duplicate
+         {"paste", 3740168960u},          // Edit > Paste
+         {"paste", 1699563284u},          // Edit > Paste
+         {"move", 2286172190u},           // drag SKTText #2 by (16, -24)
+         {"add", 3138386447u},            // add: Add New > Badge > Made with HTML Quib Pro
+         {"scriptMake", 2797990134u},     // script: make images at (154, 344)
+         {"paste", 1852401010u},          // Edit > Paste
+         {"add", 4028777856u},            // add: Add New > HTML Snippet > Blank Snippet
+         {"add", 1699687443u},            // add: toolbar Text Box
+         {"duplicate", 625910298u},       // Edit > Duplicate
+         {"add", 1976871969u},            // add: Add New > Form Field > Multiple Choice
+         {"group", 740007683u},           // group SKTText #19 and SKTText #1
+         {"scriptMake", 3387301509u},     // script: make lines at (29, 343)
+         {"context", 135771385u},         // context menu makeSameWidth on SKTText #16
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }

@@ -153,6 +153,7 @@ RunResult StepRunner::run(const NextStep &next)
             if (!did)
                 ++result.skipped[step->kind];
             context_.scriptedDialogs().openAnswers.clear();
+            context_.settle();
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
             if (!now.isSamePage(shown))
