@@ -216,6 +216,17 @@ const ShrunkList kLists[] = {
          {"delete", 2070962042u}, // Delete key
          {"resize", 1829731095u}, // resize SKTLine #0 by (-2, 25)
      }},
+    // A border width given to a table and a section whose borders draw
+    // nothing takes no room: their cells stay where they were, as reading
+    // gives them back (the width read as 0).
+    {"BorderlessTableGivenABorderWidth",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 551895071u},     // add: palette Table: 1x2
+         {"move", 1849480964u},   // drag SKTTable #0 by (49, -33)
+         {"select", 3211232191u}, // shift-click on SKTTable #1
+         {"format", 2039347866u}, // Format list: borderWidthTextField 7
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
