@@ -216,6 +216,10 @@ const ShrunkList kLists[] = {
          {"delete", 2070962042u}, // Delete key
          {"resize", 1829731095u}, // resize SKTLine #0 by (-2, 25)
      }},
+    // A script's delete of a section's handle bar takes the section with it:
+    // no section is left without its bar to read back with a new one that
+    // widens the page.
+    {"ScriptDeletesAHandleBar", "Tarnel", {{"add", 175144611u}, {"scriptDelete", 1131855874u}}},
     // A border width given to a table and a section whose borders draw
     // nothing takes no room: their cells stay where they were, as reading
     // gives them back (the width read as 0).
