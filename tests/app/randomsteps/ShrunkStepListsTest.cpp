@@ -220,6 +220,19 @@ const ShrunkList kLists[] = {
     // no section is left without its bar to read back with a new one that
     // widens the page.
     {"ScriptDeletesAHandleBar", "Tarnel", {{"add", 175144611u}, {"scriptDelete", 1131855874u}}},
+    // A section dragged on the zoomed canvas lands on whole points: the
+    // published gap below its table is the same after reading.
+    {"SectionDraggedOnAZoomedCanvas",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"scriptMake", 2758549301u},      // script: make lines at (321, 311)
+         {"select", 2449397474u},          // shift-click on SKTLine #0
+         {"copy", 4078052235u},            // Edit > Copy
+         {"newFromTemplate", 1075435640u}, // File > New From Template, template 0
+         {"add", 192128337u},              // add: palette Table: 1:3
+         {"context", 965269371u},          // context menu paste on SKTTable #1
+         {"move", 2941165232u},            // drag SKTTable #2 by (37, 48)
+     }},
     // A border width given to a table and a section whose borders draw
     // nothing takes no room: their cells stay where they were, as reading
     // gives them back (the width read as 0).
