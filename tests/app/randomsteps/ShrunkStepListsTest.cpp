@@ -233,6 +233,26 @@ const ShrunkList kLists[] = {
          {"context", 965269371u},          // context menu paste on SKTTable #1
          {"move", 2941165232u},            // drag SKTTable #2 by (37, 48)
      }},
+    // Rows added to a table and a section out of view: their new cells are
+    // written as drawing would leave them, so reading gives the cells back
+    // in their order and kind.
+    {"RowsAddedOutOfView",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"scriptMake", 1862838931u}, // script: make textAreas at (451, 377)
+         {"add", 435871112u},         // add: palette Table: 1x3
+         {"add", 1960720710u},        // add: palette Background Pattern
+         {"add", 3126299896u},        // add: palette Table: 2:3
+         {"add", 2797637372u},        // add: palette Table: 1:2
+         {"undo", 2193783242u},       // Edit > Undo x 3
+         {"add", 1364604974u},        // add: palette Table: 2:3
+         {"format", 302682452u},      // Format list: numOfTableRowTextField 2
+         {"select", 530324118u},      // click on SKTTable #0
+         {"delete", 3043451766u},     // Delete key
+         {"resize", 1422783373u},     // resize SKTTable #3 by (-17, -29)
+         {"context", 2247871538u},    // context menu copy on SKTTable #3
+         {"paste", 3441102913u},      // Edit > Paste
+     }},
     // A border width given to a table and a section whose borders draw
     // nothing takes no room: their cells stay where they were, as reading
     // gives them back (the width read as 0).
