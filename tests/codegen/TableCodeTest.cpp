@@ -361,7 +361,11 @@ TEST(TablePages, PagesOfTablesAndSnippetsAreStableAndPublished)
         const QString snippet = responsive ? QStringLiteral("<div class=snippet3>\n<iframe src=x></iframe>\n</div>")
                                            : QStringLiteral("<div class=snippet0>\n<iframe src=x></iframe>\n</div>");
         EXPECT_TRUE(page.contains(snippet));
-        EXPECT_TRUE(page.contains(QLatin1String("Sails &lt;b&gt;new&lt;/b&gt;"))) << "a cell's text is escaped";
+        // A cell's text is escaped in the absolute layout; in the responsive
+        // one a cell is an HTML snippet, as drawing makes it, whether or not
+        // the table was drawn.
+        EXPECT_TRUE(page.contains(responsive ? QLatin1String("Sails <b>new</b>")
+                                             : QLatin1String("Sails &lt;b&gt;new&lt;/b&gt;")));
         if (!responsive)
             continue;
         PageGenerator generator;

@@ -328,6 +328,9 @@ public:
     // 100 % here (a canvas at another zoom adds the difference itself);
     // lines reach further for their arrow heads.
     virtual double drawingOutset() const { return 0.5 * handleSize(1.0); }
+    // The width the border takes in the element's box: its border width;
+    // kinds whose border can take no room say so.
+    virtual int borderRoom() const { return borderWidth(); }
     // Recomputes the box model into the attributes (margin and padding pixel
     // sizes, drawRect ... contentRect); draws nothing.
     void drawBoxModel() const;

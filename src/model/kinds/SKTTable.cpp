@@ -5,6 +5,7 @@
 #include "TableRecords.h"
 #include "model/core/PropertyRule.h"
 #include "model/core/WindowControllerServices.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/text/TextEditingSession.h"
 #include "model/text/TextLayoutManager.h"
 #include "model/text/TextStorage.h"
@@ -263,7 +264,7 @@ TableGrid SKTTable::cellGrid() const
 {
     // Cells share their borders only in plain grids without spacing.
     const bool doubledBorders = padding_ != 0 || isGridType(SectionGridType);
-    return TableGrid(cellHelperArray_, {noPaddingNoMarginRect().topLeft(), padding_, borderWidth(), doubledBorders});
+    return TableGrid(cellHelperArray_, {noPaddingNoMarginRect().topLeft(), padding_, borderRoom(), doubledBorders});
 }
 
 myTextViewPointer SKTTable::grabSelectedTableCellHelper(int row, int column) const
@@ -364,16 +365,22 @@ void SKTTable::addIntoImageArray(const TransformViewPointer &picture)
 
 // --- Layout ----------------------------------------------------------------------------------
 
+int SKTTable::borderRoom() const
+{
+    const OptionalText style = borderStyle();
+    return style && !GraphicDecoration::isDrawnBorderStyle(*style) ? 0 : borderWidth();
+}
+
 int SKTTable::tableTotalCellWidth() const
 {
     const float sides = leftPaddingInPx() + rightPaddingInPx() + leftMarginInPx() + rightMarginInPx();
-    return totalExtent(numOfColumns(), padding_, borderWidth(), sides, cellGrid().widthOfColumns(numOfColumns()));
+    return totalExtent(numOfColumns(), padding_, borderRoom(), sides, cellGrid().widthOfColumns(numOfColumns()));
 }
 
 int SKTTable::tableTotalCellHeight() const
 {
     const float sides = topPaddingInPx() + bottomPaddingInPx() + topMarginInPx() + bottomMarginInPx();
-    return totalExtent(numOfRows(), padding_, borderWidth(), sides, cellGrid().heightOfRows(numOfRows()));
+    return totalExtent(numOfRows(), padding_, borderRoom(), sides, cellGrid().heightOfRows(numOfRows()));
 }
 
 int SKTTable::numOfNonFixedColumns() const

@@ -150,6 +150,10 @@ public:
     void addIntoImageArray(const TransformViewPointer &picture);
 
     // --- Layout --------------------------------------------------------------
+    // The width the cells' borders take: the border width, or 0 when the
+    // border has a style that draws nothing (a browser gives such a border
+    // no room, and the page reader reads its width as 0).
+    int borderRoom() const override;
     // The grid's width with its spacing, border and box model (height).
     int tableTotalCellWidth() const;
     int tableTotalCellHeight() const;
@@ -228,9 +232,9 @@ public:
     // brings the cell and picture records up to date on the way (origins,
     // box and section settings), as the page generator reads them.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
-    // The cells' origins and the pictures' rectangles brought up to date
-    // without drawing, for a page written while the table has not been
-    // drawn since it moved (by Undo, or out of view).
+    // The cell and picture records brought up to date as drawing leaves
+    // them, without drawing, for a page written while the table has not
+    // been drawn since it changed (by Undo, out of view).
     void placeCellsAndPictures();
     // Draws the cell boxes and borders (and a section's background and
     // outline); the table has no outline path of its own.

@@ -177,7 +177,9 @@ void TableCellStyle::borderColor(const SKTTable &table, myTextView &cell)
 
 void TableCellStyle::border(const SKTTable &table, myTextView &cell)
 {
-    cell.setBorderWidth(table.borderWidth());
+    // The border the cell has: none takes no room, and every writer of the
+    // cell writes it so.
+    cell.setBorderWidth(table.borderRoom());
     cell.textView().setBorderLine(table.borderStyle());
     cell.setBorderStyle(table.borderStyle());
 }
@@ -271,9 +273,7 @@ void TableCellStyle::wholeStyle(const SKTTable &table, myTextView &cell)
     cell.setTextHexColorString(table.textHexColorString());
     hoverTextColor(table, cell);
     hoverBackgroundColor(table, cell);
-    cell.textView().setBorderLine(table.borderStyle());
-    cell.setBorderStyle(table.borderStyle());
-    cell.setBorderWidth(table.borderWidth());
+    border(table, cell);
     borderColor(table, cell);
     setInnerFont(cell, table.fontFamily(), table.fontSize());
     cell.setTemplateName(table.templateName());

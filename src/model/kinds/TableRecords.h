@@ -17,17 +17,19 @@ class SKTTable;
 // height of its text, every picture's settings and the rectangle it fills,
 // a drawn border at least 1 wide, a coloured section without video or
 // background picture. Drawing brings them up to date as it goes. The
-// places follow the table wherever it stands, so the generator has them
-// brought up to date without drawing: a page written before the canvas
-// draws a moved table again (after an Undo, or with the table out of view)
-// writes its cells and pictures where the table is, in the section cell
-// the table is in.
+// records follow the table wherever it stands and whatever was changed in
+// it, so the generator has them brought up to date without drawing: a page
+// written before the canvas draws the table again (after an Undo, with the
+// table out of view, or with cells of a row just added) writes its cells
+// and pictures as drawing leaves them, where the table is, in the section
+// cell the table is in.
 class TableRecords {
 public:
     explicit TableRecords(SKTTable &table) : table_(table) {}
 
-    // Every cell's origin and every picture's rectangle, and the section
-    // place of each, without drawing.
+    // Every cell's and picture's record as drawing leaves it (the cell's
+    // origin, settings and text height, the picture's settings and
+    // rectangle), without drawing.
     void placeCellsAndPictures();
 
     // A section with a background colour shows neither video nor picture.

@@ -305,6 +305,53 @@ const ShrunkList kLists[] = {
          {"group", 740007683u},           // group SKTText #19 and SKTText #1
          {"scriptMake", 3387301509u},     // script: make lines at (29, 343)
          {"context", 135771385u},         // context menu makeSameWidth on SKTText #16
+    // A script's delete of a section's handle bar takes the section with it:
+    // no section is left without its bar to read back with a new one that
+    // widens the page.
+    {"ScriptDeletesAHandleBar", "Tarnel", {{"add", 175144611u}, {"scriptDelete", 1131855874u}}},
+    // A section dragged on the zoomed canvas lands on whole points: the
+    // published gap below its table is the same after reading.
+    {"SectionDraggedOnAZoomedCanvas",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"scriptMake", 2758549301u},      // script: make lines at (321, 311)
+         {"select", 2449397474u},          // shift-click on SKTLine #0
+         {"copy", 4078052235u},            // Edit > Copy
+         {"newFromTemplate", 1075435640u}, // File > New From Template, template 0
+         {"add", 192128337u},              // add: palette Table: 1:3
+         {"context", 965269371u},          // context menu paste on SKTTable #1
+         {"move", 2941165232u},            // drag SKTTable #2 by (37, 48)
+     }},
+    // Rows added to a table and a section out of view: their new cells are
+    // written as drawing would leave them, so reading gives the cells back
+    // in their order and kind.
+    {"RowsAddedOutOfView",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"scriptMake", 1862838931u}, // script: make textAreas at (451, 377)
+         {"add", 435871112u},         // add: palette Table: 1x3
+         {"add", 1960720710u},        // add: palette Background Pattern
+         {"add", 3126299896u},        // add: palette Table: 2:3
+         {"add", 2797637372u},        // add: palette Table: 1:2
+         {"undo", 2193783242u},       // Edit > Undo x 3
+         {"add", 1364604974u},        // add: palette Table: 2:3
+         {"format", 302682452u},      // Format list: numOfTableRowTextField 2
+         {"select", 530324118u},      // click on SKTTable #0
+         {"delete", 3043451766u},     // Delete key
+         {"resize", 1422783373u},     // resize SKTTable #3 by (-17, -29)
+         {"context", 2247871538u},    // context menu copy on SKTTable #3
+         {"paste", 3441102913u},      // Edit > Paste
+     }},
+    // A border width given to a table and a section whose borders draw
+    // nothing takes no room: their cells stay where they were, as reading
+    // gives them back (the width read as 0).
+    {"BorderlessTableGivenABorderWidth",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 551895071u},     // add: palette Table: 1x2
+         {"move", 1849480964u},   // drag SKTTable #0 by (49, -33)
+         {"select", 3211232191u}, // shift-click on SKTTable #1
+         {"format", 2039347866u}, // Format list: borderWidthTextField 7
      }},
 };
 
