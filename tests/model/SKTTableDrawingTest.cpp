@@ -191,7 +191,7 @@ TEST_F(TableDrawingTest, PlacingWithoutDrawingPutsCellsAndPicturesInTheTablesSec
     table->setSectionNumber(3);
     table->setSectionRowSpot(1);
     table->setSectionColumnSpot(2);
-    table->placeCellsAndPictures();
+    table->settleForWriting();
     for (const myTextViewPointer &cell : table->cellHelperArray())
         EXPECT_EQ(QList({cell->sectionNumber(), cell->sectionRowSpot(), cell->sectionColumnSpot()}), QList({3, 1, 2}))
             << "cell " << cell->rowSpot() << "," << cell->columnSpot();

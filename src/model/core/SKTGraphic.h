@@ -362,6 +362,12 @@ public:
     // keeps state they cannot bring up to date this way answer false, and
     // are drawn all the same.
     virtual bool settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited);
+    // What drawing leaves in the element that the page writes (a text's
+    // height, a table's cell records), brought up to date without drawing:
+    // the page generator asks it before it writes, since the canvas may not
+    // have drawn the element since it changed (after an Undo, or out of
+    // view). Nothing here.
+    virtual void settleForWriting() {}
     // Draws the element's outline and decorations with the painter and
     // answers the outline. Every kind that draws supplies its own: here it
     // asserts in debug builds and draws nothing.

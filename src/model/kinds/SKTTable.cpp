@@ -643,11 +643,11 @@ void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool i
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
 }
 
-void SKTTable::placeCellsAndPictures()
+void SKTTable::settleForWriting()
 {
     // The box model the places start from follows the frame.
     drawingBounds();
-    TableRecords(*this).placeCellsAndPictures();
+    TableRecords(*this).settleWithoutDrawing();
 }
 
 QPainterPath SKTTable::bezierPathForDrawing(QPainter &painter)

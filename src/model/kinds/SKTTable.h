@@ -228,10 +228,9 @@ public:
     // brings the cell and picture records up to date on the way (origins,
     // box and section settings), as the page generator reads them.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
-    // The cells' origins and the pictures' rectangles brought up to date
-    // without drawing, for a page written while the table has not been
-    // drawn since it moved (by Undo, or out of view).
-    void placeCellsAndPictures();
+    // The cell and picture records brought up to date as drawing leaves
+    // them (origins, settings, text heights, the pictures' rectangles).
+    void settleForWriting() override;
     // Draws the cell boxes and borders (and a section's background and
     // outline); the table has no outline path of its own.
     QPainterPath bezierPathForDrawing(QPainter &painter) override;
