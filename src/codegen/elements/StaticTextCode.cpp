@@ -199,8 +199,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     const QString borderStyle = orAsRead(source.borderStyle(), staticNone);
     d.add(QStringLiteral("border-style"), borderStyle);
     // A border that draws nothing has no width, as reading gives it.
-    d.addPixels(QStringLiteral("border-width"),
-                GraphicDecoration::isDrawnBorderStyle(borderStyle) ? source.borderWidth() : 0);
+    d.addPixels(QStringLiteral("border-width"), GraphicDecoration::drawnBorderWidth(borderStyle, source.borderWidth()));
     d.addHex(QStringLiteral("border-color"), source.borderHexColorString());
     d.add(QStringLiteral("text-align"), f.alignment);
     d.add(QStringLiteral("verticalAlignment"), source.verticalAlignment());

@@ -19,6 +19,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/core/PropertyRule.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
@@ -408,7 +409,7 @@ private:
             run_.parts.textRules, T::textRule,
             {number, PositionWord::of(source.scrollFlag()), backgroundDeclaration, values.x, values.y, values.zIndex,
              values.fontSize, values.textColor, width, values.height, values.family,
-             values.padding, values.borderStyle, source.borderWidth(),
+             values.padding, values.borderStyle, GraphicDecoration::drawnBorderWidth(values.borderStyle, source.borderWidth()),
              source.borderHexColorString(), values.alignment,
              values.cornerRadius, values.cornerRadius, values.fixed, opacity, shadowDeclaration, double(shadow),
              double(shadow), shadow, values.alpha, values.indentFlag,
