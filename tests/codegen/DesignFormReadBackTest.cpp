@@ -331,6 +331,49 @@ TEST(DesignFormReadBack, ABorderThatDrawsNothingIsWrittenWithoutWidth)
     }
 }
 
+// A table given a clear background (opacity 0) keeps it through reading, in
+// both layouts; a page that stores 0 for its cells (an opacity never set)
+// still reads as opaque.
+TEST(DesignFormReadBack, ATablesClearBackgroundReadsBackClear)
+{
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    for (const bool responsive : {false, true}) {
+        SCOPED_TRACE(responsive ? "responsive" : "absolute");
+        gResponsiveLayoutMode = responsive;
+        SKTDocument page;
+        makePlainPage(page);
+        page.location().mainTemplateName = QStringLiteral("index");
+        QList<myTextViewPointer> cells = gridCells(1, 2);
+        for (const myTextViewPointer &cell : cells) {
+            cell->setFormType(QString());
+            cell->setTextHexColorString(QStringLiteral("333333"));
+            cell->setBorderHexColorString(QStringLiteral("333333"));
+            cell->setBackgroundHexColorString(QStringLiteral("FFCC00"));
+        }
+        std::shared_ptr<SKTTable> table(SKTTable::initWithProperties(
+            tableDictionary(1, 2, cells, {{key("bounds"), key("{{10, 40}, {120, 40}}")}})));
+        table->setValueForKey(key("backgroundOpacity"), 0.0);
+        page.insertGraphic(table, 0);
+        const QString written = generateTwice(page);
+
+        SKTDocument reopened;
+        readBack(written, reopened);
+        ASSERT_EQ(reopened.graphicsCount(), 1);
+        EXPECT_EQ(static_cast<SKTTable *>(reopened.graphicAt(0))->backgroundOpacity(), 0);
+        makePlainPage(reopened);
+        reopened.location().mainTemplateName = QStringLiteral("index");
+        EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+
+        QString stored = written;
+        ASSERT_TRUE(stored.contains(QLatin1String("backgroundOpacity:0.000001"))) << stored.toStdString();
+        stored.replace(QStringLiteral("backgroundOpacity:0.000001"), QStringLiteral("backgroundOpacity:0.00"));
+        SKTDocument older;
+        readBack(stored, older);
+        ASSERT_EQ(older.graphicsCount(), 1);
+        EXPECT_EQ(static_cast<SKTTable *>(older.graphicAt(0))->backgroundOpacity(), 1);
+    }
+}
+
 // In the responsive layout a snippet's code comes back with its line breaks,
 // blank and last lines included, so a script or style written once stays
 // as it was typed through every save and reopen.

@@ -382,10 +382,9 @@ private:
         const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});
-        // A cell record's 0 is one never set, as in the page it was read from.
-        const double backgroundOpacity = std::is_same_v<Source, myTextView>
-                                             ? double(source.backgroundOpacity())
-                                             : PropertyRule::keptZeroForm(source.backgroundOpacity());
+        // A clear background in the form that tells it from an unset 0; a
+        // cell's is its table's, the user's (see StaticTextCode).
+        const double backgroundOpacity = PropertyRule::keptZeroForm(source.backgroundOpacity());
         const QString &width = values.fullWidth ? T::fullWidth : refill(width_, T::pixelWidth, {values.width});
         const QString opacity = values.alpha >= 1
                                     ? QString()
