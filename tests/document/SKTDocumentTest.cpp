@@ -511,6 +511,59 @@ TEST_F(DocumentTest, AnElementTakenOffThePageDropsItsWaitingOverlapCheck)
     EXPECT_EQ(added->bounds(), QRectF(0, 70, 300, 100)) << "the removed section stays as it was taken off";
 }
 
+// The check that ends a move a moment later may settle the element into
+// another section cell (numbers the page writes but no undo key): it joins
+// the move's step, so Undo takes back both and Redo gives both again. A
+// move undone before its check falls due is not checked any more.
+TEST_F(DocumentTest, TheCheckThatEndsAMoveIsTakenBackWithIt)
+{
+    gResponsiveLayoutMode = true;
+    gNoOverlapLayout = true;
+    // The section engine settles an element into the cell of section 5.
+    struct SettlingCanvas : FakeCanvas {
+        SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &, SKTGraphic *graphic) override
+        {
+            graphic->setSectionNumber(5);
+            graphic->setSectionColumnSpot(1);
+            return graphic;
+        }
+    } canvas;
+    ManualScheduler scheduler;
+    const ScopedSeam<WindowControllerServices> canvasSeam{&canvas};
+    const ScopedSeam<Scheduler> schedulerSeam{&scheduler};
+    auto moved = shape(10);
+    moved->setSelectable(true);
+    moved->setSectionNumber(2);
+    moved->setSectionColumnSpot(0);
+    doc.addInGraphics(moved);
+    doc.undoManager().removeAllActions();
+    const QRectF before = moved->bounds();
+    const auto place = [&moved] { return QList<int>({moved->sectionNumber(), moved->sectionColumnSpot()}); };
+    const auto move = [&] {
+        UndoGroup group(doc.undoManager());
+        SKTGraphic::translateGraphics({moved.get()}, 0, 40);
+    };
+
+    move();
+    scheduler.advance(SKTGraphic::OverlapCheckDelay);
+    ASSERT_EQ(place(), QList<int>({5, 1})) << "the check settled it";
+    EXPECT_EQ(doc.undoManager().count(), 1) << "one step";
+    doc.undoManager().undo();
+    EXPECT_EQ(moved->bounds(), before);
+    EXPECT_EQ(place(), QList<int>({2, 0}));
+    doc.undoManager().redo();
+    EXPECT_EQ(moved->bounds(), before.translated(0, 40));
+    EXPECT_EQ(place(), QList<int>({5, 1}));
+
+    doc.undoManager().undo();
+    move();
+    doc.undoManager().undo();
+    scheduler.advance(SKTGraphic::OverlapCheckDelay);
+    EXPECT_EQ(moved->bounds(), before);
+    EXPECT_EQ(place(), QList<int>({2, 0})) << "the move undone is not checked";
+    EXPECT_TRUE(doc.undoManager().canRedo());
+}
+
 // Typing in a table's cell edits the page (the close question knows of it)
 // and is taken back, and brought back, as one step.
 TEST_F(DocumentTest, TypingInATableCellIsOneUndoStepThatEditsThePage)

@@ -931,7 +931,10 @@ void SKTGraphic::scheduleOverlapCheck()
         if (!self) // removed from the page meanwhile
             return;
         self->pendingOverlapCheck_ = 0;
+        emit self->lateMoveEndWillRun();
         checkforOverlap(self);
+        if (self)
+            emit self->lateMoveEndDidRun();
     });
 }
 

@@ -590,6 +590,11 @@ signals:
     // The position keys (xPosition, yPosition, width, height) may have
     // changed: once per change of bounds.
     void positionChanged();
+    // Around the overlap check that ends a move a moment after it: what it
+    // changes, of this element or others, belongs to the move and is taken
+    // back with it.
+    void lateMoveEndWillRun();
+    void lateMoveEndDidRun();
 
 protected:
     // Reads the base keys: every key absent from the dictionary takes the
