@@ -632,6 +632,10 @@ void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &k
 void SKTDocument::nameUndoAction(const SKTGraphic &graphic, const QString &key)
 {
     std::optional<QString> name = graphic.presentablePropertyNameForKey(key);
+    // A key that goes with another one (a table's cells following its
+    // setting) leaves the step the name that key gives.
+    if (name && name->isEmpty())
+        return;
     if (!name && inspectorKeyNames_)
         name = inspectorKeyNames_(key);
     if (!name) {

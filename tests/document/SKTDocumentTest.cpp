@@ -564,6 +564,35 @@ TEST_F(DocumentTest, TheCheckThatEndsAMoveIsTakenBackWithIt)
     EXPECT_TRUE(doc.undoManager().canRedo());
 }
 
+// A table's opacity reaches its checked cells, or all while none is
+// checked: Undo and Redo give each cell the look it had, whichever cells
+// are checked by then.
+TEST_F(DocumentTest, UndoGivesEachCellTheLookItHadWhateverCellsAreCheckedNow)
+{
+    gTableCellSelection = true;
+    std::shared_ptr<SKTTable> table = gridTable(1, 3);
+    doc.addInGraphics(table);
+    const auto alphas = [&table] {
+        QList<double> all;
+        for (const myTextViewPointer &cell : table->cellHelperArray())
+            all << cell->alphaValue();
+        return all;
+    };
+    const QList<double> before = alphas();
+    ASSERT_EQ(before, QList<double>({1, 1, 1}));
+    doc.beginInspectorEdit(nullptr);
+    table->setValueForKey(QStringLiteral("opacity"), 0.0);
+    doc.endInspectorEdit();
+    ASSERT_EQ(alphas(), QList<double>({0, 0, 0}));
+
+    table->grabSelectedTableCellHelper(0, 1)->setSelected(true);
+    doc.undoManager().undo();
+    EXPECT_EQ(alphas(), before);
+    EXPECT_EQ(table->opacity(), 1);
+    doc.undoManager().redo();
+    EXPECT_EQ(alphas(), QList<double>({0, 0, 0}));
+}
+
 // Typing in a table's cell edits the page (the close question knows of it)
 // and is taken back, and brought back, as one step.
 TEST_F(DocumentTest, TypingInATableCellIsOneUndoStepThatEditsThePage)

@@ -461,7 +461,8 @@ public:
     virtual bool isSetByOtherUndoKeys(const QString & /*key*/) const { return false; }
     // The readable name of an undo key, as the Undo menu shows it ("Bounds"
     // in "Change of Bounds"), translated in the context "UndoStrings"; none
-    // for other keys. Kinds answer their own keys and pass the rest here.
+    // for other keys; the empty text for a key that goes with another, which
+    // names the step. Kinds answer their own keys and pass the rest here.
     virtual std::optional<QString> presentablePropertyNameForKey(const QString &key) const;
 
     // --- Observation ---------------------------------------------------------

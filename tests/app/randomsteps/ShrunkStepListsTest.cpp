@@ -254,6 +254,23 @@ const ShrunkList kLists[] = {
          {"resize", 2907049421u},     // resize SKTText #1 by (-2, 21)
          {"type", 1382604361u},       // type " 1 < 2 & "q"" into SKTText #0
      }},
+    // A table's opacity set in the Format list reaches all its cells; Undo
+    // gives every cell its own back, though a drag checked one cell since.
+    {"TableOpacityUndoneInEveryCell",
+     "Skellan",
+     {
+         {"add", 1951419940u},          // add: palette Table: 1:2
+         {"add", 3000407449u},          // add: palette Table: 1x2
+         {"add", 3579925716u},          // add: palette Table: 1:5
+         {"scriptDelete", 3788772070u}, // script: delete graphics 2
+         {"add", 2739897553u},          // add: palette Bulleted List
+         {"checkpoint", 0u},            // checkpoint
+         {"add", 3121987272u},          // add: palette Photo Gallery
+         {"move", 2557078570u},         // drag SKTTable #4 by (-22, -5)
+         {"add", 1594873173u},          // add: palette Table: 5:1
+         {"format", 1130624946u},       // Format list: opacitySlider
+         {"move", 3616802301u},         // drag SKTTable #5 by (-8, -48)
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
