@@ -669,8 +669,7 @@ void SKTDocument::setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &
         // The move Undo or Redo takes back or makes again was checked with
         // it, or is not to be checked any more.
         graphic->cancelOverlapCheck();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            graphic->setValueForKey(it.key(), it.value());
+        graphic->setValuesForKeys(values);
     }
     if (everyKey)
         --replayingEveryKey_;

@@ -3,6 +3,7 @@
 #include "document/FormFieldRecords.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
@@ -15,6 +16,7 @@
 #include "../model/GraphicFakes.h"
 #include "../model/TableSamples.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -591,6 +593,56 @@ TEST_F(DocumentTest, UndoGivesEachCellTheLookItHadWhateverCellsAreCheckedNow)
     EXPECT_EQ(table->opacity(), 1);
     doc.undoManager().redo();
     EXPECT_EQ(alphas(), QList<double>({0, 0, 0}));
+}
+
+// Undo of a reflection shows the picture without it again, at the size it
+// had; Redo shows the reflection again, below the same picture.
+TEST_F(DocumentTest, UndoOfAReflectionShowsThePictureWithoutIt)
+{
+    auto image = std::make_shared<SKTImage>();
+    QImage picture(48, 36, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    image->setInputImage(picture);
+    image->set_contents(picture);
+    image->setBounds({10, 10, 48, 36});
+    doc.addInGraphics(image);
+
+    doc.beginInspectorEdit(nullptr);
+    image->setValueForKey(QStringLiteral("reflection"), 1.0);
+    image->applyReflection();
+    doc.endInspectorEdit();
+    ASSERT_EQ(image->_contents().size(), QSize(48, 72));
+    ASSERT_EQ(image->bounds(), QRectF(10, 10, 48, 72));
+
+    doc.undoManager().undo();
+    EXPECT_EQ(image->_contents().size(), QSize(48, 36));
+    EXPECT_EQ(image->bounds(), QRectF(10, 10, 48, 36));
+    doc.undoManager().redo();
+    EXPECT_EQ(image->_contents().size(), QSize(48, 72));
+    EXPECT_EQ(image->originalImageRect(), QRectF(10, 10, 48, 36)) << "the picture's part of its bounds";
+}
+
+// A picture given a border width draws it solid; Undo of the width takes
+// the style back too, though the picture was drawn in between.
+TEST_F(DocumentTest, UndoOfAPicturesBorderWidthTakesItsStyleBack)
+{
+    auto image = std::make_shared<SKTImage>();
+    image->setBounds({10, 10, 48, 36});
+    image->setBorderStyle(QStringLiteral("none"));
+    doc.addInGraphics(image);
+
+    doc.beginInspectorEdit(nullptr);
+    image->setValueForKey(QStringLiteral("borderWidth"), 4);
+    doc.endInspectorEdit();
+    QImage canvas(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    image->drawContentsInView(painter, nullptr, false);
+    painter.end();
+    EXPECT_EQ(image->borderStyle(), QStringLiteral("solid"));
+
+    doc.undoManager().undo();
+    EXPECT_EQ(image->borderWidth(), 0);
+    EXPECT_EQ(image->borderStyle(), QStringLiteral("none"));
 }
 
 // Typing in a table's cell edits the page (the close question knows of it)

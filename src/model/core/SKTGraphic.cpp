@@ -423,6 +423,12 @@ QVariant SKTGraphic::valueForKey(const QString &key) const
     return {};
 }
 
+void SKTGraphic::setValuesForKeys(const QVariantMap &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        setValueForKey(it.key(), it.value());
+}
+
 void SKTGraphic::setValueForKey(const QString &key, const QVariant &value)
 {
     if (const std::optional<Attribute> attribute = attributeForKey(key))

@@ -281,6 +281,10 @@ public:
     // Ignores unknown keys. Numbers are read leniently (texts, numbers and
     // booleans alike); an invalid QVariant unsets a text.
     virtual void setValueForKey(const QString &key, const QVariant &value);
+    // Sets each key to its value, as Undo and Redo give an element its
+    // recorded values back; a kind whose keys depend on the order they are
+    // set in sets them in its own.
+    virtual void setValuesForKeys(const QVariantMap &values);
 
     // The position keys: each answers one part of bounds; setting one
     // replaces that part through setBounds(). A value that is not a finite
