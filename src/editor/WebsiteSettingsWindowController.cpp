@@ -2,6 +2,7 @@
 
 #include "editions/EditionSettings.h"
 #include "platform/DialogService.h"
+#include "platform/DrawablePixels.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -119,7 +120,7 @@ void WebsiteSettingsWindowController::chooseFavIcon()
         {tr("Choose a site icon"), {}, {}, {"png", "jpg", "jpeg", "gif", "bmp", "ico"}, false, false});
     if (!chosen || chosen->isEmpty())
         return;
-    if (const QImage image(chosen->first()); !image.isNull())
+    if (const QImage image = DrawablePixels::of(QImage(chosen->first())); !image.isNull())
         setFavIcon(image);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -16,9 +17,10 @@ struct CheckFailure {
 
 // The checks a random session makes at its checkpoints, on the front page:
 // Undo all gives the page it opened with, as many Redo the page before the
-// Undo; saved, its package holds every picture its page names; read again,
-// it saves again the same page files byte for byte. The page read again is
-// the page the next checks start from.
+// Undo, both in every file the page writes; saved, its package holds every
+// picture its page names; read again, it saves again the same page files
+// byte for byte. The page read again is the page the next checks start
+// from.
 class CheckpointChecks {
 public:
     explicit CheckpointChecks(StepContext &context) : context_(context) {}
@@ -37,5 +39,5 @@ private:
     std::optional<CheckFailure> saveReadSave();
 
     StepContext &context_;
-    std::optional<QString> opening_;
+    std::optional<QMap<QString, QString>> opening_;
 };
