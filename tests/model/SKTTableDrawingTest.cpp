@@ -191,7 +191,7 @@ TEST_F(TableDrawingTest, PlacingWithoutDrawingPutsCellsAndPicturesInTheTablesSec
     table->setSectionNumber(3);
     table->setSectionRowSpot(1);
     table->setSectionColumnSpot(2);
-    table->placeCellsAndPictures();
+    table->settleForWriting();
     for (const myTextViewPointer &cell : table->cellHelperArray())
         EXPECT_EQ(QList({cell->sectionNumber(), cell->sectionRowSpot(), cell->sectionColumnSpot()}), QList({3, 1, 2}))
             << "cell " << cell->rowSpot() << "," << cell->columnSpot();
@@ -231,7 +231,7 @@ TEST_F(TableDrawingTest, PlacingWithoutDrawingLeavesTheCellsAsDrawingDoes)
             added->textStorage()->setString(QStringLiteral("Two\nlines"));
         }
         render(*tables[0]);
-        tables[1]->placeCellsAndPictures();
+        tables[1]->settleForWriting();
         for (int i = 0; i < tables[0]->cellHelperArray().size(); ++i)
             EXPECT_EQ(settings(*tables[1]->cellHelperArray().at(i)), settings(*tables[0]->cellHelperArray().at(i)))
                 << (responsive ? "responsive, cell " : "absolute, cell ") << i;

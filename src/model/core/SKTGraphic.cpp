@@ -424,6 +424,12 @@ QVariant SKTGraphic::valueForKey(const QString &key) const
     return {};
 }
 
+void SKTGraphic::setValuesForKeys(const QVariantMap &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        setValueForKey(it.key(), it.value());
+}
+
 void SKTGraphic::setValueForKey(const QString &key, const QVariant &value)
 {
     if (const std::optional<Attribute> attribute = attributeForKey(key))
@@ -938,7 +944,10 @@ void SKTGraphic::scheduleOverlapCheck()
         if (!self) // removed from the page meanwhile
             return;
         self->pendingOverlapCheck_ = 0;
+        emit self->lateMoveEndWillRun();
         checkforOverlap(self);
+        if (self)
+            emit self->lateMoveEndDidRun();
     });
 }
 

@@ -281,6 +281,10 @@ public:
     // Ignores unknown keys. Numbers are read leniently (texts, numbers and
     // booleans alike); an invalid QVariant unsets a text.
     virtual void setValueForKey(const QString &key, const QVariant &value);
+    // Sets each key to its value, as Undo and Redo give an element its
+    // recorded values back; a kind whose keys depend on the order they are
+    // set in sets them in its own.
+    virtual void setValuesForKeys(const QVariantMap &values);
 
     // The position keys: each answers one part of bounds; setting one
     // replaces that part through setBounds(). A value that is not a finite
@@ -365,6 +369,12 @@ public:
     // keeps state they cannot bring up to date this way answer false, and
     // are drawn all the same.
     virtual bool settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited);
+    // What drawing leaves in the element that the page writes (a text's
+    // height, a table's cell records), brought up to date without drawing:
+    // the page generator asks it before it writes, since the canvas may not
+    // have drawn the element since it changed (after an Undo, or out of
+    // view). Nothing here.
+    virtual void settleForWriting() {}
     // Draws the element's outline and decorations with the painter and
     // answers the outline. Every kind that draws supplies its own: here it
     // asserts in debug builds and draws nothing.
@@ -461,7 +471,8 @@ public:
     virtual bool isSetByOtherUndoKeys(const QString & /*key*/) const { return false; }
     // The readable name of an undo key, as the Undo menu shows it ("Bounds"
     // in "Change of Bounds"), translated in the context "UndoStrings"; none
-    // for other keys. Kinds answer their own keys and pass the rest here.
+    // for other keys; the empty text for a key that goes with another, which
+    // names the step. Kinds answer their own keys and pass the rest here.
     virtual std::optional<QString> presentablePropertyNameForKey(const QString &key) const;
 
     // --- Observation ---------------------------------------------------------
@@ -590,6 +601,11 @@ signals:
     // The position keys (xPosition, yPosition, width, height) may have
     // changed: once per change of bounds.
     void positionChanged();
+    // Around the overlap check that ends a move a moment after it: what it
+    // changes, of this element or others, belongs to the move and is taken
+    // back with it.
+    void lateMoveEndWillRun();
+    void lateMoveEndDidRun();
 
 protected:
     // Reads the base keys: every key absent from the dictionary takes the

@@ -1,5 +1,6 @@
 #include "SKTTable.h"
 
+#include "CellLook.h"
 #include "TableCellStyle.h"
 #include "TableDrawing.h"
 #include "TableRecords.h"
@@ -189,8 +190,8 @@ QVariant SKTTable::valueForKey(const QString &key) const
         return QVariant::fromValue(undoCellContents());
     if (key == UndoCellSizesKey)
         return QVariant::fromValue(undoCellSizes());
-    if (key == UndoCellAlignmentsKey)
-        return undoCellAlignments();
+    if (key == UndoCellLooksKey)
+        return QVariant::fromValue(undoCellLooks());
     if (key == GridTypeKey)
         return AttributeValue<OptionalText>::toVariant(gridType_);
     if (key == PaddingKey)
@@ -208,8 +209,8 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         setUndoCellSizes(value.value<QList<QSize>>());
         return;
     }
-    if (key == UndoCellAlignmentsKey) {
-        setUndoCellAlignments(value.toList());
+    if (key == UndoCellLooksKey) {
+        setUndoCellLooks(value.value<QList<CellLook>>());
         return;
     }
     if (key == GridTypeKey)
@@ -219,9 +220,9 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
     else
         SKTGraphic::setValueForKey(key, value);
     if (const std::optional<CellCopying> copying = cellCopyForKey(key)) {
-        openGatheredChange(UndoCellAlignmentsKey);
+        openGatheredChange(UndoCellLooksKey);
         copyToCells(copying->copy, copying->scope, copying->laysOut);
-        closeGatheredChange(UndoCellAlignmentsKey);
+        closeGatheredChange(UndoCellLooksKey);
     }
 }
 
@@ -232,10 +233,10 @@ std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &ke
     // Cells resize with the frame: the step is named after the frame.
     if (key == UndoCellSizesKey)
         return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::Bounds).key);
-    // The cells' alignments follow the table's, whose name is the side
-    // bar's, not the element's.
-    if (key == UndoCellAlignmentsKey)
-        return QCoreApplication::translate("UndoStrings", "Text Alignment");
+    // The cells' looks follow the table's setting that changed, which names
+    // the step.
+    if (key == UndoCellLooksKey)
+        return QString();
     return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
@@ -530,6 +531,13 @@ void SKTTable::updateOpacity() { copyToCells(&TableCellStyle::opacity); }
 void SKTTable::updateShadow() { copyToCells(&TableCellStyle::shadow); }
 void SKTTable::refreshStyle() { copyToCells(&TableCellStyle::wholeStyle); }
 
+void SKTTable::handLookToCells(void (SKTTable::*update)())
+{
+    openGatheredChange(UndoCellLooksKey);
+    (this->*update)();
+    closeGatheredChange(UndoCellLooksKey);
+}
+
 void SKTTable::reflectSelectedCellProperties(const myTextView &cell) { TableCellStyle::reflect(cell, *this); }
 
 OptionalText SKTTable::storedFontFamily() const
@@ -612,23 +620,23 @@ void SKTTable::setUndoCellSizes(const QList<QSize> &sizes)
     closeGatheredChange(UndoCellSizesKey);
 }
 
-// A cell without an alignment of its own is listed as an empty value.
-QVariantList SKTTable::undoCellAlignments() const
+QList<CellLook> SKTTable::undoCellLooks() const
 {
-    QVariantList alignments;
-    alignments.reserve(cellHelperArray_.size());
+    QList<CellLook> looks;
+    looks.reserve(cellHelperArray_.size());
     for (const myTextViewPointer &cell : cellHelperArray_)
-        alignments << (cell && cell->textAlignment() ? QVariant(*cell->textAlignment()) : QVariant());
-    return alignments;
+        looks << (cell ? CellLook::of(*cell) : CellLook());
+    return looks;
 }
 
-void SKTTable::setUndoCellAlignments(const QVariantList &alignments)
+void SKTTable::setUndoCellLooks(const QList<CellLook> &looks)
 {
-    openGatheredChange(UndoCellAlignmentsKey);
-    for (qsizetype i = 0; i < std::min(alignments.size(), cellHelperArray_.size()); ++i)
+    openGatheredChange(UndoCellLooksKey);
+    for (qsizetype i = 0; i < std::min(looks.size(), cellHelperArray_.size()); ++i)
         if (const myTextViewPointer &cell = cellHelperArray_.at(i))
-            cell->setTextAlignment(alignments.at(i).isNull() ? OptionalText() : OptionalText(alignments.at(i).toString()));
-    closeGatheredChange(UndoCellAlignmentsKey);
+            looks.at(i).applyTo(*cell);
+    refreshLayout();
+    closeGatheredChange(UndoCellLooksKey);
 }
 
 void SKTTable::finalizeEditingView(QObject *editingView)
@@ -650,11 +658,11 @@ void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool i
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
 }
 
-void SKTTable::placeCellsAndPictures()
+void SKTTable::settleForWriting()
 {
     // The box model the places start from follows the frame.
     drawingBounds();
-    TableRecords(*this).placeCellsAndPictures();
+    TableRecords(*this).settleWithoutDrawing();
 }
 
 QPainterPath SKTTable::bezierPathForDrawing(QPainter &painter)

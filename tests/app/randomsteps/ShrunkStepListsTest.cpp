@@ -352,6 +352,60 @@ const ShrunkList kLists[] = {
          {"move", 1849480964u},   // drag SKTTable #0 by (49, -33)
          {"select", 3211232191u}, // shift-click on SKTTable #1
          {"format", 2039347866u}, // Format list: borderWidthTextField 7
+    // A section cell read as text is a formatted snippet once drawn; the
+    // page writes it so whether or not the canvas drew it since: Undo all
+    // gives the page as it was opened.
+    {"SectionCellReadAsTextIsWrittenAsDrawn",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 3738692748u},       // add: toolbar Shape
+         {"add", 928174812u},        // add: palette Section - 2 Columns
+         {"add", 3687646494u},       // add: palette Table: 1:5
+         {"add", 2130314156u},       // add: palette Text Box
+         {"checkpoint", 0u},         // checkpoint
+         {"resize", 2510707040u},    // resize SKTText #2 by (20, 48)
+         {"delete", 2335957801u},    // Delete key
+         {"undo", 3361050538u},      // Edit > Undo x 2
+         {"type", 3482241753u},      // type " 1 < 2 & "q"" into SKTText #2
+     }},
+    // A text typed into and undone is written with the height of its text
+    // laid out now, not as last drawn.
+    {"UndoneTextKeepsItsHeight",
+     "Skellan",
+     {
+         {"add", 3107764113u},        // add: palette Table: 1x4
+         {"resize", 3291699893u},     // resize SKTTable #1 by (-11, -23)
+         {"move", 3463382321u},       // drag SKTTable #1 by (9, 31)
+         {"add", 1934941578u},        // add: palette Table: 1:5
+         {"add", 2354522698u},        // add: palette Numbered List
+         {"add", 3295602996u},        // add: palette Background Pattern
+         {"scriptMake", 2790229364u}, // script: make lines at (384, 186)
+         {"move", 474245695u},        // drag SKTTable #1 by (-48, 37)
+         {"add", 567414413u},         // add: toolbar Text Box
+         {"select", 2740980994u},     // click on SKTTable #2
+         {"scriptMake", 832658820u},  // script: make lines at (340, 306)
+         {"add", 2021632299u},        // add: palette Section - 2 Columns
+         {"pageSettings", 2035817362u}, // Settings > Page Settings: description "Described 62"
+         {"checkpoint", 0u},          // checkpoint
+         {"resize", 2907049421u},     // resize SKTText #1 by (-2, 21)
+         {"type", 1382604361u},       // type " 1 < 2 & "q"" into SKTText #0
+     }},
+    // A table's opacity set in the Format list reaches all its cells; Undo
+    // gives every cell its own back, though a drag checked one cell since.
+    {"TableOpacityUndoneInEveryCell",
+     "Skellan",
+     {
+         {"add", 1951419940u},          // add: palette Table: 1:2
+         {"add", 3000407449u},          // add: palette Table: 1x2
+         {"add", 3579925716u},          // add: palette Table: 1:5
+         {"scriptDelete", 3788772070u}, // script: delete graphics 2
+         {"add", 2739897553u},          // add: palette Bulleted List
+         {"checkpoint", 0u},            // checkpoint
+         {"add", 3121987272u},          // add: palette Photo Gallery
+         {"move", 2557078570u},         // drag SKTTable #4 by (-22, -5)
+         {"add", 1594873173u},          // add: palette Table: 5:1
+         {"format", 1130624946u},       // Format list: opacitySlider
+         {"move", 3616802301u},         // drag SKTTable #5 by (-8, -48)
      }},
 };
 
