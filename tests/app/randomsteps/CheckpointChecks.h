@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -16,9 +18,10 @@ struct CheckFailure {
 
 // The checks a random session makes at its checkpoints, on the front page:
 // Undo all gives the page it opened with, as many Redo the page before the
-// Undo; saved, its package holds every picture its page names; read again,
-// it saves again the same page files byte for byte. The page read again is
-// the page the next checks start from.
+// Undo; saved, its package holds every picture its page names, and each
+// picture's original as it was first stored; read again, it saves again
+// the same page files byte for byte. The page read again is the page the
+// next checks start from.
 class CheckpointChecks {
 public:
     explicit CheckpointChecks(StepContext &context) : context_(context) {}
@@ -35,7 +38,13 @@ public:
 private:
     std::optional<CheckFailure> undoAllAndRedoAll();
     std::optional<CheckFailure> saveReadSave();
+    // The front page saved: its package's originals are those first stored
+    // under their names, which the ones stored since join.
+    std::optional<CheckFailure> save(const QString &check);
 
     StepContext &context_;
     std::optional<QString> opening_;
+    // Each original as a save first stored it, by package and name, while
+    // the package holds it.
+    QMap<QString, QByteArray> originals_;
 };

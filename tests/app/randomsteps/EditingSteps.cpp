@@ -3,6 +3,7 @@
 #include "ElementSteps.h"
 #include "StepContext.h"
 
+#include "app/ActionRouter.h"
 #include "app/FormatListFields.h"
 #include "app/SKTAppDelegate.h"
 #include "app/TemplateChooser.h"
@@ -42,7 +43,8 @@ bool isUndoMachinery(const QString &command)
 using MenuLeaf = UserInput::MenuLeaf;
 
 // The items of the menu bar's menu that the user can choose now whose
-// title, or whose submenu's title, is one of the titles.
+// title, or whose submenu's title, is one of the titles (all of them for
+// no titles).
 QList<MenuLeaf> leavesTitled(SKTWindowController *window, const QString &menuTitle, const QStringList &titles)
 {
     QMenu *menu = UserInput::openMenu(window, menuTitle);
@@ -51,7 +53,8 @@ QList<MenuLeaf> leavesTitled(SKTWindowController *window, const QString &menuTit
     QList<MenuLeaf> leaves = UserInput::leavesOf(menu, {menuTitle});
     menu->close();
     leaves.removeIf([&titles](const MenuLeaf &leaf) {
-        return !titles.contains(leaf.first.last()) && !titles.contains(leaf.first.value(leaf.first.size() - 2));
+        return !titles.isEmpty() && !titles.contains(leaf.first.last())
+               && !titles.contains(leaf.first.value(leaf.first.size() - 2));
     });
     return leaves;
 }
@@ -185,8 +188,17 @@ EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_
         width.second->trigger();
         return width.first.join(QStringLiteral(" > "));
     }
-    if (!UserInput::choose(window, {"Settings", "Page Settings..."}))
+    // The item keeps its action where editions give it another title.
+    QList<MenuLeaf> settings = leavesTitled(window, QStringLiteral("Settings"), {});
+    settings.removeIf([](const MenuLeaf &leaf) {
+        const QString action = ActionRouter::actionOf(leaf.second);
+        return action != QLatin1String("showPagePreferences")
+               && action != QLatin1String("showPagePreferences_Responsive");
+    });
+    if (settings.isEmpty())
         return std::nullopt;
+    const QString title = settings.first().first.join(QStringLiteral(" > "));
+    settings.first().second->trigger();
     PagePreferences *preferences = window->pagePreferences();
     QLineEdit *description = nullptr;
     QPushButton *save = nullptr;
@@ -204,7 +216,7 @@ EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_
     description->selectAll();
     QTest::keyClicks(description, typed);
     QTest::mouseClick(save, Qt::LeftButton);
-    return QStringLiteral("Settings > Page Settings: description \"%1\"").arg(typed);
+    return QStringLiteral("%1: description \"%2\"").arg(title, typed);
 }
 
 EditingSteps::Done EditingSteps::newFromTemplate(StepContext &context, std::uint32_t argument)

@@ -10,7 +10,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest-spi.h>
+
+namespace {
+
+// The files a page writes: its page file (a form page's PHP) and its style
+// sheet.
+const QStringList kPageFileTypes{QStringLiteral("html"), QStringLiteral("php")};
+
+} // namespace
 
 bool RandomCommandFixture::launchAfresh(const QString &edition)
 {
@@ -55,29 +65,73 @@ SKTWindowController *RandomCommandFixture::window() const
 
 QString RandomCommandFixture::frontPageForm() { return designForm(window()); }
 
+QString RandomCommandFixture::frontPackage() const { return window()->document()->fileURL(); }
+
 bool RandomCommandFixture::saveFrontPage()
 {
     SKTWindowController *front = window();
     SKTDocument &page = *front->document();
     // A page read and not changed is written all the same.
-    if (!page.isDocumentEdited())
+    if (!page.isDocumentEdited()) {
         page.savingState().documentChangedCounter = 1;
-    const QString untitled = page.fileURL().isEmpty()
-                                 ? QStringLiteral("run%1/page%2.%3").arg(launches_).arg(dialogs.savePanels.size())
-                                       .arg(gDocumentExtension)
-                                 : QString();
+        page.setDocumentEdited(true);
+    }
+    const QString extension = page.isFormPage() ? QString::fromLatin1(PackageArchive::formPageExtension)
+                                                : gDocumentExtension;
+    const QString untitled =
+        page.fileURL().isEmpty()
+            ? QStringLiteral("run%1/page%2.%3").arg(launches_).arg(dialogs.savePanels.size()).arg(extension)
+            : QString();
     return save(front, untitled) && !page.fileURL().isEmpty();
 }
 
 QMap<QString, QByteArray> RandomCommandFixture::savedPageFiles() const
 {
+    const QList<ArchiveEntry> entries = ArchiveEntry::readAll(frontPackage());
+    // A page opened by itself takes a name of its own as it is read (the
+    // package's, with a number when a page of that name was read in the same
+    // second), which its files and the paths into its folder carry.
+    QString pageName;
+    for (const ArchiveEntry &entry : entries)
+        if (!entry.name.contains(QLatin1Char('/')) && kPageFileTypes.contains(QFileInfo(entry.name).suffix().toLower()))
+            pageName = QFileInfo(entry.name).completeBaseName();
+    const QString placeholder = QStringLiteral("PAGE");
+    const auto inBothEncodings = [](const QString &text) {
+        return QList<QByteArray>{text.toUtf8(), QByteArray(reinterpret_cast<const char *>(text.utf16()),
+                                                           text.size() * qsizetype(sizeof(char16_t)))};
+    };
     QMap<QString, QByteArray> files;
-    for (const ArchiveEntry &entry : ArchiveEntry::readAll(window()->document()->fileURL())) {
+    for (const ArchiveEntry &entry : entries) {
         const QString suffix = QFileInfo(entry.name).suffix().toLower();
-        if (suffix == QLatin1String("html") || suffix == QLatin1String("php") || suffix == QLatin1String("css"))
-            files.insert(entry.name, entry.data);
+        if (!kPageFileTypes.contains(suffix) && suffix != QLatin1String("css"))
+            continue;
+        QString name = entry.name;
+        QByteArray data = entry.data;
+        if (!pageName.isEmpty()) {
+            if (name.startsWith(pageName + QLatin1Char('.')) || name.startsWith(pageName + QLatin1Char('/')))
+                name = placeholder + name.mid(pageName.size());
+            name.replace(QLatin1Char('/') + pageName + QLatin1Char('.'),
+                         QLatin1Char('/') + placeholder + QLatin1Char('.'));
+            const QList<QByteArray> from = inBothEncodings(pageName + QLatin1Char('/'));
+            const QList<QByteArray> to = inBothEncodings(placeholder + QLatin1Char('/'));
+            for (int i = 0; i < from.size(); ++i)
+                data.replace(from.at(i), to.at(i));
+        }
+        files.insert(name, data);
     }
     return files;
+}
+
+QMap<QString, QByteArray> RandomCommandFixture::savedPictureOriginals() const
+{
+    static const QRegularExpression original(QStringLiteral("^(image\\d+|background)o\\.(png|jpe?g)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString package = frontPackage();
+    QMap<QString, QByteArray> originals;
+    for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
+        if (original.match(QFileInfo(entry.name).fileName()).hasMatch() && !entry.data.isEmpty())
+            originals.insert(package + QLatin1Char(':') + QFileInfo(entry.name).fileName(), entry.data);
+    return originals;
 }
 
 QStringList RandomCommandFixture::missingPictures()

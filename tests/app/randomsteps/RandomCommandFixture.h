@@ -32,8 +32,10 @@ protected:
         return PicturePackageTest::scriptCall(method, arguments);
     }
     QString frontPageForm() override;
+    QString frontPackage() const override;
     bool saveFrontPage() override;
     QMap<QString, QByteArray> savedPageFiles() const override;
+    QMap<QString, QByteArray> savedPictureOriginals() const override;
     QStringList missingPictures() override;
     bool reopenFrontPage() override;
 

@@ -88,7 +88,7 @@ TEST_P(RandomCommandTest, UndoRedoSavingAndReadingKeepThePage)
     const QList<std::uint32_t> seeds = seedsToRun();
     for (const std::uint32_t seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const StepList drawn = SeededSteps::draw(seed, stepsPerSeed, kCheckpointEvery);
+        const StepList drawn = SeededSteps::draw(seed, stepsPerSeed, kCheckpointEvery, StepTable::kindsOf(edition));
         const RunResult result = runOn(edition, drawn);
         steps += int(result.done.size());
         skipped += result.skipped;

@@ -1,7 +1,62 @@
 #include "StepTable.h"
 
 #include "EditingSteps.h"
+#include "EditionSteps.h"
 #include "ElementSteps.h"
+
+namespace {
+
+constexpr StepTable::Kind kNewPage{QLatin1String("newPage"), 2, &EditionSteps::newPage};
+constexpr StepTable::Kind kOwnPages{QLatin1String("newPage"), 1, &EditionSteps::newPage};
+constexpr StepTable::Kind kInspector{QLatin1String("inspector"), 5, &EditionSteps::inspector};
+constexpr StepTable::Kind kProfile{QLatin1String("profile"), 2, &EditionSteps::profile};
+constexpr StepTable::Kind kUpdateProfile{QLatin1String("profile"), 1, &EditionSteps::profile};
+constexpr StepTable::Kind kPrintTemplate{QLatin1String("printTemplate"), 2, &EditionSteps::printTemplate};
+constexpr StepTable::Kind kPhotos{QLatin1String("photos"), 2, &EditionSteps::photos};
+constexpr StepTable::Kind kExport{QLatin1String("export"), 1, &EditionSteps::exportPage};
+constexpr StepTable::Kind kFormSettings{QLatin1String("formSettings"), 1, &EditionSteps::formSettings};
+constexpr StepTable::Kind kLayers{QLatin1String("layers"), 9, &EditionSteps::layers};
+
+// Every kind an edition may have of its own, each once.
+const QList<StepTable::Kind> kOwnKinds{kNewPage, kInspector, kProfile, kPrintTemplate, kPhotos, kExport,
+                                       kFormSettings, kLayers};
+
+// An edition's table: the common kinds but those its windows never offer
+// (their steps would only be skipped), and the kinds of its own commands.
+struct EditionKinds {
+    const char *edition;
+    QStringList without;
+    QList<StepTable::Kind> own;
+};
+
+// Pages are added by the edition's own commands (newPage), which the
+// common addPage and newFromTemplate take only in part.
+const QStringList kOwnPageCommands{"addPage", "newFromTemplate"};
+// Without a side bar the fields are the tabbed inspector's, and only the
+// e-mail widths and the form's page settings are page settings.
+const QStringList kTabbed = kOwnPageCommands + QStringList{"format", "pageSettings"};
+const QStringList kSideBar = kOwnPageCommands + QStringList{"pageSettings"};
+
+const QList<EditionKinds> kEditionKinds{
+    {"Zantic Mails Pro 2", kOwnPageCommands, {kNewPage, kExport, kUpdateProfile}},
+    {"Lindquay", kTabbed, {kPhotos, kOwnPages, kInspector, kExport, kUpdateProfile}},
+    {"Morvish Recipe Manager", kTabbed, {kNewPage, kInspector, kExport, kUpdateProfile}},
+    {"Pelloran Pro", kTabbed, {kNewPage, kInspector, kExport}},
+    {"Kestrane Flyer Maker Pro", kSideBar, {kNewPage, kPrintTemplate, kExport}},
+    {"Kestrane Greeting Card Zezuvavi", kSideBar, {kOwnPages, kPrintTemplate, kExport}},
+    {"Corvale Business Card Zezuvavi", kSideBar, {kOwnPages, kPrintTemplate, kExport}},
+    {"Wenlock", kTabbed, {kNewPage, kProfile, kInspector, kExport}},
+    // A template pack: a click selects nothing and moves nothing, a text
+    // takes no typing, and there is no Paste; the Layers list selects.
+    {"Ulmeric",
+     kSideBar + QStringList{"select", "selectAll", "move", "resize", "group", "ungroup", "context", "paste", "type"},
+     {kLayers, kOwnPages, kExport}},
+    {"Kestrane Responsive Form Zezuvavi", kSideBar, {kNewPage, kFormSettings, kExport, kUpdateProfile}},
+    {"Dunmere Pro", kTabbed, {kNewPage, kPrintTemplate, kInspector, kExport, kUpdateProfile}},
+    {"Calvent Pro 2", kOwnPageCommands, {kOwnPages, kFormSettings, kExport, kUpdateProfile}},
+};
+
+} // namespace
 
 const QList<StepTable::Kind> &StepTable::kinds()
 {
@@ -36,10 +91,24 @@ const QList<StepTable::Kind> &StepTable::kinds()
     return table;
 }
 
+QList<StepTable::Kind> StepTable::kindsOf(const QString &edition)
+{
+    for (const EditionKinds &row : kEditionKinds)
+        if (edition == QLatin1String(row.edition)) {
+            QList<Kind> table;
+            for (const Kind &kind : kinds())
+                if (!row.without.contains(kind.name))
+                    table << kind;
+            return table + row.own;
+        }
+    return kinds();
+}
+
 const StepTable::Kind *StepTable::kind(const QString &name)
 {
-    for (const Kind &kind : kinds())
-        if (kind.name == name)
-            return &kind;
+    for (const QList<Kind> *table : {&kinds(), &kOwnKinds})
+        for (const Kind &kind : *table)
+            if (kind.name == name)
+                return &kind;
     return nullptr;
 }
