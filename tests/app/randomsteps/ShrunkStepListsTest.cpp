@@ -216,6 +216,17 @@ const ShrunkList kLists[] = {
          {"delete", 2070962042u}, // Delete key
          {"resize", 1829731095u}, // resize SKTLine #0 by (-2, 25)
      }},
+    // A page opened by itself again within a second of its last reading
+    // takes a numbered name for its work folder; a shape added to it then
+    // is written with the name reading gives the page's elements, its
+    // package's.
+    {"ShapeOnAPageReadUnderANumberedName",
+     "Zantic Mails Pro 2",
+     {
+         {"newPage", 1500431002u}, // File > New Single Page > Blank Page..., template Blank.zanticmails
+         {"checkpoint", 0u},       // checkpoint
+         {"add", 1554217732u},     // add: palette Shape
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
