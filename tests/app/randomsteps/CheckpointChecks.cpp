@@ -5,6 +5,7 @@
 
 #include "app/TextDifference.h"
 #include "app/UserInput.h"
+#include "model/datacentre/PageTextCodec.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -37,9 +38,47 @@ QString pictureKind(const QByteArray &data)
         .arg(image.depth());
 }
 
+// A file's kind as a fault's place names it, the same whatever the page's
+// name: its suffix, or the name of a file without one.
+QString kindOf(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    return suffix.isEmpty() ? fileName : suffix;
+}
+
+// The first file of the page that differs, with where and how; none when
+// every file is the same.
+struct FileDifference {
+    QString place;
+    QString detail;
+};
+
+std::optional<FileDifference> firstDifference(const QMap<QString, QString> &expected,
+                                              const QMap<QString, QString> &actual)
+{
+    if (expected.keys() != actual.keys())
+        return FileDifference{QString(), QStringLiteral("the page's files were %1, are %2")
+                                             .arg(expected.keys().join(QStringLiteral(", ")),
+                                                  actual.keys().join(QStringLiteral(", ")))};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        if (const QString &now = actual.value(it.key()); now != it.value())
+            return FileDifference{kindOf(it.key()) + QLatin1Char(' ') + FaultPlace::ofDifference(it.value(), now),
+                                  it.key() + QStringLiteral(":\n") + differenceOf(it.value(), now)};
+    return std::nullopt;
+}
+
+// The page files' texts, each decoded as the page reader decodes it.
+QMap<QString, QString> textsOf(const QMap<QString, QByteArray> &files)
+{
+    QMap<QString, QString> texts;
+    for (auto it = files.begin(); it != files.end(); ++it)
+        texts.insert(it.key(), PageTextCodec::decode(it.value()));
+    return texts;
+}
+
 } // namespace
 
-void CheckpointChecks::pageOpened() { opening_ = context_.frontPageForm(); }
+void CheckpointChecks::pageOpened() { opening_ = context_.frontPageFiles(); }
 
 std::optional<CheckFailure> CheckpointChecks::run()
 {
@@ -50,18 +89,17 @@ std::optional<CheckFailure> CheckpointChecks::run()
 
 std::optional<CheckFailure> CheckpointChecks::undoAllAndRedoAll()
 {
-    const QString last = context_.frontPageForm();
+    const QMap<QString, QString> last = context_.frontPageFiles();
     int steps = 0;
     while (UserInput::undo(context_.window()))
         if (++steps > kMostSteps)
             return CheckFailure{QStringLiteral("Undo all"), QString(), QStringLiteral("the undo steps never end")};
-    if (opening_) {
-        if (const QString undone = context_.frontPageForm(); undone != *opening_)
-            return CheckFailure{QStringLiteral("Undo all"), FaultPlace::ofDifference(*opening_, undone),
-                                QStringLiteral("%1 steps undone do not give the opening page:\n%2")
+    if (opening_)
+        if (const std::optional<FileDifference> differs = firstDifference(*opening_, context_.frontPageFiles()))
+            return CheckFailure{QStringLiteral("Undo all"), differs->place,
+                                QStringLiteral("%1 steps undone do not give the opening page, %2")
                                     .arg(steps)
-                                    .arg(differenceOf(*opening_, undone))};
-    }
+                                    .arg(differs->detail)};
     // As many Redo as Undo: the steps the user had undone before stay
     // undone.
     int redone = 0;
@@ -70,11 +108,11 @@ std::optional<CheckFailure> CheckpointChecks::undoAllAndRedoAll()
     if (redone != steps)
         return CheckFailure{QStringLiteral("Redo all"), QString(),
                             QStringLiteral("%1 steps undone, %2 redone").arg(steps).arg(redone)};
-    if (const QString now = context_.frontPageForm(); now != last)
-        return CheckFailure{QStringLiteral("Redo all"), FaultPlace::ofDifference(last, now),
-                            QStringLiteral("%1 steps redone do not give the page before Undo:\n%2")
+    if (const std::optional<FileDifference> differs = firstDifference(last, context_.frontPageFiles()))
+        return CheckFailure{QStringLiteral("Redo all"), differs->place,
+                            QStringLiteral("%1 steps redone do not give the page before Undo, %2")
                                 .arg(steps)
-                                .arg(differenceOf(last, now))};
+                                .arg(differs->detail)};
     return std::nullopt;
 }
 
@@ -126,17 +164,10 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     if (std::optional<CheckFailure> failed = save(QStringLiteral("save again")))
         return failed;
     const QMap<QString, QByteArray> again = context_.savedPageFiles();
-    if (again.keys() != saved.keys())
-        return CheckFailure{QStringLiteral("save, read, save again"), QString(),
-                            QStringLiteral("the package's page files were %1, are %2")
-                                .arg(saved.keys().join(QStringLiteral(", ")), again.keys().join(QStringLiteral(", ")))};
-    for (auto it = saved.begin(); it != saved.end(); ++it)
-        if (const QByteArray read = again.value(it.key()); read != it.value()) {
-            const QString before = QString::fromUtf8(it.value());
-            const QString after = QString::fromUtf8(read);
-            return CheckFailure{QStringLiteral("save, read, save again"),
-                                QFileInfo(it.key()).suffix() + QLatin1Char(' ') + FaultPlace::ofDifference(before, after),
-                                it.key() + QStringLiteral(":\n") + differenceOf(before, after)};
-        }
-    return std::nullopt;
+    if (again == saved)
+        return std::nullopt;
+    // Byte for byte differs; the texts say where.
+    const std::optional<FileDifference> differs = firstDifference(textsOf(saved), textsOf(again));
+    return CheckFailure{QStringLiteral("save, read, save again"), differs ? differs->place : QString(),
+                        differs ? differs->detail : QStringLiteral("the page files differ in their encoding")};
 }

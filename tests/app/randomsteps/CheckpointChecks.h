@@ -18,10 +18,10 @@ struct CheckFailure {
 
 // The checks a random session makes at its checkpoints, on the front page:
 // Undo all gives the page it opened with, as many Redo the page before the
-// Undo; saved, its package holds every picture its page names, and each
-// picture's original as it was first stored; read again, it saves again
-// the same page files byte for byte. The page read again is the page the
-// next checks start from.
+// Undo, both in every file the page writes; saved, its package holds every
+// picture its page names, and each picture's original as it was first
+// stored; read again, it saves again the same page files byte for byte. The
+// page read again is the page the next checks start from.
 class CheckpointChecks {
 public:
     explicit CheckpointChecks(StepContext &context) : context_(context) {}
@@ -43,7 +43,7 @@ private:
     std::optional<CheckFailure> save(const QString &check);
 
     StepContext &context_;
-    std::optional<QString> opening_;
+    std::optional<QMap<QString, QString>> opening_;
     // Each original as a save first stored it, by package and name, while
     // the package holds it.
     QMap<QString, QByteArray> originals_;

@@ -60,6 +60,7 @@ const QStringList kProfileActions{"showUpdatePatientProfileWindow", "showUpdateH
                                   "showProfilePopOver"};
 const QStringList kExportActions{"exportPDFPage", "exportPNGPage", "exportJPEGPage", "exportPDFSheetCopy"};
 const QStringList kFormSettingsActions{"showFormPreferences"};
+const QStringList kPhotoActions{"selectInputPhotoFolder", "selectPhotosInputFolder"};
 
 // A command the user can choose now: a menu bar's item or a toolbar item.
 struct Offered {
@@ -73,15 +74,13 @@ struct Offered {
 QList<Offered> offeredCommands(SKTWindowController *window, const QStringList &actions)
 {
     QList<Offered> offered;
-    QStringList seen;
     for (QAction *top : window->menuBar()->actions()) {
         if (!top->menu() || !top->isVisible() || !top->isEnabled())
             continue;
-        QMenu *menu = UserInput::openMenu(window, top->text());
+        QMenu *menu = UserInput::shownMenu(window, top->text());
         if (!menu)
             continue;
         const QList<MenuLeaf> leaves = UserInput::leavesOf(menu, {top->text()});
-        menu->close();
         for (const auto &[path, item] : leaves)
             if (actions.contains(ActionRouter::actionOf(item)))
                 offered.append({path.join(QStringLiteral(" > ")), item});
@@ -209,6 +208,14 @@ bool chooseInPopUp(QComboBox *popUp, int index)
     return true;
 }
 
+// The toolbar's print-template pop-up where it offers a template.
+QComboBox *templatePopUp(SKTWindowController *window)
+{
+    QAction *item = window->toolbar()->item(QStringLiteral("PrintTemplate"));
+    auto *popUp = item ? qobject_cast<QComboBox *>(window->toolbar()->widgetForAction(item)) : nullptr;
+    return popUp && popUp->isVisible() && popUp->isEnabled() && popUp->count() > 0 ? popUp : nullptr;
+}
+
 // Photo files of two days, as a camera leaves them.
 QString photoFolder(StepContext &context, std::uint32_t argument)
 {
@@ -313,10 +320,8 @@ EditionSteps::Done EditionSteps::profile(StepContext &context, std::uint32_t arg
 
 EditionSteps::Done EditionSteps::printTemplate(StepContext &context, std::uint32_t argument)
 {
-    SKTWindowController *window = context.window();
-    QAction *item = window->toolbar()->item(QStringLiteral("PrintTemplate"));
-    auto *popUp = item ? qobject_cast<QComboBox *>(window->toolbar()->widgetForAction(item)) : nullptr;
-    if (!popUp || !popUp->isVisible() || !popUp->isEnabled() || popUp->count() == 0)
+    QComboBox *popUp = templatePopUp(context.window());
+    if (!popUp)
         return std::nullopt;
     const int index = int(argument % std::uint32_t(popUp->count()));
     // Change or Cancel; then Yes or No where the other pages may follow.
@@ -337,9 +342,7 @@ EditionSteps::Done EditionSteps::photos(StepContext &context, std::uint32_t argu
     // Next at the summary; not right now at the preview.
     dialogs.alertAnswers = {0, 1};
     const qsizetype asked = dialogs.alerts.size();
-    const std::optional<QString> chosen =
-        chooseOffered(window, {QStringLiteral("selectInputPhotoFolder"), QStringLiteral("selectPhotosInputFolder")},
-                      argument);
+    const std::optional<QString> chosen = chooseOffered(window, kPhotoActions, argument);
     if (!chosen)
         return std::nullopt;
     AddPhotoSettingsWindowController *settings = nullptr;
@@ -411,4 +414,44 @@ EditionSteps::Done EditionSteps::layers(StepContext &context, std::uint32_t argu
     const QString name = element ? ElementSteps::nameOf(window, element.get()) : QStringLiteral("an element gone");
     QTest::mouseClick(list, Qt::LeftButton, {}, list->rowFrame(row).center() - list->pos());
     return QStringLiteral("Layers list row %1: %2").arg(row).arg(name);
+}
+
+bool EditionSteps::newPageOffered(StepContext &context)
+{
+    return !offeredCommands(context.window(), kPageActions).isEmpty();
+}
+
+bool EditionSteps::inspectorOffered(StepContext &context)
+{
+    SKTWindowController *window = context.window();
+    return !window->_graphicView()->selectedGraphics().isEmpty()
+           && FormatListFields::inspectorOf(window).controls().inspectorPanelSegmentedControl;
+}
+
+bool EditionSteps::profileOffered(StepContext &context)
+{
+    return !offeredCommands(context.window(), kProfileActions).isEmpty();
+}
+
+bool EditionSteps::printTemplateOffered(StepContext &context) { return templatePopUp(context.window()) != nullptr; }
+
+bool EditionSteps::photosOffered(StepContext &context)
+{
+    return !offeredCommands(context.window(), kPhotoActions).isEmpty();
+}
+
+bool EditionSteps::exportOffered(StepContext &context)
+{
+    return !offeredCommands(context.window(), kExportActions).isEmpty();
+}
+
+bool EditionSteps::formSettingsOffered(StepContext &context)
+{
+    return !offeredCommands(context.window(), kFormSettingsActions).isEmpty();
+}
+
+bool EditionSteps::layersOffered(StepContext &context)
+{
+    SKTWindowController *window = context.window();
+    return window->sideBar().sidebarSwitchSegmentedControl() && window->document()->graphicsCount() > 0;
 }

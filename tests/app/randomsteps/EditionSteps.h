@@ -28,4 +28,14 @@ public:
     static Done exportPage(StepContext &context, std::uint32_t argument);
     static Done formSettings(StepContext &context, std::uint32_t argument);
     static Done layers(StepContext &context, std::uint32_t argument);
+
+    // Whether the front window offers the kind's commands now.
+    static bool newPageOffered(StepContext &context);
+    static bool inspectorOffered(StepContext &context);
+    static bool profileOffered(StepContext &context);
+    static bool printTemplateOffered(StepContext &context);
+    static bool photosOffered(StepContext &context);
+    static bool exportOffered(StepContext &context);
+    static bool formSettingsOffered(StepContext &context);
+    static bool layersOffered(StepContext &context);
 };

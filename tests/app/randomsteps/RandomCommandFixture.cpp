@@ -50,11 +50,27 @@ bool RandomCommandFixture::launchAfresh(const QString &edition)
     return window() != nullptr;
 }
 
+RunResult RandomCommandFixture::runAfresh(const QString &edition, const std::function<RunResult(StepRunner &)> &run)
+{
+    if (!launchAfresh(edition)) {
+        RunResult failed;
+        failed.failure = RunFailure{0, QStringLiteral("launch"), QString(), QStringLiteral("no page showed")};
+        return failed;
+    }
+    StepRunner runner(*this);
+    return run(runner);
+}
+
 RunResult RandomCommandFixture::runOn(const QString &edition, const StepList &steps)
 {
-    if (!launchAfresh(edition))
-        return {RunFailure{0, QStringLiteral("launch"), QString(), QStringLiteral("no page showed")}, {}, 0};
-    return StepRunner(*this).run(steps);
+    return runAfresh(edition, [&steps](StepRunner &runner) { return runner.run(steps); });
+}
+
+RunResult RandomCommandFixture::runOn(const QString &edition, std::uint32_t seed, int steps, int checkpointEvery)
+{
+    return runAfresh(edition, [&](StepRunner &runner) {
+        return runner.run(seed, steps, checkpointEvery, StepTable::kindsOf(edition));
+    });
 }
 
 SKTWindowController *RandomCommandFixture::window() const
@@ -63,7 +79,14 @@ SKTWindowController *RandomCommandFixture::window() const
     return front && front->document() ? front : nullptr;
 }
 
-QString RandomCommandFixture::frontPageForm() { return designForm(window()); }
+QMap<QString, QString> RandomCommandFixture::frontPageFiles()
+{
+    const GeneratedPage generated = designed(window());
+    QMap<QString, QString> files{{QStringLiteral("page"), generated.pageText}};
+    if (generated.styleSheet)
+        files.insert(QStringLiteral("style sheet"), *generated.styleSheet);
+    return files;
+}
 
 QString RandomCommandFixture::frontPackage() const { return window()->document()->fileURL(); }
 

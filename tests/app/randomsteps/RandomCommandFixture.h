@@ -11,6 +11,7 @@
 #include <QMap>
 
 #include <cstdint>
+#include <functional>
 
 // A launched edition with a new site (or, where the edition makes none, an
 // untitled page) in its editor window, on which a step list runs as the
@@ -21,6 +22,8 @@ class RandomCommandFixture : public PicturePackageTest, public StepContext {
 protected:
     // The list run on a new launch of the edition.
     RunResult runOn(const QString &edition, const StepList &steps);
+    // The seed's session (`StepRunner::run`) on a new launch of the edition.
+    RunResult runOn(const QString &edition, std::uint32_t seed, int steps, int checkpointEvery);
 
     // StepContext.
     SKTWindowController *window() const override;
@@ -31,7 +34,7 @@ protected:
     {
         return PicturePackageTest::scriptCall(method, arguments);
     }
-    QString frontPageForm() override;
+    QMap<QString, QString> frontPageFiles() override;
     QString frontPackage() const override;
     bool saveFrontPage() override;
     QMap<QString, QByteArray> savedPageFiles() const override;
@@ -43,6 +46,9 @@ private:
     // The edition launched afresh with its first page shown; false when no
     // page showed.
     bool launchAfresh(const QString &edition);
+    // The run on a new launch of the edition; a launch that showed no page
+    // fails.
+    RunResult runAfresh(const QString &edition, const std::function<RunResult(StepRunner &)> &run);
 
     // The print services the application installs: the print editions'
     // pages take their label sheets' canvas from them.

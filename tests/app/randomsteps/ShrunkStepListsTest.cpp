@@ -241,7 +241,7 @@ TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
                                  << result.failure->check.toStdString() << "\":\n"
                                  << result.failure->detail.toStdString() << "\n"
                                  << StepRunner::listing(list.steps, result.done).toStdString();
-    EXPECT_EQ(result.skipped, 0) << "every step was offered";
+    EXPECT_EQ(result.skippedCount(), 0) << "every step was offered: " << result.skippedByKind().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists),

@@ -28,8 +28,9 @@ public:
     // A script's call of the method of the front page; the answer.
     virtual QDBusMessage scriptCall(const QString &method, const QVariantList &arguments) = 0;
 
-    // The front page as saving writes it.
-    virtual QString frontPageForm() = 0;
+    // The front page as saving writes it: every file of its own, its page
+    // file and, in the editions that keep one, its style sheet, by name.
+    virtual QMap<QString, QString> frontPageFiles() = 0;
     // The front page's package; empty while it has none.
     virtual QString frontPackage() const = 0;
     // File > Save of the front page, an untitled page into a package of the
