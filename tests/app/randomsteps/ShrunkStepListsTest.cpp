@@ -227,6 +227,9 @@ const ShrunkList kLists[] = {
          {"checkpoint", 0u},       // checkpoint
          {"add", 1554217732u},     // add: palette Shape
      }},
+    // A print template chosen in the toolbar is one undo step: Undo all
+    // gives the page its first template back.
+    {"PrintTemplateIsUndone", "Kestrane Flyer Maker Pro", {{"printTemplate", 1986398701u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
