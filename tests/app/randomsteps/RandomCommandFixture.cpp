@@ -3,6 +3,7 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "editor/SKTWindowController.h"
+#include "model/datacentre/PageTextCodec.h"
 #include "support/ArchiveEntry.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 #include <gtest/gtest-spi.h>
 
@@ -19,6 +21,17 @@ namespace {
 // The files a page writes: its page file (a form page's PHP) and its style
 // sheet.
 const QStringList kPageFileTypes{QStringLiteral("html"), QStringLiteral("php")};
+
+// The text in the encoding of the file it was read from: UTF-16 behind the
+// same byte-order mark, else UTF-8.
+QByteArray encodedAs(const QByteArray &file, const QString &text)
+{
+    for (const auto &[mark, encoding] : {std::pair{QByteArrayView("\xFF\xFE"), QStringConverter::Utf16LE},
+                                         std::pair{QByteArrayView("\xFE\xFF"), QStringConverter::Utf16BE}})
+        if (file.startsWith(mark))
+            return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text);
+    return text.toUtf8();
+}
 
 } // namespace
 
@@ -113,16 +126,16 @@ QMap<QString, QByteArray> RandomCommandFixture::savedPageFiles() const
     const QList<ArchiveEntry> entries = ArchiveEntry::readAll(frontPackage());
     // A page opened by itself takes a name of its own as it is read (the
     // package's, with a number when a page of that name was read in the same
-    // second), which its files and the paths into its folder carry.
+    // second), which its files, the paths into its folder and the template
+    // names of its pictures carry: the generator names a picture after the
+    // page, whatever it was read as.
     QString pageName;
     for (const ArchiveEntry &entry : entries)
         if (!entry.name.contains(QLatin1Char('/')) && kPageFileTypes.contains(QFileInfo(entry.name).suffix().toLower()))
             pageName = QFileInfo(entry.name).completeBaseName();
     const QString placeholder = QStringLiteral("PAGE");
-    const auto inBothEncodings = [](const QString &text) {
-        return QList<QByteArray>{text.toUtf8(), QByteArray(reinterpret_cast<const char *>(text.utf16()),
-                                                           text.size() * qsizetype(sizeof(char16_t)))};
-    };
+    const QRegularExpression pictureNamed(
+        QStringLiteral("(\\.image\\d+\\{[^}]*templateName:)%1;").arg(QRegularExpression::escape(pageName)));
     QMap<QString, QByteArray> files;
     for (const ArchiveEntry &entry : entries) {
         const QString suffix = QFileInfo(entry.name).suffix().toLower();
@@ -135,10 +148,10 @@ QMap<QString, QByteArray> RandomCommandFixture::savedPageFiles() const
                 name = placeholder + name.mid(pageName.size());
             name.replace(QLatin1Char('/') + pageName + QLatin1Char('.'),
                          QLatin1Char('/') + placeholder + QLatin1Char('.'));
-            const QList<QByteArray> from = inBothEncodings(pageName + QLatin1Char('/'));
-            const QList<QByteArray> to = inBothEncodings(placeholder + QLatin1Char('/'));
-            for (int i = 0; i < from.size(); ++i)
-                data.replace(from.at(i), to.at(i));
+            QString text = PageTextCodec::decode(data);
+            text.replace(pageName + QLatin1Char('/'), placeholder + QLatin1Char('/'));
+            text.replace(pictureNamed, QStringLiteral("\\1") + placeholder + QLatin1Char(';'));
+            data = encodedAs(data, text);
         }
         files.insert(name, data);
     }
