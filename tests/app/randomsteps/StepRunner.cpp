@@ -11,10 +11,14 @@
 #include "app/UserInput.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "platform/UndoManager.h"
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestWait.h"
+
+#include <QSet>
 
 #include <gtest/gtest-spi.h>
 
@@ -138,6 +142,14 @@ RunResult StepRunner::run(const NextStep &next)
     };
     ShownPage shown = ShownPage::of(context_);
     noteOpened(shown);
+    // A page read anew in its window (a photo collection's index page after
+    // the photos are added) has nothing to undo: Undo all reaches the page as
+    // read, as for a page just opened.
+    QObject readings;
+    QSet<const QObject *> read;
+    NotificationCenter::defaultCenter().addObserver(
+        &readings, QLatin1String(NotificationNames::updateCurrentButtonColor),
+        [&read](const Notification &reading) { read.insert(reading.sender); });
     while (!result.failure) {
         const int i = int(result.steps.size());
         const int reportedBefore = reported.size();
@@ -157,6 +169,7 @@ RunResult StepRunner::run(const NextStep &next)
             // gets its default button.
             context_.scriptedDialogs().openAnswers = {QStringList{context_.pictureToOpen()}};
             context_.scriptedDialogs().alertAnswers = {0, 0, 0, 0};
+            read.clear();
             const std::optional<QString> did = kind->run(context_, step->argument);
             result.done << did.value_or(QString());
             if (!did)
@@ -164,7 +177,7 @@ RunResult StepRunner::run(const NextStep &next)
             context_.scriptedDialogs().openAnswers.clear();
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
-            if (!now.isSamePage(shown))
+            if (!now.isSamePage(shown) || read.contains(now.document))
                 noteOpened(now);
             shown = now;
         }
