@@ -230,6 +230,8 @@ const ShrunkList kLists[] = {
     // A print template chosen in the toolbar is one undo step: Undo all
     // gives the page its first template back.
     {"PrintTemplateIsUndone", "Kestrane Flyer Maker Pro", {{"printTemplate", 1986398701u}}},
+    // The form's settings saved from their sheet are one undo step.
+    {"FormSettingsAreUndone", "Calvent Pro 2", {{"formSettings", 750248169u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
