@@ -232,6 +232,9 @@ const ShrunkList kLists[] = {
     {"PrintTemplateIsUndone", "Kestrane Flyer Maker Pro", {{"printTemplate", 1986398701u}}},
     // The form's settings saved from their sheet are one undo step.
     {"FormSettingsAreUndone", "Calvent Pro 2", {{"formSettings", 750248169u}}},
+    // A profile update is one undo step: the page's title, made from the
+    // profile, goes back with it.
+    {"ProfileUpdateIsUndone", "Wenlock", {{"profile", 791381571u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
