@@ -126,9 +126,9 @@ QMap<QString, QByteArray> RandomCommandFixture::savedPageFiles() const
     const QList<ArchiveEntry> entries = ArchiveEntry::readAll(frontPackage());
     // A page opened by itself takes a name of its own as it is read (the
     // package's, with a number when a page of that name was read in the same
-    // second), which its files, the paths into its folder and the template
-    // names of its pictures carry: the generator names a picture after the
-    // page, whatever it was read as.
+    // second), which its files, the paths into its folder, the template
+    // names of its pictures and a form page's form carry: the generator names
+    // them after the page, whatever it was read as.
     QString pageName;
     for (const ArchiveEntry &entry : entries)
         if (!entry.name.contains(QLatin1Char('/')) && kPageFileTypes.contains(QFileInfo(entry.name).suffix().toLower()))
@@ -149,7 +149,9 @@ QMap<QString, QByteArray> RandomCommandFixture::savedPageFiles() const
             name.replace(QLatin1Char('/') + pageName + QLatin1Char('.'),
                          QLatin1Char('/') + placeholder + QLatin1Char('.'));
             QString text = PageTextCodec::decode(data);
-            text.replace(pageName + QLatin1Char('/'), placeholder + QLatin1Char('/'));
+            for (const QString &named : {QStringLiteral("%1/"), QStringLiteral("document.forms['%1']"),
+                                         QStringLiteral("<form name=%1 action=%1.php ")})
+                text.replace(named.arg(pageName), named.arg(placeholder));
             text.replace(pictureNamed, QStringLiteral("\\1") + placeholder + QLatin1Char(';'));
             data = encodedAs(data, text);
         }
