@@ -99,7 +99,7 @@ void writeAbsoluteSnippet(PageGenerationRun &run, SKTText &snippet, int number)
     QString code = TextBody::plainTextOf(snippet);
     code.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const int lines = GenerationQueries::numOfMarkupLines(code);
-    TemplateName::normaliseTemplateName(snippet, TemplateName::mainTemplateNameOf(run.document.location()));
+    TemplateName::normaliseTemplateName(snippet, TemplateName::mainTemplateNameOf(run.document));
     DesignFormParts &parts = run.parts;
     if (snippet.snippetFormatFlag()) {
         parts.snippetRules += formattedSnippetRule(run, snippet, number, code, lines);

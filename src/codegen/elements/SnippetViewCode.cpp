@@ -106,7 +106,7 @@ public:
         BoxModelCode::populateTextViewMarginType(source);
         const int lines = GenerationQueries::calculateNumOfLines(f_.text);
         templateName_ =
-            TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run_.document.location()));
+            TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run_.document));
 
         CodeWidgetHelper block;
         if (source.snippetFormatFlag())

@@ -156,7 +156,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
                              bool publish)
 {
     const QString templateName =
-        TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run.document.location()));
+        TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run.document));
     BoxModelCode::populateTextViewMarginType(source);
     WebFonts::markUsed(f.family.value_or(QString()));
 

@@ -188,7 +188,7 @@ FormValues formValuesOf(Source &source)
 class TextStage {
 public:
     explicit TextStage(PageGenerationRun &run)
-        : run_(run), mainTemplateName_(TemplateName::mainTemplateNameOf(run.document.location())),
+        : run_(run), mainTemplateName_(TemplateName::mainTemplateNameOf(run.document)),
           escapeMarkup_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
     {
     }

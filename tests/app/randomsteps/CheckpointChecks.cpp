@@ -10,7 +10,9 @@
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/UndoManager.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMap>
 #include <QUndoStack>
 
@@ -23,6 +25,21 @@ constexpr int kMostSteps = 100000;
 QString differenceOf(const QString &expected, const QString &actual)
 {
     return QString::fromStdString(textDifference(expected, actual));
+}
+
+// What a picture file is: its format, size and pixel layout as decoded.
+QString pictureKind(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    const QImage image = reader.read();
+    return QStringLiteral("%1 %2x%3, %4 bits a pixel")
+        .arg(QString::fromLatin1(format))
+        .arg(image.width())
+        .arg(image.height())
+        .arg(image.depth());
 }
 
 // A file's kind as a fault's place names it, the same whatever the page's
@@ -125,16 +142,32 @@ std::optional<CheckFailure> CheckpointChecks::undoAllAndRedoAll()
     return std::nullopt;
 }
 
-std::optional<CheckFailure> CheckpointChecks::saveReadSave()
+std::optional<CheckFailure> CheckpointChecks::save(const QString &check)
 {
     if (!context_.saveFrontPage())
-        return CheckFailure{QStringLiteral("save"), QString(), QStringLiteral("File > Save did not save the page")};
-    if (const QStringList missing = context_.missingPictures(); !missing.isEmpty())
-        return CheckFailure{QStringLiteral("pictures"), FaultPlace::ofMessage(missing.first()),
-                            missing.join(QLatin1Char('\n'))};
-    const QMap<QString, QByteArray> saved = context_.savedPageFiles();
-    if (!context_.reopenFrontPage())
-        return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+        return CheckFailure{check, QString(), QStringLiteral("File > Save did not save the page")};
+    const QMap<QString, QByteArray> stored = context_.savedPictureOriginals();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        if (const auto first = originals_.constFind(it.key()); first != originals_.cend() && *first != it.value())
+            return CheckFailure{QStringLiteral("originals"), QFileInfo(it.key()).fileName(),
+                                QStringLiteral("%1 was stored as %2 bytes (%3), is %4 bytes (%5)")
+                                    .arg(it.key())
+                                    .arg(first->size())
+                                    .arg(pictureKind(*first))
+                                    .arg(it.value().size())
+                                    .arg(pictureKind(it.value()))};
+    // A package that no longer holds a picture's original forgets it.
+    for (auto it = originals_.begin(); it != originals_.end();)
+        it = it.key().startsWith(context_.frontPackage() + QLatin1Char(':')) && !stored.contains(it.key())
+                 ? originals_.erase(it)
+                 : std::next(it);
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        originals_.insert(it.key(), it.value());
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> CheckpointChecks::saveAsRead(const QString &check)
+{
     // What opening added by itself (a label page's address placeholder) is
     // undone for the save of the page as read, then redone: the next steps
     // start from the page as opened.
@@ -142,13 +175,37 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     const int opened = stack ? stack->index() : 0;
     for (int i = 0; i < opened; ++i)
         UserInput::undo(context_.window());
-    const bool savedAgain = context_.saveFrontPage();
+    std::optional<CheckFailure> failed = save(check);
     for (int i = 0; i < opened; ++i)
         UserInput::redo(context_.window());
+    return failed;
+}
+
+std::optional<CheckFailure> CheckpointChecks::saveReadSave()
+{
+    // Outside the responsive editions a page saved for the first time keeps
+    // the page name it was made with inside its package, and takes the
+    // package's name only as it is read: the page read back is the one that
+    // saves alike.
+    const bool firstSave = context_.frontPackage().isEmpty();
+    if (firstSave) {
+        if (std::optional<CheckFailure> failed = save(QStringLiteral("save")))
+            return failed;
+        if (!context_.reopenFrontPage())
+            return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    }
+    if (std::optional<CheckFailure> failed = firstSave ? saveAsRead(QStringLiteral("save")) : save(QStringLiteral("save")))
+        return failed;
+    if (const QStringList missing = context_.missingPictures(); !missing.isEmpty())
+        return CheckFailure{QStringLiteral("pictures"), FaultPlace::ofMessage(missing.first()),
+                            missing.join(QLatin1Char('\n'))};
+    const QMap<QString, QByteArray> saved = context_.savedPageFiles();
+    if (!context_.reopenFrontPage())
+        return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    std::optional<CheckFailure> failed = saveAsRead(QStringLiteral("save again"));
     pageOpened();
-    if (!savedAgain)
-        return CheckFailure{QStringLiteral("save again"), QString(),
-                            QStringLiteral("File > Save did not save the page read")};
+    if (failed)
+        return failed;
     const QMap<QString, QByteArray> again = context_.savedPageFiles();
     if (again == saved)
         return std::nullopt;

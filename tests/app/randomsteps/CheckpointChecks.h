@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -22,9 +23,9 @@ struct CheckFailure {
 // undoing the session's steps gives the page as it opened (with whatever
 // opening added, such as a label page's address placeholder), as many Redo
 // the page before the Undo, both in every file the page writes; saved, its
-// package holds every picture its page names; read again, it saves again
-// the same page files byte for byte. The page read again is the page the
-// next checks start from.
+// package holds every picture its page names, and each picture's original
+// as it was first stored; read again, it saves again the same page files
+// byte for byte. The page read again is the page the next checks start from.
 class CheckpointChecks {
 public:
     explicit CheckpointChecks(StepContext &context) : context_(context) {}
@@ -37,6 +38,12 @@ public:
 private:
     std::optional<CheckFailure> undoAllAndRedoAll();
     std::optional<CheckFailure> saveReadSave();
+    // The front page saved: its package's originals are those first stored
+    // under their names, which the ones stored since join.
+    std::optional<CheckFailure> save(const QString &check);
+    // The same, of a page just read, with what opening added by itself
+    // undone for the save.
+    std::optional<CheckFailure> saveAsRead(const QString &check);
     QUndoStack *frontStack() const;
 
     StepContext &context_;
@@ -47,4 +54,7 @@ private:
     int openingSteps_ = 0;
     bool openingUndone_ = false;
     std::unique_ptr<QObject> watch_;
+    // Each original as a save first stored it, by package and name, while
+    // the package holds it.
+    QMap<QString, QByteArray> originals_;
 };

@@ -3,6 +3,7 @@
 #include "ElementSteps.h"
 #include "StepContext.h"
 
+#include "app/ActionRouter.h"
 #include "app/FormatListFields.h"
 #include "app/SKTAppDelegate.h"
 #include "app/TemplateChooser.h"
@@ -46,7 +47,8 @@ bool isUndoMachinery(const QString &command)
 using MenuLeaf = UserInput::MenuLeaf;
 
 // The items of the menu bar's menu that the user can choose now whose
-// title, or whose submenu's title, is one of the titles.
+// title, or whose submenu's title, is one of the titles (all of them for no
+// titles).
 QList<MenuLeaf> leavesTitled(SKTWindowController *window, const QString &menuTitle, const QStringList &titles)
 {
     QMenu *menu = UserInput::shownMenu(window, menuTitle);
@@ -54,7 +56,8 @@ QList<MenuLeaf> leavesTitled(SKTWindowController *window, const QString &menuTit
         return {};
     QList<MenuLeaf> leaves = UserInput::leavesOf(menu, {menuTitle});
     leaves.removeIf([&titles](const MenuLeaf &leaf) {
-        return !titles.contains(leaf.first.last()) && !titles.contains(leaf.first.value(leaf.first.size() - 2));
+        return !titles.isEmpty() && !titles.contains(leaf.first.last())
+               && !titles.contains(leaf.first.value(leaf.first.size() - 2));
     });
     return leaves;
 }
@@ -85,7 +88,17 @@ QList<MenuLeaf> emailWidths(SKTWindowController *window)
 const QStringList kArrangeTitles{QStringLiteral("Bring Forward"), QStringLiteral("Bring to Front"),
                                  QStringLiteral("Send Backward"), QStringLiteral("Send to Back")};
 
-const QStringList kPageSettings{QStringLiteral("Settings"), QStringLiteral("Page Settings...")};
+// The Settings item of the page's settings, by its action: editions give it
+// titles of their own.
+std::optional<MenuLeaf> pageSettingsItem(SKTWindowController *window)
+{
+    for (const MenuLeaf &leaf : leavesTitled(window, QStringLiteral("Settings"), {}))
+        if (const QString action = ActionRouter::actionOf(leaf.second);
+            action == QLatin1String("showPagePreferences")
+            || action == QLatin1String("showPagePreferences_Responsive"))
+            return leaf;
+    return std::nullopt;
+}
 
 EditingSteps::Done burst(StepContext &context, std::uint32_t argument, bool (*step)(SKTWindowController *),
                          const char *name)
@@ -227,13 +240,15 @@ EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_
 {
     SKTWindowController *window = context.window();
     const QList<MenuLeaf> widths = emailWidths(window);
-    if (!widths.isEmpty() && (argument % 2 == 0 || !UserInput::menuOffers(window, kPageSettings))) {
+    const std::optional<MenuLeaf> settings = pageSettingsItem(window);
+    if (!widths.isEmpty() && (argument % 2 == 0 || !settings)) {
         const MenuLeaf &width = widths.at(int((argument >> 1) % std::uint32_t(widths.size())));
         width.second->trigger();
         return width.first.join(QStringLiteral(" > "));
     }
-    if (!UserInput::choose(window, kPageSettings))
+    if (!settings)
         return std::nullopt;
+    settings->second->trigger();
     PagePreferences *preferences = window->pagePreferences();
     QLineEdit *description = nullptr;
     QPushButton *save = nullptr;
@@ -251,7 +266,7 @@ EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_
     description->selectAll();
     QTest::keyClicks(description, typed);
     QTest::mouseClick(save, Qt::LeftButton);
-    return QStringLiteral("Settings > Page Settings: description \"%1\"").arg(typed);
+    return QStringLiteral("%1: description \"%2\"").arg(settings->first.join(QStringLiteral(" > ")), typed);
 }
 
 EditingSteps::Done EditingSteps::newFromTemplate(StepContext &context, std::uint32_t argument)
@@ -342,7 +357,7 @@ bool EditingSteps::arrangeOffered(StepContext &context)
 
 bool EditingSteps::pageSettingsOffered(StepContext &context)
 {
-    return !emailWidths(context.window()).isEmpty() || UserInput::menuOffers(context.window(), kPageSettings);
+    return !emailWidths(context.window()).isEmpty() || pageSettingsItem(context.window());
 }
 
 bool EditingSteps::templateOffered(StepContext &context) { return !templateItems(context.window()).isEmpty(); }

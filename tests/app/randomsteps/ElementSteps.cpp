@@ -38,6 +38,17 @@ struct Adder {
     std::function<bool(SKTWindowController *, std::uint32_t)> run;
 };
 
+// A tile of the picker a command opened, clicked; nothing when none opened.
+void pickTile(SKTWindowController *window, std::uint32_t n)
+{
+    FloatWindowController *picker = window->floatWindowController();
+    if (!picker || !picker->isVisible())
+        return;
+    const QList<PickerTile *> tiles = picker->mainView()->findChildren<PickerTile *>();
+    if (!tiles.isEmpty())
+        QTest::mouseClick(tiles.at(int(n % std::uint32_t(tiles.size()))), Qt::LeftButton);
+}
+
 QList<Adder> addersOf(SKTWindowController *window)
 {
     QList<Adder> adders;
@@ -46,11 +57,12 @@ QList<Adder> addersOf(SKTWindowController *window)
         const QList<UserInput::MenuLeaf> leaves = UserInput::leavesOf(menu, {QStringLiteral("Add New")});
         menu->close();
         for (const auto &[path, item] : std::as_const(leaves))
-            adders.append({path.join(QStringLiteral(" > ")), [item](SKTWindowController *, std::uint32_t) {
+            adders.append({path.join(QStringLiteral(" > ")), [item](SKTWindowController *on, std::uint32_t n) {
                                // The item itself: a click on a submenu's
                                // item is lost offscreen once a context menu
                                // has been used.
                                item->trigger();
+                               pickTile(on, n);
                                return true;
                            }});
     }
@@ -71,13 +83,7 @@ QList<Adder> addersOf(SKTWindowController *window)
         adders.append({QStringLiteral("toolbar ") + item->text(), [action](SKTWindowController *on, std::uint32_t n) {
                            if (!UserInput::clickToolbarItem(on, action))
                                return false;
-                           FloatWindowController *picker = on->floatWindowController();
-                           if (!picker || !picker->isVisible())
-                               return true;
-                           const QList<PickerTile *> tiles = picker->mainView()->findChildren<PickerTile *>();
-                           if (tiles.isEmpty())
-                               return true;
-                           QTest::mouseClick(tiles.at(int(n % std::uint32_t(tiles.size()))), Qt::LeftButton);
+                           pickTile(on, n);
                            return true;
                        }});
     }

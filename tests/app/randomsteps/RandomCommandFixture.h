@@ -40,8 +40,10 @@ protected:
     }
     void settle() override;
     QMap<QString, QString> frontPageFiles() override;
+    QString frontPackage() const override;
     bool saveFrontPage() override;
     QMap<QString, QByteArray> savedPageFiles() const override;
+    QMap<QString, QByteArray> savedPictureOriginals() const override;
     QStringList missingPictures() override;
     bool reopenFrontPage() override;
 

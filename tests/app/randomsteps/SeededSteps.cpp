@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-SeededSteps::SeededSteps(std::uint32_t seed, int steps, int checkpointEvery)
-    : random_(seed), steps_(steps), checkpointEvery_(checkpointEvery)
+SeededSteps::SeededSteps(std::uint32_t seed, int steps, int checkpointEvery, QList<StepTable::Kind> kinds)
+    : random_(seed), kinds_(std::move(kinds)), steps_(steps), checkpointEvery_(checkpointEvery)
 {
 }
 
@@ -18,7 +18,7 @@ std::optional<CommandStep> SeededSteps::next(const Offered &offered)
     }
     QList<const StepTable::Kind *> kinds;
     int totalWeight = 0;
-    for (const StepTable::Kind &kind : StepTable::kinds())
+    for (const StepTable::Kind &kind : std::as_const(kinds_))
         if (offered(kind)) {
             kinds << &kind;
             totalWeight += kind.weight;
@@ -33,5 +33,5 @@ std::optional<CommandStep> SeededSteps::next(const Offered &offered)
         point -= kind->weight;
     }
     // Nothing offered: the first kind, to be skipped.
-    return CommandStep{QString(StepTable::kinds().first().name), argument};
+    return CommandStep{QString(kinds_.first().name), argument};
 }

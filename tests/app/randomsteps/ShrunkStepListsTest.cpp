@@ -407,6 +407,25 @@ const ShrunkList kLists[] = {
          {"format", 1130624946u},       // Format list: opacitySlider
          {"move", 3616802301u},         // drag SKTTable #5 by (-8, -48)
      }},
+    // A page opened by itself again within a second of its last reading
+    // takes a numbered name for its work folder; a shape added to it then
+    // is written with the name reading gives the page's elements, its
+    // package's.
+    {"ShapeOnAPageReadUnderANumberedName",
+     "Zantic Mails Pro 2",
+     {
+         {"newPage", 1500431002u}, // File > New Single Page > Blank Page..., template Blank.zanticmails
+         {"checkpoint", 0u},       // checkpoint
+         {"add", 1554217732u},     // add: palette Shape
+     }},
+    // A print template chosen in the toolbar is one undo step: Undo all
+    // gives the page its first template back.
+    {"PrintTemplateIsUndone", "Kestrane Flyer Maker Pro", {{"printTemplate", 1986398701u}}},
+    // The form's settings saved from their sheet are one undo step.
+    {"FormSettingsAreUndone", "Calvent Pro 2", {{"formSettings", 750248169u}}},
+    // A profile update is one undo step: the page's title, made from the
+    // profile, goes back with it.
+    {"ProfileUpdateIsUndone", "Wenlock", {{"profile", 791381571u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }

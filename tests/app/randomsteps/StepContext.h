@@ -37,12 +37,18 @@ public:
     // The front page as saving writes it: every file of its own, its page
     // file and, in the editions that keep one, its style sheet, by name.
     virtual QMap<QString, QString> frontPageFiles() = 0;
+    // The front page's package; empty while it has none.
+    virtual QString frontPackage() const = 0;
     // File > Save of the front page, an untitled page into a package of the
     // test's own; false when the page was not saved.
     virtual bool saveFrontPage() = 0;
     // The page files of the front page's package (the page file and its
-    // style sheet, by name) as they are on disk now.
+    // style sheet) as they are on disk now, by their names with the page's
+    // name in the package left out.
     virtual QMap<QString, QByteArray> savedPageFiles() const = 0;
+    // The stored originals of the pictures in the front page's package as
+    // they are on disk now, by the package's path and the file's name.
+    virtual QMap<QString, QByteArray> savedPictureOriginals() const = 0;
     // What the saved package lacks of the pictures its page names; empty
     // when it holds them all.
     virtual QStringList missingPictures() = 0;

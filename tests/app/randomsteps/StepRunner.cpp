@@ -11,9 +11,13 @@
 #include "app/UserInput.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestWait.h"
+
+#include <QSet>
 
 #include <gtest/gtest-spi.h>
 
@@ -112,9 +116,9 @@ RunResult StepRunner::run(const StepList &steps)
     });
 }
 
-RunResult StepRunner::run(std::uint32_t seed, int steps, int checkpointEvery)
+RunResult StepRunner::run(std::uint32_t seed, int steps, int checkpointEvery, const QList<StepTable::Kind> &kinds)
 {
-    SeededSteps drawn(seed, steps, checkpointEvery);
+    SeededSteps drawn(seed, steps, checkpointEvery, kinds);
     return run([this, &drawn](const RunResult &) {
         return drawn.next([this](const StepTable::Kind &kind) { return kind.isOffered(context_); });
     });
@@ -129,6 +133,14 @@ RunResult StepRunner::run(const NextStep &next)
     CheckpointChecks checks(context_);
     ShownPage shown = ShownPage::of(context_);
     checks.pageOpened();
+    // A page read anew in its window (a photo collection's index page after
+    // the photos are added) has nothing to undo: Undo all reaches the page as
+    // read, as for a page just opened.
+    QObject readings;
+    QSet<const QObject *> read;
+    NotificationCenter::defaultCenter().addObserver(
+        &readings, QLatin1String(NotificationNames::updateCurrentButtonColor),
+        [&read](const Notification &reading) { read.insert(reading.sender); });
     while (!result.failure) {
         const int i = int(result.steps.size());
         const int reportedBefore = reported.size();
@@ -148,6 +160,7 @@ RunResult StepRunner::run(const NextStep &next)
             // gets its default button.
             context_.scriptedDialogs().openAnswers = {QStringList{context_.pictureToOpen()}};
             context_.scriptedDialogs().alertAnswers = {0, 0, 0, 0};
+            read.clear();
             const std::optional<QString> did = kind->run(context_, step->argument);
             result.done << did.value_or(QString());
             if (!did)
@@ -156,7 +169,7 @@ RunResult StepRunner::run(const NextStep &next)
             context_.settle();
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
-            if (!now.isSamePage(shown))
+            if (!now.isSamePage(shown) || read.contains(now.document))
                 checks.pageOpened();
             shown = now;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandStep.h"
+#include "StepTable.h"
 
 #include <QMap>
 #include <QString>
@@ -55,8 +56,8 @@ public:
     // The steps of the list, a checkpoint after the last.
     RunResult run(const StepList &steps);
     // A seeded session (`SeededSteps`) of that many steps, each drawn among
-    // the kinds the page offers as it is drawn.
-    RunResult run(std::uint32_t seed, int steps, int checkpointEvery);
+    // the kinds of the table the page offers as it is drawn.
+    RunResult run(std::uint32_t seed, int steps, int checkpointEvery, const QList<StepTable::Kind> &kinds);
 
     // The steps as a list a test can replay, one a line, each with what it
     // did in the run (or "skipped").
