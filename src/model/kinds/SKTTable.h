@@ -152,6 +152,10 @@ public:
     void addIntoImageArray(const TransformViewPointer &picture);
 
     // --- Layout --------------------------------------------------------------
+    // The width the cells' borders take: the border width, or 0 when the
+    // border has a style that draws nothing (a browser gives such a border
+    // no room, and the page reader reads its width as 0).
+    int borderRoom() const override;
     // The grid's width with its spacing, border and box model (height).
     int tableTotalCellWidth() const;
     int tableTotalCellHeight() const;

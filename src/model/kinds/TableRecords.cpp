@@ -88,7 +88,7 @@ void TableRecords::placeCells(const CellVisit &visit) const
     if (rows <= 0 || columns <= 0)
         return;
     const TableGrid grid = table_.cellGrid();
-    const int b = table_.borderWidth();
+    const int b = table_.borderRoom();
     const int p = table_.padding();
     const QRectF content = table_.noPaddingNoMarginRect();
     int x = TextForms::truncateToInt(content.x() + b + p);
