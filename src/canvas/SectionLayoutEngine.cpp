@@ -342,7 +342,11 @@ void SectionLayoutEngine::reAlignSectionObjects(SKTGraphic *graphic)
                 x = truncateToInt(std::max(c.x(), std::min(b.x(), c.right() - b.width())));
             } else {
                 // What stuck out above the cell is cut off; the bottom stays.
-                height = truncateToInt(b.height() - std::max(0.0, c.y() - b.y()));
+                // A member wholly above its cell (a move left it there)
+                // has nothing in it to keep: it comes to the cell's top
+                // whole, never with a negative height.
+                const double above = std::max(0.0, c.y() - b.y());
+                height = truncateToInt(above < b.height() ? b.height() - above : b.height());
                 width = truncateToInt(c.width());
                 if (qobject_cast<SKTImage *>(member)) {
                     x += kImageInset;

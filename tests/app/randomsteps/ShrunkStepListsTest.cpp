@@ -428,6 +428,64 @@ const ShrunkList kLists[] = {
     // A profile update is one undo step: the page's title, made from the
     // profile, goes back with it.
     {"ProfileUpdateIsUndone", "Wenlock", {{"profile", 791381571u}}},
+    // A picture a move leaves wholly above the section cell it belongs to
+    // comes to the cell's top with its own height, never a negative one
+    // that reading turns into a point.
+    {"PictureLeftAboveItsCell",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 3295923710u}, // add: palette Table: 1x3
+         {"move", 1956406526u}, // drag SKTTable #0 by (34, 26)
+         {"add", 2684927678u}, // add: palette Photo
+         {"scriptDelete", 3382969269u}, // script: delete graphics 1
+         {"move", 2895720365u}, // drag SKTTable #2 by (25, -40)
+         {"resize", 921151008u}, // resize SKTImage #0 by (34, 12)
+         {"select", 2246791488u}, // click on SKTImage #0
+         {"move", 2618578331u}, // drag SKTTable #2 by (26, -34)
+         {"resize", 1725153582u}, // resize SKTImage #0 by (-25, 49)
+         {"cut", 3525972299u}, // Edit > Cut
+         {"select", 3072609060u}, // shift-click on SKTTable #0
+         {"select", 4098347075u}, // shift-click on SKTTable #1
+         {"add", 2774069684u}, // add: palette Text Box
+         {"add", 2430422435u}, // add: toolbar Text Box
+         {"type", 2938234537u}, // type " 1 < 2 & "q"" into SKTText #0
+         {"checkpoint", 0u}, // checkpoint
+         {"move", 3968180687u}, // drag SKTTable #3 by (-60, -11)
+         {"context", 1920615526u}, // context menu applyLayerIndex on SKTTable #2
+         {"add", 3340886375u}, // add: palette Table: 5:1
+         {"add", 3321373447u}, // add: palette Table: 1x4
+         {"type", 110120184u}, // type " more" into SKTText #2
+         {"add", 3229917559u}, // add: palette Table: 1:3
+         {"move", 1441453021u}, // drag SKTTable #1 by (1, 33)
+         {"undo", 1550903351u}, // Edit > Undo x 5
+         {"add", 3118055073u}, // add: palette Numbered List
+         {"paste", 2599907879u}, // Edit > Paste
+         {"type", 656250210u}, // type " Grüße" into SKTText #2
+         {"move", 1860254464u}, // drag SKTTable #4 by (25, 11)
+         {"resize", 419801524u}, // resize SKTTable #4 by (-26, -24)
+         {"add", 3572306852u}, // add: palette Table: 1:2
+         {"scriptMake", 3090768465u}, // script: make images at (485, 177)
+         {"scriptDelete", 3173140870u}, // script: delete graphics 0
+         {"copy", 4235681654u}, // Edit > Copy
+         {"paste", 1538636275u}, // Edit > Paste
+         {"type", 4077823019u}, // type " more" into SKTText #4
+         {"select", 3116408059u}, // click on SKTTable #9
+         {"resize", 3219358519u}, // resize SKTTable #9 by (15, 7)
+         {"scriptDelete", 2991164054u}, // script: delete graphics 4
+         {"context", 4153957442u}, // context menu copy on SKTTable #8
+         {"copy", 3004286367u}, // Edit > Copy
+         {"add", 3723668718u}, // add: palette Table: 1x6
+         {"undo", 2419308353u}, // Edit > Undo x 6
+         {"scriptMake", 3228844708u}, // script: make images at (228, 357)
+         {"resize", 2862517574u}, // resize SKTText #4 by (34, -11)
+         {"add", 3673498157u}, // add: palette Table: 2:1
+         {"select", 3315467725u}, // click on SKTTable #1
+         {"add", 183017187u}, // add: palette Table: 1x4
+         {"undo", 1824183653u}, // Edit > Undo x 6
+         {"nudge", 4047991119u}, // Down x 1
+         {"redo", 1016088380u}, // Edit > Redo x 3
+         {"nudge", 2900449956u}, // Left x 3
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
