@@ -425,6 +425,19 @@ const ShrunkList kLists[] = {
     {"PrintTemplateIsUndone", "Kestrane Flyer Maker Pro", {{"printTemplate", 1986398701u}}},
     // The form's settings saved from their sheet are one undo step.
     {"FormSettingsAreUndone", "Calvent Pro 2", {{"formSettings", 750248169u}}},
+    // An e-mail field on a page that is no form page reads back with the
+    // reply-to mark it was given.
+    {"ReplyToFieldOffAFormPage",
+     "Calvent Pro",
+     {
+         {"addPage", 2509195212u},    // toolbar Add Page "Added 212"
+         {"scriptMake", 1107616623u}, // script: make textAreas at (143, 333)
+         {"move", 659936899u},        // drag SKTText #0 by (34, -34)
+         {"add", 2060777396u},        // add: Add New > Form Field > Email Field
+         {"arrange", 1809156837u},    // Edit > Bring to Front
+         {"select", 2412847153u},     // click on SKTText #1
+         {"context", 1522824341u},    // context menu markAsReplyTo on SKTText #2
+     }},
     // A profile update is one undo step: the page's title, made from the
     // profile, goes back with it.
     {"ProfileUpdateIsUndone", "Wenlock", {{"profile", 791381571u}}},
