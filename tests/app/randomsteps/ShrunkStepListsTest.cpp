@@ -235,6 +235,15 @@ const ShrunkList kLists[] = {
     // A profile update is one undo step: the page's title, made from the
     // profile, goes back with it.
     {"ProfileUpdateIsUndone", "Wenlock", {{"profile", 791381571u}}},
+    // A form's labels and its bot check's question have no fill: the
+    // responsive page writes them clear, as reading the page names them.
+    {"FormLabelsWithoutFill",
+     "Kestrane Responsive Form Zezuvavi",
+     {
+         {"newPage", 3628317096u}, // File > Add Label > New Blank Label "Added 113"
+         {"add", 2843700975u},     // add: palette Email Address Field
+         {"add", 1u},              // add: palette Bot Checker
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
