@@ -244,6 +244,16 @@ const ShrunkList kLists[] = {
          {"add", 2843700975u},     // add: palette Email Address Field
          {"add", 1u},              // add: palette Bot Checker
      }},
+    // A sitemap of a page without a site has no cells: the page links no
+    // web font for it, before reading or after.
+    {"SitemapWithoutPages",
+     "Morvish Recipe Manager",
+     {
+         {"newPage", 3966564518u},    // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"scriptMake", 3539210772u}, // script: make textAreas at (292, 41)
+         {"checkpoint", 0u},          // checkpoint
+         {"add", 2812602346u},        // add: Add New > Table > Horizontal Sitemap
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
