@@ -5,12 +5,16 @@
 
 #include "app/TextDifference.h"
 #include "app/UserInput.h"
+#include "document/SKTDocument.h"
+#include "editor/SKTWindowController.h"
 #include "model/datacentre/PageTextCodec.h"
+#include "platform/UndoManager.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMap>
+#include <QUndoStack>
 
 namespace {
 
@@ -78,7 +82,25 @@ QMap<QString, QString> textsOf(const QMap<QString, QByteArray> &files)
 
 } // namespace
 
-void CheckpointChecks::pageOpened() { opening_ = context_.frontPageFiles(); }
+QUndoStack *CheckpointChecks::frontStack() const
+{
+    SKTWindowController *window = context_.window();
+    return window && window->document() ? window->document()->undoManager().stack() : nullptr;
+}
+
+void CheckpointChecks::pageOpened()
+{
+    opening_ = context_.frontPageFiles();
+    QUndoStack *stack = frontStack();
+    openingSteps_ = stack ? stack->index() : 0;
+    openingUndone_ = false;
+    watch_ = std::make_unique<QObject>();
+    if (stack)
+        QObject::connect(stack, &QUndoStack::indexChanged, watch_.get(), [this](int index) {
+            if (index < openingSteps_)
+                openingUndone_ = true;
+        });
+}
 
 std::optional<CheckFailure> CheckpointChecks::run()
 {
@@ -90,11 +112,15 @@ std::optional<CheckFailure> CheckpointChecks::run()
 std::optional<CheckFailure> CheckpointChecks::undoAllAndRedoAll()
 {
     const QMap<QString, QString> last = context_.frontPageFiles();
+    // The steps the page opened with are undone too once the session undid
+    // one of them: the opening page is then out of reach.
+    const bool reachable = opening_ && !openingUndone_;
+    const int kept = reachable ? openingSteps_ : 0;
     int steps = 0;
-    while (UserInput::undo(context_.window()))
+    while (frontStack() && frontStack()->index() > kept && UserInput::undo(context_.window()))
         if (++steps > kMostSteps)
             return CheckFailure{QStringLiteral("Undo all"), QString(), QStringLiteral("the undo steps never end")};
-    if (opening_)
+    if (reachable)
         if (const std::optional<FileDifference> differs = firstDifference(*opening_, context_.frontPageFiles()))
             return CheckFailure{QStringLiteral("Undo all"), differs->place,
                                 QStringLiteral("%1 steps undone do not give the opening page, %2")
@@ -140,19 +166,35 @@ std::optional<CheckFailure> CheckpointChecks::save(const QString &check)
     return std::nullopt;
 }
 
+std::optional<CheckFailure> CheckpointChecks::saveAsRead(const QString &check)
+{
+    // What opening added by itself (a label page's address placeholder) is
+    // undone for the save of the page as read, then redone: the next steps
+    // start from the page as opened.
+    QUndoStack *stack = frontStack();
+    const int opened = stack ? stack->index() : 0;
+    for (int i = 0; i < opened; ++i)
+        UserInput::undo(context_.window());
+    std::optional<CheckFailure> failed = save(check);
+    for (int i = 0; i < opened; ++i)
+        UserInput::redo(context_.window());
+    return failed;
+}
+
 std::optional<CheckFailure> CheckpointChecks::saveReadSave()
 {
     // Outside the responsive editions a page saved for the first time keeps
     // the page name it was made with inside its package, and takes the
     // package's name only as it is read: the page read back is the one that
     // saves alike.
-    if (context_.frontPackage().isEmpty()) {
+    const bool firstSave = context_.frontPackage().isEmpty();
+    if (firstSave) {
         if (std::optional<CheckFailure> failed = save(QStringLiteral("save")))
             return failed;
         if (!context_.reopenFrontPage())
             return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
     }
-    if (std::optional<CheckFailure> failed = save(QStringLiteral("save")))
+    if (std::optional<CheckFailure> failed = firstSave ? saveAsRead(QStringLiteral("save")) : save(QStringLiteral("save")))
         return failed;
     if (const QStringList missing = context_.missingPictures(); !missing.isEmpty())
         return CheckFailure{QStringLiteral("pictures"), FaultPlace::ofMessage(missing.first()),
@@ -160,8 +202,9 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     const QMap<QString, QByteArray> saved = context_.savedPageFiles();
     if (!context_.reopenFrontPage())
         return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    std::optional<CheckFailure> failed = saveAsRead(QStringLiteral("save again"));
     pageOpened();
-    if (std::optional<CheckFailure> failed = save(QStringLiteral("save again")))
+    if (failed)
         return failed;
     const QMap<QString, QByteArray> again = context_.savedPageFiles();
     if (again == saved)

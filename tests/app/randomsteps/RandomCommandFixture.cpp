@@ -92,8 +92,18 @@ SKTWindowController *RandomCommandFixture::window() const
     return front && front->document() ? front : nullptr;
 }
 
+void RandomCommandFixture::settle()
+{
+    // Longer than any delay the application puts work off by; work that puts
+    // off more work runs too, up to a bound for work that never ends.
+    constexpr std::chrono::seconds pause{1};
+    for (int i = 0; i < 10 && scheduler_.pendingCount() > 0; ++i)
+        scheduler_.advance(pause);
+}
+
 QMap<QString, QString> RandomCommandFixture::frontPageFiles()
 {
+    settle();
     const GeneratedPage generated = designed(window());
     QMap<QString, QString> files{{QStringLiteral("page"), generated.pageText}};
     if (generated.styleSheet)
@@ -105,6 +115,7 @@ QString RandomCommandFixture::frontPackage() const { return window()->document()
 
 bool RandomCommandFixture::saveFrontPage()
 {
+    settle();
     SKTWindowController *front = window();
     SKTDocument &page = *front->document();
     // A page read and not changed is written all the same.

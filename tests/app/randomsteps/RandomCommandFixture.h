@@ -7,6 +7,7 @@
 #include "app/PicturePackageTest.h"
 #include "canvas/RulerPrintServices.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "platform/ManualScheduler.h"
 
 #include <QMap>
 
@@ -20,6 +21,9 @@
 // Each run starts from a new launch, so that a list replays alike.
 class RandomCommandFixture : public PicturePackageTest, public StepContext {
 protected:
+    RandomCommandFixture() { Scheduler::install(&scheduler_); }
+    ~RandomCommandFixture() override { Scheduler::uninstall(); }
+
     // The list run on a new launch of the edition.
     RunResult runOn(const QString &edition, const StepList &steps);
     // The seed's session (`StepRunner::run`) on a new launch of the edition.
@@ -34,6 +38,7 @@ protected:
     {
         return PicturePackageTest::scriptCall(method, arguments);
     }
+    void settle() override;
     QMap<QString, QString> frontPageFiles() override;
     QString frontPackage() const override;
     bool saveFrontPage() override;
@@ -50,6 +55,8 @@ private:
     // fails.
     RunResult runAfresh(const QString &edition, const std::function<RunResult(StepRunner &)> &run);
 
+    // The application's put-off work runs only as the steps settle.
+    ManualScheduler scheduler_;
     // The print services the application installs: the print editions'
     // pages take their label sheets' canvas from them.
     RulerPrintServices print_;

@@ -22,12 +22,16 @@ struct EditionSeeds {
 const QList<EditionSeeds> &fixedSeeds()
 {
     static const QList<EditionSeeds> table{
-        {"HTML Quib Pro", {20261217u}},
-        {"Tarnel", {20261217u}},
-        {"Skellan", {20261217u}},
-        {"Brask Responsive Email Zezuvavi", {20261217u}},
-        {"Calvent Pro", {20261217u}},
-        {"Kestrane Label Maker", {20261217u}},
+        {"HTML Quib Pro",
+         {3697945540u, 2550478445u, 1481807093u, 2533117196u, 2195368092u, 1363950837u, 2264890688u, 2324029381u}},
+        {"Tarnel", {3611262673u, 1663822040u, 1181004896u, 1963493989u, 991103823u, 3200531758u, 3518485809u, 4106111074u}},
+        {"Skellan", {3759913415u, 4228011106u, 2990674870u, 90493930u, 3660167391u, 4264813354u, 1822204413u, 4205950673u}},
+        {"Brask Responsive Email Zezuvavi",
+         {1716163951u, 2383958091u, 341598972u, 1369831874u, 1993608813u, 3813229476u, 1360860665u, 3561715474u}},
+        {"Calvent Pro",
+         {2945567577u, 2659478703u, 3804382032u, 759939077u, 880716166u, 1961921407u, 2143698916u, 1918357886u}},
+        {"Kestrane Label Maker",
+         {2406423678u, 4213811940u, 4284063949u, 2616960421u, 473877793u, 4080350090u, 1408188056u, 2195064909u}},
     };
     return table;
 }

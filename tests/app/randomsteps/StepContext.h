@@ -28,6 +28,12 @@ public:
     // A script's call of the method of the front page; the answer.
     virtual QDBusMessage scriptCall(const QString &method, const QVariantList &arguments) = 0;
 
+    // Runs the work the application put off (a text's height, a check for
+    // overlaps, the inspector's news of the selection), as it runs while the
+    // user pauses between commands: every step meets a page at rest, so that
+    // a seed replays alike however fast the machine.
+    virtual void settle() = 0;
+
     // The front page as saving writes it: every file of its own, its page
     // file and, in the editions that keep one, its style sheet, by name.
     virtual QMap<QString, QString> frontPageFiles() = 0;

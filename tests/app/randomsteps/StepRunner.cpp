@@ -13,7 +13,6 @@
 #include "editor/SKTWindowController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/UndoManager.h"
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestWait.h"
@@ -132,16 +131,8 @@ RunResult StepRunner::run(const NextStep &next)
     const ::testing::ScopedFakeTestPartResultReporter intercepted(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
     CheckpointChecks checks(context_);
-    // A page opened with steps to undo (a new label site's address
-    // placeholder) has no page of its own for Undo all to reach.
-    const auto noteOpened = [&checks](const ShownPage &page) {
-        if (page.document && page.document->undoManager().count() > 0)
-            checks.pageOpenedWithSteps();
-        else
-            checks.pageOpened();
-    };
     ShownPage shown = ShownPage::of(context_);
-    noteOpened(shown);
+    checks.pageOpened();
     // A page read anew in its window (a photo collection's index page after
     // the photos are added) has nothing to undo: Undo all reaches the page as
     // read, as for a page just opened.
@@ -175,10 +166,11 @@ RunResult StepRunner::run(const NextStep &next)
             if (!did)
                 ++result.skipped[step->kind];
             context_.scriptedDialogs().openAnswers.clear();
+            context_.settle();
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
             if (!now.isSamePage(shown) || read.contains(now.document))
-                noteOpened(now);
+                checks.pageOpened();
             shown = now;
         }
         if (!result.failure && reported.size() > reportedBefore)
