@@ -184,6 +184,9 @@ myTextViewPointer optionButton(const M &read, bool radio, const SKTDocument &doc
     field->setFormOptionTag(read.formOptionTag());
     // Their rule names no family: the default, as a new button has.
     field->setFamilyName(read.familyName());
+    // Nor a fill: the builder's white, which a new button's element takes
+    // as its background, not the clear fill of a record without one.
+    field->setBackgroundHexColorString(field->colorString());
     copyPlacement(read, *field);
     return field;
 }

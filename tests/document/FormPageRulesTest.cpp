@@ -102,6 +102,11 @@ TEST_F(FormPageRulesTest, AFormPageReadsItsMailerAndEveryKindOfField)
         EXPECT_EQ(r.tableNumber(), SKTGraphic::NoMembership);
     }
 
+    // A button's rule names no fill: it keeps the white it was made with,
+    // which the element made from it takes.
+    for (const int button : {1, 3, 4})
+        EXPECT_EQ(field(button).backgroundHexColorString(), QStringLiteral("FFFFFF")) << "field " << button;
+
     const myTextView &email = field(6);
     EXPECT_EQ(email.markAsReplyToEmailFlag(), 1);
     EXPECT_EQ(email.formRequiredFlag(), 1);

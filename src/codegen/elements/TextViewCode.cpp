@@ -63,6 +63,7 @@ struct Specifics {
     OptionalText family;
     QString alignment;
     OptionalText borderStyle;
+    OptionalText background;
     double alpha = 1;
     QString gridWord;
     int number = 0;
@@ -156,7 +157,7 @@ private:
         const OptionalText &textColor = source.textHexColorString();
         const QString colours =
             plainBar ? QString()
-                     : CodeFormat::format(V::colourDeclarations, {textColor, source.backgroundHexColorString()});
+                     : CodeFormat::format(V::colourDeclarations, {textColor, s_.background});
         const QString opacity = s_.alpha >= 1 ? QString()
                                               : CodeFormat::format(TextTemplates::opacityDeclarations,
                                                                    {s_.alpha, s_.alpha * 100});
@@ -183,7 +184,7 @@ private:
         // A border that draws nothing has no width, as reading gives it.
         const int borderWidth = GraphicDecoration::drawnBorderWidth(borderStyle, source.borderWidth());
         inlineStyle_ = CodeFormat::format(
-            V::inlineStyle, {size, margin, s_.fontSize, textColor, source.backgroundHexColorString(), family,
+            V::inlineStyle, {size, margin, s_.fontSize, textColor, s_.background, family,
                              borderStyle, borderWidth, source.borderHexColorString(), s_.alignment,
                              cornerRadius, box_});
         return CodeFormat::format(
@@ -350,6 +351,10 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     specifics.alignment =
         TextAlignmentCodes::paragraphWord(style ? TextAlignmentCodes::paragraphCode(style->alignment) : 0);
     specifics.borderStyle = text.borderStyle();
+    // An element without a fill (a form's label) is written clear, as
+    // reading the page names it.
+    const OptionalText &background = text.backgroundHexColorString();
+    specifics.background = background && !background->isEmpty() ? *background : QString(SKTGraphic::ClearColorToken);
     specifics.alpha = text.opacity();
     specifics.number = run.stacking.stackingNumber(text);
     specifics.rect = text.bounds();
@@ -368,6 +373,7 @@ CodeWidgetHelper TextViewCode::generateTextViewCode(const PageGenerationRun &run
     WebFonts::markUsed(specifics.family.value_or(QString()));
     specifics.alignment = specifics.plainText.isEmpty() ? TextAlignmentCodes::paragraphWord(0)
                                                         : cell.textAlignment().value_or(QString());
+    specifics.background = cell.backgroundHexColorString();
     specifics.alpha = cell.alphaValue();
     specifics.gridWord = CodeFormat::format(V::gridWord, {run.stacking.stackingNumber(table)});
     const QList<myTextViewPointer> &cells = table.cellHelperArray();

@@ -542,7 +542,7 @@ void SKTTable::reflectSelectedCellProperties(const myTextView &cell) { TableCell
 
 OptionalText SKTTable::storedFontFamily() const
 {
-    return cellHelperArray_.isEmpty() ? fontFamily() : cellHelperArray_.first()->familyName();
+    return cellHelperArray_.isEmpty() ? std::nullopt : cellHelperArray_.first()->familyName();
 }
 
 // --- In-place editing ----------------------------------------------------------------------------

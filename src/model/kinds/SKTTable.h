@@ -213,8 +213,9 @@ public:
     // shows it.
     void reflectSelectedCellProperties(const myTextView &cell);
     // The font family the page stores for the table: its first cell's,
-    // which reading gives the table (its own while it has no cells). The
-    // table's own family differs from it while it shows a checked cell.
+    // which reading gives the table; none while it has no cells, whose page
+    // holds no text of it. The table's own family differs from it while it
+    // shows a checked cell.
     OptionalText storedFontFamily() const;
 
     // --- In-place editing ----------------------------------------------------------

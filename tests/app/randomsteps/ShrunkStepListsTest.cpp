@@ -499,6 +499,25 @@ const ShrunkList kLists[] = {
          {"redo", 1016088380u}, // Edit > Redo x 3
          {"nudge", 2900449956u}, // Left x 3
      }},
+    // A form's labels and its bot check's question have no fill: the
+    // responsive page writes them clear, as reading the page names them.
+    {"FormLabelsWithoutFill",
+     "Kestrane Responsive Form Zezuvavi",
+     {
+         {"newPage", 3628317096u}, // File > Add Label > New Blank Label "Added 113"
+         {"add", 2843700975u},     // add: palette Email Address Field
+         {"add", 1u},              // add: palette Bot Checker
+     }},
+    // A sitemap of a page without a site has no cells: the page links no
+    // web font for it, before reading or after.
+    {"SitemapWithoutPages",
+     "Morvish Recipe Manager",
+     {
+         {"newPage", 3966564518u},    // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"scriptMake", 3539210772u}, // script: make textAreas at (292, 41)
+         {"checkpoint", 0u},          // checkpoint
+         {"add", 2812602346u},        // add: Add New > Table > Horizontal Sitemap
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
