@@ -93,7 +93,7 @@ void addPictures(SKTDocument &document)
             {QStringLiteral("templateName"), QStringLiteral("Home")},
             {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
         });
-        picture->set_contents(part);
+        picture->setInputImage(part);
         graphics.push_back(picture);
         indexes << n;
     }

@@ -63,6 +63,15 @@ QImage PageImageSource::originalImage() const
     return drawsAReflection() ? std::get<const SKTImage *>(source_)->inputImage() : drawnImage();
 }
 
+std::optional<QByteArray> PageImageSource::originalBytes() const
+{
+    if (const auto *record = std::get_if<const TransformView *>(&source_)) {
+        const QByteArray bytes = (*record)->originalBytes();
+        return StoredPicture::isDataOfType(bytes, imageType()) ? std::optional<QByteArray>(bytes) : std::nullopt;
+    }
+    return std::get<const SKTImage *>(source_)->picture().originalOfType(imageType());
+}
+
 // Records keep whole-number sizes of their box, elements the fractional
 // sizes their box model worked out.
 QSizeF PageImageSource::contentSize() const

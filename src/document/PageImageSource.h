@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 class SKTImage;
@@ -32,6 +34,9 @@ public:
     bool drawsAReflection() const;
     // The picture as placed, which reading the page draws anew.
     QImage originalImage() const;
+    // The bytes of its stored original as it was stored or read, as the
+    // original of a picture of its type; none when it has none such.
+    std::optional<QByteArray> originalBytes() const;
     // What the page shows of it: its bounds less margins, paddings and the
     // border on both sides.
     QSizeF contentSize() const;

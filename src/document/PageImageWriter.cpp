@@ -68,7 +68,17 @@ bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpe
         requestedFiles_.append(path);
     const std::optional<QByteArray> data = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, kJpegCompressionFactor)
                                                 : DataCentre::PNGRepresentationOfImage(picture, effort);
-    if (data && AtomicFile::writeWorkFile(path, *data))
+    if (data)
+        return writeBytes(path, *data);
+    qWarning().noquote() << "The picture file" << path << "could not be encoded.";
+    return false;
+}
+
+bool PageImageWriter::writeBytes(const QString &path, const QByteArray &bytes)
+{
+    if (!requestedFiles_.contains(path))
+        requestedFiles_.append(path);
+    if (AtomicFile::writeWorkFile(path, bytes))
         return true;
     qWarning().noquote() << "The picture file" << path << "could not be written.";
     return false;
@@ -83,6 +93,11 @@ void PageImageWriter::saveImage(const PageImageSource &image)
     if (folder.folder().isEmpty())
         return;
     QDir(location.tempSavePathLocal).mkdir(location.pageName);
+    // Written on adding alone, an original that a save took away while the
+    // picture was undone would stay lost after Redo; so would the original
+    // of a picture a script made. It comes first: the retina copy is the
+    // original itself where that is the smaller file.
+    checkAndSaveOriginalImage(image);
 
     if (writesImageFiles()) {
         if (image.isEnlargeable())
@@ -93,10 +108,6 @@ void PageImageWriter::saveImage(const PageImageSource &image)
         if (image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
             createNonRetinaVersion(image);
     }
-    // Written on adding alone, an original that a save took away while the
-    // picture was undone would stay lost after Redo; so would the original
-    // of a picture a script made.
-    checkAndSaveOriginalImage(image);
 }
 
 void PageImageWriter::createRetinaVersion(const PageImageSource &image)
@@ -141,11 +152,17 @@ void PageImageWriter::createNonRetinaVersion(const PageImageSource &image)
 void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
 {
     const std::optional<QString> path = request(image, PageImageFiles::OriginalSuffix, image.imageType());
-    // The original is the whole picture as placed: the save encodes it at
-    // the quick effort, as placing a picture does.
-    if (path && DataCentre::grabFileSize(*path) == 0)
-        write(*path, image.originalImage(), image.imageType() == PageImageFiles::JpgType,
-              DataCentre::PngEffort::Quickest);
+    if (!path || DataCentre::grabFileSize(*path) > 0)
+        return;
+    // The bytes it was stored or read as, so that it comes back as it was,
+    // not at another quality or depth.
+    if (const std::optional<QByteArray> bytes = image.originalBytes()) {
+        writeBytes(*path, *bytes);
+        return;
+    }
+    // Else the whole picture as placed, encoded at the quick effort, as
+    // placing a picture does.
+    write(*path, image.originalImage(), image.imageType() == PageImageFiles::JpgType, DataCentre::PngEffort::Quickest);
 }
 
 void PageImageWriter::saveMaskImage(const PageImageSource &image)

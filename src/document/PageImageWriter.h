@@ -42,7 +42,8 @@ public:
     void createRetinaVersion(const PageImageSource &image);
     void createNonRetinaVersion(const PageImageSource &image);
     // Only when the original is missing or empty: it keeps the resolution
-    // of the picture as first added.
+    // of the picture as first added, and the bytes it was stored as where
+    // the picture still has them.
     void checkAndSaveOriginalImage(const PageImageSource &image);
     void saveMaskImage(const PageImageSource &image);
     // "Try again" counts the page as changed, so it is saved again;
@@ -55,6 +56,7 @@ private:
     std::optional<QString> request(const PageImageSource &image, QLatin1String suffix, const QString &type) const;
     bool write(const QString &path, const QImage &picture, bool jpeg,
                DataCentre::PngEffort effort = DataCentre::PngEffort::Smallest);
+    bool writeBytes(const QString &path, const QByteArray &bytes);
     int slideshowHeight(const PageImageSource &image) const;
 
     SKTDocument &document_;

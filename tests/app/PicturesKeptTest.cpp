@@ -2,6 +2,10 @@
 
 #include "document/PageImagePool.h"
 
+#include <QImageWriter>
+#include <QRandomGenerator>
+
+#include <cmath>
 #include <string>
 
 namespace {
@@ -46,8 +50,76 @@ protected:
         expectReopenedPictures(window);
     }
 
+    // The package's files of the page's pictures (originals, retina and
+    // plain copies), by their names in the package.
+    QHash<QString, QByteArray> pictureFilesIn(SKTWindowController *window) const
+    {
+        QHash<QString, QByteArray> files;
+        const QList<ArchiveEntry> entries = ArchiveEntry::readAll(window->document()->fileURL());
+        for (const SKTImage *image : window->document()->images()) {
+            const QRegularExpression named = pictureEntries(window, image->imageName().value_or(QString()));
+            for (const ArchiveEntry &entry : entries)
+                if (named.match(entry.name).hasMatch())
+                    files.insert(entry.name, entry.data);
+        }
+        return files;
+    }
+
+    // The names of the files that differ between the two, or that one of
+    // them lacks.
+    static QStringList differing(const QHash<QString, QByteArray> &now, const QHash<QString, QByteArray> &before)
+    {
+        QStringList names;
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            if (now.value(file.key()) != file.value())
+                names << file.key();
+        for (auto file = now.cbegin(); file != now.cend(); ++file)
+            if (!before.contains(file.key()))
+                names << file.key();
+        names.sort();
+        return names;
+    }
+
+    // Undo, or Redo, as long as the Edit menu offers it.
+    static int undoAll(SKTWindowController *window, bool redoing = false)
+    {
+        int steps = 0;
+        while (steps < 100 && (redoing ? redo(window) : undo(window)))
+            ++steps;
+        return steps;
+    }
+
     QString package;
 };
+
+// A photo: smooth light and colour under a camera's grain, which a JPEG
+// encoder at any other quality codes otherwise.
+QImage photo(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator grain(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const double light = 0.5 + 0.3 * std::sin(x * 5.0 / size.width()) * std::cos(y * 3.0 / size.height());
+            const int noise = int(grain.bounded(13)) - 6;
+            image.setPixel(x, y, qRgb(std::clamp(int(200 * light) + noise, 0, 255),
+                                      std::clamp(int(160 * light + 40 * x / size.width()) + noise, 0, 255),
+                                      std::clamp(int(120 * light) + noise, 0, 255)));
+        }
+    return image;
+}
+
+QByteArray jpeg(const QImage &image, int quality, bool progressive)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return data;
+}
 
 // In the responsive editions, whose saves keep no retina copies, a picture
 // saved while it was undone lost its original for good: Redo brought the
@@ -71,6 +143,72 @@ TEST_F(PicturesKeptTest, APictureUndoneAcrossASaveKeepsItsOriginal)
         EXPECT_TRUE(packaged(window).contains(original)) << packaged(window).join(' ').toStdString();
         expectPackageHoldsEveryPicture(window, "saved after Redo");
         expectExportedAndReopened(window);
+        relaunchable();
+    }
+}
+
+// The original a picture is stored as is never written again, and nor is
+// its retina copy: a photo saved at JPEG quality 88, a progressive JPEG, a
+// PNG of 256 colours and one of two come back byte for byte through Save,
+// Undo of them all, Save (which drops their files from the package), Redo
+// of them all, Save, quitting, opening the page again and Save; and again
+// through deleting them, Save, Undo and Save on the page opened. Before,
+// the save after Redo wrote the pictures' pixels anew: the photo at the
+// encoder's default quality, the palettes as 32-bit pictures.
+TEST_F(PicturesKeptTest, AStoredOriginalComesBackByteForByte)
+{
+    const QImage photo400 = photo({400, 300});
+    const QImage palette = photo({120, 90}).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QImage twoColours = photo({96, 72}).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const struct {
+        const char *file;
+        QByteArray bytes;
+    } pictures[] = {
+        {"photo.jpg", jpeg(photo400, 88, false)},
+        {"progressive.jpg", jpeg(photo({160, 120}), 90, true)},
+        {"palette.png", PicturePackageTest::encoded(palette, "PNG")},
+        {"one-bit.png", PicturePackageTest::encoded(twoColours, "PNG")},
+    };
+    for (const char *edition : {"Morvish Recipe Manager", "HTML Quib Pro", "Brask Responsive Email Zezuvavi"}) {
+        SCOPED_TRACE(edition);
+        SKTWindowController *window = newPage(QLatin1String(edition));
+        ASSERT_NE(window, nullptr);
+        for (const auto &picture : pictures)
+            ASSERT_TRUE(placeWithToolbarImage(window, written(QLatin1String(picture.file), picture.bytes)));
+        ASSERT_EQ(window->document()->images().size(), qsizetype(std::size(pictures)));
+        ASSERT_TRUE(save(window));
+        const QHash<QString, QByteArray> first = pictureFilesIn(window);
+        qsizetype originals = 0;
+        for (auto file = first.cbegin(); file != first.cend(); ++file)
+            originals += file.key().contains(QRegularExpression(QStringLiteral("image\\d+o\\.")));
+        EXPECT_EQ(originals, qsizetype(std::size(pictures))) << QStringList(first.keys()).join(' ').toStdString();
+
+        EXPECT_EQ(undoAll(window), qsizetype(std::size(pictures)));
+        ASSERT_TRUE(save(window));
+        const QStringList kept = ArchiveEntry::namesIn(window->document()->fileURL());
+        for (auto file = first.cbegin(); file != first.cend(); ++file)
+            EXPECT_FALSE(kept.contains(file.key())) << "dropped while undone: " << file.key().toStdString();
+        EXPECT_EQ(undoAll(window, true), qsizetype(std::size(pictures)));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "saved after Redo";
+
+        const QString saved = window->document()->fileURL();
+        relaunchable();
+        launch(QLatin1String(edition));
+        delegate->openFiles({saved});
+        window = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(window && TestWait::exposed(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "opened again and saved";
+
+        const QList<SKTImage *> images = window->document()->images();
+        select(window, QList<SKTGraphic *>(images.begin(), images.end()));
+        QTest::keyClick(window->_graphicView(), Qt::Key_Delete);
+        ASSERT_TRUE(window->document()->images().isEmpty());
+        ASSERT_TRUE(save(window));
+        ASSERT_TRUE(undo(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "deleted, saved, undone and saved";
         relaunchable();
     }
 }

@@ -165,13 +165,15 @@ TEST_F(PageImageWriterTest, ImageElementsWriteThePictureTheyShow)
     SKTImage element;
     element.setImageName(QStringLiteral("image6"));
     element.setImageType(QStringLiteral("PNG"));
-    element.set_contents(picture(QSize(50, 40)));
-    element.setBounds(QRectF(0, 0, 150, 100));
+    // Noise: the original is the larger file, so the copy stays the one
+    // redrawn.
+    element.setInputImage(noise(QSize(200, 160)));
+    element.setBounds(QRectF(0, 0, 75, 50));
     element.setSlideShowNumber(SKTGraphic::NoMembership);
     PageImageWriter writer(document);
     writer.saveImage(element);
-    EXPECT_EQ(pixelSize("image6@2x.PNG"), QSize(300, 200));
-    EXPECT_EQ(pixelSize("image6o.PNG"), QSize(50, 40));
+    EXPECT_EQ(pixelSize("image6@2x.PNG"), QSize(150, 100));
+    EXPECT_EQ(pixelSize("image6o.PNG"), QSize(200, 160));
 }
 
 // A reflection is drawn into the copy the page shows; the original stays

@@ -45,19 +45,17 @@ ImageArguments pictureArguments(const QImage &picture, const QString &type, cons
 // What replacing a picture changes beside its bounds, which the page
 // records itself.
 struct PictureState {
-    QImage shown;
-    QImage input;
+    StoredPicture picture;
     std::optional<QString> type;
     QString originalPath;
 
     static PictureState of(const SKTImage &image)
     {
-        return {image._contents(), image.inputImage(), image.imageType(), image.originalImagePath()};
+        return {image.picture(), image.imageType(), image.originalImagePath()};
     }
     void applyTo(SKTImage &image) const
     {
-        image.set_contents(shown);
-        image.setInputImage(input);
+        image.setPicture(picture);
         image.setImageType(type);
         image.setOriginalImagePath(originalPath);
         image.setBounds(image.bounds());
@@ -193,9 +191,12 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
     registerStateRestore(document.undoManager(), QPointer<SKTImage>(&image), PictureState::of(image));
 
     const QString storedType = OriginalImageStore::storedImageType(type);
+    const QString folder = document.pageFolderPath().value_or(QString());
+    QString reason;
+    const OriginalImageStore::Stored original = OriginalImageStore(folder).storeOriginal(
+        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);
     image.setImageType(storedType);
-    image.set_contents(picture);
-    image.setInputImage(picture);
+    image.setPicture(StoredPicture(picture, original.bytes.value_or(QByteArray())));
     const QRectF bounds = image.bounds();
     if (gResponsiveLayoutMode || bounds.width() <= 0 || picture.width() <= 0) {
         image.setBounds(bounds);
@@ -203,14 +204,9 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
         const float s = float(picture.width()) / float(bounds.width());
         image.setBounds(QRectF(bounds.topLeft(), QSizeF(picture.width() / s, picture.height() / s)));
     }
-
-    const QString folder = document.pageFolderPath().value_or(QString());
-    QString reason;
-    const std::optional<QString> original = OriginalImageStore(folder).writeOriginal(
-        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);
-    if (!original)
+    if (!original.path)
         return ImageFactory::StoreFailure{folder, reason};
-    image.setOriginalImagePath(*original);
+    image.setOriginalImagePath(*original.path);
     return std::nullopt;
 }
 

@@ -556,7 +556,8 @@ std::optional<PropertyValues> Converter::convert(TransformView &record) const
     dictionary.put(A::BorderColor, borderColor);
     dictionary.put(A::ImageLastModDate, record.imageLastModDate().isValid() ? QVariant(record.imageLastModDate())
                                                                             : QVariant(QString(kEmpty)));
-    dictionary.put(SKTImage::ContentsKey, record.image());
+    dictionary.put(SKTImage::ContentsKey,
+                   QVariant::fromValue(StoredPicture(record.image(), record.originalBytes())));
     dictionary.put(SKTImage::MaskImageKey, record.maskImage());
     dictionary.put(A::TextHexColorString, QString(kBlackHex));
     dictionary.put(A::BackgroundHexColorString, QString(kWhiteHex));

@@ -8,13 +8,10 @@
 #include "model/drawing/MaskedPicture.h"
 #include "model/drawing/ShadowLayer.h"
 
-#include "platform/DrawablePixels.h"
 #include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -62,6 +59,13 @@ QImage archivedImage(const QVariant &value)
     return ImageArchive::unarchive(value.toByteArray()).value_or(QImage());
 }
 
+StoredPicture storedPicture(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<StoredPicture>())
+        return value.value<StoredPicture>();
+    return StoredPicture(archivedImage(value));
+}
+
 bool isNumber(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -85,7 +89,7 @@ std::unique_ptr<SKTImage> SKTImage::initWithProperties(const PropertyValues &pro
 std::unique_ptr<SKTImage> SKTImage::initWithPosition(const QPointF &position, const QImage &contents)
 {
     auto image = std::make_unique<SKTImage>();
-    image->inputImage_ = contents;
+    image->picture_ = StoredPicture(contents);
     image->contents_ = contents;
     const QSizeF size = contents.deviceIndependentSize();
     image->setBounds(QRectF(position - QPointF(size.width(), size.height()) / 2, size));
@@ -97,7 +101,7 @@ void SKTImage::readProperties(const PropertyValues &properties)
     SKTGraphic::readProperties(properties);
     PropertyRule::readAll(*this, imageRules(), properties);
     clampReflection();
-    inputImage_ = archivedImage(properties.value(ContentsKey));
+    picture_ = storedPicture(properties.value(ContentsKey));
     maskImage_ = archivedImage(properties.value(MaskImageKey));
     setMaskFlag(maskImage_.isNull() ? 0 : 1);
     const QVariant flippedH = properties.value(FlippedHorizontallyKey);
@@ -126,7 +130,7 @@ QVariantMap SKTImage::properties() const
 {
     QVariantMap properties = SKTGraphic::properties();
     PropertyRule::writeAll(*this, imageRules(), properties);
-    properties.insert(ContentsKey, ImageArchive::archive(inputImage_));
+    properties.insert(ContentsKey, ImageArchive::archive(picture_.pixels()));
     properties.insert(MaskImageKey, ImageArchive::archive(maskImage_));
     properties.insert(FlippedHorizontallyKey, flippedHorizontally_);
     properties.insert(FlippedVerticallyKey, flippedVertically_);
@@ -145,9 +149,10 @@ std::unique_ptr<SKTGraphic> SKTImage::copy() const
     return graphic;
 }
 
-void SKTImage::setFilePath(const QString &path)
+void SKTImage::setPicture(const StoredPicture &picture)
 {
-    contents_ = DrawablePixels::of(QImage(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+    picture_ = picture;
+    contents_ = reflectedInput();
 }
 
 // --- Reflection and geometry ----------------------------------------------------
@@ -162,9 +167,10 @@ void SKTImage::clampReflection()
 
 QImage SKTImage::reflectedInput() const
 {
+    const QImage input = picture_.pixels();
     if (reflection() <= 0)
-        return inputImage_;
-    return MKAddReflection::addReflection(inputImage_, reflection()).value_or(inputImage_);
+        return input;
+    return MKAddReflection::addReflection(input, reflection()).value_or(input);
 }
 
 void SKTImage::applyReflection()

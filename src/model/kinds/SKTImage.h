@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/SKTGraphic.h"
+#include "model/core/StoredPicture.h"
 #include "model/drawing/MaskedPicture.h"
 
 #include <QImage>
@@ -39,18 +40,19 @@ public:
     std::unique_ptr<SKTGraphic> copy() const override;
 
     // --- Pictures ----------------------------------------------------------
-    // The picture shown.
+    // The picture shown: the picture placed with its reflection.
     QImage _contents() const { return contents_; }
-    void set_contents(const QImage &image) { contents_ = image; }
-    QImage inputImage() const { return inputImage_; }
-    void setInputImage(const QImage &image) { inputImage_ = image; }
+    // The picture placed, with the bytes of its stored original.
+    const StoredPicture &picture() const { return picture_; }
+    void setPicture(const StoredPicture &picture);
+    QImage inputImage() const { return picture_.pixels(); }
+    // A picture without a stored original.
+    void setInputImage(const QImage &image) { setPicture(StoredPicture(image)); }
     // Null: none.
     QImage maskImage() const { return maskImage_; }
     void setMaskImage(const QImage &image) { maskImage_ = image; }
     QString originalImagePath() const { return originalImagePath_; }
     void setOriginalImagePath(const QString &path) { originalImagePath_ = path; }
-    // Shows the picture of the file (the input picture stays).
-    void setFilePath(const QString &path);
 
     // --- Reflection and geometry ----------------------------------------------
     // The part of bounds the picture takes, without the reflection band.
@@ -63,7 +65,7 @@ public:
     // After a resize: the picture's part of the new bounds.
     void updateOriginalRect() override;
     // The input picture's pixel size: handle drags keep the picture's shape.
-    std::optional<QSize> naturalPictureSize() const override { return inputImage_.size(); }
+    std::optional<QSize> naturalPictureSize() const override { return picture_.size(); }
     // A rotated picture shows no handles.
     bool drawsRotatedHandles() const override { return false; }
     void setBounds(const QRectF &bounds) override;
@@ -118,7 +120,7 @@ private:
     void drawPicture(QPainter &painter);
 
     QImage contents_;
-    QImage inputImage_;
+    StoredPicture picture_;
     QImage maskImage_;
     MaskedPicture maskedContents_;
     bool flippedHorizontally_ = false;
