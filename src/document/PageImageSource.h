@@ -40,6 +40,12 @@ public:
     // What the page shows of it: its bounds less margins, paddings and the
     // border on both sides.
     QSizeF contentSize() const;
+    // What its copies (retina and plain) are made from, beside the size the
+    // page shows it at: its name and type, the picture drawn and the flags
+    // that choose its copies.
+    QByteArray copiesMadeFrom() const;
+    // What its mask file is made from.
+    QByteArray maskMadeFrom() const;
 
 private:
     std::variant<const SKTImage *, const TransformView *> source_;

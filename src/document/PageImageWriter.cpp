@@ -1,5 +1,6 @@
 #include "PageImageWriter.h"
 
+#include "PageImagePool.h"
 #include "SKTDocument.h"
 
 #include "editions/EditionSettings.h"
@@ -8,6 +9,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 
+#include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -19,13 +21,6 @@ namespace {
 
 // The encoder's best quality, as the originals are kept.
 constexpr float kJpegCompressionFactor = 1.0f;
-
-// Removes a regular file; anything else stays.
-void removeFile(const std::optional<QString> &path)
-{
-    if (path && QFileInfo(*path).isFile())
-        QFile::remove(*path);
-}
 
 } // namespace
 
@@ -74,6 +69,39 @@ bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpe
     return false;
 }
 
+PictureFileRecord &PageImageWriter::made() { return document_.savingState().madePictureFiles; }
+
+// Removes a regular file; anything else stays.
+void PageImageWriter::removeFile(const std::optional<QString> &path)
+{
+    if (!path)
+        return;
+    made().forget(*path);
+    if (QFileInfo(*path).isFile())
+        QFile::remove(*path);
+}
+
+// Whether the file there was made from that and is as it was written: it
+// is kept, and counted among the run's files as if written.
+bool PageImageWriter::isCurrent(const QString &path, const QByteArray &madeFrom)
+{
+    if (!made().isCurrent(path, madeFrom))
+        return false;
+    if (!requestedFiles_.contains(path))
+        requestedFiles_.append(path);
+    return true;
+}
+
+// Notes the file as made from that when it was written, else forgets it: a
+// write that failed may have left an earlier file there.
+void PageImageWriter::noteWritten(const QString &path, const QByteArray &madeFrom, bool written)
+{
+    if (written)
+        made().noteMade(path, madeFrom);
+    else
+        made().forget(path);
+}
+
 bool PageImageWriter::writeBytes(const QString &path, const QByteArray &bytes)
 {
     if (!requestedFiles_.contains(path))
@@ -104,9 +132,43 @@ void PageImageWriter::saveImage(const PageImageSource &image)
             removeFile(folder.filePath(image.imageName(), PageImageFiles::RetinaSuffix, image.imageType()));
         else
             createRetinaVersion(image);
-        removeFile(folder.filePath(image.imageName(), QLatin1String(), image.imageType()));
         if (image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
             createNonRetinaVersion(image);
+        else
+            removeFile(folder.filePath(image.imageName(), QLatin1String(), image.imageType()));
+    }
+}
+
+// The copies are remade only for pictures added or changed since they were
+// made: each save would otherwise redraw and encode every picture of the
+// page again.
+QByteArray PageImageWriter::retinaMadeFrom(const PageImageSource &image) const
+{
+    QByteArray madeFrom = image.copiesMadeFrom();
+    QDataStream out(&madeFrom, QIODevice::Append);
+    out << image.contentSize() << slideshowHeight(image);
+    // Where the original is the smaller file it stands in for the copy.
+    const std::optional<QString> original =
+        files().filePath(image.imageName(), PageImageFiles::OriginalSuffix, image.imageType());
+    out << (original ? DataCentre::grabFileSize(*original) : qint64(0));
+    return madeFrom;
+}
+
+void PageImageWriter::keepFilesAsRead()
+{
+    const auto keep = [this](const std::optional<QString> &path, const QByteArray &madeFrom) {
+        if (path)
+            made().noteMade(*path, madeFrom);
+    };
+    const bool copies = writesImageFiles();
+    const PageImagePool pool(document_);
+    for (const PageImageSource &image : pool.sources()) {
+        if (copies && !image.isEnlargeable())
+            keep(request(image, PageImageFiles::RetinaSuffix, image.imageType()), retinaMadeFrom(image));
+        if (copies && image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
+            keep(request(image, QLatin1String(), image.imageType()), image.copiesMadeFrom());
+        if (!image.maskImage().isNull())
+            keep(request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType)), image.maskMadeFrom());
     }
 }
 
@@ -114,6 +176,9 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
 {
     const std::optional<QString> path = request(image, PageImageFiles::RetinaSuffix, image.imageType());
     if (!path)
+        return;
+    const QByteArray madeFrom = retinaMadeFrom(image);
+    if (isCurrent(*path, madeFrom))
         return;
     const QSizeF content = image.contentSize();
     std::optional<QImage> retina = DataCentre::imageWithImage(image.drawnImage(), content * 2);
@@ -128,7 +193,9 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
         }
     }
     const bool jpeg = image.imageType() == PageImageFiles::JpgType;
-    if (!write(*path, *retina, jpeg))
+    const bool written = write(*path, *retina, jpeg);
+    noteWritten(*path, madeFrom, written);
+    if (!written)
         return;
     // An original smaller than the redrawn copy serves better, unless the
     // copy draws a reflection the original lacks.
@@ -138,15 +205,17 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
     if (originalSize > 0 && originalSize < DataCentre::grabFileSize(*path)) {
         QFile file(*original);
         // Failing that, the redrawn copy stays.
-        if (file.open(QIODevice::ReadOnly))
-            static_cast<void>(AtomicFile::writeWorkFile(*path, file.readAll()));
+        if (file.open(QIODevice::ReadOnly) && AtomicFile::writeWorkFile(*path, file.readAll()))
+            made().noteMade(*path, madeFrom);
     }
 }
 
 void PageImageWriter::createNonRetinaVersion(const PageImageSource &image)
 {
-    if (const std::optional<QString> path = request(image, QLatin1String(), image.imageType()))
-        write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType);
+    const std::optional<QString> path = request(image, QLatin1String(), image.imageType());
+    const QByteArray madeFrom = image.copiesMadeFrom();
+    if (path && !isCurrent(*path, madeFrom))
+        noteWritten(*path, madeFrom, write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType));
 }
 
 void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
@@ -172,8 +241,10 @@ void PageImageWriter::saveMaskImage(const PageImageSource &image)
     const PageLocation &location = document_.location();
     if (!files().folder().isEmpty())
         QDir(location.tempSavePathLocal).mkdir(location.pageName);
-    if (const auto path = request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType)))
-        write(*path, image.maskImage(), false);
+    const auto path = request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType));
+    const QByteArray madeFrom = image.maskMadeFrom();
+    if (path && !isCurrent(*path, madeFrom))
+        noteWritten(*path, madeFrom, write(*path, image.maskImage(), false));
 }
 
 void PageImageWriter::checkToMakeSureOriginalImagesAreSavedProperly()

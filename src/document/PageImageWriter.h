@@ -2,6 +2,7 @@
 
 #include "PageImageFiles.h"
 #include "PageImageSource.h"
+#include "PictureFileRecord.h"
 
 #include "model/datacentre/DataCentre.h"
 
@@ -16,10 +17,12 @@ class SKTDocument;
 // inside its work folder) while the page is generated: the retina copy
 // N@2x.T at twice the size the page shows, the plain copy N.T for pictures
 // forced to it, the original No.T whenever it is missing or empty, and the
-// mask N_mask.png. The editions that keep no separate picture files (the
-// responsive ones but for e-mail, and those that say so) write only the
-// original, which their pages and the reader fall back on. Every file is
-// written whole or not at all; a picture without pixels writes none.
+// mask N_mask.png. Copies and masks are made again only for pictures added
+// or changed since they were made (the page's PictureFileRecord). The
+// editions that keep no separate picture files (the responsive ones but for
+// e-mail, and those that say so) write only the original, which their pages
+// and the reader fall back on. Every file is written whole or not at all; a
+// picture without pixels writes none.
 //
 // One writer serves one generation run: it remembers the files the run
 // wrote, and checkToMakeSureOriginalImagesAreSavedProperly() alerts when
@@ -50,6 +53,11 @@ public:
     // "Ignore" stops the check for the page.
     void checkToMakeSureOriginalImagesAreSavedProperly();
 
+    // After the page was read: the copies and masks its folder holds are
+    // those its last save made of its pictures as they are now, and are
+    // kept until a picture changes.
+    void keepFilesAsRead();
+
 private:
     PageImageFiles files() const;
     bool writesImageFiles() const;
@@ -57,6 +65,11 @@ private:
     bool write(const QString &path, const QImage &picture, bool jpeg,
                DataCentre::PngEffort effort = DataCentre::PngEffort::Smallest);
     bool writeBytes(const QString &path, const QByteArray &bytes);
+    PictureFileRecord &made();
+    void removeFile(const std::optional<QString> &path);
+    bool isCurrent(const QString &path, const QByteArray &madeFrom);
+    void noteWritten(const QString &path, const QByteArray &madeFrom, bool written);
+    QByteArray retinaMadeFrom(const PageImageSource &image) const;
     int slideshowHeight(const PageImageSource &image) const;
 
     SKTDocument &document_;

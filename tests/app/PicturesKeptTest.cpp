@@ -1,12 +1,23 @@
+#include "FormatListFields.h"
 #include "PicturePackageTest.h"
+#include "TextBoxTyping.h"
 
+#include "canvas/CropImageDialog.h"
+#include "canvas/ImageImportCommands.h"
 #include "document/PageImagePool.h"
+#include "editor/EditorWindowLayout.h"
+#include "editor/FormattingInspectorFactory.h"
+#include "editor/controls/ValueSlider.h"
 
+#include <QDialogButtonBox>
 #include <QImageWriter>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include <cmath>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,6 +89,22 @@ protected:
                 names << file.key();
         names.sort();
         return names;
+    }
+
+    // Which file each picture file of the page's folder is (its file
+    // number and time), by name: a file written again is another.
+    static QHash<QString, QByteArray> pictureFileIdentities(SKTWindowController *window)
+    {
+        QHash<QString, QByteArray> identities;
+        const QDir folder(window->document()->pageFolderPath().value_or(QString()));
+        for (const QString &name : folder.entryList({QStringLiteral("image*")}, QDir::Files)) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(folder.filePath(name)).constData(), &status) == 0)
+                identities.insert(name, QByteArray::number(qulonglong(status.st_ino)) + ':'
+                                            + QByteArray::number(qlonglong(status.st_mtim.tv_sec)) + '.'
+                                            + QByteArray::number(qlonglong(status.st_mtim.tv_nsec)));
+        }
+        return identities;
     }
 
     // Undo, or Redo, as long as the Edit menu offers it.
@@ -210,6 +237,116 @@ TEST_F(PicturesKeptTest, AStoredOriginalComesBackByteForByte)
         ASSERT_TRUE(save(window));
         EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "deleted, saved, undone and saved";
         relaunchable();
+    }
+}
+
+// A save writes the copies of the pictures added or changed since the last
+// one and keeps the others' files as they are: after typing into a text
+// box, before and after the page is opened again, no picture file is
+// written again; a picture resized, cropped, given a reflection or
+// replaced has its retina copy made again, and no other picture's file is
+// touched. Before, every save redrew and encoded every picture's copy.
+TEST_F(PicturesKeptTest, ASaveRemakesOnlyTheCopiesOfPicturesChangedSinceTheLast)
+{
+    FormattingInspectorFactory inspectors;
+    const ScopedSeam<EditorInspectorFactory> inspectorSeam{&inspectors};
+    SKTWindowController *window = newPage(QStringLiteral("HTML Quib Pro"));
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(placeWithToolbarImage(
+            window, written(QStringLiteral("photo%1.jpg").arg(i), jpeg(photo({320 + 40 * i, 240}), 90, false))));
+    ASSERT_TRUE(clickToolbarItem(window, QStringLiteral("showTextViewPopOver")));
+    ASSERT_TRUE(TestWait::active(window->floatWindowController()) && pick(window, 0));
+    const auto textBox = [&window]() -> SKTText * {
+        for (SKTText *text : window->document()->textAreas())
+            if (text->textType() != SKTGraphic::HandleBarTextType)
+                return text;
+        return nullptr;
+    };
+    ASSERT_NE(textBox(), nullptr);
+    ASSERT_TRUE(save(window));
+    const auto retinaOf = [](const SKTImage *image) {
+        return image->imageName().value_or(QString()) + QStringLiteral("@2x.JPG");
+    };
+
+    QHash<QString, QByteArray> files = pictureFileIdentities(window);
+    ASSERT_EQ(files.size(), 8) << QStringList(files.keys()).join(' ').toStdString();
+    ASSERT_TRUE(typeAtTheEndOf(window, textBox(), QStringLiteral(" more")));
+    ASSERT_TRUE(save(window));
+    EXPECT_EQ(differing(pictureFileIdentities(window), files), QStringList()) << "after typing";
+
+    window = reopen(window, window->document()->fileURL());
+    ASSERT_NE(window, nullptr);
+    files = pictureFileIdentities(window);
+    ASSERT_TRUE(typeAtTheEndOf(window, textBox(), QStringLiteral(" again")));
+    ASSERT_TRUE(save(window));
+    EXPECT_EQ(differing(pictureFileIdentities(window), files), QStringList()) << "opened again, after typing";
+
+    const QList<SKTImage *> images = window->document()->images();
+    ASSERT_EQ(images.size(), 4);
+    const QString replacement = written(QStringLiteral("replacement.jpg"), jpeg(photo({200, 150}), 90, false));
+    const struct {
+        const char *change;
+        std::function<bool(SKTImage *)> make;
+    } changes[] = {
+        {"resized by its handle",
+         [&](SKTImage *image) {
+             select(window, {image});
+             const QPointF corner = image->bounds().bottomRight();
+             drag(window, onCanvas(window, corner - QPointF(1, 1)), onCanvas(window, corner - QPointF(60, 45)));
+             return true;
+         }},
+        {"cropped",
+         [&](SKTImage *image) {
+             if (!chooseInContextMenu(window, image, QStringLiteral("launchCropImagePanel")))
+                 return false;
+             CropImageDialog *dialog = window->_graphicView()->imageImportCommands().cropImageDialog();
+             if (!dialog || !TestWait::exposed(dialog))
+                 return false;
+             QTest::mousePress(dialog->pictureArea(), Qt::LeftButton, {}, {10, 10});
+             QTest::mouseMove(dialog->pictureArea(), {90, 70});
+             QTest::mouseRelease(dialog->pictureArea(), Qt::LeftButton, {}, {90, 70});
+             QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+             return true;
+         }},
+        {"given a reflection",
+         [&](SKTImage *image) {
+             // The inspector's slider, brought up as the user brings it up:
+             // the inspector shown, then its pages' switch clicked through.
+             select(window, {image});
+             if (!window->windowLayout()->isInspectorShown())
+                 window->toolbar()->item(QStringLiteral("Inspector"))->trigger();
+             const InspectorControls &controls = FormatListFields::inspectorOf(window).controls();
+             SegmentedControl *pages = controls.inspectorPanelSegmentedControl;
+             for (int page = 0; pages && page < pages->segmentCount(); ++page) {
+                 QTest::mouseClick(pages->findChildren<QToolButton *>().at(page), Qt::LeftButton);
+                 if (QAbstractSlider *slider = controls.reflectionSizeSlider.data(); slider && slider->isVisible()) {
+                     QTest::keyClick(slider, Qt::Key_End);
+                     return image->reflection() > 0;
+                 }
+             }
+             return false;
+         }},
+        {"replaced",
+         [&](SKTImage *image) {
+             dialogs.openAnswers = {QStringList{replacement}};
+             return chooseInContextMenu(window, image, QStringLiteral("launchReplaceImage"));
+         }},
+    };
+    // The pictures overlap where the toolbar put them: the changes are made
+    // on the topmost.
+    SKTImage *changed = images.first();
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.change);
+        files = pictureFileIdentities(window);
+        ASSERT_TRUE(change.make(changed));
+        ASSERT_TRUE(save(window));
+        const QStringList rewritten = differing(pictureFileIdentities(window), files);
+        EXPECT_TRUE(rewritten.contains(retinaOf(changed))) << rewritten.join(' ').toStdString();
+        for (const QString &name : rewritten)
+            EXPECT_TRUE(name.startsWith(changed->imageName().value_or(QString()) + QLatin1Char('@'))
+                        || name.startsWith(changed->imageName().value_or(QString()) + QLatin1Char('o')))
+                << name.toStdString() << " is another picture's";
     }
 }
 
