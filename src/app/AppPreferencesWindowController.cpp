@@ -1,6 +1,7 @@
 #include "AppPreferencesWindowController.h"
 
 #include "editor/inspector/FontMenu.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QComboBox>
@@ -25,4 +26,5 @@ void AppPreferencesWindowController::updateFontSelectorOption()
 {
     UserDefaults::standard().setObject(QString(FontMenu::FontSelectorOptionKey),
                                        fontSelectorPopupButton_->currentIndex() == 1 ? 1 : 0);
+    SettingsAlert::saveNow();
 }

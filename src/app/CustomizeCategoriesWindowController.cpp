@@ -3,6 +3,7 @@
 #include "editions/EditionSettings.h"
 #include "editions/EditionSetup.h"
 #include "editions/RuntimeState.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QHBoxLayout>
@@ -96,12 +97,14 @@ void CustomizeCategoriesWindowController::saveCategories()
     UserDefaults &defaults = UserDefaults::standard();
     defaults.setObject(EditionSetup::kTextCategoryOverRideKey, true);
     defaults.setObject(EditionSetup::kCustomTextCategoryDescriptionsKey, texts);
+    SettingsAlert::saveNow();
     hide();
 }
 
 void CustomizeCategoriesWindowController::resetCategories()
 {
     UserDefaults::standard().setObject(EditionSetup::kTextCategoryOverRideKey, false);
+    SettingsAlert::saveNow();
     const qsizetype count = std::min(pairedCount(fields_.size()), gTextPaletteSampleTexts.size());
     for (qsizetype i = 0; i < count; ++i) {
         gDefaultTextBoxPalette[i].textString = gTextPaletteSampleTexts.at(i);

@@ -7,6 +7,7 @@
 
 #include "model/datacentre/CloudStorageSession.h"
 #include "platform/DialogService.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QPushButton>
@@ -94,6 +95,7 @@ void DelegateSheets::linkDropbox()
 void DelegateSheets::storeUploadOption(const QString &option)
 {
     UserDefaults::standard().setObject(ImageSettingsWindowController::kUploadOptionKey, option);
+    SettingsAlert::saveNow();
     if (imageSettingsWindowController_)
         imageSettingsWindowController_->setupButtons();
 }

@@ -1,6 +1,7 @@
 #include "GridPanel.h"
 
 #include "canvas/SKTGrid.h"
+#include "platform/SettingsAlert.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -31,16 +32,22 @@ GridPanel::GridPanel(QWidget *parent)
     layout->addRow(tr("Color:"), color_);
 
     connect(showGrid_, &QCheckBox::toggled, this, [this](bool on) {
-        if (grid_)
+        if (grid_) {
             grid_->setAlwaysShown(on);
+            SettingsAlert::saveNow();
+        }
     });
     connect(snapToGrid_, &QCheckBox::toggled, this, [this](bool on) {
-        if (grid_)
+        if (grid_) {
             grid_->setConstraining(on);
+            SettingsAlert::saveNow();
+        }
     });
     connect(spacing_, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        if (grid_)
+        if (grid_) {
             grid_->setSpacing(value);
+            SettingsAlert::saveNow();
+        }
     });
     connect(color_, &QPushButton::clicked, this, &GridPanel::chooseColor);
     refresh();

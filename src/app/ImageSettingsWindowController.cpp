@@ -1,5 +1,6 @@
 #include "ImageSettingsWindowController.h"
 
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QHBoxLayout>
@@ -63,5 +64,6 @@ QPushButton *ImageSettingsWindowController::currentButton() const
 void ImageSettingsWindowController::selectedAttachmentOption(QObject *)
 {
     UserDefaults::standard().setObject(kUploadOptionKey, kAttachmentOption);
+    SettingsAlert::saveNow();
     setupButtons();
 }

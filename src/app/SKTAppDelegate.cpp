@@ -33,10 +33,12 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/WorkFolders.h"
 #include "platform/DialogService.h"
+#include "platform/FileCopy.h"
 #include "publish/MailSettingsController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
@@ -67,6 +69,7 @@ constexpr char kTextContext[] = "SKTAppDelegate";
 constexpr char kNoTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No template selected");
 constexpr char kSelectTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Please select a template");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "OK");
+constexpr char kStarterNotMade[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "The new site's first page could not be made");
 constexpr char kNoFiles[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No compatible files found");
 constexpr char kNoFilesFormat[] =
     QT_TRANSLATE_NOOP("SKTAppDelegate", "Sorry this folder does not contain any compatible files:\n\n%@");
@@ -87,11 +90,12 @@ constexpr char kGettingStartedPage[] = "GettingStarted.vorezevu";
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
-// Copies the resource over an earlier copy at the target.
+// Copies the resource over an earlier copy at the target; a copy that fails
+// leaves no page to open, which opening it reports.
 void replaceCopy(const QString &source, const QString &target)
 {
-    QFile::remove(target);
-    QFile::copy(source, target);
+    if (!FileCopy::copy(source, target, AtomicFile::Durability::WorkFile))
+        QFile::remove(target);
 }
 
 bool countsAsShown(const QWindow *window)
@@ -611,8 +615,13 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
         return;
     }
     if (addStarterPages) {
-        SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
+        const OperationResult added = SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
         state_.selectedTemplate.reset();
+        if (!added) {
+            DialogService::current().runAlert(
+                {text(kStarterNotMade), added.errorText(), {text(kOk)}, AlertRequest::Style::Warning});
+            return;
+        }
     }
     state_.pageNameArray = SiteOpening::pickUpFileList(siteFolderPath, workFolder);
     if (state_.pageNameArray.isEmpty()) {
@@ -641,11 +650,9 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), this);
     if (gAppDisplayName == QLatin1String(kGreetingCardEdition))
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::callRefreshTabs), this);
-    // The address placeholder is a start for the page a new site begins
-    // with; a page saved empty opens empty, as it was saved, and opening a
-    // site leaves it unedited.
-    if (addStarterPages)
-        ActionRouter::sendActionTo(window, QStringLiteral("addPlaceHolder"), this);
+    // The label maker puts its address placeholder on an empty first page,
+    // a new site's or a saved one's.
+    ActionRouter::sendActionTo(window, QStringLiteral("addPlaceHolder"), this);
     dismissWelcomeWindow();
 }
 
@@ -782,6 +789,11 @@ bool SKTAppDelegate::validateMenuItem(QObject *item)
 void SKTAppDelegate::switchAddNewLayout_Current(QObject *)
 {
     UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), false);
+    SettingsAlert::saveNow();
 }
 
-void SKTAppDelegate::switchAddNewLayout_End(QObject *) { UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), true); }
+void SKTAppDelegate::switchAddNewLayout_End(QObject *)
+{
+    UserDefaults::standard().setObject(QString(InsertionPoints::InsertNewAtEndKey), true);
+    SettingsAlert::saveNow();
+}

@@ -132,9 +132,8 @@ public:
     // the first page by name in an editor window on the site. A folder
     // without pages is reported, with a way to choose another. Pages of the
     // site open in windows of their own are saved or given up and closed
-    // first; kept open, the site does not open. A new site (its starter
-    // pages added) gets the label maker's address placeholder on its first
-    // page.
+    // first; kept open, the site does not open. An empty first page gets
+    // the label maker's address placeholder.
     void launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages);
     // The folder panel, then the site chosen there.
     Q_INVOKABLE void openWebsite(QObject *sender = nullptr);

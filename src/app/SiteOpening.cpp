@@ -5,6 +5,7 @@
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/BundleInfo.h"
+#include "platform/FileCopy.h"
 #include "platform/PackageArchive.h"
 
 #include <QDateTime>
@@ -28,17 +29,20 @@ const QStringList &cardEditions()
 }
 
 // A copy that never replaces the target; a missing source is skipped.
-void copyIfAbsent(const QString &source, const QString &target)
+OperationResult copyIfAbsent(const QString &source, const QString &target)
 {
     if (QFileInfo::exists(target) || !QFileInfo(source).isFile())
-        return;
-    QFile::copy(source, target);
+        return OperationResult::success();
+    return FileCopy::copy(source, target);
 }
 
-void copyStarterDocuments(const QDir &templates, const QDir &site)
+OperationResult copyStarterDocuments(const QDir &templates, const QDir &site)
 {
     for (const QString &entry : gStarterDocuments)
-        copyIfAbsent(templates.filePath(entry), site.filePath(QFileInfo(entry).fileName()));
+        if (OperationResult copied = copyIfAbsent(templates.filePath(entry), site.filePath(QFileInfo(entry).fileName()));
+            !copied)
+            return copied;
+    return OperationResult::success();
 }
 
 QString templatePath(const QDir &templates, const TemplateChoice &chosen)
@@ -76,10 +80,12 @@ QString SiteOpening::makeSiteWorkFolder(const QString &siteFolderPath)
     return folders.makeNext(siteFolderPath);
 }
 
-void SiteOpening::addStarterBlankPage(const QString &siteFolderPath, const std::optional<TemplateChoice> &chosen)
+OperationResult SiteOpening::addStarterBlankPage(const QString &siteFolderPath,
+                                                 const std::optional<TemplateChoice> &chosen)
 {
     const QDir templates(templatesFolderPath());
     const QDir site(siteFolderPath);
+    OperationResult copied = OperationResult::success();
     if (chosen) {
         const QString source = templatePath(templates, *chosen);
         const QString target =
@@ -87,14 +93,15 @@ void SiteOpening::addStarterBlankPage(const QString &siteFolderPath, const std::
         if (gResponsiveLayoutMode && !QFileInfo::exists(target))
             copyRenamedTemplate(source, target);
         else
-            copyIfAbsent(source, target);
+            copied = copyIfAbsent(source, target);
     } else {
-        copyStarterDocuments(templates, site);
+        copied = copyStarterDocuments(templates, site);
     }
-    if (!gSampleDocumentName.isEmpty())
-        copyIfAbsent(templates.filePath(gSampleDocumentName), site.filePath(gSampleDocumentName));
-    if (chosen && cardEditions().contains(gAppDisplayName))
-        copyStarterDocuments(templates, site);
+    if (copied && !gSampleDocumentName.isEmpty())
+        copied = copyIfAbsent(templates.filePath(gSampleDocumentName), site.filePath(gSampleDocumentName));
+    if (copied && chosen && cardEditions().contains(gAppDisplayName))
+        copied = copyStarterDocuments(templates, site);
+    return copied;
 }
 
 QString SiteOpening::addGettingStartedPage(const QString &folderPath, const std::optional<TemplateChoice> &chosen)
@@ -102,7 +109,8 @@ QString SiteOpening::addGettingStartedPage(const QString &folderPath, const std:
     const QDir templates(templatesFolderPath());
     const QString name = QStringLiteral("GettingStarted.%1").arg(gDocumentExtension);
     const QString target = QDir(folderPath).filePath(name);
-    copyIfAbsent(chosen ? templatePath(templates, *chosen) : templates.filePath(name), target);
+    // A copy that fails leaves no page there, which opening it reports.
+    static_cast<void>(copyIfAbsent(chosen ? templatePath(templates, *chosen) : templates.filePath(name), target));
     return target;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationResult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +34,10 @@ public:
     // template named after the edition's page word, else the edition's
     // starter documents; then the sample document; the card editions get
     // their starter documents after a template too. Never replaces a file;
-    // a copy whose source is missing is skipped.
-    static void addStarterBlankPage(const QString &siteFolderPath, const std::optional<TemplateChoice> &chosen);
+    // a copy whose source is missing is skipped. Stops at the first copy
+    // that cannot be made, saying why.
+    static OperationResult addStarterBlankPage(const QString &siteFolderPath,
+                                               const std::optional<TemplateChoice> &chosen);
 
     // Copies the getting-started document (or the chosen template) into the
     // folder as "GettingStarted.<extension>"; answers the copy's path.

@@ -15,6 +15,7 @@ MoveDrag::MoveDrag(SKTGraphicView &view, const QPointF &pressPoint)
       startBounds_(SKTGraphic::boundsOfGraphics(selection_)),
       echo_(view, startBounds_),
       lastPoint_(pressPoint),
+      lastCorner_(startBounds_.topLeft()),
       offset_(pressPoint - startBounds_.topLeft())
 {
 }
@@ -34,15 +35,18 @@ void MoveDrag::dragTo(const QPointF &point)
         corner = grid->constrainedPoint(corner);
     // Pages store whole points: on a zoomed canvas the pointer moves by
     // fractions of one, which the page file would drop at the next opening.
-    const QPointF current = QPointF(corner.toPoint()) + offset_;
-    if (current != lastPoint_) {
-        const QPointF delta = current - lastPoint_;
+    // The steps are whole too, from corner to corner: a step worked out
+    // through the pointer's fractions leaves a sum a hair off a whole point.
+    const QPointF wholeCorner(corner.toPoint());
+    if (wholeCorner != lastCorner_) {
+        const QPointF delta = wholeCorner - lastCorner_;
         SKTGraphic::translateGraphics(moving_, delta.x(), delta.y());
         didMove_ = true;
-        echo_.follow(QRectF(current - offset_, startBounds_.size()));
+        echo_.follow(QRectF(wholeCorner, startBounds_.size()));
         view_.addToPasteCascadeDelta(delta);
     }
-    lastPoint_ = current;
+    lastCorner_ = wholeCorner;
+    lastPoint_ = wholeCorner + offset_;
 }
 
 void MoveDrag::finish()

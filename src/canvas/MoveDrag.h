@@ -31,6 +31,8 @@ private:
     // groups do not change during a drag.
     QList<SKTGraphic *> moving_;
     QPointF lastPoint_;
+    // Where the selection's top left corner was last put.
+    QPointF lastCorner_;
     // From the selection's top left corner to the pointer.
     QPointF offset_;
     bool isMoving_ = false;

@@ -1,5 +1,6 @@
 #include "SavedTextWindowController.h"
 
+#include "platform/SettingsAlert.h"
 #include "platform/TextForms.h"
 
 #include <QCoreApplication>
@@ -85,14 +86,21 @@ void SavedTextWindowController::showCount()
 
 void SavedTextWindowController::saveSavedTextRecord()
 {
-    library_.append({titleTextField_->text(), textView_->toPlainText()});
+    reportWrite(library_.append({titleTextField_->text(), textView_->toPlainText()}));
     refreshTableView();
 }
 
 void SavedTextWindowController::updateSavedTextRecord(int index)
 {
-    library_.replace(index, {titleTextField_->text(), textView_->toPlainText()});
+    reportWrite(library_.replace(index, {titleTextField_->text(), textView_->toPlainText()}));
     refreshTableView();
+}
+
+// The library shows the change either way: it holds while the application
+// runs, and saving the record again writes it once there is room.
+void SavedTextWindowController::reportWrite(const OperationResult &written)
+{
+    SettingsAlert::report(written, QCoreApplication::translate("SavedTextWindowController", NotKeptMessage));
 }
 
 void SavedTextWindowController::updateCurrentTextRecord()
@@ -104,7 +112,7 @@ void SavedTextWindowController::updateCurrentTextRecord()
 
 void SavedTextWindowController::deleteSavedTextRecord()
 {
-    library_.remove(indexFieldValue());
+    reportWrite(library_.remove(indexFieldValue()));
     refreshTableView();
 }
 

@@ -21,6 +21,10 @@ class SavedTextWindowController : public QWidget {
 public:
     static constexpr const char *WindowTitle = QT_TRANSLATE_NOOP("SavedTextWindowController", "Saved Text Collection");
     static constexpr const char *CountLabel = QT_TRANSLATE_NOOP("SavedTextWindowController", "%d text saved");
+    // The alert of a change to the library that the settings file could not
+    // take.
+    static constexpr const char *NotKeptMessage =
+        QT_TRANSLATE_NOOP("SavedTextWindowController", "The Saved Text Could Not Be Written");
     static constexpr int RowHeight = 80;
     static constexpr QLatin1String RowFontFamily{"Heiti TC"};
     static constexpr int RowFontSize = 11;
@@ -59,6 +63,7 @@ public:
 private:
     int indexFieldValue() const;
     void showCount();
+    void reportWrite(const OperationResult &written);
 
     SavedTextLibrary library_;
     QList<SavedTextLibrary::Record> savedTextMutableArray_;

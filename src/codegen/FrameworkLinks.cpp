@@ -2,6 +2,7 @@
 
 #include "codegen/core/CodeFormat.h"
 #include "platform/BundleInfo.h"
+#include "platform/FileCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,9 @@ void FrameworkLinks::transferJquery(const QString &folder)
         if (!framework.localCopyForPreview)
             continue;
         const QString destination = target.filePath(framework.fileName.toString());
+        // Only previews use the copy: one that cannot be made costs a
+        // preview its framework, and no file of the user's.
         if (!QFileInfo::exists(destination))
-            QFile::copy(resourcePath(framework), destination);
+            static_cast<void>(FileCopy::copy(resourcePath(framework), destination, AtomicFile::Durability::WorkFile));
     }
 }

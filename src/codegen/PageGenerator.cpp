@@ -89,10 +89,10 @@ void PageGenerator::prepare(SKTDocument &document, const GenerationOptions &opti
     populateGalleryImageDimensions(document);
     populateSlideshowImageDimensions(document);
     populateTableNumbers(document);
-    // Cells and table pictures are written where the table stands now,
-    // whether or not the canvas has drawn it since it moved.
-    for (SKTTable *table : document.graphicsOfKind<SKTTable>())
-        table->placeCellsAndPictures();
+    // Texts, cells and table pictures are written as the canvas would draw
+    // them now, whether or not it has drawn them since they changed.
+    for (const auto &graphic : document.graphics())
+        graphic->settleForWriting();
 
     PageSettings &settings = document.pageSettings();
     if (!settings.webPageWidthManualFlag)

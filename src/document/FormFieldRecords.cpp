@@ -2,6 +2,8 @@
 
 #include "TextTypes.h"
 
+#include "model/core/SKTGraphic.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,7 +19,7 @@ constexpr int kFieldFontSize = 14;
 constexpr int kSubmitFontSize = 18;
 // Check boxes and radio buttons show no text.
 constexpr int kButtonFontSize = 1;
-constexpr int kButtonSide = 15;
+constexpr int kButtonSide = SKTGraphic::OptionButtonSide;
 constexpr int kRadioCornerRadius = 7;
 constexpr int kSubmitWidth = 120;
 constexpr int kSubmitHeight = 45;

@@ -89,6 +89,8 @@ const std::vector<RuleDeclaration<M>> &fieldDeclarations()
         DeclarationRows::sectionMembership<M>(),
         DeclarationRows::boxModel<M>("%"),
         {
+            // The writer says "fixed" for a field fixed to the window.
+            {u"position", Kind::Text, "absolute", DeclarationRows::setScrollFlag<M>},
             {u"z-index", Kind::Int, "", set<&M::setTag>},
             {u"font-size", Kind::Int, "0", set<&M::setFontSize>},
             {u"color", Kind::Text, "000000", set<&M::setTextColorString>},
@@ -125,6 +127,7 @@ const std::vector<RuleDeclaration<M>> &borderDeclarations()
 
 void copyPlacement(const M &from, M &to)
 {
+    to.setScrollFlag(from.scrollFlag());
     to.setTag(from.tag());
     to.setGroupNumber(from.groupNumber());
     to.setSectionColumnSpot(from.sectionColumnSpot());

@@ -23,4 +23,6 @@ struct FormSettings {
     QString formEmailUsername;
     int grabIPFlag = 0;
     int formOrderLayoutOption = 0;
+
+    bool operator==(const FormSettings &) const = default;
 };

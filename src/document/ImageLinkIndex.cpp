@@ -30,6 +30,10 @@ std::vector<qsizetype> nextPositions(QStringView text, QChar character)
     return next;
 }
 
+// Whether the character can go on a picture's name: after a name it makes
+// another name.
+bool continuesName(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-'; }
+
 // The text after the marker up to the first ">" or space.
 QString attributeValue(const QString &line, qsizetype from)
 {
@@ -86,7 +90,7 @@ void ImageLinkIndex::indexLine(const QStringList &bodyLines, int line, qsizetype
         const qsizetype start = at + kDivClass.size();
         addExact(start, nextSpace[size_t(start)]);
         if (divPrefixes)
-            prefixNames_.emplace_back(view.sliced(start, std::min(longestName, text.size() - start)), line);
+            prefixNames_.emplace_back(view.sliced(start, std::min(longestName + 1, text.size() - start)), line);
     }
     if (text.startsWith(kAnchorClass))
         addExact(kAnchorClass.size(), nextSpace[size_t(kAnchorClass.size())]);
@@ -126,6 +130,7 @@ ImageLinkIndex::Links ImageLinkIndex::linksOf(const QString &imageName) const
     const QStringView name(imageName);
     for (auto it = std::lower_bound(prefixNames_.begin(), prefixNames_.end(), std::pair<QStringView, int>(name, -1));
          it != prefixNames_.end() && it->first.startsWith(name); ++it)
-        take(it->second);
+        if (it->first.size() == name.size() || !continuesName(it->first.at(name.size())))
+            take(it->second);
     return links;
 }

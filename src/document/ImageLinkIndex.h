@@ -15,7 +15,9 @@
 // followed by a space, begins with "<a class=" N followed by a space, or
 // holds "class=" N in double quotes, alone or first of a class list (a
 // slide's picture is also "img-responsive"); with divPrefixes also when it
-// holds "<div class=" N followed by anything. Every body line is indexed
+// holds "<div class=" N followed by anything that cannot go on a name (the
+// Bootstrap blocks write "<div class=image1>"), never by more of a longer
+// name: "image10" is not a line of "image1". Every body line is indexed
 // once by the names it can hold, so finding a picture's lines costs no
 // search of the body.
 class ImageLinkIndex {
@@ -40,7 +42,8 @@ private:
 
     // The names each line can hold, as views into the lines.
     QHash<QStringView, QList<int>> exactNames_;
-    // Text after "<div class=", cut to the longest name, sorted.
+    // Text after "<div class=", cut one character past the longest name,
+    // sorted.
     std::vector<std::pair<QStringView, int>> prefixNames_;
     // What each indexed line gives.
     QHash<int, Links> lineLinks_;

@@ -4,6 +4,7 @@
 #include "FlattenedRule.h"
 #include "ImageLinkIndex.h"
 #include "PageImageFiles.h"
+#include "PageSettings.h"
 
 #include "model/core/StyleValues.h"
 #include "model/drawing/GraphicDecoration.h"
@@ -93,10 +94,13 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     record->setBorderStyle(borderStyle);
 
     // A bordered picture's height was written with the border's share; its
-    // own height is kept beside it.
-    const int width = rule.intValue(kWidth, 0);
-    int height = rule.intValue(kHeight, 0);
-    const int originalHeight = rule.intValue(kOriginalHeight, 0);
+    // own height is kept beside it. No side is larger than a page's.
+    const auto side = [&rule](const FlattenedRule::Name &name) {
+        return std::min(rule.intValue(name, 0), PageSettings::MaximumSide);
+    };
+    const int width = side(kWidth);
+    int height = side(kHeight);
+    const int originalHeight = side(kOriginalHeight);
     if (writtenBorderWidth > 0 && originalHeight >= 1)
         height = originalHeight;
     record->setOriginalWidth(width);

@@ -2,6 +2,7 @@
 
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,6 @@ constexpr char kContext[] = "NewSitePage";
 constexpr char kNoPageFile[] = QT_TRANSLATE_NOOP("NewSitePage", "“%1” holds no page to copy.");
 constexpr char kMarkersNotWritten[] = QT_TRANSLATE_NOOP("NewSitePage", "The new page “%1” could not be prepared.");
 constexpr char kPageExists[] = QT_TRANSLATE_NOOP("NewSitePage", "A page named “%1” is already in the site.");
-constexpr char kNotCopied[] = QT_TRANSLATE_NOOP("NewSitePage", "“%1” could not be copied to “%2”.");
 
 QString text(const char *source) { return QCoreApplication::translate(kContext, source); }
 
@@ -69,9 +69,7 @@ OperationResult NewSitePage::duplicate(const QString &sourcePath, const QString 
     if (QFileInfo::exists(targetPath))
         return OperationResult::failure(text(kPageExists).arg(fileName(targetPath)));
     if (!gResponsiveLayoutMode && !duplicatedBaseTemplate) {
-        if (!QFile::copy(sourcePath, targetPath))
-            return OperationResult::failure(text(kNotCopied).arg(fileName(sourcePath), fileName(targetPath)));
-        return OperationResult::success();
+        return FileCopy::copy(sourcePath, targetPath);
     }
     QString error;
     const QString pageFile = unpackFor(sourcePath, pageFileKind, targetPath, &error);

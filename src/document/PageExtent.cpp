@@ -22,15 +22,25 @@ int saturatedSum(int a, int b)
     return int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int rightEdge(const SKTGraphic &graphic)
+// Where the page puts the element: an option button at the size every
+// reading gives it, whatever size a command gave it since.
+QRectF extentOf(const SKTGraphic &graphic)
 {
     const QRectF bounds = graphic.bounds();
+    if (!graphic.isFormOptionButton())
+        return bounds;
+    return QRectF(bounds.topLeft(), QSizeF(SKTGraphic::OptionButtonSide, SKTGraphic::OptionButtonSide));
+}
+
+int rightEdge(const SKTGraphic &graphic)
+{
+    const QRectF bounds = extentOf(graphic);
     return saturatedSum(whole(bounds.x()), whole(bounds.width()));
 }
 
 int bottomEdge(const SKTGraphic &graphic)
 {
-    const QRectF bounds = graphic.bounds();
+    const QRectF bounds = extentOf(graphic);
     return saturatedSum(whole(bounds.y()), whole(bounds.height()));
 }
 

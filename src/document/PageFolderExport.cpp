@@ -5,7 +5,6 @@
 #include "SKTDocument.h"
 #include "StagedEntries.h"
 
-#include "platform/FileCopy.h"
 #include "platform/SecretStore.h"
 
 #include <QCoreApplication>
@@ -92,8 +91,7 @@ QStringList PageFolderExport::exportMedia(const StagedEntries &staged) const
     const QFileInfoList files = QDir(assets).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &file : files)
         if (MediaExtensions.contains(file.suffix()))
-            if (OperationResult copied = FileCopy::copy(file.filePath(), QDir(media).filePath(file.fileName()));
-                !copied)
+            if (OperationResult copied = staged.copyIn(file.filePath(), QDir(media).filePath(file.fileName())); !copied)
                 failures << copied.errorText();
     return failures;
 }
@@ -109,7 +107,7 @@ QStringList PageFolderExport::exportScripts(const StagedEntries &staged) const
             failures << text(kNoScript).arg(name, scriptsFolder_);
             continue;
         }
-        if (OperationResult copied = FileCopy::copy(from, staged.path(name)); !copied)
+        if (OperationResult copied = staged.copyIn(from, staged.path(name)); !copied)
             failures << copied.errorText();
     }
     return failures;

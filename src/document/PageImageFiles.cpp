@@ -2,6 +2,7 @@
 
 #include "model/core/ImageArchive.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/FileCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,8 +108,11 @@ void PageImageFiles::transferImageFilesForNewName(const QString &oldName, const 
     for (QLatin1String suffix : {QLatin1String(), RetinaSuffix, OriginalSuffix}) {
         const std::optional<QString> from = filePath(oldName, suffix, type);
         const std::optional<QString> to = filePath(newName, suffix, type);
-        if (from && to && QFileInfo(*from).isFile() && !QFileInfo(*from).isSymLink())
-            QFile::copy(*from, *to);
+        // A file the new name has already stays; one that cannot be copied
+        // is written at the next save from the picture's own pixels, as any
+        // missing one is.
+        if (from && to && QFileInfo(*from).isFile() && !QFileInfo(*from).isSymLink() && !QFileInfo::exists(*to))
+            static_cast<void>(FileCopy::copy(*from, *to, AtomicFile::Durability::WorkFile));
     }
 }
 

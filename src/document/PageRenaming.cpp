@@ -8,6 +8,7 @@
 #include "model/core/SKTGraphic.h"
 #include "model/datacentre/DataCentre.h"
 #include "platform/DialogService.h"
+#include "platform/FileCopy.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -27,19 +28,25 @@ constexpr char kNotRenamed[] = QT_TRANSLATE_NOOP("PageRenaming", "The page could
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
-bool copyFolder(const QString &from, const QString &to)
+OperationResult copyFolder(const QString &from, const QString &to)
 {
+    const OperationResult notCopied = OperationResult::failure(text(kNotCopied).arg(from, to));
     if (!QDir().mkpath(to))
-        return false;
+        return notCopied;
     QDirIterator entries(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry(entries.next());
         const QString target = QDir(to).filePath(QDir(from).relativeFilePath(entry.filePath()));
-        if (entry.isDir() ? !QDir().mkpath(target) : !QFile::copy(entry.filePath(), target))
-            return false;
+        if (entry.isDir()) {
+            if (!QDir().mkpath(target))
+                return notCopied;
+        } else if (OperationResult copied = FileCopy::copy(entry.filePath(), target, AtomicFile::Durability::WorkFile);
+                   !copied) {
+            return copied;
+        }
     }
-    return true;
+    return OperationResult::success();
 }
 
 } // namespace
@@ -123,7 +130,5 @@ OperationResult PageRenaming::copyAssetFolder(const QString &oldName, const QStr
         return OperationResult::success();
     if (QFileInfo::exists(to))
         QDir(to).removeRecursively();
-    if (!copyFolder(from, to))
-        return OperationResult::failure(text(kNotCopied).arg(from, to));
-    return OperationResult::success();
+    return copyFolder(from, to);
 }

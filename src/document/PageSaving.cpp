@@ -1,6 +1,7 @@
 #include "PageSaving.h"
 
 #include "CodeGenerationServices.h"
+#include "KeptWorkEntries.h"
 #include "PageFiles.h"
 #include "PageOpening.h"
 #include "PagePackingQueue.h"
@@ -19,6 +20,7 @@
 #include "model/kinds/SKTTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
+#include "platform/FileCopy.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/PackageArchive.h"
@@ -28,13 +30,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr char kTextContext[] = "PageSaving";
 constexpr char kNoPackage[] = QT_TRANSLATE_NOOP("PageSaving", "No page document was given to save the page in.");
-constexpr char kNotCopied[] = QT_TRANSLATE_NOOP("PageSaving", "The file “%1” could not be copied to “%2”.");
 constexpr char kNotGenerated[] = QT_TRANSLATE_NOOP("PageSaving", "The code of the page “%1” could not be generated.");
 constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PageSaving", "The folder “%1” could not be made.");
 constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PageSaving", "There is no working folder for this run.");
@@ -72,8 +74,8 @@ OperationResult copyFiles(const QString &from, const QString &to)
         const QString target = QDir(to).filePath(file.fileName());
         if (QFileInfo::exists(target))
             continue;
-        if (!QFile::copy(file.filePath(), target))
-            return OperationResult::failure(text(kNotCopied).arg(file.filePath(), target));
+        if (OperationResult copied = FileCopy::copy(file.filePath(), target, AtomicFile::Durability::WorkFile); !copied)
+            return copied;
     }
     return OperationResult::success();
 }
@@ -165,6 +167,29 @@ OperationResult PageSaving::saveThisPage(const QString &packagePath, bool publis
 {
     if (packagePath.isEmpty())
         return OperationResult::failure(text(kNoPackage));
+    // Making the page's code writes its work files already: a save that
+    // cannot make them all (a full disk) leaves them as they were, and the
+    // page as named. A page never read has no work folder to keep yet.
+    const PageLocation before = document_.location();
+    std::optional<KeptWorkEntries> kept;
+    if (!before.tempSavePathLocal.isEmpty()) {
+        kept.emplace(before.tempSavePathLocal, workEntries(before, QFileInfo(packagePath).completeBaseName()));
+        if (OperationResult ready = kept->ready(); !ready)
+            return ready;
+    }
+    OperationResult saved = savePackage(packagePath, publish, packing);
+    if (saved || !kept)
+        return saved;
+    if (document_.location().pageName != before.pageName)
+        renameTemplates(document_, document_.location().pageName, before.pageName);
+    document_.location() = before;
+    if (OperationResult restored = kept->restore(); !restored)
+        return OperationResult::failure(saved.errorText() + QLatin1Char('\n') + restored.errorText());
+    return saved;
+}
+
+OperationResult PageSaving::savePackage(const QString &packagePath, bool publish, PagePackingQueue *packing)
+{
     const bool same = compareSource(publish);
     const bool samePath = absolutePath(packagePath) == absolutePath(document_.fileURL());
     SavingState &state = document_.savingState();
@@ -255,8 +280,30 @@ OperationResult PageSaving::writePackage(const QString &packagePath, PagePacking
     };
     if (!packing)
         return finish();
+    // A run of saves packs on worker threads, once the page's next save may
+    // have begun: what is kept of the work files goes before.
     packing->add(QFileInfo(packagePath).fileName(), std::move(finish));
     return OperationResult::success();
+}
+
+// The entries a save of the page writes, under its name and, in the
+// responsive editions, under the name of the package it is saved as.
+QStringList PageSaving::workEntries(const PageLocation &location, const QString &packageName)
+{
+    QStringList entries;
+    PageLocation named = location;
+    for (const QString &name : {location.pageName, gResponsiveLayoutMode ? packageName : location.pageName}) {
+        // A name that is no plain file name names no entry of the page (an
+        // empty one would name the work folder itself).
+        if (!DataCentre::isPlainFileName(name))
+            continue;
+        named.pageName = name;
+        const PageFiles files(named);
+        for (const QString &path : {files.pageFile(), files.thumbnail(), files.doubleThumbnail(), files.assetFolder()})
+            if (!entries.contains(path))
+                entries << path;
+    }
+    return entries;
 }
 
 OperationResult PageSaving::writePageFiles()

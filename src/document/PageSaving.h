@@ -6,8 +6,10 @@
 #include "platform/OperationResult.h"
 
 #include <QString>
+#include <QStringList>
 
 class PagePackingQueue;
+struct PageLocation;
 class SKTDocument;
 
 // Saving a page. Its design form is generated (CodeGenerationServices:
@@ -96,7 +98,9 @@ private:
     // One alert naming the files the written page names but its folder
     // lacks: pictures that came back without their bytes.
     void reportMissingPictures() const;
+    OperationResult savePackage(const QString &packagePath, bool publish, PagePackingQueue *packing);
     OperationResult writePackage(const QString &packagePath, PagePackingQueue *packing);
+    static QStringList workEntries(const PageLocation &location, const QString &packageName);
     OperationResult prepareWorkFolder(const QString &packagePath);
     // The page file, the responsive page's published form and the style file.
     OperationResult writePageFiles();

@@ -325,19 +325,21 @@ OperationResult PageScripting::removeObject(const QString &key, int index)
     return OperationResult::success();
 }
 
-// A section goes with its handle bar, as the canvas deletes it: a bar left
-// without its section would still widen the page, and reading the page
-// back makes no bar for a section that is gone.
+// A section goes with its handle bar, and a handle bar stands for its
+// section, as the canvas selects and deletes them: a bar left without its
+// section would still widen the page, and reading the page back makes no bar
+// for a section that is gone, and a bar for a section that has none.
 QList<int> PageScripting::withHandleBars(int index) const
 {
+    const auto isBar = [](const SKTGraphic &g) { return g.textType() == SKTGraphic::HandleBarTextType; };
+    const auto isSection = [](const SKTGraphic &g) { return g.sectionKind() == SKTGraphic::SectionKind::Section; };
     const SKTGraphic *removed = document_.graphicAt(index);
     QList<int> indexes;
     for (int i = 0; i < document_.graphicsCount(); ++i) {
         const SKTGraphic *g = document_.graphicAt(i);
-        const bool barOfRemoved = removed->sectionKind() == SKTGraphic::SectionKind::Section
-                                  && g->textType() == SKTGraphic::HandleBarTextType
-                                  && g->groupNumber() == removed->groupNumber();
-        if (i == index || barOfRemoved)
+        const bool partner = ((isSection(*removed) && isBar(*g)) || (isBar(*removed) && isSection(*g)))
+                             && g->groupNumber() == removed->groupNumber();
+        if (i == index || partner)
             indexes << i;
     }
     return indexes;

@@ -110,7 +110,8 @@ private:
     std::optional<int> graphicsIndexOf(const Collection &collection, int index) const;
     std::optional<int> graphicsIndexOf(const Specifier &specifier) const;
     int indexInCollection(const Collection &collection, int graphicsIndex) const;
-    // The element at the index, and a section's handle bar with it.
+    // The element at the index, with a section's handle bar or a handle
+    // bar's section.
     QList<int> withHandleBars(int index) const;
     void adoptNewPicture(SKTImage &picture) const;
 

@@ -13,6 +13,11 @@
 // The page's settings as the page file carries them: read by the page
 // reader, written by the code generator and the page settings window.
 struct PageSettings {
+    // The largest side of a page, in whole points: the page-size sheet takes
+    // none larger, and a picture's frame read from a page file is kept
+    // within it (its double-size copy is made in pixels).
+    static constexpr int MaximumSide = 100000;
+
     QColor pageColor = Qt::white;
     QString pageColorHexString;
     int backgroundImageFlag = 0;

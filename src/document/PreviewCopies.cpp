@@ -1,6 +1,7 @@
 #include "PreviewCopies.h"
 
 #include "model/datacentre/WorkFolders.h"
+#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,7 +15,6 @@ namespace {
 constexpr char kTextContext[] = "PreviewCopies";
 constexpr char kNoWorkingFolder[] = QT_TRANSLATE_NOOP("PreviewCopies", "There is no working folder for this run.");
 constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("PreviewCopies", "The folder “%1” could not be made.");
-constexpr char kNotCopied[] = QT_TRANSLATE_NOOP("PreviewCopies", "The file “%1” could not be copied to “%2”.");
 constexpr char kNoSource[] = QT_TRANSLATE_NOOP("PreviewCopies", "The folder “%1” is not there.");
 // Calendar year first, so that names sort by time.
 constexpr char kStamp[] = "yyyyMMddHHmmsszzz";
@@ -43,11 +43,14 @@ bool copyFolder(const QString &from, const QString &to, const QString &skipped, 
             }
             if (!copyFolder(entry.filePath(), target, skipped, error))
                 return false;
-        } else if (entry.isFile() && !QFile::copy(entry.filePath(), target)) {
+        } else if (entry.isFile()) {
             // A scratch copy in a new folder of its own: nothing there to
-            // keep, so no file needs writing atomically (and synced).
-            error = text(kNotCopied).arg(entry.filePath(), target);
-            return false;
+            // wait for until it is on the disk.
+            if (OperationResult copied = FileCopy::copy(entry.filePath(), target, AtomicFile::Durability::WorkFile);
+                !copied) {
+                error = copied.errorText();
+                return false;
+            }
         }
     }
     return true;

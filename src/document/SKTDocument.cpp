@@ -553,13 +553,27 @@ void SKTDocument::startObservingGraphics(const std::vector<GraphicPtr> &graphics
                     if (const GraphicPtr graphic = weak.lock())
                         observeValueChange(graphic, key, oldValue);
                 });
+        // The check that ends a move runs a moment after the move's step
+        // closed: it joins that step while it is still the newest to undo,
+        // and records every value it changes, section places included,
+        // which are no undo keys.
+        auto joined = std::make_shared<bool>(false);
+        connect(g.get(), &SKTGraphic::lateMoveEndWillRun, this, [this, joined] {
+            *joined = undoManager_.reopenNewestStep();
+            beginInspectorEdit(nullptr);
+        });
+        connect(g.get(), &SKTGraphic::lateMoveEndDidRun, this, [this, joined] {
+            endInspectorEdit();
+            if (std::exchange(*joined, false))
+                undoManager_.endUndoGrouping();
+        });
     }
 }
 
 void SKTDocument::stopObservingGraphics(const std::vector<GraphicPtr> &graphics)
 {
     for (const GraphicPtr &g : graphics)
-        disconnect(g.get(), &SKTGraphic::valueChanged, this, nullptr);
+        disconnect(g.get(), nullptr, this, nullptr);
 }
 
 void SKTDocument::beginInspectorEdit(KeyNamer names)
@@ -618,6 +632,10 @@ void SKTDocument::observeValueChange(const GraphicPtr &graphic, const QString &k
 void SKTDocument::nameUndoAction(const SKTGraphic &graphic, const QString &key)
 {
     std::optional<QString> name = graphic.presentablePropertyNameForKey(key);
+    // A key that goes with another one (a table's cells following its
+    // setting) leaves the step the name that key gives.
+    if (name && name->isEmpty())
+        return;
     if (!name && inspectorKeyNames_)
         name = inspectorKeyNames_(key);
     if (!name) {
@@ -647,9 +665,12 @@ void SKTDocument::setGraphicProperties(const std::shared_ptr<SKTMapTableOwner> &
     // reversal is recorded whole as well.
     if (everyKey)
         ++replayingEveryKey_;
-    for (const auto &[graphic, values] : owner->mapTable)
-        for (auto it = values.begin(); it != values.end(); ++it)
-            graphic->setValueForKey(it.key(), it.value());
+    for (const auto &[graphic, values] : owner->mapTable) {
+        // The move Undo or Redo takes back or makes again was checked with
+        // it, or is not to be checked any more.
+        graphic->cancelOverlapCheck();
+        graphic->setValuesForKeys(values);
+    }
     if (everyKey)
         --replayingEveryKey_;
 }

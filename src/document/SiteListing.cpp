@@ -8,6 +8,7 @@
 #include "model/datacentre/PageTextCodec.h"
 #include "model/datacentre/PageTrailer.h"
 #include "model/datacentre/UnpackedPage.h"
+#include "platform/FileCopy.h"
 #include "platform/PackageArchive.h"
 #include "platform/TextForms.h"
 
@@ -57,7 +58,7 @@ QString responsivePageFile(const QString &thumbnailBase, const QString &temporar
 bool placeFile(const QString &from, const QString &to)
 {
     return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
-           || QFile::copy(from, to);
+           || FileCopy::copy(from, to, AtomicFile::Durability::WorkFile);
 }
 
 // Every regular file below the folder, in folders of the same names below

@@ -2,6 +2,7 @@
 
 #include "model/datacentre/DataCentre.h"
 #include "model/datacentre/FileMoves.h"
+#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,8 @@ constexpr char kNotReplaced[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” cou
 constexpr char kReplaceFailed[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be replaced: %2");
 constexpr char kPlaceFailed[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be made: %2");
 constexpr char kUntouched[] = QT_TRANSLATE_NOOP("StagedEntries", "Nothing in “%1” was changed.");
+constexpr char kNotWritten[] = QT_TRANSLATE_NOOP("StagedEntries", "“%1” could not be written: %2");
+constexpr char kMore[] = QT_TRANSLATE_NOOP("StagedEntries", "… and %n more.");
 
 QString text(const char *source) { return QCoreApplication::translate(kTextContext, source); }
 
@@ -63,12 +66,24 @@ QString StagedEntries::path(const QString &name) const { return QDir(madeFolder(
 
 // The writers name the file they wrote, here its staged copy, which the user
 // never sees: the user knows the entry it was to become.
+OperationResult StagedEntries::copyIn(const QString &from, const QString &to) const
+{
+    if (const std::optional<QString> why = FileCopy::copyOrWhy(from, to))
+        return OperationResult::failure(text(kNotWritten).arg(to, *why));
+    return OperationResult::success();
+}
+
 QStringList StagedEntries::report(QStringList failures) const
 {
     if (failures.isEmpty())
         return failures;
     const QString made = madeFolder();
     const QString chosen = QDir::cleanPath(folder_);
+    const qsizetype more = failures.size() - ShownFailures;
+    if (more > 0) {
+        failures.resize(ShownFailures);
+        failures << QCoreApplication::translate(kTextContext, kMore, nullptr, int(more));
+    }
     for (QString &failure : failures)
         failure.replace(made + QLatin1Char('/'), chosen + QLatin1Char('/')).replace(made, chosen);
     failures << text(kUntouched).arg(folder_);

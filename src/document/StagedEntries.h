@@ -21,6 +21,10 @@ public:
     OperationResult ready() const;
     // Where the folder's new entry of that name is made.
     QString path(const QString &name) const;
+    // A file copied to a path under path(); a failure names the entry it
+    // was to become (through report()) and why, not the file copied, which
+    // may lie in a hidden work folder.
+    OperationResult copyIn(const QString &from, const QString &to) const;
     // Every entry made under path() takes the place of the folder's entry of
     // its name, and the folder's entries named in replaced go, whether or not
     // a new one of their name was made. An entry not named there is never
@@ -29,9 +33,12 @@ public:
 
     // The failures of an export made through this staging, as the user is
     // told them: each path into the staging folder names the folder's entry
-    // it was to become, and a closing line says that nothing in the folder
-    // was changed. Empty when nothing failed.
+    // it was to become; past the first ShownFailures one line counts the
+    // rest, so that the alert fits the screen; a closing line says that
+    // nothing in the folder was changed. Empty when nothing failed.
     QStringList report(QStringList failures) const;
+
+    static constexpr int ShownFailures = 8;
 
 private:
     QString madeFolder() const;

@@ -222,6 +222,8 @@ const std::vector<TextDeclaration> &snippetDeclarations()
     static const std::vector<TextDeclaration> rows = DeclarationRows::joined<M>({
         DeclarationRows::sectionMembership<M>(),
         {
+            // The writer says "fixed" for a snippet fixed to the window.
+            {u"position", Kind::Text, "absolute", DeclarationRows::setScrollFlag<M>},
             {u"z-index", Kind::Int, "", set<&M::setTag>},
             {u"nlines", Kind::Int, "", set<&M::setNlines>},
             {u"fixed", Kind::TruncatedFloat, "0", set<&M::setMoveLock>},
@@ -391,13 +393,14 @@ std::optional<QString> fieldText(const QStringList &bodyLines, const myTextView 
                                    : std::nullopt;
     if (type == FormFieldRecords::ParagraphType)
         return record.nlines() > 0 ? std::optional(QString(FormPageRules::ParagraphPlaceholder)) : std::nullopt;
-    const bool submit = type == FormFieldRecords::SubmitType;
-    if (!submit && type != FormFieldRecords::RadioType && type != FormFieldRecords::CheckboxType)
+    if (type != FormFieldRecords::SubmitType && type != FormFieldRecords::RadioType
+        && type != FormFieldRecords::CheckboxType)
         return std::nullopt;
+    // Every input's value is written as an attribute.
     const std::optional<QString> value = inputValue(bodyLines, number);
     if (!value)
         return std::nullopt;
-    return submit ? HtmlEscape::decodeSpecialCharacters(*value) : HtmlEscape::decodeAttribute(*value);
+    return HtmlEscape::decodeAttribute(*value);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/PageSettings.h"
+
 #include <QLatin1String>
 #include <QList>
 #include <QSize>
@@ -9,7 +11,6 @@
 
 class SKTDocument;
 struct LabelHelper;
-struct PageSettings;
 
 // The sizes the design canvas takes: the toolbar's three presets, the three
 // e-mail widths (which also become the default width and the stored e-mail
@@ -32,7 +33,7 @@ public:
     // the edition exports without one.
     static constexpr int ExportMargin = 50;
     // A size typed in the page-size sheet: whole points from 1 to this.
-    static constexpr int MaximumSide = 100000;
+    static constexpr int MaximumSide = PageSettings::MaximumSide;
     static constexpr QLatin1String A4Paper{"A4"};
     static constexpr QLatin1String LetterPaper{"na-letter"};
     static constexpr int EightCards = 8;

@@ -4,8 +4,11 @@
 #include "SKTWindowController.h"
 
 #include "document/SKTDocument.h"
+#include "platform/RecordEdit.h"
 #include "platform/SecretStore.h"
+#include "platform/UndoManager.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 FormPreferences::FormPreferences(SKTWindowController &window) : WindowCommandFamily(window) {}
@@ -41,7 +44,19 @@ void FormPreferences::saveFormPreferences()
     // An empty password is stored too: one left empty on purpose is kept
     // apart from one the keyring lost, which stops publishing.
     SecretStore::current().writeSecret(FormSettings::secretService, edited.secretAccount(), sheet_->editedPassword());
-    document->formSettings() = edited;
+    {
+        // One undo step: the settings are the page's, written into it.
+        UndoManager &undo = document->undoManager();
+        const UndoGroup group(undo);
+        const RecordEdit<FormSettings> edit(
+            [page = QPointer<SKTDocument>(document)] { return page ? page->formSettings() : FormSettings(); },
+            [page = QPointer<SKTDocument>(document)](const FormSettings &settings) {
+                if (page)
+                    page->formSettings() = settings;
+            });
+        document->formSettings() = edited;
+        edit.registerOn(undo);
+    }
     ++document->savingState().documentChangedCounter;
     document->setDocumentEdited(true);
     hideFormPreferencesPanel();

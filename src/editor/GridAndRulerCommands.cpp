@@ -5,6 +5,7 @@
 #include "canvas/RulerView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 GridAndRulerCommands::GridAndRulerCommands(SKTWindowController &window) : WindowCommandFamily(window) {}
@@ -21,12 +22,14 @@ void GridAndRulerCommands::toggleGridConstraining()
 {
     SKTGrid *grid = window_.grid();
     grid->setConstraining(!grid->isConstraining());
+    SettingsAlert::saveNow();
 }
 
 void GridAndRulerCommands::toggleGridShowing()
 {
     SKTGrid *grid = window_.grid();
     grid->setAlwaysShown(!grid->isAlwaysShown());
+    SettingsAlert::saveNow();
 }
 
 void GridAndRulerCommands::updateRulers_points() { setRulerUnits(RulerView::PointsUnit); }
@@ -41,4 +44,5 @@ void GridAndRulerCommands::setRulerUnits(const QString &units)
     scrollView->horizontalRulerView()->setMeasurementUnits(units);
     scrollView->verticalRulerView()->setMeasurementUnits(units);
     UserDefaults::standard().setObject(SKTWindowController::RulerUnitsKey, units);
+    SettingsAlert::saveNow();
 }

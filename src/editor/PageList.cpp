@@ -13,6 +13,7 @@
 #include "document/SiteListing.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
@@ -350,6 +351,7 @@ int PageList::placeLabel(QLabel *label, int y, int width, bool shown)
 void PageList::adjustViewColumn(int n)
 {
     UserDefaults::standard().setObject(kColumnsKey, n);
+    SettingsAlert::saveNow();
     refreshPageIcons(QString());
 }
 

@@ -24,6 +24,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/RecordEdit.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 #include "publish/PagePublishList.h"
 
@@ -234,6 +235,7 @@ void PagePreferences::savePagePreferences()
         switched = storeSheetValues(*sheet, extensionChanged);
         retinaFlags.registerOn(document->undoManager());
     }
+    SettingsAlert::saveNow();
     savePage(switched);
     hidePagePreferencesPanel();
     // A renamed page was listed again already.

@@ -11,6 +11,7 @@
 #include "editions/RuntimeState.h"
 #include "editor/inspector/FlippedNSView.h"
 #include "platform/BundleInfo.h"
+#include "platform/DrawablePixels.h"
 #include "print/PrintSettingsWindowController.h"
 
 #include <QCheckBox>
@@ -88,7 +89,8 @@ QWidget *PrintLayoutSheet::printLayoutView()
 
     auto *picture = new QLabel(container);
     picture->setGeometry(10, 200, 300, 200);
-    picture->setPixmap(QPixmap(BundleInfo::pathForResource(QString::fromLatin1(kCardImage))));
+    picture->setPixmap(
+        QPixmap::fromImage(DrawablePixels::of(QImage(BundleInfo::pathForResource(QString::fromLatin1(kCardImage))))));
     return container;
 }
 

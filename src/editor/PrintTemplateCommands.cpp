@@ -6,6 +6,7 @@
 #include "SKTWindowController.h"
 
 #include "canvas/SKTZoomingScrollView.h"
+#include "document/PageSettingsEdit.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editions/PrintServices.h"
@@ -89,20 +90,24 @@ void PrintTemplateCommands::templateSelectionUpdated(Family family)
 
     PrintServices &print = PrintServices::current();
     const LabelHelper *sheet = print.grabLabelHelper(chosen);
-    if (sheet) {
-        settings.labelSheetName = chosen;
-        settings.canvasRotation = print.resetPrintCanvas(*sheet, settings.canvasRotation);
-    }
-    window_.setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
-    if (family == Family::Label)
-        showZoom();
-
     const LabelTemplatePointer chosenTemplate = gPrintTemplateList.at(index);
-    // The list's own template: the sheet's paper shows in the list too.
-    if (sheet)
-        chosenTemplate->paperSize = sheet->paperSize;
-    settings.labelTemplateHelper = chosenTemplate;
-    selectTemplateInPopUps(chosenTemplate);
+    {
+        // The page's template and the canvas of its sheet are one undo step:
+        // Undo gives the page its template back, and the canvas that sheet's.
+        const PageSettingsEdit edit(*document, {}, templateRestorer());
+        if (sheet) {
+            settings.labelSheetName = chosen;
+            settings.canvasRotation = print.resetPrintCanvas(*sheet, settings.canvasRotation);
+        }
+        window_.setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+        if (family == Family::Label)
+            showZoom();
+        // The list's own template: the sheet's paper shows in the list too.
+        if (sheet)
+            chosenTemplate->paperSize = sheet->paperSize;
+        settings.labelTemplateHelper = chosenTemplate;
+        selectTemplateInPopUps(chosenTemplate);
+    }
     window_.saveCurrentPage();
 
     switch (family) {
@@ -129,6 +134,17 @@ void PrintTemplateCommands::templateSelectionUpdated(Family family)
         break;
     }
     window_.refreshPageListingDisplay();
+}
+
+std::function<void(SKTDocument &)> PrintTemplateCommands::templateRestorer()
+{
+    // The family goes before its window: while it lives, so does the window.
+    return [family = QPointer<PrintTemplateCommands>(this)](SKTDocument &page) {
+        if (!family || family->window_.document() != &page)
+            return;
+        family->setCurrentTemplateSelectionValue();
+        family->window_.setConfirmedCanvasSize(gCanvasDefaultWidth, gCanvasDefaultHeight);
+    };
 }
 
 void PrintTemplateCommands::setCurrentTemplateSelectionValue()

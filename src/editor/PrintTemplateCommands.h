@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class SKTDocument;
 struct LabelHelper;
 
 // The print editions' template commands of an editor window: a choice in a
@@ -71,6 +74,9 @@ private:
     // took the template.
     bool applyToEveryPage(const LabelTemplatePointer &printTemplate, const LabelHelper *sheet, bool reportProgress);
     bool askToRefresh(const char *message, const char *informativeText) const;
+    // After Undo or Redo gave the page another template: the canvas of its
+    // sheet, and the template shown in the pop-ups.
+    std::function<void(SKTDocument &)> templateRestorer();
     void showZoom() const;
     void selectTemplateInPopUps(const LabelTemplatePointer &printTemplate) const;
 };

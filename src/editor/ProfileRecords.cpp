@@ -9,6 +9,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "document/PageRenaming.h"
+#include "document/PageSettingsEdit.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "editor/controls/QuibPopover.h"
@@ -307,12 +308,18 @@ void ProfileRecords::saveUpdatedHumanPatientProfile()
 void ProfileRecords::saveUpdate(const ProfileForm &form, const ProfileRecord::Values &values)
 {
     SKTDocument *document = window_.document();
-    QMap<QString, QString> &profile = document->pageSettings().profileDictionary;
-    for (const QString &key : ProfileRecord::keys(form.kind()))
-        profile.insert(key, values.value(key));
-    // A new name is taken by saving the page under it; the rename tells
-    // the site ("websiteUpdated"), so that it lists the page by that name.
-    PageRenaming(*document, DialogService::current()).renameFileName(form.pageFileNameTextField()->text());
+    {
+        // The profile is the page's: one undo step, which gives the page its
+        // profile back (a new file name is not taken back: the page was
+        // saved and read under it).
+        const PageSettingsEdit edit(*document, {}, profileRestorer());
+        QMap<QString, QString> &profile = document->pageSettings().profileDictionary;
+        for (const QString &key : ProfileRecord::keys(form.kind()))
+            profile.insert(key, values.value(key));
+        // A new name is taken by saving the page under it; the rename tells
+        // the site ("websiteUpdated"), so that it lists the page by that name.
+        PageRenaming(*document, DialogService::current()).renameFileName(form.pageFileNameTextField()->text());
+    }
     document = window_.document();
     if (!document)
         return;
@@ -323,9 +330,23 @@ void ProfileRecords::saveUpdate(const ProfileForm &form, const ProfileRecord::Va
     }
     if (!saved)
         warn(text(kNotSaved), saved.errorText());
+    showProfile(*document);
+}
+
+void ProfileRecords::showProfile(SKTDocument &document)
+{
     if (!isBaseTemplate() && gProfilePopover)
-        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::displayProfilePopover), document);
+        NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::displayProfilePopover), &document);
     window_.siteList().updateCurrentPageTitle();
+}
+
+std::function<void(SKTDocument &)> ProfileRecords::profileRestorer()
+{
+    // The family goes before its window: while it lives, so does the window.
+    return [records = QPointer<ProfileRecords>(this)](SKTDocument &page) {
+        if (records && records->window_.document() == &page)
+            records->showProfile(page);
+    };
 }
 
 // --- The profile popover ---------------------------------------------------------------

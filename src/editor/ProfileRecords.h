@@ -11,7 +11,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QuibPopover;
+class SKTDocument;
 
 // The profile editions' commands of the editor window: new profile pages
 // made from the edition's blank template, the open page's profile updated,
@@ -80,6 +83,10 @@ private:
     void createProfile(const ProfileForm &form, const ProfileRecord::Values &values, const QString &fileName);
     void fillForUpdate(ProfileForm &form);
     void saveUpdate(const ProfileForm &form, const ProfileRecord::Values &values);
+    // The page's profile shown: its popover and the title of its tile.
+    void showProfile(SKTDocument &document);
+    // After Undo or Redo gave the page another profile.
+    std::function<void(SKTDocument &)> profileRestorer();
     void closeAnimalSheet();
     QRect profilePopoverAnchor() const;
 

@@ -23,6 +23,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "platform/BundleInfo.h"
 #include "platform/DialogService.h"
+#include "platform/FileCopy.h"
 #include "platform/PackageArchive.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettings.h"
@@ -327,8 +328,12 @@ void SitePageCommands::addPageInSingleDocumentMode(AddNewPageViewController *con
     QString target = received.filePath(fileName);
     for (int n = 0; QFileInfo::exists(target); ++n)
         target = received.filePath(QStringLiteral("%1%2.%3").arg(baseNameOf(fileName)).arg(n).arg(suffixOf(fileName)));
-    if (templateFile.isEmpty() || !QFile::copy(templateFile, target)) {
+    if (templateFile.isEmpty()) {
         reportUnmadePage(fileName, QString());
+        return;
+    }
+    if (OperationResult copied = FileCopy::copy(templateFile, target, AtomicFile::Durability::WorkFile); !copied) {
+        reportUnmadePage(fileName, copied.errorText());
         return;
     }
     SKTDocument *opened = DocumentControllerServices::current().openDocumentWithContentsOfURL(target);
@@ -427,9 +432,13 @@ void SitePageCommands::addWebsiteHeaderPage(const QString &fileName)
         return;
     const QString target = QDir(siteFolder()).filePath(fileName);
     const QString source = templatePath(kHeaderAndFootersCategory, fileName);
-    if (!QFileInfo::exists(target) && (source.isEmpty() || !QFile::copy(source, target))) {
-        reportUnmadePage(fileName, QString());
-        return;
+    if (!QFileInfo::exists(target)) {
+        const OperationResult copied =
+            source.isEmpty() ? OperationResult::failure(QString()) : FileCopy::copy(source, target);
+        if (!copied) {
+            reportUnmadePage(fileName, copied.errorText());
+            return;
+        }
     }
     openSitePage(fileName);
 }
@@ -437,8 +446,9 @@ void SitePageCommands::addWebsiteHeaderPage(const QString &fileName)
 bool SitePageCommands::addABlankPage(const QString &fileName) const
 {
     const QString source = blankTemplatePath();
-    return DataCentre::isPlainFileName(fileName) && !source.isEmpty()
-        && QFile::copy(source, QDir(siteFolder()).filePath(fileName));
+    const QString target = QDir(siteFolder()).filePath(fileName);
+    return DataCentre::isPlainFileName(fileName) && !source.isEmpty() && !QFileInfo::exists(target)
+        && FileCopy::copy(source, target);
 }
 
 QString SitePageCommands::generateDefaultPageName() const
@@ -611,7 +621,8 @@ void SitePageCommands::grabDraggedInPage(const QString &pagePath)
         return;
     const QString name = QFileInfo(pagePath).fileName();
     const QString target = QDir(siteFolder()).filePath(name);
-    if (SiteFolder::isPageDocumentName(name) && !QFileInfo::exists(target) && !QFile::copy(pagePath, target))
-        reportUnmadePage(name, QString());
+    if (SiteFolder::isPageDocumentName(name) && !QFileInfo::exists(target))
+        if (OperationResult copied = FileCopy::copy(pagePath, target); !copied)
+            reportUnmadePage(name, copied.errorText());
     window_.siteList().refreshWebsite();
 }

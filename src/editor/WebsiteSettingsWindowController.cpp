@@ -2,6 +2,7 @@
 
 #include "editions/EditionSettings.h"
 #include "platform/DialogService.h"
+#include "platform/DrawablePixels.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -119,7 +120,7 @@ void WebsiteSettingsWindowController::chooseFavIcon()
         {tr("Choose a site icon"), {}, {}, {"png", "jpg", "jpeg", "gif", "bmp", "ico"}, false, false});
     if (!chosen || chosen->isEmpty())
         return;
-    if (const QImage image(chosen->first()); !image.isNull())
+    if (const QImage image = DrawablePixels::of(QImage(chosen->first())); !image.isNull())
         setFavIcon(image);
 }
 
@@ -151,7 +152,7 @@ QWidget *WebsiteSettingsWindowController::iconCell(int row) const
     image->setStyleSheet(QStringLiteral("border: 2px solid black;"));
     image->setScaledContents(true);
     if (const QString path = rows_.at(row).page.imagePath; !path.isEmpty())
-        image->setPixmap(QPixmap(path));
+        image->setPixmap(QPixmap::fromImage(DrawablePixels::of(QImage(path))));
     return cell;
 }
 

@@ -71,7 +71,7 @@ void PhotoWell::dropEvent(QDropEvent *event)
 {
     const QMimeData *data = event->mimeData();
     if (data->hasImage())
-        setImage(qvariant_cast<QImage>(data->imageData()));
+        setImage(DrawablePixels::of(qvariant_cast<QImage>(data->imageData())));
     else if (!data->urls().isEmpty())
         setImageFromFile(data->urls().first().toLocalFile());
     event->acceptProposedAction();

@@ -1,5 +1,7 @@
 #include "SQLController.h"
 
+#include "platform/FileCopy.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -172,8 +174,8 @@ bool SQLController::bringOverDB(const QString &)
         copyError_ = QStringLiteral("The shop's initial database is missing: %1").arg(location_.bundledDatabase);
     } else if (!location_.makeDataFolder()) {
         copyError_ = QStringLiteral("The shop's folder %1 could not be made.").arg(location_.dataFolder);
-    } else if (!QFile::copy(location_.bundledDatabase, databasePath_)) {
-        copyError_ = QStringLiteral("The shop's initial database could not be copied to %1.").arg(databasePath_);
+    } else if (OperationResult copied = FileCopy::copy(location_.bundledDatabase, databasePath_); !copied) {
+        copyError_ = copied.errorText();
     } else {
         QFile::setPermissions(databasePath_, QFile::ReadOwner | QFile::WriteOwner);
         return true;

@@ -12,12 +12,18 @@
 // whose pixel ratio is not 1 (it wraps the bare pixels for the painter),
 // reading through a null table; no picture reaches it in that state once it
 // is in this layout.
+//
+// Decoders also hand over the file's texts (a JPEG's comments, a PNG's
+// text chunks, XMP among them), which every copy, scaling and conversion
+// of the picture keeps and Qt's writers write into every file made of it:
+// what a picture's owner wrote into the file would leave with every copy a
+// page publishes. The picture is handed over without them.
 class DrawablePixels {
 public:
     DrawablePixels() = delete;
 
-    // The picture in that layout, with its pixel ratio, resolution, colour
-    // space and texts; a null picture stays null, one already in the layout
-    // is handed back as it is.
+    // The picture in that layout, with its pixel ratio, resolution, offset
+    // and colour space and without texts; a null picture stays null, one
+    // already in the layout and without texts is handed back as it is.
     static QImage of(QImage picture);
 };

@@ -13,30 +13,32 @@ constexpr char kNoFile[] = QT_TRANSLATE_NOOP("FileCopy", "it is no regular file"
 // Large videos are copied in pieces, never held whole.
 constexpr qint64 kChunk = 1 << 20;
 
-OperationResult failure(const QString &from, const QString &to, const QString &reason)
-{
-    return OperationResult::failure(QCoreApplication::translate("FileCopy", kNotCopied).arg(from, to, reason));
-}
-
 } // namespace
 
-OperationResult FileCopy::copy(const QString &from, const QString &to)
+OperationResult FileCopy::copy(const QString &from, const QString &to, AtomicFile::Durability durability)
+{
+    if (const std::optional<QString> why = copyOrWhy(from, to, durability))
+        return OperationResult::failure(QCoreApplication::translate("FileCopy", kNotCopied).arg(from, to, *why));
+    return OperationResult::success();
+}
+
+std::optional<QString> FileCopy::copyOrWhy(const QString &from, const QString &to, AtomicFile::Durability durability)
 {
     const QFileInfo source(from);
     if (source.isSymLink() || !source.isFile())
-        return failure(from, to, QCoreApplication::translate("FileCopy", kNoFile));
+        return QCoreApplication::translate("FileCopy", kNoFile);
     QFile input(from);
     if (!input.open(QIODevice::ReadOnly))
-        return failure(from, to, input.errorString());
-    AtomicFile output(to);
+        return input.errorString();
+    AtomicFile output(to, durability);
     while (!input.atEnd()) {
         const QByteArray piece = input.read(kChunk);
         if (piece.isEmpty() && input.error() != QFileDevice::NoError)
-            return failure(from, to, input.errorString());
+            return input.errorString();
         if (!output.append(piece))
-            return failure(from, to, output.reason());
+            return output.reason();
     }
     if (!output.commit())
-        return failure(from, to, output.reason());
-    return OperationResult::success();
+        return output.reason();
+    return std::nullopt;
 }

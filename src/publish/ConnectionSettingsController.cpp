@@ -15,6 +15,7 @@
 #include "platform/HttpFetch.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/SettingsAlert.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -141,7 +142,10 @@ void ConnectionSettingsController::saveSettings()
                                                                     : ConnectionKeys::modeActive)},
         {QLatin1String(ConnectionKeys::connectiontype), PreferenceWindowController::connectionType(sheet->selectedSegment())},
     };
-    if (ConnectionProfiles::addProfile(profile, sheet->FTPPassword()->text()))
+    // The sheet's fields and the profile list are written with it.
+    const bool added = ConnectionProfiles::addProfile(profile, sheet->FTPPassword()->text());
+    SettingsAlert::saveNow();
+    if (added)
         NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::savedFTPListUpdated), this);
 }
 

@@ -8,6 +8,7 @@
 #include "editions/EditionSettings.h"
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SettingsAlert.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -122,16 +123,24 @@ void MailRecipientWindowController::showSaveMailingListPopoverAction()
 void MailRecipientWindowController::saveMailingList()
 {
     MailingLists::saveMailingList(mailingList(), this);
+    if (!SettingsAlert::saveNow())
+        return;
     saveAsDefaultButton_->setText(tr("Saved!"));
     if (popOverViewController_)
         popOverViewController_->savedLabel()->show();
 }
 
-void MailRecipientWindowController::saveAsDefault() { MailingLists::saveAsDefault(mailingList()); }
+void MailRecipientWindowController::saveAsDefault()
+{
+    MailingLists::saveAsDefault(mailingList());
+    SettingsAlert::saveNow();
+}
 
 void MailRecipientWindowController::saveAsDefaultSettings()
 {
     MailingLists::saveAsDefaultSettings(subjectField_->text(), mailingList());
+    if (!SettingsAlert::saveNow())
+        return;
     DialogService::current().runAlert(
         {tr("Settings Saved"),
          tr("This information has been saved as the default values for the mail information screen.  You may update "

@@ -8,6 +8,7 @@
 #include "editions/EditionSettings.h"
 #include "platform/BundleInfo.h"
 #include "platform/DialogService.h"
+#include "platform/SettingsAlert.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -93,6 +94,7 @@ void MailSettingsController::updatedConnection()
         return;
     const int segment = window_->selectedSegment();
     MailAccount::setConnectionType(segmentType(segment));
+    SettingsAlert::saveNow();
     if (segment == segmentNone)
         DialogService::current().runAlert(
             {tr("No Encryption Required"),
@@ -132,6 +134,7 @@ void MailSettingsController::saveMailSettings()
     account.mailPassword = window_->mailPassword()->text();
     account.mailPortnumber = window_->mailServerPortNumber()->text();
     window_->mailServerPortNumber()->setText(MailAccount::save(account));
+    SettingsAlert::saveNow();
 }
 
 void MailSettingsController::testEmail()

@@ -4,6 +4,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/SettingsAlert.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,6 +74,7 @@ void SavedMailingListViewController::chooseSavedRecord()
     if (row < 0)
         return;
     ConnectionProfiles::chooseProfile(savedMailingListArray_.at(row).toMap());
+    SettingsAlert::saveNow();
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::contactUpdated), this);
 }
 
@@ -82,6 +84,7 @@ void SavedMailingListViewController::deleteSavedRecord()
     if (row < 0)
         return;
     ConnectionProfiles::deleteProfile(savedMailingListArray_.at(row).toMap());
+    SettingsAlert::saveNow();
     refreshTableViewAfterDelete();
 }
 

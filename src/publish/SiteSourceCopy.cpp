@@ -3,7 +3,6 @@
 #include "document/OutgoingPageCopy.h"
 #include "document/StagedEntries.h"
 #include "model/datacentre/DataCentre.h"
-#include "platform/FileCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +49,7 @@ QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
         return staged.report({text(kNotMade).arg(made)});
     QStringList failures;
     if (QFileInfo(job.workFolder).isDir())
-        copyFolder(job.workFolder, made, 0, failures);
+        copyFolder(staged, job.workFolder, made, 0, failures);
     encodePageFiles(made, job.pages, failures);
     givePublishNames(made, job.pages, failures);
     if (failures.isEmpty())
@@ -61,21 +60,22 @@ QStringList SiteSourceCopy::moveFilesToExportedLocation(const Job &job)
     return staged.report(failures);
 }
 
-void SiteSourceCopy::copyFolder(const QString &from, const QString &to, int depth, QStringList &failures)
+void SiteSourceCopy::copyFolder(const StagedEntries &staged, const QString &from, const QString &to, int depth,
+                                QStringList &failures)
 {
     const QFileInfoList entries =
         QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         const QString target = QDir(to).filePath(entry.fileName());
         if (entry.isSymLink()) {
-            failures << text(kLink).arg(entry.filePath());
+            failures << text(kLink).arg(target);
         } else if (entry.isDir()) {
             if (QDir(to).mkdir(entry.fileName()) || QFileInfo(target).isDir())
-                copyFolder(entry.filePath(), target, depth + 1, failures);
+                copyFolder(staged, entry.filePath(), target, depth + 1, failures);
             else
                 failures << text(kNotMade).arg(target);
         } else if (depth != 1 || !kLeftOutOfPageFolders.contains(entry.suffix())) {
-            if (const OperationResult copied = FileCopy::copy(entry.filePath(), target); !copied)
+            if (const OperationResult copied = staged.copyIn(entry.filePath(), target); !copied)
                 failures << copied.errorText();
         }
     }

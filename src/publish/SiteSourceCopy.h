@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class SecretStore;
+class StagedEntries;
 
 // The copying of a site's source export, for a worker thread: the site's
 // work folder copied into the export folder, the text fragments and design
@@ -52,7 +53,8 @@ public:
     static QStringList moveFilesToExportedLocation(const Job &job);
 
 private:
-    static void copyFolder(const QString &from, const QString &to, int depth, QStringList &failures);
+    static void copyFolder(const StagedEntries &staged, const QString &from, const QString &to, int depth,
+                           QStringList &failures);
     // The page files of the copy in the folder: a page file that cannot be
     // written so (its encoding cannot hold it) is named.
     static void encodePageFiles(const QString &folder, const QList<PageNames> &pages, QStringList &failures);

@@ -12,6 +12,7 @@
 #include "support/ArchiveEntry.h"
 #include "support/TestWait.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -86,6 +87,30 @@ TEST_F(FormSettingsCommandTest, TheResponseAddressIsKeptAndThePasswordStaysInThe
     form = opened->formPreferences()->formSettingsWindow();
     ASSERT_TRUE(form && TestWait::until([form] { return form->isVisible(); }));
     EXPECT_EQ(form->emailPasswordTextField()->text(), password);
+}
+
+// The form's settings are the page's: a Save of the sheet is one undo step,
+// Undo gives the page the settings it had and Redo the new ones.
+TEST_F(FormSettingsCommandTest, SavedFormSettingsAreOneUndoStep)
+{
+    launch("Calvent Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    window->document()->location().pageFileExtension = QStringLiteral("php");
+    ASSERT_TRUE(choose(window, {"Settings", "Form Settings..."}));
+    FormSettingsWindowController *form = window->formPreferences()->formSettingsWindow();
+    ASSERT_TRUE(form && TestWait::until([form] { return form->isVisible(); }));
+    form->primaryResponseEmail()->setText("replies@example.test");
+    form->formSubmitterIPCheckbox()->click();
+    form->saveButton()->click();
+    ASSERT_EQ(window->document()->formSettings().siteFeedbackEmail, "replies@example.test");
+    EXPECT_TRUE(window->document()->isDocumentEdited());
+
+    ASSERT_TRUE(undo(window));
+    EXPECT_EQ(window->document()->formSettings(), FormSettings());
+    ASSERT_TRUE(redo(window));
+    EXPECT_EQ(window->document()->formSettings().siteFeedbackEmail, "replies@example.test");
+    EXPECT_EQ(window->document()->formSettings().grabIPFlag, 1);
 }
 
 } // namespace

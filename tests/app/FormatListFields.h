@@ -32,9 +32,19 @@ struct FormatListFields {
         return static_cast<FormattingInspector &>(window->inspector());
     }
 
+    // The side bar opened with the toolbar's Inspector where the edition
+    // starts with it collapsed.
+    static void showSideBar(SKTWindowController *window)
+    {
+        const SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
+        if (sideBarSwitch && !sideBarSwitch->isVisible())
+            UserInput::clickToolbarItem(window, QStringLiteral("toggleInspector"));
+    }
+
     // The Format segment of the side bar, chosen as the user chooses it.
     static void showFormatList(SKTWindowController *window)
     {
+        showSideBar(window);
         SegmentedControl *sideBarSwitch = window->sideBar().sidebarSwitchSegmentedControl();
         if (sideBarSwitch && sideBarSwitch->selectedSegment() != SideBarHost::FormatSegment)
             QTest::mouseClick(sideBarSwitch->findChildren<QToolButton *>().at(SideBarHost::FormatSegment),
@@ -61,14 +71,19 @@ struct FormatListFields {
         return control && inFormatList(window, control->widget()) ? control : nullptr;
     }
 
-    // Sets the row's control as the user does: fields typed and committed
-    // with Return, pop-ups and sliders moved by a key, segments and steppers
-    // clicked, check boxes pressed. False when the control is not shown.
+    // Sets the row's control of the Format list as the user does; false when
+    // the control is not shown.
     static bool useField(SKTWindowController *window, int row, const QString &input)
     {
         BindableControl *control = fieldControl(window, row);
-        if (!control)
-            return false;
+        return control && useControl(control, input);
+    }
+
+    // Sets the control as the user does, wherever it is shown: fields typed
+    // and committed with Return, pop-ups and sliders moved by a key,
+    // segments and steppers clicked, check boxes pressed.
+    static bool useControl(BindableControl *control, const QString &input)
+    {
         QWidget *widget = control->widget();
         if (auto *field = qobject_cast<QLineEdit *>(widget)) {
             UserInput::typeInto(field, input);
@@ -96,8 +111,13 @@ struct FormatListFields {
     {
         showFormatList(window);
         ColorSwatchButton *button = inspectorOf(window).colors().colorButton(target);
-        if (!inFormatList(window, button))
-            return false;
+        return inFormatList(window, button) && pickColorWith(window, button);
+    }
+
+    // Presses the colour button, wherever it is shown, and picks a swatch of
+    // another colour in the grid it opens.
+    static bool pickColorWith(SKTWindowController *window, ColorSwatchButton *button)
+    {
         const QString shown = button->text();
         QTest::mouseClick(button, Qt::LeftButton);
         // A press on the button of the grid already open closes that grid,

@@ -2,6 +2,7 @@
 #include "SourceExportAppTest.h"
 
 #include "document/SKTDocument.h"
+#include "document/StagedEntries.h"
 #include "platform/MemorySecretStore.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettings.h"
@@ -10,12 +11,15 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/FileTree.h"
+#include "support/SiteFixture.h"
 #include "support/PublishTestSupport.h"
 #include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -109,6 +113,44 @@ TEST_F(FullDiskTest, AnExportOnAFullDiskLeavesTheEarlierExportAsItWas)
     }
 }
 
+// Export All Pages of a page of many pictures on a full disk: the alert
+// names the user's files in the export folder, never the work folder they
+// are copied from, and only the first few, counting the rest.
+TEST_F(FullDiskTest, AnIncompleteExportNamesTheUsersFilesAndCountsTheRest)
+{
+    SKTWindowController *window = openAlpha();
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(addPicture());
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    const AlphaExport &all = alphaExports[1];
+    const QString folder = folders.filePath(all.folder);
+    const Files earlier = exportAlpha(window, all);
+    const QStringList names = earlier.keys();
+    const qsizetype files = std::count_if(names.begin(), names.end(), [&folder](const QString &name) {
+        return QFileInfo(QDir(folder).filePath(name)).isFile();
+    });
+    ASSERT_GT(files, StagedEntries::ShownFailures + 1);
+
+    {
+        const FileSizeLimit full(0);
+        ASSERT_TRUE(full.isSet());
+        EXPECT_EQ(exportInto(window, all.command, folder, {0, 1}),
+                  (QStringList{"File Name Conflict", "The Export Is Incomplete"}));
+    }
+    const QStringList lines = dialogs.alerts.last().informativeText.split('\n');
+    ASSERT_EQ(lines.size(), StagedEntries::ShownFailures + 2) << lines.join('\n').toStdString();
+    const QString exported = QDir(folder).filePath(QStringLiteral("My Site_SourceFiles/"));
+    for (qsizetype i = 0; i < StagedEntries::ShownFailures; ++i) {
+        EXPECT_TRUE(lines[i].contains(exported)) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << lines[i].toStdString();
+        EXPECT_FALSE(lines[i].contains(window->openWebsiteFolderTempPath())) << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines[StagedEntries::ShownFailures], QStringLiteral("… and %1 more.").arg(files - StagedEntries::ShownFailures));
+    EXPECT_TRUE(lines.last().startsWith("Nothing in")) << lines.last().toStdString();
+    EXPECT_EQ(FileTree::read(folder), earlier);
+}
+
 // Publish This Page on a full disk stops before anything is uploaded: the
 // page on the server stays as the earlier publish left it, and the alert
 // says the page was not published and why.
@@ -138,11 +180,12 @@ TEST_F(FullDiskTest, PublishingOnAFullDiskUploadsNothing)
     EXPECT_EQ(server->fileContents("alpha.html"), published);
 }
 
-// A responsive page changed and saved with File > Save on a full disk: the
-// alert says the page could not be saved and why, the package stays as it
-// was and so does the site's work folder (the page's files and the text
-// fragments the site's pages are put together from), and the page stays
-// edited.
+// A responsive page changed and saved with File > Save on a full disk, full
+// from the first write or only at the last, the package, once every work
+// file is written: the alert says the page could not be saved and
+// why, the package stays as it was and so does the site's work folder (the
+// page's files and the text fragments the site's pages are put together
+// from), and the page stays edited. With room again, the same save writes.
 TEST_F(FullDiskSaveTest, ASaveOnAFullDiskKeepsThePackageAndTheWorkFolder)
 {
     launch("Tarnel");
@@ -154,22 +197,37 @@ TEST_F(FullDiskSaveTest, ASaveOnAFullDiskKeepsThePackageAndTheWorkFolder)
     const QString package = window->document()->fileURL();
     const QByteArray saved = bytesOf(package);
     ASSERT_FALSE(saved.isEmpty());
+    // Room for every work file, not for the package, which grows with the
+    // new picture.
+    const rlim_t partway = rlim_t(saved.size());
+
+    ASSERT_TRUE(dropTile(window, QStringLiteral("Button"), {300, 400}));
+    const QString photo = FileTree::writeFile(packages.path(), "photo.png", SiteFixture::pngOfSize({60, 40}));
+    dialogs.openAnswers = {QStringList{photo}};
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("addNewImage")));
+    ASSERT_TRUE(window->document()->isDocumentEdited());
     const QString workFolder = window->openWebsiteFolderTempPath();
     const Files work = FileTree::read(workFolder);
     ASSERT_FALSE(work.isEmpty());
-
-    ASSERT_TRUE(dropTile(window, QStringLiteral("Button"), {300, 400}));
-    ASSERT_TRUE(window->document()->isDocumentEdited());
-    {
-        const FileSizeLimit full(0);
-        ASSERT_TRUE(full.isSet());
-        EXPECT_TRUE(choose(window, {"File", "Save"}));
+    for (const rlim_t room : {rlim_t(0), partway}) {
+        SCOPED_TRACE(testing::Message() << room << " bytes a file");
+        dialogs.alerts.clear();
+        {
+            const FileSizeLimit full(room);
+            ASSERT_TRUE(full.isSet());
+            EXPECT_TRUE(choose(window, {"File", "Save"}));
+        }
+        EXPECT_EQ(dialogs.alertMessages(), QStringList{"The page could not be saved"})
+            << alertTexts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs.alerts.value(0).informativeText.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << alertTexts().join('\n').toStdString();
+        EXPECT_EQ(bytesOf(package), saved);
+        EXPECT_EQ(FileTree::read(workFolder), work);
+        EXPECT_TRUE(window->document()->isDocumentEdited());
     }
-    EXPECT_EQ(dialogs.alertMessages(), QStringList{"The page could not be saved"})
-        << alertTexts().join('\n').toStdString();
-    EXPECT_TRUE(dialogs.alerts.last().informativeText.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
-        << alertTexts().join('\n').toStdString();
-    EXPECT_EQ(bytesOf(package), saved);
-    EXPECT_EQ(FileTree::read(workFolder), work);
-    EXPECT_TRUE(window->document()->isDocumentEdited());
+    dialogs.alerts.clear();
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    EXPECT_NE(bytesOf(package), saved);
+    EXPECT_FALSE(window->document()->isDocumentEdited());
 }

@@ -21,6 +21,7 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -363,9 +364,10 @@ protected:
         return answer.type() == QDBusMessage::ReplyMessage;
     }
 
-    // A script's call of the method of the front page over the session bus,
-    // made on a thread of its own, as another program would, while this
-    // thread answers; an error message when the bus cannot be had.
+    // A script's call of the method of the first page the bus lists (the
+    // front page when it is the only one open) over the session bus, made on
+    // a thread of its own, as another program would, while this thread
+    // answers; an error message when the bus cannot be had.
     QDBusMessage scriptCall(const QString &method, const QVariantList &arguments)
     {
         if (!bus) {
@@ -380,7 +382,14 @@ protected:
                                                            QLatin1String(ScriptingIdentifier), application);
         QDBusConnection connection = script;
         auto answered = std::async(std::launch::async, [connection, method, arguments] {
-            QDBusInterface page(QLatin1String(ScriptingIdentifier), QStringLiteral("/pages/1"),
+            QDBusInterface pages(QLatin1String(ScriptingIdentifier), QStringLiteral("/pages"),
+                                 QStringLiteral("org.freedesktop.DBus.Introspectable"), connection);
+            const QDBusReply<QString> listed = pages.call(QStringLiteral("Introspect"));
+            static const QRegularExpression node(QStringLiteral("<node name=\"(\\d+)\"/>"));
+            int first = 1;
+            if (const QRegularExpressionMatch match = node.match(listed.value()); match.hasMatch())
+                first = match.captured(1).toInt();
+            QDBusInterface page(QLatin1String(ScriptingIdentifier), QStringLiteral("/pages/%1").arg(first),
                                 QLatin1String(ScriptingIdentifier) + QStringLiteral(".Page"), connection);
             return page.callWithArgumentList(QDBus::Block, method, arguments);
         });

@@ -296,6 +296,13 @@ TEST_F(ProfileRecordsTest, AnUpdateShowsTheStoredProfileAndRenamesOnlyWhenAsked)
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().toStdString();
     EXPECT_EQ(blockValue(unpack(QDir(site).filePath("rex.vrelprofile")).pageText, R::PetBreed), "Border Collie");
     EXPECT_EQ(window->profileRecords().profileViewController()->labelTextField2()->text(), "Border Collie");
+    // The update is one undo step: Undo gives the page its profile back.
+    ASSERT_TRUE(undo(window));
+    EXPECT_EQ(window->document()->pageSettings().profileDictionary.value(R::PetBreed), "Collie");
+    EXPECT_EQ(window->profileRecords().profileViewController()->labelTextField2()->text(), "Collie");
+    EXPECT_TRUE(window->document()->isDocumentEdited());
+    ASSERT_TRUE(redo(window));
+    EXPECT_EQ(window->document()->pageSettings().profileDictionary.value(R::PetBreed), "Border Collie");
 
     ASSERT_TRUE(choose(window, {"Settings", "Update Profile..."}));
     sheet = window->profileRecords().addNewPatientViewController();

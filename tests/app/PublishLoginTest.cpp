@@ -42,9 +42,7 @@ protected:
     void TearDown() override
     {
         closeApplication();
-        for (const char *key : {ConnectionKeys::server, ConnectionKeys::username, ConnectionKeys::portnumber,
-                                ConnectionKeys::connectiontype, ConnectionKeys::remotepath, ConnectionKeys::baseurl})
-            UserDefaults::standard().removeObjectForKey(QLatin1String(key));
+        forgetTestServer();
         trustFolder.removeRecursively();
         LaunchedAppTest::TearDown();
     }

@@ -24,13 +24,15 @@
 class RecordedCommandTest : public SavedPageTest {
 protected:
     // The page as saving writes it: prepared, then generated.
-    QString designForm(SKTWindowController *window)
+    GeneratedPage designed(SKTWindowController *window)
     {
         SKTDocument &page = *window->document();
         const GenerationOptions design{page.location().pageName, GenerationOptions::Purpose::Design};
         generator.prepare(page, design);
-        return generator.generate(page, design).pageText;
+        return generator.generate(page, design);
     }
+
+    QString designForm(SKTWindowController *window) { return designed(window).pageText; }
 
     // The page built by build saved, closed and opened again: a saved page
     // with nothing to undo.

@@ -416,7 +416,7 @@ TEST_F(SiteOpeningTest, StarterPagesKeepFilesAndTheGuideOpensACopy)
         QFile own(QDir(path).filePath("index.vorezevu"));
         return own.open(QIODevice::ReadOnly) ? own.readAll() : QByteArray();
     }();
-    SiteOpening::addStarterBlankPage(path, std::nullopt);
+    EXPECT_TRUE(SiteOpening::addStarterBlankPage(path, std::nullopt));
     EXPECT_EQ(entries(path), (QStringList{"GettingStarted.vorezevu", "index.vorezevu"}));
     QFile own(QDir(path).filePath("index.vorezevu"));
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));

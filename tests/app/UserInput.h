@@ -49,16 +49,25 @@ struct UserInput {
         return false;
     }
 
-    // Opens the menu bar's menu of that title as the user does, by a click.
-    static QMenu *openMenu(SKTWindowController *window, const QString &title)
+    // The menu bar's menu of that title, when the bar shows it; not opened.
+    static QMenu *shownMenu(SKTWindowController *window, const QString &title)
     {
         QMenuBar *bar = window->menuBar();
         QAction *item = itemTitled(bar->actions(), title);
         // A menu the bar does not show cannot be clicked.
         if (!item || !item->isVisible() || bar->actionGeometry(item).isEmpty())
             return nullptr;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
-        QMenu *menu = item->menu();
+        return item->menu();
+    }
+
+    // Opens the menu bar's menu of that title as the user does, by a click.
+    static QMenu *openMenu(SKTWindowController *window, const QString &title)
+    {
+        QMenu *menu = shownMenu(window, title);
+        if (!menu)
+            return nullptr;
+        QMenuBar *bar = window->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(itemTitled(bar->actions(), title)).center());
         return TestWait::until([menu] { return menu->isVisible(); }) ? menu : nullptr;
     }
 
@@ -87,15 +96,39 @@ struct UserInput {
         return !path.isEmpty() && choose(openMenu(window, path.first()), path.mid(1));
     }
 
+    // Whether the user could choose the item at the path of the menu bar
+    // now, each menu validated as it opens; the menus stay closed.
+    static bool menuOffers(SKTWindowController *window, const QStringList &path)
+    {
+        QMenu *menu = path.isEmpty() ? nullptr : shownMenu(window, path.first());
+        for (const QString &title : path.mid(1)) {
+            if (!menu)
+                return false;
+            emit menu->aboutToShow();
+            QAction *item = itemTitled(menu->actions(), title);
+            if (!item || !item->isVisible() || !item->isEnabled())
+                return false;
+            menu = item->menu();
+        }
+        return path.size() > 1;
+    }
+
+    // The window's toolbar item of that action, when it is enabled.
+    static QAction *toolbarItem(SKTWindowController *window, const QString &action)
+    {
+        for (QAction *item : window->toolbar()->actions())
+            if (ActionRouter::actionOf(item) == action && item->isEnabled())
+                return item;
+        return nullptr;
+    }
+
     // Triggers the window's toolbar item of that action, when it is enabled.
     static bool clickToolbarItem(SKTWindowController *window, const QString &action)
     {
-        for (QAction *item : window->toolbar()->actions())
-            if (ActionRouter::actionOf(item) == action && item->isEnabled()) {
-                item->trigger();
-                return true;
-            }
-        return false;
+        QAction *item = toolbarItem(window, action);
+        if (item)
+            item->trigger();
+        return item != nullptr;
     }
 
     // Drags the side bar's tile of that title onto the canvas at the point,
@@ -163,16 +196,23 @@ struct UserInput {
     static bool undo(SKTWindowController *window) { return triggerEditItem(window, QKeySequence::Undo); }
     static bool redo(SKTWindowController *window) { return triggerEditItem(window, QKeySequence::Redo); }
 
-    static bool triggerEditItem(SKTWindowController *window, QKeySequence::StandardKey key)
+    // The Edit menu's item of that standard key, when it is enabled.
+    static QAction *editItem(SKTWindowController *window, QKeySequence::StandardKey key)
     {
         for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
             if (menu->objectName() == QLatin1String(EditorMenus::EditMenuName))
                 for (QAction *item : menu->actions())
-                    if (QKeySequence::keyBindings(key).contains(item->shortcut()) && item->isEnabled()) {
-                        item->trigger();
-                        return true;
-                    }
-        return false;
+                    if (QKeySequence::keyBindings(key).contains(item->shortcut()) && item->isEnabled())
+                        return item;
+        return nullptr;
+    }
+
+    static bool triggerEditItem(SKTWindowController *window, QKeySequence::StandardKey key)
+    {
+        QAction *item = editItem(window, key);
+        if (item)
+            item->trigger();
+        return item != nullptr;
     }
 
     // The commands the canvas's context menu offers on the element, by

@@ -5,6 +5,7 @@
 #include "model/io/DragPasteboard.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTTable.h"
+#include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 
 #include "support/ArchiveEntry.h"
@@ -93,6 +94,26 @@ protected:
         return pictures;
     }
 
+    // The address placeholders on the window's page.
+    static int placeholders(SKTWindowController *window)
+    {
+        int found = 0;
+        for (SKTText *text : window->document()->graphicsOfKind<SKTText>())
+            found += text->contents().string().startsWith(QStringLiteral("[TITLE] [FIRST_NAME]")) ? 1 : 0;
+        return found;
+    }
+
+    // The site closed and opened again as the user opens a site folder.
+    SKTWindowController *reopenSite(SKTWindowController *window, const QString &site)
+    {
+        window->close();
+        EXPECT_TRUE(TestWait::until([this] { return delegate->documentController().documents().isEmpty(); }));
+        delegate->launchSelectedWebsite(site, false);
+        SKTWindowController *opened = delegate->documentController().mainWindowController();
+        EXPECT_TRUE(opened && TestWait::exposed(opened));
+        return opened;
+    }
+
     RulerPrintServices print;
     ScopedSeam<PrintServices> printSeam{&print};
 };
@@ -118,6 +139,38 @@ TEST_F(UserWorkKeptTest, APhotoDroppedOnALabelKeepsItsProportions)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->document()->images().size(), 1);
     EXPECT_EQ(window->document()->images().first()->bounds(), QRectF(1175, 0, 400, 600));
+}
+
+// The first page of a label site gets the address placeholder when it is
+// empty, a new site's as a saved one's, as one step Undo takes back; a page
+// saved with its placeholder opens as saved, with no second one.
+TEST_F(UserWorkKeptTest, AnEmptyFirstPageOpensWithOneAddressPlaceholder)
+{
+    launch("Kestrane Label Maker");
+    SKTWindowController *window = openNewSite(QStringLiteral("Labels"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(placeholders(window), 1);
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    const QString site = packages.filePath(QStringLiteral("Labels"));
+
+    window = reopenSite(window, site);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(placeholders(window), 1) << "saved with its placeholder";
+    EXPECT_FALSE(window->document()->isDocumentEdited());
+
+    const QList<SKTText *> texts = window->document()->graphicsOfKind<SKTText>();
+    ASSERT_EQ(texts.size(), 1);
+    UserInput::select(window, {texts.first()});
+    QTest::keyClick(window->_graphicView(), Qt::Key_Delete);
+    ASSERT_TRUE(choose(window, {"File", "Save"}));
+    ASSERT_EQ(placeholders(window), 0);
+    window = reopenSite(window, site);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(placeholders(window), 1) << "saved empty";
+    EXPECT_TRUE(window->document()->isDocumentEdited());
+    ASSERT_TRUE(UserInput::undo(window));
+    EXPECT_EQ(placeholders(window), 0);
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
 }
 
 // A package whose page file was cut short opens with an alert that says it

@@ -11,16 +11,21 @@
 #include "model/kinds/SKTLine.h"
 #include "model/text/TextStorage.h"
 #include "platform/UserDefaults.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -258,13 +263,59 @@ TEST_F(ComposingCommandsTest, SavedTextsAreKeptAndAppendedToTheTextBox)
     EXPECT_EQ(titles, QStringList({"Greeting", "two", "four", "five"}));
 }
 
+// Add to Library with the settings file on a disk that cannot take it
+// (the file-size limit below the library's size): an alert says why, the
+// settings file stays byte for byte, and the library shows the passage,
+// which Save writes once there is room; no passage is ever lost.
+TEST_F(ComposingCommandsTest, ALibraryTheDiskCannotTakeIsReportedAndKeptWhole)
+{
+    SavedTextLibrary library(UserDefaults::standard());
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(library.append({QStringLiteral("kept %1").arg(i), QString(4000, QChar(u'a' + i))}));
+    const QString file = folder.filePath("defaults.ini");
+    const auto bytes = [&file] {
+        QFile settings(file);
+        return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+    };
+    const QByteArray earlier = bytes();
+    ASSERT_GT(earlier.size(), 80000);
+    SKTText *box = textBox({0, 0, 200, 80}, "A new passage");
+    select({box});
+
+    SavedTextWindowController *window = nullptr;
+    {
+        const FileSizeLimit full(16 * 1024);
+        ASSERT_TRUE(full.isSet());
+        choose("addToSavedTextWindow");
+        window = canvas.savedTexts().savedTextWindowController();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(dialogs.alertMessages(), QStringList{"The Saved Text Could Not Be Written"});
+        const QString &why = dialogs.alerts.last().informativeText;
+        EXPECT_TRUE(why.contains(file)) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << why.toStdString();
+        EXPECT_EQ(bytes(), earlier);
+        EXPECT_EQ(window->savedTextLabel()->text(), "21 text saved");
+        EXPECT_EQ(window->textView()->toPlainText(), "A new passage");
+    }
+    dialogs.alerts.clear();
+    QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_EQ(window->savedTextLabel()->text(), "21 text saved");
+    UserDefaults restarted(file);
+    const QList<SavedTextLibrary::Record> records = SavedTextLibrary(restarted).records();
+    ASSERT_EQ(records.size(), 21);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(records[i], (SavedTextLibrary::Record{QStringLiteral("kept %1").arg(i), QString(4000, QChar(u'a' + i))}));
+    EXPECT_EQ(records.last().textContent, "A new passage");
+}
+
 // Deleting the last record leaves empty fields; an empty box gains a
 // leading line break.
 TEST_F(ComposingCommandsTest, TheLastRecordDeletedEmptiesTheFields)
 {
     SKTText *box = textBox({0, 0, 200, 80});
     select({box});
-    SavedTextLibrary(UserDefaults::standard()).append({"only", "passage"});
+    ASSERT_TRUE(SavedTextLibrary(UserDefaults::standard()).append({"only", "passage"}));
     choose("launchSavedTextWindow");
     SavedTextWindowController *window = canvas.savedTexts().savedTextWindowController();
     ASSERT_NE(window, nullptr);

@@ -358,6 +358,25 @@ TEST_F(MouseTracking, PointsAreReadInPageCoordinatesAtAnyZoom)
     EXPECT_EQ(shape->bounds().topLeft(), QPointF(70, 60));
 }
 
+// On a zoomed canvas the pointer lies between points; the corner of what it
+// drags lands exactly on whole points, which the page file writes and reading
+// gives back.
+// On a zoomed canvas the pointer lies between points (here as a zoom of 0.7
+// gave them); the dragged corner lands exactly on whole points, which the
+// page file writes and reading gives back: no sum of fractions leaves it a
+// hair off one.
+TEST_F(MouseTracking, ADragBetweenPointsPutsTheCornerExactlyOnWholePoints)
+{
+    SKTGraphic *shape = box({63, 71, 1072, 300});
+    press({600, 221.42857519947759});
+    moveTo({600, 255.71429006907411});
+    moveTo({600, 290.00000493867066});
+    release({600, 290.00000493867066});
+    // Compared as numbers: points compare with a tolerance.
+    EXPECT_EQ(shape->bounds().x(), 63.0);
+    EXPECT_EQ(shape->bounds().y(), 140.0);
+}
+
 TEST_F(MouseTracking, TableCellsAreMarkedOnlyOnceTheTableIsTheSelection)
 {
     gTableCellSelection = true;

@@ -280,6 +280,100 @@ TEST(DesignFormReadBack, SnippetsAndTablesWriteTheSameTextAfterBeingReadBack)
     EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
 }
 
+// A border style that draws nothing keeps no width through reading: every
+// writer of a text, snippet or cell leaves the width out under it (reading
+// takes none), in both layouts, so the page read back writes the same text.
+TEST(DesignFormReadBack, ABorderThatDrawsNothingIsWrittenWithoutWidth)
+{
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    for (const bool responsive : {false, true}) {
+        SCOPED_TRACE(responsive ? "responsive" : "absolute");
+        gResponsiveLayoutMode = responsive;
+        SKTDocument page;
+        makePlainPage(page);
+        page.location().mainTemplateName = QStringLiteral("index");
+        const QVariantMap hidden{{key("borderStyle"), key("none")}, {key("borderWidth"), key("7")}};
+        const QList<QVariantMap> texts = {
+            {{key("textString"), key("Boats")}},
+            {{key("textString"), key("")}},
+            {{key("textType"), key("HTMLSnippet")}, {key("snippetFormatFlag"), key("1")}, {key("textString"), key("<b>Sale</b>")}},
+            {{key("textString"), key("Drawn")}, {key("borderStyle"), key("solid")}, {key("borderWidth"), key("5")}},
+        };
+        int y = 0;
+        for (const QVariantMap &properties : texts) {
+            QVariantMap placed = hidden;
+            placed.insert(key("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(y += 60));
+            placed.insert(properties);
+            page.insertGraphic(textElement(placed), 0);
+        }
+        QList<myTextViewPointer> cells = gridCells(1, 2);
+        for (const myTextViewPointer &cell : cells) {
+            cell->setFormType(QString());
+            cell->setBorderWidth(7);
+            cell->textView().setBorderLine(QStringLiteral("none"));
+            cell->setTextHexColorString(QStringLiteral("333333"));
+            cell->setBorderHexColorString(QStringLiteral("333333"));
+        }
+        cells.at(0)->textStorage()->setString(QStringLiteral("Sails"));
+        page.insertGraphic(std::shared_ptr<SKTTable>(SKTTable::initWithProperties(
+                               tableDictionary(1, 2, cells, {{key("bounds"), key("{{10, 400}, {120, 40}}")}}))),
+                           0);
+        const QString written = generateTwice(page);
+        EXPECT_FALSE(written.contains(QLatin1String("border-width:7px"))) << written.toStdString();
+        EXPECT_TRUE(written.contains(QLatin1String("border-width:5px"))) << "a drawn border keeps its width";
+
+        SKTDocument reopened;
+        readBack(written, reopened);
+        ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+        makePlainPage(reopened);
+        reopened.location().mainTemplateName = QStringLiteral("index");
+        EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+    }
+}
+
+// A table given a clear background (opacity 0) keeps it through reading, in
+// both layouts; a page that stores 0 for its cells (an opacity never set)
+// still reads as opaque.
+TEST(DesignFormReadBack, ATablesClearBackgroundReadsBackClear)
+{
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    for (const bool responsive : {false, true}) {
+        SCOPED_TRACE(responsive ? "responsive" : "absolute");
+        gResponsiveLayoutMode = responsive;
+        SKTDocument page;
+        makePlainPage(page);
+        page.location().mainTemplateName = QStringLiteral("index");
+        QList<myTextViewPointer> cells = gridCells(1, 2);
+        for (const myTextViewPointer &cell : cells) {
+            cell->setFormType(QString());
+            cell->setTextHexColorString(QStringLiteral("333333"));
+            cell->setBorderHexColorString(QStringLiteral("333333"));
+            cell->setBackgroundHexColorString(QStringLiteral("FFCC00"));
+        }
+        std::shared_ptr<SKTTable> table(SKTTable::initWithProperties(
+            tableDictionary(1, 2, cells, {{key("bounds"), key("{{10, 40}, {120, 40}}")}})));
+        table->setValueForKey(key("backgroundOpacity"), 0.0);
+        page.insertGraphic(table, 0);
+        const QString written = generateTwice(page);
+
+        SKTDocument reopened;
+        readBack(written, reopened);
+        ASSERT_EQ(reopened.graphicsCount(), 1);
+        EXPECT_EQ(static_cast<SKTTable *>(reopened.graphicAt(0))->backgroundOpacity(), 0);
+        makePlainPage(reopened);
+        reopened.location().mainTemplateName = QStringLiteral("index");
+        EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+
+        QString stored = written;
+        ASSERT_TRUE(stored.contains(QLatin1String("backgroundOpacity:0.000001"))) << stored.toStdString();
+        stored.replace(QStringLiteral("backgroundOpacity:0.000001"), QStringLiteral("backgroundOpacity:0.00"));
+        SKTDocument older;
+        readBack(stored, older);
+        ASSERT_EQ(older.graphicsCount(), 1);
+        EXPECT_EQ(static_cast<SKTTable *>(older.graphicAt(0))->backgroundOpacity(), 1);
+    }
+}
+
 // In the responsive layout a snippet's code comes back with its line breaks,
 // blank and last lines included, so a script or style written once stays
 // as it was typed through every save and reopen.

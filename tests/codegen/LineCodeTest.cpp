@@ -102,4 +102,28 @@ TEST(LineCode, NumbersFromTheBackAndWritesEachDeclaration)
     EXPECT_EQ(lineRules(empty), QString());
 }
 
+// A page opened by itself takes a name of its own for its work folder (a
+// second Home read under the same stamp is Home4), while reading names its
+// elements after its package: a line added since is written with the
+// package's name too, so the page read again is written alike. A page
+// without a package is named after itself.
+TEST(LineCode, ALineWithoutTemplateIsNamedAsReadingNamesThePage)
+{
+    const struct {
+        const char *package;
+        const char *written;
+    } cases[] = {{"/site/Home.vorezevu", "Home"}, {"", "Home4"}};
+    for (const auto &c : cases) {
+        SKTDocument document;
+        document.location().pageName = QStringLiteral("Home4");
+        document.setFileURL(QLatin1String(c.package));
+        auto added = line({0, 0}, {10, 0});
+        added->setTemplateName(std::nullopt);
+        document.insertGraphic(added, 0);
+        EXPECT_TRUE(lineRules(document).contains(QStringLiteral("templateName:%1;").arg(QLatin1String(c.written))))
+            << c.package;
+        EXPECT_EQ(added->templateName(), QLatin1String(c.written)) << c.package;
+    }
+}
+
 } // namespace

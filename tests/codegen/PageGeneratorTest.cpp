@@ -257,3 +257,39 @@ TEST(PageGenerator, APageNeverDrawnIsWrittenAsADrawnOne)
     for (const char *file : {"index/image5@2x.PNG", "index/image6@2x.PNG", "index/image7@2x.PNG"})
         EXPECT_TRUE(neverDrawnFiles.contains(QLatin1String(file))) << file;
 }
+
+// What drawing leaves in texts and a table's cells (the height of their
+// laid-out text, a responsive cell's kind) is written as drawing would
+// leave it, whether or not the page was drawn since its texts changed (an
+// Undo, or elements out of view), in both layouts.
+TEST(PageGenerator, TextsAndCellsChangedSinceTheyWereDrawnAreWrittenAsDrawn)
+{
+    const auto reset = qScopeGuard([] { resetEditionSettings(); });
+    for (const bool responsive : {false, true}) {
+        SCOPED_TRACE(responsive ? "responsive" : "absolute");
+        gResponsiveLayoutMode = responsive;
+        SKTDocument document;
+        makePlainPage(document);
+        std::shared_ptr<SKTText> text = textElement({{QStringLiteral("bounds"), QStringLiteral("{{10, 20}, {120, 200}}")}});
+        std::shared_ptr<SKTText> snippet = textElement({{QStringLiteral("textType"), QStringLiteral("HTMLSnippet")},
+                                                        {QStringLiteral("snippetFormatFlag"), QStringLiteral("1")},
+                                                        {QStringLiteral("bounds"), QStringLiteral("{{150, 20}, {120, 200}}")}});
+        QList<myTextViewPointer> cells = gridCells(1, 2, 80, 120);
+        cells.at(0)->textStorage()->setString(QStringLiteral("Sails"));
+        std::shared_ptr<SKTTable> table(SKTTable::initWithProperties(
+            tableDictionary(1, 2, cells, {{QStringLiteral("bounds"), QStringLiteral("{{10, 300}, {200, 140}}")}})));
+        document.insertGraphics({text, snippet, table}, {0, 1, 2});
+        const auto writtenAfterDrawing = [&document] {
+            EXPECT_FALSE(PageSnapshot::render(document, QSize(600, 500)).isNull());
+            return generateTwice(document);
+        };
+        writtenAfterDrawing();
+
+        const QString lines = QStringLiteral("One\nTwo\nThree\nFour");
+        text->contents().setString(lines);
+        snippet->contents().setString(lines);
+        cells.at(0)->textStorage()->setString(lines);
+        const QString neverDrawn = generateTwice(document);
+        EXPECT_EQ(neverDrawn.toStdString(), writtenAfterDrawing().toStdString());
+    }
+}

@@ -361,9 +361,13 @@ TEST(TablePages, PagesOfTablesAndSnippetsAreStableAndPublished)
         const QString snippet = responsive ? QStringLiteral("<div class=snippet3>\n<iframe src=x></iframe>\n</div>")
                                            : QStringLiteral("<div class=snippet0>\n<iframe src=x></iframe>\n</div>");
         EXPECT_TRUE(page.contains(snippet));
-        EXPECT_TRUE(page.contains(QLatin1String("Sails &lt;b&gt;new&lt;/b&gt;"))) << "a cell's text is escaped";
-        if (!responsive)
+        // A cell's text is escaped in the absolute layout; the responsive
+        // layout draws its cells as formatted snippets, whose text is code.
+        if (!responsive) {
+            EXPECT_TRUE(page.contains(QLatin1String("Sails &lt;b&gt;new&lt;/b&gt;"))) << "a cell's text is escaped";
             continue;
+        }
+        EXPECT_TRUE(page.contains(QLatin1String("Sails <b>new</b>"))) << "a cell's code is kept";
         PageGenerator generator;
         const QString published = generatePage(generator, document, QStringLiteral("index"), true);
         EXPECT_TRUE(published.contains(QLatin1String("<div class=index_tableGrid2>"))) << published.toStdString();

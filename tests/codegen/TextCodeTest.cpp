@@ -314,6 +314,8 @@ std::shared_ptr<myTextView> cell()
     cell->textView().setBorderLine(QStringLiteral("solid"));
     cell->setTableCellCornerRadius(4.5f);
     cell->setAlphaValue(0.8);
+    // As its table gives it.
+    cell->setBackgroundOpacity(1);
     cell->setTableNumber(2);
     cell->setRowSpot(1);
     cell->setColumnSpot(0);
@@ -351,7 +353,7 @@ TEST(TextCode, ATablesCellWritesItsPlaceInTheTable)
               "topPaddingStr:0;bottomPaddingStr:0;leftPaddingStr:0;rightPaddingStr:0;topMarginStr:0;"
               "bottomMarginStr:0;leftMarginStr:0;rightMarginStr:0;topPaddingTypeStr:%;bottomPaddingTypeStr:%;"
               "leftPaddingTypeStr:%;rightPaddingTypeStr:%;topMarginTypeStr:%;bottomMarginTypeStr:%;"
-              "leftMarginTypeStr:%;rightMarginTypeStr:%;verticalAlignment:0;backgroundOpacity:0.000000;}"
+              "leftMarginTypeStr:%;rightMarginTypeStr:%;verticalAlignment:0;backgroundOpacity:1.000000;}"
               ".text0 a:link {text-decoration: none; color: #333333;font-weight:normal;}"
               ".text0 a:visited {text-decoration: none; color: #333333;font-weight:normal;formType:;formTag:-99;"
               "formOptionTag:-99;formRequiredFlag:0;}\n\n");

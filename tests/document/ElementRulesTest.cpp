@@ -2,6 +2,7 @@
 #include "document/FlattenedRule.h"
 #include "document/ImageRules.h"
 #include "document/PageImageFiles.h"
+#include "document/PageSettings.h"
 #include "model/core/SKTGraphic.h"
 #include "support/QtPrinters.h"
 
@@ -87,6 +88,15 @@ TEST(ImageRules, ImageRuleEdgeCases)
          [](const TransformView &r) {
              EXPECT_EQ(r.frame().height(), 120);
              EXPECT_EQ(r.borderWidth(), 0);
+         }},
+        {"no side is larger than a page's",
+         imageRule(QStringLiteral("originalHeight:2147483647;"))
+             .replace(QStringLiteral("height:150px"), QStringLiteral("height:2147483647px"))
+             .replace(QStringLiteral("width:200px"), QStringLiteral("width:99999999999px")),
+         [](const TransformView &r) {
+             EXPECT_EQ(r.frame(), QRectF(10, 20, PageSettings::MaximumSide, PageSettings::MaximumSide));
+             EXPECT_EQ(r.originalWidth(), PageSettings::MaximumSide);
+             EXPECT_EQ(r.originalHeight(), PageSettings::MaximumSide);
          }},
         {"only a retina of 1 is retina", imageRule(QStringLiteral("retina:2;")),
          [](const TransformView &r) { EXPECT_FALSE(r.retinaFlag()); }},
@@ -287,8 +297,12 @@ TEST(ImageRules, BodyLinesGiveTitlesLinksAndTargets)
         {"another picture's lines are not this one's",
          {"<div class=image12 title=\"Twelve\">", "<a class=image10 href=ten.html>"}, false, std::nullopt,
          std::nullopt, std::nullopt},
-        {"with Bootstrap a longer class counts", {"<div class=image12 title=\"Twelve\">"}, true, "Twelve",
-         std::nullopt, std::nullopt},
+        {"with Bootstrap a class ended by anything but a name counts",
+         {"<div class=image1>title=\"Closed\"", "<div class=image1\"><a href=one.html>"}, true, "Closed",
+         "one.html", std::nullopt},
+        {"with Bootstrap a longer picture's class does not count",
+         {"<div class=image12 title=\"Twelve\">", "<div class=image10><a href=ten.html target=_blank>"}, true,
+         std::nullopt, std::nullopt, std::nullopt},
         {"a class without a space after it counts only with Bootstrap", {"<div class=image1>title=\"x\""}, false,
          std::nullopt, std::nullopt, std::nullopt},
     };

@@ -4,6 +4,7 @@
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTCircle.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "platform/PropertyListBudget.h"
 
@@ -94,6 +95,35 @@ TEST_F(PageScriptingTest, DeletingIsOneUndoStep)
 
     doc.undoManager().undo();
     EXPECT_EQ(page(), (QList<SKTGraphic *>{c1.get(), t1.get(), c2.get()}));
+}
+
+// A script's delete takes a section and its handle bar together, whichever
+// of the two it names, as the canvas does; another section and its bar stay.
+TEST_F(PageScriptingTest, ASectionAndItsHandleBarGoTogether)
+{
+    const auto section = [](int group) {
+        return std::shared_ptr<SKTGraphic>(SKTTable::initWithProperties(
+            {{QStringLiteral("gridType"), QStringLiteral("section")}, {QStringLiteral("groupNumber"), group}}));
+    };
+    const auto bar = [](int group) {
+        auto text = std::make_shared<SKTText>();
+        text->setTextType(QString(SKTGraphic::HandleBarTextType));
+        text->setGroupNumber(group);
+        return text;
+    };
+    for (const int named : {0, 1}) {
+        SKTDocument page;
+        PageScripting pageScripting{page};
+        const QList<SKTDocument::GraphicPtr> elements{bar(3), section(3), bar(4), section(4)};
+        for (const SKTDocument::GraphicPtr &g : elements)
+            page.addInGraphics(g);
+        page.undoManager().removeAllActions();
+
+        ASSERT_TRUE(pageScripting.removeObject("graphics", named));
+        EXPECT_EQ(page.graphicPointers(), (QList<SKTGraphic *>{elements[2].get(), elements[3].get()})) << named;
+        page.undoManager().undo();
+        EXPECT_EQ(page.graphicsCount(), 4) << named;
+    }
 }
 
 TEST_F(PageScriptingTest, KindIndexesWithoutAnElementFailWithTheKindsText)

@@ -3,6 +3,7 @@
 #include "document/FormFieldRecords.h"
 #include "editions/EditionSettings.h"
 #include "model/kinds/SKTCircle.h"
+#include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTTable.h"
@@ -15,6 +16,7 @@
 #include "../model/GraphicFakes.h"
 #include "../model/TableSamples.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -509,6 +511,138 @@ TEST_F(DocumentTest, AnElementTakenOffThePageDropsItsWaitingOverlapCheck)
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_TRUE(canvas.realignedSections.isEmpty()) << "nothing is realigned into the removed section";
     EXPECT_EQ(added->bounds(), QRectF(0, 70, 300, 100)) << "the removed section stays as it was taken off";
+}
+
+// The check that ends a move a moment later may settle the element into
+// another section cell (numbers the page writes but no undo key): it joins
+// the move's step, so Undo takes back both and Redo gives both again. A
+// move undone before its check falls due is not checked any more.
+TEST_F(DocumentTest, TheCheckThatEndsAMoveIsTakenBackWithIt)
+{
+    gResponsiveLayoutMode = true;
+    gNoOverlapLayout = true;
+    // The section engine settles an element into the cell of section 5.
+    struct SettlingCanvas : FakeCanvas {
+        SKTGraphic *isObjectStillInSameSectionGrid(const QPointF &, SKTGraphic *graphic) override
+        {
+            graphic->setSectionNumber(5);
+            graphic->setSectionColumnSpot(1);
+            return graphic;
+        }
+    } canvas;
+    ManualScheduler scheduler;
+    const ScopedSeam<WindowControllerServices> canvasSeam{&canvas};
+    const ScopedSeam<Scheduler> schedulerSeam{&scheduler};
+    auto moved = shape(10);
+    moved->setSelectable(true);
+    moved->setSectionNumber(2);
+    moved->setSectionColumnSpot(0);
+    doc.addInGraphics(moved);
+    doc.undoManager().removeAllActions();
+    const QRectF before = moved->bounds();
+    const auto place = [&moved] { return QList<int>({moved->sectionNumber(), moved->sectionColumnSpot()}); };
+    const auto move = [&] {
+        UndoGroup group(doc.undoManager());
+        SKTGraphic::translateGraphics({moved.get()}, 0, 40);
+    };
+
+    move();
+    scheduler.advance(SKTGraphic::OverlapCheckDelay);
+    ASSERT_EQ(place(), QList<int>({5, 1})) << "the check settled it";
+    EXPECT_EQ(doc.undoManager().count(), 1) << "one step";
+    doc.undoManager().undo();
+    EXPECT_EQ(moved->bounds(), before);
+    EXPECT_EQ(place(), QList<int>({2, 0}));
+    doc.undoManager().redo();
+    EXPECT_EQ(moved->bounds(), before.translated(0, 40));
+    EXPECT_EQ(place(), QList<int>({5, 1}));
+
+    doc.undoManager().undo();
+    move();
+    doc.undoManager().undo();
+    scheduler.advance(SKTGraphic::OverlapCheckDelay);
+    EXPECT_EQ(moved->bounds(), before);
+    EXPECT_EQ(place(), QList<int>({2, 0})) << "the move undone is not checked";
+    EXPECT_TRUE(doc.undoManager().canRedo());
+}
+
+// A table's opacity reaches its checked cells, or all while none is
+// checked: Undo and Redo give each cell the look it had, whichever cells
+// are checked by then.
+TEST_F(DocumentTest, UndoGivesEachCellTheLookItHadWhateverCellsAreCheckedNow)
+{
+    gTableCellSelection = true;
+    std::shared_ptr<SKTTable> table = gridTable(1, 3);
+    doc.addInGraphics(table);
+    const auto alphas = [&table] {
+        QList<double> all;
+        for (const myTextViewPointer &cell : table->cellHelperArray())
+            all << cell->alphaValue();
+        return all;
+    };
+    const QList<double> before = alphas();
+    ASSERT_EQ(before, QList<double>({1, 1, 1}));
+    doc.beginInspectorEdit(nullptr);
+    table->setValueForKey(QStringLiteral("opacity"), 0.0);
+    doc.endInspectorEdit();
+    ASSERT_EQ(alphas(), QList<double>({0, 0, 0}));
+
+    table->grabSelectedTableCellHelper(0, 1)->setSelected(true);
+    doc.undoManager().undo();
+    EXPECT_EQ(alphas(), before);
+    EXPECT_EQ(table->opacity(), 1);
+    doc.undoManager().redo();
+    EXPECT_EQ(alphas(), QList<double>({0, 0, 0}));
+}
+
+// Undo of a reflection shows the picture without it again, at the size it
+// had; Redo shows the reflection again, below the same picture.
+TEST_F(DocumentTest, UndoOfAReflectionShowsThePictureWithoutIt)
+{
+    auto image = std::make_shared<SKTImage>();
+    QImage picture(48, 36, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    image->setInputImage(picture);
+    image->set_contents(picture);
+    image->setBounds({10, 10, 48, 36});
+    doc.addInGraphics(image);
+
+    doc.beginInspectorEdit(nullptr);
+    image->setValueForKey(QStringLiteral("reflection"), 1.0);
+    image->applyReflection();
+    doc.endInspectorEdit();
+    ASSERT_EQ(image->_contents().size(), QSize(48, 72));
+    ASSERT_EQ(image->bounds(), QRectF(10, 10, 48, 72));
+
+    doc.undoManager().undo();
+    EXPECT_EQ(image->_contents().size(), QSize(48, 36));
+    EXPECT_EQ(image->bounds(), QRectF(10, 10, 48, 36));
+    doc.undoManager().redo();
+    EXPECT_EQ(image->_contents().size(), QSize(48, 72));
+    EXPECT_EQ(image->originalImageRect(), QRectF(10, 10, 48, 36)) << "the picture's part of its bounds";
+}
+
+// A picture given a border width draws it solid; Undo of the width takes
+// the style back too, though the picture was drawn in between.
+TEST_F(DocumentTest, UndoOfAPicturesBorderWidthTakesItsStyleBack)
+{
+    auto image = std::make_shared<SKTImage>();
+    image->setBounds({10, 10, 48, 36});
+    image->setBorderStyle(QStringLiteral("none"));
+    doc.addInGraphics(image);
+
+    doc.beginInspectorEdit(nullptr);
+    image->setValueForKey(QStringLiteral("borderWidth"), 4);
+    doc.endInspectorEdit();
+    QImage canvas(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    image->drawContentsInView(painter, nullptr, false);
+    painter.end();
+    EXPECT_EQ(image->borderStyle(), QStringLiteral("solid"));
+
+    doc.undoManager().undo();
+    EXPECT_EQ(image->borderWidth(), 0);
+    EXPECT_EQ(image->borderStyle(), QStringLiteral("none"));
 }
 
 // Typing in a table's cell edits the page (the close question knows of it)

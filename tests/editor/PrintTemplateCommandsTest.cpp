@@ -8,6 +8,7 @@
 #include "editor/PrintLayoutSheet.h"
 #include "editor/PrintTemplateCommands.h"
 #include "editor/PrintTemplatePopUps.h"
+#include "platform/UndoManager.h"
 #include "print/PrintSettingsWindowController.h"
 #include "support/TestWait.h"
 
@@ -129,6 +130,28 @@ TEST_F(PrintTemplateCommandsTest, TheLabelMakerAsksToRefreshOnlyASiteOfSeveralPa
     EXPECT_EQ(window->_zoomingScrollView()->factorPopUpButton()->currentText(), "60%");
     EXPECT_EQ(document.pageSettings().labelTemplateHelper, gPrintTemplateList.at(1)) << "the list's own template";
     EXPECT_EQ(sheetOnDisk("a.vorezevu"), kTen);
+}
+
+// A confirmed template is one undo step: Undo gives the page its template,
+// its sheet and that sheet's canvas back, and Redo the new ones.
+TEST_F(PrintTemplateCommandsTest, UndoGivesThePageItsTemplateAndCanvasBack)
+{
+    openPages({"a"});
+    dialogs.alertAnswers = {0};
+    choose(Family::Flyer, 1);
+    UndoManager &undo = document.undoManager();
+    ASSERT_TRUE(undo.canUndo());
+    undo.undo();
+    EXPECT_EQ(document.pageSettings().labelTemplateHelper->templateDescription, kThirty);
+    EXPECT_EQ(document.pageSettings().labelSheetName, kThirty);
+    EXPECT_EQ(canvas(), QSizeF(1575, 600));
+    EXPECT_EQ(window->printTemplatePopUps().popUp(Family::Flyer)->currentIndex(), 0);
+    EXPECT_TRUE(document.isDocumentEdited()) << "the page saved with the new template";
+    undo.redo();
+    EXPECT_EQ(document.pageSettings().labelTemplateHelper, gPrintTemplateList.at(1));
+    EXPECT_EQ(document.pageSettings().labelSheetName, kTen);
+    EXPECT_EQ(canvas(), QSizeF(1200, 600));
+    EXPECT_EQ(window->printTemplatePopUps().popUp(Family::Flyer)->currentIndex(), 1);
 }
 
 TEST_F(PrintTemplateCommandsTest, YesCarriesTheTemplateToEveryPage)

@@ -145,6 +145,19 @@ TEST(DataCentreImages, ScalingRedrawsAtTheTargetOrTheImagesOwnSize)
     }
 }
 
+// A frame of more pixels than an int counts (a page file's picture about
+// 2.1e9 points high, drawn at twice its size for its double-size copy) has
+// no picture: it is refused, never turned into some other size.
+TEST(DataCentreImages, ScalingRefusesASizeNoPictureCanHave)
+{
+    const QImage image = solid(4, 4, Qt::red);
+    for (const QSizeF &size : {QSizeF(2, 2147483647.0 * 2), QSizeF(4294967296.0, 2), QSizeF(1e300, 1e300),
+                               QSizeF(qInf(), 10)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        EXPECT_FALSE(DataCentre::imageWithImage(image, size).has_value());
+    }
+}
+
 TEST(DataCentreImages, CropRectanglesAreMeasuredFromTheBottomLeft)
 {
     const QImage image = halves(100, 50, Qt::red, Qt::blue, Qt::Vertical); // red on top

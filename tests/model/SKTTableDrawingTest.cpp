@@ -191,12 +191,51 @@ TEST_F(TableDrawingTest, PlacingWithoutDrawingPutsCellsAndPicturesInTheTablesSec
     table->setSectionNumber(3);
     table->setSectionRowSpot(1);
     table->setSectionColumnSpot(2);
-    table->placeCellsAndPictures();
+    table->settleForWriting();
     for (const myTextViewPointer &cell : table->cellHelperArray())
         EXPECT_EQ(QList({cell->sectionNumber(), cell->sectionRowSpot(), cell->sectionColumnSpot()}), QList({3, 1, 2}))
             << "cell " << cell->rowSpot() << "," << cell->columnSpot();
     EXPECT_EQ(QList({picture->sectionNumber(), picture->sectionRowSpot(), picture->sectionColumnSpot()}),
               QList({3, 1, 2}));
+}
+
+// A table the canvas has not drawn since it changed (cells of a new row, a
+// table out of view) is written with its cell records as drawing leaves
+// them: their kind, settings, places and text heights.
+TEST_F(TableDrawingTest, PlacingWithoutDrawingLeavesTheCellsAsDrawingDoes)
+{
+    const auto settings = [](const myTextView &cell) {
+        return QStringList{cell.textType().value_or(QString()),
+                           QString::number(cell.snippetFormatFlag()),
+                           QString::number(cell.backgroundOpacity()),
+                           QString::number(cell.originX()),
+                           QString::number(cell.originY()),
+                           QString::number(cell.borderWidth()),
+                           cell.borderStyle().value_or(QString()),
+                           QString::number(cell.textHeight()),
+                           QString::number(cell.partOfTableFlag()),
+                           QString::number(cell.verticalAlignment())}
+            .join(u',')
+            .toStdString();
+    };
+    for (const bool responsive : {false, true}) {
+        gResponsiveLayoutMode = responsive;
+        std::unique_ptr<SKTTable> tables[] = {redGrid(), redGrid()};
+        for (const std::unique_ptr<SKTTable> &table : tables) {
+            table->setBackgroundOpacity(0.5);
+            table->setVerticalAlignment(1);
+            // A row just added: cells as made, not yet drawn.
+            const myTextViewPointer added = table->grabSelectedTableCellHelper(1, 0);
+            added->setTextType(QStringLiteral("Text"));
+            added->setBackgroundOpacity(0);
+            added->textStorage()->setString(QStringLiteral("Two\nlines"));
+        }
+        render(*tables[0]);
+        tables[1]->settleForWriting();
+        for (int i = 0; i < tables[0]->cellHelperArray().size(); ++i)
+            EXPECT_EQ(settings(*tables[1]->cellHelperArray().at(i)), settings(*tables[0]->cellHelperArray().at(i)))
+                << (responsive ? "responsive, cell " : "absolute, cell ") << i;
+    }
 }
 
 TEST_F(TableDrawingTest, TheEditedCellsTextIsLeftToTheEditorButItsCheckMarkIsDrawn)

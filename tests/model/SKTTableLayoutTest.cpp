@@ -262,6 +262,35 @@ TEST_F(TableLayoutTest, CellRectanglesCountTheBorderOnceOnlyBetweenSharedBorders
     }
 }
 
+// A border whose style draws nothing takes no room: the cells lie and the
+// totals come out as with no border at all, as the page reader gives such a
+// table back (its width read as 0).
+TEST_F(TableLayoutTest, ABorderThatDrawsNothingTakesNoRoom)
+{
+    const struct {
+        const char *style;
+        int room;
+    } cases[] = {{"none", 0}, {"solid", 7}, {"dashed", 7}, {"dotted", 7}};
+    for (const auto &c : cases) {
+        for (const char *gridType : {"table", "section"}) {
+            auto table = gridTable(2, 2, {{key("gridType"), key(gridType)}});
+            table->setBorderStyle(QString::fromLatin1(c.style));
+            table->setBorderWidth(7);
+            table->drawingBounds();
+            auto bare = gridTable(2, 2, {{key("gridType"), key(gridType)}});
+            bare->setBorderWidth(c.room);
+            bare->drawingBounds();
+            const std::string name = std::string(c.style) + " " + gridType;
+            EXPECT_EQ(table->borderRoom(), c.room) << name;
+            EXPECT_EQ(table->borderWidth(), 7) << name << ": the width set stays";
+            EXPECT_EQ(table->grabSelectedCellRect(1, 1), bare->grabSelectedCellRect(1, 1)) << name;
+            EXPECT_EQ(table->tableTotalCellWidth(), bare->tableTotalCellWidth()) << name;
+            EXPECT_EQ(table->tableTotalCellHeight(), bare->tableTotalCellHeight()) << name;
+            EXPECT_EQ(table->contentRect(), bare->contentRect()) << name;
+        }
+    }
+}
+
 TEST_F(TableLayoutTest, TheDrawingBoundsReachAPointBeyondTheBounds)
 {
     auto table = gridTable(1, 1);

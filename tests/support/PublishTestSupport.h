@@ -57,6 +57,15 @@ inline void useTestServer(const TestServer &server, const char *connectionType, 
     ConnectionSettings::setCurrentPassword(server.password());
 }
 
+// Forgets what useTestServer() set, and the base URL a publishing test sets
+// beside it.
+inline void forgetTestServer()
+{
+    for (const char *key : {ConnectionKeys::server, ConnectionKeys::username, ConnectionKeys::portnumber,
+                            ConnectionKeys::connectiontype, ConnectionKeys::remotepath, ConnectionKeys::baseurl})
+        UserDefaults::standard().removeObjectForKey(QLatin1String(key));
+}
+
 // Trusts the server's host key or certificate, as a user answering the
 // first question would.
 inline void trustTestServer(const TestServer &server, FileTransfer::Protocol protocol)

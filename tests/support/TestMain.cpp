@@ -52,6 +52,6 @@ int main(int argc, char **argv)
     const int result = RUN_ALL_TESTS();
     // Written now, the store has nothing left to write on its way out, when
     // it would make its removed folder again.
-    UserDefaults::standard().synchronize();
+    static_cast<void>(UserDefaults::standard().synchronize());
     return result;
 }

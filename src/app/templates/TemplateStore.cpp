@@ -1,6 +1,8 @@
 #include "TemplateStore.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "platform/DrawablePixels.h"
+#include "platform/FileCopy.h"
 #include "platform/PackageArchive.h"
 
 #include <QDir>
@@ -29,7 +31,10 @@ TemplateIcon iconFor(const QString &fileName, const QString &category, const QSt
 {
     TemplateIcon icon{fileName, category, {}, QSize(0, 0)};
     const QFileInfo page(pageFile);
-    const QImage image(QDir(page.path()).filePath(page.completeBaseName() + QStringLiteral("@2x.png")));
+    // Template icons come from packages anyone may have made, colour tables
+    // and one-bit greys included.
+    const QImage image =
+        DrawablePixels::of(QImage(QDir(page.path()).filePath(page.completeBaseName() + QStringLiteral("@2x.png"))));
     if (image.isNull())
         return icon;
     const QSizeF scaled = DataCentre::returnNewSizeWithWidth(QSizeF(image.size()), iconWidth);
@@ -74,10 +79,12 @@ void TemplateStore::copyFolder(const QString &source, const QString &target)
         const QString to = QDir(target).filePath(entry.fileName());
         if (entry.isSymLink())
             continue;
+        // A file that cannot be copied costs its template's icon: the
+        // package does not unpack.
         if (entry.isDir())
             copyFolder(entry.filePath(), to);
         else
-            QFile::copy(entry.filePath(), to);
+            static_cast<void>(FileCopy::copy(entry.filePath(), to, AtomicFile::Durability::WorkFile));
     }
 }
 

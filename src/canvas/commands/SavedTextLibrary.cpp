@@ -19,30 +19,30 @@ QList<SavedTextLibrary::Record> SavedTextLibrary::records() const
     return records;
 }
 
-void SavedTextLibrary::append(const Record &record)
+OperationResult SavedTextLibrary::append(const Record &record)
 {
     QList<Record> all = records();
     all.append(record);
-    write(all);
+    return write(all);
 }
 
-void SavedTextLibrary::replace(int index, const Record &record)
+OperationResult SavedTextLibrary::replace(int index, const Record &record)
 {
     QList<Record> all = records();
     if (index < 0 || index >= all.size())
         all.append(record);
     else
         all[index] = record;
-    write(all);
+    return write(all);
 }
 
-void SavedTextLibrary::remove(int index)
+OperationResult SavedTextLibrary::remove(int index)
 {
     QList<Record> all = records();
     if (index < 0 || index >= all.size())
-        return;
+        return OperationResult::success();
     all.removeAt(index);
-    write(all);
+    return write(all);
 }
 
 QString SavedTextLibrary::rowText(const Record &record)
@@ -56,11 +56,11 @@ QString SavedTextLibrary::addedTitle(const QDateTime &time)
     return QStringLiteral("Added %1").arg(QLocale::c().toString(time, QStringLiteral("MMM dd yyyy,  dddd 'at' h:mm AP")));
 }
 
-void SavedTextLibrary::write(const QList<Record> &records)
+OperationResult SavedTextLibrary::write(const QList<Record> &records)
 {
     QVariantList stored;
     for (const Record &record : records)
         stored.append(QVariantMap{{TitleKey, record.title}, {TextContentKey, record.textContent}});
     defaults_.setObject(SavedTextArrayKey, stored);
-    defaults_.synchronize();
+    return defaults_.synchronize();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationResult.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -8,8 +10,9 @@ class UserDefaults;
 
 // The user's library of reusable passages, shared by every page and site:
 // an ordered list of records kept as one value of the user's settings.
-// Every change writes the whole list back; nothing is cached, so every
-// reader sees the last write.
+// Every change writes the whole list back and the settings file at once,
+// and answers whether the file could be written; the change holds for every
+// reader either way (the settings write it again with their next write).
 class SavedTextLibrary {
 public:
     struct Record {
@@ -27,11 +30,11 @@ public:
     // A missing or unreadable value is an empty library.
     QList<Record> records() const;
     int count() const { return int(records().size()); }
-    void append(const Record &record);
+    OperationResult append(const Record &record);
     // Replaces the record at the index in place; any other index appends.
-    void replace(int index, const Record &record);
+    OperationResult replace(int index, const Record &record);
     // Nothing for an index outside the library.
-    void remove(int index);
+    OperationResult remove(int index);
 
     // A row of the library's table: title and passage, a blank between and
     // after them.
@@ -40,7 +43,7 @@ public:
     static QString addedTitle(const QDateTime &time);
 
 private:
-    void write(const QList<Record> &records);
+    OperationResult write(const QList<Record> &records);
 
     UserDefaults &defaults_;
 };

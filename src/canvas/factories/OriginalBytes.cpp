@@ -3,6 +3,7 @@
 #include "OriginalImageStore.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "platform/PictureSegments.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
@@ -13,98 +14,24 @@
 
 namespace {
 
-// JPEG markers: start of image, start of scan, end of image, and the first
-// application segment, where the JFIF header with the resolution lives.
-constexpr uchar kMarker = 0xFF;
-constexpr uchar kStartOfImage = 0xD8;
-constexpr uchar kStartOfScan = 0xDA;
-constexpr uchar kEndOfImage = 0xD9;
-constexpr uchar kApplication0 = 0xE0;
 constexpr uchar kApplication14 = 0xEE;
-constexpr char kJfifIdentifier[] = "JFIF";
 constexpr char kAdobeIdentifier[] = "Adobe";
-// Frame headers: SOF0 to SOF15 but DHT, JPG and DAC.
-constexpr uchar kFirstFrame = 0xC0;
-constexpr uchar kLastFrame = 0xCF;
-constexpr uchar kHuffmanTables = 0xC4;
-constexpr uchar kExtension = 0xC8;
-constexpr uchar kArithmeticConditioning = 0xCC;
 
-constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
-constexpr qsizetype kPngSignatureSize = 8;
-// A chunk's length, type and check around its data.
-constexpr qsizetype kChunkFrame = 12;
+constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 uchar byteAt(QByteArrayView data, qsizetype i) { return uchar(data.at(i)); }
-
-quint32 bigEndian32(QByteArrayView data, qsizetype i)
-{
-    return quint32(byteAt(data, i)) << 24 | quint32(byteAt(data, i + 1)) << 16 | quint32(byteAt(data, i + 2)) << 8
-           | quint32(byteAt(data, i + 3));
-}
-
-// The header segments of JPEG data from its start of image to its first
-// scan, which `rest` then holds; none for data that does not read so. The
-// parts are views of the data.
-struct JpegHeader {
-    QList<QByteArrayView> segments;
-    QByteArrayView rest;
-};
-
-std::optional<JpegHeader> jpegHeader(QByteArrayView data)
-{
-    const qsizetype size = data.size();
-    if (size < 4 || byteAt(data, 0) != kMarker || byteAt(data, 1) != kStartOfImage)
-        return std::nullopt;
-    JpegHeader header;
-    qsizetype i = 2;
-    while (i + 1 < size) {
-        if (byteAt(data, i) != kMarker)
-            return std::nullopt;
-        const uchar marker = byteAt(data, i + 1);
-        if (marker == kMarker) { // a fill byte
-            ++i;
-            continue;
-        }
-        if (marker == kStartOfScan) {
-            header.rest = data.sliced(i);
-            return header;
-        }
-        if (marker == kEndOfImage || i + 3 >= size)
-            return std::nullopt;
-        const qsizetype length = qsizetype(byteAt(data, i + 2)) << 8 | byteAt(data, i + 3);
-        if (length < 2 || i + 2 + length > size)
-            return std::nullopt;
-        header.segments << data.sliced(i, 2 + length);
-        i += 2 + length;
-    }
-    return std::nullopt;
-}
-
-bool isJfif(QByteArrayView segment)
-{
-    return byteAt(segment, 1) == kApplication0 && segment.size() >= 16
-           && segment.sliced(4, 5) == QByteArrayView(kJfifIdentifier, 5);
-}
-
-bool isFrame(QByteArrayView segment)
-{
-    const uchar marker = byteAt(segment, 1);
-    return marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables && marker != kExtension
-           && marker != kArithmeticConditioning;
-}
 
 // A JFIF header tells the decoder that three components are YCbCr; without
 // one, an Adobe segment's transform 0 or the component names R, G and B
 // say RGB, which a JFIF header added would override.
-bool jfifKeepsColours(const JpegHeader &header)
+bool jfifKeepsColours(const QList<QByteArrayView> &segments)
 {
-    if (std::any_of(header.segments.cbegin(), header.segments.cend(), isJfif))
+    if (std::any_of(segments.cbegin(), segments.cend(), PictureSegments::isJfifHeader))
         return true;
-    const auto frame = std::find_if(header.segments.cbegin(), header.segments.cend(), isFrame);
+    const auto frame = std::find_if(segments.cbegin(), segments.cend(), PictureSegments::isFrame);
     // Marker, length, precision, height and width come before the count.
     constexpr qsizetype countAt = 9;
-    if (frame == header.segments.cend() || frame->size() <= countAt)
+    if (frame == segments.cend() || frame->size() <= countAt)
         return false;
     if (byteAt(*frame, countAt) != 3)
         return true;
@@ -113,10 +40,10 @@ bool jfifKeepsColours(const JpegHeader &header)
         return false;
     const bool namedRgb = byteAt(*frame, countAt + 1) == 'R' && byteAt(*frame, countAt + 4) == 'G'
                           && byteAt(*frame, countAt + 7) == 'B';
-    for (QByteArrayView segment : header.segments) {
+    for (QByteArrayView segment : segments) {
         // "Adobe", version, two flags, then the transform.
         constexpr qsizetype transformAt = 4 + 11;
-        if (byteAt(segment, 1) == kApplication14 && segment.size() > transformAt
+        if (PictureSegments::marker(segment) == kApplication14 && segment.size() > transformAt
             && segment.sliced(4, 5) == QByteArrayView(kAdobeIdentifier, 5))
             return byteAt(segment, transformAt) != 0;
     }
@@ -127,60 +54,38 @@ bool jfifKeepsColours(const JpegHeader &header)
 // place of its own; none when either does not read.
 std::optional<QByteArray> withJfifOf(const QByteArray &data, const QByteArray &other)
 {
-    const std::optional<JpegHeader> header = jpegHeader(data);
-    const std::optional<JpegHeader> donor = jpegHeader(other);
-    if (!header || !donor || !jfifKeepsColours(*header))
+    const std::optional<QList<QByteArrayView>> segments = PictureSegments::jpeg(data);
+    const std::optional<QList<QByteArrayView>> donor = PictureSegments::jpeg(other);
+    if (!segments || !donor || !jfifKeepsColours(*segments))
         return std::nullopt;
-    const auto jfif = std::find_if(donor->segments.cbegin(), donor->segments.cend(), isJfif);
-    if (jfif == donor->segments.cend())
+    const auto jfif = std::find_if(donor->cbegin(), donor->cend(), PictureSegments::isJfifHeader);
+    if (jfif == donor->cend())
         return std::nullopt;
-    // JFIF's header comes first, before a camera's Exif segment.
+    // JFIF's header comes first, right after the start of image.
     QByteArray result;
     result.reserve(data.size() + jfif->size());
-    result.append(data.first(2)).append(*jfif);
-    for (QByteArrayView segment : header->segments)
-        if (!isJfif(segment))
-            result.append(segment);
-    return result.append(header->rest);
+    result.append(segments->first()).append(*jfif);
+    for (qsizetype i = 1; i < segments->size(); ++i)
+        if (!PictureSegments::isJfifHeader(segments->at(i)))
+            result.append(segments->at(i));
+    return result;
 }
-
-// The chunks of PNG data, each whole (length, type, data and check), up to
-// and with IEND; none for data that does not read so.
-std::optional<QList<QByteArrayView>> pngChunks(QByteArrayView data)
-{
-    if (!data.startsWith(QByteArrayView(kPngSignature, kPngSignatureSize)))
-        return std::nullopt;
-    QList<QByteArrayView> chunks;
-    qsizetype i = kPngSignatureSize;
-    while (i + kChunkFrame <= data.size()) {
-        const quint32 length = bigEndian32(data, i);
-        if (length > quint32(data.size() - i - kChunkFrame))
-            return std::nullopt;
-        chunks << data.sliced(i, kChunkFrame + qsizetype(length));
-        if (chunks.last().sliced(4, 4) == QByteArrayView("IEND"))
-            return chunks;
-        i += kChunkFrame + qsizetype(length);
-    }
-    return std::nullopt;
-}
-
-QByteArrayView chunkType(QByteArrayView chunk) { return chunk.sliced(4, 4); }
 
 // The PNG data with the resolution chunk of the other in place of its own,
 // right after its header chunk; none when either does not read.
 std::optional<QByteArray> withPhysOf(const QByteArray &data, const QByteArray &other)
 {
-    const std::optional<QList<QByteArrayView>> chunks = pngChunks(data);
-    const std::optional<QList<QByteArrayView>> donor = pngChunks(other);
-    if (!chunks || !donor || chunks->isEmpty() || chunkType(chunks->first()) != QByteArrayView("IHDR"))
+    const std::optional<QList<QByteArrayView>> chunks = PictureSegments::png(data);
+    const std::optional<QList<QByteArrayView>> donor = PictureSegments::png(other);
+    if (!chunks || !donor || PictureSegments::chunkType(chunks->first()) != QByteArrayView("IHDR"))
         return std::nullopt;
-    const auto isPhys = [](QByteArrayView chunk) { return chunkType(chunk) == QByteArrayView("pHYs"); };
+    const auto isPhys = [](QByteArrayView chunk) { return PictureSegments::chunkType(chunk) == QByteArrayView("pHYs"); };
     const auto phys = std::find_if(donor->cbegin(), donor->cend(), isPhys);
     if (phys == donor->cend())
         return std::nullopt;
     QByteArray result;
     result.reserve(data.size() + phys->size());
-    result.append(kPngSignature, kPngSignatureSize).append(chunks->first()).append(*phys);
+    result.append(kPngSignature).append(chunks->first()).append(*phys);
     for (qsizetype i = 1; i < chunks->size(); ++i)
         if (!isPhys(chunks->at(i)))
             result.append(chunks->at(i));
@@ -201,8 +106,13 @@ std::optional<QByteArray> OriginalBytes::of(const QByteArray &bytes, const QImag
     const QByteArray format = reader.format();
     const bool jpeg = type == OriginalImageStore::JpgType && format == "jpeg";
     const bool png = type == OriginalImageStore::PngType && format == "png";
+    // The orientation is read from the file's Exif, which its picture alone
+    // no longer holds.
     if ((!jpeg && !png) || reader.size() != picture.size()
         || reader.transformation() != QImageIOHandler::TransformationNone)
+        return std::nullopt;
+    const std::optional<QByteArray> own = PictureSegments::pictureOnly(bytes);
+    if (!own)
         return std::nullopt;
 
     // The resolution fields are taken from the encoders themselves: those of
@@ -212,9 +122,9 @@ std::optional<QByteArray> OriginalBytes::of(const QByteArray &bytes, const QImag
     pixel.setDevicePixelRatio(picture.devicePixelRatio());
     if (jpeg) {
         const std::optional<QByteArray> encoded = DataCentre::JPEGRepresentationOfImage(pixel, 1.0f);
-        return encoded ? withJfifOf(bytes, *encoded) : std::nullopt;
+        return encoded ? withJfifOf(*own, *encoded) : std::nullopt;
     }
     const std::optional<QByteArray> encoded =
         DataCentre::PNGRepresentationOfImage(pixel, DataCentre::PngEffort::Quickest);
-    return encoded ? withPhysOf(bytes, *encoded) : std::nullopt;
+    return encoded ? withPhysOf(*own, *encoded) : std::nullopt;
 }

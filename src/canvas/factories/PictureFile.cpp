@@ -4,6 +4,7 @@
 
 #include "platform/DialogService.h"
 #include "platform/DrawablePixels.h"
+#include "platform/PictureSegments.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -22,66 +23,11 @@ const char *const kUnreadableDetail = QT_TRANSLATE_NOOP(
 
 constexpr qint64 kBytesPerPixel = 4;
 
-constexpr uchar kMarker = 0xFF;
-constexpr uchar kStartOfImage = 0xD8;
-constexpr uchar kEndOfImage = 0xD9;
-constexpr uchar kStartOfScan = 0xDA;
-constexpr uchar kTemporary = 0x01;
-constexpr uchar kFirstRestart = 0xD0;
-constexpr uchar kLastRestart = 0xD7;
-
 std::nullopt_t refuse(QString *reason, const QString &why)
 {
     if (reason)
         *reason = why;
     return std::nullopt;
-}
-
-// Whether the JPEG data reaches its end marker: its segments are walked by
-// their lengths, the coded data of each scan up to the next marker.
-bool jpegReachesItsEnd(const QByteArray &data)
-{
-    const auto at = [&data](qsizetype i) { return uchar(data.at(i)); };
-    const qsizetype size = data.size();
-    if (size < 4 || at(0) != kMarker || at(1) != kStartOfImage)
-        return false;
-    qsizetype i = 2;
-    while (i + 1 < size) {
-        if (at(i) != kMarker)
-            return false;
-        const uchar marker = at(i + 1);
-        if (marker == kMarker) {
-            ++i;
-            continue;
-        }
-        if (marker == kEndOfImage)
-            return true;
-        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
-            i += 2;
-            continue;
-        }
-        if (i + 3 >= size)
-            return false;
-        const int length = (at(i + 2) << 8) | at(i + 3);
-        if (length < 2)
-            return false;
-        i += 2 + length;
-        if (marker != kStartOfScan)
-            continue;
-        // Coded data: a marker byte is followed by 0 (a stuffed byte), a
-        // restart marker, or the next segment.
-        while (i + 1 < size) {
-            if (at(i) == kMarker) {
-                const uchar next = at(i + 1);
-                if (next != 0 && !(next >= kFirstRestart && next <= kLastRestart) && next != kMarker)
-                    break;
-                i += next == kMarker ? 1 : 2;
-                continue;
-            }
-            ++i;
-        }
-    }
-    return false;
 }
 
 // The size a picture is decoded at: as it is up to MaxPixels, else scaled
@@ -156,7 +102,7 @@ std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *rea
     const QSize held = jpeg ? target : size;
     if (qint64(held.width()) * held.height() * kBytesPerPixel > MaxDecodingBytes)
         return refuse(reason, QStringLiteral("%1 x %2 pixels is too large").arg(size.width()).arg(size.height()));
-    if (jpeg && !jpegReachesItsEnd(data))
+    if (jpeg && !PictureSegments::jpeg(data))
         return refuse(reason, QStringLiteral("the picture stops before its end"));
     reader.setAllocationLimit(int(MaxDecodingBytes >> 20));
     // A camera's photo comes upright, as it is shown everywhere else.

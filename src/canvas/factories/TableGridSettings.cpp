@@ -95,7 +95,7 @@ void TableGridSettings::saveInto(SKTTable &table, const Saved &saved)
     table.setSameHeightForAllRowsFlag(saved.sameHeightForAllRows ? 1 : 0);
     table.setSameWidthForAllColumnsFlag(saved.sameWidthForAllColumns ? 1 : 0);
     const QRectF frame = table.bounds();
-    const int border = table.borderWidth();
+    const int border = table.borderRoom();
     const int spacing = table.padding();
     if (saved.sameHeightForAllRows) {
         const int height = sharedExtent(frame.height(), border, spacing, table.numOfRows());

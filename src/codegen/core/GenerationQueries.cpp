@@ -84,6 +84,11 @@ int GenerationQueries::calculateNumOfLines(QStringView text)
     return lines;
 }
 
+int GenerationQueries::numOfMarkupLines(QStringView text)
+{
+    return calculateNumOfLines(text) + (!text.isEmpty() && isLineBreak(text.back()) ? 1 : 0);
+}
+
 QString GenerationQueries::createFileName(const SKTDocument &document) { return document.createFileName(); }
 
 bool GenerationQueries::isImageInUse(const SKTDocument &document, const QString &baseName, const QString &extension,

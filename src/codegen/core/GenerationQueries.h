@@ -31,6 +31,9 @@ public:
     // line and paragraph separators) ends a line, and a last line without one
     // counts; an empty text has none.
     static int calculateNumOfLines(QStringView text);
+    // The lines the page reader takes back after a snippet's marker: those
+    // above, and the empty line a final line break ends.
+    static int numOfMarkupLines(QStringView text);
     // The name of the page file without extension; for a page never saved
     // the main template's name without extension, else "untitled".
     static QString createFileName(const SKTDocument &document);

@@ -1,6 +1,8 @@
 #include "TemplateName.h"
 
-#include "document/PageLocation.h"
+#include "document/SKTDocument.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -18,9 +20,12 @@ QString TemplateName::deletingPathExtension(const QString &name)
     return name.left(point);
 }
 
-QString TemplateName::mainTemplateNameOf(const PageLocation &location)
+QString TemplateName::mainTemplateNameOf(const SKTDocument &document)
 {
-    return location.mainTemplateName.isEmpty() ? location.pageName : location.mainTemplateName;
+    const PageLocation &location = document.location();
+    if (!location.mainTemplateName.isEmpty())
+        return location.mainTemplateName;
+    return document.fileURL().isEmpty() ? location.pageName : QFileInfo(document.fileURL()).completeBaseName();
 }
 
 QString TemplateName::templateNameOf(const OptionalText &name, const QString &mainTemplateName)

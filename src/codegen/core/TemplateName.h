@@ -4,7 +4,7 @@
 
 #include <QString>
 
-struct PageLocation;
+class SKTDocument;
 
 // The template name the generator writes for an element, and stores back
 // into it: the name without a path extension, or the page's main template
@@ -15,8 +15,10 @@ public:
 
     static QString deletingPathExtension(const QString &name);
     // The template of the page's elements without one of their own: the
-    // main template, else the page itself, as reading the page back names it.
-    static QString mainTemplateNameOf(const PageLocation &location);
+    // main template, else the page as reading it back names its elements,
+    // after its package (a page opened by itself may have been given
+    // another name for its work folder), or after itself while it has none.
+    static QString mainTemplateNameOf(const SKTDocument &document);
     // The name without its path extension; the main template name when that
     // leaves none (unset, empty or "(null)").
     static QString templateNameOf(const OptionalText &name, const QString &mainTemplateName);

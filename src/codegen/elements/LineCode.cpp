@@ -12,7 +12,7 @@
 
 void LineCode::generateLineRules(PageGenerationRun &run)
 {
-    const QString mainTemplateName = TemplateName::mainTemplateNameOf(run.document.location());
+    const QString mainTemplateName = TemplateName::mainTemplateNameOf(run.document);
     QString &rules = run.parts.lineRules;
     int number = 0;
     for (auto it = run.lineArray.crbegin(); it != run.lineArray.crend(); ++it, ++number) {

@@ -16,6 +16,7 @@
 #include "codegen/core/WebFonts.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/kinds/SKTText.h"
 #include "platform/HtmlEscape.h"
 #include "platform/TextForms.h"
@@ -79,7 +80,8 @@ QString formattedSnippetRule(const PageGenerationRun &run, SKTText &snippet, int
         {number, PositionWord::of(snippet.scrollFlag()), backgroundText, stageWhole(bounds.x()), stageWhole(bounds.y()),
          run.stacking.zIndex(snippet), fontSize, textColor, stageWhole(bounds.width()), height,
          family, padding, snippet.borderStyle(),
-         snippet.borderWidth(), snippet.borderHexColorString(), alignment, cornerRadius,
+         GraphicDecoration::drawnBorderWidth(snippet.borderStyle(), snippet.borderWidth()),
+         snippet.borderHexColorString(), alignment, cornerRadius,
          cornerRadius, snippet.moveLock(), opacityText, shadowText, shadowAmount, shadowAmount, int(shadowAmount),
          opacity, 0, 0, snippet.shapeFlag(), snippet.groupNumber(), snippetStageNoMembership,
          snippetStageNoMembership, snippetStageNoMembership, snippet.templateName(), snippet.manualLayerIndex(),
@@ -96,8 +98,8 @@ void writeAbsoluteSnippet(PageGenerationRun &run, SKTText &snippet, int number)
 {
     QString code = TextBody::plainTextOf(snippet);
     code.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const int lines = GenerationQueries::calculateNumOfLines(code);
-    TemplateName::normaliseTemplateName(snippet, TemplateName::mainTemplateNameOf(run.document.location()));
+    const int lines = GenerationQueries::numOfMarkupLines(code);
+    TemplateName::normaliseTemplateName(snippet, TemplateName::mainTemplateNameOf(run.document));
     DesignFormParts &parts = run.parts;
     if (snippet.snippetFormatFlag()) {
         parts.snippetRules += formattedSnippetRule(run, snippet, number, code, lines);

@@ -16,6 +16,7 @@
 #include "codegen/core/WebFonts.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
@@ -105,7 +106,7 @@ public:
         BoxModelCode::populateTextViewMarginType(source);
         const int lines = GenerationQueries::calculateNumOfLines(f_.text);
         templateName_ =
-            TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run_.document.location()));
+            TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run_.document));
 
         CodeWidgetHelper block;
         if (source.snippetFormatFlag())
@@ -205,7 +206,9 @@ private:
         const QString lineHeight = source.lineSpacing() > 0
                                        ? CodeFormat::format(V::lineHeight, {double(source.lineSpacing())})
                                        : QString();
-        const QString borderWidthText = borderWidths(source.borderWidth());
+        // A border that draws nothing has no width, as reading gives it.
+        const int borderWidth = GraphicDecoration::drawnBorderWidth(borderStyle, source.borderWidth());
+        const QString borderWidthText = borderWidths(borderWidth);
         QString colourText = CodeFormat::format(V::colourDeclaration, {textColor});
         if (ownerIs(navbarFixed)) {
             hover = HoverRules();
@@ -218,7 +221,7 @@ private:
                                      : QString();
         const QString family = f_.family.value_or(QString());
         inlineStyle_ = inlineStyle(source, backgroundText, fontSize, colourText, family, spacingText, borderStyle,
-                                   alignment, opacityText, shadowText, lineHeight, cursor);
+                                   borderWidth, alignment, opacityText, shadowText, lineHeight, cursor);
         // A styled table's own cell rules carry the rest.
         if (ownerIs(table) && f_.owner->tableStyleFlag() == 1)
             return CodeFormat::format(V::styledTableCellRule, {f_.prefix, f_.number, fontSize, family, alignment});
@@ -244,12 +247,12 @@ private:
     template <typename Source>
     QString inlineStyle(const Source &source, const QString &background, int fontSize, const QString &colour,
                         const QString &family, const QString &spacingText, const OptionalText &borderStyle,
-                        const QString &alignment, const QString &opacity, const QString &shadow,
+                        int borderWidth, const QString &alignment, const QString &opacity, const QString &shadow,
                         const QString &lineHeight, const QString &cursor) const
     {
         return CodeFormat::format(V::inlineStyle,
                                   {background, f_.zIndex, fontSize, colour, family, spacingText, borderStyle,
-                                   source.borderWidth(), source.borderHexColorString(), alignment, f_.cornerRadius,
+                                   borderWidth, source.borderHexColorString(), alignment, f_.cornerRadius,
                                    f_.cornerRadius, int(source.moveLock()), opacity, shadow, lineHeight, cursor});
     }
 

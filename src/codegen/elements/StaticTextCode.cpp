@@ -156,7 +156,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
                              bool publish)
 {
     const QString templateName =
-        TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run.document.location()));
+        TemplateName::normaliseTemplateName(source, TemplateName::mainTemplateNameOf(run.document));
     BoxModelCode::populateTextViewMarginType(source);
     WebFonts::markUsed(f.family.value_or(QString()));
 
@@ -199,8 +199,7 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     const QString borderStyle = orAsRead(source.borderStyle(), staticNone);
     d.add(QStringLiteral("border-style"), borderStyle);
     // A border that draws nothing has no width, as reading gives it.
-    d.addPixels(QStringLiteral("border-width"),
-                GraphicDecoration::isDrawnBorderStyle(borderStyle) ? source.borderWidth() : 0);
+    d.addPixels(QStringLiteral("border-width"), GraphicDecoration::drawnBorderWidth(borderStyle, source.borderWidth()));
     d.addHex(QStringLiteral("border-color"), source.borderHexColorString());
     d.add(QStringLiteral("text-align"), f.alignment);
     d.add(QStringLiteral("verticalAlignment"), source.verticalAlignment());
@@ -211,9 +210,11 @@ CodeWidgetHelper staticBlock(const PageGenerationRun &run, Source &source, const
     d.addTwoDecimals(QStringLiteral("shadow-radius"), shadowValue);
     d.addTwoDecimals(QStringLiteral("textAlpha"), f.alpha);
     d.addTwoDecimals(QStringLiteral("opacity"), f.alpha);
-    // An element's clear background in the six decimals that tell it from
-    // an unset 0; a cell's 0 is one never set.
-    if (!std::is_same_v<Source, myTextView> && source.backgroundOpacity() == 0)
+    // A clear background in the six decimals that tell it from an unset 0,
+    // which reading takes for 1. A cell's is its table's, given it as the
+    // cell is drawn (and before every writing): the user's, as a table reads
+    // an unset 0 as 1.
+    if (source.backgroundOpacity() == 0)
         d.add(QStringLiteral("backgroundOpacity"), TextForms::formatReal(PropertyRule::KeptZero));
     else
         d.addTwoDecimals(QStringLiteral("backgroundOpacity"), source.backgroundOpacity());

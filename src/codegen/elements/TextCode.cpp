@@ -19,6 +19,7 @@
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
 #include "model/core/PropertyRule.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
 #include "platform/HtmlEscape.h"
@@ -187,7 +188,7 @@ FormValues formValuesOf(Source &source)
 class TextStage {
 public:
     explicit TextStage(PageGenerationRun &run)
-        : run_(run), mainTemplateName_(TemplateName::mainTemplateNameOf(run.document.location())),
+        : run_(run), mainTemplateName_(TemplateName::mainTemplateNameOf(run.document)),
           escapeMarkup_(!(gResponsiveLayoutMode && run.publish)), labels_(run.textViewArray)
     {
     }
@@ -381,10 +382,9 @@ private:
         const QString backgroundDeclaration = background == SKTGraphic::ClearColorToken
                                                   ? QString()
                                                   : CodeFormat::format(T::backgroundDeclaration, {background});
-        // A cell record's 0 is one never set, as in the page it was read from.
-        const double backgroundOpacity = std::is_same_v<Source, myTextView>
-                                             ? double(source.backgroundOpacity())
-                                             : PropertyRule::keptZeroForm(source.backgroundOpacity());
+        // A clear background in the form that tells it from an unset 0; a
+        // cell's is its table's, the user's (see StaticTextCode).
+        const double backgroundOpacity = PropertyRule::keptZeroForm(source.backgroundOpacity());
         const QString &width = values.fullWidth ? T::fullWidth : refill(width_, T::pixelWidth, {values.width});
         const QString opacity = values.alpha >= 1
                                     ? QString()
@@ -408,7 +408,7 @@ private:
             run_.parts.textRules, T::textRule,
             {number, PositionWord::of(source.scrollFlag()), backgroundDeclaration, values.x, values.y, values.zIndex,
              values.fontSize, values.textColor, width, values.height, values.family,
-             values.padding, values.borderStyle, source.borderWidth(),
+             values.padding, values.borderStyle, GraphicDecoration::drawnBorderWidth(values.borderStyle, source.borderWidth()),
              source.borderHexColorString(), values.alignment,
              values.cornerRadius, values.cornerRadius, values.fixed, opacity, shadowDeclaration, double(shadow),
              double(shadow), shadow, values.alpha, values.indentFlag,

@@ -16,6 +16,7 @@
 #include "document/FormFieldRecords.h"
 #include "document/SKTDocument.h"
 #include "editions/EditionSettings.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/kinds/SKTTable.h"
 #include "model/kinds/SKTText.h"
 #include "model/records/myTextView.h"
@@ -179,14 +180,16 @@ private:
         const double cornerRadius = source.cornerRadius();
         const OptionalText &family = s_.family;
         const OptionalText &borderStyle = s_.borderStyle;
+        // A border that draws nothing has no width, as reading gives it.
+        const int borderWidth = GraphicDecoration::drawnBorderWidth(borderStyle, source.borderWidth());
         inlineStyle_ = CodeFormat::format(
             V::inlineStyle, {size, margin, s_.fontSize, textColor, source.backgroundHexColorString(), family,
-                             borderStyle, source.borderWidth(), source.borderHexColorString(), s_.alignment,
+                             borderStyle, borderWidth, source.borderHexColorString(), s_.alignment,
                              cornerRadius, box_});
         return CodeFormat::format(
             V::textRule,
             {pageName_, s_.gridWord, s_.number, size, margin, s_.fontSize, colours, family, borderStyle,
-             source.borderWidth(), source.borderHexColorString(), s_.alignment, cornerRadius, cornerRadius, opacity,
+             borderWidth, source.borderHexColorString(), s_.alignment, cornerRadius, cornerRadius, opacity,
              shadowDeclaration, shadow, shadow, shadow, s_.alpha, TextBody::textIndent(source.indentFlag()), cursor,
              lineHeight, box_, hover.hoverDataRule, hover.linkRule, visited, hover.hoverRule});
     }

@@ -121,7 +121,7 @@ private:
         WebFonts::markUsed(grid.storedFontFamily().value_or(QString()));
         const int zIndex = run_.stacking.zIndex(grid);
         const QString templateName =
-            TemplateName::normaliseTemplateName(grid, TemplateName::mainTemplateNameOf(run_.document.location()));
+            TemplateName::normaliseTemplateName(grid, TemplateName::mainTemplateNameOf(run_.document));
         const OptionalText parallax = grid.parallaxScrollEffect();
         if (!parallax || parallax->isEmpty())
             grid.setParallaxScrollEffect(T::noParallax);

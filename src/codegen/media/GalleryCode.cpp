@@ -36,7 +36,7 @@ void writeGallery(PageGenerationRun &run, SKTGalleryGrid &gallery, int number)
     const QRectF bounds = gallery.bounds();
     const int zIndex = run.stacking.zIndex(gallery);
     const QString templateName =
-        TemplateName::normaliseTemplateName(gallery, TemplateName::mainTemplateNameOf(run.document.location()));
+        TemplateName::normaliseTemplateName(gallery, TemplateName::mainTemplateNameOf(run.document));
     CodeFormat::appendFormat(
         run.parts.galleryRules, T::designRule,
         {number, PositionWord::of(gallery.scrollFlag()), whole(bounds.x()), whole(bounds.y()), zIndex, whole(bounds.width()), whole(bounds.height()),

@@ -50,7 +50,7 @@ private:
         // Normalised as every other stage does: the page file name that
         // reading gives would otherwise be written back with its extension.
         const QString templateName =
-            TemplateName::normaliseTemplateName(slideshow, TemplateName::mainTemplateNameOf(run_.document.location()));
+            TemplateName::normaliseTemplateName(slideshow, TemplateName::mainTemplateNameOf(run_.document));
         DesignFormParts &parts = run_.parts;
         CodeFormat::appendFormat(
             parts.slideshowRules, T::designRule,

@@ -3,6 +3,7 @@
 #include "ArtworkIcons.h"
 
 #include "platform/BundleInfo.h"
+#include "platform/DrawablePixels.h"
 #include "platform/PainterStateGuard.h"
 
 #include <QHash>
@@ -183,7 +184,8 @@ QPixmap InspectorArtwork::namedImage(const QString &name)
     const auto found = loaded.constFind(name);
     if (found != loaded.constEnd())
         return found.value();
-    const QPixmap resource(BundleInfo::pathForResource(name + kImageSuffix));
+    const QPixmap resource =
+        QPixmap::fromImage(DrawablePixels::of(QImage(BundleInfo::pathForResource(name + kImageSuffix))));
     QPixmap image = resource.isNull() ? drawnImage(name) : resource;
     if (image.isNull())
         image = ArtworkIcons::icon(name).pixmap(kArtworkSize);

@@ -10,9 +10,9 @@ class SKTTable;
 
 // One inspector action on the canvas's selection as one undo step: an edit
 // of the canvas's page for the object's life, which joins the binding's edit
-// when one is open. A table's hand-over of its style to its cells is
-// recorded too, so that undo brings the cells back with the table; a
-// hand-over that changes no cell records nothing.
+// when one is open. A table's hand-over of its look to its cells is
+// recorded too, cell by cell (SKTTable::handLookToCells), so that undo
+// brings the cells back with the table.
 class SelectionEdit {
 public:
     explicit SelectionEdit(SKTGraphicView &canvas);

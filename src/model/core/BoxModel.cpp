@@ -41,7 +41,7 @@ BoxModel BoxModel::of(const SKTGraphic &graphic)
     const Sides &m = box.margins;
     const Sides &p = box.paddings;
     const QRectF b = graphic.bounds();
-    const int w = graphic.borderWidth();
+    const int w = graphic.borderRoom();
     const int halfBorder = w / 2;
 
     box.drawRect = QRectF(b.x() + halfBorder, b.y() + halfBorder, b.width() - w, b.height() - w);

@@ -10,6 +10,7 @@
 #include "model/drawing/GraphicDecoration.h"
 #include "model/drawing/SelectionHandles.h"
 #include "platform/BundleInfo.h"
+#include "platform/DrawablePixels.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -423,6 +424,12 @@ QVariant SKTGraphic::valueForKey(const QString &key) const
     return {};
 }
 
+void SKTGraphic::setValuesForKeys(const QVariantMap &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        setValueForKey(it.key(), it.value());
+}
+
 void SKTGraphic::setValueForKey(const QString &key, const QVariant &value)
 {
     if (const std::optional<Attribute> attribute = attributeForKey(key))
@@ -481,7 +488,12 @@ std::vector<std::pair<SKTGraphic::Attribute, QString>> SKTGraphic::writerFallbac
     whenUnset(A::LinkType, linkType(), kShape);
     if (!formType() || *formType() == kNullText)
         fallbacks.emplace_back(A::FormType, kEmpty);
-    fallbacks.emplace_back(A::BorderHexColorString, DataCentre::asHexString(borderColor()).value_or(kBlackHex));
+    // The hex text the element holds stays while it names the colour: a
+    // page read with small letters keeps them.
+    const QString borderHex = DataCentre::asHexString(borderColor()).value_or(kBlackHex);
+    const OptionalText heldHex = borderHexColorString();
+    fallbacks.emplace_back(A::BorderHexColorString,
+                           heldHex && heldHex->compare(borderHex, Qt::CaseInsensitive) == 0 ? *heldHex : borderHex);
     return fallbacks;
 }
 
@@ -645,7 +657,8 @@ std::unique_ptr<SKTGraphic> SKTGraphic::copy() const
 QCursor SKTGraphic::creationCursor()
 {
     static const QCursor cursor = [] {
-        const QPixmap cross(BundleInfo::pathForResource(kCreationCursorImage));
+        const QPixmap cross =
+            QPixmap::fromImage(DrawablePixels::of(QImage(BundleInfo::pathForResource(kCreationCursorImage))));
         return cross.isNull() ? QCursor(Qt::CrossCursor) : QCursor(cross);
     }();
     return cursor;
@@ -931,7 +944,10 @@ void SKTGraphic::scheduleOverlapCheck()
         if (!self) // removed from the page meanwhile
             return;
         self->pendingOverlapCheck_ = 0;
+        emit self->lateMoveEndWillRun();
         checkforOverlap(self);
+        if (self)
+            emit self->lateMoveEndDidRun();
     });
 }
 

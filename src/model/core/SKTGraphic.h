@@ -281,6 +281,10 @@ public:
     // Ignores unknown keys. Numbers are read leniently (texts, numbers and
     // booleans alike); an invalid QVariant unsets a text.
     virtual void setValueForKey(const QString &key, const QVariant &value);
+    // Sets each key to its value, as Undo and Redo give an element its
+    // recorded values back; a kind whose keys depend on the order they are
+    // set in sets them in its own.
+    virtual void setValuesForKeys(const QVariantMap &values);
 
     // The position keys: each answers one part of bounds; setting one
     // replaces that part through setBounds(). A value that is not a finite
@@ -328,6 +332,9 @@ public:
     // 100 % here (a canvas at another zoom adds the difference itself);
     // lines reach further for their arrow heads.
     virtual double drawingOutset() const { return 0.5 * handleSize(1.0); }
+    // The width the border takes in the element's box: its border width;
+    // kinds whose border can take no room say so.
+    virtual int borderRoom() const { return borderWidth(); }
     // Recomputes the box model into the attributes (margin and padding pixel
     // sizes, drawRect ... contentRect); draws nothing.
     void drawBoxModel() const;
@@ -362,6 +369,12 @@ public:
     // keeps state they cannot bring up to date this way answer false, and
     // are drawn all the same.
     virtual bool settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited);
+    // What drawing leaves in the element that the page writes (a text's
+    // height, a table's cell records), brought up to date without drawing:
+    // the page generator asks it before it writes, since the canvas may not
+    // have drawn the element since it changed (after an Undo, or out of
+    // view). Nothing here.
+    virtual void settleForWriting() {}
     // Draws the element's outline and decorations with the painter and
     // answers the outline. Every kind that draws supplies its own: here it
     // asserts in debug builds and draws nothing.
@@ -397,6 +410,9 @@ public:
     static constexpr QLatin1String CheckboxFormType{"checkbox"};
     // The button half of a form option (a radio button or check box).
     bool isFormOptionButton() const { return formType() == RadioFormType || formType() == CheckboxFormType; }
+    // The side of an option button as made and as every reading gives it:
+    // its page file keeps no size.
+    static constexpr int OptionButtonSide = 15;
     // Whether clicks and rubber bands can pick the element: it is
     // selectable, no form option button, and the edition is no template
     // pack.
@@ -455,7 +471,8 @@ public:
     virtual bool isSetByOtherUndoKeys(const QString & /*key*/) const { return false; }
     // The readable name of an undo key, as the Undo menu shows it ("Bounds"
     // in "Change of Bounds"), translated in the context "UndoStrings"; none
-    // for other keys. Kinds answer their own keys and pass the rest here.
+    // for other keys; the empty text for a key that goes with another, which
+    // names the step. Kinds answer their own keys and pass the rest here.
     virtual std::optional<QString> presentablePropertyNameForKey(const QString &key) const;
 
     // --- Observation ---------------------------------------------------------
@@ -584,6 +601,11 @@ signals:
     // The position keys (xPosition, yPosition, width, height) may have
     // changed: once per change of bounds.
     void positionChanged();
+    // Around the overlap check that ends a move a moment after it: what it
+    // changes, of this element or others, belongs to the move and is taken
+    // back with it.
+    void lateMoveEndWillRun();
+    void lateMoveEndDidRun();
 
 protected:
     // Reads the base keys: every key absent from the dictionary takes the

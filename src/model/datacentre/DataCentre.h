@@ -69,7 +69,9 @@ public:
 
     // The image redrawn to `size` pixels, its point size being `size` over the
     // main screen's whole backing scale; at its own point size when a side is
-    // not positive; none for a null image. The given image is left as it is.
+    // not positive; none for a null image and for a size that has no whole
+    // number of pixels (no picture that large can be made). The given image
+    // is left as it is.
     static std::optional<QImage> imageWithImage(const QImage &image, const QSizeF &size);
     // A new image of the destination's size with the source part of the image
     // drawn into the destination. Both rectangles are in points measured from

@@ -128,11 +128,20 @@ std::optional<QImage> DataCentre::imageWithImage(const QImage &image, const QSiz
     if (image.isNull())
         return std::nullopt;
     const qreal scale = backingScale();
+    // No picture has a side of more pixels than an int counts; such a size
+    // has no single-precision or whole-number form to be taken to.
+    constexpr double most = std::numeric_limits<int>::max();
+    if (size.width() > most || size.height() > most)
+        return std::nullopt;
     QSizeF drawing(float(size.width() / scale), float(size.height() / scale));
     if (!(drawing.width() > 0 && drawing.height() > 0))
         drawing = image.deviceIndependentSize();
 
-    const QSize pixels(std::max(1, qRound(drawing.width() * scale)), std::max(1, qRound(drawing.height() * scale)));
+    const double width = std::round(drawing.width() * scale);
+    const double height = std::round(drawing.height() * scale);
+    if (!(width <= most && height <= most))
+        return std::nullopt;
+    const QSize pixels(std::max(1, int(width)), std::max(1, int(height)));
     QImage scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(scale);
     return scaled;

@@ -1,5 +1,7 @@
 #include "FileMoves.h"
 
+#include "platform/FileCopy.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -116,7 +118,10 @@ int FileMoves::renameEntry(const QString &source, const QString &target)
     return errno;
 }
 
-bool FileMoves::copyFile(const QString &source, const QString &target) { return QFile::copy(source, target); }
+bool FileMoves::copyFile(const QString &source, const QString &target)
+{
+    return FileCopy::copy(source, target).succeeded();
+}
 
 bool FileMoves::copyEntry(const QString &source, const QString &target, QString &reason)
 {

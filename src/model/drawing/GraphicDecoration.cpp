@@ -102,6 +102,11 @@ bool GraphicDecoration::isDrawnBorderStyle(const QString &style)
     return style == kSolid || style == kDashed || style == kDotted;
 }
 
+int GraphicDecoration::drawnBorderWidth(const std::optional<QString> &style, int width)
+{
+    return style && isDrawnBorderStyle(*style) ? width : 0;
+}
+
 std::optional<QPen> GraphicDecoration::borderPen(const QString &style, double width, const QColor &color)
 {
     if (!isDrawnBorderStyle(style))

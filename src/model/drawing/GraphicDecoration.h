@@ -38,6 +38,9 @@ public:
     static QColor withAlpha(QColor color, double alpha);
     // "solid", "dashed" and "dotted"; other styles draw no border.
     static bool isDrawnBorderStyle(const QString &style);
+    // The width a border of the style draws: its own for a drawn style, none
+    // for any other (or no style), as reading a page gives it.
+    static int drawnBorderWidth(const std::optional<QString> &style, int width);
     // The pen of a border style: "solid" draws the line, "dashed" dashes of
     // three widths, "dotted" of one width, both patterns starting a point
     // in; none for any other style.

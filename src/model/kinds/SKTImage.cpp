@@ -36,6 +36,13 @@ constexpr QLatin1String kImageFontColor{"000000"};
 
 const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
 
+// A border with a width and no style is drawn solid, and keeps that style.
+void drawBorderOfItsWidth(SKTImage &image)
+{
+    if (image.borderWidth() > 0 && image.borderStyle() == kNoBorder)
+        image.setBorderStyle(QString(kSolid));
+}
+
 const std::vector<PropertyRule> &imageRules()
 {
     static const std::vector<PropertyRule> rules = {
@@ -227,8 +234,7 @@ QPainterPath SKTImage::bezierPathForDrawing(QPainter &painter)
 
 QPainterPath SKTImage::drawDecorations(ShadowLayer &layer)
 {
-    if (borderWidth() > 0 && borderStyle() == kNoBorder)
-        setBorderStyle(QString(kSolid));
+    drawBorderOfItsWidth(*this);
 
     const QTransform rotation = D::rotationAbout(bounds(), rotationAngle());
     QPainterPath path = rotation.map(D::rectangle(drawRect()));
@@ -358,4 +364,20 @@ void SKTImage::setValueForKey(const QString &key, const QVariant &value)
         setFlippedVertically(AttributeValue<bool>::fromVariant(value));
     else
         SKTGraphic::setValueForKey(key, value);
+    if (key == keyOf(A::Reflection))
+        contents_ = reflectedInput();
+    // In the step that gives the width, so that Undo takes the style back
+    // with it: drawing would set it outside any step.
+    if (key == keyOf(A::BorderWidth))
+        drawBorderOfItsWidth(*this);
+}
+
+void SKTImage::setValuesForKeys(const QVariantMap &values)
+{
+    const QString &reflectionKey = keyOf(A::Reflection);
+    if (const auto reflection = values.constFind(reflectionKey); reflection != values.constEnd())
+        setValueForKey(reflectionKey, *reflection);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (it.key() != reflectionKey)
+            setValueForKey(it.key(), it.value());
 }

@@ -106,7 +106,12 @@ public:
     std::optional<QString> presentablePropertyNameForKey(const QString &key) const override;
     QSet<QString> keyPathsForValuesAffectingDrawingContents() const override;
     QVariant valueForKey(const QString &key) const override;
+    // The picture shown follows the reflection set by name (by Undo as by
+    // the slider).
     void setValueForKey(const QString &key, const QVariant &value) override;
+    // The reflection before the bounds: set after it, they keep the
+    // picture's part of them for the reflection they come with.
+    void setValuesForKeys(const QVariantMap &values) override;
 
 protected:
     void readProperties(const PropertyValues &properties) override;

@@ -1,10 +1,12 @@
 #include "SKTTable.h"
 
+#include "CellLook.h"
 #include "TableCellStyle.h"
 #include "TableDrawing.h"
 #include "TableRecords.h"
 #include "model/core/PropertyRule.h"
 #include "model/core/WindowControllerServices.h"
+#include "model/drawing/GraphicDecoration.h"
 #include "model/text/TextEditingSession.h"
 #include "model/text/TextLayoutManager.h"
 #include "model/text/TextStorage.h"
@@ -188,8 +190,8 @@ QVariant SKTTable::valueForKey(const QString &key) const
         return QVariant::fromValue(undoCellContents());
     if (key == UndoCellSizesKey)
         return QVariant::fromValue(undoCellSizes());
-    if (key == UndoCellAlignmentsKey)
-        return undoCellAlignments();
+    if (key == UndoCellLooksKey)
+        return QVariant::fromValue(undoCellLooks());
     if (key == GridTypeKey)
         return AttributeValue<OptionalText>::toVariant(gridType_);
     if (key == PaddingKey)
@@ -207,8 +209,8 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
         setUndoCellSizes(value.value<QList<QSize>>());
         return;
     }
-    if (key == UndoCellAlignmentsKey) {
-        setUndoCellAlignments(value.toList());
+    if (key == UndoCellLooksKey) {
+        setUndoCellLooks(value.value<QList<CellLook>>());
         return;
     }
     if (key == GridTypeKey)
@@ -218,9 +220,9 @@ void SKTTable::setValueForKey(const QString &key, const QVariant &value)
     else
         SKTGraphic::setValueForKey(key, value);
     if (const std::optional<CellCopying> copying = cellCopyForKey(key)) {
-        openGatheredChange(UndoCellAlignmentsKey);
+        openGatheredChange(UndoCellLooksKey);
         copyToCells(copying->copy, copying->scope, copying->laysOut);
-        closeGatheredChange(UndoCellAlignmentsKey);
+        closeGatheredChange(UndoCellLooksKey);
     }
 }
 
@@ -231,10 +233,10 @@ std::optional<QString> SKTTable::presentablePropertyNameForKey(const QString &ke
     // Cells resize with the frame: the step is named after the frame.
     if (key == UndoCellSizesKey)
         return SKTGraphic::presentablePropertyNameForKey(attributeInfo(Attribute::Bounds).key);
-    // The cells' alignments follow the table's, whose name is the side
-    // bar's, not the element's.
-    if (key == UndoCellAlignmentsKey)
-        return QCoreApplication::translate("UndoStrings", "Text Alignment");
+    // The cells' looks follow the table's setting that changed, which names
+    // the step.
+    if (key == UndoCellLooksKey)
+        return QString();
     return SKTGraphic::presentablePropertyNameForKey(key);
 }
 
@@ -263,7 +265,7 @@ TableGrid SKTTable::cellGrid() const
 {
     // Cells share their borders only in plain grids without spacing.
     const bool doubledBorders = padding_ != 0 || isGridType(SectionGridType);
-    return TableGrid(cellHelperArray_, {noPaddingNoMarginRect().topLeft(), padding_, borderWidth(), doubledBorders});
+    return TableGrid(cellHelperArray_, {noPaddingNoMarginRect().topLeft(), padding_, borderRoom(), doubledBorders});
 }
 
 myTextViewPointer SKTTable::grabSelectedTableCellHelper(int row, int column) const
@@ -364,16 +366,22 @@ void SKTTable::addIntoImageArray(const TransformViewPointer &picture)
 
 // --- Layout ----------------------------------------------------------------------------------
 
+int SKTTable::borderRoom() const
+{
+    const OptionalText style = borderStyle();
+    return style && !GraphicDecoration::isDrawnBorderStyle(*style) ? 0 : borderWidth();
+}
+
 int SKTTable::tableTotalCellWidth() const
 {
     const float sides = leftPaddingInPx() + rightPaddingInPx() + leftMarginInPx() + rightMarginInPx();
-    return totalExtent(numOfColumns(), padding_, borderWidth(), sides, cellGrid().widthOfColumns(numOfColumns()));
+    return totalExtent(numOfColumns(), padding_, borderRoom(), sides, cellGrid().widthOfColumns(numOfColumns()));
 }
 
 int SKTTable::tableTotalCellHeight() const
 {
     const float sides = topPaddingInPx() + bottomPaddingInPx() + topMarginInPx() + bottomMarginInPx();
-    return totalExtent(numOfRows(), padding_, borderWidth(), sides, cellGrid().heightOfRows(numOfRows()));
+    return totalExtent(numOfRows(), padding_, borderRoom(), sides, cellGrid().heightOfRows(numOfRows()));
 }
 
 int SKTTable::numOfNonFixedColumns() const
@@ -523,6 +531,13 @@ void SKTTable::updateOpacity() { copyToCells(&TableCellStyle::opacity); }
 void SKTTable::updateShadow() { copyToCells(&TableCellStyle::shadow); }
 void SKTTable::refreshStyle() { copyToCells(&TableCellStyle::wholeStyle); }
 
+void SKTTable::handLookToCells(void (SKTTable::*update)())
+{
+    openGatheredChange(UndoCellLooksKey);
+    (this->*update)();
+    closeGatheredChange(UndoCellLooksKey);
+}
+
 void SKTTable::reflectSelectedCellProperties(const myTextView &cell) { TableCellStyle::reflect(cell, *this); }
 
 OptionalText SKTTable::storedFontFamily() const
@@ -605,23 +620,23 @@ void SKTTable::setUndoCellSizes(const QList<QSize> &sizes)
     closeGatheredChange(UndoCellSizesKey);
 }
 
-// A cell without an alignment of its own is listed as an empty value.
-QVariantList SKTTable::undoCellAlignments() const
+QList<CellLook> SKTTable::undoCellLooks() const
 {
-    QVariantList alignments;
-    alignments.reserve(cellHelperArray_.size());
+    QList<CellLook> looks;
+    looks.reserve(cellHelperArray_.size());
     for (const myTextViewPointer &cell : cellHelperArray_)
-        alignments << (cell && cell->textAlignment() ? QVariant(*cell->textAlignment()) : QVariant());
-    return alignments;
+        looks << (cell ? CellLook::of(*cell) : CellLook());
+    return looks;
 }
 
-void SKTTable::setUndoCellAlignments(const QVariantList &alignments)
+void SKTTable::setUndoCellLooks(const QList<CellLook> &looks)
 {
-    openGatheredChange(UndoCellAlignmentsKey);
-    for (qsizetype i = 0; i < std::min(alignments.size(), cellHelperArray_.size()); ++i)
+    openGatheredChange(UndoCellLooksKey);
+    for (qsizetype i = 0; i < std::min(looks.size(), cellHelperArray_.size()); ++i)
         if (const myTextViewPointer &cell = cellHelperArray_.at(i))
-            cell->setTextAlignment(alignments.at(i).isNull() ? OptionalText() : OptionalText(alignments.at(i).toString()));
-    closeGatheredChange(UndoCellAlignmentsKey);
+            looks.at(i).applyTo(*cell);
+    refreshLayout();
+    closeGatheredChange(UndoCellLooksKey);
 }
 
 void SKTTable::finalizeEditingView(QObject *editingView)
@@ -643,11 +658,11 @@ void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool i
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
 }
 
-void SKTTable::placeCellsAndPictures()
+void SKTTable::settleForWriting()
 {
     // The box model the places start from follows the frame.
     drawingBounds();
-    TableRecords(*this).placeCellsAndPictures();
+    TableRecords(*this).settleWithoutDrawing();
 }
 
 QPainterPath SKTTable::bezierPathForDrawing(QPainter &painter)

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+struct CellLook;
 class TextLayoutManager;
 class TextStorage;
 
@@ -51,11 +52,12 @@ public:
     // frame alone cannot bring them back: spreading a difference over the
     // columns in whole points does not undo itself.
     static constexpr QLatin1String UndoCellSizesKey{"undoCellSizes"};
-    // The alignment text of every cell, in cell order, as undo sees them;
-    // observed for undo while a change of the table's alignment reaches its
-    // cells. The table's alignment alone cannot bring them back: a cell that
-    // had none of its own would be given one.
-    static constexpr QLatin1String UndoCellAlignmentsKey{"undoCellAlignments"};
+    // The look of every cell (CellLook), in cell order, as undo sees them;
+    // observed for undo while a change of the table's look reaches its
+    // cells. The table's setting alone cannot bring them back: a cell that
+    // had no alignment of its own would be given one, and the cells a change
+    // reaches are the ones checked at the time.
+    static constexpr QLatin1String UndoCellLooksKey{"undoCellLooks"};
 
     // The grid kinds the model treats apart; any other kind is drawn as a
     // "table".
@@ -150,6 +152,10 @@ public:
     void addIntoImageArray(const TransformViewPointer &picture);
 
     // --- Layout --------------------------------------------------------------
+    // The width the cells' borders take: the border width, or 0 when the
+    // border has a style that draws nothing (a browser gives such a border
+    // no room, and the page reader reads its width as 0).
+    int borderRoom() const override;
     // The grid's width with its spacing, border and box model (height).
     int tableTotalCellWidth() const;
     int tableTotalCellHeight() const;
@@ -200,6 +206,9 @@ public:
     void updateShadow();
     // The whole style at once; it also makes form cells plain cells.
     void refreshStyle();
+    // One of the look's copies above (font, alignment, opacity, shadow, line
+    // spacing) as a change undo takes back cell by cell.
+    void handLookToCells(void (SKTTable::*update)());
     // The table takes the style of a cell the user checked, so the inspector
     // shows it.
     void reflectSelectedCellProperties(const myTextView &cell);
@@ -228,10 +237,9 @@ public:
     // brings the cell and picture records up to date on the way (origins,
     // box and section settings), as the page generator reads them.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
-    // The cells' origins and the pictures' rectangles brought up to date
-    // without drawing, for a page written while the table has not been
-    // drawn since it moved (by Undo, or out of view).
-    void placeCellsAndPictures();
+    // The cell and picture records brought up to date as drawing leaves
+    // them (origins, settings, text heights, the pictures' rectangles).
+    void settleForWriting() override;
     // Draws the cell boxes and borders (and a section's background and
     // outline); the table has no outline path of its own.
     QPainterPath bezierPathForDrawing(QPainter &painter) override;
@@ -259,8 +267,8 @@ private:
     void setUndoCellContents(const QList<AttributedText> &texts);
     QList<QSize> undoCellSizes() const;
     void setUndoCellSizes(const QList<QSize> &sizes);
-    QVariantList undoCellAlignments() const;
-    void setUndoCellAlignments(const QVariantList &alignments);
+    QList<CellLook> undoCellLooks() const;
+    void setUndoCellLooks(const QList<CellLook> &looks);
 
     OptionalText gridType_;
     QList<myTextViewPointer> cellHelperArray_;

@@ -293,6 +293,14 @@ bool SKTText::settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOr
     return true;
 }
 
+void SKTText::settleForWriting()
+{
+    // The box the text lies in follows the frame.
+    drawingBounds();
+    if (!contents().isEmpty())
+        layOutText(textRect());
+}
+
 QPainterPath SKTText::bubbleOutline(const QPainterPath &path, const QTransform &rotation)
 {
     const QString shape = bubbleShape().value_or(QString());

@@ -94,6 +94,8 @@ public:
     // drawing would set more (a fill from the palette, a border's least
     // width, a bubble's shape).
     bool settleWithoutDrawing(const DrawingView *view, bool isBeingCreateOrEdited) override;
+    // Measures textHeight in the text's box as drawing does.
+    void settleForWriting() override;
 
     // --- In-place editing ----------------------------------------------------
     // A shape (the toolbar's circles, rectangles and rounded boxes: a box

@@ -1,6 +1,7 @@
 #include "TableCellStyle.h"
 
 #include "SKTTable.h"
+#include "model/core/PropertyRule.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/drawing/GraphicDecoration.h"
 #include "model/text/TextStorage.h"
@@ -177,7 +178,9 @@ void TableCellStyle::borderColor(const SKTTable &table, myTextView &cell)
 
 void TableCellStyle::border(const SKTTable &table, myTextView &cell)
 {
-    cell.setBorderWidth(table.borderWidth());
+    // The border the cell has: none takes no room, and every writer of the
+    // cell writes it so.
+    cell.setBorderWidth(table.borderRoom());
     cell.textView().setBorderLine(table.borderStyle());
     cell.setBorderStyle(table.borderStyle());
 }
@@ -271,9 +274,7 @@ void TableCellStyle::wholeStyle(const SKTTable &table, myTextView &cell)
     cell.setTextHexColorString(table.textHexColorString());
     hoverTextColor(table, cell);
     hoverBackgroundColor(table, cell);
-    cell.textView().setBorderLine(table.borderStyle());
-    cell.setBorderStyle(table.borderStyle());
-    cell.setBorderWidth(table.borderWidth());
+    border(table, cell);
     borderColor(table, cell);
     setInnerFont(cell, table.fontFamily(), table.fontSize());
     cell.setTemplateName(table.templateName());
@@ -309,8 +310,9 @@ void TableCellStyle::takeCommonStyle(const myTextView &cell, SKTTable &table)
 
 void TableCellStyle::adoptFirstCell(myTextView &cell, SKTTable &table)
 {
-    if (cell.backgroundOpacity() == 0)
-        cell.setBackgroundOpacity(1.0f);
+    // A stored 0 is an opacity never set, which reads as 1; the user's 0 is
+    // stored in the form kept for it.
+    cell.setBackgroundOpacity(float(PropertyRule::fromKeptZeroForm(cell.backgroundOpacity(), 1.0)));
     takeCommonStyle(cell, table);
     table.setBackgroundOpacity(cell.backgroundOpacity());
     table.setFontFamily(cell.familyName());

@@ -69,11 +69,11 @@ void TableDrawing::drawCellBoxes()
         TableGrid grid = table_.cellGrid();
         for (int column = 0; column < columns; ++column) {
             for (int row = 0; row < rows; ++row) {
-                const int borderWidth = table_.borderWidth();
+                const int borderRoom = table_.borderRoom();
                 drawCellBox(grid, row, column);
                 // A drawn border is at least 1 wide: the table keeps that
                 // width, and the cells after this one are placed by it.
-                if (table_.borderWidth() != borderWidth)
+                if (table_.borderRoom() != borderRoom)
                     grid = table_.cellGrid();
             }
         }
@@ -120,7 +120,7 @@ void TableDrawing::drawCellBox(const TableGrid &grid, int row, int column)
     const int y = TextForms::truncateToInt(r.y());
     const int w = TextForms::truncateToInt(r.width());
     const int h = TextForms::truncateToInt(r.height());
-    const int b = table_.borderWidth();
+    const int b = table_.borderRoom();
     const double cornerRadius = table_.cornerRadius();
     const bool brandCell = table_.isBrandColumnCell(row, column);
 
@@ -164,7 +164,7 @@ void TableDrawing::drawSectionOutline()
         return;
     QPainterPath outline;
     outline.addRect(table_.bounds());
-    layer_.painter().strokePath(outline, pointDashPen(lightGray(), table_.borderWidth(), 2.0, 3.0, 1.0));
+    layer_.painter().strokePath(outline, pointDashPen(lightGray(), table_.borderRoom(), 2.0, 3.0, 1.0));
 }
 
 // --- Cell contents -----------------------------------------------------------------------

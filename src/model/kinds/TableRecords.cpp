@@ -30,17 +30,17 @@ void takeSectionPlace(const SKTTable &table, Record &record)
 
 } // namespace
 
-void TableRecords::placeCellsAndPictures()
+void TableRecords::settleWithoutDrawing()
 {
-    const QHash<qint64, QList<TransformView *>> pictures = gTableCellImages ? picturesBySpot() : QHash<qint64, QList<TransformView *>>();
+    const bool pictures = gTableCellImages && table_.numOfRows() > 0 && table_.numOfColumns() > 0;
+    if (pictures)
+        updatePictures();
+    const QHash<qint64, QList<TransformView *>> bySpot = pictures ? picturesBySpot() : QHash<qint64, QList<TransformView *>>();
     placeCells([&](myTextView &cell, int x, int y) {
-        cell.setOriginX(x);
-        cell.setOriginY(y);
-        takeSectionPlace(table_, cell);
-        for (TransformView *picture : pictures.value(TableGrid::spotKey(cell.rowSpot(), cell.columnSpot()))) {
-            takeSectionPlace(table_, *picture);
+        updateCell(cell, x, y);
+        layOutText(cell);
+        for (TransformView *picture : bySpot.value(TableGrid::spotKey(cell.rowSpot(), cell.columnSpot())))
             placePicture(*picture, cell, x, y);
-        }
     });
 }
 
@@ -88,7 +88,7 @@ void TableRecords::placeCells(const CellVisit &visit) const
     if (rows <= 0 || columns <= 0)
         return;
     const TableGrid grid = table_.cellGrid();
-    const int b = table_.borderWidth();
+    const int b = table_.borderRoom();
     const int p = table_.padding();
     const QRectF content = table_.noPaddingNoMarginRect();
     int x = TextForms::truncateToInt(content.x() + b + p);

@@ -17,18 +17,20 @@ class SKTTable;
 // height of its text, every picture's settings and the rectangle it fills,
 // a drawn border at least 1 wide, a coloured section without video or
 // background picture. Drawing brings them up to date as it goes. The
-// places follow the table wherever it stands, so the generator has them
-// brought up to date without drawing: a page written before the canvas
-// draws a moved table again (after an Undo, or with the table out of view)
-// writes its cells and pictures where the table is, in the section cell
-// the table is in.
+// records follow the table and its cells' texts wherever they stand, so
+// the generator has them brought up to date without drawing: a page
+// written before the canvas draws a table again (after an Undo, or with
+// the table out of view) writes its cells and pictures where the table is,
+// in the section cell the table is in, with the heights and kinds of text
+// drawing would give them.
 class TableRecords {
 public:
     explicit TableRecords(SKTTable &table) : table_(table) {}
 
-    // Every cell's origin and every picture's rectangle, and the section
-    // place of each, without drawing.
-    void placeCellsAndPictures();
+    // What drawing the cells and pictures leaves in their records (each
+    // cell's origin, settings and text height, each picture's settings and
+    // rectangle), without drawing.
+    void settleWithoutDrawing();
 
     // A section with a background colour shows neither video nor picture.
     void settleSectionBackground();

@@ -5,6 +5,7 @@
 #include "platform/DialogService.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/SettingsAlert.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,6 +92,8 @@ void MailListWindowController::grabContacts(const char *key, const QString &conf
     const QString joined = MailingLists::joinAddresses(MailingLists::defaultText(key).value_or(QString()), values);
     MailingLists::saveDefaultText(key, joined);
     center.post(QLatin1String(NotificationNames::contactUpdatedMail), this);
+    if (!SettingsAlert::saveNow())
+        return;
     DialogService::current().runAlert(
         {tr("Selected contacts have been added"), confirmation, {tr("OK")}, AlertRequest::Style::Informational});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/SettingsAlert.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -98,6 +99,7 @@ void SavedMailingListWindowController::updateSavedMailListRecord()
     savedMailingListArray_[row] = {toTextView_->toPlainText(), ccTextView_->toPlainText(), bccTextView_->toPlainText(),
                                    listNameTextField_->text()};
     MailingLists::storeSavedLists(savedMailingListArray_);
+    SettingsAlert::saveNow();
     refreshTableViewAfterUpdate();
 }
 
@@ -108,12 +110,14 @@ void SavedMailingListWindowController::deleteSavedMailListRecord()
         return;
     savedMailingListArray_.removeAt(row);
     MailingLists::storeSavedLists(savedMailingListArray_);
+    SettingsAlert::saveNow();
     refreshTableViewAfterDelete();
 }
 
 void SavedMailingListWindowController::populateCurrentTrueMailingList()
 {
     MailingLists::saveAsDefault({toTextView_->toPlainText(), ccTextView_->toPlainText(), bccTextView_->toPlainText(), {}});
+    SettingsAlert::saveNow();
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::contactUpdatedMail), this);
 }
 

@@ -3,18 +3,21 @@
 #include "ElementSteps.h"
 #include "StepContext.h"
 
+#include "app/ActionRouter.h"
 #include "app/FormatListFields.h"
 #include "app/SKTAppDelegate.h"
 #include "app/TemplateChooser.h"
 #include "app/UserInput.h"
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
+#include "canvas/arrange/GroupArrangement.h"
 #include "document/SKTDocument.h"
 #include "editor/AddNewPageViewController.h"
 #include "editor/PagePreferences.h"
 #include "editor/PageSettingsWindowController.h"
 #include "editor/ResponsivePageSettingsWindowController.h"
 #include "editor/SKTWindowController.h"
+#include "editor/SideBarHost.h"
 #include "editor/SitePageCommands.h"
 
 #include "support/ScriptedDialogService.h"
@@ -22,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,18 +47,57 @@ bool isUndoMachinery(const QString &command)
 using MenuLeaf = UserInput::MenuLeaf;
 
 // The items of the menu bar's menu that the user can choose now whose
-// title, or whose submenu's title, is one of the titles.
+// title, or whose submenu's title, is one of the titles (all of them for no
+// titles).
 QList<MenuLeaf> leavesTitled(SKTWindowController *window, const QString &menuTitle, const QStringList &titles)
 {
-    QMenu *menu = UserInput::openMenu(window, menuTitle);
+    QMenu *menu = UserInput::shownMenu(window, menuTitle);
     if (!menu)
         return {};
     QList<MenuLeaf> leaves = UserInput::leavesOf(menu, {menuTitle});
-    menu->close();
     leaves.removeIf([&titles](const MenuLeaf &leaf) {
-        return !titles.contains(leaf.first.last()) && !titles.contains(leaf.first.value(leaf.first.size() - 2));
+        return !titles.isEmpty() && !titles.contains(leaf.first.last())
+               && !titles.contains(leaf.first.value(leaf.first.size() - 2));
     });
     return leaves;
+}
+
+// The elements whose context menu offers Ungroup.
+QList<SKTGraphic *> groupedElements(SKTWindowController *window)
+{
+    QList<SKTGraphic *> grouped;
+    for (int i = 0; i < window->document()->graphicsCount(); ++i)
+        if (SKTGraphic *element = window->document()->graphicAt(i);
+            GroupArrangement::ungroupShown({element}, GroupArrangement::Switches::current()))
+            grouped << element;
+    return grouped;
+}
+
+// The commands that add a page made from a template.
+QList<MenuLeaf> templateItems(SKTWindowController *window)
+{
+    return leavesTitled(window, QStringLiteral("File"), {QStringLiteral("New From Template")});
+}
+
+// The e-mail editions' widths are the page's settings of the Format menu.
+QList<MenuLeaf> emailWidths(SKTWindowController *window)
+{
+    return leavesTitled(window, QStringLiteral("Format"), {QStringLiteral("E-mail Width")});
+}
+
+const QStringList kArrangeTitles{QStringLiteral("Bring Forward"), QStringLiteral("Bring to Front"),
+                                 QStringLiteral("Send Backward"), QStringLiteral("Send to Back")};
+
+// The Settings item of the page's settings, by its action: editions give it
+// titles of their own.
+std::optional<MenuLeaf> pageSettingsItem(SKTWindowController *window)
+{
+    for (const MenuLeaf &leaf : leavesTitled(window, QStringLiteral("Settings"), {}))
+        if (const QString action = ActionRouter::actionOf(leaf.second);
+            action == QLatin1String("showPagePreferences")
+            || action == QLatin1String("showPagePreferences_Responsive"))
+            return leaf;
+    return std::nullopt;
 }
 
 EditingSteps::Done burst(StepContext &context, std::uint32_t argument, bool (*step)(SKTWindowController *),
@@ -84,7 +128,7 @@ EditingSteps::Done EditingSteps::duplicate(StepContext &context, std::uint32_t)
 EditingSteps::Done EditingSteps::deleteKey(StepContext &context, std::uint32_t)
 {
     SKTWindowController *window = context.window();
-    if (window->_graphicView()->selectedGraphics().isEmpty())
+    if (!ElementSteps::anySelected(context))
         return std::nullopt;
     QTest::keyClick(window->_graphicView(), Qt::Key_Delete);
     return QStringLiteral("Delete key");
@@ -95,6 +139,10 @@ EditingSteps::Done EditingSteps::group(StepContext &context, std::uint32_t argum
     SKTWindowController *window = context.window();
     SKTGraphic *first = ElementSteps::elementFor(window, argument);
     SKTGraphic *second = ElementSteps::elementFor(window, argument >> 12);
+    // Two numbers that pick one element: the one after it.
+    if (first && first == second)
+        second = window->document()->graphicAt((window->document()->indexOfGraphic(first) + 1)
+                                               % window->document()->graphicsCount());
     if (!first || first == second || !second)
         return std::nullopt;
     const QString names = ElementSteps::nameOf(window, first) + QStringLiteral(" and ")
@@ -109,6 +157,10 @@ EditingSteps::Done EditingSteps::ungroup(StepContext &context, std::uint32_t arg
 {
     SKTWindowController *window = context.window();
     SKTGraphic *element = ElementSteps::elementFor(window, argument);
+    // The element the number picks when grouped, else a grouped one.
+    if (const QList<SKTGraphic *> grouped = groupedElements(window);
+        !grouped.isEmpty() && element && !grouped.contains(element))
+        element = grouped.at(int((argument >> 8) % std::uint32_t(grouped.size())));
     if (!element)
         return std::nullopt;
     const QString name = ElementSteps::nameOf(window, element);
@@ -120,8 +172,17 @@ EditingSteps::Done EditingSteps::ungroup(StepContext &context, std::uint32_t arg
 
 EditingSteps::Done EditingSteps::arrange(StepContext &context, std::uint32_t argument)
 {
-    static const char *titles[] = {"Bring Forward", "Bring to Front", "Send Backward", "Send to Back"};
-    return editItem(context, QLatin1String(titles[argument % 4]));
+    // The command the number picks when the menu offers it, else one it
+    // offers.
+    QString title = kArrangeTitles.at(int(argument % 4));
+    if (!editItemOffered(context, title)) {
+        QStringList offered = kArrangeTitles;
+        offered.removeIf([&context](const QString &other) { return !editItemOffered(context, other); });
+        if (offered.isEmpty())
+            return std::nullopt;
+        title = offered.at(int((argument >> 2) % std::uint32_t(offered.size())));
+    }
+    return editItem(context, title);
 }
 
 EditingSteps::Done EditingSteps::contextCommand(StepContext &context, std::uint32_t argument)
@@ -144,7 +205,7 @@ EditingSteps::Done EditingSteps::contextCommand(StepContext &context, std::uint3
 EditingSteps::Done EditingSteps::formatField(StepContext &context, std::uint32_t argument)
 {
     SKTWindowController *window = context.window();
-    if (window->_graphicView()->selectedGraphics().isEmpty())
+    if (!ElementSteps::anySelected(context))
         return std::nullopt;
     struct Field {
         QString name;
@@ -178,15 +239,16 @@ EditingSteps::Done EditingSteps::formatField(StepContext &context, std::uint32_t
 EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_t argument)
 {
     SKTWindowController *window = context.window();
-    // The e-mail editions' widths are the page's settings of the Format menu.
-    const QList<MenuLeaf> widths = leavesTitled(window, QStringLiteral("Format"), {QStringLiteral("E-mail Width")});
-    if (!widths.isEmpty() && argument % 2 == 0) {
+    const QList<MenuLeaf> widths = emailWidths(window);
+    const std::optional<MenuLeaf> settings = pageSettingsItem(window);
+    if (!widths.isEmpty() && (argument % 2 == 0 || !settings)) {
         const MenuLeaf &width = widths.at(int((argument >> 1) % std::uint32_t(widths.size())));
         width.second->trigger();
         return width.first.join(QStringLiteral(" > "));
     }
-    if (!UserInput::choose(window, {"Settings", "Page Settings..."}))
+    if (!settings)
         return std::nullopt;
+    settings->second->trigger();
     PagePreferences *preferences = window->pagePreferences();
     QLineEdit *description = nullptr;
     QPushButton *save = nullptr;
@@ -204,32 +266,42 @@ EditingSteps::Done EditingSteps::pageSettings(StepContext &context, std::uint32_
     description->selectAll();
     QTest::keyClicks(description, typed);
     QTest::mouseClick(save, Qt::LeftButton);
-    return QStringLiteral("Settings > Page Settings: description \"%1\"").arg(typed);
+    return QStringLiteral("%1: description \"%2\"").arg(settings->first.join(QStringLiteral(" > ")), typed);
 }
 
 EditingSteps::Done EditingSteps::newFromTemplate(StepContext &context, std::uint32_t argument)
 {
     SKTWindowController *window = context.window();
-    const QList<MenuLeaf> items = leavesTitled(window, QStringLiteral("File"), {QStringLiteral("New From Template")});
+    const QList<MenuLeaf> items = templateItems(window);
     if (items.isEmpty())
         return std::nullopt;
     const auto &[path, item] = items.at(int(argument % std::uint32_t(items.size())));
     item->trigger();
+    // Where the command asks for the new page's title first, its sheet's
+    // Choose Template opens the chooser.
+    if (AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
+        sheet && sheet->isVisible()) {
+        if (!sheet->chooseTemplateButton()->isVisible())
+            return std::nullopt;
+        QTest::keyClicks(sheet->pageTitleTextField(), QStringLiteral("Templated %1").arg(argument % 1000));
+        QTest::mouseClick(sheet->chooseTemplateButton(), Qt::LeftButton);
+    }
+    // The chooser shows as its preparation ends, unless an alert said there
+    // was nothing to choose.
     TemplateChooser &chooser = context.application().templateChooser();
-    const auto shown = [&chooser] {
-        TemplateWindowController *chooserWindow = chooser.window();
-        return chooserWindow && chooserWindow->isVisible() && !chooser.isPreparing() ? chooserWindow : nullptr;
-    };
-    if (!TestWait::until([&] { return shown() != nullptr; }, 60000))
+    if (!TestWait::until([&chooser] { return !chooser.isPreparing(); }))
         return std::nullopt;
-    TemplateWindowController *chooserWindow = shown();
+    TemplateWindowController *chooserWindow = chooser.window();
+    if (!chooserWindow || !chooserWindow->isVisible())
+        return std::nullopt;
     const QList<TemplateIconButton *> &icons = chooserWindow->iconButtons();
     if (icons.isEmpty())
         return std::nullopt;
     const int icon = int((argument >> 4) % std::uint32_t(icons.size()));
     QTest::mouseClick(icons.at(icon), Qt::LeftButton);
     QTest::mouseClick(chooserWindow->selectButton(), Qt::LeftButton);
-    if (!TestWait::until([&] { return !chooserWindow->isVisible() && !chooser.isPreparing(); }, 60000))
+    // Choosing makes the page at once; a chooser still shown chose nothing.
+    if (chooserWindow->isVisible())
         return std::nullopt;
     return QStringLiteral("%1, template %2").arg(path.join(QStringLiteral(" > "))).arg(icon);
 }
@@ -239,8 +311,9 @@ EditingSteps::Done EditingSteps::addPage(StepContext &context, std::uint32_t arg
     SKTWindowController *window = context.window();
     if (!UserInput::clickToolbarItem(window, QStringLiteral("showAddNewPageWindow")))
         return std::nullopt;
+    // The sheet opens at once, unless the page shown could not be kept.
     AddNewPageViewController *sheet = window->pageCommands().addNewPageViewController();
-    if (!sheet || !TestWait::until([sheet] { return sheet->isVisible(); }))
+    if (!sheet || !sheet->isVisible())
         return std::nullopt;
     const QString title = QStringLiteral("Added %1").arg(argument % 1000);
     QTest::keyClicks(sheet->pageTitleTextField(), title);
@@ -256,4 +329,50 @@ EditingSteps::Done EditingSteps::undo(StepContext &context, std::uint32_t argume
 EditingSteps::Done EditingSteps::redo(StepContext &context, std::uint32_t argument)
 {
     return burst(context, argument, &UserInput::redo, "Edit > Redo");
+}
+
+bool EditingSteps::editItemOffered(StepContext &context, const QString &title)
+{
+    return UserInput::menuOffers(context.window(), {QStringLiteral("Edit"), title});
+}
+
+bool EditingSteps::groupOffered(StepContext &context)
+{
+    return !GroupArrangement::Switches::current().hideGroupCommands
+           && context.window()->document()->graphicsCount() > 1;
+}
+
+bool EditingSteps::formatOffered(StepContext &context)
+{
+    return ElementSteps::anySelected(context) && !context.window()->sideBar().gFormatPaletteIcons().isEmpty();
+}
+
+bool EditingSteps::anyGrouped(StepContext &context) { return !groupedElements(context.window()).isEmpty(); }
+
+bool EditingSteps::arrangeOffered(StepContext &context)
+{
+    return std::any_of(kArrangeTitles.begin(), kArrangeTitles.end(),
+                       [&context](const QString &title) { return editItemOffered(context, title); });
+}
+
+bool EditingSteps::pageSettingsOffered(StepContext &context)
+{
+    return !emailWidths(context.window()).isEmpty() || pageSettingsItem(context.window());
+}
+
+bool EditingSteps::templateOffered(StepContext &context) { return !templateItems(context.window()).isEmpty(); }
+
+bool EditingSteps::addPageOffered(StepContext &context)
+{
+    return UserInput::toolbarItem(context.window(), QStringLiteral("showAddNewPageWindow")) != nullptr;
+}
+
+bool EditingSteps::undoOffered(StepContext &context)
+{
+    return UserInput::editItem(context.window(), QKeySequence::Undo) != nullptr;
+}
+
+bool EditingSteps::redoOffered(StepContext &context)
+{
+    return UserInput::editItem(context.window(), QKeySequence::Redo) != nullptr;
 }

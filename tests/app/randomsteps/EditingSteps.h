@@ -31,4 +31,19 @@ public:
     static Done addPage(StepContext &context, std::uint32_t argument);
     static Done undo(StepContext &context, std::uint32_t argument);
     static Done redo(StepContext &context, std::uint32_t argument);
+
+    // Whether the page offers what the steps need now: the Edit menu's item
+    // of that title, a group to make, a grouped element, a selection and a
+    // Format list, a stacking command, page settings, a page made from a
+    // template, an added page, Undo, Redo.
+    static bool editItemOffered(StepContext &context, const QString &title);
+    static bool groupOffered(StepContext &context);
+    static bool anyGrouped(StepContext &context);
+    static bool formatOffered(StepContext &context);
+    static bool arrangeOffered(StepContext &context);
+    static bool pageSettingsOffered(StepContext &context);
+    static bool templateOffered(StepContext &context);
+    static bool addPageOffered(StepContext &context);
+    static bool undoOffered(StepContext &context);
+    static bool redoOffered(StepContext &context);
 };

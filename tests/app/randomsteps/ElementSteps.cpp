@@ -4,6 +4,7 @@
 
 #include "app/TextBoxTyping.h"
 #include "app/UserInput.h"
+#include "canvas/PageQueries.h"
 #include "document/SKTDocument.h"
 #include "document/TextTypes.h"
 #include "editor/EditorToolbar.h"
@@ -37,6 +38,17 @@ struct Adder {
     std::function<bool(SKTWindowController *, std::uint32_t)> run;
 };
 
+// A tile of the picker a command opened, clicked; nothing when none opened.
+void pickTile(SKTWindowController *window, std::uint32_t n)
+{
+    FloatWindowController *picker = window->floatWindowController();
+    if (!picker || !picker->isVisible())
+        return;
+    const QList<PickerTile *> tiles = picker->mainView()->findChildren<PickerTile *>();
+    if (!tiles.isEmpty())
+        QTest::mouseClick(tiles.at(int(n % std::uint32_t(tiles.size()))), Qt::LeftButton);
+}
+
 QList<Adder> addersOf(SKTWindowController *window)
 {
     QList<Adder> adders;
@@ -45,11 +57,12 @@ QList<Adder> addersOf(SKTWindowController *window)
         const QList<UserInput::MenuLeaf> leaves = UserInput::leavesOf(menu, {QStringLiteral("Add New")});
         menu->close();
         for (const auto &[path, item] : std::as_const(leaves))
-            adders.append({path.join(QStringLiteral(" > ")), [item](SKTWindowController *, std::uint32_t) {
+            adders.append({path.join(QStringLiteral(" > ")), [item](SKTWindowController *on, std::uint32_t n) {
                                // The item itself: a click on a submenu's
                                // item is lost offscreen once a context menu
                                // has been used.
                                item->trigger();
+                               pickTile(on, n);
                                return true;
                            }});
     }
@@ -70,13 +83,7 @@ QList<Adder> addersOf(SKTWindowController *window)
         adders.append({QStringLiteral("toolbar ") + item->text(), [action](SKTWindowController *on, std::uint32_t n) {
                            if (!UserInput::clickToolbarItem(on, action))
                                return false;
-                           FloatWindowController *picker = on->floatWindowController();
-                           if (!picker || !picker->isVisible())
-                               return true;
-                           const QList<PickerTile *> tiles = picker->mainView()->findChildren<PickerTile *>();
-                           if (tiles.isEmpty())
-                               return true;
-                           QTest::mouseClick(tiles.at(int(n % std::uint32_t(tiles.size()))), Qt::LeftButton);
+                           pickTile(on, n);
                            return true;
                        }});
     }
@@ -106,7 +113,30 @@ QByteArray pngOf(const QColor &colour, QSize size)
     return data;
 }
 
+// The text boxes a user types into: plain text edited in place, not
+// locked, and what a double click on its middle reaches.
+QList<SKTText *> typableBoxes(SKTWindowController *window)
+{
+    const PageQueries page = window->_graphicView()->queries();
+    QList<SKTText *> boxes;
+    for (SKTText *text : window->document()->textAreas())
+        if (text->textType() == TextTypes::Text && text->moveLock() == 0 && text->canEditInPlace())
+            if (const std::optional<PageQueries::Hit> hit = page.graphicUnderPoint(text->bounds().center());
+                hit && hit->graphic == text)
+                boxes << text;
+    return boxes;
+}
+
 } // namespace
+
+bool ElementSteps::anyElement(StepContext &context) { return context.window()->document()->graphicsCount() > 0; }
+
+bool ElementSteps::anyTypableBox(StepContext &context) { return !typableBoxes(context.window()).isEmpty(); }
+
+bool ElementSteps::anySelected(StepContext &context)
+{
+    return !context.window()->_graphicView()->selectedGraphics().isEmpty();
+}
 
 SKTGraphic *ElementSteps::elementFor(SKTWindowController *window, std::uint32_t argument)
 {
@@ -136,10 +166,7 @@ ElementSteps::Done ElementSteps::add(StepContext &context, std::uint32_t argumen
 ElementSteps::Done ElementSteps::type(StepContext &context, std::uint32_t argument)
 {
     SKTWindowController *window = context.window();
-    QList<SKTText *> boxes;
-    for (SKTText *text : window->document()->textAreas())
-        if (text->textType() == TextTypes::Text && text->moveLock() == 0)
-            boxes << text;
+    const QList<SKTText *> boxes = typableBoxes(window);
     if (boxes.isEmpty())
         return std::nullopt;
     SKTText *box = boxes.at(int(argument % std::uint32_t(boxes.size())));
@@ -185,7 +212,7 @@ ElementSteps::Done ElementSteps::move(StepContext &context, std::uint32_t argume
 ElementSteps::Done ElementSteps::nudge(StepContext &context, std::uint32_t argument)
 {
     SKTWindowController *window = context.window();
-    if (window->_graphicView()->selectedGraphics().isEmpty())
+    if (!anySelected(context))
         return std::nullopt;
     static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
     static const char *names[] = {"Left", "Right", "Up", "Down"};

@@ -28,6 +28,12 @@ public:
     static Done scriptMake(StepContext &context, std::uint32_t argument);
     static Done scriptDelete(StepContext &context, std::uint32_t argument);
 
+    // What the steps need of the page: an element, a text box to type
+    // into, a selection.
+    static bool anyElement(StepContext &context);
+    static bool anyTypableBox(StepContext &context);
+    static bool anySelected(StepContext &context);
+
     // The element the number picks among the page's, in stacking order;
     // null on an empty page.
     static SKTGraphic *elementFor(SKTWindowController *window, std::uint32_t argument);

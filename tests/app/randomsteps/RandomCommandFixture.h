@@ -7,10 +7,12 @@
 #include "app/PicturePackageTest.h"
 #include "canvas/RulerPrintServices.h"
 #include "editor/FormattingInspectorFactory.h"
+#include "platform/ManualScheduler.h"
 
 #include <QMap>
 
 #include <cstdint>
+#include <functional>
 
 // A launched edition with a new site (or, where the edition makes none, an
 // untitled page) in its editor window, on which a step list runs as the
@@ -19,8 +21,13 @@
 // Each run starts from a new launch, so that a list replays alike.
 class RandomCommandFixture : public PicturePackageTest, public StepContext {
 protected:
+    RandomCommandFixture() { Scheduler::install(&scheduler_); }
+    ~RandomCommandFixture() override { Scheduler::uninstall(); }
+
     // The list run on a new launch of the edition.
     RunResult runOn(const QString &edition, const StepList &steps);
+    // The seed's session (`StepRunner::run`) on a new launch of the edition.
+    RunResult runOn(const QString &edition, std::uint32_t seed, int steps, int checkpointEvery);
 
     // StepContext.
     SKTWindowController *window() const override;
@@ -31,9 +38,12 @@ protected:
     {
         return PicturePackageTest::scriptCall(method, arguments);
     }
-    QString frontPageForm() override;
+    void settle() override;
+    QMap<QString, QString> frontPageFiles() override;
+    QString frontPackage() const override;
     bool saveFrontPage() override;
     QMap<QString, QByteArray> savedPageFiles() const override;
+    QMap<QString, QByteArray> savedPictureOriginals() const override;
     QStringList missingPictures() override;
     bool reopenFrontPage() override;
 
@@ -41,7 +51,12 @@ private:
     // The edition launched afresh with its first page shown; false when no
     // page showed.
     bool launchAfresh(const QString &edition);
+    // The run on a new launch of the edition; a launch that showed no page
+    // fails.
+    RunResult runAfresh(const QString &edition, const std::function<RunResult(StepRunner &)> &run);
 
+    // The application's put-off work runs only as the steps settle.
+    ManualScheduler scheduler_;
     // The print services the application installs: the print editions'
     // pages take their label sheets' canvas from them.
     RulerPrintServices print_;

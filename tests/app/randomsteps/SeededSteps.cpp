@@ -1,30 +1,37 @@
 #include "SeededSteps.h"
 
-#include "StepTable.h"
+#include <algorithm>
 
-#include <random>
-
-StepList SeededSteps::draw(std::uint32_t seed, int steps, int checkpointEvery)
+SeededSteps::SeededSteps(std::uint32_t seed, int steps, int checkpointEvery, QList<StepTable::Kind> kinds)
+    : random_(seed), kinds_(std::move(kinds)), steps_(steps), checkpointEvery_(checkpointEvery)
 {
-    // A generator whose sequence the standard fixes, so that a seed printed
-    // by one build replays in another.
-    std::mt19937 random(seed);
-    int totalWeight = 0;
-    for (const StepTable::Kind &kind : StepTable::kinds())
-        totalWeight += kind.weight;
-    StepList drawn;
-    for (int i = 0; i < steps; ++i) {
-        int point = int(std::uint32_t(random()) % std::uint32_t(totalWeight));
-        for (const StepTable::Kind &kind : StepTable::kinds()) {
-            if (point < kind.weight) {
-                drawn.append({QString(kind.name), std::uint32_t(random())});
-                break;
-            }
-            point -= kind.weight;
-        }
-        if ((i + 1) % checkpointEvery == 0 && i + 1 < steps)
-            drawn.append({QString(StepTable::CheckpointKind), 0});
+}
+
+std::optional<CommandStep> SeededSteps::next(const Offered &offered)
+{
+    if (ended_)
+        return std::nullopt;
+    if (checkpointDue_ || drawn_ >= steps_) {
+        checkpointDue_ = false;
+        ended_ = drawn_ >= steps_;
+        return CommandStep{QString(StepTable::CheckpointKind), 0};
     }
-    drawn.append({QString(StepTable::CheckpointKind), 0});
-    return drawn;
+    QList<const StepTable::Kind *> kinds;
+    int totalWeight = 0;
+    for (const StepTable::Kind &kind : std::as_const(kinds_))
+        if (offered(kind)) {
+            kinds << &kind;
+            totalWeight += kind.weight;
+        }
+    ++drawn_;
+    checkpointDue_ = drawn_ % checkpointEvery_ == 0 && drawn_ < steps_;
+    int point = int(std::uint32_t(random_()) % std::uint32_t(std::max(totalWeight, 1)));
+    const std::uint32_t argument = std::uint32_t(random_());
+    for (const StepTable::Kind *kind : std::as_const(kinds)) {
+        if (point < kind->weight)
+            return CommandStep{QString(kind->name), argument};
+        point -= kind->weight;
+    }
+    // Nothing offered: the first kind, to be skipped.
+    return CommandStep{QString(kinds_.first().name), argument};
 }

@@ -216,6 +216,216 @@ const ShrunkList kLists[] = {
          {"delete", 2070962042u}, // Delete key
          {"resize", 1829731095u}, // resize SKTLine #0 by (-2, 25)
      }},
+    // A form field fixed to the window reads back fixed.
+    {"FixedParagraphField",
+     "Calvent Pro",
+     {
+         {"add", 394270615u},     // add: toolbar Form Objects > Paragraph
+         {"select", 3760667862u}, // click on SKTText #0
+         {"context", 1530406623u} // context menu scrollLockObjects on SKTText #1
+     }},
+    // A submit button's caption on a page that is no form page reads back
+    // as typed, markup characters and all.
+    {"SubmitCaptionWithMarkupCharacters",
+     "Calvent Pro",
+     {
+         {"newFromTemplate", 3973812540u}, // File > Add New... > New From Template, template 1
+         {"add", 734973309u},              // add: Add New > Form Field > Submit Button
+         {"type", 3324224234u},            // type " 1 < 2 & "q"" into SKTText #0
+     }},
+    // A snippet fixed to the window reads back fixed.
+    {"FixedSnippet",
+     "HTML Quib Pro",
+     {
+         {"newFromTemplate", 1815038755u}, // File > Add Into Website > New From Template, template 16
+         {"add", 39574794u},               // add: Add New > HTML Snippet > Blank Snippet
+         {"move", 1867035648u},            // drag SKTText #0 by (15, -7)
+         {"select", 1466540257u},          // shift-click on SKTText #1
+         {"context", 176243850u},          // context menu scrollLockObjects on SKTText #2
+     }},
+    // On a Bootstrap page the tenth picture's link (a badge's) stays its own:
+    // the first picture, whose name begins the tenth's, reads back without
+    // it.
+    {"TenthPictureKeepsItsLink",
+     "HTML Quib Pro",
+     {
+         {"add", 2732235465u},        // add: Add New > Gallery
+         {"add", 1577329859u},        // add: Add New > Badge > Made with HTML Quib Pro
+         {"add", 4014802554u},        // add: toolbar Image
+         {"add", 55613456u},          // add: Add New > Badge > Powered by Quib
+         {"add", 844207702u},         // add: Add New > Badge > Made on my computer with Quib
+         {"add", 3503496102u},        // add: Add New > Badge > Powered by Quib
+         {"scriptMake", 1658896099u}, // script: make images at (119, 51)
+         {"add", 3336503979u},        // add: Add New > Badge > Proudly web designed with Quib
+         {"add", 2005043302u},        // add: Add New > Badge > Powered by Quib
+     }},
+    // A snippet whose code ends with a line break (an empty passage pulled
+    // from the saved texts) reads back with it.
+    {"SnippetEndingInALineBreak",
+     "HTML Quib Pro",
+     {
+         {"add", 3495763817u},     // add: Add New > HTML Snippet > PayPal Buy Button
+         {"move", 2627379140u},    // drag SKTText #0 by (40, -21)
+         {"context", 1880956216u}, // context menu launchSavedTextWindow on SKTText #0
+         {"context", 1625010112u}, // context menu pullFromSavedText on SKTText #0
+     }},
+    // A field read with its border colour in small letters keeps them
+    // through a resize and its Undo.
+    {"BorderColourKeepsItsLetters",
+     "Calvent Pro",
+     {
+         {"newFromTemplate", 3319805757u}, // File > Add New... > New From Template, template 1
+         {"add", 3865688892u},             // add: Add New > Form Field > Bot Checker
+         {"checkpoint", 0u},               // checkpoint
+         {"resize", 2002088903u},          // resize SKTText #2 by (-2, -18)
+         {"cut", 939891770u},              // Edit > Cut
+     }},
+    // Radio buttons made as wide as a text by Make Same Width leave the
+    // page's width as the page keeps them, at their own size.
+    {"WidenedRadioButtons",
+     "HTML Quib Pro",
+     {
+         {"newFromTemplate", 812463181u}, // File > Add Into Website > New From Template, template 12
+         {"resize", 1554376873u},         // resize SKTText #1 by (-6, 35)
+         {"undo", 2265056265u},           // Edit > Undo x 1
+         {"scriptMake", 2593814273u},     // script: make images at (293, 63)
+         {"move", 4249437847u},           // drag SKTImage #3 by (42, 46)
+         {"undo", 789674879u},            // Edit > Undo x 2
+         {"duplicate", 3329684332u},      // Edit > Duplicate
+         {"paste", 3740168960u},          // Edit > Paste
+         {"paste", 1699563284u},          // Edit > Paste
+         {"move", 2286172190u},           // drag SKTText #2 by (16, -24)
+         {"add", 3138386447u},            // add: Add New > Badge > Made with HTML Quib Pro
+         {"scriptMake", 2797990134u},     // script: make images at (154, 344)
+         {"paste", 1852401010u},          // Edit > Paste
+         {"add", 4028777856u},            // add: Add New > HTML Snippet > Blank Snippet
+         {"add", 1699687443u},            // add: toolbar Text Box
+         {"duplicate", 625910298u},       // Edit > Duplicate
+         {"add", 1976871969u},            // add: Add New > Form Field > Multiple Choice
+         {"group", 740007683u},           // group SKTText #19 and SKTText #1
+         {"scriptMake", 3387301509u},     // script: make lines at (29, 343)
+         {"context", 135771385u},         // context menu makeSameWidth on SKTText #16
+    // A script's delete of a section's handle bar takes the section with it:
+    // no section is left without its bar to read back with a new one that
+    // widens the page.
+    {"ScriptDeletesAHandleBar", "Tarnel", {{"add", 175144611u}, {"scriptDelete", 1131855874u}}},
+    // A section dragged on the zoomed canvas lands on whole points: the
+    // published gap below its table is the same after reading.
+    {"SectionDraggedOnAZoomedCanvas",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"scriptMake", 2758549301u},      // script: make lines at (321, 311)
+         {"select", 2449397474u},          // shift-click on SKTLine #0
+         {"copy", 4078052235u},            // Edit > Copy
+         {"newFromTemplate", 1075435640u}, // File > New From Template, template 0
+         {"add", 192128337u},              // add: palette Table: 1:3
+         {"context", 965269371u},          // context menu paste on SKTTable #1
+         {"move", 2941165232u},            // drag SKTTable #2 by (37, 48)
+     }},
+    // Rows added to a table and a section out of view: their new cells are
+    // written as drawing would leave them, so reading gives the cells back
+    // in their order and kind.
+    {"RowsAddedOutOfView",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"scriptMake", 1862838931u}, // script: make textAreas at (451, 377)
+         {"add", 435871112u},         // add: palette Table: 1x3
+         {"add", 1960720710u},        // add: palette Background Pattern
+         {"add", 3126299896u},        // add: palette Table: 2:3
+         {"add", 2797637372u},        // add: palette Table: 1:2
+         {"undo", 2193783242u},       // Edit > Undo x 3
+         {"add", 1364604974u},        // add: palette Table: 2:3
+         {"format", 302682452u},      // Format list: numOfTableRowTextField 2
+         {"select", 530324118u},      // click on SKTTable #0
+         {"delete", 3043451766u},     // Delete key
+         {"resize", 1422783373u},     // resize SKTTable #3 by (-17, -29)
+         {"context", 2247871538u},    // context menu copy on SKTTable #3
+         {"paste", 3441102913u},      // Edit > Paste
+     }},
+    // A border width given to a table and a section whose borders draw
+    // nothing takes no room: their cells stay where they were, as reading
+    // gives them back (the width read as 0).
+    {"BorderlessTableGivenABorderWidth",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 551895071u},     // add: palette Table: 1x2
+         {"move", 1849480964u},   // drag SKTTable #0 by (49, -33)
+         {"select", 3211232191u}, // shift-click on SKTTable #1
+         {"format", 2039347866u}, // Format list: borderWidthTextField 7
+    // A section cell read as text is a formatted snippet once drawn; the
+    // page writes it so whether or not the canvas drew it since: Undo all
+    // gives the page as it was opened.
+    {"SectionCellReadAsTextIsWrittenAsDrawn",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 3738692748u},       // add: toolbar Shape
+         {"add", 928174812u},        // add: palette Section - 2 Columns
+         {"add", 3687646494u},       // add: palette Table: 1:5
+         {"add", 2130314156u},       // add: palette Text Box
+         {"checkpoint", 0u},         // checkpoint
+         {"resize", 2510707040u},    // resize SKTText #2 by (20, 48)
+         {"delete", 2335957801u},    // Delete key
+         {"undo", 3361050538u},      // Edit > Undo x 2
+         {"type", 3482241753u},      // type " 1 < 2 & "q"" into SKTText #2
+     }},
+    // A text typed into and undone is written with the height of its text
+    // laid out now, not as last drawn.
+    {"UndoneTextKeepsItsHeight",
+     "Skellan",
+     {
+         {"add", 3107764113u},        // add: palette Table: 1x4
+         {"resize", 3291699893u},     // resize SKTTable #1 by (-11, -23)
+         {"move", 3463382321u},       // drag SKTTable #1 by (9, 31)
+         {"add", 1934941578u},        // add: palette Table: 1:5
+         {"add", 2354522698u},        // add: palette Numbered List
+         {"add", 3295602996u},        // add: palette Background Pattern
+         {"scriptMake", 2790229364u}, // script: make lines at (384, 186)
+         {"move", 474245695u},        // drag SKTTable #1 by (-48, 37)
+         {"add", 567414413u},         // add: toolbar Text Box
+         {"select", 2740980994u},     // click on SKTTable #2
+         {"scriptMake", 832658820u},  // script: make lines at (340, 306)
+         {"add", 2021632299u},        // add: palette Section - 2 Columns
+         {"pageSettings", 2035817362u}, // Settings > Page Settings: description "Described 62"
+         {"checkpoint", 0u},          // checkpoint
+         {"resize", 2907049421u},     // resize SKTText #1 by (-2, 21)
+         {"type", 1382604361u},       // type " 1 < 2 & "q"" into SKTText #0
+     }},
+    // A table's opacity set in the Format list reaches all its cells; Undo
+    // gives every cell its own back, though a drag checked one cell since.
+    {"TableOpacityUndoneInEveryCell",
+     "Skellan",
+     {
+         {"add", 1951419940u},          // add: palette Table: 1:2
+         {"add", 3000407449u},          // add: palette Table: 1x2
+         {"add", 3579925716u},          // add: palette Table: 1:5
+         {"scriptDelete", 3788772070u}, // script: delete graphics 2
+         {"add", 2739897553u},          // add: palette Bulleted List
+         {"checkpoint", 0u},            // checkpoint
+         {"add", 3121987272u},          // add: palette Photo Gallery
+         {"move", 2557078570u},         // drag SKTTable #4 by (-22, -5)
+         {"add", 1594873173u},          // add: palette Table: 5:1
+         {"format", 1130624946u},       // Format list: opacitySlider
+         {"move", 3616802301u},         // drag SKTTable #5 by (-8, -48)
+     }},
+    // A page opened by itself again within a second of its last reading
+    // takes a numbered name for its work folder; a shape added to it then
+    // is written with the name reading gives the page's elements, its
+    // package's.
+    {"ShapeOnAPageReadUnderANumberedName",
+     "Zantic Mails Pro 2",
+     {
+         {"newPage", 1500431002u}, // File > New Single Page > Blank Page..., template Blank.zanticmails
+         {"checkpoint", 0u},       // checkpoint
+         {"add", 1554217732u},     // add: palette Shape
+     }},
+    // A print template chosen in the toolbar is one undo step: Undo all
+    // gives the page its first template back.
+    {"PrintTemplateIsUndone", "Kestrane Flyer Maker Pro", {{"printTemplate", 1986398701u}}},
+    // The form's settings saved from their sheet are one undo step.
+    {"FormSettingsAreUndone", "Calvent Pro 2", {{"formSettings", 750248169u}}},
+    // A profile update is one undo step: the page's title, made from the
+    // profile, goes back with it.
+    {"ProfileUpdateIsUndone", "Wenlock", {{"profile", 791381571u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
@@ -230,7 +440,7 @@ TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
                                  << result.failure->check.toStdString() << "\":\n"
                                  << result.failure->detail.toStdString() << "\n"
                                  << StepRunner::listing(list.steps, result.done).toStdString();
-    EXPECT_EQ(result.skipped, 0) << "every step was offered";
+    EXPECT_EQ(result.skippedCount(), 0) << "every step was offered: " << result.skippedByKind().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists),

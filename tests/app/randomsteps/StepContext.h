@@ -28,14 +28,27 @@ public:
     // A script's call of the method of the front page; the answer.
     virtual QDBusMessage scriptCall(const QString &method, const QVariantList &arguments) = 0;
 
-    // The front page as saving writes it.
-    virtual QString frontPageForm() = 0;
+    // Runs the work the application put off (a text's height, a check for
+    // overlaps, the inspector's news of the selection), as it runs while the
+    // user pauses between commands: every step meets a page at rest, so that
+    // a seed replays alike however fast the machine.
+    virtual void settle() = 0;
+
+    // The front page as saving writes it: every file of its own, its page
+    // file and, in the editions that keep one, its style sheet, by name.
+    virtual QMap<QString, QString> frontPageFiles() = 0;
+    // The front page's package; empty while it has none.
+    virtual QString frontPackage() const = 0;
     // File > Save of the front page, an untitled page into a package of the
     // test's own; false when the page was not saved.
     virtual bool saveFrontPage() = 0;
     // The page files of the front page's package (the page file and its
-    // style sheet, by name) as they are on disk now.
+    // style sheet) as they are on disk now, by their names with the page's
+    // name in the package left out.
     virtual QMap<QString, QByteArray> savedPageFiles() const = 0;
+    // The stored originals of the pictures in the front page's package as
+    // they are on disk now, by the package's path and the file's name.
+    virtual QMap<QString, QByteArray> savedPictureOriginals() const = 0;
     // What the saved package lacks of the pictures its page names; empty
     // when it holds them all.
     virtual QStringList missingPictures() = 0;

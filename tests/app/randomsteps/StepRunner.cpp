@@ -2,6 +2,7 @@
 
 #include "CheckpointChecks.h"
 #include "FaultPlace.h"
+#include "SeededSteps.h"
 #include "StepContext.h"
 #include "StepTable.h"
 
@@ -10,12 +11,17 @@
 #include "app/UserInput.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
-#include "platform/UndoManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestWait.h"
 
+#include <QSet>
+
 #include <gtest/gtest-spi.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +57,32 @@ QString failuresIn(const ::testing::TestPartResultArray &results, int from)
 
 } // namespace
 
+int RunResult::skippedCount() const
+{
+    int count = 0;
+    for (const int skippedOfKind : skipped)
+        count += skippedOfKind;
+    return count;
+}
+
+int RunResult::commandCount() const
+{
+    return int(std::count_if(steps.begin(), steps.end(),
+                             [](const CommandStep &step) { return step.kind != StepTable::CheckpointKind; }));
+}
+
+QString RunResult::skippedByKind() const
+{
+    QList<QPair<int, QString>> kinds;
+    for (auto it = skipped.begin(); it != skipped.end(); ++it)
+        kinds.append({-it.value(), it.key()});
+    std::sort(kinds.begin(), kinds.end());
+    QStringList counted;
+    for (const auto &[count, kind] : std::as_const(kinds))
+        counted << QStringLiteral("%1 %2").arg(kind).arg(-count);
+    return counted.join(QStringLiteral(", "));
+}
+
 void StepRunner::tidyAfterStep()
 {
     SKTWindowController *front = context_.window();
@@ -74,47 +106,71 @@ void StepRunner::tidyAfterStep()
 
 RunResult StepRunner::run(const StepList &steps)
 {
+    StepList all = steps;
+    if (all.isEmpty() || all.last().kind != StepTable::CheckpointKind)
+        all.append({QString(StepTable::CheckpointKind), 0});
+    return run([&all](const RunResult &sofar) -> std::optional<CommandStep> {
+        if (sofar.steps.size() < all.size())
+            return all.at(sofar.steps.size());
+        return std::nullopt;
+    });
+}
+
+RunResult StepRunner::run(std::uint32_t seed, int steps, int checkpointEvery, const QList<StepTable::Kind> &kinds)
+{
+    SeededSteps drawn(seed, steps, checkpointEvery, kinds);
+    return run([this, &drawn](const RunResult &) {
+        return drawn.next([this](const StepTable::Kind &kind) { return kind.isOffered(context_); });
+    });
+}
+
+RunResult StepRunner::run(const NextStep &next)
+{
     RunResult result;
     ::testing::TestPartResultArray reported;
     const ::testing::ScopedFakeTestPartResultReporter intercepted(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
     CheckpointChecks checks(context_);
-    // A page opened with steps to undo (a new label site's address
-    // placeholder) has no page of its own for Undo all to reach.
-    const auto noteOpened = [&checks](const ShownPage &page) {
-        if (page.document && page.document->undoManager().count() > 0)
-            checks.pageOpenedWithSteps();
-        else
-            checks.pageOpened();
-    };
     ShownPage shown = ShownPage::of(context_);
-    noteOpened(shown);
-    StepList all = steps;
-    if (all.isEmpty() || all.last().kind != StepTable::CheckpointKind)
-        all.append({QString(StepTable::CheckpointKind), 0});
-    for (int i = 0; i < all.size() && !result.failure; ++i) {
-        const CommandStep &step = all.at(i);
+    checks.pageOpened();
+    // A page read anew in its window (a photo collection's index page after
+    // the photos are added) has nothing to undo: Undo all reaches the page as
+    // read, as for a page just opened.
+    QObject readings;
+    QSet<const QObject *> read;
+    NotificationCenter::defaultCenter().addObserver(
+        &readings, QLatin1String(NotificationNames::updateCurrentButtonColor),
+        [&read](const Notification &reading) { read.insert(reading.sender); });
+    while (!result.failure) {
+        const int i = int(result.steps.size());
         const int reportedBefore = reported.size();
-        if (step.kind == StepTable::CheckpointKind) {
+        const std::optional<CommandStep> step = next(result);
+        if (!step)
+            break;
+        result.steps << *step;
+        if (step->kind == StepTable::CheckpointKind) {
             if (std::optional<CheckFailure> failed = checks.run())
                 result.failure = RunFailure{i, failed->check, failed->place, failed->detail};
             result.done << QStringLiteral("checkpoint");
             shown = ShownPage::of(context_);
-        } else if (const StepTable::Kind *kind = StepTable::kind(step.kind); !kind || !context_.window()) {
+        } else if (const StepTable::Kind *kind = StepTable::kind(step->kind); !kind || !context_.window()) {
             result.failure = RunFailure{i, QStringLiteral("step"), QString(), QStringLiteral("no kind or no window")};
         } else {
             // Whatever asks for a file gets the test's picture; an alert
             // gets its default button.
             context_.scriptedDialogs().openAnswers = {QStringList{context_.pictureToOpen()}};
             context_.scriptedDialogs().alertAnswers = {0, 0, 0, 0};
-            const std::optional<QString> did = kind->run(context_, step.argument);
+            read.clear();
+            const std::optional<QString> did = kind->run(context_, step->argument);
             result.done << did.value_or(QString());
-            result.skipped += did ? 0 : 1;
+            if (!did)
+                ++result.skipped[step->kind];
             context_.scriptedDialogs().openAnswers.clear();
+            context_.settle();
             tidyAfterStep();
             const ShownPage now = ShownPage::of(context_);
-            if (!now.isSamePage(shown))
-                noteOpened(now);
+            if (!now.isSamePage(shown) || read.contains(now.document))
+                checks.pageOpened();
             shown = now;
         }
         if (!result.failure && reported.size() > reportedBefore)

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-bool StepShrinker::fails(const StepList &steps)
+std::optional<StepList> StepShrinker::fails(const StepList &steps)
 {
     if (trials_ >= mostTrials_)
-        return false;
+        return std::nullopt;
     ++trials_;
-    return fails_(steps);
+    const std::optional<qsizetype> failedAfter = fails_(steps);
+    if (!failedAfter)
+        return std::nullopt;
+    return steps.mid(0, std::clamp<qsizetype>(*failedAfter, 1, steps.size()));
 }
 
 StepList StepShrinker::shrink(const StepList &failing)
@@ -19,18 +22,16 @@ StepList StepShrinker::shrink(const StepList &failing)
         const qsizetype chunk = (steps.size() + parts - 1) / parts;
         bool reduced = false;
         // A part alone, then the list without it.
-        for (qsizetype from = 0; from < steps.size() && !reduced; from += chunk) {
-            const StepList part = steps.mid(from, chunk);
-            if (parts > 2 && fails(part)) {
-                steps = part;
+        for (qsizetype from = 0; from < steps.size() && !reduced && parts > 2; from += chunk) {
+            if (std::optional<StepList> failed = fails(steps.mid(from, chunk))) {
+                steps = *failed;
                 parts = 2;
                 reduced = true;
             }
         }
         for (qsizetype from = 0; from < steps.size() && !reduced; from += chunk) {
-            StepList rest = steps.mid(0, from) + steps.mid(from + chunk);
-            if (fails(rest)) {
-                steps = rest;
+            if (std::optional<StepList> failed = fails(steps.mid(0, from) + steps.mid(from + chunk))) {
+                steps = *failed;
                 parts = std::max<qsizetype>(parts - 1, 2);
                 reduced = true;
             }

@@ -4,9 +4,11 @@
 #include "app/templates/WebsiteObject.h"
 
 #include "app/AppTestSupport.h"
+#include "platform/DrawablePixels.h"
 
 #include "support/PagePackage.h"
 #include "support/SiteFixture.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,6 +147,39 @@ TEST_F(TemplateStoreTest, IconsPairFoldersWithPackagesByName)
     EXPECT_EQ(icons[0].image.size(), QSize(100, 200));
     EXPECT_TRUE(icons[1].image.isNull()) << "no thumbnail: no image";
     EXPECT_EQ(icons[1].size, QSize(0, 0));
+}
+
+// Template icons as a PNG optimiser leaves them, with a colour table or in
+// one or two bits of grey, read at the pixel ratio of 2 their "@2x" name
+// gives: each icon is the picture scaled, in its own colours.
+TEST_F(TemplateStoreTest, IconsOfEveryPngKindAreScaledInTheirColours)
+{
+    const QDir corpus(TestData::path(QStringLiteral("tests/data/pictures")));
+    const QStringList kinds{"page-palette@2x.png", "page-grey-1bit@2x.png", "grey-2bit.png", "palette-4bit.png"};
+    const QString business = dir.filePath("work/templates/business/");
+    QStringList names;
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const QString name = QStringLiteral("T%1").arg(i);
+        names << "business/" + name + ".vorezevu";
+        writeFile(business + name + ".vorezevu", "package");
+        writeFile(business + name + '/' + name + ".html", "page");
+        const QString icon = business + name + '/' + name + "@2x.png";
+        ASSERT_TRUE(QFile::copy(corpus.filePath(kinds[i]), icon)) << kinds[i].toStdString();
+    }
+    const QList<TemplateIcon> icons = TemplateStore::readIcons(request(false));
+    ASSERT_EQ(iconNames(icons), names);
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].toStdString());
+        const QImage source = DrawablePixels::of(QImage(corpus.filePath(kinds[i])));
+        ASSERT_FALSE(source.isNull());
+        const QImage &icon = icons[i].image;
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.size(), icons[i].size);
+        const QImage expected = source.scaled(icon.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QPoint middle(icon.width() / 2, icon.height() / 2);
+        EXPECT_EQ(icon.pixelColor(middle).name(QColor::HexArgb), expected.pixelColor(middle).name(QColor::HexArgb));
+        EXPECT_EQ(icon.pixelColor(0, 0).name(QColor::HexArgb), expected.pixelColor(0, 0).name(QColor::HexArgb));
+    }
 }
 
 // The first preparation copies the bundle and unpacks every package beside

@@ -25,14 +25,14 @@ TEST_F(SavedTextLibraryTest, ChangesAreKeptAcrossStoresAndIndexesAreChecked)
         UserDefaults defaults(settingsFile());
         SavedTextLibrary library(defaults);
         EXPECT_EQ(library.count(), 0);
-        library.append({"a", "first"});
-        library.append({"b", "second\nline"});
-        library.replace(1, {"B", "second, again"});
-        library.replace(7, {"c", "appended"});
-        library.replace(-1, {"d", "appended too"});
-        library.remove(9);
-        library.remove(-1);
-        library.remove(0);
+        EXPECT_TRUE(library.append({"a", "first"}));
+        EXPECT_TRUE(library.append({"b", "second\nline"}));
+        EXPECT_TRUE(library.replace(1, {"B", "second, again"}));
+        EXPECT_TRUE(library.replace(7, {"c", "appended"}));
+        EXPECT_TRUE(library.replace(-1, {"d", "appended too"}));
+        EXPECT_TRUE(library.remove(9));
+        EXPECT_TRUE(library.remove(-1));
+        EXPECT_TRUE(library.remove(0));
     }
     UserDefaults reopened(settingsFile());
     const QList<Record> expected{{"B", "second, again"}, {"c", "appended"}, {"d", "appended too"}};
