@@ -305,6 +305,7 @@ const ShrunkList kLists[] = {
          {"group", 740007683u},           // group SKTText #19 and SKTText #1
          {"scriptMake", 3387301509u},     // script: make lines at (29, 343)
          {"context", 135771385u},         // context menu makeSameWidth on SKTText #16
+     }},
     // A script's delete of a section's handle bar takes the section with it:
     // no section is left without its bar to read back with a new one that
     // widens the page.
@@ -352,6 +353,7 @@ const ShrunkList kLists[] = {
          {"move", 1849480964u},   // drag SKTTable #0 by (49, -33)
          {"select", 3211232191u}, // shift-click on SKTTable #1
          {"format", 2039347866u}, // Format list: borderWidthTextField 7
+     }},
     // A section cell read as text is a formatted snippet once drawn; the
     // page writes it so whether or not the canvas drew it since: Undo all
     // gives the page as it was opened.
