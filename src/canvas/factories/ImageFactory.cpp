@@ -54,10 +54,13 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
     Result result;
     const QString folder = document.pageFolderPath().value_or(QString());
     QString reason;
+    const OriginalImageStore store(folder);
     const OriginalImageStore::Stored original =
-        OriginalImageStore(folder).storeOriginal(arguments.picture, *record.imageName(), type,
-                                                 OriginalImageStore::storedSize(arguments.imageSize), &reason,
-                                                 arguments.pictureBytes);
+        arguments.prepared
+            ? store.storeBytes(arguments.prepared->original, *record.imageName(), type, &reason)
+            : store.storeOriginal(arguments.picture, *record.imageName(), type,
+                                  OriginalImageStore::storedSize(arguments.imageSize), &reason,
+                                  arguments.pictureBytes);
     if (!original.path)
         result.failure = StoreFailure{folder, reason};
     record.setOriginalImagePath(original.path.value_or(QString()));
@@ -90,7 +93,10 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
         fit.applyPaddingsTo(record);
     }
 
-    std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(imageProperties(record));
+    QVariantMap properties = imageProperties(record);
+    if (arguments.prepared)
+        properties.insert(SKTImage::ContentsKey, QVariant::fromValue(arguments.prepared->picture));
+    std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(properties);
     if (gResponsiveLayoutMode)
         sections.applySection(arguments.origin, image.get());
     document.insertGraphic(image, 0);

@@ -19,6 +19,7 @@
 #include "platform/TextForms.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -90,18 +91,24 @@ PictureFailures ImageImport::addFiles(const QStringList &paths, const std::funct
 {
     PictureFailures failures;
     int k = 0;
-    PictureFileQueue files(paths);
+    const int storedLimit = OriginalImageStore::storedWidthLimit();
+    const int shownLimit = insertedImageLimit();
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    PictureFileQueue files(paths, [=](const QString &path) {
+        return PictureFile::prepare(path, {addedImageType(path), storedLimit, shownLimit, ratio});
+    });
     for (const QString &path : paths) {
-        std::optional<PictureFile::Loaded> loaded = files.next();
-        if (!loaded) {
+        std::optional<PictureFile::Prepared> prepared = files.next();
+        if (!prepared) {
             failures.unreadable << path;
             continue;
         }
         const QPointF at = origin();
         const QPointF whole(TextForms::truncateToInt(at.x() + k), TextForms::truncateToInt(at.y()));
-        const QSizeF size = ImageFactory::insertedImageSize(loaded->picture.size());
-        ImageArguments arguments = pictureArguments(loaded->picture, addedImageType(path), whole);
-        arguments.pictureBytes = std::move(loaded->bytes);
+        const QSizeF size = ImageFactory::insertedImageSize(prepared->picture.size());
+        ImageArguments arguments = pictureArguments(prepared->picture.shownPixels(), addedImageType(path), whole);
+        arguments.imageSize = prepared->picture.size();
+        arguments.prepared = std::move(prepared);
         arguments.aspectSize = fittedAspect ? size : arguments.imageSize;
         arguments.frame = QRectF(whole, size);
         const ImageFactory::Result result = ImageFactory(canvas_).addImageIntoArray(arguments);

@@ -49,7 +49,12 @@ int OriginalImageStore::storedWidthLimit()
 
 std::optional<QSizeF> OriginalImageStore::storedSize(const QSizeF &imageSize)
 {
-    const float limit = float(storedWidthLimit());
+    return storedSize(imageSize, storedWidthLimit());
+}
+
+std::optional<QSizeF> OriginalImageStore::storedSize(const QSizeF &imageSize, int widthLimit)
+{
+    const float limit = float(widthLimit);
     const float width = float(imageSize.width());
     if (!(width > limit))
         return std::nullopt;
@@ -90,7 +95,14 @@ OriginalImageStore::Stored OriginalImageStore::storeOriginal(const QImage &pictu
 {
     // Encoded also for a page without a folder yet: its first save writes
     // the bytes.
-    Stored stored{originalBytes(picture, type, size, fileBytes, effort_), std::nullopt};
+    return storeBytes(originalBytes(picture, type, size, fileBytes, effort_), imageName, type, error);
+}
+
+OriginalImageStore::Stored OriginalImageStore::storeBytes(const std::optional<QByteArray> &bytes,
+                                                          const QString &imageName, const QString &type,
+                                                          QString *error) const
+{
+    Stored stored{bytes, std::nullopt};
     if (!stored.bytes)
         fail(error, QStringLiteral("The picture %1 could not be encoded.").arg(imageName));
     else

@@ -53,6 +53,8 @@ public:
     // The size a picture of that own size is stored at: none for its own
     // size, else the width limit keeping its proportions.
     static std::optional<QSizeF> storedSize(const QSizeF &imageSize);
+    // The same under that width limit.
+    static std::optional<QSizeF> storedSize(const QSizeF &imageSize, int limit);
     // The bytes of the picture's original: those it was decoded from, where
     // they qualify (OriginalBytes) and it is stored at its own size, else
     // an encoding of it, redrawn to the size when given; none when it
@@ -85,6 +87,10 @@ public:
     Stored storeOriginal(const QImage &picture, const QString &imageName, const QString &type,
                          const std::optional<QSizeF> &size, QString *error = nullptr,
                          const QByteArray &fileBytes = {}) const;
+    // The same for bytes made ahead (none: the picture could not be
+    // encoded).
+    Stored storeBytes(const std::optional<QByteArray> &bytes, const QString &imageName, const QString &type,
+                      QString *error = nullptr) const;
     // The same, answering the file's path.
     std::optional<QString> writeOriginal(const QImage &picture, const QString &imageName, const QString &type,
                                          const std::optional<QSizeF> &size, QString *error = nullptr,

@@ -120,7 +120,7 @@ void SKTImage::readProperties(const PropertyValues &properties)
     bubbleFlag_ = TextForms::intValue(properties.value(BubbleFlagKey));
     originalImagePath_ = properties.value(OriginalImagePathKey).toString();
 
-    contents_ = reflectedInput();
+    contents_ = reflected(picture_.shownPixels());
     // Earlier builds laid pictures a point high or less out with no height
     // or a negative one, and saved them so: read back, such a picture keeps
     // a point each way where it was, so it shows and can be clicked.
@@ -159,7 +159,7 @@ std::unique_ptr<SKTGraphic> SKTImage::copy() const
 void SKTImage::setPicture(const StoredPicture &picture)
 {
     picture_ = picture;
-    contents_ = reflectedInput();
+    contents_ = reflected(picture_.shownPixels());
 }
 
 // --- Reflection and geometry ----------------------------------------------------
@@ -172,9 +172,13 @@ void SKTImage::clampReflection()
         setReflection(1);
 }
 
-QImage SKTImage::reflectedInput() const
+QImage SKTImage::_contents() const
 {
-    const QImage input = picture_.pixels();
+    return picture_.isKeptSmaller() ? reflected(picture_.pixels()) : contents_;
+}
+
+QImage SKTImage::reflected(const QImage &input) const
+{
     if (reflection() <= 0)
         return input;
     return MKAddReflection::addReflection(input, reflection()).value_or(input);
@@ -183,7 +187,7 @@ QImage SKTImage::reflectedInput() const
 void SKTImage::applyReflection()
 {
     clampReflection();
-    contents_ = reflectedInput();
+    contents_ = reflected(picture_.shownPixels());
     if (reflection() <= 0)
         return;
     const double pictureHeight = originalImageRect_.height();
@@ -209,7 +213,7 @@ void SKTImage::setBounds(const QRectF &bounds)
 
 void SKTImage::makeNaturalSize()
 {
-    setBounds(QRectF(bounds().topLeft(), contents_.deviceIndependentSize()));
+    setBounds(QRectF(bounds().topLeft(), _contents().deviceIndependentSize()));
     setFlippedHorizontally(false);
     setFlippedVertically(false);
 }
@@ -279,13 +283,14 @@ void SKTImage::drawContentsInView(QPainter &painter, const DrawingView *, bool)
 // side, and flipped within the place it takes.
 void SKTImage::drawPicture(QPainter &painter)
 {
-    const QSizeF size = contents_.deviceIndependentSize();
-    if (contents_.isNull() || size.isEmpty())
+    if (contents_.isNull() || contents_.deviceIndependentSize().isEmpty())
         return;
     const QRectF box = contentRect();
     const double dx = std::abs(TextForms::truncateToInt(shadowHorizontalOffset()));
     const double dy = std::abs(TextForms::truncateToInt(shadowVerticalOffset()));
     const QSizeF drawn(box.width() - 2 * dx, box.height() - 2 * dy);
+    keepPixelsFor(painter, drawn);
+    const QSizeF size = contents_.deviceIndependentSize();
     QTransform placement = QTransform::fromScale(drawn.width() / size.width(), drawn.height() / size.height());
     if (flippedHorizontally_)
         placement *= QTransform(-1, 0, 0, 1, drawn.width(), 0);
@@ -312,6 +317,23 @@ void SKTImage::drawPicture(QPainter &painter)
         painter.drawImage(picture, contents_);
         setMaskFlag(0);
     }
+}
+
+void SKTImage::keepPixelsFor(const QPainter &painter, const QSizeF &drawn)
+{
+    if (!picture_.isKeptSmaller())
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    // The picture's part of what is drawn, without its reflection.
+    const QSize needed(int(std::ceil(drawn.width() * scale)),
+                       int(std::ceil(drawn.height() * scale / (1 + std::max(0.0, double(reflection()))))));
+    const QImage kept = picture_.shownPixels();
+    if (needed.width() <= kept.width() && needed.height() <= kept.height())
+        return;
+    picture_ = picture_.keptAt(needed.expandedTo(kept.size()));
+    contents_ = reflected(picture_.shownPixels());
 }
 
 // --- Undo and observation ----------------------------------------------------------------
@@ -365,7 +387,7 @@ void SKTImage::setValueForKey(const QString &key, const QVariant &value)
     else
         SKTGraphic::setValueForKey(key, value);
     if (key == keyOf(A::Reflection))
-        contents_ = reflectedInput();
+        contents_ = reflected(picture_.shownPixels());
     // In the step that gives the width, so that Undo takes the style back
     // with it: drawing would set it outside any step.
     if (key == keyOf(A::BorderWidth))

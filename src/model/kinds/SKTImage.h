@@ -14,6 +14,9 @@ class ShadowLayer;
 // input with its mirrored reflection below when reflection > 0), and draws
 // the shown picture scaled into its content box, flipped, clipped to a
 // bubble shape or through a grey-scale mask, with its own border and shadow.
+// A picture kept smaller than it is (StoredPicture) is drawn from the pixels
+// kept, which grow when it is drawn larger; inputImage and _contents give
+// the whole picture.
 //
 // Pictures are written into the properties dictionary as PNG data
 // (ImageArchive), at the quick effort: the pasteboard and scripts ask for
@@ -40,8 +43,9 @@ public:
     std::unique_ptr<SKTGraphic> copy() const override;
 
     // --- Pictures ----------------------------------------------------------
-    // The picture shown: the picture placed with its reflection.
-    QImage _contents() const { return contents_; }
+    // The picture shown: the whole picture placed with its reflection
+    // (decoded anew where the picture is kept smaller).
+    QImage _contents() const;
     // The picture placed, with the bytes of its stored original.
     const StoredPicture &picture() const { return picture_; }
     void setPicture(const StoredPicture &picture);
@@ -120,10 +124,14 @@ private:
     // Stored reflections above 1 (which the reflection cannot show) count as
     // 1; one that is no number as none.
     void clampReflection();
-    QImage reflectedInput() const;
+    QImage reflected(const QImage &input) const;
+    // A picture kept smaller than the device shows it is kept again at that
+    // size, for this and the next drawing.
+    void keepPixelsFor(const QPainter &painter, const QSizeF &drawn);
     QPainterPath drawDecorations(ShadowLayer &layer);
     void drawPicture(QPainter &painter);
 
+    // The picture drawn: the pixels kept with the reflection.
     QImage contents_;
     StoredPicture picture_;
     QImage maskImage_;
