@@ -146,6 +146,9 @@ const std::vector<TextDeclaration> &textDeclarations()
             {u"formTag", Kind::Int, "-99", set<&M::setFormTag>},
             {u"formOptionTag", Kind::Int, "-1", set<&M::setFormOptionTag>},
             {u"formRequiredFlag", Kind::Int, "0", set<&M::setFormRequiredFlag>},
+            // An e-mail field off a form page keeps its reply-to mark, as
+            // the writer gives it, for the form it may be pasted into.
+            {u"markAsReplyFlag", Kind::Int, "0", set<&M::setMarkAsReplyToEmailFlag>},
             {u"nlines", Kind::Int, "-99", set<&M::setNlines>},
             {u"fixedWidthFlag", Kind::Int, "0", set<&M::setFixedWidthFlag>},
             {u"fixedHeightFlag", Kind::Int, "0", set<&M::setFixedHeightFlag>},

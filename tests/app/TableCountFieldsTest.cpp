@@ -171,6 +171,11 @@ TEST_F(TableCountFieldsTest, TableSettingsTheCellsCarryChangeThePageWithinTheirS
     for (const Case &setting : cases) {
         SCOPED_TRACE(setting.control);
         select(window, {tableOf(window)});
+        // A border width takes room only under a style that draws.
+        if (std::string_view(setting.control) == "border width") {
+            tableOf(window)->setBorderStyle(QStringLiteral("solid"));
+            window->document()->setDocumentEdited(false);
+        }
         EXPECT_TRUE(runRecorded(window, setting.set)) << "the page written changes at once";
         window->document()->undoManager().undo();
         window->document()->setDocumentEdited(false);

@@ -172,8 +172,11 @@ TEST_F(SiteSourceExportTest, WhatCouldNotBeCopiedIsNamedInTheClosingAlert)
     const QStringList asked = exportAll({0, 1});
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked.last().startsWith("The Export Is Incomplete: ")) << asked.last().toStdString();
-    EXPECT_TRUE(asked.last().contains(pipe)) << asked.last().toStdString();
-    EXPECT_TRUE(asked.last().contains(QDir(work()).filePath("contact/linked"))) << asked.last().toStdString();
+    // Each is named by the file the user was to get, never by the work
+    // file it copies.
+    EXPECT_TRUE(asked.last().contains(QDir(exported()).filePath("about/stream.PNG"))) << asked.last().toStdString();
+    EXPECT_TRUE(asked.last().contains(QDir(exported()).filePath("contact/linked"))) << asked.last().toStdString();
+    EXPECT_FALSE(asked.last().contains(work())) << asked.last().toStdString();
     EXPECT_TRUE(asked.last().endsWith(QString("Nothing in “%1” was changed.").arg(root.filePath("chosen"))))
         << asked.last().toStdString();
     EXPECT_EQ(FileTree::read(root.filePath("chosen")), earlier) << "the earlier export stays whole";

@@ -144,7 +144,8 @@ TEST(SourceCodeOfResponsivePages, TablesAndSnippetsAreInBothForms)
     const Case cases[] = {
         {"HTML Quib Pro", false, false, "Sails &amp; &lt;b&gt;masts&lt;/b&gt;"},
         {"HTML Quib Pro", false, true, "Sails &amp; &lt;b&gt;masts&lt;/b&gt;"},
-        {"Tarnel", true, false, "Sails &amp; &lt;b&gt;masts&lt;/b&gt;"},
+        // A responsive page's cells are code, as drawing makes them.
+        {"Tarnel", true, false, "Sails & <b>masts</b>"},
         {"Tarnel", true, true, "Sails & <b>masts</b>"},
     };
     for (const Case &c : cases) {
