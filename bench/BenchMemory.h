@@ -36,6 +36,18 @@ inline qint64 highWaterKiB(const QString &statusFile)
     return 0;
 }
 
+// What this process holds resident now, in MiB; 0 when unknown.
+inline double residentMiB()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return double(line.mid(6).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
+    return 0;
+}
+
 // The peak resident size of this process since the last reset, in MiB.
 inline double peakSinceResetMiB() { return double(highWaterKiB(QStringLiteral("/proc/self/status"))) / 1024.0; }
 

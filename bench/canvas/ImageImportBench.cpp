@@ -1,5 +1,6 @@
 #include "CanvasBenchPage.h"
 
+#include "../BenchMemory.h"
 #include "../BenchPhoto.h"
 
 #include "canvas/ImageImportCommands.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -103,14 +105,14 @@ void BM_ReplaceWithLargePhoto(benchmark::State &state)
 }
 BENCHMARK(BM_ReplaceWithLargePhoto)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The user's choice in the open panel: the one file.
+// The user's choice in the open panel: the files.
 class ChosenFile : public DialogService {
 public:
-    explicit ChosenFile(const QString &path) : path_(path) {}
-    std::optional<QStringList> runOpenPanel(const OpenPanelRequest &) override { return QStringList{path_}; }
+    explicit ChosenFile(const QStringList &paths) : paths_(paths) {}
+    std::optional<QStringList> runOpenPanel(const OpenPanelRequest &) override { return paths_; }
 
 private:
-    QString path_;
+    QStringList paths_;
 };
 
 // The file in a folder of its own, for the run.
@@ -133,7 +135,7 @@ void placeFile(benchmark::State &state, const QString &name, const QByteArray &b
     QTemporaryDir work;
     gWorkingFolderPath = work.path();
     const QString path = pictureFile(work, name, bytes);
-    ChosenFile chosen(path);
+    ChosenFile chosen({path});
     const ScopedSeam<DialogService> dialogs(&chosen);
     // Made and let go outside the timing. A first picture, untimed, loads
     // what any first picture of a run needs (the decoder, the undo record).
@@ -175,7 +177,9 @@ void decodeFile(benchmark::State &state, const QString &name, const QByteArray &
 }
 
 const QSize kCameraPhoto(4000, 3000);
+const QSize kWidePhoto(6000, 4000);
 const QSize kPalettePicture(2000, 2000);
+constexpr int kTenPhotos = 10;
 
 // A camera's 12-megapixel photo as JPEG.
 void BM_PlaceCameraPhoto(benchmark::State &state)
@@ -189,6 +193,55 @@ void BM_DecodeCameraPhoto(benchmark::State &state)
     decodeFile(state, QStringLiteral("photo.jpg"), BenchPhoto::jpeg(kCameraPhoto));
 }
 BENCHMARK(BM_DecodeCameraPhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A photo wider than the originals are stored, which its original is
+// redrawn to.
+void BM_PlaceWidePhoto(benchmark::State &state)
+{
+    placeFile(state, QStringLiteral("wide.jpg"), BenchPhoto::jpeg(kWidePhoto));
+}
+BENCHMARK(BM_PlaceWidePhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DecodeWidePhoto(benchmark::State &state)
+{
+    decodeFile(state, QStringLiteral("wide.jpg"), BenchPhoto::jpeg(kWidePhoto));
+}
+BENCHMARK(BM_DecodeWidePhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Ten camera photos chosen at once for the toolbar's Image, each shown at
+// most 600 points wide: the memory the page holds for them once placed
+// ("added_MB", resident memory added by the command), beside the time.
+void BM_PlaceTenCameraPhotos(benchmark::State &state)
+{
+    Application application;
+    QTemporaryDir work;
+    gWorkingFolderPath = work.path();
+    QStringList paths;
+    for (int n = 1; n <= kTenPhotos; ++n)
+        paths << pictureFile(work, QStringLiteral("photo%1.jpg").arg(n), BenchPhoto::jpeg(kCameraPhoto, quint32(n)));
+    ChosenFile chosen(paths);
+    const ScopedSeam<DialogService> dialogs(&chosen);
+    std::optional<BenchPage> page;
+    double added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.reset();
+        page.emplace();
+        const double before = residentMiB();
+        state.ResumeTiming();
+        page->canvas.imageImportCommands().addNewImage();
+        state.PauseTiming();
+        added = std::max(added, residentMiB() - before);
+        if (page->document.graphicsOfKind<SKTImage>().size() != kTenPhotos)
+            state.SkipWithError("the pictures were not placed");
+        state.ResumeTiming();
+    }
+    page.reset();
+    state.counters["added_MB"] = added;
+    resetEditionSettings();
+    resetRuntimeState();
+}
+BENCHMARK(BM_PlaceTenCameraPhotos)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 2000 x 2000 PNG of 256 colours.
 void BM_PlacePalettePng(benchmark::State &state)

@@ -123,7 +123,7 @@ void fillImages(SKTDocument &document, int count)
             {key("altText"), QStringLiteral("Boat \"%1\"").arg(i)},
             {key("link"), i % 3 ? QString() : QStringLiteral("boat %1.html").arg(i)},
         });
-        image->set_contents(picture);
+        image->setInputImage(picture);
         images.push_back(image);
     }
     insertAll(document, images);
@@ -357,7 +357,7 @@ void BM_PhotoFiles(benchmark::State &state)
              {key("opacity"), key("1")},
              {key("slideShowNumber"), key("-99")},
              {key("imageEnlargeFlag"), key("0")}});
-        image->set_contents(photo);
+        image->setInputImage(photo);
         photos.push_back(image);
     }
     insertAll(document, photos);

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kSavedPictures = 100;
 constexpr int kSavedPictureSide = 1000;
+const QSize kCameraPhoto(4000, 3000);
 
 // The web-site designer with a working folder of its own and the real
 // generator, for as long as one benchmark runs.
@@ -93,7 +94,7 @@ void addPictures(SKTDocument &document)
             {QStringLiteral("templateName"), QStringLiteral("Home")},
             {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
         });
-        picture->set_contents(part);
+        picture->setInputImage(part);
         graphics.push_back(picture);
         indexes << n;
     }
@@ -169,5 +170,56 @@ void BM_SaveChangedPageOfPictures(benchmark::State &state)
     state.counters["pictures"] = kSavedPictures;
 }
 BENCHMARK(BM_SaveChangedPageOfPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ten camera photos as the toolbar's Image leaves them: each its file's own
+// JPEG bytes as its stored original, shown 600 points wide.
+void addCameraPhotos(SKTDocument &document, int count)
+{
+    std::vector<SKTDocument::GraphicPtr> graphics;
+    SKTDocument::IndexSet indexes;
+    for (int n = 0; n < count; ++n) {
+        const quint32 seed = quint32(n + 1);
+        std::shared_ptr<SKTImage> picture = SKTImage::initWithProperties({
+            {QStringLiteral("bounds"), QStringLiteral("{{%1, %2}, {600, 450}}").arg(n % 2 * 620).arg(200 + n / 2 * 470)},
+            {QStringLiteral("imageName"), QStringLiteral("image%1").arg(n)},
+            {QStringLiteral("imageType"), QStringLiteral("JPG")},
+            {QStringLiteral("templateName"), QStringLiteral("Home")},
+            {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+        });
+        picture->setPicture(StoredPicture(BenchPhoto::picture(kCameraPhoto, seed), BenchPhoto::jpeg(kCameraPhoto, seed)));
+        graphics.push_back(picture);
+        indexes << n;
+    }
+    document.insertGraphics(graphics, indexes);
+}
+
+// Save after one text of the page was edited, on a page that holds no photo
+// and on one that holds ten camera photos, saved once before: the photos'
+// files are as the last save wrote them, so the second saves in about the
+// time of the first (the package holds more bytes).
+void BM_SaveAfterTextEdit(benchmark::State &state)
+{
+    SavingRun run;
+    SKTDocument document;
+    addTextBoxes(document, 20);
+    addCameraPhotos(document, int(state.range(0)));
+    if (!saveOnce(state, document, run.package()))
+        return;
+    auto *text = qobject_cast<SKTText *>(document.graphicAt(int(state.range(0))));
+    if (!text) {
+        state.SkipWithError("no text box");
+        return;
+    }
+    int edits = 0;
+    for (auto _ : state) {
+        text->setScriptingContents(QStringLiteral("Text box edited %1").arg(++edits));
+        ++document.savingState().documentChangedCounter;
+        if (const OperationResult saved = document.saveThisPage(run.package(), false); !saved) {
+            state.SkipWithError(qPrintable(saved.errorText()));
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveAfterTextEdit)->ArgName("photos")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -93,7 +93,7 @@ void fillSections(SKTDocument &document, int elements, int sections, bool form =
                 {key("imageEnlargeFlag"), i % 10 == 1 ? key("1") : key("0")},
                 {key("altText"), QStringLiteral("Boat %1").arg(i)},
             });
-            image->set_contents(picture);
+            image->setInputImage(picture);
             graphics.push_back(image);
         } else {
             graphics.push_back(SKTText::initWithProperties({

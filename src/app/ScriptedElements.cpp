@@ -47,14 +47,15 @@ void ScriptedElements::placeInSection(SKTDocument &page, SKTGraphic &graphic)
 void ScriptedElements::storeOriginal(SKTDocument &page, SKTGraphic &graphic, const QVariantMap &given)
 {
     auto *picture = qobject_cast<SKTImage *>(&graphic);
-    if (!picture || picture->_contents().isNull())
+    if (!picture || picture->inputImage().isNull())
         return;
-    const QImage contents = picture->_contents();
+    const QImage placed = picture->inputImage();
     const QVariant data = given.value(SKTImage::ContentsKey);
-    const std::optional<QString> stored =
+    const OriginalImageStore::Stored stored =
         OriginalImageStore(page.pageFolderPath().value_or(QString()))
-            .saveOriginalImage(contents, picture->imageName().value_or(QString()),
-                               picture->imageType().value_or(QString()), contents.size(), nullptr,
-                               data.typeId() == QMetaType::QByteArray ? data.toByteArray() : QByteArray());
-    picture->setOriginalImagePath(stored.value_or(QString()));
+            .storeOriginal(placed, picture->imageName().value_or(QString()), picture->imageType().value_or(QString()),
+                           OriginalImageStore::storedSize(placed.size()), nullptr,
+                           data.typeId() == QMetaType::QByteArray ? data.toByteArray() : QByteArray());
+    picture->setPicture(StoredPicture(placed, stored.bytes.value_or(QByteArray())));
+    picture->setOriginalImagePath(stored.path.value_or(QString()));
 }

@@ -76,8 +76,10 @@ void ResponsiveAlignmentCommands::updateResponsiveAlignment()
         auto *image = qobject_cast<SKTImage *>(graphic);
         if (!image)
             continue;
-        const std::optional<ResponsiveAlignment::Paddings> paddings = ResponsiveAlignment::imagePaddings(
-            image->bounds().size(), QSizeF(image->inputImage().size()), image->responsiveAlignment());
+        // Sized without decoding a picture kept smaller; none is no size.
+        const QSizeF picture = image->picture().isNull() ? QSizeF(0, 0) : QSizeF(image->picture().size());
+        const std::optional<ResponsiveAlignment::Paddings> paddings =
+            ResponsiveAlignment::imagePaddings(image->bounds().size(), picture, image->responsiveAlignment());
         if (paddings) {
             image->setLeftPadding(paddings->left);
             image->setRightPadding(paddings->right);

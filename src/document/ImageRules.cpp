@@ -121,8 +121,10 @@ TransformViewPointer ImageRules::generateAnImageView(const FlattenedRule &rule, 
     record->setImageType(type);
     const QString filesName = name.isEmpty() ? refusedFileName(rule).value_or(QString()) : name;
     const QString filesType = PageImageFiles::isSafeImageType(written) ? written : type;
-    if (std::optional<QImage> picture = files.retrieveImageFile(filesName, filesType))
-        record->setImage(*picture);
+    if (std::optional<PageImageFiles::Retrieved> picture = files.retrievePicture(filesName, filesType)) {
+        record->setImage(picture->image);
+        record->setOriginalBytes(picture->originalBytes);
+    }
     if (rule.intValue(kImageMaskFlag, 0) == 1) {
         if (std::optional<QImage> mask = files.retrieveMaskImage(filesName, filesType))
             record->setMaskImage(*mask);

@@ -61,12 +61,27 @@ QStringList PageImageFiles::pictureCandidates(const QString &name, const QString
 
 std::optional<QImage> PageImageFiles::retrieveImageFile(const QString &name, const QString &type) const
 {
+    std::optional<Retrieved> retrieved = retrievePicture(name, type);
+    return retrieved ? std::optional<QImage>(std::move(retrieved->image)) : std::nullopt;
+}
+
+std::optional<PageImageFiles::Retrieved> PageImageFiles::retrievePicture(const QString &name,
+                                                                         const QString &type) const
+{
     const QStringList candidates = pictureCandidates(name, type);
     if (candidates.isEmpty())
         return std::nullopt;
     const auto preferred = std::find_if(candidates.begin(), std::prev(candidates.end()),
                                         [](const QString &path) { return DataCentre::grabFileSize(path) > 0; });
-    return ImageArchive::readFile(*preferred);
+    QFile file(*preferred);
+    if (!QFileInfo(*preferred).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    std::optional<QImage> image = ImageArchive::readFileData(bytes);
+    if (!image)
+        return std::nullopt;
+    const bool original = QFileInfo(*preferred).completeBaseName() == name + OriginalSuffix;
+    return Retrieved{std::move(*image), original ? bytes : QByteArray()};
 }
 
 std::optional<QImage> PageImageFiles::retrieveMaskImage(const QString &name, const QString &type) const

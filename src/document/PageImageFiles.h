@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QLatin1String>
 #include <QString>
@@ -47,6 +48,13 @@ public:
     // A picture record's picture: the first non-empty file of the
     // candidates but the last, else the last; none when that cannot be read.
     std::optional<QImage> retrieveImageFile(const QString &name, const QString &type) const;
+    // The same, with the bytes of the file read when it is an original,
+    // which a save writes again where the original is missing.
+    struct Retrieved {
+        QImage image;
+        QByteArray originalBytes;
+    };
+    std::optional<Retrieved> retrievePicture(const QString &name, const QString &type) const;
     // The mask N_mask.png of the picture of that name and type (always PNG);
     // none when missing, or for a refused type.
     std::optional<QImage> retrieveMaskImage(const QString &name, const QString &type) const;

@@ -17,13 +17,6 @@ constexpr int kMaxDigits = 18;
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-void addRecords(QList<PageImage> &images, const QList<TransformViewPointer> &records)
-{
-    for (const TransformViewPointer &record : records)
-        if (record)
-            images << PageImage::of(*record);
-}
-
 } // namespace
 
 PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages)
@@ -31,19 +24,30 @@ PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage>
       files_(document.existingPageFolderPath().value_or(QString()))
 {
     for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
-        if (qobject_cast<const SKTImage *>(graphic.get())) {
-            images_ << PageImage::of(*graphic);
+        if (const auto *image = qobject_cast<const SKTImage *>(graphic.get())) {
+            images_ << PageImage::of(*image);
+            sources_ << PageImageSource(*image);
         } else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get())) {
-            addRecords(images_, slideshow->imageArray());
+            addRecords(slideshow->imageArray());
         } else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get())) {
-            addRecords(images_, gallery->imageArray());
+            addRecords(gallery->imageArray());
         } else if (const auto *table = qobject_cast<const SKTTable *>(graphic.get())) {
-            if (table->tableBackgroundImage())
-                images_ << PageImage::of(*table->tableBackgroundImage());
-            addRecords(images_, table->imageArray());
+            if (const TransformViewPointer background = table->tableBackgroundImage())
+                addRecords({background});
+            addRecords(table->imageArray());
         }
     }
     images_ << furtherImages;
+}
+
+void PageImagePool::addRecords(const QList<TransformViewPointer> &records)
+{
+    for (const TransformViewPointer &record : records) {
+        if (record) {
+            images_ << PageImage::of(*record);
+            sources_ << PageImageSource(*record);
+        }
+    }
 }
 
 QString PageImagePool::nextImageName() const

@@ -2,6 +2,9 @@
 
 #include "PageImage.h"
 #include "PageImageFiles.h"
+#include "PageImageSource.h"
+
+#include "model/records/TransformView.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +24,8 @@ public:
     PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages = {});
 
     const QList<PageImage> &images() const { return images_; }
+    // The page's pictures (not the further ones), as their files see them.
+    const QList<PageImageSource> &sources() const { return sources_; }
 
     // "image%d" of one more than the highest number in the pool; of 0 for an
     // empty pool, or of 10000 on the base template page; the first number
@@ -42,7 +47,10 @@ public:
     static constexpr int FirstBaseTemplateImageNumber = 10000;
 
 private:
+    void addRecords(const QList<TransformViewPointer> &records);
+
     QList<PageImage> images_;
+    QList<PageImageSource> sources_;
     bool isBaseTemplate_ = false;
     PageImageFiles files_;
 };

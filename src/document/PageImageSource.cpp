@@ -4,6 +4,9 @@
 #include "model/kinds/SKTImage.h"
 #include "model/records/TransformView.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 namespace {
 
 constexpr int kEnlargeable = 1;
@@ -63,6 +66,15 @@ QImage PageImageSource::originalImage() const
     return drawsAReflection() ? std::get<const SKTImage *>(source_)->inputImage() : drawnImage();
 }
 
+std::optional<QByteArray> PageImageSource::originalBytes() const
+{
+    if (const auto *record = std::get_if<const TransformView *>(&source_)) {
+        const QByteArray bytes = (*record)->originalBytes();
+        return StoredPicture::isDataOfType(bytes, imageType()) ? std::optional<QByteArray>(bytes) : std::nullopt;
+    }
+    return std::get<const SKTImage *>(source_)->picture().originalOfType(imageType());
+}
+
 // Records keep whole-number sizes of their box, elements the fractional
 // sizes their box model worked out.
 QSizeF PageImageSource::contentSize() const
@@ -76,9 +88,33 @@ QSizeF PageImageSource::contentSize() const
                           2.0 * r.borderWidth());
     }
     const SKTImage &e = *std::get<const SKTImage *>(source_);
+    // The pixel sizes of the box model are those the element worked out
+    // last: brought up to date, as drawing it would.
+    e.drawingBounds();
     const QSizeF size = e.bounds().size();
     return QSizeF(size.width() - e.leftMarginInPx() - e.leftPaddingInPx() - e.rightMarginInPx() -
                       e.rightPaddingInPx() - 2.0 * e.borderWidth(),
                   size.height() - e.topMarginInPx() - e.topPaddingInPx() - e.bottomMarginInPx() -
                       e.bottomPaddingInPx() - 2.0 * e.borderWidth());
+}
+
+QByteArray PageImageSource::copiesMadeFrom() const
+{
+    QByteArray madeFrom;
+    QDataStream out(&madeFrom, QIODevice::WriteOnly);
+    out << imageName() << imageType() << isEnlargeable() << forceNonRetinaFlag() << slideShowNumber();
+    if (const auto *record = std::get_if<const TransformView *>(&source_))
+        out << (*record)->image().cacheKey();
+    else
+        out << std::get<const SKTImage *>(source_)->picture().key()
+            << std::get<const SKTImage *>(source_)->reflection();
+    return madeFrom;
+}
+
+QByteArray PageImageSource::maskMadeFrom() const
+{
+    QByteArray madeFrom;
+    QDataStream out(&madeFrom, QIODevice::WriteOnly);
+    out << imageName() << maskImage().cacheKey();
+    return madeFrom;
 }

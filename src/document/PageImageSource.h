@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 class SKTImage;
@@ -32,9 +34,18 @@ public:
     bool drawsAReflection() const;
     // The picture as placed, which reading the page draws anew.
     QImage originalImage() const;
+    // The bytes of its stored original as it was stored or read, as the
+    // original of a picture of its type; none when it has none such.
+    std::optional<QByteArray> originalBytes() const;
     // What the page shows of it: its bounds less margins, paddings and the
     // border on both sides.
     QSizeF contentSize() const;
+    // What its copies (retina and plain) are made from, beside the size the
+    // page shows it at: its name and type, the picture drawn and the flags
+    // that choose its copies.
+    QByteArray copiesMadeFrom() const;
+    // What its mask file is made from.
+    QByteArray maskMadeFrom() const;
 
 private:
     std::variant<const SKTImage *, const TransformView *> source_;

@@ -1,5 +1,6 @@
 #include "PageImageWriter.h"
 
+#include "PageImagePool.h"
 #include "SKTDocument.h"
 
 #include "editions/EditionSettings.h"
@@ -8,6 +9,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 
+#include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -19,13 +21,6 @@ namespace {
 
 // The encoder's best quality, as the originals are kept.
 constexpr float kJpegCompressionFactor = 1.0f;
-
-// Removes a regular file; anything else stays.
-void removeFile(const std::optional<QString> &path)
-{
-    if (path && QFileInfo(*path).isFile())
-        QFile::remove(*path);
-}
 
 } // namespace
 
@@ -68,7 +63,50 @@ bool PageImageWriter::write(const QString &path, const QImage &picture, bool jpe
         requestedFiles_.append(path);
     const std::optional<QByteArray> data = jpeg ? DataCentre::JPEGRepresentationOfImage(picture, kJpegCompressionFactor)
                                                 : DataCentre::PNGRepresentationOfImage(picture, effort);
-    if (data && AtomicFile::writeWorkFile(path, *data))
+    if (data)
+        return writeBytes(path, *data);
+    qWarning().noquote() << "The picture file" << path << "could not be encoded.";
+    return false;
+}
+
+PictureFileRecord &PageImageWriter::made() { return document_.savingState().madePictureFiles; }
+
+// Removes a regular file; anything else stays.
+void PageImageWriter::removeFile(const std::optional<QString> &path)
+{
+    if (!path)
+        return;
+    made().forget(*path);
+    if (QFileInfo(*path).isFile())
+        QFile::remove(*path);
+}
+
+// Whether the file there was made from that and is as it was written: it
+// is kept, and counted among the run's files as if written.
+bool PageImageWriter::isCurrent(const QString &path, const QByteArray &madeFrom)
+{
+    if (!made().isCurrent(path, madeFrom))
+        return false;
+    if (!requestedFiles_.contains(path))
+        requestedFiles_.append(path);
+    return true;
+}
+
+// Notes the file as made from that when it was written, else forgets it: a
+// write that failed may have left an earlier file there.
+void PageImageWriter::noteWritten(const QString &path, const QByteArray &madeFrom, bool written)
+{
+    if (written)
+        made().noteMade(path, madeFrom);
+    else
+        made().forget(path);
+}
+
+bool PageImageWriter::writeBytes(const QString &path, const QByteArray &bytes)
+{
+    if (!requestedFiles_.contains(path))
+        requestedFiles_.append(path);
+    if (AtomicFile::writeWorkFile(path, bytes))
         return true;
     qWarning().noquote() << "The picture file" << path << "could not be written.";
     return false;
@@ -83,26 +121,64 @@ void PageImageWriter::saveImage(const PageImageSource &image)
     if (folder.folder().isEmpty())
         return;
     QDir(location.tempSavePathLocal).mkdir(location.pageName);
+    // Written on adding alone, an original that a save took away while the
+    // picture was undone would stay lost after Redo; so would the original
+    // of a picture a script made. It comes first: the retina copy is the
+    // original itself where that is the smaller file.
+    checkAndSaveOriginalImage(image);
 
     if (writesImageFiles()) {
         if (image.isEnlargeable())
             removeFile(folder.filePath(image.imageName(), PageImageFiles::RetinaSuffix, image.imageType()));
         else
             createRetinaVersion(image);
-        removeFile(folder.filePath(image.imageName(), QLatin1String(), image.imageType()));
         if (image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
             createNonRetinaVersion(image);
+        else
+            removeFile(folder.filePath(image.imageName(), QLatin1String(), image.imageType()));
     }
-    // Written on adding alone, an original that a save took away while the
-    // picture was undone would stay lost after Redo; so would the original
-    // of a picture a script made.
-    checkAndSaveOriginalImage(image);
+}
+
+// The copies are remade only for pictures added or changed since they were
+// made: each save would otherwise redraw and encode every picture of the
+// page again.
+QByteArray PageImageWriter::retinaMadeFrom(const PageImageSource &image) const
+{
+    QByteArray madeFrom = image.copiesMadeFrom();
+    QDataStream out(&madeFrom, QIODevice::Append);
+    out << image.contentSize() << slideshowHeight(image);
+    // Where the original is the smaller file it stands in for the copy.
+    const std::optional<QString> original =
+        files().filePath(image.imageName(), PageImageFiles::OriginalSuffix, image.imageType());
+    out << (original ? DataCentre::grabFileSize(*original) : qint64(0));
+    return madeFrom;
+}
+
+void PageImageWriter::keepFilesAsRead()
+{
+    const auto keep = [this](const std::optional<QString> &path, const QByteArray &madeFrom) {
+        if (path)
+            made().noteMade(*path, madeFrom);
+    };
+    const bool copies = writesImageFiles();
+    const PageImagePool pool(document_);
+    for (const PageImageSource &image : pool.sources()) {
+        if (copies && !image.isEnlargeable())
+            keep(request(image, PageImageFiles::RetinaSuffix, image.imageType()), retinaMadeFrom(image));
+        if (copies && image.slideShowNumber() == SKTGraphic::NoMembership && image.forceNonRetinaFlag())
+            keep(request(image, QLatin1String(), image.imageType()), image.copiesMadeFrom());
+        if (!image.maskImage().isNull())
+            keep(request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType)), image.maskMadeFrom());
+    }
 }
 
 void PageImageWriter::createRetinaVersion(const PageImageSource &image)
 {
     const std::optional<QString> path = request(image, PageImageFiles::RetinaSuffix, image.imageType());
     if (!path)
+        return;
+    const QByteArray madeFrom = retinaMadeFrom(image);
+    if (isCurrent(*path, madeFrom))
         return;
     const QSizeF content = image.contentSize();
     std::optional<QImage> retina = DataCentre::imageWithImage(image.drawnImage(), content * 2);
@@ -117,7 +193,9 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
         }
     }
     const bool jpeg = image.imageType() == PageImageFiles::JpgType;
-    if (!write(*path, *retina, jpeg))
+    const bool written = write(*path, *retina, jpeg);
+    noteWritten(*path, madeFrom, written);
+    if (!written)
         return;
     // An original smaller than the redrawn copy serves better, unless the
     // copy draws a reflection the original lacks.
@@ -127,25 +205,33 @@ void PageImageWriter::createRetinaVersion(const PageImageSource &image)
     if (originalSize > 0 && originalSize < DataCentre::grabFileSize(*path)) {
         QFile file(*original);
         // Failing that, the redrawn copy stays.
-        if (file.open(QIODevice::ReadOnly))
-            static_cast<void>(AtomicFile::writeWorkFile(*path, file.readAll()));
+        if (file.open(QIODevice::ReadOnly) && AtomicFile::writeWorkFile(*path, file.readAll()))
+            made().noteMade(*path, madeFrom);
     }
 }
 
 void PageImageWriter::createNonRetinaVersion(const PageImageSource &image)
 {
-    if (const std::optional<QString> path = request(image, QLatin1String(), image.imageType()))
-        write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType);
+    const std::optional<QString> path = request(image, QLatin1String(), image.imageType());
+    const QByteArray madeFrom = image.copiesMadeFrom();
+    if (path && !isCurrent(*path, madeFrom))
+        noteWritten(*path, madeFrom, write(*path, image.drawnImage(), image.imageType() == PageImageFiles::JpgType));
 }
 
 void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
 {
     const std::optional<QString> path = request(image, PageImageFiles::OriginalSuffix, image.imageType());
-    // The original is the whole picture as placed: the save encodes it at
-    // the quick effort, as placing a picture does.
-    if (path && DataCentre::grabFileSize(*path) == 0)
-        write(*path, image.originalImage(), image.imageType() == PageImageFiles::JpgType,
-              DataCentre::PngEffort::Quickest);
+    if (!path || DataCentre::grabFileSize(*path) > 0)
+        return;
+    // The bytes it was stored or read as, so that it comes back as it was,
+    // not at another quality or depth.
+    if (const std::optional<QByteArray> bytes = image.originalBytes()) {
+        writeBytes(*path, *bytes);
+        return;
+    }
+    // Else the whole picture as placed, encoded at the quick effort, as
+    // placing a picture does.
+    write(*path, image.originalImage(), image.imageType() == PageImageFiles::JpgType, DataCentre::PngEffort::Quickest);
 }
 
 void PageImageWriter::saveMaskImage(const PageImageSource &image)
@@ -155,8 +241,10 @@ void PageImageWriter::saveMaskImage(const PageImageSource &image)
     const PageLocation &location = document_.location();
     if (!files().folder().isEmpty())
         QDir(location.tempSavePathLocal).mkdir(location.pageName);
-    if (const auto path = request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType)))
-        write(*path, image.maskImage(), false);
+    const auto path = request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType));
+    const QByteArray madeFrom = image.maskMadeFrom();
+    if (path && !isCurrent(*path, madeFrom))
+        noteWritten(*path, madeFrom, write(*path, image.maskImage(), false));
 }
 
 void PageImageWriter::checkToMakeSureOriginalImagesAreSavedProperly()

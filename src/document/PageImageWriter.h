@@ -2,6 +2,7 @@
 
 #include "PageImageFiles.h"
 #include "PageImageSource.h"
+#include "PictureFileRecord.h"
 
 #include "model/datacentre/DataCentre.h"
 
@@ -16,10 +17,12 @@ class SKTDocument;
 // inside its work folder) while the page is generated: the retina copy
 // N@2x.T at twice the size the page shows, the plain copy N.T for pictures
 // forced to it, the original No.T whenever it is missing or empty, and the
-// mask N_mask.png. The editions that keep no separate picture files (the
-// responsive ones but for e-mail, and those that say so) write only the
-// original, which their pages and the reader fall back on. Every file is
-// written whole or not at all; a picture without pixels writes none.
+// mask N_mask.png. Copies and masks are made again only for pictures added
+// or changed since they were made (the page's PictureFileRecord). The
+// editions that keep no separate picture files (the responsive ones but for
+// e-mail, and those that say so) write only the original, which their pages
+// and the reader fall back on. Every file is written whole or not at all; a
+// picture without pixels writes none.
 //
 // One writer serves one generation run: it remembers the files the run
 // wrote, and checkToMakeSureOriginalImagesAreSavedProperly() alerts when
@@ -42,12 +45,18 @@ public:
     void createRetinaVersion(const PageImageSource &image);
     void createNonRetinaVersion(const PageImageSource &image);
     // Only when the original is missing or empty: it keeps the resolution
-    // of the picture as first added.
+    // of the picture as first added, and the bytes it was stored as where
+    // the picture still has them.
     void checkAndSaveOriginalImage(const PageImageSource &image);
     void saveMaskImage(const PageImageSource &image);
     // "Try again" counts the page as changed, so it is saved again;
     // "Ignore" stops the check for the page.
     void checkToMakeSureOriginalImagesAreSavedProperly();
+
+    // After the page was read: the copies and masks its folder holds are
+    // those its last save made of its pictures as they are now, and are
+    // kept until a picture changes.
+    void keepFilesAsRead();
 
 private:
     PageImageFiles files() const;
@@ -55,6 +64,12 @@ private:
     std::optional<QString> request(const PageImageSource &image, QLatin1String suffix, const QString &type) const;
     bool write(const QString &path, const QImage &picture, bool jpeg,
                DataCentre::PngEffort effort = DataCentre::PngEffort::Smallest);
+    bool writeBytes(const QString &path, const QByteArray &bytes);
+    PictureFileRecord &made();
+    void removeFile(const std::optional<QString> &path);
+    bool isCurrent(const QString &path, const QByteArray &madeFrom);
+    void noteWritten(const QString &path, const QByteArray &madeFrom, bool written);
+    QByteArray retinaMadeFrom(const PageImageSource &image) const;
     int slideshowHeight(const PageImageSource &image) const;
 
     SKTDocument &document_;

@@ -4,6 +4,7 @@
 #include "PageFileReader.h"
 #include "PageFileTrailer.h"
 #include "PageFiles.h"
+#include "PageImageWriter.h"
 
 #include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
@@ -102,6 +103,9 @@ OperationResult PageOpening::run()
         return OperationResult::failure(error);
     }
     apply(*page, *pageText);
+    // The copies its folder holds are those its last save made of its
+    // pictures: the next save remakes only those of pictures changed since.
+    PageImageWriter(document_).keepFilesAsRead();
     if (document_.savingState().readFromCutPageFile)
         DialogService::current().runAlert({text(kCutPageMessage).arg(QFileInfo(document_.fileURL()).fileName()),
                                            text(kCutPageDetail),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureFileRecord.h"
+
 #include <QSet>
 #include <QString>
 
@@ -20,4 +22,7 @@ struct SavingState {
     // folder, whose page file a preview may have written whole since, is
     // still one of them.
     QSet<QString> cutPackages;
+    // The picture files the generations made, so that a save remakes only
+    // those of pictures added or changed since.
+    PictureFileRecord madePictureFiles;
 };

@@ -75,13 +75,6 @@ protected:
         return image.convertToFormat(format);
     }
 
-    QString written(const QString &name, const QByteArray &data)
-    {
-        QFile file(pictureFiles.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
-        return file.fileName();
-    }
-
     // The JPEGs Qt's writer makes: baseline, progressive, grey, and one with
     // an EXIF orientation.
     QStringList writtenJpegs()

@@ -115,6 +115,14 @@ protected:
         return path;
     }
 
+    // A picture file of those bytes.
+    QString written(const QString &name, const QByteArray &data)
+    {
+        QFile file(pictureFiles.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
+        return file.fileName();
+    }
+
     // The picture the route brought onto the page, noted with what it was
     // then; null when the route brought none.
     SKTImage *bringIn(SKTWindowController *window, Route route)

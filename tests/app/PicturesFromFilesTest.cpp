@@ -5,7 +5,9 @@
 
 #include "canvas/ImageImportCommands.h"
 #include "canvas/VideoBackgroundWindowController.h"
+#include "document/PageImageSource.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
 #include "editions/RuntimeState.h"
 #include "editor/EditorToolbar.h"
 #include "model/core/ImageArchive.h"
@@ -15,11 +17,15 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QFile>
 #include <QHash>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -188,6 +194,90 @@ TEST_F(PicturesFromFilesTest, TenCameraPhotosKeepTheirPixelSizesAcrossSaveAndReo
         EXPECT_EQ(picture->_contents().size(), sizes.value(name));
         EXPECT_EQ(picture->_contents().deviceIndependentSize(), QSizeF(sizes.value(name)));
     }
+}
+
+// Photos placed with the toolbar's Image keep in memory the picture at the
+// size they are shown at, not the camera's whole picture, and their
+// original's bytes; the whole picture is decoded from those when the page
+// needs it: it is the file's picture pixel for pixel, the retina copy a save
+// makes is drawn from it (not from the smaller pixels), and a picture drawn
+// larger keeps more pixels. A turned photo is kept upright; a photo wider
+// than the originals are stored keeps its whole picture, which its original
+// no longer holds. Before, each kept its whole picture (48 MB for a 12
+// megapixel photo).
+TEST_F(PicturesFromFilesTest, PlacedPhotosKeepThePictureTheyAreShownAt)
+{
+    launch("HTML Quib Pro");
+    SKTWindowController *window = openNewPage();
+    ASSERT_NE(window, nullptr);
+    const int storedLimit = gMaxStoredImageSize;
+    gMaxStoredImageSize = 2200;
+    const auto restored = qScopeGuard([storedLimit] { gMaxStoredImageSize = storedLimit; });
+    struct Photo {
+        QString path;
+        QSize whole;
+        bool keptSmaller;
+    };
+    const QList<Photo> photos = {
+        {cameraPhoto(QStringLiteral("camera.jpg"), {2000, 1500}, 1), {2000, 1500}, true},
+        {cameraPhoto(QStringLiteral("turned.jpg"), {1600, 1200}, 6), {1200, 1600}, true},
+        {cameraPhoto(QStringLiteral("wide.jpg"), {2400, 1000}, 1), {2400, 1000}, false},
+    };
+    QStringList chosen;
+    for (const Photo &photo : photos)
+        chosen << photo.path;
+    dialogs.openAnswers = {chosen};
+    window->toolbar()->item(QStringLiteral("Image"))->trigger();
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    const QList<SKTImage *> placed = window->document()->graphicsOfKind<SKTImage>();
+    ASSERT_EQ(placed.size(), photos.size());
+    const int shownPixels = int(std::ceil(600 * qApp->devicePixelRatio()));
+    for (qsizetype i = 0; i < photos.size(); ++i) {
+        const Photo &photo = photos.at(i);
+        SKTImage *picture = placed.at(photos.size() - 1 - i);
+        SCOPED_TRACE(photo.path.toStdString());
+        EXPECT_EQ(picture->picture().size(), photo.whole);
+        EXPECT_EQ(picture->picture().isKeptSmaller(), photo.keptSmaller);
+        const QImage kept = picture->picture().shownPixels();
+        EXPECT_EQ(kept.width(), photo.keptSmaller ? shownPixels : photo.whole.width());
+        EXPECT_EQ(kept.deviceIndependentSize().width(), photo.whole.width()) << "drawn as the whole picture";
+        const QImage whole = picture->inputImage();
+        EXPECT_EQ(whole.size(), photo.whole);
+        const std::optional<QImage> original = ImageArchive::readFile(picture->originalImagePath());
+        ASSERT_TRUE(original);
+        if (photo.keptSmaller)
+            EXPECT_EQ(whole, *original) << "the whole picture is its original's";
+        else
+            EXPECT_EQ(original->width(), 2200);
+    }
+
+    // The camera photo's copies are drawn from the whole picture, not from
+    // the pixels kept: its retina copy is twice the 600 points it is shown
+    // at, more than those pixels.
+    SKTImage *camera = placed.last();
+    EXPECT_EQ(PageImageSource(*camera).drawnImage(), camera->inputImage());
+    const QString retinaName = camera->imageName().value_or(QString()) + QStringLiteral("@2x.JPG");
+    const QString package = saveAs(window, QStringLiteral("kept.vorezevu"));
+    EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+    QImage retina;
+    for (const ArchiveEntry &entry : ArchiveEntry::readAll(package))
+        if (entry.name.section(QLatin1Char('/'), -1) == retinaName)
+            retina = QImage::fromData(entry.data);
+    EXPECT_EQ(retina.size(), QSize(1200, 900));
+
+    // Drawn at twice the size (a zoomed canvas, a print), it keeps twice
+    // the pixels, never more than the whole picture.
+    QImage page(1400, 1100, QImage::Format_ARGB32_Premultiplied);
+    const auto drawAt = [&](qreal zoom) {
+        QPainter painter(&page);
+        painter.scale(zoom, zoom);
+        camera->drawContentsInView(painter, nullptr, false);
+        return camera->picture().shownPixels().width();
+    };
+    EXPECT_EQ(drawAt(2), 2 * shownPixels);
+    EXPECT_EQ(drawAt(8), 2000);
+    EXPECT_FALSE(camera->picture().isKeptSmaller());
+    EXPECT_EQ(camera->picture().size(), QSize(2000, 1500));
 }
 
 // In the responsive edition the pattern tile gives a section a background

@@ -1,8 +1,23 @@
+#include "FormatListFields.h"
 #include "PicturePackageTest.h"
+#include "TextBoxTyping.h"
 
+#include "canvas/CropImageDialog.h"
+#include "canvas/ImageImportCommands.h"
 #include "document/PageImagePool.h"
+#include "editor/EditorWindowLayout.h"
+#include "editor/FormattingInspectorFactory.h"
+#include "editor/controls/ValueSlider.h"
 
+#include <QDialogButtonBox>
+#include <QImageWriter>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+#include <cmath>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,8 +61,92 @@ protected:
         expectReopenedPictures(window);
     }
 
+    // The package's files of the page's pictures (originals, retina and
+    // plain copies), by their names in the package.
+    QHash<QString, QByteArray> pictureFilesIn(SKTWindowController *window) const
+    {
+        QHash<QString, QByteArray> files;
+        const QList<ArchiveEntry> entries = ArchiveEntry::readAll(window->document()->fileURL());
+        for (const SKTImage *image : window->document()->images()) {
+            const QRegularExpression named = pictureEntries(window, image->imageName().value_or(QString()));
+            for (const ArchiveEntry &entry : entries)
+                if (named.match(entry.name).hasMatch())
+                    files.insert(entry.name, entry.data);
+        }
+        return files;
+    }
+
+    // The names of the files that differ between the two, or that one of
+    // them lacks.
+    static QStringList differing(const QHash<QString, QByteArray> &now, const QHash<QString, QByteArray> &before)
+    {
+        QStringList names;
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            if (now.value(file.key()) != file.value())
+                names << file.key();
+        for (auto file = now.cbegin(); file != now.cend(); ++file)
+            if (!before.contains(file.key()))
+                names << file.key();
+        names.sort();
+        return names;
+    }
+
+    // Which file each picture file of the page's folder is (its file
+    // number and time), by name: a file written again is another.
+    static QHash<QString, QByteArray> pictureFileIdentities(SKTWindowController *window)
+    {
+        QHash<QString, QByteArray> identities;
+        const QDir folder(window->document()->pageFolderPath().value_or(QString()));
+        for (const QString &name : folder.entryList({QStringLiteral("image*")}, QDir::Files)) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(folder.filePath(name)).constData(), &status) == 0)
+                identities.insert(name, QByteArray::number(qulonglong(status.st_ino)) + ':'
+                                            + QByteArray::number(qlonglong(status.st_mtim.tv_sec)) + '.'
+                                            + QByteArray::number(qlonglong(status.st_mtim.tv_nsec)));
+        }
+        return identities;
+    }
+
+    // Undo, or Redo, as long as the Edit menu offers it.
+    static int undoAll(SKTWindowController *window, bool redoing = false)
+    {
+        int steps = 0;
+        while (steps < 100 && (redoing ? redo(window) : undo(window)))
+            ++steps;
+        return steps;
+    }
+
     QString package;
 };
+
+// A photo: smooth light and colour under a camera's grain, which a JPEG
+// encoder at any other quality codes otherwise.
+QImage photo(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator grain(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const double light = 0.5 + 0.3 * std::sin(x * 5.0 / size.width()) * std::cos(y * 3.0 / size.height());
+            const int noise = int(grain.bounded(13)) - 6;
+            image.setPixel(x, y, qRgb(std::clamp(int(200 * light) + noise, 0, 255),
+                                      std::clamp(int(160 * light + 40 * x / size.width()) + noise, 0, 255),
+                                      std::clamp(int(120 * light) + noise, 0, 255)));
+        }
+    return image;
+}
+
+QByteArray jpeg(const QImage &image, int quality, bool progressive)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return data;
+}
 
 // In the responsive editions, whose saves keep no retina copies, a picture
 // saved while it was undone lost its original for good: Redo brought the
@@ -72,6 +171,182 @@ TEST_F(PicturesKeptTest, APictureUndoneAcrossASaveKeepsItsOriginal)
         expectPackageHoldsEveryPicture(window, "saved after Redo");
         expectExportedAndReopened(window);
         relaunchable();
+    }
+}
+
+// The original a picture is stored as is never written again, and nor is
+// its retina copy: a photo saved at JPEG quality 88, a progressive JPEG, a
+// PNG of 256 colours and one of two come back byte for byte through Save,
+// Undo of them all, Save (which drops their files from the package), Redo
+// of them all, Save, quitting, opening the page again and Save; and again
+// through deleting them, Save, Undo and Save on the page opened. Before,
+// the save after Redo wrote the pictures' pixels anew: the photo at the
+// encoder's default quality, the palettes as 32-bit pictures.
+TEST_F(PicturesKeptTest, AStoredOriginalComesBackByteForByte)
+{
+    const QImage photo400 = photo({400, 300});
+    const QImage palette = photo({120, 90}).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QImage twoColours = photo({96, 72}).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const struct {
+        const char *file;
+        QByteArray bytes;
+    } pictures[] = {
+        {"photo.jpg", jpeg(photo400, 88, false)},
+        {"progressive.jpg", jpeg(photo({160, 120}), 90, true)},
+        {"palette.png", PicturePackageTest::encoded(palette, "PNG")},
+        {"one-bit.png", PicturePackageTest::encoded(twoColours, "PNG")},
+    };
+    for (const char *edition : {"Morvish Recipe Manager", "HTML Quib Pro", "Brask Responsive Email Zezuvavi"}) {
+        SCOPED_TRACE(edition);
+        SKTWindowController *window = newPage(QLatin1String(edition));
+        ASSERT_NE(window, nullptr);
+        for (const auto &picture : pictures)
+            ASSERT_TRUE(placeWithToolbarImage(window, written(QLatin1String(picture.file), picture.bytes)));
+        ASSERT_EQ(window->document()->images().size(), qsizetype(std::size(pictures)));
+        ASSERT_TRUE(save(window));
+        const QHash<QString, QByteArray> first = pictureFilesIn(window);
+        qsizetype originals = 0;
+        for (auto file = first.cbegin(); file != first.cend(); ++file)
+            originals += file.key().contains(QRegularExpression(QStringLiteral("image\\d+o\\.")));
+        EXPECT_EQ(originals, qsizetype(std::size(pictures))) << QStringList(first.keys()).join(' ').toStdString();
+
+        EXPECT_EQ(undoAll(window), qsizetype(std::size(pictures)));
+        ASSERT_TRUE(save(window));
+        const QStringList kept = ArchiveEntry::namesIn(window->document()->fileURL());
+        for (auto file = first.cbegin(); file != first.cend(); ++file)
+            EXPECT_FALSE(kept.contains(file.key())) << "dropped while undone: " << file.key().toStdString();
+        EXPECT_EQ(undoAll(window, true), qsizetype(std::size(pictures)));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "saved after Redo";
+
+        const QString saved = window->document()->fileURL();
+        relaunchable();
+        launch(QLatin1String(edition));
+        delegate->openFiles({saved});
+        window = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(window && TestWait::exposed(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "opened again and saved";
+
+        const QList<SKTImage *> images = window->document()->images();
+        select(window, QList<SKTGraphic *>(images.begin(), images.end()));
+        QTest::keyClick(window->_graphicView(), Qt::Key_Delete);
+        ASSERT_TRUE(window->document()->images().isEmpty());
+        ASSERT_TRUE(save(window));
+        ASSERT_TRUE(undo(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "deleted, saved, undone and saved";
+        relaunchable();
+    }
+}
+
+// A save writes the copies of the pictures added or changed since the last
+// one and keeps the others' files as they are: after typing into a text
+// box, before and after the page is opened again, no picture file is
+// written again; a picture resized, cropped, given a reflection or
+// replaced has its retina copy made again, and no other picture's file is
+// touched. Before, every save redrew and encoded every picture's copy.
+TEST_F(PicturesKeptTest, ASaveRemakesOnlyTheCopiesOfPicturesChangedSinceTheLast)
+{
+    FormattingInspectorFactory inspectors;
+    const ScopedSeam<EditorInspectorFactory> inspectorSeam{&inspectors};
+    SKTWindowController *window = newPage(QStringLiteral("HTML Quib Pro"));
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(placeWithToolbarImage(
+            window, written(QStringLiteral("photo%1.jpg").arg(i), jpeg(photo({320 + 40 * i, 240}), 90, false))));
+    ASSERT_TRUE(clickToolbarItem(window, QStringLiteral("showTextViewPopOver")));
+    ASSERT_TRUE(TestWait::active(window->floatWindowController()) && pick(window, 0));
+    const auto textBox = [&window]() -> SKTText * {
+        for (SKTText *text : window->document()->textAreas())
+            if (text->textType() != SKTGraphic::HandleBarTextType)
+                return text;
+        return nullptr;
+    };
+    ASSERT_NE(textBox(), nullptr);
+    ASSERT_TRUE(save(window));
+    const auto retinaOf = [](const SKTImage *image) {
+        return image->imageName().value_or(QString()) + QStringLiteral("@2x.JPG");
+    };
+
+    QHash<QString, QByteArray> files = pictureFileIdentities(window);
+    ASSERT_EQ(files.size(), 8) << QStringList(files.keys()).join(' ').toStdString();
+    ASSERT_TRUE(typeAtTheEndOf(window, textBox(), QStringLiteral(" more")));
+    ASSERT_TRUE(save(window));
+    EXPECT_EQ(differing(pictureFileIdentities(window), files), QStringList()) << "after typing";
+
+    window = reopen(window, window->document()->fileURL());
+    ASSERT_NE(window, nullptr);
+    files = pictureFileIdentities(window);
+    ASSERT_TRUE(typeAtTheEndOf(window, textBox(), QStringLiteral(" again")));
+    ASSERT_TRUE(save(window));
+    EXPECT_EQ(differing(pictureFileIdentities(window), files), QStringList()) << "opened again, after typing";
+
+    const QList<SKTImage *> images = window->document()->images();
+    ASSERT_EQ(images.size(), 4);
+    const QString replacement = written(QStringLiteral("replacement.jpg"), jpeg(photo({200, 150}), 90, false));
+    const struct {
+        const char *change;
+        std::function<bool(SKTImage *)> make;
+    } changes[] = {
+        {"resized by its handle",
+         [&](SKTImage *image) {
+             select(window, {image});
+             const QPointF corner = image->bounds().bottomRight();
+             drag(window, onCanvas(window, corner - QPointF(1, 1)), onCanvas(window, corner - QPointF(60, 45)));
+             return true;
+         }},
+        {"cropped",
+         [&](SKTImage *image) {
+             if (!chooseInContextMenu(window, image, QStringLiteral("launchCropImagePanel")))
+                 return false;
+             CropImageDialog *dialog = window->_graphicView()->imageImportCommands().cropImageDialog();
+             if (!dialog || !TestWait::exposed(dialog))
+                 return false;
+             QTest::mousePress(dialog->pictureArea(), Qt::LeftButton, {}, {10, 10});
+             QTest::mouseMove(dialog->pictureArea(), {90, 70});
+             QTest::mouseRelease(dialog->pictureArea(), Qt::LeftButton, {}, {90, 70});
+             QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+             return true;
+         }},
+        {"given a reflection",
+         [&](SKTImage *image) {
+             // The inspector's slider, brought up as the user brings it up:
+             // the inspector shown, then its pages' switch clicked through.
+             select(window, {image});
+             if (!window->windowLayout()->isInspectorShown())
+                 window->toolbar()->item(QStringLiteral("Inspector"))->trigger();
+             const InspectorControls &controls = FormatListFields::inspectorOf(window).controls();
+             SegmentedControl *pages = controls.inspectorPanelSegmentedControl;
+             for (int page = 0; pages && page < pages->segmentCount(); ++page) {
+                 QTest::mouseClick(pages->findChildren<QToolButton *>().at(page), Qt::LeftButton);
+                 if (QAbstractSlider *slider = controls.reflectionSizeSlider.data(); slider && slider->isVisible()) {
+                     QTest::keyClick(slider, Qt::Key_End);
+                     return image->reflection() > 0;
+                 }
+             }
+             return false;
+         }},
+        {"replaced",
+         [&](SKTImage *image) {
+             dialogs.openAnswers = {QStringList{replacement}};
+             return chooseInContextMenu(window, image, QStringLiteral("launchReplaceImage"));
+         }},
+    };
+    // The pictures overlap where the toolbar put them: the changes are made
+    // on the topmost.
+    SKTImage *changed = images.first();
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.change);
+        files = pictureFileIdentities(window);
+        ASSERT_TRUE(change.make(changed));
+        ASSERT_TRUE(save(window));
+        const QStringList rewritten = differing(pictureFileIdentities(window), files);
+        EXPECT_TRUE(rewritten.contains(retinaOf(changed))) << rewritten.join(' ').toStdString();
+        for (const QString &name : rewritten)
+            EXPECT_TRUE(name.startsWith(changed->imageName().value_or(QString()) + QLatin1Char('@'))
+                        || name.startsWith(changed->imageName().value_or(QString()) + QLatin1Char('o')))
+                << name.toStdString() << " is another picture's";
     }
 }
 

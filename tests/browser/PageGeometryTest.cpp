@@ -59,7 +59,7 @@ TEST(PageGeometry, BoxesSitOnTheirCanvasRectangles)
                                                {key("borderWidth"), key("2")}});
     QImage picture(240, 240, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    image->set_contents(picture);
+    image->setInputImage(picture);
     page.insertGraphics({text, image}, {0, 1});
 
     PageGenerator generator;

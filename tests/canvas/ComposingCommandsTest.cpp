@@ -164,7 +164,7 @@ TEST_F(ComposingCommandsTest, AZoomBubbleOverAPictureMakesItsMagnifiedPicture)
         bubble->setBubbleShape(QString("circle"));
         append(bubble, {250, 120, 100, 100});
         auto picture = std::make_shared<SKTImage>();
-        picture->set_contents(pixels);
+        picture->setInputImage(pixels);
         append(picture, {200, 100, 400, 300});
 
         select({picture.get()});

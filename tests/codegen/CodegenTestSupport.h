@@ -160,7 +160,7 @@ inline std::shared_ptr<SKTImage> imageElement(const QVariantMap &overrides = {})
     for (auto it = overrides.begin(); it != overrides.end(); ++it)
         properties.insert(it.key(), it.value());
     std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(properties);
-    image->set_contents(redPicture());
+    image->setInputImage(redPicture());
     return image;
 }
 

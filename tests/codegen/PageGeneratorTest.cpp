@@ -67,7 +67,7 @@ void fillPage(SKTDocument &document, const QString &workFolder)
     document.location().tempSavePathLocal = workFolder;
     QDir(workFolder).mkpath(QStringLiteral("index"));
     std::shared_ptr<SKTImage> image = imageElement({{QStringLiteral("borderHexColorString"), QStringLiteral("CLEAR0")}});
-    image->set_contents(redPicture(QSize(40, 20)));
+    image->setInputImage(redPicture(QSize(40, 20)));
     QImage mask(40, 20, QImage::Format_ARGB32);
     mask.fill(Qt::black);
     image->setMaskImage(mask);

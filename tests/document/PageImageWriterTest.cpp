@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 QImage picture(const QSize &size, const QColor &color = Qt::darkCyan)
@@ -142,7 +146,7 @@ TEST_F(PageImageWriterTest, TheRetinaCopyIsTwiceTheShownSizeUnlessTheOriginalIsS
     EXPECT_EQ(files().value("image3@2x.PNG"), files().value("image3o.PNG"));
 }
 
-TEST_F(PageImageWriterTest, TheOriginalIsWrittenOnceAndTheMaskEveryTime)
+TEST_F(PageImageWriterTest, TheOriginalIsWrittenOnceAndTheMaskWhenMissing)
 {
     FileTree::write(folder(), {{"image4o.PNG", "kept"}, {"image5o.PNG", ""}});
     const TransformViewPointer kept = record("image4", "PNG", picture(QSize(8, 8)), QSizeF(8, 8));
@@ -159,19 +163,80 @@ TEST_F(PageImageWriterTest, TheOriginalIsWrittenOnceAndTheMaskEveryTime)
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
+// The copies and the mask of a picture unchanged since they were made are
+// kept as they are; a picture shown at another size, another mask, or a
+// file removed or replaced by anyone else has that file made again, and
+// only that one.
+TEST_F(PageImageWriterTest, TheFilesOfAnUnchangedPictureAreKept)
+{
+    const TransformViewPointer image = record("image8", "PNG", noise(QSize(200, 160)), QSizeF(75, 50));
+    image->setMaskImage(picture(QSize(20, 16), Qt::gray));
+    image->setForceNonRetinaFlag(true);
+    const auto save = [&] {
+        PageImageWriter writer(document);
+        writer.saveImage(*image);
+        writer.saveMaskImage(*image);
+    };
+    // Which file each is: a file written again is another.
+    const auto identities = [&] {
+        QMap<QString, QByteArray> found;
+        for (const QString &name : QDir(folder()).entryList(QDir::Files)) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(QDir(folder()).filePath(name)).constData(), &status) == 0)
+                found.insert(name, QByteArray::number(qulonglong(status.st_ino)) + ':'
+                                       + QByteArray::number(qlonglong(status.st_mtim.tv_nsec)));
+        }
+        return found;
+    };
+    const auto rewritten = [&](const QMap<QString, QByteArray> &before) {
+        QStringList names;
+        const QMap<QString, QByteArray> now = identities();
+        for (auto file = now.cbegin(); file != now.cend(); ++file)
+            if (before.value(file.key()) != file.value())
+                names << file.key();
+        return names;
+    };
+    save();
+    ASSERT_EQ(files().keys(), QStringList({"image8.PNG", "image8@2x.PNG", "image8_mask.png", "image8o.PNG"}));
+    QMap<QString, QByteArray> before = identities();
+    save();
+    EXPECT_EQ(rewritten(before), QStringList()) << "unchanged";
+
+    const struct {
+        const char *change;
+        std::function<void()> make;
+        QStringList rewritten;
+    } changes[] = {
+        {"shown at another size", [&] { image->setFrame(QRectF(5, 5, 60, 40)); }, {"image8@2x.PNG"}},
+        {"another mask", [&] { image->setMaskImage(picture(QSize(20, 16), Qt::darkGray)); }, {"image8_mask.png"}},
+        {"the copy replaced", [&] { FileTree::write(folder(), {{"image8@2x.PNG", "another"}}); }, {"image8@2x.PNG"}},
+        {"the plain copy removed", [&] { QFile::remove(QDir(folder()).filePath("image8.PNG")); }, {"image8.PNG"}},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        before = identities();
+        save();
+        EXPECT_EQ(rewritten(before), c.rewritten);
+        EXPECT_TRUE(files().value("image8@2x.PNG").startsWith(kPngMagic));
+    }
+}
+
 // An element is written from the picture it shows, inside its box.
 TEST_F(PageImageWriterTest, ImageElementsWriteThePictureTheyShow)
 {
     SKTImage element;
     element.setImageName(QStringLiteral("image6"));
     element.setImageType(QStringLiteral("PNG"));
-    element.set_contents(picture(QSize(50, 40)));
-    element.setBounds(QRectF(0, 0, 150, 100));
+    // Noise: the original is the larger file, so the copy stays the one
+    // redrawn.
+    element.setInputImage(noise(QSize(200, 160)));
+    element.setBounds(QRectF(0, 0, 75, 50));
     element.setSlideShowNumber(SKTGraphic::NoMembership);
     PageImageWriter writer(document);
     writer.saveImage(element);
-    EXPECT_EQ(pixelSize("image6@2x.PNG"), QSize(300, 200));
-    EXPECT_EQ(pixelSize("image6o.PNG"), QSize(50, 40));
+    EXPECT_EQ(pixelSize("image6@2x.PNG"), QSize(150, 100));
+    EXPECT_EQ(pixelSize("image6o.PNG"), QSize(200, 160));
 }
 
 // A reflection is drawn into the copy the page shows; the original stays

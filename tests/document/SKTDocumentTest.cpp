@@ -603,7 +603,6 @@ TEST_F(DocumentTest, UndoOfAReflectionShowsThePictureWithoutIt)
     QImage picture(48, 36, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     image->setInputImage(picture);
-    image->set_contents(picture);
     image->setBounds({10, 10, 48, 36});
     doc.addInGraphics(image);
 

@@ -50,7 +50,7 @@ protected:
             auto image = std::make_shared<SKTImage>();
             QImage contents(40, 40, QImage::Format_ARGB32);
             contents.fill(Qt::blue);
-            image->set_contents(contents);
+            image->setInputImage(contents);
             image->setBounds(QRectF(10 + 50 * i, 10, 40, 40));
             document.insertGraphic(image, 0);
             images << image.get();

@@ -21,6 +21,7 @@ bool isNothing(const QRectF &v) { return v == QRectF(); }
 bool isNothing(const QPointF &v) { return v.isNull(); }
 bool isNothing(const QSizeF &v) { return v.isNull(); }
 bool isNothing(const QImage &v) { return v.isNull(); }
+bool isNothing(const QByteArray &v) { return v.isEmpty(); }
 bool isNothing(const QDateTime &v) { return !v.isValid(); }
 bool isNothing(Qt::Alignment v) { return v == Qt::Alignment(); }
 template <typename T>

@@ -245,7 +245,7 @@ TEST(SKTImage, AMaskShowsThePictureWhereItIsLight)
         auto image = SKTImage::initWithProperties(imageDictionary({{key("maskImage"), ImageArchive::archive(mask)}}));
         QImage picture = quarters(100 * ratio, 100 * ratio);
         picture.setDevicePixelRatio(ratio);
-        image->set_contents(picture);
+        image->setInputImage(picture);
         const QImage drawn = render(*image);
         EXPECT_EQ(pixel(drawn, 20, 20), QColor(Qt::red));
         EXPECT_EQ(pixel(drawn, 20, 80), QColor(Qt::blue));
@@ -283,7 +283,7 @@ TEST(SKTImage, AKeptMaskedPictureDrawsAsAFreshElementThroughChanges)
         bool flippedVertically = false;
     } state{somePicture(), someMask()};
     const auto apply = [](SKTImage &image, const State &state) {
-        image.set_contents(state.picture);
+        image.setInputImage(state.picture);
         image.setMaskImage(state.mask);
         image.setBounds(state.bounds);
         image.setFlippedHorizontally(state.flippedHorizontally);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureFile.h"
+
 #include "model/core/SKTGraphic.h"
 
 #include <QByteArray>
@@ -16,6 +18,11 @@ struct ImageArguments {
     // The bytes of the file or the data the picture was decoded from, when
     // it came from one: its original may be a copy of them.
     QByteArray pictureBytes;
+    // A picture from a file made ready ahead (PictureFile::prepare): kept
+    // at the size it is shown at, its original's bytes made; they are
+    // written as they are. Null for the others, whose original is made
+    // from `picture`.
+    std::optional<PictureFile::Prepared> prepared;
     // "JPG" or "PNG": the type its original is stored as.
     QString type;
     // The drop or insertion point; in the responsive layout, where the

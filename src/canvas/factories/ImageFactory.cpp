@@ -54,11 +54,19 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
     Result result;
     const QString folder = document.pageFolderPath().value_or(QString());
     QString reason;
-    const std::optional<QString> original = OriginalImageStore(folder).saveOriginalImage(
-        arguments.picture, *record.imageName(), type, arguments.imageSize, &reason, arguments.pictureBytes);
-    if (!original)
+    const OriginalImageStore store(folder);
+    const OriginalImageStore::Stored original =
+        arguments.prepared
+            ? store.storeBytes(arguments.prepared->original, *record.imageName(), type, &reason)
+            : store.storeOriginal(arguments.picture, *record.imageName(), type,
+                                  OriginalImageStore::storedSize(arguments.imageSize), &reason,
+                                  arguments.pictureBytes);
+    if (!original.path)
         result.failure = StoreFailure{folder, reason};
-    record.setOriginalImagePath(original.value_or(QString()));
+    record.setOriginalImagePath(original.path.value_or(QString()));
+    // Kept with the picture, so that a save that finds the file missing
+    // writes it as it was stored.
+    record.setOriginalBytes(original.bytes.value_or(QByteArray()));
 
     gImageType = type;
     record.setImageType(type);
@@ -85,7 +93,10 @@ ImageFactory::Result ImageFactory::addImageIntoArray(const ImageArguments &argum
         fit.applyPaddingsTo(record);
     }
 
-    std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(imageProperties(record));
+    QVariantMap properties = imageProperties(record);
+    if (arguments.prepared)
+        properties.insert(SKTImage::ContentsKey, QVariant::fromValue(arguments.prepared->picture));
+    std::shared_ptr<SKTImage> image = SKTImage::initWithProperties(properties);
     if (gResponsiveLayoutMode)
         sections.applySection(arguments.origin, image.get());
     document.insertGraphic(image, 0);
@@ -120,9 +131,10 @@ QVariantMap ImageFactory::imageProperties(const TransformView &record)
     properties.insert(P::key(A::BackdropLightingFlag), TextForms::formatInt(kClearBackdrop));
     properties.insert(P::key(A::RetinaFlag), TextForms::formatInt(record.retinaFlag() ? 1 : 0));
     properties.insert(P::key(A::SlideShowNumber), TextForms::formatInt(record.slideShowNumber()));
-    // The element takes the pixels as they are: an archive would encode the
-    // whole picture while the user waits.
-    properties.insert(SKTImage::ContentsKey, record.image());
+    // The element takes the pixels as they are, with its original's bytes:
+    // an archive would encode the whole picture while the user waits.
+    properties.insert(SKTImage::ContentsKey,
+                      QVariant::fromValue(StoredPicture(record.image(), record.originalBytes())));
     properties.insert(P::key(A::GroupNumber), TextForms::formatInt(record.groupNumber()));
     properties.insert(P::key(A::BorderStyle), record.borderStyle().value_or(QString()));
     properties.insert(P::key(A::BorderWidth), TextForms::formatInt(record.borderWidth()));

@@ -19,6 +19,7 @@
 #include "platform/TextForms.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -45,19 +46,17 @@ ImageArguments pictureArguments(const QImage &picture, const QString &type, cons
 // What replacing a picture changes beside its bounds, which the page
 // records itself.
 struct PictureState {
-    QImage shown;
-    QImage input;
+    StoredPicture picture;
     std::optional<QString> type;
     QString originalPath;
 
     static PictureState of(const SKTImage &image)
     {
-        return {image._contents(), image.inputImage(), image.imageType(), image.originalImagePath()};
+        return {image.picture(), image.imageType(), image.originalImagePath()};
     }
     void applyTo(SKTImage &image) const
     {
-        image.set_contents(shown);
-        image.setInputImage(input);
+        image.setPicture(picture);
         image.setImageType(type);
         image.setOriginalImagePath(originalPath);
         image.setBounds(image.bounds());
@@ -92,18 +91,24 @@ PictureFailures ImageImport::addFiles(const QStringList &paths, const std::funct
 {
     PictureFailures failures;
     int k = 0;
-    PictureFileQueue files(paths);
+    const int storedLimit = OriginalImageStore::storedWidthLimit();
+    const int shownLimit = insertedImageLimit();
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    PictureFileQueue files(paths, [=](const QString &path) {
+        return PictureFile::prepare(path, {addedImageType(path), storedLimit, shownLimit, ratio});
+    });
     for (const QString &path : paths) {
-        std::optional<PictureFile::Loaded> loaded = files.next();
-        if (!loaded) {
+        std::optional<PictureFile::Prepared> prepared = files.next();
+        if (!prepared) {
             failures.unreadable << path;
             continue;
         }
         const QPointF at = origin();
         const QPointF whole(TextForms::truncateToInt(at.x() + k), TextForms::truncateToInt(at.y()));
-        const QSizeF size = ImageFactory::insertedImageSize(loaded->picture.size());
-        ImageArguments arguments = pictureArguments(loaded->picture, addedImageType(path), whole);
-        arguments.pictureBytes = std::move(loaded->bytes);
+        const QSizeF size = ImageFactory::insertedImageSize(prepared->picture.size());
+        ImageArguments arguments = pictureArguments(prepared->picture.shownPixels(), addedImageType(path), whole);
+        arguments.imageSize = prepared->picture.size();
+        arguments.prepared = std::move(prepared);
         arguments.aspectSize = fittedAspect ? size : arguments.imageSize;
         arguments.frame = QRectF(whole, size);
         const ImageFactory::Result result = ImageFactory(canvas_).addImageIntoArray(arguments);
@@ -193,9 +198,12 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
     registerStateRestore(document.undoManager(), QPointer<SKTImage>(&image), PictureState::of(image));
 
     const QString storedType = OriginalImageStore::storedImageType(type);
+    const QString folder = document.pageFolderPath().value_or(QString());
+    QString reason;
+    const OriginalImageStore::Stored original = OriginalImageStore(folder).storeOriginal(
+        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);
     image.setImageType(storedType);
-    image.set_contents(picture);
-    image.setInputImage(picture);
+    image.setPicture(StoredPicture(picture, original.bytes.value_or(QByteArray())));
     const QRectF bounds = image.bounds();
     if (gResponsiveLayoutMode || bounds.width() <= 0 || picture.width() <= 0) {
         image.setBounds(bounds);
@@ -203,14 +211,9 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
         const float s = float(picture.width()) / float(bounds.width());
         image.setBounds(QRectF(bounds.topLeft(), QSizeF(picture.width() / s, picture.height() / s)));
     }
-
-    const QString folder = document.pageFolderPath().value_or(QString());
-    QString reason;
-    const std::optional<QString> original = OriginalImageStore(folder).writeOriginal(
-        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);
-    if (!original)
+    if (!original.path)
         return ImageFactory::StoreFailure{folder, reason};
-    image.setOriginalImagePath(*original);
+    image.setOriginalImagePath(*original.path);
     return std::nullopt;
 }
 

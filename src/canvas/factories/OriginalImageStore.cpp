@@ -47,21 +47,23 @@ int OriginalImageStore::storedWidthLimit()
     return limit < 1 ? DefaultMaxImageSize : limit;
 }
 
-std::optional<QString> OriginalImageStore::saveOriginalImage(const QImage &picture, const QString &imageName,
-                                                             const QString &type, const QSizeF &imageSize,
-                                                             QString *error, const QByteArray &fileBytes) const
+std::optional<QSizeF> OriginalImageStore::storedSize(const QSizeF &imageSize)
 {
-    const float limit = float(storedWidthLimit());
-    const float width = float(imageSize.width());
-    if (!(width > limit))
-        return writeOriginal(picture, imageName, type, std::nullopt, error, fileBytes);
-    const float height = float(imageSize.height()) / (width / limit);
-    return writeOriginal(picture, imageName, type, QSizeF(limit, height), error);
+    return storedSize(imageSize, storedWidthLimit());
 }
 
-std::optional<QByteArray> OriginalImageStore::encoded(const QImage &picture, const QString &type,
-                                                      const std::optional<QSizeF> &size,
-                                                      const QByteArray &fileBytes) const
+std::optional<QSizeF> OriginalImageStore::storedSize(const QSizeF &imageSize, int widthLimit)
+{
+    const float limit = float(widthLimit);
+    const float width = float(imageSize.width());
+    if (!(width > limit))
+        return std::nullopt;
+    return QSizeF(limit, float(imageSize.height()) / (width / limit));
+}
+
+std::optional<QByteArray> OriginalImageStore::originalBytes(const QImage &picture, const QString &type,
+                                                            const std::optional<QSizeF> &size,
+                                                            const QByteArray &fileBytes, DataCentre::PngEffort effort)
 {
     if (!size)
         if (std::optional<QByteArray> own = OriginalBytes::of(fileBytes, picture, type))
@@ -70,30 +72,68 @@ std::optional<QByteArray> OriginalImageStore::encoded(const QImage &picture, con
     if (!stored || stored->isNull())
         return std::nullopt;
     return type == JpgType ? DataCentre::JPEGRepresentationOfImage(*stored, kJpegCompressionFactor)
-                           : DataCentre::PNGRepresentationOfImage(*stored, effort_);
+                           : DataCentre::PNGRepresentationOfImage(*stored, effort);
+}
+
+std::optional<QString> OriginalImageStore::saveOriginalImage(const QImage &picture, const QString &imageName,
+                                                             const QString &type, const QSizeF &imageSize,
+                                                             QString *error, const QByteArray &fileBytes) const
+{
+    return writeOriginal(picture, imageName, type, storedSize(imageSize), error, fileBytes);
 }
 
 std::optional<QString> OriginalImageStore::writeOriginal(const QImage &picture, const QString &imageName,
                                                          const QString &type, const std::optional<QSizeF> &size,
                                                          QString *error, const QByteArray &fileBytes) const
 {
-    if (folder_.isEmpty())
-        return fail(error, QStringLiteral("The page has no folder for the original of %1.").arg(imageName));
-    const bool pictureName = PageImagePool::isImageFileName(imageName) || imageName == PageFileNames::background;
-    if (!pictureName || (type != JpgType && type != PngType))
-        return fail(error, QStringLiteral("\"%1\" of type \"%2\" is no picture name of a page.").arg(imageName, type));
+    return storeOriginal(picture, imageName, type, size, error, fileBytes).path;
+}
 
-    const std::optional<QByteArray> data = encoded(picture, type, size, fileBytes);
-    if (!data)
-        return fail(error, QStringLiteral("The picture %1 could not be encoded.").arg(imageName));
+OriginalImageStore::Stored OriginalImageStore::storeOriginal(const QImage &picture, const QString &imageName,
+                                                             const QString &type, const std::optional<QSizeF> &size,
+                                                             QString *error, const QByteArray &fileBytes) const
+{
+    // Encoded also for a page without a folder yet: its first save writes
+    // the bytes.
+    return storeBytes(originalBytes(picture, type, size, fileBytes, effort_), imageName, type, error);
+}
 
+OriginalImageStore::Stored OriginalImageStore::storeBytes(const std::optional<QByteArray> &bytes,
+                                                          const QString &imageName, const QString &type,
+                                                          QString *error) const
+{
+    Stored stored{bytes, std::nullopt};
+    if (!stored.bytes)
+        fail(error, QStringLiteral("The picture %1 could not be encoded.").arg(imageName));
+    else
+        stored.path = writeBytes(*stored.bytes, imageName, type, error);
+    return stored;
+}
+
+std::optional<QString> OriginalImageStore::writeBytes(const QByteArray &bytes, const QString &imageName,
+                                                      const QString &type, QString *error) const
+{
+    if (const std::optional<QString> refused = refusal(imageName, type))
+        return fail(error, *refused);
     // A new site's untitled page has its folder only once it is saved.
     if (!QDir().mkpath(folder_))
         return fail(error, QStringLiteral("The folder %1 could not be made.").arg(folder_));
     const QString path = QDir(folder_).filePath(originalFileName(imageName, type));
     // The page folder is a work folder: the saved package is what must
     // reach the disk, so placing a picture does not wait for its original to.
-    if (const OperationResult written = AtomicFile::writeWorkFile(path, *data); !written)
+    if (const OperationResult written = AtomicFile::writeWorkFile(path, bytes); !written)
         return fail(error, written.errorText());
     return path;
+}
+
+// Why nothing is stored under the name and type in the folder; none when
+// something can be.
+std::optional<QString> OriginalImageStore::refusal(const QString &imageName, const QString &type) const
+{
+    if (folder_.isEmpty())
+        return QStringLiteral("The page has no folder for the original of %1.").arg(imageName);
+    const bool pictureName = PageImagePool::isImageFileName(imageName) || imageName == PageFileNames::background;
+    if (!pictureName || (type != JpgType && type != PngType))
+        return QStringLiteral("\"%1\" of type \"%2\" is no picture name of a page.").arg(imageName, type);
+    return std::nullopt;
 }

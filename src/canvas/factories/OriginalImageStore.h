@@ -50,6 +50,23 @@ public:
 
     const QString &folder() const { return folder_; }
 
+    // The size a picture of that own size is stored at: none for its own
+    // size, else the width limit keeping its proportions.
+    static std::optional<QSizeF> storedSize(const QSizeF &imageSize);
+    // The same under that width limit.
+    static std::optional<QSizeF> storedSize(const QSizeF &imageSize, int limit);
+    // The bytes of the picture's original: those it was decoded from, where
+    // they qualify (OriginalBytes) and it is stored at its own size, else
+    // an encoding of it, redrawn to the size when given; none when it
+    // cannot be encoded. Touches no page: any thread may ask.
+    static std::optional<QByteArray> originalBytes(const QImage &picture, const QString &type,
+                                                   const std::optional<QSizeF> &size, const QByteArray &fileBytes,
+                                                   DataCentre::PngEffort effort = DataCentre::PngEffort::Quickest);
+
+    // Writes the bytes as the named original. Answers the file's path; none,
+    // with the reason, when they could not be written.
+    std::optional<QString> writeBytes(const QByteArray &bytes, const QString &imageName, const QString &type,
+                                      QString *error = nullptr) const;
     // Stores the picture, whose own size is imageSize, as the named
     // original: redrawn to the width limit when wider, keeping its
     // proportions. fileBytes are the bytes the picture was decoded from, if
@@ -58,15 +75,29 @@ public:
     std::optional<QString> saveOriginalImage(const QImage &picture, const QString &imageName, const QString &type,
                                              const QSizeF &imageSize, QString *error = nullptr,
                                              const QByteArray &fileBytes = {}) const;
+    // What storing a picture's original made: its bytes (none when the
+    // picture could not be encoded) and the file's path (none when nothing
+    // could be written).
+    struct Stored {
+        std::optional<QByteArray> bytes;
+        std::optional<QString> path;
+    };
     // Stores the picture redrawn to the pixel size, or as it is without one
     // (as the bytes it was decoded from where they qualify).
+    Stored storeOriginal(const QImage &picture, const QString &imageName, const QString &type,
+                         const std::optional<QSizeF> &size, QString *error = nullptr,
+                         const QByteArray &fileBytes = {}) const;
+    // The same for bytes made ahead (none: the picture could not be
+    // encoded).
+    Stored storeBytes(const std::optional<QByteArray> &bytes, const QString &imageName, const QString &type,
+                      QString *error = nullptr) const;
+    // The same, answering the file's path.
     std::optional<QString> writeOriginal(const QImage &picture, const QString &imageName, const QString &type,
                                          const std::optional<QSizeF> &size, QString *error = nullptr,
                                          const QByteArray &fileBytes = {}) const;
 
 private:
-    std::optional<QByteArray> encoded(const QImage &picture, const QString &type,
-                                      const std::optional<QSizeF> &size, const QByteArray &fileBytes) const;
+    std::optional<QString> refusal(const QString &imageName, const QString &type) const;
 
     QString folder_;
     DataCentre::PngEffort effort_;

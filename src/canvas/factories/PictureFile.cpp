@@ -83,6 +83,26 @@ std::optional<PictureFile::Loaded> PictureFile::load(const QString &path, QStrin
     return Loaded{std::move(*picture), std::move(bytes)};
 }
 
+std::optional<PictureFile::Prepared> PictureFile::prepare(const QString &path, const Placing &placing)
+{
+    const std::optional<Loaded> loaded = load(path);
+    if (!loaded)
+        return std::nullopt;
+    const QImage &whole = loaded->picture;
+    const std::optional<QSizeF> stored = OriginalImageStore::storedSize(whole.size(), placing.storedWidthLimit);
+    Prepared prepared;
+    prepared.original = OriginalImageStore::originalBytes(whole, placing.type, stored, loaded->bytes);
+    // Kept at the width it is placed at, in the screen's pixels.
+    const int width = int(std::ceil(placing.shownWidthLimit * placing.pixelRatio));
+    const QSize shown =
+        whole.width() > width
+            ? QSize(width, std::max(1, int(std::ceil(double(whole.height()) * width / whole.width()))))
+            : whole.size();
+    prepared.picture =
+        prepared.original ? StoredPicture::kept(whole, *prepared.original, shown) : StoredPicture(whole);
+    return prepared;
+}
+
 std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *reason)
 {
     QBuffer buffer;

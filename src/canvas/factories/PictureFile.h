@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/core/StoredPicture.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QLatin1String>
@@ -48,6 +50,27 @@ public:
         QImage picture;
         QByteArray bytes;
     };
+
+    // What placing a file's picture takes from the page, read on the page's
+    // thread: the width its original is stored at most (wider ones are
+    // redrawn to it), the width in points a new picture is shown at most,
+    // and the screen's pixels a point.
+    struct Placing {
+        QString type;
+        int storedWidthLimit = 0;
+        int shownWidthLimit = 0;
+        qreal pixelRatio = 1;
+    };
+    // A file's picture ready to be placed: kept at the size it is shown at
+    // where its original decodes to the whole picture, with the bytes of
+    // its original (none when it could not be encoded).
+    struct Prepared {
+        StoredPicture picture;
+        std::optional<QByteArray> original;
+    };
+    // Reads, decodes and encodes what the page would otherwise wait for;
+    // touches no page, so that any thread may prepare.
+    static std::optional<Prepared> prepare(const QString &path, const Placing &placing);
 
     // The decoded picture, scaled down to MaxPixels when it is larger; none,
     // with the reason, when it is no picture Qt reads, would take more than

@@ -4,31 +4,26 @@
 
 #include <algorithm>
 
-// The first file is decoded by the caller itself, when it asks for it: a
-// single picture waits for no thread.
-PictureFileQueue::PictureFileQueue(const QStringList &paths)
-    : paths_(paths), started_(std::min(qsizetype(1), paths.size()))
+PictureFileQueue::PictureFileQueue(const QStringList &paths, Preparation prepare)
+    : paths_(paths), prepare_(std::move(prepare))
 {
     const qsizetype ahead = std::max(1, QThread::idealThreadCount());
-    while (started_ < std::min(ahead + 1, paths_.size()))
+    while (started_ < std::min(ahead, paths_.size()))
         startNext();
 }
 
 void PictureFileQueue::startNext()
 {
-    const QString path = paths_.at(started_++);
-    pending_.push_back(std::async(std::launch::async, [path] { return PictureFile::load(path); }));
+    pending_.push_back(std::async(std::launch::async, prepare_, paths_.at(started_++)));
 }
 
-std::optional<PictureFile::Loaded> PictureFileQueue::next()
+std::optional<PictureFile::Prepared> PictureFileQueue::next()
 {
-    if (answered_ >= paths_.size())
+    if (pending_.empty())
         return std::nullopt;
-    if (answered_++ == 0)
-        return PictureFile::load(paths_.first());
-    std::optional<PictureFile::Loaded> loaded = pending_.front().get();
+    std::optional<PictureFile::Prepared> prepared = pending_.front().get();
     pending_.pop_front();
     if (started_ < paths_.size())
         startNext();
-    return loaded;
+    return prepared;
 }

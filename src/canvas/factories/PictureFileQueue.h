@@ -5,30 +5,33 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <optional>
 
-// The pictures of files chosen together, answered in the files' order: the
-// first decoded by the caller as it asks, the others ahead on worker
-// threads (as many at a time as the processor runs at once), so that
-// placing ten camera photos waits for about one decoding at a time rather
-// than ten. Decoding touches no page: the caller places each picture on its
-// own thread.
+// The pictures of files chosen together, answered in the files' order, each
+// prepared (read, decoded, its original made) on a worker thread, as many
+// at a time as the processor runs at once: the page's thread waits for
+// about one preparation at a time rather than ten, and does none of it
+// itself, whether the photo is turned, wide or one of many. Preparing
+// touches no page: the caller places each picture on its own thread.
 class PictureFileQueue {
 public:
-    explicit PictureFileQueue(const QStringList &paths);
+    using Preparation = std::function<std::optional<PictureFile::Prepared>(const QString &path)>;
+
+    PictureFileQueue(const QStringList &paths, Preparation prepare);
     PictureFileQueue(const PictureFileQueue &) = delete;
     PictureFileQueue &operator=(const PictureFileQueue &) = delete;
 
-    // The next file's picture with its bytes; none when it cannot be read,
-    // or when every file was answered.
-    std::optional<PictureFile::Loaded> next();
+    // The next file's prepared picture; none when it cannot be read, or
+    // when every file was answered.
+    std::optional<PictureFile::Prepared> next();
 
 private:
     void startNext();
 
     QStringList paths_;
-    qsizetype started_;
-    qsizetype answered_ = 0;
-    std::deque<std::future<std::optional<PictureFile::Loaded>>> pending_;
+    Preparation prepare_;
+    qsizetype started_ = 0;
+    std::deque<std::future<std::optional<PictureFile::Prepared>>> pending_;
 };

@@ -80,7 +80,12 @@ std::optional<QImage> ImageArchive::readFile(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return RecentPictures::shared().decoded(file.readAll(), [](const QByteArray &bytes) -> std::optional<QImage> {
+    return readFileData(file.readAll());
+}
+
+std::optional<QImage> ImageArchive::readFileData(const QByteArray &data)
+{
+    return RecentPictures::shared().decoded(data, [](const QByteArray &bytes) -> std::optional<QImage> {
         QBuffer buffer;
         buffer.setData(bytes);
         QImageReader reader(&buffer);

@@ -34,4 +34,6 @@ public:
     // file's extension says, within the same pixel limit, at the point size
     // its resolution records; none for anything else, or no regular file.
     static std::optional<QImage> readFile(const QString &path);
+    // The same of a file's bytes.
+    static std::optional<QImage> readFileData(const QByteArray &data);
 };

@@ -21,6 +21,7 @@
 #include "model/text/TextStorage.h"
 #include "platform/TextForms.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 
@@ -556,7 +557,11 @@ std::optional<PropertyValues> Converter::convert(TransformView &record) const
     dictionary.put(A::BorderColor, borderColor);
     dictionary.put(A::ImageLastModDate, record.imageLastModDate().isValid() ? QVariant(record.imageLastModDate())
                                                                             : QVariant(QString(kEmpty)));
-    dictionary.put(SKTImage::ContentsKey, record.image());
+    // Kept at the size its frame shows it at, as a placed picture is.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QSize shown = (record.frame().size() * ratio).toSize();
+    dictionary.put(SKTImage::ContentsKey,
+                   QVariant::fromValue(StoredPicture::kept(record.image(), record.originalBytes(), shown)));
     dictionary.put(SKTImage::MaskImageKey, record.maskImage());
     dictionary.put(A::TextHexColorString, QString(kBlackHex));
     dictionary.put(A::BackgroundHexColorString, QString(kWhiteHex));

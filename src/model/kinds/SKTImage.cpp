@@ -8,13 +8,10 @@
 #include "model/drawing/MaskedPicture.h"
 #include "model/drawing/ShadowLayer.h"
 
-#include "platform/DrawablePixels.h"
 #include "platform/PainterStateGuard.h"
 #include "platform/TextForms.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -69,6 +66,13 @@ QImage archivedImage(const QVariant &value)
     return ImageArchive::unarchive(value.toByteArray()).value_or(QImage());
 }
 
+StoredPicture storedPicture(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<StoredPicture>())
+        return value.value<StoredPicture>();
+    return StoredPicture(archivedImage(value));
+}
+
 bool isNumber(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -92,7 +96,7 @@ std::unique_ptr<SKTImage> SKTImage::initWithProperties(const PropertyValues &pro
 std::unique_ptr<SKTImage> SKTImage::initWithPosition(const QPointF &position, const QImage &contents)
 {
     auto image = std::make_unique<SKTImage>();
-    image->inputImage_ = contents;
+    image->picture_ = StoredPicture(contents);
     image->contents_ = contents;
     const QSizeF size = contents.deviceIndependentSize();
     image->setBounds(QRectF(position - QPointF(size.width(), size.height()) / 2, size));
@@ -104,7 +108,7 @@ void SKTImage::readProperties(const PropertyValues &properties)
     SKTGraphic::readProperties(properties);
     PropertyRule::readAll(*this, imageRules(), properties);
     clampReflection();
-    inputImage_ = archivedImage(properties.value(ContentsKey));
+    picture_ = storedPicture(properties.value(ContentsKey));
     maskImage_ = archivedImage(properties.value(MaskImageKey));
     setMaskFlag(maskImage_.isNull() ? 0 : 1);
     const QVariant flippedH = properties.value(FlippedHorizontallyKey);
@@ -116,7 +120,7 @@ void SKTImage::readProperties(const PropertyValues &properties)
     bubbleFlag_ = TextForms::intValue(properties.value(BubbleFlagKey));
     originalImagePath_ = properties.value(OriginalImagePathKey).toString();
 
-    contents_ = reflectedInput();
+    contents_ = reflected(picture_.shownPixels());
     // Earlier builds laid pictures a point high or less out with no height
     // or a negative one, and saved them so: read back, such a picture keeps
     // a point each way where it was, so it shows and can be clicked.
@@ -133,7 +137,7 @@ QVariantMap SKTImage::properties() const
 {
     QVariantMap properties = SKTGraphic::properties();
     PropertyRule::writeAll(*this, imageRules(), properties);
-    properties.insert(ContentsKey, ImageArchive::archive(inputImage_));
+    properties.insert(ContentsKey, ImageArchive::archive(picture_.pixels()));
     properties.insert(MaskImageKey, ImageArchive::archive(maskImage_));
     properties.insert(FlippedHorizontallyKey, flippedHorizontally_);
     properties.insert(FlippedVerticallyKey, flippedVertically_);
@@ -152,9 +156,10 @@ std::unique_ptr<SKTGraphic> SKTImage::copy() const
     return graphic;
 }
 
-void SKTImage::setFilePath(const QString &path)
+void SKTImage::setPicture(const StoredPicture &picture)
 {
-    contents_ = DrawablePixels::of(QImage(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+    picture_ = picture;
+    contents_ = reflected(picture_.shownPixels());
 }
 
 // --- Reflection and geometry ----------------------------------------------------
@@ -167,17 +172,22 @@ void SKTImage::clampReflection()
         setReflection(1);
 }
 
-QImage SKTImage::reflectedInput() const
+QImage SKTImage::_contents() const
+{
+    return picture_.isKeptSmaller() ? reflected(picture_.pixels()) : contents_;
+}
+
+QImage SKTImage::reflected(const QImage &input) const
 {
     if (reflection() <= 0)
-        return inputImage_;
-    return MKAddReflection::addReflection(inputImage_, reflection()).value_or(inputImage_);
+        return input;
+    return MKAddReflection::addReflection(input, reflection()).value_or(input);
 }
 
 void SKTImage::applyReflection()
 {
     clampReflection();
-    contents_ = reflectedInput();
+    contents_ = reflected(picture_.shownPixels());
     if (reflection() <= 0)
         return;
     const double pictureHeight = originalImageRect_.height();
@@ -203,7 +213,7 @@ void SKTImage::setBounds(const QRectF &bounds)
 
 void SKTImage::makeNaturalSize()
 {
-    setBounds(QRectF(bounds().topLeft(), contents_.deviceIndependentSize()));
+    setBounds(QRectF(bounds().topLeft(), _contents().deviceIndependentSize()));
     setFlippedHorizontally(false);
     setFlippedVertically(false);
 }
@@ -273,13 +283,14 @@ void SKTImage::drawContentsInView(QPainter &painter, const DrawingView *, bool)
 // side, and flipped within the place it takes.
 void SKTImage::drawPicture(QPainter &painter)
 {
-    const QSizeF size = contents_.deviceIndependentSize();
-    if (contents_.isNull() || size.isEmpty())
+    if (contents_.isNull() || contents_.deviceIndependentSize().isEmpty())
         return;
     const QRectF box = contentRect();
     const double dx = std::abs(TextForms::truncateToInt(shadowHorizontalOffset()));
     const double dy = std::abs(TextForms::truncateToInt(shadowVerticalOffset()));
     const QSizeF drawn(box.width() - 2 * dx, box.height() - 2 * dy);
+    keepPixelsFor(painter, drawn);
+    const QSizeF size = contents_.deviceIndependentSize();
     QTransform placement = QTransform::fromScale(drawn.width() / size.width(), drawn.height() / size.height());
     if (flippedHorizontally_)
         placement *= QTransform(-1, 0, 0, 1, drawn.width(), 0);
@@ -306,6 +317,23 @@ void SKTImage::drawPicture(QPainter &painter)
         painter.drawImage(picture, contents_);
         setMaskFlag(0);
     }
+}
+
+void SKTImage::keepPixelsFor(const QPainter &painter, const QSizeF &drawn)
+{
+    if (!picture_.isKeptSmaller())
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    // The picture's part of what is drawn, without its reflection.
+    const QSize needed(int(std::ceil(drawn.width() * scale)),
+                       int(std::ceil(drawn.height() * scale / (1 + std::max(0.0, double(reflection()))))));
+    const QImage kept = picture_.shownPixels();
+    if (needed.width() <= kept.width() && needed.height() <= kept.height())
+        return;
+    picture_ = picture_.keptAt(needed.expandedTo(kept.size()));
+    contents_ = reflected(picture_.shownPixels());
 }
 
 // --- Undo and observation ----------------------------------------------------------------
@@ -359,7 +387,7 @@ void SKTImage::setValueForKey(const QString &key, const QVariant &value)
     else
         SKTGraphic::setValueForKey(key, value);
     if (key == keyOf(A::Reflection))
-        contents_ = reflectedInput();
+        contents_ = reflected(picture_.shownPixels());
     // In the step that gives the width, so that Undo takes the style back
     // with it: drawing would set it outside any step.
     if (key == keyOf(A::BorderWidth))

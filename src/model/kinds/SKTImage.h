@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/SKTGraphic.h"
+#include "model/core/StoredPicture.h"
 #include "model/drawing/MaskedPicture.h"
 
 #include <QImage>
@@ -13,6 +14,9 @@ class ShadowLayer;
 // input with its mirrored reflection below when reflection > 0), and draws
 // the shown picture scaled into its content box, flipped, clipped to a
 // bubble shape or through a grey-scale mask, with its own border and shadow.
+// A picture kept smaller than it is (StoredPicture) is drawn from the pixels
+// kept, which grow when it is drawn larger; inputImage and _contents give
+// the whole picture.
 //
 // Pictures are written into the properties dictionary as PNG data
 // (ImageArchive), at the quick effort: the pasteboard and scripts ask for
@@ -39,18 +43,20 @@ public:
     std::unique_ptr<SKTGraphic> copy() const override;
 
     // --- Pictures ----------------------------------------------------------
-    // The picture shown.
-    QImage _contents() const { return contents_; }
-    void set_contents(const QImage &image) { contents_ = image; }
-    QImage inputImage() const { return inputImage_; }
-    void setInputImage(const QImage &image) { inputImage_ = image; }
+    // The picture shown: the whole picture placed with its reflection
+    // (decoded anew where the picture is kept smaller).
+    QImage _contents() const;
+    // The picture placed, with the bytes of its stored original.
+    const StoredPicture &picture() const { return picture_; }
+    void setPicture(const StoredPicture &picture);
+    QImage inputImage() const { return picture_.pixels(); }
+    // A picture without a stored original.
+    void setInputImage(const QImage &image) { setPicture(StoredPicture(image)); }
     // Null: none.
     QImage maskImage() const { return maskImage_; }
     void setMaskImage(const QImage &image) { maskImage_ = image; }
     QString originalImagePath() const { return originalImagePath_; }
     void setOriginalImagePath(const QString &path) { originalImagePath_ = path; }
-    // Shows the picture of the file (the input picture stays).
-    void setFilePath(const QString &path);
 
     // --- Reflection and geometry ----------------------------------------------
     // The part of bounds the picture takes, without the reflection band.
@@ -63,7 +69,7 @@ public:
     // After a resize: the picture's part of the new bounds.
     void updateOriginalRect() override;
     // The input picture's pixel size: handle drags keep the picture's shape.
-    std::optional<QSize> naturalPictureSize() const override { return inputImage_.size(); }
+    std::optional<QSize> naturalPictureSize() const override { return picture_.size(); }
     // A rotated picture shows no handles.
     bool drawsRotatedHandles() const override { return false; }
     void setBounds(const QRectF &bounds) override;
@@ -118,12 +124,16 @@ private:
     // Stored reflections above 1 (which the reflection cannot show) count as
     // 1; one that is no number as none.
     void clampReflection();
-    QImage reflectedInput() const;
+    QImage reflected(const QImage &input) const;
+    // A picture kept smaller than the device shows it is kept again at that
+    // size, for this and the next drawing.
+    void keepPixelsFor(const QPainter &painter, const QSizeF &drawn);
     QPainterPath drawDecorations(ShadowLayer &layer);
     void drawPicture(QPainter &painter);
 
+    // The picture drawn: the pixels kept with the reflection.
     QImage contents_;
-    QImage inputImage_;
+    StoredPicture picture_;
     QImage maskImage_;
     MaskedPicture maskedContents_;
     bool flippedHorizontally_ = false;

@@ -3,6 +3,7 @@
 #include "RecordFields.h"
 #include "model/core/AttributeValue.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QImage>
 #include <QMetaType>
@@ -27,6 +28,9 @@ using TransformViewPointer = std::shared_ptr<TransformView>;
     /* "PNG" or "JPG" */                                                      \
     X(OptionalText, imageType, ImageType, std::nullopt)                       \
     X(OptionalText, originalImagePath, OriginalImagePath, std::nullopt)       \
+    /* the bytes of the stored original, when the picture was read or */     \
+    /* stored as them: written again as they are where it is missing */      \
+    X(QByteArray, originalBytes, OriginalBytes, QByteArray())                 \
     /* the picture's own size, to fit it into cells */                        \
     X(int, originalWidth, OriginalWidth, 0)                                   \
     X(int, originalHeight, OriginalHeight, 0)                                 \

@@ -56,7 +56,7 @@ protected:
     SKTImage *picture(const QRectF &bounds, const QImage &image)
     {
         auto made = std::make_shared<SKTImage>();
-        made->set_contents(image);
+        made->setInputImage(image);
         return add(made, bounds);
     }
     SKTText *bubble(const QRectF &bounds)

@@ -114,9 +114,10 @@ TEST_F(ImageFactoryTest, TheElementReadsBackItsDictionary)
     EXPECT_EQ(written.value("textHexColorString"), "000000");
     EXPECT_EQ(written.value("leftPaddingType"), "%");
     expectReadsBack(*image, written, [image](const QString &key) -> QVariant {
-        // The picture goes in as its pixels, unencoded.
+        // The picture goes in as its pixels, unencoded, with its original's
+        // bytes (the record has none).
         if (key == SKTImage::ContentsKey)
-            return image->inputImage();
+            return QVariant::fromValue(StoredPicture(image->inputImage()));
         if (key == SKTImage::BubbleFlagKey)
             return image->bubbleFlag();
         if (key == SKTImage::OriginalImagePathKey)
