@@ -847,7 +847,8 @@ void SKTGraphicView::moveSelectedGraphicsByX(double dx, double dy)
     hideHandlesMomentarily();
     UndoManager &undoManager = _graphicsContainer->undoManager();
     const UndoGroup group(undoManager);
-    SKTGraphic::translateGraphics(queries().graphicsWithGroupMembers(selection), dx, dy);
+    SKTGraphic::translateGraphics(queries().graphicsWithGroupMembers(selection), dx, dy,
+                                  SKTGraphic::SettleInto::OwnCell);
     undoManager.setActionName(undoString(QT_TRANSLATE_NOOP("UndoStrings", "Nudge")));
 }
 

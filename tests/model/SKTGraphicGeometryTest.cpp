@@ -372,6 +372,20 @@ TEST_F(GeometryTest, InTheResponsiveLayoutAMovedElementSettlesIntoTheCellUnderTh
     EXPECT_FALSE(carried->movingAsPartOfSection());
 }
 
+TEST_F(GeometryTest, ANudgedElementStaysInItsOwnCellWhateverWasClickedLast)
+{
+    gResponsiveLayoutMode = true;
+    gNoOverlapLayout = true;
+    canvas.touchPoint = {33, 444}; // the last click, over another section
+    SKTRectangle *nudged = canvas.add({10, 10, 50, 20});
+    nudged->setSectionNumber(2);
+
+    SKTGraphic::translateGraphics({nudged}, 0, 1, SKTGraphic::SettleInto::OwnCell);
+    scheduler.advance(SKTGraphic::OverlapCheckDelay);
+    EXPECT_TRUE(canvas.regridded.isEmpty());
+    EXPECT_EQ(nudged->bounds(), QRectF(10, 11, 50, 20));
+}
+
 TEST_F(GeometryTest, AnElementWithoutAFreePositionOnRecordStaysWhereItIs)
 {
     gNoOverlapLayout = true;

@@ -13,7 +13,6 @@
 #include "platform/DrawablePixels.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QHash>
 #include <QMetaMethod>
 #include <QPixmap>
@@ -894,7 +893,7 @@ QRectF SKTGraphic::drawingBoundsOfGraphics(const QList<SKTGraphic *> &graphics)
     return unionOfGraphics(graphics, [](SKTGraphic *g) { return g->drawingBounds(); });
 }
 
-void SKTGraphic::translateGraphics(const QList<SKTGraphic *> &graphics, double dx, double dy)
+void SKTGraphic::translateGraphics(const QList<SKTGraphic *> &graphics, double dx, double dy, SettleInto settle)
 {
     // Guard: the section test truncates dy to an int, which a non-finite or
     // huge offset has no form of; such a move is refused as a whole.
@@ -903,8 +902,7 @@ void SKTGraphic::translateGraphics(const QList<SKTGraphic *> &graphics, double d
     WindowControllerServices &window = WindowControllerServices::current();
     for (SKTGraphic *g : graphics) {
         if (gNoOverlapLayout) {
-            const QRectF current = g->bounds();
-            if (!window.isThereGraphicAtNewLocation(g, current))
+            if (const QRectF current = g->bounds(); !window.isThereGraphicAtNewLocation(g, current))
                 g->setLastNoOverlapRect(current);
             if (isGraphicOutsideOfSection(g, int(dy)))
                 dy = 0;
@@ -925,27 +923,23 @@ void SKTGraphic::translateGraphics(const QList<SKTGraphic *> &graphics, double d
             dx = 0;
         }
         if (gNoOverlapLayout)
-            g->scheduleOverlapCheck();
+            g->scheduleOverlapCheck(settle);
         window.reAlignFormOptions();
     }
 }
 
-void SKTGraphic::cancelOverlapCheck()
-{
-    Scheduler::cancel(std::exchange(pendingOverlapCheck_, 0));
-}
+void SKTGraphic::cancelOverlapCheck() { Scheduler::cancel(std::exchange(pendingOverlapCheck_, 0)); }
 
-void SKTGraphic::scheduleOverlapCheck()
+void SKTGraphic::scheduleOverlapCheck(SettleInto settle)
 {
-    Scheduler &scheduler = Scheduler::current();
-    scheduler.cancel(pendingOverlapCheck_);
+    cancelOverlapCheck();
     const QPointer<SKTGraphic> self(this);
-    pendingOverlapCheck_ = scheduler.schedule(OverlapCheckDelay, [self] {
+    pendingOverlapCheck_ = Scheduler::current().schedule(OverlapCheckDelay, [self, settle] {
         if (!self) // removed from the page meanwhile
             return;
         self->pendingOverlapCheck_ = 0;
         emit self->lateMoveEndWillRun();
-        checkforOverlap(self);
+        checkforOverlap(self, settle);
         if (self)
             emit self->lateMoveEndDidRun();
     });
@@ -970,7 +964,7 @@ bool SKTGraphic::rectSticksOutOfSection(SKTGraphic *graphic, const QRectF &rect)
            rect.y() + rect.height() > content.y() + content.height();
 }
 
-void SKTGraphic::checkforOverlap(SKTGraphic *graphic)
+void SKTGraphic::checkforOverlap(SKTGraphic *graphic, SettleInto settle)
 {
     WindowControllerServices &window = WindowControllerServices::current();
     if (window.isThereGraphicAtNewLocation(graphic, graphic->bounds()))
@@ -981,7 +975,7 @@ void SKTGraphic::checkforOverlap(SKTGraphic *graphic)
     SKTGraphic *target = graphic;
     if (graphic->sectionKind() == SectionKind::Section)
         window.reAlignSectionObjects(graphic);
-    else if (!graphic->movingAsPartOfSection())
+    else if (!graphic->movingAsPartOfSection() && settle == SettleInto::CellUnderTouch)
         target = window.isObjectStillInSameSectionGrid(graphic->getLastTouchPoint(), graphic);
     if (target)
         target->setMovingAsPartOfSection(false);

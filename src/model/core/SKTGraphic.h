@@ -511,15 +511,21 @@ public:
     // area adds nothing; no elements give the zero rectangle.
     static QRectF boundsOfGraphics(const QList<SKTGraphic *> &graphics);
     static QRectF drawingBoundsOfGraphics(const QList<SKTGraphic *> &graphics);
+    // Which section cell an element settles into when its move's overlap
+    // check runs: the one under the last touch point (a drag's end, a
+    // paste's point), or its own for a move the pointer took no part in (a
+    // keyboard nudge), whatever the user clicked on last.
+    enum class SettleInto { CellUnderTouch, OwnCell };
     // Moves the elements by (dx, dy), in order. In the responsive layout the
     // move is vertical only, never further above the page top, a section
     // carries its members along, and with no overlap a move stays inside the
     // element's section and schedules the overlap check of each element
-    // 0.2 s after its last move. Locked, unselectable elements and template
-    // packs stay put. A limit met by one element holds for those after it.
-    // An offset that is not a finite number within the int range moves
-    // nothing.
-    static void translateGraphics(const QList<SKTGraphic *> &graphics, double dx, double dy);
+    // 0.2 s after its last move, which settles it as asked. Locked,
+    // unselectable elements and template packs stay put. A limit met by one
+    // element holds for those after it. An offset that is not a finite
+    // number within the int range moves nothing.
+    static void translateGraphics(const QList<SKTGraphic *> &graphics, double dx, double dy,
+                                  SettleInto settle = SettleInto::CellUnderTouch);
     // Whether moving the element by dy would take its top above or its
     // bottom below the content of its section ("section" grid only).
     static bool isGraphicOutsideOfSection(SKTGraphic *graphic, int dy);
@@ -528,9 +534,9 @@ public:
     static bool rectSticksOutOfSection(SKTGraphic *graphic, const QRectF &rect);
     // The overlap check after a move: an element lying on another returns to
     // its last position free of overlap (a section with its members), and in
-    // the responsive layout it is settled into the section cell under the
-    // last touch point.
-    static void checkforOverlap(SKTGraphic *graphic);
+    // the responsive layout it is settled into the section cell the move
+    // asked for.
+    static void checkforOverlap(SKTGraphic *graphic, SettleInto settle);
     // How long after its last move an element's overlap is checked.
     static constexpr std::chrono::milliseconds OverlapCheckDelay{200};
     // Drops the overlap check still waiting for the element's last move. An
@@ -676,7 +682,7 @@ private:
     }
     void storeBoxModel(const BoxModel &box) const;
     void storePixelSizes(const BoxModel::Sides &margins, const BoxModel::Sides &paddings) const;
-    void scheduleOverlapCheck();
+    void scheduleOverlapCheck(SettleInto settle);
     static void returnToLastFreePosition(SKTGraphic *graphic);
 
     std::vector<std::pair<Attribute, QString>> writerFallbacks() const;

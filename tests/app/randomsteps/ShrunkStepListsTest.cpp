@@ -518,6 +518,21 @@ const ShrunkList kLists[] = {
          {"checkpoint", 0u},          // checkpoint
          {"add", 2812602346u},        // add: Add New > Table > Horizontal Sitemap
      }},
+    // Elements an Undo reselected, nudged sideways (which the responsive
+    // layout does not move), stay in their own section cells: the last
+    // click, over another section, takes none of them there.
+    {"NudgeAfterUndoKeepsTheSections",
+     "Skellan",
+     {
+         {"addPage", 3091122468u},    // toolbar Add Page "Added 468"
+         {"scriptMake", 786520254u},  // script: make textAreas at (274, 192)
+         {"add", 3847043687u},        // add: palette Photo
+         {"checkpoint", 0u},          // checkpoint
+         {"type", 617770982u},        // type " Ünïcødé ✓" into SKTText #1
+         {"add", 2988621163u},        // add: palette Table: 3:1
+         {"undo", 520828598u},        // Edit > Undo x 2
+         {"nudge", 1571105121u},      // Right x 3
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
