@@ -11,9 +11,10 @@
 namespace {
 
 // The editions a random session runs in (the web-site designer, the
-// responsive site and e-mail designers, the form designer and a print
-// edition), with the seeds every test run takes in each, each a test of its
-// own so that they run side by side.
+// responsive site and e-mail designers, the form designers, the print,
+// mail, photo, recipe, chart and profile editions), with the seeds every
+// test run takes in each, each a test of its own so that they run side by
+// side.
 struct EditionSeeds {
     const char *edition;
     QList<std::uint32_t> seeds;
