@@ -11,9 +11,10 @@
 namespace {
 
 // The editions a random session runs in (the web-site designer, the
-// responsive site and e-mail designers, the form designer and a print
-// edition), with the seeds every test run takes in each, each a test of its
-// own so that they run side by side.
+// responsive site and e-mail designers, the form designers, the print,
+// mail, photo, recipe, chart and profile editions), with the seeds every
+// test run takes in each, each a test of its own so that they run side by
+// side.
 struct EditionSeeds {
     const char *edition;
     QList<std::uint32_t> seeds;
@@ -32,6 +33,18 @@ const QList<EditionSeeds> &fixedSeeds()
          {2945567577u, 2659478703u, 3804382032u, 759939077u, 880716166u, 1961921407u, 2143698916u, 1918357886u}},
         {"Kestrane Label Maker",
          {2406423678u, 4213811940u, 4284063949u, 2616960421u, 473877793u, 4080350090u, 1408188056u, 2195064909u}},
+        {"Zantic Mails Pro 2", {3528857960u, 2048287667u, 583823815u, 2102727108u}},
+        {"Lindquay", {1439429222u, 1287368177u, 2602324206u, 2419196902u}},
+        {"Morvish Recipe Manager", {2443383945u, 3644896623u, 3661849873u, 3626999u}},
+        {"Pelloran Pro", {3396438906u, 907673376u, 19060453u, 497234401u}},
+        {"Kestrane Flyer Maker Pro", {602209437u, 2162076862u, 2112369005u, 832628391u}},
+        {"Kestrane Greeting Card Zezuvavi", {4104242456u, 3007315479u, 3130459766u, 817400187u}},
+        {"Corvale Business Card Zezuvavi", {864865481u, 2792874954u, 1421446744u, 1909146300u}},
+        {"Wenlock", {2250918339u, 3061448552u, 626285102u, 3626747324u}},
+        {"Ulmeric", {3653418475u, 4138856413u, 1598399147u, 3586647153u}},
+        {"Kestrane Responsive Form Zezuvavi", {}},
+        {"Dunmere Pro", {3203420660u, 1259445286u, 3848156624u, 2175741333u}},
+        {"Calvent Pro 2", {2960720357u, 510911676u, 3348912572u, 2283534019u}},
     };
     return table;
 }
