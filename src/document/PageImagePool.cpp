@@ -28,22 +28,28 @@ void addRecords(QList<PageImage> &images, const QList<TransformViewPointer> &rec
 
 PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages)
     : isBaseTemplate_(document.location().pageName == SKTGraphic::BaseTemplateName),
-      files_(document.existingPageFolderPath().value_or(QString()))
+      files_(document.existingPageFolderPath().value_or(QString())), takenOff_(document.picturesTakenOff())
 {
-    for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
-        if (qobject_cast<const SKTImage *>(graphic.get())) {
-            images_ << PageImage::of(*graphic);
-        } else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get())) {
-            addRecords(images_, slideshow->imageArray());
-        } else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get())) {
-            addRecords(images_, gallery->imageArray());
-        } else if (const auto *table = qobject_cast<const SKTTable *>(graphic.get())) {
-            if (table->tableBackgroundImage())
-                images_ << PageImage::of(*table->tableBackgroundImage());
-            addRecords(images_, table->imageArray());
-        }
-    }
+    for (const SKTDocument::GraphicPtr &graphic : document.graphics())
+        images_ << picturesOf(*graphic);
     images_ << furtherImages;
+}
+
+QList<PageImage> PageImagePool::picturesOf(const SKTGraphic &graphic)
+{
+    QList<PageImage> images;
+    if (qobject_cast<const SKTImage *>(&graphic)) {
+        images << PageImage::of(graphic);
+    } else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(&graphic)) {
+        addRecords(images, slideshow->imageArray());
+    } else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(&graphic)) {
+        addRecords(images, gallery->imageArray());
+    } else if (const auto *table = qobject_cast<const SKTTable *>(&graphic)) {
+        if (table->tableBackgroundImage())
+            images << PageImage::of(*table->tableBackgroundImage());
+        addRecords(images, table->imageArray());
+    }
+    return images;
 }
 
 QString PageImagePool::nextImageName() const
@@ -57,9 +63,11 @@ QString PageImagePool::nextImageName() const
     }
     // Files of a name no picture on the page has are a deleted picture's,
     // which Undo brings back with its name: a new picture's files would
-    // take their place.
+    // take their place. So is a name of a picture taken off the page whose
+    // files a generation since cleared away: the files the new picture
+    // writes would be those the one brought back reads.
     QString name = ImageNamePrefix + QString::number(number);
-    while (files_.holdsFilesOf(name))
+    while (files_.holdsFilesOf(name) || takenOff_.contains(name))
         name = ImageNamePrefix + QString::number(++number);
     return name;
 }

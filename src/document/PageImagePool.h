@@ -4,9 +4,11 @@
 #include "PageImageFiles.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class SKTDocument;
+class SKTGraphic;
 
 // Every picture of a page that has, or may be given, a file in the page
 // folder: image elements, the slides of slideshows, the images of galleries,
@@ -24,7 +26,8 @@ public:
 
     // "image%d" of one more than the highest number in the pool; of 0 for an
     // empty pool, or of 10000 on the base template page; the first number
-    // on from there whose files the page folder does not hold.
+    // on from there whose files the page folder does not hold and that no
+    // picture taken off the page had.
     QString nextImageName() const;
     // Whether another picture of the pool has exactly the picture's name. A
     // picture without a name collides with nothing.
@@ -37,6 +40,9 @@ public:
     // Whether the name is one that naming gives: "image" and digits only,
     // so that it can become a file name.
     static bool isImageFileName(const QString &imageName);
+    // The pictures of the element: an image's own, a slideshow's or a
+    // gallery's images, a table's background and cell pictures.
+    static QList<PageImage> picturesOf(const SKTGraphic &graphic);
 
     static constexpr QLatin1String ImageNamePrefix{"image"};
     static constexpr int FirstBaseTemplateImageNumber = 10000;
@@ -45,4 +51,5 @@ private:
     QList<PageImage> images_;
     bool isBaseTemplate_ = false;
     PageImageFiles files_;
+    QSet<QString> takenOff_;
 };
