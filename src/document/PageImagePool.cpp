@@ -21,33 +21,52 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 PageImagePool::PageImagePool(const SKTDocument &document, const QList<PageImage> &furtherImages)
     : isBaseTemplate_(document.location().pageName == SKTGraphic::BaseTemplateName),
-      files_(document.existingPageFolderPath().value_or(QString()))
+      files_(document.existingPageFolderPath().value_or(QString())), takenOff_(document.picturesTakenOff())
 {
     for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
-        if (const auto *image = qobject_cast<const SKTImage *>(graphic.get())) {
-            images_ << PageImage::of(*image);
-            sources_ << PageImageSource(*image);
-        } else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(graphic.get())) {
-            addRecords(slideshow->imageArray());
-        } else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(graphic.get())) {
-            addRecords(gallery->imageArray());
-        } else if (const auto *table = qobject_cast<const SKTTable *>(graphic.get())) {
-            if (const TransformViewPointer background = table->tableBackgroundImage())
-                addRecords({background});
-            addRecords(table->imageArray());
+        const PictureHolders holders = holdersOf(*graphic);
+        if (holders.image) {
+            images_ << PageImage::of(*holders.image);
+            sources_ << PageImageSource(*holders.image);
+        }
+        for (const TransformView *record : holders.records) {
+            images_ << PageImage::of(*record);
+            sources_ << PageImageSource(*record);
         }
     }
     images_ << furtherImages;
 }
 
-void PageImagePool::addRecords(const QList<TransformViewPointer> &records)
+PageImagePool::PictureHolders PageImagePool::holdersOf(const SKTGraphic &graphic)
 {
-    for (const TransformViewPointer &record : records) {
-        if (record) {
-            images_ << PageImage::of(*record);
-            sources_ << PageImageSource(*record);
-        }
+    PictureHolders holders;
+    const auto addRecords = [&holders](const QList<TransformViewPointer> &records) {
+        for (const TransformViewPointer &record : records)
+            if (record)
+                holders.records << record.get();
+    };
+    if (const auto *image = qobject_cast<const SKTImage *>(&graphic)) {
+        holders.image = image;
+    } else if (const auto *slideshow = qobject_cast<const SKTSlideshow *>(&graphic)) {
+        addRecords(slideshow->imageArray());
+    } else if (const auto *gallery = qobject_cast<const SKTGalleryGrid *>(&graphic)) {
+        addRecords(gallery->imageArray());
+    } else if (const auto *table = qobject_cast<const SKTTable *>(&graphic)) {
+        addRecords({table->tableBackgroundImage()});
+        addRecords(table->imageArray());
     }
+    return holders;
+}
+
+QList<PageImage> PageImagePool::picturesOf(const SKTGraphic &graphic)
+{
+    const PictureHolders holders = holdersOf(graphic);
+    QList<PageImage> images;
+    if (holders.image)
+        images << PageImage::of(*holders.image);
+    for (const TransformView *record : holders.records)
+        images << PageImage::of(*record);
+    return images;
 }
 
 QString PageImagePool::nextImageName() const
@@ -61,9 +80,11 @@ QString PageImagePool::nextImageName() const
     }
     // Files of a name no picture on the page has are a deleted picture's,
     // which Undo brings back with its name: a new picture's files would
-    // take their place.
+    // take their place. So is a name of a picture taken off the page whose
+    // files a generation since cleared away: the files the new picture
+    // writes would be those the one brought back reads.
     QString name = ImageNamePrefix + QString::number(number);
-    while (files_.holdsFilesOf(name))
+    while (files_.holdsFilesOf(name) || takenOff_.contains(name))
         name = ImageNamePrefix + QString::number(++number);
     return name;
 }

@@ -7,9 +7,11 @@
 #include "model/records/TransformView.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class SKTDocument;
+class SKTGraphic;
 
 // Every picture of a page that has, or may be given, a file in the page
 // folder: image elements, the slides of slideshows, the images of galleries,
@@ -29,7 +31,8 @@ public:
 
     // "image%d" of one more than the highest number in the pool; of 0 for an
     // empty pool, or of 10000 on the base template page; the first number
-    // on from there whose files the page folder does not hold.
+    // on from there whose files the page folder does not hold and that no
+    // picture taken off the page had.
     QString nextImageName() const;
     // Whether another picture of the pool has exactly the picture's name. A
     // picture without a name collides with nothing.
@@ -42,15 +45,25 @@ public:
     // Whether the name is one that naming gives: "image" and digits only,
     // so that it can become a file name.
     static bool isImageFileName(const QString &imageName);
+    // The pictures of the element: an image's own, a slideshow's or a
+    // gallery's images, a table's background and cell pictures.
+    static QList<PageImage> picturesOf(const SKTGraphic &graphic);
 
     static constexpr QLatin1String ImageNamePrefix{"image"};
     static constexpr int FirstBaseTemplateImageNumber = 10000;
 
 private:
-    void addRecords(const QList<TransformViewPointer> &records);
+    // The picture elements an element holds: itself as an image, or the
+    // records of its slides, gallery images, table background and cells.
+    struct PictureHolders {
+        const SKTImage *image = nullptr;
+        QList<const TransformView *> records;
+    };
+    static PictureHolders holdersOf(const SKTGraphic &graphic);
 
     QList<PageImage> images_;
     QList<PageImageSource> sources_;
     bool isBaseTemplate_ = false;
     PageImageFiles files_;
+    QSet<QString> takenOff_;
 };

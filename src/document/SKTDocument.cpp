@@ -131,6 +131,9 @@ bool SKTDocument::removeGraphicsAtIndexes(const IndexSet &indexes)
     stopObservingGraphics(removed);
     undoManager_.registerUndo([this, removed, indexes] { insertGraphics(removed, indexes); });
     for (SKTGraphic *g : std::as_const(removedPointers)) {
+        for (const PageImage &picture : PageImagePool::picturesOf(*g))
+            if (picture.imageName)
+                picturesTakenOff_.insert(*picture.imageName);
         g->cancelOverlapCheck();
         _undoGroupInsertedGraphics.remove(g);
         _undoGroupRemovedGraphics.insert(g);

@@ -246,6 +246,9 @@ public:
     // The folder of the page's media (PageFolder); none when there is none.
     std::optional<QString> pageFolderPath() { return pageFolder_.path(location_.pagePath); }
     std::optional<QString> existingPageFolderPath() const { return pageFolder_.existingPath(location_.pagePath); }
+    // The names of the pictures of every element taken off the page since
+    // it opened, which Undo or Redo may bring back.
+    const QSet<QString> &picturesTakenOff() const { return picturesTakenOff_; }
 
     // --- Form fields ------------------------------------------------------------
     // New records of form fields (FormFieldRecords); the submit button
@@ -313,6 +316,7 @@ private:
     // come back (a move in stacking order).
     QSet<const SKTGraphic *> _undoGroupInsertedGraphics;
     QSet<const SKTGraphic *> _undoGroupRemovedGraphics;
+    QSet<QString> picturesTakenOff_;
     std::shared_ptr<SKTMapTableOwner> _undoGroupOldPropertiesPerGraphic;
     QString _undoGroupPresentablePropertyName;
     bool _undoGroupHasChangesToMultipleProperties = false;

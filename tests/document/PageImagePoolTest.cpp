@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +132,26 @@ TEST_P(PageImagePoolTest, ANewNameTakesNoFilesThePageFolderHolds)
     EXPECT_EQ(page.getNextImageName(), QStringLiteral("image2"));
     fillPage(page, {{"image2"}});
     EXPECT_EQ(page.getNextImageName(), QStringLiteral("image4")) << "image40 is another name";
+}
+
+// A generation clears the files of pictures no longer on the page; Undo
+// may still bring them back, each kind of element with its pictures, so a
+// new picture takes none of their names.
+TEST_P(PageImagePoolTest, ANewNameTakesNoNameOfAPictureTakenOffThePage)
+{
+    SKTDocument page;
+    fillPage(page, {.images = {"image0"}, .slides = {"image1"}, .galleryImages = {"image2"},
+                    .tableBackgrounds = {"image3"}, .tableCellImages = {"image4"}});
+    fillPage(page, {.images = {"image7"}});
+    const int kept = page.graphicsCount() - 1;
+    SKTDocument::IndexSet takenOff(kept);
+    std::iota(takenOff.begin(), takenOff.end(), 0);
+    ASSERT_TRUE(page.removeGraphicsAtIndexes(takenOff));
+    fillPage(page, {.images = {"image8"}});
+    page.removeGraphicAtIndex(page.graphicsCount() - 1);
+    EXPECT_EQ(page.getNextImageName(), QStringLiteral("image9"));
+    page.removeGraphicAtIndex(0);
+    EXPECT_EQ(page.getNextImageName(), QStringLiteral("image5")) << "from 0 on, past every name taken off";
 }
 
 TEST_P(PageImagePoolTest, ANameIsInUseWhenAnotherPictureHasIt)

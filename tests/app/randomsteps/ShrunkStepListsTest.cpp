@@ -425,6 +425,19 @@ const ShrunkList kLists[] = {
     {"PrintTemplateIsUndone", "Kestrane Flyer Maker Pro", {{"printTemplate", 1986398701u}}},
     // The form's settings saved from their sheet are one undo step.
     {"FormSettingsAreUndone", "Calvent Pro 2", {{"formSettings", 750248169u}}},
+    // A picture cut from the page, whose files the page settings' generation
+    // cleared away, leaves its name to nothing pasted after: the pasted
+    // copy's original is written under a name of its own.
+    {"PictureCutBeforeThePageSettings",
+     "HTML Quib Pro",
+     {
+         {"scriptMake", 1193798941u},   // script: make images at (461, 158)
+         {"checkpoint", 0u},            // checkpoint
+         {"selectAll", 3728366208u},    // Edit > Select All
+         {"cut", 3544869499u},          // Edit > Cut
+         {"pageSettings", 2930017631u}, // Settings > Page Settings...: description "Described 31"
+         {"paste", 3743698708u},        // Edit > Paste
+     }},
     // An e-mail field on a page that is no form page reads back with the
     // reply-to mark it was given.
     {"ReplyToFieldOffAFormPage",
