@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 // The fields of the side bar's Format list, set as the user sets them.
 struct FormatListFields {
     static FormattingInspector &inspectorOf(SKTWindowController *window)
@@ -133,6 +135,33 @@ struct FormatListFields {
                 return true;
             }
         return false;
+    }
+
+    // A way the user sets a field, named as a step list prints it.
+    struct Use {
+        QString name;
+        std::function<bool()> use;
+    };
+
+    // Every way to set the rows' controls that `controlOf` finds (none for a
+    // control not offered): each typed input of a line edit, any other
+    // control once, each through `use`.
+    static QList<Use> usesOfFields(const std::function<BindableControl *(int row)> &controlOf,
+                                   const std::function<bool(int row, BindableControl *, const QString &)> &use)
+    {
+        QList<Use> uses;
+        const QList<BindingRow> &rows = BindingRow::table();
+        for (int row = 0; row < rows.size(); ++row) {
+            BindableControl *control = controlOf(row);
+            if (!control)
+                continue;
+            const QStringList inputs =
+                qobject_cast<QLineEdit *>(control->widget()) ? typedInputs(rows.at(row)) : QStringList{QString()};
+            for (const QString &input : inputs)
+                uses << Use{QString::fromLatin1(rows.at(row).controlName) + QLatin1Char(' ') + input,
+                            [use, row, control, input] { return use(row, control, input); }};
+        }
+        return uses;
     }
 
     // What the user types into a field of the row's kind.

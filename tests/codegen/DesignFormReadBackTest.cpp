@@ -159,6 +159,18 @@ void readBack(const QString &text, SKTDocument &reopened, const QString &siteFol
         reopened.insertGraphic(std::shared_ptr<SKTGraphic>(std::move(elements[i])), int(i));
 }
 
+// The page read back from what it wrote, as a plain page of the "index"
+// template, writes the same text again.
+void expectReadBackWritesAlike(const SKTDocument &page, const QString &written)
+{
+    SKTDocument reopened;
+    readBack(written, reopened);
+    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
+    makePlainPage(reopened);
+    reopened.location().mainTemplateName = QStringLiteral("index");
+    EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+}
+
 // Generating the page, reading what was written and generating again gives
 // the same text.
 TEST(DesignFormReadBack, TextsWriteTheSameTextAfterBeingReadBack)
@@ -271,13 +283,7 @@ TEST(DesignFormReadBack, SnippetsAndTablesWriteTheSameTextAfterBeingReadBack)
                            tableDictionary(2, 2, cells, {{key("bounds"), key("{{10, 300}, {120, 80}}")}}))),
                        0);
     const QString written = generateTwice(page);
-
-    SKTDocument reopened;
-    readBack(written, reopened);
-    ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
-    makePlainPage(reopened);
-    reopened.location().mainTemplateName = QStringLiteral("index");
-    EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+    expectReadBackWritesAlike(page, written);
 }
 
 // A border style that draws nothing keeps no width through reading: every
@@ -321,13 +327,7 @@ TEST(DesignFormReadBack, ABorderThatDrawsNothingIsWrittenWithoutWidth)
         const QString written = generateTwice(page);
         EXPECT_FALSE(written.contains(QLatin1String("border-width:7px"))) << written.toStdString();
         EXPECT_TRUE(written.contains(QLatin1String("border-width:5px"))) << "a drawn border keeps its width";
-
-        SKTDocument reopened;
-        readBack(written, reopened);
-        ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
-        makePlainPage(reopened);
-        reopened.location().mainTemplateName = QStringLiteral("index");
-        EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
+        expectReadBackWritesAlike(page, written);
     }
 }
 

@@ -207,30 +207,18 @@ EditingSteps::Done EditingSteps::formatField(StepContext &context, std::uint32_t
     SKTWindowController *window = context.window();
     if (!ElementSteps::anySelected(context))
         return std::nullopt;
-    struct Field {
-        QString name;
-        std::function<bool()> use;
-    };
-    QList<Field> fields;
-    const QList<BindingRow> &rows = BindingRow::table();
-    for (int row = 0; row < rows.size(); ++row) {
-        BindableControl *control = FormatListFields::fieldControl(window, row);
-        if (!control)
-            continue;
-        const QStringList inputs = qobject_cast<QLineEdit *>(control->widget())
-                                       ? FormatListFields::typedInputs(rows.at(row))
-                                       : QStringList{QString()};
-        for (const QString &input : inputs)
-            fields << Field{QString::fromLatin1(rows.at(row).controlName) + QLatin1Char(' ') + input,
-                            [window, row, input] { return FormatListFields::useField(window, row, input); }};
-    }
+    QList<FormatListFields::Use> fields = FormatListFields::usesOfFields(
+        [window](int row) { return FormatListFields::fieldControl(window, row); },
+        [window](int row, BindableControl *, const QString &input) {
+            return FormatListFields::useField(window, row, input);
+        });
     for (int target : {ColorPick::Shape, ColorPick::Text, ColorPick::Canvas, ColorPick::Border})
         if (FormatListFields::inFormatList(window, FormatListFields::inspectorOf(window).colors().colorButton(target)))
-            fields << Field{QStringLiteral("colour button %1").arg(target),
+            fields << FormatListFields::Use{QStringLiteral("colour button %1").arg(target),
                             [window, target] { return FormatListFields::pickColor(window, target); }};
     if (fields.isEmpty())
         return std::nullopt;
-    const Field &field = fields.at(int(argument % std::uint32_t(fields.size())));
+    const FormatListFields::Use &field = fields.at(int(argument % std::uint32_t(fields.size())));
     if (!field.use())
         return std::nullopt;
     return QStringLiteral("Format list: ") + field.name;

@@ -277,31 +277,20 @@ EditionSteps::Done EditionSteps::inspector(StepContext &context, std::uint32_t a
         return std::nullopt;
     const int page = int(argument % std::uint32_t(pages->segmentCount()));
     QTest::mouseClick(pages->findChildren<QToolButton *>().at(page), Qt::LeftButton);
-    struct Field {
-        QString name;
-        std::function<bool()> use;
-    };
-    QList<Field> fields;
-    const QList<BindingRow> &rows = BindingRow::table();
-    for (int row = 0; row < rows.size(); ++row) {
-        BindableControl *control = rows.at(row).control(shown.controls());
-        if (!control || !control->widget()->isVisible() || !control->widget()->isEnabled())
-            continue;
-        const QStringList inputs = qobject_cast<QLineEdit *>(control->widget())
-                                       ? FormatListFields::typedInputs(rows.at(row))
-                                       : QStringList{QString()};
-        for (const QString &input : inputs)
-            fields << Field{QString::fromLatin1(rows.at(row).controlName) + QLatin1Char(' ') + input,
-                            [control, input] { return FormatListFields::useControl(control, input); }};
-    }
+    QList<FormatListFields::Use> fields = FormatListFields::usesOfFields(
+        [&shown](int row) -> BindableControl * {
+            BindableControl *control = BindingRow::table().at(row).control(shown.controls());
+            return control && control->widget()->isVisible() && control->widget()->isEnabled() ? control : nullptr;
+        },
+        [](int, BindableControl *control, const QString &input) { return FormatListFields::useControl(control, input); });
     for (int target : {ColorPick::Shape, ColorPick::Text, ColorPick::Canvas, ColorPick::Border})
         if (ColorSwatchButton *button = shown.colors().colorButton(target);
             button && button->isVisible() && button->isEnabled())
-            fields << Field{QStringLiteral("colour button %1").arg(target),
+            fields << FormatListFields::Use{QStringLiteral("colour button %1").arg(target),
                             [window, button] { return FormatListFields::pickColorWith(window, button); }};
     if (fields.isEmpty())
         return std::nullopt;
-    const Field &field = fields.at(int((argument >> 4) % std::uint32_t(fields.size())));
+    const FormatListFields::Use &field = fields.at(int((argument >> 4) % std::uint32_t(fields.size())));
     if (!field.use())
         return std::nullopt;
     return QStringLiteral("inspector page %1: %2").arg(page).arg(field.name);
