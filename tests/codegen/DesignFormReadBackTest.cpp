@@ -159,6 +159,39 @@ void readBack(const QString &text, SKTDocument &reopened, const QString &siteFol
         reopened.insertGraphic(std::shared_ptr<SKTGraphic>(std::move(elements[i])), int(i));
 }
 
+// A plain page of the "index" template.
+void makeIndexPage(SKTDocument &page)
+{
+    makePlainPage(page);
+    page.location().mainTemplateName = QStringLiteral("index");
+}
+
+// The texts placed one below the other, each with the shared properties and
+// its own.
+void placeTexts(SKTDocument &page, const QVariantMap &shared, const QList<QVariantMap> &texts)
+{
+    int y = 0;
+    for (const QVariantMap &properties : texts) {
+        QVariantMap placed = shared;
+        placed.insert(key("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(y += 60));
+        placed.insert(properties);
+        page.insertGraphic(textElement(placed), 0);
+    }
+}
+
+// A table's cells as the factories leave them: without form type, their
+// text and border dark grey.
+QList<myTextViewPointer> cellsAsMade(int rows, int columns)
+{
+    QList<myTextViewPointer> cells = gridCells(rows, columns);
+    for (const myTextViewPointer &cell : cells) {
+        cell->setFormType(QString());
+        cell->setTextHexColorString(QStringLiteral("333333"));
+        cell->setBorderHexColorString(QStringLiteral("333333"));
+    }
+    return cells;
+}
+
 // The page read back from what it wrote, as a plain page of the "index"
 // template, writes the same text again.
 void expectReadBackWritesAlike(const SKTDocument &page, const QString &written)
@@ -166,8 +199,7 @@ void expectReadBackWritesAlike(const SKTDocument &page, const QString &written)
     SKTDocument reopened;
     readBack(written, reopened);
     ASSERT_EQ(reopened.graphicsCount(), page.graphicsCount());
-    makePlainPage(reopened);
-    reopened.location().mainTemplateName = QStringLiteral("index");
+    makeIndexPage(reopened);
     EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
 }
 
@@ -260,20 +292,13 @@ namespace {
 TEST(DesignFormReadBack, SnippetsAndTablesWriteTheSameTextAfterBeingReadBack)
 {
     SKTDocument page;
-    makePlainPage(page);
-    page.location().mainTemplateName = QStringLiteral("index");
-    const QList<QVariantMap> snippets = {
-        {{key("textString"), key("<iframe src=\"https://boats.example\"></iframe>\n<p>two</p>")}},
-        {{key("snippetFormatFlag"), key("1")}, {key("textString"), key("<b>Sale</b>")},
-         {key("hoverTextColorString"), key("00FF00")}, {key("opacity"), key("0.5")}},
-    };
-    int y = 0;
-    for (const QVariantMap &properties : snippets) {
-        QVariantMap placed{{key("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(y += 60)},
-                           {key("textType"), key("HTMLSnippet")}};
-        placed.insert(properties);
-        page.insertGraphic(textElement(placed), 0);
-    }
+    makeIndexPage(page);
+    placeTexts(page, {{key("textType"), key("HTMLSnippet")}},
+               {
+                   {{key("textString"), key("<iframe src=\"https://boats.example\"></iframe>\n<p>two</p>")}},
+                   {{key("snippetFormatFlag"), key("1")}, {key("textString"), key("<b>Sale</b>")},
+                    {key("hoverTextColorString"), key("00FF00")}, {key("opacity"), key("0.5")}},
+               });
     // Cells as the factories leave them: without form type.
     QList<myTextViewPointer> cells = gridCells(2, 2);
     for (const myTextViewPointer &cell : cells)
@@ -296,29 +321,20 @@ TEST(DesignFormReadBack, ABorderThatDrawsNothingIsWrittenWithoutWidth)
         SCOPED_TRACE(responsive ? "responsive" : "absolute");
         gResponsiveLayoutMode = responsive;
         SKTDocument page;
-        makePlainPage(page);
-        page.location().mainTemplateName = QStringLiteral("index");
-        const QVariantMap hidden{{key("borderStyle"), key("none")}, {key("borderWidth"), key("7")}};
-        const QList<QVariantMap> texts = {
-            {{key("textString"), key("Boats")}},
-            {{key("textString"), key("")}},
-            {{key("textType"), key("HTMLSnippet")}, {key("snippetFormatFlag"), key("1")}, {key("textString"), key("<b>Sale</b>")}},
-            {{key("textString"), key("Drawn")}, {key("borderStyle"), key("solid")}, {key("borderWidth"), key("5")}},
-        };
-        int y = 0;
-        for (const QVariantMap &properties : texts) {
-            QVariantMap placed = hidden;
-            placed.insert(key("bounds"), QStringLiteral("{{10, %1}, {200, 50}}").arg(y += 60));
-            placed.insert(properties);
-            page.insertGraphic(textElement(placed), 0);
-        }
-        QList<myTextViewPointer> cells = gridCells(1, 2);
+        makeIndexPage(page);
+        placeTexts(page, {{key("borderStyle"), key("none")}, {key("borderWidth"), key("7")}},
+                   {
+                       {{key("textString"), key("Boats")}},
+                       {{key("textString"), key("")}},
+                       {{key("textType"), key("HTMLSnippet")},
+                        {key("snippetFormatFlag"), key("1")},
+                        {key("textString"), key("<b>Sale</b>")}},
+                       {{key("textString"), key("Drawn")}, {key("borderStyle"), key("solid")}, {key("borderWidth"), key("5")}},
+                   });
+        QList<myTextViewPointer> cells = cellsAsMade(1, 2);
         for (const myTextViewPointer &cell : cells) {
-            cell->setFormType(QString());
             cell->setBorderWidth(7);
             cell->textView().setBorderLine(QStringLiteral("none"));
-            cell->setTextHexColorString(QStringLiteral("333333"));
-            cell->setBorderHexColorString(QStringLiteral("333333"));
         }
         cells.at(0)->textStorage()->setString(QStringLiteral("Sails"));
         page.insertGraphic(std::shared_ptr<SKTTable>(SKTTable::initWithProperties(
@@ -341,15 +357,10 @@ TEST(DesignFormReadBack, ATablesClearBackgroundReadsBackClear)
         SCOPED_TRACE(responsive ? "responsive" : "absolute");
         gResponsiveLayoutMode = responsive;
         SKTDocument page;
-        makePlainPage(page);
-        page.location().mainTemplateName = QStringLiteral("index");
-        QList<myTextViewPointer> cells = gridCells(1, 2);
-        for (const myTextViewPointer &cell : cells) {
-            cell->setFormType(QString());
-            cell->setTextHexColorString(QStringLiteral("333333"));
-            cell->setBorderHexColorString(QStringLiteral("333333"));
+        makeIndexPage(page);
+        QList<myTextViewPointer> cells = cellsAsMade(1, 2);
+        for (const myTextViewPointer &cell : cells)
             cell->setBackgroundHexColorString(QStringLiteral("FFCC00"));
-        }
         std::shared_ptr<SKTTable> table(SKTTable::initWithProperties(
             tableDictionary(1, 2, cells, {{key("bounds"), key("{{10, 40}, {120, 40}}")}})));
         table->setValueForKey(key("backgroundOpacity"), 0.0);
@@ -360,8 +371,7 @@ TEST(DesignFormReadBack, ATablesClearBackgroundReadsBackClear)
         readBack(written, reopened);
         ASSERT_EQ(reopened.graphicsCount(), 1);
         EXPECT_EQ(static_cast<SKTTable *>(reopened.graphicAt(0))->backgroundOpacity(), 0);
-        makePlainPage(reopened);
-        reopened.location().mainTemplateName = QStringLiteral("index");
+        makeIndexPage(reopened);
         EXPECT_EQ(generateTwice(reopened).toStdString(), written.toStdString());
 
         QString stored = written;

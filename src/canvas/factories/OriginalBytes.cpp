@@ -3,9 +3,9 @@
 #include "OriginalImageStore.h"
 
 #include "model/datacentre/DataCentre.h"
+#include "platform/PictureBytesReader.h"
 #include "platform/PictureSegments.h"
 
-#include <QBuffer>
 #include <QByteArrayView>
 #include <QImageReader>
 #include <QList>
@@ -98,11 +98,8 @@ std::optional<QByteArray> OriginalBytes::of(const QByteArray &bytes, const QImag
 {
     if (bytes.isEmpty() || picture.isNull())
         return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    PictureBytesReader read(bytes);
+    QImageReader &reader = read.reader();
     const QByteArray format = reader.format();
     const bool jpeg = type == OriginalImageStore::JpgType && format == "jpeg";
     const bool png = type == OriginalImageStore::PngType && format == "png";

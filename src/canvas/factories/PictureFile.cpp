@@ -4,9 +4,9 @@
 
 #include "platform/DialogService.h"
 #include "platform/DrawablePixels.h"
+#include "platform/PictureBytesReader.h"
 #include "platform/PictureSegments.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -105,11 +105,8 @@ std::optional<PictureFile::Prepared> PictureFile::prepare(const QString &path, c
 
 std::optional<QImage> PictureFile::readData(const QByteArray &data, QString *reason)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    PictureBytesReader read(data);
+    QImageReader &reader = read.reader();
     if (!reader.canRead())
         return refuse(reason, QStringLiteral("no picture that can be read"));
     const QSize size = reader.size();

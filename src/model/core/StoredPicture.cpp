@@ -1,6 +1,7 @@
 #include "StoredPicture.h"
 
 #include "platform/DrawablePixels.h"
+#include "platform/PictureBytesReader.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
@@ -119,11 +120,8 @@ StoredPicture StoredPicture::keptAt(const QSize &shown) const
 
 QImage StoredPicture::decoded(const QByteArray &bytes, const QSize &atAbout)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    PictureBytesReader read(bytes);
+    QImageReader &reader = read.reader();
     const QSize size = reader.size();
     const bool scaled = !atAbout.isEmpty() && size.isValid() && atAbout.width() < size.width();
     // The JPEG decoder decodes at an eighth, a quarter or a half directly:
