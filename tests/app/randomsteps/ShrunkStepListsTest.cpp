@@ -546,6 +546,15 @@ const ShrunkList kLists[] = {
          {"undo", 520828598u},        // Edit > Undo x 2
          {"nudge", 1571105121u},      // Right x 3
      }},
+    // A line a script made on a new card, the card's sheet then changed
+    // (which saves the card): the line is written with the name reading
+    // gives the card's elements.
+    {"ScriptedLineOnACardWhoseSheetChanged",
+     "Corvale Business Card Zezuvavi",
+     {
+         {"scriptMake", 4233306462u},    // script: make lines at (482, 196)
+         {"printTemplate", 1884007147u}, // toolbar template "Business Card - 8 Portrait Per Letter Sheet"
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
