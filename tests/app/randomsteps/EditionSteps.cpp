@@ -366,7 +366,9 @@ EditionSteps::Done EditionSteps::exportPage(StepContext &context, std::uint32_t 
     context.scriptedDialogs().saveAnswers = {QDir(folder).filePath(QStringLiteral("exported"))};
     QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
     const std::optional<QString> chosen = chooseOffered(window, kExportActions, argument);
-    const bool finished = chosen && (!window->labelSheetCommands().isComposing() || !ended.isEmpty() || ended.wait());
+    const bool finished = chosen && TestWait::until([&] {
+        return !window->labelSheetCommands().isComposing() || !ended.isEmpty();
+    });
     context.scriptedDialogs().saveAnswers.clear();
     if (!finished)
         return std::nullopt;
