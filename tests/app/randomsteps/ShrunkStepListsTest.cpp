@@ -546,6 +546,15 @@ const ShrunkList kLists[] = {
          {"undo", 520828598u},        // Edit > Undo x 2
          {"nudge", 1571105121u},      // Right x 3
      }},
+    // A slideshow made a point wide lays its slide out a point high, not
+    // 0: the page writes the slide's size as read back.
+    {"SlideshowAPointWide",
+     "Pelloran Pro",
+     {
+         {"add", 2936071746u},       // add: Add New > Slideshow
+         {"select", 600759281u},     // click on SKTSlideshow #0
+         {"inspector", 885915692u},  // inspector page 2: widthTextField 0.5
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
