@@ -555,6 +555,16 @@ const ShrunkList kLists[] = {
          {"select", 600759281u},     // click on SKTSlideshow #0
          {"inspector", 885915692u},  // inspector page 2: widthTextField 0.5
      }},
+    // A gallery's picture, fitted to its cell, is fitted alike from the
+    // size the page writes for it.
+    {"ResizedGalleryPicture",
+     "Morvish Recipe Manager",
+     {
+         {"add", 2076133851u},    // add: Add New > Gallery
+         {"add", 3689907439u},    // add: toolbar Table
+         {"add", 3377045082u},    // add: Add New > Table > Horizontal Sitemap
+         {"resize", 1049941934u}, // resize SKTGalleryGrid #2 by (32, 33)
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
