@@ -565,6 +565,15 @@ const ShrunkList kLists[] = {
          {"add", 3377045082u},    // add: Add New > Table > Horizontal Sitemap
          {"resize", 1049941934u}, // resize SKTGalleryGrid #2 by (32, 33)
      }},
+    // A picture resized to a height between points and given a border
+    // writes the height it writes read back.
+    {"BorderOnAPictureResizedBetweenPoints",
+     "Pelloran Pro",
+     {
+         {"add", 1560024861u},       // add: toolbar Image
+         {"resize", 88761064u},      // resize SKTImage #0 by (12, 28)
+         {"inspector", 508328550u},  // inspector page 0: borderSegmentedControl
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
