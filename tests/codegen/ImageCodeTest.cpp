@@ -94,7 +94,9 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
         const char *name;
         QVariantMap properties;
         QList<std::pair<QString, QString>> replacements;
-        // Set on the element once built, for bounds reading would not keep.
+        // Set on the element once built, for bounds reading would not keep,
+        // as the element base sets them: a picture itself keeps a point each
+        // way.
         std::optional<QRectF> laidOut;
     } cases[] = {
         {"opacity 0.3 in single precision",
@@ -137,7 +139,7 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
     for (const auto &c : cases) {
         const auto image = imageElement(c.properties);
         if (c.laidOut)
-            image->setBounds(*c.laidOut);
+            image->SKTGraphic::setBounds(*c.laidOut);
         const ImagesWritten written = writeImage(image);
         QString rules = written.rules;
         if (c.properties.contains(key("imageEnlargeFlag")))
