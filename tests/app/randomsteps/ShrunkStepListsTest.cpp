@@ -628,6 +628,18 @@ const ShrunkList kLists[] = {
          {"select", 169442321u},   // click on SKTTable #6
          {"context", 2035994457u}, // context menu moveImageLeft on SKTGalleryGrid #0
      }},
+    // A sitemap of a page without a site has no cells; pasted, it takes the
+    // next section number, which nothing read back carries.
+    {"SitemapWithoutCellsCutAndPasted",
+     "Morvish Recipe Manager",
+     {
+         {"newPage", 2415605386u},   // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"add", 1046723880u},       // add: Add New > Table > Horizontal Sitemap
+         {"checkpoint", 0u},         // checkpoint
+         {"selectAll", 3197168334u}, // Edit > Select All
+         {"cut", 2571292316u},       // Edit > Cut
+         {"paste", 4174445888u},     // Edit > Paste
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
