@@ -195,6 +195,14 @@ void addCameraPhotos(SKTDocument &document, int count)
     document.insertGraphics(graphics, indexes);
 }
 
+// Twenty text boxes and the benchmark's count of camera photos, saved once.
+bool savePhotoPage(benchmark::State &state, SKTDocument &document, const QString &package)
+{
+    addTextBoxes(document, 20);
+    addCameraPhotos(document, int(state.range(0)));
+    return saveOnce(state, document, package);
+}
+
 // Save after one text of the page was edited, on a page that holds no photo
 // and on one that holds ten camera photos, saved once before: the photos'
 // files are as the last save wrote them, so the second saves in about the
@@ -203,9 +211,7 @@ void BM_SaveAfterTextEdit(benchmark::State &state)
 {
     SavingRun run;
     SKTDocument document;
-    addTextBoxes(document, 20);
-    addCameraPhotos(document, int(state.range(0)));
-    if (!saveOnce(state, document, run.package()))
+    if (!savePhotoPage(state, document, run.package()))
         return;
     auto *text = qobject_cast<SKTText *>(document.graphicAt(int(state.range(0))));
     if (!text) {
@@ -230,9 +236,7 @@ void BM_WriteSavedPackage(benchmark::State &state)
 {
     SavingRun run;
     SKTDocument document;
-    addTextBoxes(document, 20);
-    addCameraPhotos(document, int(state.range(0)));
-    if (!saveOnce(state, document, run.package()))
+    if (!savePhotoPage(state, document, run.package()))
         return;
     QFile package(run.package());
     if (!package.open(QIODevice::ReadOnly)) {
