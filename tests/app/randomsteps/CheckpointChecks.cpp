@@ -6,6 +6,8 @@
 #include "app/TextDifference.h"
 #include "app/UserInput.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/LabelTemplateHelper.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/UndoManager.h"
@@ -80,7 +82,19 @@ QMap<QString, QString> textsOf(const QMap<QString, QByteArray> &files)
     return texts;
 }
 
+// The edition whose opened projects give every folding tab the template of
+// the page opened first.
+constexpr char kFoldingCardEdition[] = "Kestrane Greeting Card Zezuvavi";
+
 } // namespace
+
+QString CheckpointChecks::frontTemplate() const
+{
+    SKTWindowController *window = context_.window();
+    const LabelTemplatePointer &chosen =
+        window && window->document() ? window->document()->pageSettings().labelTemplateHelper : nullptr;
+    return chosen ? chosen->templateDescription : QString();
+}
 
 QUndoStack *CheckpointChecks::frontStack() const
 {
@@ -199,9 +213,21 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     if (const QStringList missing = context_.missingPictures(); !missing.isEmpty())
         return CheckFailure{QStringLiteral("pictures"), FaultPlace::ofMessage(missing.first()),
                             missing.join(QLatin1Char('\n'))};
-    const QMap<QString, QByteArray> saved = context_.savedPageFiles();
+    QMap<QString, QByteArray> saved = context_.savedPageFiles();
+    const QString savedTemplate = frontTemplate();
     if (!context_.reopenFrontPage())
         return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    // A folding tab saved with another template than the project's first
+    // page (the other tabs were not refreshed, or a change was undone on
+    // this one) takes that page's template as the project opens: the page
+    // as read is the one that saves alike.
+    if (gAppDisplayName == QLatin1String(kFoldingCardEdition) && frontTemplate() != savedTemplate) {
+        if (std::optional<CheckFailure> failed = saveAsRead(QStringLiteral("save")))
+            return failed;
+        saved = context_.savedPageFiles();
+        if (!context_.reopenFrontPage())
+            return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    }
     std::optional<CheckFailure> failed = saveAsRead(QStringLiteral("save again"));
     pageOpened();
     if (failed)

@@ -640,6 +640,24 @@ const ShrunkList kLists[] = {
          {"cut", 2571292316u},       // Edit > Cut
          {"paste", 4174445888u},     // Edit > Paste
      }},
+    // A line a script made on a new card, the card's sheet then changed
+    // (which saves the card): the line is written with the name reading
+    // gives the card's elements.
+    {"ScriptedLineOnACardWhoseSheetChanged",
+     "Corvale Business Card Zezuvavi",
+     {
+         {"scriptMake", 4233306462u},    // script: make lines at (482, 196)
+         {"printTemplate", 1884007147u}, // toolbar template "Business Card - 8 Portrait Per Letter Sheet"
+     }},
+    // A folding tab given a template of its own, the other tabs left as
+    // they were: opening the project gives it the first tab's template,
+    // and the tab as read saves alike.
+    {"FoldingTabWithATemplateOfItsOwn",
+     "Kestrane Greeting Card Zezuvavi",
+     {
+         {"newPage", 2687238818u},      // toolbar Add Page "Added 26"
+         {"printTemplate", 502257152u}, // toolbar template "Card - A5 Sheet Horizontal Half Fold (8.3" x 2.9")"
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
