@@ -16,8 +16,8 @@ QSet<QString> optionButtonClasses(const QString &pageText)
 }
 
 // The declarations an option button's rule writes that reading gives by
-// rule: the eight paddings and margins, the width margins in percent leave,
-// the line height and the border width.
+// rule: the eight paddings and margins, the width that margins in percent
+// leave, the line height and the border width.
 QString withoutUnreadDeclarations(QString rule)
 {
     static const QRegularExpression unread(QStringLiteral(
