@@ -546,6 +546,10 @@ const ShrunkList kLists[] = {
          {"undo", 520828598u},        // Edit > Undo x 2
          {"nudge", 1571105121u},      // Right x 3
      }},
+    // Typing into a new label site's address placeholder is undone.
+    {"TypingIntoTheAddressPlaceholder",
+     "Kestrane Label Maker",
+     {{"type", 4231921633u}}}, // type " Ünïcødé ✓" into SKTText #0
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
