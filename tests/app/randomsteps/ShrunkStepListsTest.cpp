@@ -550,6 +550,16 @@ const ShrunkList kLists[] = {
     {"TypingIntoTheAddressPlaceholder",
      "Kestrane Label Maker",
      {{"type", 4231921633u}}}, // type " Ünïcødé ✓" into SKTText #0
+    // A snippet matched to the screen is written as wide as the window and
+    // read so: it widens the page neither before reading nor after.
+    {"SnippetMatchedToTheScreen",
+     "HTML Quib Pro",
+     {
+         {"add", 2432469664u},     // add: Add New > HTML Snippet > YouTube Video
+         {"select", 1924757859u},  // click on SKTText #0
+         {"context", 4152441333u}, // context menu scrollLockObjects on SKTText #0
+         {"context", 97570643u},   // context menu matchScreenWidth on SKTText #0
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
