@@ -560,6 +560,22 @@ const ShrunkList kLists[] = {
          {"context", 4152441333u}, // context menu scrollLockObjects on SKTText #0
          {"context", 97570643u},   // context menu matchScreenWidth on SKTText #0
      }},
+    // A line resized between pixels widens the page to its end point as
+    // the page writes it, before reading as after.
+    {"LineResizedBetweenPixels",
+     "Kestrane Label Maker",
+     {
+         {"addPage", 2098634657u},      // toolbar Add Page "Added 657"
+         {"add", 4284384248u},          // add: palette Line - Solid - End Arrow
+         {"add", 232507436u},           // add: palette Text Box
+         {"add", 2871035217u},          // add: palette Shape
+         {"scriptDelete", 3965366278u}, // script: delete graphics 1
+         {"add", 4010558982u},          // add: palette Shape
+         {"selectAll", 3371349707u},    // Edit > Select All
+         {"add", 1812633505u},          // add: palette Shape
+         {"move", 2926270125u},         // drag SKTText #1 by (54, -58)
+         {"resize", 2558797263u},       // resize SKTLine #3 by (33, -28)
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
