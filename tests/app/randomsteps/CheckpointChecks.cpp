@@ -1,6 +1,7 @@
 #include "CheckpointChecks.h"
 
 #include "FaultPlace.h"
+#include "ReadBackRules.h"
 #include "StepContext.h"
 
 #include "app/TextDifference.h"
@@ -85,6 +86,15 @@ QMap<QString, QString> textsOf(const QMap<QString, QByteArray> &files)
 // The edition whose opened projects give every folding tab the template of
 // the page opened first.
 constexpr char kFoldingCardEdition[] = "Kestrane Greeting Card Zezuvavi";
+
+// The form page files' texts without what reading them gives by rule.
+QMap<QString, QString> asReadBack(QMap<QString, QString> texts)
+{
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (kindOf(it.key()) == QLatin1String("php"))
+            it.value() = ReadBackRules::withoutUnread(it.value());
+    return texts;
+}
 
 } // namespace
 
@@ -235,8 +245,15 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     const QMap<QString, QByteArray> again = context_.savedPageFiles();
     if (again == saved)
         return std::nullopt;
-    // Byte for byte differs; the texts say where.
-    const std::optional<FileDifference> differs = firstDifference(textsOf(saved), textsOf(again));
-    return CheckFailure{QStringLiteral("save, read, save again"), differs ? differs->place : QString(),
-                        differs ? differs->detail : QStringLiteral("the page files differ in their encoding")};
+    // Byte for byte differs; the texts say where, but for what reading gives
+    // by rule.
+    const QMap<QString, QString> before = textsOf(saved);
+    const QMap<QString, QString> after = textsOf(again);
+    if (before == after)
+        return CheckFailure{QStringLiteral("save, read, save again"), QString(),
+                            QStringLiteral("the page files differ in their encoding")};
+    const std::optional<FileDifference> differs = firstDifference(asReadBack(before), asReadBack(after));
+    if (!differs)
+        return std::nullopt;
+    return CheckFailure{QStringLiteral("save, read, save again"), differs->place, differs->detail};
 }
