@@ -49,6 +49,8 @@ private:
     // Whether the original (package and file name) is one Replace Image
     // rewrote under its picture's name, as that command is meant to.
     bool isReplaced(const QString &original) const;
+    // The description of the front page's print template; empty without one.
+    QString frontTemplate() const;
 
     StepContext &context_;
     std::optional<QMap<QString, QString>> opening_;
