@@ -15,6 +15,24 @@ struct ShrunkList {
     StepList steps;
 };
 
+// Two pictures a script made on an added label page, the second given
+// another picture with Replace Image.
+const StepList kPictureReplaced = {
+    {"addPage", 69675785u},      // toolbar Add Page "Added 785"
+    {"add", 1683821215u},        // add: palette Shape
+    {"scriptMake", 4128291473u}, // script: make images at (493, 89)
+    {"add", 1597924515u},        // add: palette Table
+    {"select", 2689623678u},     // shift-click on SKTTable #0
+    {"undo", 3181559755u},       // Edit > Undo x 2
+    {"resize", 2943140547u},     // resize SKTText #0 by (39, 4)
+    {"scriptMake", 3288941800u}, // script: make images at (320, 234)
+    {"checkpoint", 0u},          // checkpoint
+    {"paste", 1734133906u},      // Edit > Paste
+    {"type", 1048257743u},       // type " more" into SKTText #0
+    {"select", 2031675019u},     // click on SKTImage #1
+    {"context", 3167444781u},    // context menu launchReplaceImage on SKTImage #1
+};
+
 const ShrunkList kLists[] = {
     // A new table's cells have no hover colours; the page read back has
     // them empty, and both write the same hover rules.
@@ -741,6 +759,13 @@ const ShrunkList kLists[] = {
          {"move", 2926270125u},         // drag SKTText #1 by (54, -58)
          {"resize", 2558797263u},       // resize SKTLine #3 by (33, -28)
      }},
+    // Replace Image rewrites the picture's stored original under its name,
+    // as the command is meant to: the next save may store another original
+    // there.
+    {"ReplacedPictureRewritesItsOriginal", "Kestrane Label Maker", kPictureReplaced},
+    // Undo of Replace Image gives back the original it wrote over: the
+    // package stores the original of the picture shown.
+    {"ReplacedPictureUndone", "Kestrane Label Maker", kPictureReplaced + StepList{{"undo", 0u}}}, // Edit > Undo x 1
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
