@@ -63,6 +63,18 @@ struct PictureState {
     }
 };
 
+// The picture's files are written again by the next save, after Undo and
+// Redo as after the replace: the page's text names the same files.
+void registerPictureFilesChanged(UndoManager &undo, const QPointer<SKTDocument> &page)
+{
+    undo.registerUndo([&undo, page] {
+        if (!page)
+            return;
+        ++page->savingState().documentChangedCounter;
+        registerPictureFilesChanged(undo, page);
+    });
+}
+
 } // namespace
 
 QString ImageImport::addedImageType(const QString &path)
@@ -196,6 +208,7 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
     SKTDocument &document = canvas_.document();
     ++document.savingState().documentChangedCounter;
     registerStateRestore(document.undoManager(), QPointer<SKTImage>(&image), PictureState::of(image));
+    registerPictureFilesChanged(document.undoManager(), QPointer<SKTDocument>(&document));
 
     const QString storedType = OriginalImageStore::storedImageType(type);
     const QString folder = document.pageFolderPath().value_or(QString());

@@ -546,6 +546,19 @@ const ShrunkList kLists[] = {
          {"undo", 520828598u},        // Edit > Undo x 2
          {"nudge", 1571105121u},      // Right x 3
      }},
+    // A picture replaced from a file and the replace undone: the next save
+    // writes the picture's own original again over the one the replace
+    // wrote under its name, byte for byte as first stored.
+    {"ReplacedPictureUndone",
+     "Calvent Pro 2",
+     {
+         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
+         {"checkpoint", 0u},          // checkpoint
+         {"select", 65536u},          // click on SKTImage #0
+         {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
+         {"undo", 0u},                // Edit > Undo x 1
+         {"checkpoint", 0u},          // checkpoint
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
