@@ -559,6 +559,17 @@ const ShrunkList kLists[] = {
          {"undo", 0u},                // Edit > Undo x 1
          {"checkpoint", 0u},          // checkpoint
      }},
+    // A picture replaced from a file stores the replacement's original
+    // under its name, which the checkpoint's Undo all and Redo all keep.
+    {"ReplacedPictureKept",
+     "Calvent Pro 2",
+     {
+         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
+         {"checkpoint", 0u},          // checkpoint
+         {"select", 65536u},          // click on SKTImage #0
+         {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
+         {"checkpoint", 0u},          // checkpoint
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
