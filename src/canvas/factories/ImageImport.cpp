@@ -84,6 +84,12 @@ QString ImageImport::addedImageType(const QString &path)
                                                             : QString(OriginalImageStore::JpgType);
 }
 
+PictureFile::Placing ImageImport::placing(const QString &type)
+{
+    return {type, OriginalImageStore::storedWidthLimit(), insertedImageLimit(),
+            qGuiApp ? qGuiApp->devicePixelRatio() : 1.0};
+}
+
 PictureFailures ImageImport::addNewImage_drag(const QStringList &paths, const QPointF &point)
 {
     return addFiles(paths, [point] { return point; }, true);
@@ -103,11 +109,10 @@ PictureFailures ImageImport::addFiles(const QStringList &paths, const std::funct
 {
     PictureFailures failures;
     int k = 0;
-    const int storedLimit = OriginalImageStore::storedWidthLimit();
-    const int shownLimit = insertedImageLimit();
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const PictureFile::Placing pngs = placing(QString(OriginalImageStore::PngType));
+    const PictureFile::Placing jpgs = placing(QString(OriginalImageStore::JpgType));
     PictureFileQueue files(paths, [=](const QString &path) {
-        return PictureFile::prepare(path, {addedImageType(path), storedLimit, shownLimit, ratio});
+        return PictureFile::prepare(path, addedImageType(path) == pngs.type ? pngs : jpgs);
     });
     for (const QString &path : paths) {
         std::optional<PictureFile::Prepared> prepared = files.next();
@@ -201,9 +206,9 @@ PictureFailures ImageImport::addNewPDF_drag(const QString &path, const QPointF &
     return failures;
 }
 
-std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &image, const QImage &picture,
-                                                                    const QString &type,
-                                                                    const QByteArray &pictureBytes)
+std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &image,
+                                                                    const PictureFile::Prepared &prepared,
+                                                                    const QString &type)
 {
     SKTDocument &document = canvas_.document();
     ++document.savingState().documentChangedCounter;
@@ -213,10 +218,11 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
     const QString storedType = OriginalImageStore::storedImageType(type);
     const QString folder = document.pageFolderPath().value_or(QString());
     QString reason;
-    const OriginalImageStore::Stored original = OriginalImageStore(folder).storeOriginal(
-        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);
+    const OriginalImageStore::Stored original = OriginalImageStore(folder).storeBytes(
+        prepared.original, image.imageName().value_or(QString()), storedType, &reason);
     image.setImageType(storedType);
-    image.setPicture(StoredPicture(picture, original.bytes.value_or(QByteArray())));
+    image.setPicture(prepared.picture);
+    const QSize picture = prepared.picture.size();
     const QRectF bounds = image.bounds();
     if (gResponsiveLayoutMode || bounds.width() <= 0 || picture.width() <= 0) {
         image.setBounds(bounds);
