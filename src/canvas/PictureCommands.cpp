@@ -227,8 +227,10 @@ bool PictureCommands::moveImageShown(Direction direction) const
 void PictureCommands::moveImage(Direction direction)
 {
     runCommand([this, direction] {
-        if (SKTGalleryGrid *target = gallery())
+        if (SKTGalleryGrid *target = gallery()) {
+            const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
             GalleryEditing::moveImage(*target, canvas_.lastTouchPoint(), direction);
+        }
     });
 }
 
@@ -243,16 +245,20 @@ void PictureCommands::moveImageRight() { moveImage(Direction::Right); }
 void PictureCommands::deleteGalleryImage()
 {
     runCommand([this] {
-        if (SKTGalleryGrid *target = gallery())
+        if (SKTGalleryGrid *target = gallery()) {
+            const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
             GalleryEditing::deleteGalleryImage(*target, canvas_.lastTouchPoint());
+        }
     });
 }
 
 void PictureCommands::deleteTableImage()
 {
     runCommand([this] {
-        if (SKTTable *target = table())
+        if (SKTTable *target = table()) {
+            const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
             GalleryEditing::deleteTableImage(*target, canvas_.lastTouchPoint());
+        }
     });
 }
 

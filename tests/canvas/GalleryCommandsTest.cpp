@@ -285,6 +285,41 @@ TEST_F(GalleryCommandsTest, PicturesMoveAloneOrSwapWithinTheGrid)
     EXPECT_EQ(grid->imageArray(), TransformViewList({first}));
 }
 
+// Moving or deleting a picture is one undo step; Undo puts the pictures
+// back where they were and Redo does the edit again.
+TEST_F(GalleryCommandsTest, MovesAndDeletesAreUndoneAndRedone)
+{
+    SKTGalleryGrid *grid = gallery(3, 2);
+    const TransformViewPointer first = pictureAt(*grid, 0, 0);
+    const TransformViewPointer second = pictureAt(*grid, 0, 1);
+    const auto placed = [&] { return Spots{{first->rowSpot(), first->columnSpot()}, {second->rowSpot(), second->columnSpot()}}; };
+    const struct {
+        const char *what;
+        void (PictureCommands::*command)();
+        Spots after;
+        TransformViewList kept;
+    } cases[] = {
+        {"a swap", &PictureCommands::moveImageRight, {{0, 1}, {0, 0}}, {first, second}},
+        {"a move alone", &PictureCommands::moveImageDown, {{1, 0}, {0, 1}}, {first, second}},
+        {"a delete", &PictureCommands::deleteGalleryImage, {{0, 0}, {0, 1}}, {second}},
+    };
+    for (const auto &c : cases) {
+        const int steps = undo().stack()->index();
+        canvas.setLastTouchPoint(middleOf(0, 0));
+        (canvas.pictureCommands().*c.command)();
+        EXPECT_EQ(undo().stack()->index(), steps + 1) << c.what;
+        EXPECT_EQ(placed(), c.after) << c.what;
+        EXPECT_EQ(grid->imageArray(), c.kept) << c.what;
+        canvas.undo();
+        EXPECT_EQ(placed(), Spots({{0, 0}, {0, 1}})) << c.what << " undone";
+        EXPECT_EQ(grid->imageArray(), TransformViewList({first, second})) << c.what << " undone";
+        canvas.redo();
+        EXPECT_EQ(placed(), c.after) << c.what << " redone";
+        EXPECT_EQ(grid->imageArray(), c.kept) << c.what << " redone";
+        canvas.undo();
+    }
+}
+
 // A gallery made smaller keeps the pictures whose spots it still has.
 TEST_F(GalleryCommandsTest, AShrunkGalleryKeepsOnlyThePicturesItStillHasSpotsFor)
 {

@@ -94,7 +94,9 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
         const char *name;
         QVariantMap properties;
         QList<std::pair<QString, QString>> replacements;
-        // Set on the element once built, for bounds reading would not keep.
+        // Set on the element once built, for bounds reading would not keep,
+        // as the element base sets them: a picture itself keeps a point each
+        // way.
         std::optional<QRectF> laidOut;
     } cases[] = {
         {"opacity 0.3 in single precision",
@@ -104,6 +106,12 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
         {"a border keeps the picture's proportion: 200 x 100 with 2 is 200 x 102",
          {{key("borderWidth"), key("2")}, {key("borderStyle"), key("solid")}},
          {{"height:100px", "height:102px"}, {"border-width:0px;border-style:none", "border-width:2px;border-style:solid"}}},
+        {"a border on a picture resized between points keeps the proportion of the whole sizes read back",
+         {{key("borderWidth"), key("2")}, {key("borderStyle"), key("solid")}},
+         {{"width:200px;height:100px", "width:101px;height:76px"},
+          {"border-width:0px;border-style:none", "border-width:2px;border-style:solid"},
+          {"originalHeight:100", "originalHeight:76"}},
+         QRectF(10, 20, 101.6, 76.99)},
         {"a border on a picture laid out without width has no proportion to keep",
          {{key("borderWidth"), key("2")}},
          {{"width:200px;height:100px", "width:-4px;height:96px"}, {"border-width:0px", "border-width:2px"}},
@@ -131,7 +139,7 @@ TEST(ImageCode, DeclarationsFollowThePicturesSettings)
     for (const auto &c : cases) {
         const auto image = imageElement(c.properties);
         if (c.laidOut)
-            image->setBounds(*c.laidOut);
+            image->SKTGraphic::setBounds(*c.laidOut);
         const ImagesWritten written = writeImage(image);
         QString rules = written.rules;
         if (c.properties.contains(key("imageEnlargeFlag")))

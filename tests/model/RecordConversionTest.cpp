@@ -14,6 +14,7 @@
 #include "platform/TextForms.h"
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,26 @@ TEST_F(RecordConversionTest, EdgeCases)
          [](const QVariantList &out, const QList<PageRecord> &) {
              EXPECT_EQ(TextForms::rectFromString(out.first().toMap().value(QStringLiteral("bounds")).toString()),
                        QRectF(0, 0, 80, 150));
+         }},
+        {"a reflected picture read with the height written takes that height back", false,
+         [] {
+             QList<PageRecord> records;
+             // Written 91 high at 1: its part 45; written 170 at 0.7: its
+             // part 100, which times 1.7 in single precision is a hair under.
+             for (const auto &[written, fraction, part] : {std::tuple{91, 1.0f, 45}, std::tuple{170, 0.7f, 100}}) {
+                 auto image = imageRecord(QStringLiteral("image%1").arg(written));
+                 image->setReflection(fraction);
+                 image->setOriginalHeight(written);
+                 image->setFrame(QRectF(0, 0, 80, part));
+                 records.append(image);
+             }
+             return records;
+         },
+         [](const QVariantList &out, const QList<PageRecord> &) {
+             ASSERT_EQ(out.size(), 2);
+             for (int i : {0, 1})
+                 EXPECT_EQ(TextForms::rectFromString(out.at(i).toMap().value(QStringLiteral("bounds")).toString()),
+                           QRectF(0, 0, 80, i == 0 ? 91 : 170));
          }},
         {"without table-cell images a table takes no pictures and they vanish", false,
          [] {

@@ -260,6 +260,30 @@ TEST(SKTGalleryGrid, AnExtremeRatioFitsTheOtherSide)
     }
 }
 
+// The page writes a gallery picture's drawn size as its own size; read
+// back, the picture is fitted from that size into the same cell.
+TEST(SKTGalleryGrid, APictureFittedFromItsDrawnSizeKeepsIt)
+{
+    const struct {
+        const char *what;
+        QRectF bounds;
+        int width, height;
+        QRectF drawn;
+    } cases[] = {
+        {"landscape filling the width", {0, 0, 167, 200}, 600, 400, {0, 44, 167, 111}},
+        {"portrait filling the height", {0, 0, 200, 167}, 400, 600, {44, 0, 111, 167}},
+        {"nearly square", {0, 0, 52, 100}, 520, 450, {0, 27, 52, 45}},
+    };
+    for (const auto &c : cases) {
+        const auto record = picture(0, 0, c.width, c.height, filled(Qt::red));
+        render(*gallery(c.bounds, 1, 1, 0, {QVariant::fromValue(record)}), {20, 20});
+        EXPECT_EQ(record->frame(), c.drawn) << c.what;
+        const auto read = picture(0, 0, int(c.drawn.width()), int(c.drawn.height()), filled(Qt::red));
+        render(*gallery(c.bounds, 1, 1, 0, {QVariant::fromValue(read)}), {20, 20});
+        EXPECT_EQ(read->frame(), c.drawn) << c.what << ", read back";
+    }
+}
+
 TEST(SKTGalleryGrid, PaddingThatLeavesNoRoomDrawsNothing)
 {
     const auto record = picture(0, 0, 100, 100, filled(Qt::red));

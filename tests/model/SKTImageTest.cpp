@@ -372,4 +372,28 @@ TEST(SKTImage, FlipsAreUndoableAndNaturalSizeTurnsThemOff)
     EXPECT_EQ(placed->bounds(), QRectF(80, 90, 40, 20));
 }
 
+// Reading a page gives a picture at least a point each way; a picture set
+// smaller has that size already, so it saves as it reads back.
+TEST(SKTImage, NoSideIsSetUnderAPoint)
+{
+    const struct {
+        const char *what;
+        QRectF set;
+        QRectF kept;
+    } cases[] = {
+        {"half a point wide", {5, 6, 0.5, 40}, {5, 6, 1, 40}},
+        {"no height", {5, 6, 30, 0}, {5, 6, 30, 1}},
+        {"a point each way", {5, 6, 1, 1}, {5, 6, 1, 1}},
+        {"between points above one", {5, 6, 30.5, 40.25}, {5, 6, 30.5, 40.25}},
+    };
+    for (const auto &c : cases) {
+        auto image = SKTImage::initWithProperties(imageDictionary());
+        image->setBounds(c.set);
+        EXPECT_EQ(image->bounds(), c.kept) << c.what;
+    }
+    auto typed = SKTImage::initWithProperties(imageDictionary());
+    typed->setWidth(0.5);
+    EXPECT_EQ(typed->bounds(), QRectF(0, 0, 1, 100)) << "a width typed in";
+}
+
 } // namespace

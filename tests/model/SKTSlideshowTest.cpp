@@ -98,6 +98,35 @@ TEST(SKTSlideshow, SlidesAreFittedToTheWidthAndLaidSideBySide)
     EXPECT_EQ(portrait->frame(), QRectF(400 + 100, 0, 200, 400));
 }
 
+// The page writes a slide's frame as its size; a slide laid out again from
+// that size, as a page read back lays it out, keeps its frame.
+TEST(SKTSlideshow, ASlideFittedUnderAPointIsLaidOutAPointWideAndKeepsItsFrameReadBack)
+{
+    struct Case {
+        const char *what;
+        QSize picture;
+        double showWidth;
+        QRectF frame;
+    };
+    const Case cases[] = {
+        {"landscape in a show a point wide", {600, 400}, 1, {0, 124, 1, 1}},
+        {"portrait in a show a point wide", {400, 600}, 1, {0, 124, 1, 1}},
+        {"landscape in a show half a point wide", {600, 400}, 0.5, {0, 124, 1, 1}},
+        {"a strip flatter than a point", {600, 1}, 200, {0, 124, 200, 1}},
+        {"a strip narrower than a point", {1, 600}, 200, {99, 25, 1, 200}},
+    };
+    for (const Case &c : cases) {
+        const auto picture = slide(c.picture.width(), c.picture.height());
+        const auto show = slideshow({0, 0, c.showWidth, 250}, {QVariant::fromValue(picture)});
+        show->grabTransformViewBounds();
+        EXPECT_EQ(picture->frame(), c.frame) << c.what;
+        const auto read = slide(int(c.frame.width()), int(c.frame.height()));
+        const auto shown = slideshow({0, 0, c.showWidth, 250}, {QVariant::fromValue(read)});
+        shown->grabTransformViewBounds();
+        EXPECT_EQ(read->frame(), c.frame) << c.what << ", read back";
+    }
+}
+
 TEST(SKTSlideshow, TheCurrentSlideIsDrawnAtTheLeftEdgeCentredVertically)
 {
     const auto landscape = slide(800, 400, filled(Qt::red, {80, 40}));

@@ -22,6 +22,8 @@ State stateOf(const SKTGraphic &grid)
         for (const myTextViewPointer &cell : table->cellHelperArray())
             state.cellTexts.append({cell, cell->textStorage()});
     }
+    for (const TransformViewPointer &picture : std::as_const(state.pictures))
+        state.spots.append({picture->rowSpot(), picture->columnSpot()});
     return state;
 }
 
@@ -29,6 +31,10 @@ void restore(SKTGraphic &grid, const State &state)
 {
     for (const auto &[cell, text] : state.cellTexts)
         cell->setTextStorage(text);
+    for (qsizetype i = 0; i < state.pictures.size() && i < state.spots.size(); ++i) {
+        state.pictures[i]->setRowSpot(state.spots[i].first);
+        state.pictures[i]->setColumnSpot(state.spots[i].second);
+    }
     if (auto *gallery = qobject_cast<SKTGalleryGrid *>(&grid))
         gallery->setImageArray(state.pictures);
     else if (auto *slideshow = qobject_cast<SKTSlideshow *>(&grid))

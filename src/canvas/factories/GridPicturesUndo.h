@@ -14,7 +14,7 @@ class SKTGraphic;
 class TextStorage;
 
 // Makes a change of a grid's pictures one that undo restores whole: the
-// pictures of a gallery, a slideshow or a table, and the texts of the
+// pictures of a gallery, a slideshow or a table with their spots, and the texts of the
 // table's cells, which picture records and cell records cannot tell the
 // page's undo themselves. Taken before the change; when it goes out of
 // scope, the change is one record edit, if it changed anything.
@@ -28,6 +28,8 @@ public:
 
     struct State {
         TransformViewList pictures;
+        // Each picture's row and column: a move changes them in place.
+        QList<std::pair<int, int>> spots;
         int currentSlide = 0;
         QList<std::pair<myTextViewPointer, std::shared_ptr<TextStorage>>> cellTexts;
         bool operator==(const State &) const = default;

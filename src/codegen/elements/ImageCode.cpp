@@ -107,10 +107,15 @@ private:
         int y = TextForms::truncateToInt(bounds.y());
         int width = 0;
         int height = 0;
-        // A picture without width has no proportion to keep.
-        if (border >= 1 && bounds.width() != 0) {
-            width = TextForms::truncateToInt(bounds.width());
-            const double shownHeight = (bounds.width() - 2.0 * border) * bounds.height() / bounds.width();
+        // A picture without width has no proportion to keep. The proportion
+        // is that of the whole sizes the page writes, which reading gives
+        // back (the height as the original height): a picture resized to
+        // a height between points writes the height it writes read back.
+        const int wholeWidth = TextForms::truncateToInt(bounds.width());
+        if (border >= 1 && wholeWidth != 0) {
+            width = wholeWidth;
+            const double shownHeight =
+                (wholeWidth - 2.0 * border) * TextForms::truncateToInt(bounds.height()) / wholeWidth;
             height = TextForms::truncateToInt(shownHeight) + 2 * border;
         } else {
             width = TextForms::truncateToInt(bounds.width() - 2.0 * border);

@@ -529,8 +529,16 @@ std::optional<PropertyValues> Converter::convert(TransformView &record) const
     if (record.slideShowNumber() != kNone || record.tableNumber() != kNone || members_.isGalleryMember(record))
         return std::nullopt;
 
+    // A reflected picture read from a page takes back the height the page
+    // wrote, which reading keeps as its own: its part times 1 + the
+    // fraction, the part truncated, would come back a point shorter for a
+    // height between those steps (a resize's), or a hair under in single
+    // precision, at every reading.
     const QRectF frame = record.frame();
-    const QRectF bounds(frame.x(), frame.y(), frame.width(), frame.height() * (1 + double(record.reflection())));
+    const double reflected = record.reflection() > 0 && record.originalHeight() >= 1
+                                 ? double(record.originalHeight())
+                                 : frame.height() * (1 + double(record.reflection()));
+    const QRectF bounds(frame.x(), frame.y(), frame.width(), reflected);
     Dictionary dictionary(GraphicKindRegistry::classNameOf<SKTImage>(), templateName_);
     dictionary.putRect(A::Bounds, bounds);
     dictionary.putReal(A::Reflection, record.reflection());

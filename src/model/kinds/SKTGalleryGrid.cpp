@@ -244,17 +244,18 @@ std::optional<QRect> SKTGalleryGrid::fittedPictureRect(const TransformView &pict
         return std::nullopt;
     const int innerWidth = int(roomWidth);
     const int innerHeight = int(roomHeight);
-    const float ratio = float(picture.originalWidth()) / float(picture.originalHeight());
+    // The other side is worked out from the whole sizes, not through a
+    // ratio in single precision: the page writes the fitted size as the
+    // picture's own, and a ratio a hair off would fit the picture read
+    // back a point smaller. In 64 bits: each product is of two ints.
+    const qint64 originalWidth = picture.originalWidth();
+    const qint64 originalHeight = picture.originalHeight();
     int width = innerWidth;
-    // The full width's height is compared before it becomes an int: with a
-    // ratio near zero it is past every int. At least one more than the room
-    // is what its truncation being larger than the room means.
-    const float fullWidthHeight = float(width) / ratio;
     int height = innerHeight;
-    if (double(fullWidthHeight) >= double(innerHeight) + 1)
-        width = int(std::min(double(ratio * float(innerHeight)), double(innerWidth)));
+    if (roomWidth * originalHeight >= (roomHeight + 1) * originalWidth)
+        width = int(std::min(roomHeight * originalWidth / originalHeight, roomWidth));
     else
-        height = int(fullWidthHeight);
+        height = int(roomWidth * originalHeight / originalWidth);
     if (width <= 0 || height <= 0)
         return std::nullopt;
     const QPointF origin = cells.unroundedOrigin(row, column);

@@ -36,6 +36,16 @@ constexpr QLatin1String kImageFontColor{"000000"};
 
 const QString &keyOf(A attribute) { return SKTGraphic::attributeInfo(attribute).key; }
 
+// A picture has at least a point each way, as reading a page gives it: one
+// set smaller (a width of half a point typed in) would save as no width
+// and read back another size.
+QRectF atLeastAPoint(const QRectF &rect)
+{
+    if (rect.width() >= 1 && rect.height() >= 1)
+        return rect;
+    return QRectF(rect.topLeft(), QSizeF(std::max(1.0, rect.width()), std::max(1.0, rect.height())));
+}
+
 // A border with a width and no style is drawn solid, and keeps that style.
 void drawBorderOfItsWidth(SKTImage &image)
 {
@@ -124,9 +134,7 @@ void SKTImage::readProperties(const PropertyValues &properties)
     // Earlier builds laid pictures a point high or less out with no height
     // or a negative one, and saved them so: read back, such a picture keeps
     // a point each way where it was, so it shows and can be clicked.
-    if (const QRectF stored = bounds(); !(stored.width() >= 1 && stored.height() >= 1))
-        SKTGraphic::setBounds(
-            QRectF(stored.topLeft(), QSizeF(std::max(1.0, stored.width()), std::max(1.0, stored.height()))));
+    SKTGraphic::setBounds(atLeastAPoint(bounds()));
     const QRectF b = bounds();
     originalImageRect_ =
         reflection() > 0 ? QRectF(b.x(), b.y(), b.width(), TextForms::truncateToInt(b.height() / (1 + reflection())))
@@ -206,7 +214,7 @@ void SKTImage::updateOriginalRect()
 
 void SKTImage::setBounds(const QRectF &bounds)
 {
-    SKTGraphic::setBounds(bounds);
+    SKTGraphic::setBounds(atLeastAPoint(bounds));
     if (reflection() <= 0)
         originalImageRect_ = this->bounds();
 }

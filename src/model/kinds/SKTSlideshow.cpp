@@ -158,8 +158,12 @@ void SKTSlideshow::grabTransformViewBounds()
     const int length = TextForms::truncateToInt(b.width());
     for (qsizetype i = 0; i < imageArray_.size(); ++i) {
         TransformView &slide = *imageArray_[i];
+        // No side under a point: the page writes the frame as the slide's
+        // size, and reading takes a side of 0 for 1, which would lay the
+        // slide out again another size and elsewhere.
         const QSizeF size =
-            DataCentre::returnNewSizeWithWidth(QSizeF(slide.originalWidth(), slide.originalHeight()), length);
+            DataCentre::returnNewSizeWithWidth(QSizeF(slide.originalWidth(), slide.originalHeight()), length)
+                .expandedTo(QSizeF(1, 1));
         const int dx = centringOffset(b.width(), size.width());
         const int dy = centringOffset(b.height(), size.height());
         slide.setFrame(QRectF(dx + double(i) * b.width(), dy, size.width(), size.height()));

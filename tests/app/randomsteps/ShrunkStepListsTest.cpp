@@ -570,6 +570,148 @@ const ShrunkList kLists[] = {
          {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
          {"checkpoint", 0u},          // checkpoint
      }},
+    // A slideshow made a point wide lays its slide out a point high, not
+    // 0: the page writes the slide's size as read back.
+    {"SlideshowAPointWide",
+     "Pelloran Pro",
+     {
+         {"add", 2936071746u},       // add: Add New > Slideshow
+         {"select", 600759281u},     // click on SKTSlideshow #0
+         {"inspector", 885915692u},  // inspector page 2: widthTextField 0.5
+     }},
+    // A gallery's picture, fitted to its cell, is fitted alike from the
+    // size the page writes for it.
+    {"ResizedGalleryPicture",
+     "Morvish Recipe Manager",
+     {
+         {"add", 2076133851u},    // add: Add New > Gallery
+         {"add", 3689907439u},    // add: toolbar Table
+         {"add", 3377045082u},    // add: Add New > Table > Horizontal Sitemap
+         {"resize", 1049941934u}, // resize SKTGalleryGrid #2 by (32, 33)
+     }},
+    // A picture resized to a height between points and given a border
+    // writes the height it writes read back.
+    {"BorderOnAPictureResizedBetweenPoints",
+     "Pelloran Pro",
+     {
+         {"add", 1560024861u},       // add: toolbar Image
+         {"resize", 88761064u},      // resize SKTImage #0 by (12, 28)
+         {"inspector", 508328550u},  // inspector page 0: borderSegmentedControl
+     }},
+    // A photo given a width of half a point is a point wide, as reading
+    // the page gives it.
+    {"PhotoHalfAPointWide",
+     "Dunmere Pro",
+     {
+         {"add", 3312082478u},       // add: Add New > Personalization Tag > State
+         {"add", 3506440316u},       // add: Add New > Photo...
+         {"resize", 436852324u},     // resize SKTImage #0 by (-3, -7)
+         {"inspector", 3363058417u}, // inspector page 1: widthTextField 0.5
+         {"checkpoint", 0u},         // checkpoint
+         {"selectAll", 12546631u},   // Edit > Select All
+         {"context", 1532658283u},   // context menu alignWithGrid on SKTText #1
+     }},
+    // A reflected picture resized to a height between its part's steps
+    // reads back with the height it was written with.
+    {"ReflectedPictureResized",
+     "Pelloran Pro",
+     {
+         {"add", 1318497635u},        // add: toolbar Text Box
+         {"add", 3006924769u},        // add: Add New > Line > Dashed Line
+         {"move", 2662460388u},       // drag SKTLine #0 by (-17, 30)
+         {"add", 990189500u},         // add: Add New > Text Box...
+         {"scriptMake", 2033325910u}, // script: make images at (430, 359)
+         {"select", 3678988455u},     // shift-click on SKTImage #3
+         {"cut", 3092730382u},        // Edit > Cut
+         {"newPage", 3404726698u},    // File > New Single Page > Blank Page..., template Blank.zephyl
+         {"paste", 2294837511u},      // Edit > Paste
+         {"inspector", 4082488772u},  // inspector page 2: reflectionSizeSlider
+         {"context", 2183432031u},    // context menu copy on SKTLine #1
+         {"checkpoint", 0u},          // checkpoint
+         {"scriptDelete", 3653542552u}, // script: delete graphics 0
+         {"scriptMake", 716521754u},  // script: make lines at (274, 476)
+         {"paste", 1049456255u},      // Edit > Paste
+         {"group", 1435949202u},      // group SKTLine #2 and SKTLine #1
+         {"delete", 3236255477u},     // Delete key
+         {"resize", 2747173202u},     // resize SKTImage #0 by (-8, 11)
+     }},
+    // Moving a gallery's picture is undone with the rest of the session.
+    {"GalleryPictureMovedLeft",
+     "Skellan",
+     {
+         {"add", 2437890707u},     // add: palette Text Carousel
+         {"add", 1602104058u},     // add: palette Table: 2:3
+         {"add", 1882244144u},     // add: palette Table: 3:2
+         {"add", 2248045308u},     // add: palette Photo Gallery
+         {"checkpoint", 0u},       // checkpoint
+         {"resize", 2157521306u},  // resize SKTTable #3 by (-20, 5)
+         {"scriptMake", 139309673u}, // script: make textAreas at (193, 109)
+         {"select", 3135585533u},  // click on SKTTable #5
+         {"context", 1034335024u}, // context menu applyLayerIndex on SKTText #7
+         {"undo", 2115184169u},    // Edit > Undo x 2
+         {"select", 169442321u},   // click on SKTTable #6
+         {"context", 2035994457u}, // context menu moveImageLeft on SKTGalleryGrid #0
+     }},
+    // A sitemap of a page without a site has no cells; pasted, it takes the
+    // next section number, which nothing read back carries.
+    {"SitemapWithoutCellsCutAndPasted",
+     "Morvish Recipe Manager",
+     {
+         {"newPage", 2415605386u},   // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"add", 1046723880u},       // add: Add New > Table > Horizontal Sitemap
+         {"checkpoint", 0u},         // checkpoint
+         {"selectAll", 3197168334u}, // Edit > Select All
+         {"cut", 2571292316u},       // Edit > Cut
+         {"paste", 4174445888u},     // Edit > Paste
+     }},
+    // A line a script made on a new card, the card's sheet then changed
+    // (which saves the card): the line is written with the name reading
+    // gives the card's elements.
+    {"ScriptedLineOnACardWhoseSheetChanged",
+     "Corvale Business Card Zezuvavi",
+     {
+         {"scriptMake", 4233306462u},    // script: make lines at (482, 196)
+         {"printTemplate", 1884007147u}, // toolbar template "Business Card - 8 Portrait Per Letter Sheet"
+     }},
+    // A folding tab given a template of its own, the other tabs left as
+    // they were: opening the project gives it the first tab's template,
+    // and the tab as read saves alike.
+    {"FoldingTabWithATemplateOfItsOwn",
+     "Kestrane Greeting Card Zezuvavi",
+     {
+         {"newPage", 2687238818u},      // toolbar Add Page "Added 26"
+         {"printTemplate", 502257152u}, // toolbar template "Card - A5 Sheet Horizontal Half Fold (8.3" x 2.9")"
+     }},
+    // Typing into a new label site's address placeholder is undone.
+    {"TypingIntoTheAddressPlaceholder",
+     "Kestrane Label Maker",
+     {{"type", 4231921633u}}}, // type " Ünïcødé ✓" into SKTText #0
+    // A snippet matched to the screen is written as wide as the window and
+    // read so: it widens the page neither before reading nor after.
+    {"SnippetMatchedToTheScreen",
+     "HTML Quib Pro",
+     {
+         {"add", 2432469664u},     // add: Add New > HTML Snippet > YouTube Video
+         {"select", 1924757859u},  // click on SKTText #0
+         {"context", 4152441333u}, // context menu scrollLockObjects on SKTText #0
+         {"context", 97570643u},   // context menu matchScreenWidth on SKTText #0
+     }},
+    // A line resized between pixels widens the page to its end point as
+    // the page writes it, before reading as after.
+    {"LineResizedBetweenPixels",
+     "Kestrane Label Maker",
+     {
+         {"addPage", 2098634657u},      // toolbar Add Page "Added 657"
+         {"add", 4284384248u},          // add: palette Line - Solid - End Arrow
+         {"add", 232507436u},           // add: palette Text Box
+         {"add", 2871035217u},          // add: palette Shape
+         {"scriptDelete", 3965366278u}, // script: delete graphics 1
+         {"add", 4010558982u},          // add: palette Shape
+         {"selectAll", 3371349707u},    // Edit > Select All
+         {"add", 1812633505u},          // add: palette Shape
+         {"move", 2926270125u},         // drag SKTText #1 by (54, -58)
+         {"resize", 2558797263u},       // resize SKTLine #3 by (33, -28)
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }

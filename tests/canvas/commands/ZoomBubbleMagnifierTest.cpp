@@ -149,11 +149,13 @@ TEST_F(ZoomBubbleMagnifierTest, ThePictureFirstBelowTheBubbleIsTaken)
     EXPECT_FALSE(ZoomBubbleMagnifier::grabImageUnderneath(canvas.page, *over, {900, 20}).has_value());
 }
 
-// A picture with no width on the page gives no magnified picture.
+// A picture with no width on the page gives no magnified picture. A
+// picture keeps a point each way itself; its bounds are set as the element
+// base sets them.
 TEST_F(ZoomBubbleMagnifierTest, APictureWithoutWidthMakesNothing)
 {
     SKTText *over = bubble({0, 0, 100, 100});
-    picture({0, 0, 0, 300}, filled(Qt::red));
+    picture({0, 0, 1, 300}, filled(Qt::red))->SKTGraphic::setBounds({0, 0, 0, 300});
     EXPECT_TRUE(ZoomBubbleMagnifier::magnifiedCrop({filled(Qt::red), {0, 0, 0, 300}}, over->bounds()).isNull());
     EXPECT_EQ(magnify(*over), nullptr);
     EXPECT_EQ(canvas.page.graphicsCount(), 2);
