@@ -93,7 +93,11 @@ void BM_ReplaceWithLargePhoto(benchmark::State &state)
         image->setImageName(QStringLiteral("image0"));
         page->document.insertGraphic(image, 0);
         state.ResumeTiming();
-        const auto failure = ImageImport(page->canvas).replaceImage(*image, photo, QStringLiteral("JPG"));
+        const auto failure = ImageImport(page->canvas)
+                                 .replaceImage(*image,
+                                               PictureFile::prepareLoaded(
+                                                   {photo, {}}, ImageImport::placing(QStringLiteral("JPG"))),
+                                               QStringLiteral("JPG"));
         state.PauseTiming();
         if (failure || image->inputImage().size() != photo.size())
             state.SkipWithError("the picture was not replaced");

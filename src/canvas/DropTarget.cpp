@@ -7,10 +7,12 @@
 #include "canvas/factories/DropFactories.h"
 #include "canvas/factories/ElementCodes.h"
 #include "canvas/factories/ImageFactory.h"
+#include "canvas/factories/ImageImport.h"
 #include "canvas/factories/InsertionPoints.h"
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PaletteRouter.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/PictureFileQueue.h"
 #include "canvas/factories/SectionGuarantee.h"
 #include "editions/EditionSettings.h"
 #include "model/core/BoxModel.h"
@@ -84,21 +86,35 @@ QSizeF fittedSize(const SKTGraphic *graphic, const QSizeF &size, const QSizeF &p
 // The picture data of a drag: the bytes of an image type, read with the
 // checks of picture files; else a picture handed over within this program,
 // without bytes.
-std::optional<PictureFile::Loaded> pictureOf(const QMimeData &data)
-{
-    for (const QString &format : data.formats()) {
-        if (!format.startsWith(QLatin1String("image/")))
-            continue;
-        QByteArray bytes = data.data(format);
-        if (!bytes.isEmpty())
-            if (std::optional<QImage> picture = PictureFile::readData(bytes))
-                return PictureFile::Loaded{std::move(*picture), std::move(bytes)};
+// A picture another program offers, taken from its data on the page's
+// thread and decoded on any: the bytes of each picture format, the first
+// that decodes; else its pixels alone.
+struct PastedPicture {
+    QList<QByteArray> formats;
+    QImage pixels;
+
+    static PastedPicture of(const QMimeData &data)
+    {
+        PastedPicture offered;
+        for (const QString &format : data.formats())
+            if (format.startsWith(QLatin1String("image/")))
+                if (QByteArray bytes = data.data(format); !bytes.isEmpty())
+                    offered.formats << std::move(bytes);
+        if (offered.formats.isEmpty())
+            offered.pixels = qvariant_cast<QImage>(data.imageData());
+        return offered;
     }
-    const QImage picture = qvariant_cast<QImage>(data.imageData());
-    if (picture.isNull() || qint64(picture.width()) * picture.height() > PictureFile::MaxPixels)
-        return std::nullopt;
-    return PictureFile::Loaded{DrawablePixels::of(picture), {}};
-}
+
+    std::optional<PictureFile::Loaded> decoded() const
+    {
+        for (const QByteArray &bytes : formats)
+            if (std::optional<QImage> picture = PictureFile::readData(bytes))
+                return PictureFile::Loaded{std::move(*picture), bytes};
+        if (pixels.isNull() || qint64(pixels.width()) * pixels.height() > PictureFile::MaxPixels)
+            return std::nullopt;
+        return PictureFile::Loaded{DrawablePixels::of(pixels), {}};
+    }
+};
 
 // The elements added to a page while it lives, as the page announces them.
 class InsertedGraphics {
@@ -303,19 +319,29 @@ bool DropTarget::makeNewImageFromContentsOfFile(const QString &path, const QPoin
     if (!PictureFile::hasPictureExtension(path) || !canvas_.boundDocument())
         return false;
     canvas_.setTempImagePath(path);
-    const std::optional<PictureFile::Loaded> loaded = PictureFile::load(path);
-    if (!loaded) {
+    // Read, decoded and its original made on a worker thread, as files
+    // chosen with the Image command are.
+    const PictureFile::Placing placing = ImageImport::placing(PictureFile::pictureType(path));
+    const std::optional<PictureFile::Prepared> prepared =
+        PictureFileQueue::prepareAside([&] { return PictureFile::prepare(path, placing); });
+    if (!prepared) {
         failures_.unreadable << path;
         return false;
     }
-    return addPicture(*loaded, PictureFile::pictureType(path), point, point);
+    return addPicture(*prepared, placing.type, point, point);
 }
 
 bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF &point)
 {
     if (!canvas_.boundDocument())
         return false;
-    const std::optional<PictureFile::Loaded> picture = pictureOf(data);
+    const PictureFile::Placing placing = ImageImport::placing(QString(OriginalImageStore::PngType));
+    const std::optional<PictureFile::Prepared> picture = PictureFileQueue::prepareAside(
+        [offered = PastedPicture::of(data), &placing]() -> std::optional<PictureFile::Prepared> {
+            if (const std::optional<PictureFile::Loaded> loaded = offered.decoded())
+                return PictureFile::prepareLoaded(*loaded, placing);
+            return std::nullopt;
+        });
     if (!picture) {
         if (DragOffer::hasPicture(data))
             failures_.unreadable << QCoreApplication::translate("DropTarget", kDraggedPicture);
@@ -323,19 +349,20 @@ bool DropTarget::makeNewImageFromPasteboard(const QMimeData &data, const QPointF
     }
     const QPointF origin =
         InsertionPoints::fromVisibleArea(canvas_, QPointF(PictureInViewOffset, PictureInViewOffset));
-    return addPicture(*picture, OriginalImageStore::PngType, origin, point);
+    return addPicture(*picture, placing.type, origin, point);
 }
 
-bool DropTarget::addPicture(const PictureFile::Loaded &loaded, const QString &type, QPointF origin, QPointF point)
+bool DropTarget::addPicture(const PictureFile::Prepared &prepared, const QString &type, QPointF origin,
+                            QPointF point)
 {
     // A picture dragged from another program, or pasted, lands where no
     // drop point was made sure of.
     if (gResponsiveLayoutMode && !SectionGuarantee::isInsideSection(canvas_, origin))
         point = origin = SectionGuarantee::intoSection(canvas_, origin);
-    const QSizeF size = loaded.picture.size();
+    const QSizeF size = prepared.picture.size();
     ImageArguments arguments;
-    arguments.picture = loaded.picture;
-    arguments.pictureBytes = loaded.bytes;
+    arguments.picture = prepared.picture.shownPixels();
+    arguments.prepared = prepared;
     arguments.type = type;
     arguments.origin = origin;
     arguments.imageSize = size;

@@ -80,7 +80,7 @@ private:
     // drop itself added, the file becomes a picture at the free point.
     void addPictureFile(const QString &path, const QPointF &point, const QPointF &freePoint,
                         const QSet<const SKTGraphic *> &addedByDrop);
-    bool addPicture(const PictureFile::Loaded &loaded, const QString &type, QPointF origin, QPointF point);
+    bool addPicture(const PictureFile::Prepared &prepared, const QString &type, QPointF origin, QPointF point);
     // The files gathered for a gallery or table go to it.
     void sendFilesToGrid();
     // What the drop added lies inside the page: no larger than the page

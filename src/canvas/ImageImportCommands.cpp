@@ -7,6 +7,7 @@
 #include "canvas/factories/ImageImport.h"
 #include "canvas/factories/OriginalImageStore.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/PictureFileQueue.h"
 #include "canvas/factories/RecordedEdit.h"
 #include "canvas/factories/SectionVideoBackground.h"
 #include "canvas/factories/TableBackgrounds.h"
@@ -22,6 +23,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+
+#include <limits>
 
 namespace {
 
@@ -137,14 +140,19 @@ void ImageImportCommands::launchReplaceImage()
     if (!paths)
         return;
     for (const QString &path : *paths) {
-        if (const std::optional<PictureFile::Loaded> loaded = PictureFile::load(path))
-            replaceImage(loaded->picture, replacingType(path), loaded->bytes);
+        // Read, decoded and its original made on a worker thread, as added
+        // pictures are; the replacing picture is stored at its own size.
+        PictureFile::Placing placing = ImageImport::placing(replacingType(path));
+        placing.storedWidthLimit = std::numeric_limits<int>::max();
+        if (const std::optional<PictureFile::Prepared> prepared =
+                PictureFileQueue::prepareAside([&] { return PictureFile::prepare(path, placing); }))
+            replaceImage(*prepared, placing.type);
         else
             alertUnreadable(path);
     }
 }
 
-void ImageImportCommands::replaceImage(const QImage &picture, const QString &type, const QByteArray &pictureBytes)
+void ImageImportCommands::replaceImage(const PictureFile::Prepared &picture, const QString &type)
 {
     SKTImage *target = image();
     if (!target)
@@ -152,7 +160,7 @@ void ImageImportCommands::replaceImage(const QImage &picture, const QString &typ
     std::optional<ImageFactory::StoreFailure> failure;
     {
         const UndoGroup group(canvas_.document().undoManager());
-        failure = ImageImport(canvas_).replaceImage(*target, picture, type, pictureBytes);
+        failure = ImageImport(canvas_).replaceImage(*target, picture, type);
     }
     if (failure)
         ImageFactory::alertStoreFailure(canvas_.dialogs(), *failure);
@@ -171,7 +179,10 @@ void ImageImportCommands::launchCropImagePanel()
             if (!cropped)
                 return;
             canvas_.setSelectedImage(cropped);
-            replaceImage(cropImageDialog_->croppedImage(), cropped->imageType().value_or(QString()));
+            const QString type = cropped->imageType().value_or(QString());
+            PictureFile::Placing placing = ImageImport::placing(OriginalImageStore::storedImageType(type));
+            placing.storedWidthLimit = std::numeric_limits<int>::max();
+            replaceImage(PictureFile::prepareLoaded({cropImageDialog_->croppedImage(), {}}, placing), type);
         });
     }
     croppedImage_ = target;

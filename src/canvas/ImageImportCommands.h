@@ -4,6 +4,8 @@
 #include "CropImageDialog.h"
 #include "VideoBackgroundWindowController.h"
 
+#include "canvas/factories/PictureFile.h"
+
 #include <QImage>
 #include <QLatin1String>
 #include <QPointF>
@@ -49,9 +51,9 @@ public:
     void addNewPDF_drag(const QPointF &point);
 
     // --- The selected picture ---------------------------------------------------------
-    // The type is "PNG" or "JPG"; the bytes, those the picture was decoded
-    // from, if any.
-    void replaceImage(const QImage &picture, const QString &type, const QByteArray &pictureBytes = {});
+    // The type is "PNG" or "JPG"; the picture comes prepared, its original
+    // made.
+    void replaceImage(const PictureFile::Prepared &picture, const QString &type);
     CropImageDialog *cropImageDialog() const { return cropImageDialog_; }
     // On the selected picture elements.
     void setClickToEnlarge(int backdrop);

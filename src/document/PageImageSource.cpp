@@ -111,6 +111,18 @@ QByteArray PageImageSource::copiesMadeFrom() const
     return madeFrom;
 }
 
+QByteArray PageImageSource::originalMadeFrom() const
+{
+    QByteArray madeFrom;
+    QDataStream out(&madeFrom, QIODevice::WriteOnly);
+    out << QByteArray("original") << imageName() << imageType();
+    if (const auto *record = std::get_if<const TransformView *>(&source_))
+        out << (*record)->image().cacheKey() << qint64((*record)->originalBytes().size());
+    else
+        out << std::get<const SKTImage *>(source_)->picture().key();
+    return madeFrom;
+}
+
 QByteArray PageImageSource::maskMadeFrom() const
 {
     QByteArray madeFrom;

@@ -37,6 +37,9 @@ public:
     // The bytes of its stored original as it was stored or read, as the
     // original of a picture of its type; none when it has none such.
     std::optional<QByteArray> originalBytes() const;
+    // What its original file is made from where it has such bytes: its
+    // name and type and the picture holding them.
+    QByteArray originalMadeFrom() const;
     // What the page shows of it: its bounds less margins, paddings and the
     // border on both sides.
     QSizeF contentSize() const;

@@ -169,6 +169,9 @@ void PageImageWriter::keepFilesAsRead()
             keep(request(image, QLatin1String(), image.imageType()), image.copiesMadeFrom());
         if (!image.maskImage().isNull())
             keep(request(image, PageImageFiles::MaskSuffix, QString(PageImageFiles::MaskType)), image.maskMadeFrom());
+        // A picture read from its original holds that file's bytes.
+        if (image.originalBytes())
+            keep(request(image, PageImageFiles::OriginalSuffix, image.imageType()), image.originalMadeFrom());
     }
 }
 
@@ -221,17 +224,38 @@ void PageImageWriter::createNonRetinaVersion(const PageImageSource &image)
 void PageImageWriter::checkAndSaveOriginalImage(const PageImageSource &image)
 {
     const std::optional<QString> path = request(image, PageImageFiles::OriginalSuffix, image.imageType());
-    if (!path || DataCentre::grabFileSize(*path) > 0)
+    if (!path)
         return;
     // The bytes it was stored or read as, so that it comes back as it was,
-    // not at another quality or depth.
+    // not at another quality or depth. They are also what the file must
+    // hold: Undo of a replaced picture brings back the picture, not the
+    // file the replacement wrote under its name.
     if (const std::optional<QByteArray> bytes = image.originalBytes()) {
-        writeBytes(*path, *bytes);
+        const QByteArray madeFrom = image.originalMadeFrom();
+        if (isCurrent(*path, madeFrom))
+            return;
+        if (holdsBytes(*path, *bytes)) {
+            made().noteMade(*path, madeFrom);
+            return;
+        }
+        noteWritten(*path, madeFrom, writeBytes(*path, *bytes));
         return;
     }
+    if (DataCentre::grabFileSize(*path) > 0)
+        return;
     // Else the whole picture as placed, encoded at the quick effort, as
     // placing a picture does.
     write(*path, image.originalImage(), image.imageType() == PageImageFiles::JpgType, DataCentre::PngEffort::Quickest);
+}
+
+// Whether the file there holds just those bytes; sizes tell most apart
+// unread.
+bool PageImageWriter::holdsBytes(const QString &path, const QByteArray &bytes)
+{
+    if (DataCentre::grabFileSize(path) != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 void PageImageWriter::saveMaskImage(const PageImageSource &image)

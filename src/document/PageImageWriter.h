@@ -44,18 +44,19 @@ public:
     void saveImage(const PageImageSource &image);
     void createRetinaVersion(const PageImageSource &image);
     void createNonRetinaVersion(const PageImageSource &image);
-    // Only when the original is missing or empty: it keeps the resolution
-    // of the picture as first added, and the bytes it was stored as where
-    // the picture still has them.
+    // The bytes the picture's original was stored or read as, where the
+    // picture still has them, whenever the file holds others; else only
+    // when the original is missing or empty: it keeps the resolution of the
+    // picture as first added.
     void checkAndSaveOriginalImage(const PageImageSource &image);
     void saveMaskImage(const PageImageSource &image);
     // "Try again" counts the page as changed, so it is saved again;
     // "Ignore" stops the check for the page.
     void checkToMakeSureOriginalImagesAreSavedProperly();
 
-    // After the page was read: the copies and masks its folder holds are
-    // those its last save made of its pictures as they are now, and are
-    // kept until a picture changes.
+    // After the page was read: the copies, masks and originals its folder
+    // holds are those its last save made of its pictures as they are now,
+    // and are kept until a picture changes.
     void keepFilesAsRead();
 
 private:
@@ -69,6 +70,7 @@ private:
     void removeFile(const std::optional<QString> &path);
     bool isCurrent(const QString &path, const QByteArray &madeFrom);
     void noteWritten(const QString &path, const QByteArray &madeFrom, bool written);
+    static bool holdsBytes(const QString &path, const QByteArray &bytes);
     QByteArray retinaMadeFrom(const PageImageSource &image) const;
     int slideshowHeight(const PageImageSource &image) const;
 

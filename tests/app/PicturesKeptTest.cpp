@@ -526,4 +526,37 @@ TEST_F(PicturesKeptTest, ARefusedNamesFreshNameIsNoneALeftoverFileHas)
     EXPECT_EQ(window->document()->images().first()->_contents().size(), pixels) << "opened with the user's picture";
 }
 
+// A picture replaced from a file writes the new picture's original under
+// its name; Undo brings the old picture back and the next save its own
+// original and copies with it, byte for byte as first stored, and Redo the
+// replacement's. Before, the files stayed the replacement's: the page
+// showed one picture and published another.
+TEST_F(PicturesKeptTest, AReplacedPictureUndoneWritesItsOwnOriginalAgain)
+{
+    for (const char *edition : {"HTML Quib Pro", "Calvent Pro 2"}) {
+        SCOPED_TRACE(edition);
+        SKTWindowController *window = newPage(QLatin1String(edition));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(placeWithToolbarImage(window, written(QStringLiteral("photo.jpg"), jpeg(photo({160, 120}), 88, false))));
+        ASSERT_TRUE(save(window));
+        const QHash<QString, QByteArray> first = pictureFilesIn(window);
+        const QString replacement = written(QStringLiteral("replacement.jpg"), jpeg(photo({120, 90}), 70, false));
+        dialogs.openAnswers = {QStringList{replacement}};
+        SKTImage *image = window->document()->images().first();
+        select(window, {image});
+        ASSERT_TRUE(chooseInContextMenu(window, image, QStringLiteral("launchReplaceImage")));
+        ASSERT_TRUE(save(window));
+        const QHash<QString, QByteArray> replaced = pictureFilesIn(window);
+        ASSERT_NE(differing(replaced, first), QStringList()) << "the replacement's files";
+
+        ASSERT_TRUE(undo(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), first), QStringList()) << "saved after Undo";
+        ASSERT_TRUE(redo(window));
+        ASSERT_TRUE(save(window));
+        EXPECT_EQ(differing(pictureFilesIn(window), replaced), QStringList()) << "saved after Redo";
+        relaunchable();
+    }
+}
+
 } // namespace

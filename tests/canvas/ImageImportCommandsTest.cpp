@@ -266,6 +266,63 @@ TEST_F(ImageImportCommandsTest, UndoOfAReplacementGivesBackTheOriginal)
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
+// A photo dropped alone, dropped as data from another program or replacing
+// a picture is prepared as the Image command's files are: kept at the size
+// it is shown at, with its whole size and its original stored, in one undo
+// step that marks the page edited. Before, these were decoded and encoded
+// on the page's thread and kept whole.
+TEST_F(ImageImportCommandsTest, APhotoDroppedAloneOrReplacingIsKeptAtTheSizeItIsShownAt)
+{
+    const QString photo = pictureFile("photo.png", 2400, 1800);
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto dropData = [&] {
+        QMimeData data;
+        data.setData("image/png", bytes);
+        QDragEnterEvent enter(QPoint(60, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas, &enter);
+        QDropEvent event(QPointF(60, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas, &event);
+    };
+    const struct {
+        const char *route;
+        std::function<void()> bring;
+    } routes[] = {
+        {"a file dropped alone", [&] { dropItems({photo}, {60, 40}); }},
+        {"data dropped from another program", dropData},
+        {"Replace Image",
+         [&] {
+             SKTImage *image = addedPicture("start.png", 40, 30);
+             ASSERT_NE(image, nullptr);
+             document.savingState().documentChangedCounter = 0;
+             undo().removeAllActions();
+             dialogs.openAnswers = {QStringList{photo}};
+             chooseFromContextMenu(image, "launchReplaceImage");
+         }},
+    };
+    for (const auto &route : routes) {
+        SCOPED_TRACE(route.route);
+        const int steps = undo().count();
+        route.bring();
+        ASSERT_EQ(pictures().size(), 1);
+        const SKTImage *image = pictures().first();
+        EXPECT_TRUE(image->picture().isKeptSmaller());
+        EXPECT_EQ(image->picture().size(), QSize(2400, 1800));
+        EXPECT_LE(image->picture().shownPixels().width(), 600);
+        EXPECT_TRUE(QFileInfo(image->originalImagePath()).isFile());
+        EXPECT_FALSE(image->picture().originalBytes().isEmpty());
+        EXPECT_EQ(undo().count(), steps + 1) << "one undo step";
+        EXPECT_GT(document.savingState().documentChangedCounter, 0) << "the page is edited";
+        EXPECT_TRUE(dialogs.alerts.isEmpty());
+        canvas.undo();
+        while (!pictures().isEmpty())
+            document.removeGraphicAtIndex(0);
+        undo().removeAllActions();
+        document.savingState().documentChangedCounter = 0;
+    }
+}
+
 // The crop dialog shows the picture; OK replaces it with the rectangle
 // drawn, Cancel changes neither the picture nor its original.
 TEST_F(ImageImportCommandsTest, TheCropDialogReplacesOnlyWhenConfirmed)

@@ -89,6 +89,18 @@ void registerFileRestore(UndoManager &undo, const QString &path, const QByteArra
     });
 }
 
+// The picture's files are written again by the next save, after Undo and
+// Redo as after the replace: the page's text names the same files.
+void registerPictureFilesChanged(UndoManager &undo, const QPointer<SKTDocument> &page)
+{
+    undo.registerUndo([&undo, page] {
+        if (!page)
+            return;
+        ++page->savingState().documentChangedCounter;
+        registerPictureFilesChanged(undo, page);
+    });
+}
+
 } // namespace
 
 QString ImageImport::addedImageType(const QString &path)
@@ -96,6 +108,12 @@ QString ImageImport::addedImageType(const QString &path)
     static const QStringList pngExtensions{"png", "PNG", "gif", "GIF"};
     return pngExtensions.contains(QFileInfo(path).suffix()) ? QString(OriginalImageStore::PngType)
                                                             : QString(OriginalImageStore::JpgType);
+}
+
+PictureFile::Placing ImageImport::placing(const QString &type)
+{
+    return {type, OriginalImageStore::storedWidthLimit(), insertedImageLimit(),
+            qGuiApp ? qGuiApp->devicePixelRatio() : 1.0};
 }
 
 PictureFailures ImageImport::addNewImage_drag(const QStringList &paths, const QPointF &point)
@@ -117,11 +135,10 @@ PictureFailures ImageImport::addFiles(const QStringList &paths, const std::funct
 {
     PictureFailures failures;
     int k = 0;
-    const int storedLimit = OriginalImageStore::storedWidthLimit();
-    const int shownLimit = insertedImageLimit();
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const PictureFile::Placing pngs = placing(QString(OriginalImageStore::PngType));
+    const PictureFile::Placing jpgs = placing(QString(OriginalImageStore::JpgType));
     PictureFileQueue files(paths, [=](const QString &path) {
-        return PictureFile::prepare(path, {addedImageType(path), storedLimit, shownLimit, ratio});
+        return PictureFile::prepare(path, addedImageType(path) == pngs.type ? pngs : jpgs);
     });
     for (const QString &path : paths) {
         std::optional<PictureFile::Prepared> prepared = files.next();
@@ -215,13 +232,14 @@ PictureFailures ImageImport::addNewPDF_drag(const QString &path, const QPointF &
     return failures;
 }
 
-std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &image, const QImage &picture,
-                                                                    const QString &type,
-                                                                    const QByteArray &pictureBytes)
+std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &image,
+                                                                    const PictureFile::Prepared &prepared,
+                                                                    const QString &type)
 {
     SKTDocument &document = canvas_.document();
     ++document.savingState().documentChangedCounter;
     registerStateRestore(document.undoManager(), QPointer<SKTImage>(&image), PictureState::of(image));
+    registerPictureFilesChanged(document.undoManager(), QPointer<SKTDocument>(&document));
 
     const QString storedType = OriginalImageStore::storedImageType(type);
     const QString folder = document.pageFolderPath().value_or(QString());
@@ -231,10 +249,11 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
         registerFileRestore(document.undoManager(), path, fileBytes(path));
     }
     QString reason;
-    const OriginalImageStore::Stored original = OriginalImageStore(folder).storeOriginal(
-        picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);
+    const OriginalImageStore::Stored original = OriginalImageStore(folder).storeBytes(
+        prepared.original, image.imageName().value_or(QString()), storedType, &reason);
     image.setImageType(storedType);
-    image.setPicture(StoredPicture(picture, original.bytes.value_or(QByteArray())));
+    image.setPicture(prepared.picture);
+    const QSize picture = prepared.picture.size();
     const QRectF bounds = image.bounds();
     if (gResponsiveLayoutMode || bounds.width() <= 0 || picture.width() <= 0) {
         image.setBounds(bounds);

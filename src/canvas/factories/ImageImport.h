@@ -35,6 +35,10 @@ public:
     // "PNG" for the extensions "png", "PNG", "gif" and "GIF" exactly, else
     // "JPG": the type of pictures added from files.
     static QString addedImageType(const QString &path);
+    // What preparing a picture of the type for the page takes, read on the
+    // page's thread: the stored-width and inserted-picture limits and the
+    // screen's pixel ratio.
+    static PictureFile::Placing placing(const QString &type);
 
     // The files as pictures at the point, each one step further right,
     // placed at their size fitted to the inserted-picture limit.
@@ -50,10 +54,10 @@ public:
     // layout the element keeps its origin and width and takes the picture's
     // proportions (an element of no width keeps its bounds); its original is
     // written anew. One undo step restores picture, type, original and
-    // bounds together. Answers the failure to store the original. The bytes
-    // are those the picture was decoded from, if any.
-    std::optional<ImageFactory::StoreFailure> replaceImage(SKTImage &image, const QImage &picture,
-                                                           const QString &type, const QByteArray &pictureBytes = {});
+    // bounds together. Answers the failure to store the original. The
+    // picture comes prepared (PictureFile::prepare), its original made.
+    std::optional<ImageFactory::StoreFailure> replaceImage(SKTImage &image, const PictureFile::Prepared &picture,
+                                                           const QString &type);
 
     // Click-to-enlarge on (with the backdrop) or off on the picture elements
     // among the graphics; the others are skipped.

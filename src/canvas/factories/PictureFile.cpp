@@ -88,10 +88,15 @@ std::optional<PictureFile::Prepared> PictureFile::prepare(const QString &path, c
     const std::optional<Loaded> loaded = load(path);
     if (!loaded)
         return std::nullopt;
-    const QImage &whole = loaded->picture;
+    return prepareLoaded(*loaded, placing);
+}
+
+PictureFile::Prepared PictureFile::prepareLoaded(const Loaded &loaded, const Placing &placing)
+{
+    const QImage &whole = loaded.picture;
     const std::optional<QSizeF> stored = OriginalImageStore::storedSize(whole.size(), placing.storedWidthLimit);
     Prepared prepared;
-    prepared.original = OriginalImageStore::originalBytes(whole, placing.type, stored, loaded->bytes);
+    prepared.original = OriginalImageStore::originalBytes(whole, placing.type, stored, loaded.bytes);
     // Kept at the width it is placed at, in the screen's pixels.
     const int width = int(std::ceil(placing.shownWidthLimit * placing.pixelRatio));
     const QSize shown =

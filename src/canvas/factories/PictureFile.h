@@ -71,6 +71,9 @@ public:
     // Reads, decodes and encodes what the page would otherwise wait for;
     // touches no page, so that any thread may prepare.
     static std::optional<Prepared> prepare(const QString &path, const Placing &placing);
+    // The same for a picture already decoded, with the bytes it was decoded
+    // from (none for pixels alone, whose original is an encoding of them).
+    static Prepared prepareLoaded(const Loaded &loaded, const Placing &placing);
 
     // The decoded picture, scaled down to MaxPixels when it is larger; none,
     // with the reason, when it is no picture Qt reads, would take more than

@@ -27,3 +27,9 @@ std::optional<PictureFile::Prepared> PictureFileQueue::next()
         startNext();
     return prepared;
 }
+
+std::optional<PictureFile::Prepared>
+PictureFileQueue::prepareAside(const std::function<std::optional<PictureFile::Prepared>()> &prepare)
+{
+    return std::async(std::launch::async, prepare).get();
+}

@@ -27,6 +27,11 @@ public:
     // when every file was answered.
     std::optional<PictureFile::Prepared> next();
 
+    // One picture (a single file, pasted data) prepared on a worker thread
+    // as the files of a queue are: the page's thread only waits for it.
+    static std::optional<PictureFile::Prepared>
+    prepareAside(const std::function<std::optional<PictureFile::Prepared>()> &prepare);
+
 private:
     void startNext();
 

@@ -98,12 +98,6 @@ QMap<QString, QString> asReadBack(QMap<QString, QString> texts)
 
 } // namespace
 
-bool CheckpointChecks::isReplaced(const QString &original) const
-{
-    const qsizetype colon = original.lastIndexOf(QLatin1Char(':'));
-    return context_.isReplacedOriginal(original.left(colon), original.mid(colon + 1));
-}
-
 QString CheckpointChecks::frontTemplate() const
 {
     SKTWindowController *window = context_.window();
@@ -177,25 +171,43 @@ std::optional<CheckFailure> CheckpointChecks::save(const QString &check)
     if (!context_.saveFrontPage())
         return CheckFailure{check, QString(), QStringLiteral("File > Save did not save the page")};
     const QMap<QString, QByteArray> stored = context_.savedPictureOriginals();
-    for (auto it = stored.begin(); it != stored.end(); ++it)
-        if (const auto first = originals_.constFind(it.key()); first != originals_.cend() && *first != it.value()
-                                                               && !isReplaced(it.key()))
-            return CheckFailure{QStringLiteral("originals"), QFileInfo(it.key()).fileName(),
-                                QStringLiteral("%1 was stored as %2 bytes (%3), is %4 bytes (%5)")
-                                    .arg(it.key())
-                                    .arg(first->size())
-                                    .arg(pictureKind(*first))
-                                    .arg(it.value().size())
-                                    .arg(pictureKind(it.value()))};
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const auto versions = originals_.constFind(it.key());
+        if (versions == originals_.cend() || versions->contains(it.value()))
+            continue;
+        // The original's file is the picture's name, "o" and its type.
+        const QString picture = it.key().left(it.key().lastIndexOf(QLatin1Char('.')) - 1);
+        // A picture replaced before its page had a package counts in the
+        // package it was first saved into.
+        const QString unpackaged = picture.mid(picture.indexOf(QLatin1Char(':')));
+        if (const QString replaced = replaced_.value(picture) > 0 ? picture : unpackaged;
+            replaced_.value(replaced) > 0) {
+            --replaced_[replaced];
+            originals_[it.key()].append(it.value());
+            continue;
+        }
+        return CheckFailure{QStringLiteral("originals"), QFileInfo(it.key()).fileName(),
+                            QStringLiteral("%1 was stored as %2 bytes (%3), is %4 bytes (%5)")
+                                .arg(it.key())
+                                .arg(versions->first().size())
+                                .arg(pictureKind(versions->first()))
+                                .arg(it.value().size())
+                                .arg(pictureKind(it.value()))};
+    }
     // A package that no longer holds a picture's original forgets it.
     for (auto it = originals_.begin(); it != originals_.end();)
         it = it.key().startsWith(context_.frontPackage() + QLatin1Char(':')) && !stored.contains(it.key())
                  ? originals_.erase(it)
                  : std::next(it);
     for (auto it = stored.begin(); it != stored.end(); ++it)
-        originals_.insert(it.key(), it.value());
-    context_.forgetReplacedPictures();
+        if (!originals_.contains(it.key()))
+            originals_.insert(it.key(), {it.value()});
     return std::nullopt;
+}
+
+void CheckpointChecks::pictureReplaced(const QString &imageName)
+{
+    ++replaced_[context_.frontPackage() + QLatin1Char(':') + imageName];
 }
 
 std::optional<CheckFailure> CheckpointChecks::saveAsRead(const QString &check)

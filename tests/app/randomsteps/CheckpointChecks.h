@@ -35,6 +35,10 @@ public:
     void pageOpened();
 
     std::optional<CheckFailure> run();
+    // A command gave the front page's picture of that name another picture
+    // (Replace Image): the next original the package stores under its name
+    // joins those it was stored as, which Undo and Redo bring back.
+    void pictureReplaced(const QString &imageName);
 
 private:
     std::optional<CheckFailure> undoAllAndRedoAll();
@@ -46,9 +50,6 @@ private:
     // undone for the save.
     std::optional<CheckFailure> saveAsRead(const QString &check);
     QUndoStack *frontStack() const;
-    // Whether the original (package and file name) is one Replace Image
-    // rewrote under its picture's name, as that command is meant to.
-    bool isReplaced(const QString &original) const;
     // The description of the front page's print template; empty without one.
     QString frontTemplate() const;
 
@@ -60,7 +61,10 @@ private:
     int openingSteps_ = 0;
     bool openingUndone_ = false;
     std::unique_ptr<QObject> watch_;
-    // Each original as a save first stored it, by package and name, while
-    // the package holds it.
-    QMap<QString, QByteArray> originals_;
+    // Each original as saves stored it, by package and name, while the
+    // package holds it: as first stored, and as each replace stored it.
+    QMap<QString, QList<QByteArray>> originals_;
+    // The originals (by package and picture name) that may be stored as
+    // another picture, once for each replace.
+    QMap<QString, int> replaced_;
 };

@@ -763,9 +763,33 @@ const ShrunkList kLists[] = {
     // as the command is meant to: the next save may store another original
     // there.
     {"ReplacedPictureRewritesItsOriginal", "Kestrane Label Maker", kPictureReplaced},
+    // A picture replaced from a file and the replace undone: the next save
+    // writes the picture's own original again over the one the replace
+    // wrote under its name, byte for byte as first stored.
+    {"ReplacedPictureUndone",
+     "Calvent Pro 2",
+     {
+         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
+         {"checkpoint", 0u},          // checkpoint
+         {"select", 65536u},          // click on SKTImage #0
+         {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
+         {"undo", 0u},                // Edit > Undo x 1
+         {"checkpoint", 0u},          // checkpoint
+     }},
     // Undo of Replace Image gives back the original it wrote over: the
     // package stores the original of the picture shown.
-    {"ReplacedPictureUndone", "Kestrane Label Maker", kPictureReplaced + StepList{{"undo", 0u}}}, // Edit > Undo x 1
+    {"ReplacedLabelPictureUndone", "Kestrane Label Maker", kPictureReplaced + StepList{{"undo", 0u}}}, // Edit > Undo x 1
+    // A picture replaced from a file stores the replacement's original
+    // under its name, which the checkpoint's Undo all and Redo all keep.
+    {"ReplacedPictureKept",
+     "Calvent Pro 2",
+     {
+         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
+         {"checkpoint", 0u},          // checkpoint
+         {"select", 65536u},          // click on SKTImage #0
+         {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
+         {"checkpoint", 0u},          // checkpoint
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }

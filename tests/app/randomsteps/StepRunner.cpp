@@ -9,8 +9,10 @@
 #include "app/DocumentController.h"
 #include "app/SKTAppDelegate.h"
 #include "app/UserInput.h"
+#include "canvas/SKTGraphicView.h"
 #include "document/SKTDocument.h"
 #include "editor/SKTWindowController.h"
+#include "model/kinds/SKTImage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -53,6 +55,16 @@ QString failuresIn(const ::testing::TestPartResultArray &results, int from)
         if (results.GetTestPartResult(i).failed())
             messages << QString::fromUtf8(results.GetTestPartResult(i).message());
     return messages.join(QLatin1Char('\n'));
+}
+
+// The name of the picture a step gave another picture: the one Replace
+// Image or Crop Image worked on, which stays selected.
+std::optional<QString> replacedPicture(StepContext &context, const QString &did)
+{
+    if (!did.contains(QLatin1String("launchReplaceImage")) && !did.contains(QLatin1String("launchCropImagePanel")))
+        return std::nullopt;
+    const SKTImage *image = context.window() ? context.window()->_graphicView()->selectedImage() : nullptr;
+    return image ? image->imageName() : std::nullopt;
 }
 
 } // namespace
@@ -165,6 +177,8 @@ RunResult StepRunner::run(const NextStep &next)
             result.done << did.value_or(QString());
             if (!did)
                 ++result.skipped[step->kind];
+            else if (const std::optional<QString> replaced = replacedPicture(context_, *did))
+                checks.pictureReplaced(*replaced);
             context_.scriptedDialogs().openAnswers.clear();
             context_.settle();
             tidyAfterStep();
