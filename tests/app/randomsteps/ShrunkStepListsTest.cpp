@@ -640,6 +640,26 @@ const ShrunkList kLists[] = {
          {"cut", 2571292316u},       // Edit > Cut
          {"paste", 4174445888u},     // Edit > Paste
      }},
+    // A gallery made too narrow for cells still gives its pictures its
+    // settings: an enlarging picture is written from the page's folder.
+    {"GalleryTooNarrowForCells",
+     "Morvish Recipe Manager",
+     {
+         {"export", 2403220283u},    // Export > PDF
+         {"add", 2291614300u},       // add: toolbar Image
+         {"add", 3327751174u},       // add: Add New > Gallery
+         {"paste", 649642301u},      // Edit > Paste
+         {"add", 1447957009u},       // add: Add New > Table > Horizontal Sitemap
+         {"move", 1937986734u},      // drag SKTTable #0 by (-44, -13)
+         {"duplicate", 757243190u},  // Edit > Duplicate
+         {"selectAll", 731487826u},  // Edit > Select All
+         {"move", 4027532856u},      // drag SKTTable #0 by (-51, 48)
+         {"inspector", 905030824u},  // inspector page 1: widthTextField 0.5
+         {"scriptDelete", 3397211268u}, // script: delete graphics 0
+         {"profile", 3461844063u},   // Settings > Update Profile..., profile "Pat828"
+         {"add", 1279845746u},       // add: Add New > Slideshow
+         {"add", 2523827204u},       // add: toolbar Image
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
