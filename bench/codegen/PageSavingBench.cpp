@@ -7,6 +7,7 @@
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTText.h"
+#include "platform/AtomicFile.h"
 #include "platform/BundleInfo.h"
 #include "platform/Seam.h"
 
@@ -14,6 +15,7 @@
 #include "../model/BenchApplication.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -193,6 +195,14 @@ void addCameraPhotos(SKTDocument &document, int count)
     document.insertGraphics(graphics, indexes);
 }
 
+// Twenty text boxes and the benchmark's count of camera photos, saved once.
+bool savePhotoPage(benchmark::State &state, SKTDocument &document, const QString &package)
+{
+    addTextBoxes(document, 20);
+    addCameraPhotos(document, int(state.range(0)));
+    return saveOnce(state, document, package);
+}
+
 // Save after one text of the page was edited, on a page that holds no photo
 // and on one that holds ten camera photos, saved once before: the photos'
 // files are as the last save wrote them, so the second saves in about the
@@ -201,9 +211,7 @@ void BM_SaveAfterTextEdit(benchmark::State &state)
 {
     SavingRun run;
     SKTDocument document;
-    addTextBoxes(document, 20);
-    addCameraPhotos(document, int(state.range(0)));
-    if (!saveOnce(state, document, run.package()))
+    if (!savePhotoPage(state, document, run.package()))
         return;
     auto *text = qobject_cast<SKTText *>(document.graphicAt(int(state.range(0))));
     if (!text) {
@@ -221,5 +229,30 @@ void BM_SaveAfterTextEdit(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SaveAfterTextEdit)->ArgName("photos")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor under it: the package that save wrote, written again whole and
+// synced, as every save replaces it, with no page made or read.
+void BM_WriteSavedPackage(benchmark::State &state)
+{
+    SavingRun run;
+    SKTDocument document;
+    if (!savePhotoPage(state, document, run.package()))
+        return;
+    QFile package(run.package());
+    if (!package.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no package");
+        return;
+    }
+    const QByteArray bytes = package.readAll();
+    const QString copy = run.package() + QStringLiteral(".copy");
+    for (auto _ : state) {
+        if (const OperationResult written = AtomicFile::write(copy, bytes); !written) {
+            state.SkipWithError(qPrintable(written.errorText()));
+            break;
+        }
+    }
+    state.counters["package_MB"] = double(bytes.size()) / (1 << 20);
+}
+BENCHMARK(BM_WriteSavedPackage)->ArgName("photos")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

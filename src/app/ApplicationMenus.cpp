@@ -72,6 +72,11 @@ void ApplicationMenus::build()
         } else {
             item = new QAction(title, this);
             item->setShortcut(row.shortcut);
+            // The application's own items answer their keys in every window
+            // of the application, also one without a menu bar (the saved
+            // text window), though not past a modal dialog.
+            if (row.menu == QLatin1String(MenuTable::kMainAppMenu))
+                item->setShortcutContext(Qt::ApplicationShortcut);
             item->setCheckable(row.checkable);
             router_.bind(item, QString::fromLatin1(row.action));
         }

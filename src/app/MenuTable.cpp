@@ -34,7 +34,7 @@ const QList<Row> &rows()
         {nullptr, kMainAppMenu, nullptr, nullptr, {}, false},
         {"welcomeWindowMenuItem", kMainAppMenu, "Welcome Window", "showWelcomeWindow", {}, false},
         {nullptr, kMainAppMenu, nullptr, nullptr, {}, false},
-        {"quitMenuItem", kMainAppMenu, "Quit", "quit", QKeySequence::Quit, false},
+        {"quitMenuItem", kMainAppMenu, "Quit", "quit", ctrl(Qt::Key_Q), false},
 
         {"addNewBlankGroupMenuItem", "fileMenu", "New Website", "addNewWebsite", QKeySequence::New, false},
         {"addNewTemplateGroupMenuItem", "fileMenu", "New From Template", "showTemplateWebsite", {}, false},

@@ -2,6 +2,7 @@
 
 #include "model/core/SKTGraphic.h"
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTText.h"
 #include "platform/TextForms.h"
 
@@ -22,11 +23,17 @@ int saturatedSum(int a, int b)
     return int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+QPointF wholePoint(const QPointF &point) { return {double(whole(point.x())), double(whole(point.y()))}; }
+
 // Where the page puts the element: an option button at the size every
-// reading gives it, whatever size a command gave it since.
+// reading gives it, whatever size a command gave it since; a line between
+// its end points as written, each cut to whole points, which a line between
+// pixels would otherwise end one point short of.
 QRectF extentOf(const SKTGraphic &graphic)
 {
     const QRectF bounds = graphic.bounds();
+    if (const auto *line = qobject_cast<const SKTLine *>(&graphic))
+        return QRectF(wholePoint(line->beginPoint()), wholePoint(line->endPoint())).normalized();
     if (!graphic.isFormOptionButton())
         return bounds;
     return QRectF(bounds.topLeft(), QSizeF(SKTGraphic::OptionButtonSide, SKTGraphic::OptionButtonSide));

@@ -7,7 +7,8 @@ class SKTGraphic;
 // The extent of a page's content in whole points of the canvas: the right
 // edge farthest right, the bottom edge lowest down, the left edge farthest
 // left. Each coordinate is cut toward zero before it is used (the right edge
-// is trunc(x) + trunc(width)). Pictures of slideshows and galleries never
+// is trunc(x) + trunc(width); a line's end points are cut, as the page
+// writes them). Pictures of slideshows and galleries never
 // count (their owner does); texts stretched to the browser's width do not
 // count for widths. Sums beyond the range of int stop at its ends.
 class PageExtent {

@@ -109,6 +109,8 @@ void renameRecordTemplates(const Records &records, const QString &from, const QS
 
 void PageSaving::renameTemplates(SKTDocument &document, const QString &from, const QString &to)
 {
+    if (from == to)
+        return;
     for (const SKTDocument::GraphicPtr &graphic : document.graphics()) {
         renameTemplate(*graphic, from, to);
         if (auto *slideshow = qobject_cast<SKTSlideshow *>(graphic.get()))
@@ -120,6 +122,14 @@ void PageSaving::renameTemplates(SKTDocument &document, const QString &from, con
             renameRecordTemplates(table->imageArray(), from, to);
         }
     }
+}
+
+QString PageSaving::ownElementsTemplateName(const SKTDocument &document)
+{
+    const PageLocation &location = document.location();
+    if (!location.mainTemplateName.isEmpty())
+        return location.mainTemplateName;
+    return document.fileURL().isEmpty() ? location.pageName : QFileInfo(document.fileURL()).completeBaseName();
 }
 
 PageSaving::PageSaving(SKTDocument &document) : document_(document) {}
@@ -199,9 +209,16 @@ OperationResult PageSaving::savePackage(const QString &packagePath, bool publish
         return OperationResult::failure(text(kCutPackageKept).arg(QFileInfo(packagePath).fileName()));
     if (package == CutPackage::Replace) {
         const QString previousPackage = document_.fileURL();
+        const QString previousName = ownElementsTemplateName(document_);
         document_.setFileURL(packagePath);
+        // Elements named after the page before it had this package (a
+        // generation stores the name in them) take the name reading the
+        // package gives them.
+        const QString name = ownElementsTemplateName(document_);
+        renameTemplates(document_, previousName, name);
         if (OperationResult written = writePackage(packagePath, packing); !written) {
             document_.setFileURL(previousPackage);
+            renameTemplates(document_, name, previousName);
             document_.setDocumentEdited(true);
             return written;
         }

@@ -45,6 +45,11 @@ public:
     // as reading the renamed page names them; base template elements keep
     // theirs.
     static void renameTemplates(SKTDocument &document, const QString &from, const QString &to);
+    // The template of the page's elements without one of their own: the
+    // main template, else the page as reading it back names its elements,
+    // after its package (a page opened by itself may have been given
+    // another name for its work folder), or after itself while it has none.
+    static QString ownElementsTemplateName(const SKTDocument &document);
 
     // The whole save into the package at the path, in the design form
     // (publish false). Unless it fails, the page is marked unedited,

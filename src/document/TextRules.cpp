@@ -475,9 +475,14 @@ myTextViewPointer TextRules::generateASnippetView(const FlattenedRule &rule, con
         record->setContainsLinkFlag(rule.intValue(kContainsLinkFlag, 0));
         return record;
     }
-    const QRectF frame(rule.intValue(kLeft, 0), rule.intValue(kTop, 0), rule.intValue(kWidth, 0), rule.intValue(kHeight, 0));
+    // A snippet matched to the screen is written as wide as the window, as
+    // a text is, and read so.
+    const bool fullWidth = rule.value(kWidth) == kFullWidth;
+    const QRectF frame(rule.intValue(kLeft, 0), rule.intValue(kTop, 0),
+                       fullWidth ? kFullWidthValue : rule.intValue(kWidth, 0), rule.intValue(kHeight, 0));
     auto record = std::make_shared<myTextView>(frame);
     TextDeclaration::readAll(rule, snippetDeclarations(), *record);
+    record->setMatchScreenFlag(fullWidth);
     record->setSnippetFormatFlag(false);
     record->setTableNumber(SKTGraphic::NoMembership);
     record->setTextType(kSnippetTextType);

@@ -25,6 +25,7 @@
 #include "platform/DialogService.h"
 #include "platform/FileCopy.h"
 #include "platform/PackageArchive.h"
+#include "platform/UndoManager.h"
 #include "platform/UserDefaults.h"
 #include "publish/ConnectionSettings.h"
 
@@ -406,8 +407,12 @@ void SitePageCommands::insertBlankPage()
 void SitePageCommands::addPlaceHolder()
 {
     SKTGraphicView *canvas = window_._graphicView();
-    if (gAppDisplayName == QLatin1String(kLabelMakerEdition) && canvas->graphics().empty())
-        window_.addPlaceHolderAddress(kPlaceHolderPoint);
+    if (gAppDisplayName != QLatin1String(kLabelMakerEdition) || !canvas->graphics().empty())
+        return;
+    // A step of its own: the next edit of the placeholder, typing into it
+    // first of all, is recorded, not taken for part of its making.
+    const UndoGroup group(canvas->document().undoManager());
+    window_.addPlaceHolderAddress(kPlaceHolderPoint);
 }
 
 void SitePageCommands::directlyAddHeader()

@@ -172,7 +172,9 @@ OperationResult SettingsFile::write(const QString &path, const QVariantMap &valu
     const std::optional<QVariantMap> readBack = scratch.parse(setDown);
     if (!readBack || !sameValues(*readBack, set))
         return notSetDown();
-    const std::optional<QByteArray> bytes = bytesOf(setDown);
+    // QSettings sets down no file at all for no values.
+    const std::optional<QByteArray> bytes =
+        set.isEmpty() && !QFileInfo::exists(setDown) ? QByteArray() : bytesOf(setDown);
     if (!bytes)
         return notSetDown();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))

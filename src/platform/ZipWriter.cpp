@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,12 +100,163 @@ OperationResult writeEmptyArchive(const QByteArray &path)
     return OperationResult::success();
 }
 
+// The archive's bytes on their way into the new file, gathered into large
+// writes: left to itself, libzip writes a package of photos four kilobytes
+// at a time, thousands of calls that take longer than the bytes. The file is
+// the one the archive replaces the old one from; libzip sees a new, empty
+// archive there.
+class ArchiveOutput {
+public:
+    explicit ArchiveOutput(const QByteArray &path) : fd_(::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC))
+    {
+        zip_error_init(&error_);
+        if (fd_ < 0)
+            openError_ = errno;
+        pending_.reserve(kChunk);
+    }
+    ~ArchiveOutput()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        zip_error_fini(&error_);
+    }
+    ArchiveOutput(const ArchiveOutput &) = delete;
+    ArchiveOutput &operator=(const ArchiveOutput &) = delete;
+
+    // Why the file could not be opened; 0 when it was.
+    int openError() const { return openError_; }
+
+    static zip_int64_t callback(void *output, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        return static_cast<ArchiveOutput *>(output)->answer(data, length, command);
+    }
+
+    // Every byte written and the file closed, else why not.
+    OperationResult close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0)
+            return OperationResult::failure(systemErrorText(errno));
+        return OperationResult::success();
+    }
+
+private:
+    static constexpr size_t kChunk = size_t(1) << 20;
+
+    zip_int64_t answer(void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+                ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
+                ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT:
+            // No archive to read: the new one starts empty.
+            zip_error_set(&error_, ZIP_ER_READ, ENOENT);
+            return -1;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&error_, data, length);
+        case ZIP_SOURCE_OPEN:
+        case ZIP_SOURCE_READ:
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_SEEK:
+        case ZIP_SOURCE_TELL:
+        case ZIP_SOURCE_FREE:
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            return 0;
+        case ZIP_SOURCE_BEGIN_WRITE:
+        case ZIP_SOURCE_REMOVE:
+            pending_.clear();
+            written_ = 0;
+            return ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0 ? 0 : failed(ZIP_ER_WRITE);
+        case ZIP_SOURCE_WRITE:
+            return append(static_cast<const char *>(data), length);
+        case ZIP_SOURCE_TELL_WRITE:
+            return written_ + zip_int64_t(pending_.size());
+        case ZIP_SOURCE_SEEK_WRITE:
+            return seek(data, length);
+        case ZIP_SOURCE_COMMIT_WRITE:
+            return flush() ? 0 : -1;
+        default:
+            zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    zip_int64_t failed(int zipError)
+    {
+        zip_error_set(&error_, zipError, errno);
+        return -1;
+    }
+
+    zip_int64_t append(const char *data, zip_uint64_t length)
+    {
+        if (pending_.size() + length > kChunk && !flush())
+            return -1;
+        pending_.insert(pending_.end(), data, data + length);
+        if (pending_.size() >= kChunk && !flush())
+            return -1;
+        return zip_int64_t(length);
+    }
+
+    bool flush()
+    {
+        const char *from = pending_.data();
+        size_t left = pending_.size();
+        while (left > 0) {
+            const ssize_t done = ::write(fd_, from, left);
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0) {
+                failed(ZIP_ER_WRITE);
+                return false;
+            }
+            from += done;
+            left -= size_t(done);
+            written_ += done;
+        }
+        pending_.clear();
+        return true;
+    }
+
+    zip_int64_t seek(void *data, zip_uint64_t length)
+    {
+        const auto *to = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &error_);
+        if (!to || !flush())
+            return -1;
+        const off_t at = ::lseek(fd_, off_t(to->offset), to->whence);
+        if (at < 0)
+            return failed(ZIP_ER_SEEK);
+        written_ = at;
+        return 0;
+    }
+
+    int fd_;
+    int openError_ = 0;
+    zip_error_t error_;
+    std::vector<char> pending_;
+    // Where the pending bytes go in the file.
+    zip_int64_t written_ = 0;
+};
+
 OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByteArray &path)
 {
-    int code = 0;
-    ZipArchiveHandle archive(zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!archive)
-        return OperationResult::failure(zipErrorText(code));
+    ArchiveOutput output(path);
+    if (output.openError() != 0)
+        return OperationResult::failure(systemErrorText(output.openError()));
+    zip_error_t error;
+    zip_error_init(&error);
+    ZipSourceHandle target(zip_source_function_create(&ArchiveOutput::callback, &output, &error));
+    ZipArchiveHandle archive(target ? zip_open_from_source(target.get(), ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr);
+    if (!archive) {
+        const QString reason = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return OperationResult::failure(reason);
+    }
+    zip_error_fini(&error);
+    target.release(); // the archive owns it now
     for (const ZipWriter::Entry &entry : entries) {
         ZipSourceHandle source(zip_source_file(archive.get(), QFile::encodeName(entry.filePath).constData(), 0, 0));
         if (!source)
@@ -121,7 +274,7 @@ OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByte
     if (zip_close(archive.get()) != 0)
         return OperationResult::failure(zipErrorText(archive.get()));
     archive.release(); // closed
-    return OperationResult::success();
+    return output.close();
 }
 
 // The bytes reach the disk before the rename makes them the archive; a disk

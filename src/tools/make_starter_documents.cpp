@@ -3,7 +3,8 @@
 // application packs pages; the template chooser's designed pages and the
 // web-site designer's site templates besides. Run at build time, so that
 // the bundle needs no page documents from elsewhere; a document already
-// there is kept, except the designed pages and the pages that carry a print
+// there is kept (a page package only while it holds its own page file
+// alone), except the designed pages and the pages that carry a print
 // template, which follow the tool.
 //
 //   make_starter_documents RESOURCES_FOLDER
@@ -267,9 +268,13 @@ bool writePage(const QString &target, const QDir &scratch, const std::optional<D
     const GenerationOptions options{name};
     generator.prepare(document, options);
     const QString page = generator.generate(document, options).pageText;
-    const QString base = scratch.filePath(name);
-    QDir(base).removeRecursively();
-    scratch.mkpath(name);
+    // Each page is packed from a folder of its own: the packer takes every
+    // page file of the name, and one written before under the same name
+    // (an HTML page beside a form page) would go into this package too.
+    QTemporaryDir own(scratch.filePath(QStringLiteral("page-XXXXXX")));
+    const QString base = QDir(own.path()).filePath(name);
+    if (!own.isValid() || !QDir(own.path()).mkpath(name))
+        return false;
     const QImage thumbnail = PageSnapshot::render(document, QSize(200, 150));
     const bool written = AtomicFile::write(base + (form ? QStringLiteral(".php") : QStringLiteral(".html")),
                                            PageTextCodec::encode(page)) &&
@@ -306,10 +311,31 @@ int writeAgain(const QString &target, const std::function<bool()> &write)
     return 1;
 }
 
+// Whether the package holds only the page file of its own kind and name;
+// those written before each page had a folder of its own may hold another.
+bool holdsOnlyItsPage(const QString &package)
+{
+    const QFileInfo info(package);
+    QTemporaryDir unpacked;
+    if (!unpacked.isValid() || !PackageArchive::unzipDocument(package, unpacked.path()))
+        return false;
+    const bool form = info.suffix() == QLatin1String(PackageArchive::formPageExtension);
+    const QString pageFile = info.completeBaseName() + (form ? QStringLiteral(".php") : QStringLiteral(".html"));
+    return QDir(unpacked.path()).entryList({QStringLiteral("*.html"), QStringLiteral("*.php")}, QDir::Files)
+           == QStringList{pageFile};
+}
+
 // Writes what is missing; answers the number of failures.
 int writeMissing(const QString &target, const std::function<bool()> &write)
 {
     return QFileInfo::exists(target) ? 0 : writeAgain(target, write);
+}
+
+// Writes a page package that is missing or holds another page's file;
+// answers the number of failures.
+int writeMissingPage(const QString &target, const std::function<bool()> &write)
+{
+    return QFileInfo::exists(target) && holdsOnlyItsPage(target) ? 0 : writeAgain(target, write);
 }
 
 int writeDesignedPages(const QDir &templates, const QDir &scratch)
@@ -335,7 +361,7 @@ int writeSiteTemplates(const QDir &templates, const QDir &scratch)
         const QDir folder(store.filePath(QString::fromLatin1(site.folder)));
         for (const char *page : site.pages) {
             const QString target = folder.filePath(QStringLiteral("%1.%2").arg(QLatin1String(page), gDocumentExtension));
-            failures += writeMissing(target, [&] { return writePage(target, scratch, Design{page, site.band}); });
+            failures += writeMissingPage(target, [&] { return writePage(target, scratch, Design{page, site.band}); });
         }
         const QString siteFile = folder.filePath(WorkFolders::kSiteFileName);
         failures += writeMissing(siteFile, [&] {
@@ -376,7 +402,7 @@ int main(int argc, char **argv)
         for (const QString &path : documentsOfEdition()) {
             const QString target = templates.filePath(path);
             const auto write = [&] { return writePage(target, scratch); };
-            failures += followTool ? writeAgain(target, write) : writeMissing(target, write);
+            failures += followTool ? writeAgain(target, write) : writeMissingPage(target, write);
         }
         failures += writeDesignedPages(templates, scratch);
         failures += writeSiteTemplates(templates, scratch);

@@ -150,6 +150,28 @@ TEST_F(SKTAppDelegateTest, TheWelcomeWindowComesBackWhenTheLastEditorWindowClose
     EXPECT_EQ(delegate->welcomeWindowController(), second.data()) << "none comes back";
 }
 
+// The application menu's keys work in a window of the application that
+// has no menu bar of its own: Quit from the saved text window closes the
+// page's window.
+TEST_F(SKTAppDelegateTest, QuitAnswersItsKeyInAWindowWithoutAMenuBar)
+{
+    launch("HTML Quib Pro");
+    delegate->router().sendAction(QStringLiteral("directlyLaunchSingleDocBlank"));
+    QPointer<SKTWindowController> page = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(page && TestWait::exposed(page));
+    ASSERT_TRUE(delegate->router().sendAction(QStringLiteral("launchSavedTextWindow")));
+    QWidget *savedText = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("SavedTextWindowController"))
+            savedText = window;
+    ASSERT_NE(savedText, nullptr);
+    savedText->activateWindow();
+    ASSERT_TRUE(TestWait::until([&] { return QApplication::activeWindow() == savedText; }));
+
+    QTest::keySequence(savedText, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_TRUE(TestWait::until([&] { return page.isNull() || !page->isVisible(); }));
+}
+
 // The New button of an edition without a chooser opens an editor window
 // on a new page in place of the welcome window; the window answers the
 // seams and the router's actions while it is in front, and leaves them,

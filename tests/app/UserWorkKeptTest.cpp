@@ -1,4 +1,5 @@
 #include "SavedPageTest.h"
+#include "TextBoxTyping.h"
 
 #include "canvas/RulerPrintServices.h"
 #include "document/SKTDocument.h"
@@ -171,6 +172,27 @@ TEST_F(UserWorkKeptTest, AnEmptyFirstPageOpensWithOneAddressPlaceholder)
     ASSERT_TRUE(UserInput::undo(window));
     EXPECT_EQ(placeholders(window), 0);
     EXPECT_TRUE(dialogs.alerts.isEmpty()) << alertTexts().join('\n').toStdString();
+}
+
+// Typing into a new label site's address placeholder, before anything else,
+// is a step of its own: Undo gives back the placeholder's text and leaves the
+// placeholder, a second Undo takes it off.
+TEST_F(UserWorkKeptTest, TypingIntoTheAddressPlaceholderIsUndone)
+{
+    launch("Kestrane Label Maker");
+    SKTWindowController *window = openNewSite(QStringLiteral("Labels"));
+    ASSERT_TRUE(window);
+    ASSERT_EQ(placeholders(window), 1);
+    SKTText *placeholder = window->document()->graphicsOfKind<SKTText>().first();
+    const QString address = placeholder->contents().string();
+
+    ASSERT_TRUE(typeAtTheEndOf(window, placeholder, QStringLiteral(" Grüße")));
+    ASSERT_EQ(placeholder->contents().string(), address + QStringLiteral(" Grüße"));
+    ASSERT_TRUE(UserInput::undo(window));
+    EXPECT_EQ(placeholder->contents().string(), address);
+    EXPECT_EQ(placeholders(window), 1);
+    ASSERT_TRUE(UserInput::undo(window));
+    EXPECT_EQ(placeholders(window), 0);
 }
 
 // A package whose page file was cut short opens with an alert that says it

@@ -205,6 +205,29 @@ TEST_F(SnippetCodeTest, AnEmptyFormattedSnippetKeepsItsFont)
     EXPECT_EQ(read->familyName(), QStringLiteral("Georgia"));
 }
 
+// A snippet matched to the screen, plain or formatted, is as wide as the
+// window and reads back so, still matched and as wide as before.
+TEST_F(SnippetCodeTest, ASnippetMatchedToTheScreenIsWrittenAndReadFullWidth)
+{
+    for (const char *formatted : {"0", "1"}) {
+        SCOPED_TRACE(std::string("formatted ") + formatted);
+        while (!document.graphics().empty())
+            document.removeGraphicAtIndex(0);
+        std::shared_ptr<SKTText> snippet = snippetElement({{key("snippetFormatFlag"), key(formatted)},
+                                                           {key("matchScreenFlag"), key("1")},
+                                                           {key("bounds"), key("{{0, 20}, {9999, 50}}")}});
+        const DesignFormParts parts = stageOf(snippet);
+        const QString rule = parts.snippetRules.left(parts.snippetRules.indexOf(u'}') + 1);
+        EXPECT_TRUE(rule.contains(QLatin1String(";width:100%;"))) << rule.toStdString();
+        QSet<QString> fonts;
+        const TextRules::Context context{QStringLiteral("index"), false, &fonts};
+        const myTextViewPointer read = TextRules::generateASnippetView(FlattenedRule(rule), context);
+        ASSERT_NE(read, nullptr) << rule.toStdString();
+        EXPECT_TRUE(read->matchScreenFlag()) << rule.toStdString();
+        EXPECT_EQ(read->frame().width(), 9999) << rule.toStdString();
+    }
+}
+
 TEST_F(StaticTextCodeTest, TheReaderReadsTheRuleBack)
 {
     std::shared_ptr<SKTText> text = snippetElement({{key("snippetFormatFlag"), key("1")},

@@ -1,6 +1,7 @@
 #include "document/SKTDocument.h"
 
 #include "model/kinds/SKTImage.h"
+#include "model/kinds/SKTLine.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTRectangle.h"
 #include "model/kinds/SKTText.h"
@@ -84,9 +85,10 @@ TEST(PageExtentsTest, TheFarthestRightEdgeLeavesOutSlidesGalleryPicturesAndFullW
 }
 
 // What a page is made of in the measure cases: plain shapes, a picture of a
-// slideshow, a text stretched to the browser's width.
+// slideshow, a text stretched to the browser's width, a line from the
+// bounds' first corner to the one its width and height lead to.
 struct Piece {
-    enum Kind { Shape, Slide, WideText } kind;
+    enum Kind { Shape, Slide, WideText, Line } kind;
     QRectF bounds;
 };
 
@@ -102,6 +104,11 @@ std::shared_ptr<SKTGraphic> piece(const Piece &p)
         auto text = std::make_shared<SKTText>();
         text->setMatchScreenFlag(true);
         graphic = text;
+    } else if (p.kind == Piece::Line) {
+        auto line = std::make_shared<SKTLine>();
+        line->setBeginPoint(p.bounds.topLeft());
+        line->setEndPoint(p.bounds.topLeft() + QPointF(p.bounds.width(), p.bounds.height()));
+        return line;
     } else {
         graphic = std::make_shared<SKTRectangle>();
     }
@@ -129,6 +136,9 @@ TEST(PageExtentsTest, MeasuresTheWholePageAndLists)
         {"a right edge of 0 in a list is 1", {{Piece::Shape, {-20, 0, 20, 10}}}, 0, 10, -20, 1, -20},
         {"a negative right edge stays", {{Piece::Shape, {-50.5, 0, 20.9, 10}}}, -30, 10, -50, -30, -50},
         {"fractions are cut before adding", {{Piece::Shape, {0.6, 0.6, 0.6, 0.6}}}, 0, 0, 0, 1, 0},
+        {"a line reaches its end points as the page writes them, cut",
+         {{Piece::Line, {179.6, 222.8, 580.9, 68.5}}}, 760, 291, 179, 760, 179},
+        {"a line drawn right to left alike", {{Piece::Line, {760.5, 10.2, -580.9, 30.7}}}, 760, 40, 179, 760, 179},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

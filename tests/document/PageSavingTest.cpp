@@ -6,6 +6,7 @@
 #include "editions/EditionSetup.h"
 #include "editions/RuntimeState.h"
 #include "model/datacentre/DataCentre.h"
+#include "model/kinds/SKTLine.h"
 #include "platform/BundleInfo.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -534,6 +535,39 @@ TEST_F(PageSavingTest, ANewPageAsksWhereToGoAndTakesItsMediaAlong)
     EXPECT_EQ(didSave, true);
     EXPECT_EQ(dialogs.savePanels.last().proposedName, "Garden.vorezevu");
     EXPECT_EQ(contents(package("Garden copy.vorezevu")).value("Garden.html"), generator.designText.toLatin1());
+}
+
+// Reading a package names the page's own elements after it: elements a
+// generation named after the page before it had this package (an untitled
+// copy is named after itself, a saved page after its package) take the new
+// name when it is saved there; elements of other templates keep theirs, and
+// a save that fails names nothing anew.
+TEST_F(PageSavingTest, ElementsNamedAfterThePageTakeTheNameOfItsNewPackage)
+{
+    const struct {
+        const char *package;
+        const char *savedAs;
+        const char *renamed;
+    } cases[] = {{"", "Site.vorezevu", "Site"},
+                 {"Home.vorezevu", "Other.vorezevu", "Other"},
+                 {"Home.vorezevu", "missing/Other.vorezevu", "Home"}};
+    for (const auto &c : cases) {
+        openPage("<html>old</html>\n");
+        document.clearAllGraphics();
+        document.setFileURL(*c.package ? package(QLatin1String(c.package)) : QString());
+        const QString ownName = *c.package ? QStringLiteral("Home") : QStringLiteral("index");
+        const QStringList names{ownName, QStringLiteral("basetemplate"), QStringLiteral("Other page")};
+        for (const QString &name : names) {
+            auto line = std::make_shared<SKTLine>();
+            line->setTemplateName(name);
+            document.insertGraphic(line, 0);
+        }
+        static_cast<void>(document.saveThisPage(package(QLatin1String(c.savedAs)), false));
+        QStringList written;
+        for (const SKTDocument::GraphicPtr &graphic : document.graphics())
+            written.prepend(graphic->templateName().value_or(QString()));
+        EXPECT_EQ(written, QStringList({QLatin1String(c.renamed), names[1], names[2]})) << c.savedAs;
+    }
 }
 
 } // namespace

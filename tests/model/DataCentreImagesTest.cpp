@@ -1,5 +1,6 @@
 #include "model/datacentre/DataCentre.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -73,6 +75,45 @@ TEST(DataCentreImages, EncodedImagesDecodeWithTheirPixelsAndPointSize)
         if (QLatin1String(c.format) == QLatin1String("png")) {
             EXPECT_EQ(decoded.pixelColor(3, 3), QColor(200, 100, 50));
         }
+    }
+}
+
+// A picture's texts (a reader's comment, a description) stay out of every
+// encoding of it, while its colours, palette and colour profile go in.
+TEST(DataCentreImages, EncodingsCarryThePixelsAndNoneOfThePicturesTexts)
+{
+    QImage palette(24, 16, QImage::Format_Indexed8);
+    palette.setColorTable({qRgb(10, 200, 30), qRgb(250, 20, 120)});
+    palette.fill(1);
+    QImage profiled = solid(24, 16, QColor(30, 60, 220));
+    profiled.setColorSpace(QColorSpace::DisplayP3);
+    struct Case {
+        const char *name;
+        QImage picture;
+        std::function<std::optional<QByteArray>(const QImage &)> encode;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"jpeg", profiled, [](const QImage &p) { return DataCentre::JPEGRepresentationOfImage(p, 1.0f); },
+         QColor(30, 60, 220)},
+        {"png", palette, [](const QImage &p) { return DataCentre::PNGRepresentationOfImage(p); }, QColor(250, 20, 120)},
+        {"quick png", profiled,
+         [](const QImage &p) { return DataCentre::PNGRepresentationOfImage(p, DataCentre::PngEffort::Quickest); },
+         QColor(30, 60, 220)},
+    };
+    for (Case c : cases) {
+        c.picture.setText(QStringLiteral("Description"), QStringLiteral("owner Jane Placeholder"));
+        const std::optional<QByteArray> data = c.encode(c.picture);
+        ASSERT_TRUE(data.has_value()) << c.name;
+        EXPECT_FALSE(data->contains("Placeholder")) << c.name;
+        EXPECT_EQ(c.picture.text(QStringLiteral("Description")), QStringLiteral("owner Jane Placeholder")) << c.name;
+        const QImage decoded = QImage::fromData(*data);
+        ASSERT_EQ(decoded.size(), c.picture.size()) << c.name;
+        EXPECT_EQ(decoded.colorSpace(), c.picture.colorSpace()) << c.name;
+        const QColor read = decoded.pixelColor(5, 5);
+        EXPECT_NEAR(read.red(), c.colour.red(), 4) << c.name;
+        EXPECT_NEAR(read.green(), c.colour.green(), 4) << c.name;
+        EXPECT_NEAR(read.blue(), c.colour.blue(), 4) << c.name;
     }
 }
 

@@ -187,6 +187,32 @@ TEST_F(PackageArchiveTest, PicturesAreStoredAndEverythingElseDeflated)
     EXPECT_EQ(methods, expected);
 }
 
+// Photos of megabytes, stored, beside a long page deflated: each reaches the
+// package whole, its header written after its bytes, and reads back byte for
+// byte, with the checksum it is stored with.
+TEST_F(PackageArchiveTest, EntriesOfMegabytesComeBackByteForByte)
+{
+    Files files;
+    for (const int kibibytes : {1500, 1024, 3000, 1}) {
+        QByteArray noise(kibibytes * 1024, Qt::Uninitialized);
+        QRandomGenerator(quint32(kibibytes)).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        files.insert(QStringLiteral("image%1o.JPG").arg(kibibytes), noise);
+    }
+    QByteArray page;
+    for (int line = 0; page.size() < 3 * 1024 * 1024; ++line)
+        page += "<p>line " + QByteArray::number(line) + "</p>\n";
+    FileTree::write(this->page(), files);
+    FileTree::write(site(), {{QStringLiteral("home.html"), page}});
+    const QString zip = package(QStringLiteral("vorezevu"));
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(PackageArchive::zipDocument(this->page(), zip));
+        const QString destination = root.filePath(QStringLiteral("unpacked%1").arg(save));
+        const OperationResult unpacked = PackageArchive::unzipDocument(zip, destination);
+        ASSERT_TRUE(unpacked) << unpacked.errorText().toStdString();
+        EXPECT_EQ(FileTree::read(destination), joined(files, {{QStringLiteral("home.html"), page}}));
+    }
+}
+
 TEST_F(PackageArchiveTest, LinksAndSpecialFilesAreNeitherPackedNorFollowed)
 {
     const QString outside = root.filePath(QStringLiteral("outside"));

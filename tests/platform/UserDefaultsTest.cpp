@@ -56,6 +56,11 @@ TEST(UserDefaults, RegisteredDefaultsAnswerUntilTheUserSetsAValue)
     EXPECT_FALSE(reopened.boolForKey("PobbleRetinaFlag"));
     reopened.removeObjectForKey("PobbleMaxImageSize");
     EXPECT_EQ(reopened.integerForKey("PobbleMaxImageSize"), 5000);
+
+    // Taking away the last value the user set leaves an empty file.
+    reopened.removeObjectForKey("PobbleRetinaFlag");
+    ASSERT_TRUE(reopened.synchronize());
+    EXPECT_FALSE(UserDefaults(path).hasValue("PobbleRetinaFlag"));
 }
 
 // The file is written whole or not at all: a write past the file-size

@@ -1,8 +1,6 @@
 #include "TemplateName.h"
 
-#include "document/SKTDocument.h"
-
-#include <QFileInfo>
+#include "document/PageSaving.h"
 
 namespace {
 
@@ -22,10 +20,7 @@ QString TemplateName::deletingPathExtension(const QString &name)
 
 QString TemplateName::mainTemplateNameOf(const SKTDocument &document)
 {
-    const PageLocation &location = document.location();
-    if (!location.mainTemplateName.isEmpty())
-        return location.mainTemplateName;
-    return document.fileURL().isEmpty() ? location.pageName : QFileInfo(document.fileURL()).completeBaseName();
+    return PageSaving::ownElementsTemplateName(document);
 }
 
 QString TemplateName::templateNameOf(const OptionalText &name, const QString &mainTemplateName)

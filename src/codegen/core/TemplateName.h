@@ -14,10 +14,8 @@ public:
     TemplateName() = delete;
 
     static QString deletingPathExtension(const QString &name);
-    // The template of the page's elements without one of their own: the
-    // main template, else the page as reading it back names its elements,
-    // after its package (a page opened by itself may have been given
-    // another name for its work folder), or after itself while it has none.
+    // The template of the page's elements without one of their own, as
+    // saving names it.
     static QString mainTemplateNameOf(const SKTDocument &document);
     // The name without its path extension; the main template name when that
     // leaves none (unset, empty or "(null)").

@@ -35,6 +35,13 @@ constexpr float snippetStagePaddingPerHeight = 0.11f;
 
 int stageWhole(double value) { return TextForms::truncateToInt(value); }
 
+// A snippet matched to the screen is as wide as the window, as a text is.
+QString widthOf(const SKTText &snippet)
+{
+    return snippet.matchScreenFlag() ? TextTemplates::fullWidth
+                                     : CodeFormat::format(TextTemplates::pixelWidth, {stageWhole(snippet.bounds().width())});
+}
+
 // The rule of a formatted snippet in the absolute layout: a text box's
 // look with the snippet's numbers for the page reader.
 QString formattedSnippetRule(const PageGenerationRun &run, SKTText &snippet, int number, const QString &code, int lines)
@@ -78,7 +85,7 @@ QString formattedSnippetRule(const PageGenerationRun &run, SKTText &snippet, int
     return CodeFormat::format(
         S::formattedRule,
         {number, PositionWord::of(snippet.scrollFlag()), backgroundText, stageWhole(bounds.x()), stageWhole(bounds.y()),
-         run.stacking.zIndex(snippet), fontSize, textColor, stageWhole(bounds.width()), height,
+         run.stacking.zIndex(snippet), fontSize, textColor, widthOf(snippet), height,
          family, padding, snippet.borderStyle(),
          GraphicDecoration::drawnBorderWidth(snippet.borderStyle(), snippet.borderWidth()),
          snippet.borderHexColorString(), alignment, cornerRadius,
@@ -108,7 +115,7 @@ void writeAbsoluteSnippet(PageGenerationRun &run, SKTText &snippet, int number)
         CodeFormat::appendFormat(
             parts.snippetRules, S::rawRule,
             {number, PositionWord::of(snippet.scrollFlag()), stageWhole(bounds.x()), stageWhole(bounds.y()),
-             run.stacking.zIndex(snippet), stageWhole(bounds.width()), stageWhole(bounds.height()), lines,
+             run.stacking.zIndex(snippet), widthOf(snippet), stageWhole(bounds.height()), lines,
              snippet.moveLock(),
              snippet.groupNumber(), snippet.templateName(), snippet.manualLayerIndex(),
              int(snippet.snippetFormatFlag()), snippet.sectionNumber(), snippet.sectionRowSpot(),

@@ -8,14 +8,16 @@
 // selector is "snippet" and the snippet's number from the back.
 namespace SnippetTemplates {
 
-// number, position, left, top, z-index, width, height, lines, fixed, group,
-// template name, layer index, formatting flag, section, row, column
+// number, position, left, top, z-index, width (with its unit), height,
+// lines, fixed, group, template name, layer index, formatting flag, section,
+// row, column
 inline const CodeTemplate rawRule{
-    u".snippet%d{position:%v;left:%dpx;top:%dpx;z-index:%d;width:%dpx;height:%dpx;nlines:%d;fixed:%d;"
+    u".snippet%d{position:%v;left:%dpx;top:%dpx;z-index:%d;width:%v;height:%dpx;nlines:%d;fixed:%d;"
     u"groupNumber:%d;templateName:%v;manualLayerIndex:%d;snippetFormattingFlag:%d;sectionNumber:%d;"
     u"sectionRowSpot:%d;sectionColumnSpot:%d;}\n\n"};
 // The 62 values of a formatted snippet: number, position, background,
-// left, top, z-index, font size, text colour, width, height, family,
+// left, top, z-index, font size, text colour, width (with its unit),
+// height, family,
 // padding, border style, width and colour, alignment, corner radius twice,
 // fixed, opacity and shadow texts, shadow opacity, radius and offset, alpha,
 // indent flag and indent, shape flag, group, table number, row and column,
@@ -24,7 +26,7 @@ inline const CodeTemplate rawRule{
 // unit words, link flag; after the braces the hover data, link, visited and
 // hover rules.
 inline const CodeTemplate formattedRule{
-    u".snippet%d{position:%v;%@left:%dpx;top:%dpx;z-index:%d;font-size:%dpx;color:#%v;width:%dpx;height:%dpx;"
+    u".snippet%d{position:%v;%@left:%dpx;top:%dpx;z-index:%d;font-size:%dpx;color:#%v;width:%v;height:%dpx;"
     u"font-family:\"%v\";padding:%dpx;border-style:%v;border-width:%dpx;border-color:#%v;text-align:%v;"
     u"border-radius:%dpx;-moz-border-radius:%dpx;fixed:%d;%@%@shadowOpacity:%f;shadowRadius:%f;"
     u"shadowOffSetY:%d;textAlpha:%f;indentFlag:%d;text-indent:%dpx;shapeFlag:%d;groupNumber:%d;"

@@ -3,6 +3,7 @@
 #include "platform/QuickPngEncoder.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -50,16 +51,34 @@ void prepareForCopy(QPainter &painter)
 }
 
 // The file keeps the pixels and records the point size as its resolution.
-// An image handed over whole is not copied to record it.
+int pointDotsPerMeter(int pixels, qreal points) { return qRound(pixels / points * pointsPerInch / metresPerInch); }
+
+// The picture with that resolution, for an encoder that keeps it beyond the
+// call. An image handed over whole is not copied to record it.
 QImage withPointResolution(QImage image)
 {
     const QSizeF points = image.deviceIndependentSize();
-    image.setDotsPerMeterX(qRound(image.width() / points.width() * pointsPerInch / metresPerInch));
-    image.setDotsPerMeterY(qRound(image.height() / points.height() * pointsPerInch / metresPerInch));
+    image.setDotsPerMeterX(pointDotsPerMeter(image.width(), points.width()));
+    image.setDotsPerMeterY(pointDotsPerMeter(image.height(), points.height()));
     return image;
 }
 
-std::optional<QByteArray> encode(QImage image, const char *format, int quality)
+// A view of the picture's pixels with that resolution, valid while the
+// picture is. Set on the picture itself, which its caller still holds, the
+// resolution would first copy every pixel (tens of megabytes for a camera's
+// photo). The view takes what tells how to show the pixels and none of the
+// picture's texts, which the encoders would write into the file.
+QImage pointResolutionView(const QImage &image)
+{
+    QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    view.setColorTable(image.colorTable());
+    view.setColorSpace(image.colorSpace());
+    view.setOffset(image.offset());
+    view.setDevicePixelRatio(image.devicePixelRatio());
+    return withPointResolution(std::move(view));
+}
+
+std::optional<QByteArray> encode(const QImage &image, const char *format, int quality)
 {
     if (image.isNull())
         return std::nullopt;
@@ -68,7 +87,7 @@ std::optional<QByteArray> encode(QImage image, const char *format, int quality)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
-    if (!writer.write(withPointResolution(std::move(image))))
+    if (!writer.write(pointResolutionView(image)))
         return std::nullopt;
     return data;
 }
@@ -95,9 +114,11 @@ std::optional<QByteArray> DataCentre::PNGRepresentationOfImage(QImage image, Png
                                                                QuickPngEncoder::EarlierPictures *earlier)
 {
     if (effort == PngEffort::Quickest)
+        // Earlier pictures keep what they are given.
         return image.isNull() ? std::nullopt
-                              : QuickPngEncoder::encode(withPointResolution(std::move(image)), earlier);
-    return encode(std::move(image), "png", -1);
+               : earlier      ? QuickPngEncoder::encode(withPointResolution(std::move(image)), earlier)
+                              : QuickPngEncoder::encode(pointResolutionView(image));
+    return encode(image, "png", -1);
 }
 
 std::optional<QByteArray> DataCentre::JPEGRepresentationOfImage(const QImage &image, float compressionFactor)

@@ -1,11 +1,14 @@
 #include "CheckpointChecks.h"
 
 #include "FaultPlace.h"
+#include "ReadBackRules.h"
 #include "StepContext.h"
 
 #include "app/TextDifference.h"
 #include "app/UserInput.h"
 #include "document/SKTDocument.h"
+#include "editions/EditionSettings.h"
+#include "editions/LabelTemplateHelper.h"
 #include "editor/SKTWindowController.h"
 #include "model/datacentre/PageTextCodec.h"
 #include "platform/UndoManager.h"
@@ -80,7 +83,28 @@ QMap<QString, QString> textsOf(const QMap<QString, QByteArray> &files)
     return texts;
 }
 
+// The edition whose opened projects give every folding tab the template of
+// the page opened first.
+constexpr char kFoldingCardEdition[] = "Kestrane Greeting Card Zezuvavi";
+
+// The form page files' texts without what reading them gives by rule.
+QMap<QString, QString> asReadBack(QMap<QString, QString> texts)
+{
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (kindOf(it.key()) == QLatin1String("php"))
+            it.value() = ReadBackRules::withoutUnread(it.value());
+    return texts;
+}
+
 } // namespace
+
+QString CheckpointChecks::frontTemplate() const
+{
+    SKTWindowController *window = context_.window();
+    const LabelTemplatePointer &chosen =
+        window && window->document() ? window->document()->pageSettings().labelTemplateHelper : nullptr;
+    return chosen ? chosen->templateDescription : QString();
+}
 
 QUndoStack *CheckpointChecks::frontStack() const
 {
@@ -199,9 +223,21 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     if (const QStringList missing = context_.missingPictures(); !missing.isEmpty())
         return CheckFailure{QStringLiteral("pictures"), FaultPlace::ofMessage(missing.first()),
                             missing.join(QLatin1Char('\n'))};
-    const QMap<QString, QByteArray> saved = context_.savedPageFiles();
+    QMap<QString, QByteArray> saved = context_.savedPageFiles();
+    const QString savedTemplate = frontTemplate();
     if (!context_.reopenFrontPage())
         return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    // A folding tab saved with another template than the project's first
+    // page (the other tabs were not refreshed, or a change was undone on
+    // this one) takes that page's template as the project opens: the page
+    // as read is the one that saves alike.
+    if (gAppDisplayName == QLatin1String(kFoldingCardEdition) && frontTemplate() != savedTemplate) {
+        if (std::optional<CheckFailure> failed = saveAsRead(QStringLiteral("save")))
+            return failed;
+        saved = context_.savedPageFiles();
+        if (!context_.reopenFrontPage())
+            return CheckFailure{QStringLiteral("read"), QString(), QStringLiteral("the saved page did not open again")};
+    }
     std::optional<CheckFailure> failed = saveAsRead(QStringLiteral("save again"));
     pageOpened();
     if (failed)
@@ -209,8 +245,15 @@ std::optional<CheckFailure> CheckpointChecks::saveReadSave()
     const QMap<QString, QByteArray> again = context_.savedPageFiles();
     if (again == saved)
         return std::nullopt;
-    // Byte for byte differs; the texts say where.
-    const std::optional<FileDifference> differs = firstDifference(textsOf(saved), textsOf(again));
-    return CheckFailure{QStringLiteral("save, read, save again"), differs ? differs->place : QString(),
-                        differs ? differs->detail : QStringLiteral("the page files differ in their encoding")};
+    // Byte for byte differs; the texts say where, but for what reading gives
+    // by rule.
+    const QMap<QString, QString> before = textsOf(saved);
+    const QMap<QString, QString> after = textsOf(again);
+    if (before == after)
+        return CheckFailure{QStringLiteral("save, read, save again"), QString(),
+                            QStringLiteral("the page files differ in their encoding")};
+    const std::optional<FileDifference> differs = firstDifference(asReadBack(before), asReadBack(after));
+    if (!differs)
+        return std::nullopt;
+    return CheckFailure{QStringLiteral("save, read, save again"), differs->place, differs->detail};
 }

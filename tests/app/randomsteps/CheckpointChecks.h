@@ -45,6 +45,8 @@ private:
     // undone for the save.
     std::optional<CheckFailure> saveAsRead(const QString &check);
     QUndoStack *frontStack() const;
+    // The description of the front page's print template; empty without one.
+    QString frontTemplate() const;
 
     StepContext &context_;
     std::optional<QMap<QString, QString>> opening_;

@@ -17,6 +17,7 @@
 #include "editor/FormSettingsWindowController.h"
 #include "editor/LabelSheetCommands.h"
 #include "editor/LayerListView.h"
+#include "editor/PhotoCatalogJob.h"
 #include "editor/SKTWindowController.h"
 #include "editor/SideBarHost.h"
 #include "editor/SitePageCommands.h"
@@ -343,8 +344,15 @@ EditionSteps::Done EditionSteps::photos(StepContext &context, std::uint32_t argu
     if ((argument >> 9) % 3 == 0)
         QTest::mouseClick(settings->timestampCheckbox(), Qt::LeftButton);
     const qsizetype summarised = dialogs.alerts.size();
+    // A page never saved asks where to go before the photos go onto their
+    // days' pages.
+    dialogs.saveAnswers = {freshFolder(context, QStringLiteral("Timeline"), argument)};
     QTest::mouseClick(settings->addButton(), Qt::LeftButton);
-    if (!TestWait::until([&] { return dialogs.alerts.size() > summarised; }))
+    // The run ends with its summary, or without one when it stops early.
+    const bool ended = TestWait::until(
+        [&] { return dialogs.alerts.size() > summarised || !window->findChild<PhotoCatalogJob *>(); });
+    dialogs.saveAnswers.clear();
+    if (!ended)
         return std::nullopt;
     return *chosen + QStringLiteral(": three photos of two days");
 }
@@ -358,7 +366,9 @@ EditionSteps::Done EditionSteps::exportPage(StepContext &context, std::uint32_t 
     context.scriptedDialogs().saveAnswers = {QDir(folder).filePath(QStringLiteral("exported"))};
     QSignalSpy ended(&window->labelSheetCommands(), &LabelSheetCommands::compositionEnded);
     const std::optional<QString> chosen = chooseOffered(window, kExportActions, argument);
-    const bool finished = chosen && (!window->labelSheetCommands().isComposing() || !ended.isEmpty() || ended.wait());
+    const bool finished = chosen && TestWait::until([&] {
+        return !window->labelSheetCommands().isComposing() || !ended.isEmpty();
+    });
     context.scriptedDialogs().saveAnswers.clear();
     if (!finished)
         return std::nullopt;

@@ -42,7 +42,7 @@ const QList<EditionSeeds> &fixedSeeds()
         {"Corvale Business Card Zezuvavi", {864865481u, 2792874954u, 1421446744u, 1909146300u}},
         {"Wenlock", {2250918339u, 3061448552u, 626285102u, 3626747324u}},
         {"Ulmeric", {3653418475u, 4138856413u, 1598399147u, 3586647153u}},
-        {"Kestrane Responsive Form Zezuvavi", {}},
+        {"Kestrane Responsive Form Zezuvavi", {3388369167u, 3701538363u, 3714401446u, 4197546024u}},
         {"Dunmere Pro", {3203420660u, 1259445286u, 3848156624u, 2175741333u}},
         {"Calvent Pro 2", {2960720357u, 510911676u, 3348912572u, 2283534019u}},
     };

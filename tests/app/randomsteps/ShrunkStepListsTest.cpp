@@ -660,6 +660,54 @@ const ShrunkList kLists[] = {
          {"add", 1279845746u},       // add: Add New > Slideshow
          {"add", 2523827204u},       // add: toolbar Image
      }},
+    // A line a script made on a new card, the card's sheet then changed
+    // (which saves the card): the line is written with the name reading
+    // gives the card's elements.
+    {"ScriptedLineOnACardWhoseSheetChanged",
+     "Corvale Business Card Zezuvavi",
+     {
+         {"scriptMake", 4233306462u},    // script: make lines at (482, 196)
+         {"printTemplate", 1884007147u}, // toolbar template "Business Card - 8 Portrait Per Letter Sheet"
+     }},
+    // A folding tab given a template of its own, the other tabs left as
+    // they were: opening the project gives it the first tab's template,
+    // and the tab as read saves alike.
+    {"FoldingTabWithATemplateOfItsOwn",
+     "Kestrane Greeting Card Zezuvavi",
+     {
+         {"newPage", 2687238818u},      // toolbar Add Page "Added 26"
+         {"printTemplate", 502257152u}, // toolbar template "Card - A5 Sheet Horizontal Half Fold (8.3" x 2.9")"
+     }},
+    // Typing into a new label site's address placeholder is undone.
+    {"TypingIntoTheAddressPlaceholder",
+     "Kestrane Label Maker",
+     {{"type", 4231921633u}}}, // type " Ünïcødé ✓" into SKTText #0
+    // A snippet matched to the screen is written as wide as the window and
+    // read so: it widens the page neither before reading nor after.
+    {"SnippetMatchedToTheScreen",
+     "HTML Quib Pro",
+     {
+         {"add", 2432469664u},     // add: Add New > HTML Snippet > YouTube Video
+         {"select", 1924757859u},  // click on SKTText #0
+         {"context", 4152441333u}, // context menu scrollLockObjects on SKTText #0
+         {"context", 97570643u},   // context menu matchScreenWidth on SKTText #0
+     }},
+    // A line resized between pixels widens the page to its end point as
+    // the page writes it, before reading as after.
+    {"LineResizedBetweenPixels",
+     "Kestrane Label Maker",
+     {
+         {"addPage", 2098634657u},      // toolbar Add Page "Added 657"
+         {"add", 4284384248u},          // add: palette Line - Solid - End Arrow
+         {"add", 232507436u},           // add: palette Text Box
+         {"add", 2871035217u},          // add: palette Shape
+         {"scriptDelete", 3965366278u}, // script: delete graphics 1
+         {"add", 4010558982u},          // add: palette Shape
+         {"selectAll", 3371349707u},    // Edit > Select All
+         {"add", 1812633505u},          // add: palette Shape
+         {"move", 2926270125u},         // drag SKTText #1 by (54, -58)
+         {"resize", 2558797263u},       // resize SKTLine #3 by (33, -28)
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
