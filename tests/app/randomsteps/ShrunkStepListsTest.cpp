@@ -708,6 +708,20 @@ const ShrunkList kLists[] = {
          {"move", 2926270125u},         // drag SKTText #1 by (54, -58)
          {"resize", 2558797263u},       // resize SKTLine #3 by (33, -28)
      }},
+    // Replacing a slide is undone with the rest of the session.
+    {"SlideReplaced",
+     "Pelloran Pro",
+     {
+         {"add", 1841300850u},       // add: Add New > Slideshow
+         {"context", 1143192489u},   // context menu showOrHideRulers on SKTSlideshow #0
+         {"move", 1432691467u},      // drag SKTSlideshow #0 by (20, 21)
+         {"checkpoint", 0u},         // checkpoint
+         {"resize", 618772682u},     // resize SKTSlideshow #0 by (10, 15)
+         {"inspector", 593526654u},  // inspector page 0: borderWidthSlider
+         {"context", 362171796u},    // context menu replaceSlide on SKTSlideshow #0
+         {"add", 1882386862u},       // add: toolbar Shape
+         {"type", 4078535954u},      // type " Grüße" into SKTText #0
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
