@@ -243,6 +243,29 @@ TEST_F(ImageImportCommandsTest, ReplacingAPictureKeepsItsWidthAndUndoesWhole)
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
+// Replacing a picture by one of its type writes the new original over the
+// old one under the picture's name; Undo gives that file back as it was and
+// Redo the new one, so the stored original always matches the picture shown.
+TEST_F(ImageImportCommandsTest, UndoOfAReplacementGivesBackTheOriginal)
+{
+    SKTImage *image = addedPicture("start.png", 400, 300);
+    ASSERT_NE(image, nullptr);
+    const QString original = pageFile(image->imageName().value_or(QString()) + "o.PNG");
+    const QByteArray before = digest(original);
+    dialogs.openAnswers = {QStringList{pictureFile("other.png", 64, 48)}};
+    chooseFromContextMenu(image, "launchReplaceImage");
+    ASSERT_EQ(image->imageType(), QString("PNG"));
+    const QByteArray replaced = digest(original);
+    ASSERT_NE(replaced, before);
+
+    canvas.undo();
+    EXPECT_EQ(digest(original), before);
+    EXPECT_EQ(image->originalImagePath(), original);
+    canvas.redo();
+    EXPECT_EQ(digest(original), replaced);
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
 // The crop dialog shows the picture; OK replaces it with the rectangle
 // drawn, Cancel changes neither the picture nor its original.
 TEST_F(ImageImportCommandsTest, TheCropDialogReplacesOnlyWhenConfirmed)

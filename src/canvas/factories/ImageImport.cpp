@@ -15,10 +15,14 @@
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTImage.h"
+#include "platform/AtomicFile.h"
 #include "platform/PdfPages.h"
 #include "platform/TextForms.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QFileInfo>
 
@@ -62,6 +66,28 @@ struct PictureState {
         image.setBounds(image.bounds());
     }
 };
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Registers an undo that puts the file back as it was (no file when it had
+// no bytes) and registers, in turn, the file it replaces, so that Redo
+// writes the newer one again: replacing a picture writes its new original
+// over the old one under the same name.
+void registerFileRestore(UndoManager &undo, const QString &path, const QByteArray &bytes)
+{
+    undo.registerUndo([&undo, path, bytes] {
+        registerFileRestore(undo, path, fileBytes(path));
+        if (bytes.isEmpty()) {
+            QFile::remove(path);
+        } else if (const OperationResult written = AtomicFile::writeWorkFile(path, bytes); !written) {
+            qWarning().noquote() << written.errorText();
+        }
+    });
+}
 
 } // namespace
 
@@ -199,6 +225,11 @@ std::optional<ImageFactory::StoreFailure> ImageImport::replaceImage(SKTImage &im
 
     const QString storedType = OriginalImageStore::storedImageType(type);
     const QString folder = document.pageFolderPath().value_or(QString());
+    if (!folder.isEmpty()) {
+        const QString path =
+            QDir(folder).filePath(OriginalImageStore::originalFileName(image.imageName().value_or(QString()), storedType));
+        registerFileRestore(document.undoManager(), path, fileBytes(path));
+    }
     QString reason;
     const OriginalImageStore::Stored original = OriginalImageStore(folder).storeOriginal(
         picture, image.imageName().value_or(QString()), storedType, std::nullopt, &reason, pictureBytes);

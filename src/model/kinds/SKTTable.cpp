@@ -649,17 +649,25 @@ void SKTTable::finalizeEditingView(QObject *editingView)
 
 TextLayoutManager &SKTTable::sharedLayoutManager() { return TextLayoutManager::shared(); }
 
+void SKTTable::fitCellsToFrame()
+{
+    const QScopedValueRollback fitting(fittingCellsForDrawing, true);
+    setBounds(bounds());
+}
+
 void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
 {
-    {
-        const QScopedValueRollback fitting(fittingCellsForDrawing, true);
-        setBounds(bounds());
-    }
+    fitCellsToFrame();
     TableDrawing(*this, painter).drawContents(isBeingCreateOrEdited);
 }
 
 void SKTTable::settleForWriting()
 {
+    // The cells are written at the sizes drawing fits them to, drawn since
+    // the frame or paddings last changed or not: a table out of view (or
+    // not drawn again after an Undo) writes no sizes a later drawing
+    // changes outside the undo record.
+    fitCellsToFrame();
     // The box model the places start from follows the frame.
     drawingBounds();
     TableRecords(*this).settleWithoutDrawing();

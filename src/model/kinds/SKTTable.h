@@ -239,7 +239,8 @@ public:
     // box and section settings), as the page generator reads them.
     void drawContentsInView(QPainter &painter, const DrawingView *view, bool isBeingCreateOrEdited) override;
     // The cell and picture records brought up to date as drawing leaves
-    // them (origins, settings, text heights, the pictures' rectangles).
+    // them (the cells' sizes and origins, settings, text heights, the
+    // pictures' rectangles).
     void settleForWriting() override;
     // Draws the cell boxes and borders (and a section's background and
     // outline); the table has no outline path of its own.
@@ -258,6 +259,9 @@ private:
     void copyToCells(CellCopy copy, CellScope scope = CellScope::CheckedOrAll, bool layOut = true);
     void takeHandleBarIfNew();
     void resizeCells(int delta, bool widths);
+    // The cells fitted to the frame by the paddings the table has now, as
+    // drawing fits them: no step of its own.
+    void fitCellsToFrame();
     bool canEditCell(const myTextView &cell) const;
     // An edit of the cells' texts: opened before the first change, closed
     // after it with the texts from before, so that undo takes back the

@@ -98,6 +98,12 @@ QMap<QString, QString> asReadBack(QMap<QString, QString> texts)
 
 } // namespace
 
+bool CheckpointChecks::isReplaced(const QString &original) const
+{
+    const qsizetype colon = original.lastIndexOf(QLatin1Char(':'));
+    return context_.isReplacedOriginal(original.left(colon), original.mid(colon + 1));
+}
+
 QString CheckpointChecks::frontTemplate() const
 {
     SKTWindowController *window = context_.window();
@@ -172,7 +178,8 @@ std::optional<CheckFailure> CheckpointChecks::save(const QString &check)
         return CheckFailure{check, QString(), QStringLiteral("File > Save did not save the page")};
     const QMap<QString, QByteArray> stored = context_.savedPictureOriginals();
     for (auto it = stored.begin(); it != stored.end(); ++it)
-        if (const auto first = originals_.constFind(it.key()); first != originals_.cend() && *first != it.value())
+        if (const auto first = originals_.constFind(it.key()); first != originals_.cend() && *first != it.value()
+                                                               && !isReplaced(it.key()))
             return CheckFailure{QStringLiteral("originals"), QFileInfo(it.key()).fileName(),
                                 QStringLiteral("%1 was stored as %2 bytes (%3), is %4 bytes (%5)")
                                     .arg(it.key())
@@ -187,6 +194,7 @@ std::optional<CheckFailure> CheckpointChecks::save(const QString &check)
                  : std::next(it);
     for (auto it = stored.begin(); it != stored.end(); ++it)
         originals_.insert(it.key(), it.value());
+    context_.forgetReplacedPictures();
     return std::nullopt;
 }
 

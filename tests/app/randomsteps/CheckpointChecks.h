@@ -24,8 +24,9 @@ struct CheckFailure {
 // opening added, such as a label page's address placeholder), as many Redo
 // the page before the Undo, both in every file the page writes; saved, its
 // package holds every picture its page names, and each picture's original
-// as it was first stored; read again, it saves again the same page files
-// byte for byte. The page read again is the page the next checks start from.
+// as it was first stored (but for a picture Replace Image gave another);
+// read again, it saves again the same page files byte for byte. The page
+// read again is the page the next checks start from.
 class CheckpointChecks {
 public:
     explicit CheckpointChecks(StepContext &context) : context_(context) {}
@@ -45,6 +46,9 @@ private:
     // undone for the save.
     std::optional<CheckFailure> saveAsRead(const QString &check);
     QUndoStack *frontStack() const;
+    // Whether the original (package and file name) is one Replace Image
+    // rewrote under its picture's name, as that command is meant to.
+    bool isReplaced(const QString &original) const;
     // The description of the front page's print template; empty without one.
     QString frontTemplate() const;
 

@@ -19,6 +19,7 @@
 #include "editor/SKTWindowController.h"
 #include "editor/SideBarHost.h"
 #include "editor/SitePageCommands.h"
+#include "model/kinds/SKTImage.h"
 
 #include "support/ScriptedDialogService.h"
 
@@ -199,6 +200,11 @@ EditingSteps::Done EditingSteps::contextCommand(StepContext &context, std::uint3
     const QString name = ElementSteps::nameOf(window, element);
     if (!UserInput::chooseInContextMenu(window, element, command))
         return std::nullopt;
+    // Replace Image acts on the picture the canvas holds, whichever element
+    // the menu was opened on.
+    if (const SKTImage *picture = window->_graphicView()->selectedImage();
+        picture && command == QLatin1String("launchReplaceImage"))
+        context.pictureReplaced(picture->imageName().value_or(QString()));
     return QStringLiteral("context menu %1 on %2").arg(command, name);
 }
 

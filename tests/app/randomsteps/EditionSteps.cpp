@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -217,6 +218,14 @@ QComboBox *templatePopUp(SKTWindowController *window)
     return popUp && popUp->isVisible() && popUp->isEnabled() && popUp->count() > 0 ? popUp : nullptr;
 }
 
+// Whether a run of the photo timeline's Add is under way in any window.
+bool photoRunUnderWay()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget *window) { return window->findChild<PhotoCatalogJob *>() != nullptr; });
+}
+
 // Photo files of two days, as a camera leaves them.
 QString photoFolder(StepContext &context, std::uint32_t argument)
 {
@@ -349,8 +358,7 @@ EditionSteps::Done EditionSteps::photos(StepContext &context, std::uint32_t argu
     dialogs.saveAnswers = {freshFolder(context, QStringLiteral("Timeline"), argument)};
     QTest::mouseClick(settings->addButton(), Qt::LeftButton);
     // The run ends with its summary, or without one when it stops early.
-    const bool ended = TestWait::until(
-        [&] { return dialogs.alerts.size() > summarised || !window->findChild<PhotoCatalogJob *>(); });
+    const bool ended = TestWait::until([&] { return dialogs.alerts.size() > summarised || !photoRunUnderWay(); });
     dialogs.saveAnswers.clear();
     if (!ended)
         return std::nullopt;

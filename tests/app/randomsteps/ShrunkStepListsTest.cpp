@@ -15,6 +15,24 @@ struct ShrunkList {
     StepList steps;
 };
 
+// Two pictures a script made on an added label page, the second given
+// another picture with Replace Image.
+const StepList kPictureReplaced = {
+    {"addPage", 69675785u},      // toolbar Add Page "Added 785"
+    {"add", 1683821215u},        // add: palette Shape
+    {"scriptMake", 4128291473u}, // script: make images at (493, 89)
+    {"add", 1597924515u},        // add: palette Table
+    {"select", 2689623678u},     // shift-click on SKTTable #0
+    {"undo", 3181559755u},       // Edit > Undo x 2
+    {"resize", 2943140547u},     // resize SKTText #0 by (39, 4)
+    {"scriptMake", 3288941800u}, // script: make images at (320, 234)
+    {"checkpoint", 0u},          // checkpoint
+    {"paste", 1734133906u},      // Edit > Paste
+    {"type", 1048257743u},       // type " more" into SKTText #0
+    {"select", 2031675019u},     // click on SKTImage #1
+    {"context", 3167444781u},    // context menu launchReplaceImage on SKTImage #1
+};
+
 const ShrunkList kLists[] = {
     // A new table's cells have no hover colours; the page read back has
     // them empty, and both write the same hover rules.
@@ -546,6 +564,59 @@ const ShrunkList kLists[] = {
          {"undo", 520828598u},        // Edit > Undo x 2
          {"nudge", 1571105121u},      // Right x 3
      }},
+    // A section far below the view, read back with cells the size it was
+    // written with, is drawn again after a move and a script's new line:
+    // drawing fits its cells to its paddings, which Undo of both does not
+    // take back unless the page was written with the cells fitted alike.
+    {"SectionOutOfViewKeepsItsCellSizes",
+     "Skellan",
+     {
+         {"add", 1778451922u},        // add: palette Section - 2 Columns
+         {"resize", 3203656447u},     // resize SKTTable #0 by (-5, 10)
+         {"context", 4208509343u},    // context menu addTable on SKTTable #0
+         {"context", 3121535269u},    // context menu cut on SKTTable #1
+         {"context", 4229310028u},    // context menu showOrHideRulers on SKTTable #0
+         {"select", 1537381455u},     // click on SKTTable #1
+         {"add", 1621942974u},        // add: palette Video
+         {"select", 1152987980u},     // click on SKTText #0
+         {"delete", 3832339208u},     // Delete key
+         {"paste", 3780827405u},      // Edit > Paste
+         {"undo", 2547178105u},       // Edit > Undo x 2
+         {"context", 999549733u},     // context menu cut on SKTTable #1
+         {"select", 538393170u},      // click on SKTTable #0
+         {"checkpoint", 0u},          // checkpoint
+         {"select", 2087739442u},     // click on SKTTable #1
+         {"move", 3356551357u},       // drag SKTTable #1 by (29, -27)
+         {"context", 1315079607u},    // context menu showOrHideRulers on SKTTable #0
+         {"add", 1835422909u},        // add: palette Section - 4 Columns
+         {"add", 3364523787u},        // add: palette Menu
+         {"add", 3057733457u},        // add: palette Table: 1:3
+         {"resize", 2162314765u},     // resize SKTTable #2 by (-6, -3)
+         {"resize", 759779953u},      // resize SKTTable #2 by (20, -20)
+         {"scriptDelete", 3842225854u}, // script: delete graphics 5
+         {"resize", 1996366474u},     // resize SKTTable #4 by (1, -24)
+         {"paste", 631153777u},       // Edit > Paste
+         {"add", 2293042949u},        // add: palette Table: 2:1
+         {"select", 2335598616u},     // click on SKTTable #6
+         {"paste", 1142876614u},      // Edit > Paste
+         {"cut", 1352561866u},        // Edit > Cut
+         {"add", 2135565895u},        // add: palette Bulleted List
+         {"add", 3253776080u},        // add: palette Button
+         {"select", 3522501927u},     // click on SKTTable #7
+         {"select", 3202143272u},     // click on SKTTable #6
+         {"select", 299143014u},      // click on SKTTable #2
+         {"add", 3949546922u},        // add: palette Section - 6 Columns
+         {"add", 2582783481u},        // add: palette Table: 5:1
+         {"select", 1618523739u},     // shift-click on SKTTable #11
+         {"select", 19664052u},       // shift-click on SKTText #4
+         {"add", 410521669u},         // add: palette Section - 4 Columns
+         {"undo", 1422366673u},       // Edit > Undo x 2
+         {"addPage", 3448113296u},    // toolbar Add Page "Added 296"
+         {"paste", 1563752617u},      // Edit > Paste
+         {"checkpoint", 0u},          // checkpoint
+         {"move", 2275574638u},       // drag SKTText #0 by (1, 56)
+         {"scriptMake", 773356080u},  // script: make lines at (100, 481)
+     }},
     // A slideshow made a point wide lays its slide out a point high, not
     // 0: the page writes the slide's size as read back.
     {"SlideshowAPointWide",
@@ -722,6 +793,13 @@ const ShrunkList kLists[] = {
          {"add", 1882386862u},       // add: toolbar Shape
          {"type", 4078535954u},      // type " Grüße" into SKTText #0
      }},
+    // Replace Image rewrites the picture's stored original under its name,
+    // as the command is meant to: the next save may store another original
+    // there.
+    {"ReplacedPictureRewritesItsOriginal", "Kestrane Label Maker", kPictureReplaced},
+    // Undo of Replace Image gives back the original it wrote over: the
+    // package stores the original of the picture shown.
+    {"ReplacedPictureUndone", "Kestrane Label Maker", kPictureReplaced + StepList{{"undo", 0u}}}, // Edit > Undo x 1
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }

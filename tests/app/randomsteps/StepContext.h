@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDBusMessage>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -55,4 +56,25 @@ public:
     // The front page closed and opened again as the user opens it (a page
     // of a site with its site); false when it did not open.
     virtual bool reopenFrontPage() = 0;
+
+    // Replace Image gives the named picture of the front page another
+    // picture under the same name and rewrites its stored original, as its
+    // Undo and Redo do again: until the page is next saved, that original
+    // may change.
+    void pictureReplaced(const QString &imageName) { replaced_.insert(frontPackage() + QLatin1Char(':') + imageName); }
+    // Whether the original (package and file name, as the checks key them)
+    // is one of a picture replaced since the last save; a picture replaced
+    // before its page had a package counts in every package.
+    bool isReplacedOriginal(const QString &package, const QString &fileName) const
+    {
+        QString imageName = fileName.section(QLatin1Char('.'), 0, 0);
+        imageName.chop(1);
+        return replaced_.contains(package + QLatin1Char(':') + imageName) || replaced_.contains(QLatin1Char(':') + imageName);
+    }
+    // The page saved: what Undo may still bring back of a replaced picture
+    // is its original as now stored.
+    void forgetReplacedPictures() { replaced_.clear(); }
+
+private:
+    QSet<QString> replaced_;
 };
