@@ -210,8 +210,11 @@ void PictureCommands::replaceSlide()
         if (!paths)
             return;
         PictureFailures failures;
-        for (const QString &path : *paths)
-            failures.merge(SlideshowImages(canvas_).replaceSlide(*target, path, canvas_.frameSize().width()));
+        {
+            const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
+            for (const QString &path : *paths)
+                failures.merge(SlideshowImages(canvas_).replaceSlide(*target, path, canvas_.frameSize().width()));
+        }
         failures.report(canvas_.dialogs());
     });
 }

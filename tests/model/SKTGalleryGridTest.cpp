@@ -311,6 +311,16 @@ TEST(SKTGalleryGrid, DrawingHandsTheGallerysSettingsToEveryPicture)
     }
     EXPECT_EQ(inCell->galleryDimension(), QRectF(0, 0, 100, 100));
     EXPECT_EQ(outside->galleryDimension(), QRectF()) << "a picture in no cell is not drawn";
+
+    // Too narrow for cells, it still hands them down, as the page is
+    // written by them.
+    const auto unplaced = picture(0, 0, 10, 10);
+    const auto narrow = gallery({0, 0, 2, 100}, 1, 3, 0, {QVariant::fromValue(unplaced)});
+    narrow->setSelectable(true);
+    narrow->setSectionNumber(8);
+    EXPECT_TRUE(narrow->layOutPictures().isEmpty());
+    EXPECT_TRUE(unplaced->selectable());
+    EXPECT_EQ(unplaced->sectionNumber(), 8);
 }
 
 TEST(SKTGalleryGrid, CellLinesAndPicturesOnlyWithCellsToDrawIn)

@@ -268,12 +268,16 @@ std::optional<QRect> SKTGalleryGrid::fittedPictureRect(const TransformView &pict
 // the order of the list.
 TransformViewList SKTGalleryGrid::layOutPictures() const
 {
+    // Every picture takes the gallery's settings, placed in a cell or not:
+    // the page writes each picture's folder and section by them, a gallery
+    // too narrow for cells included.
+    for (const TransformViewPointer &picture : imageArray())
+        handDownTo(*picture);
     const GalleryCellGeometry cells = cellGeometry();
     if (!cells.hasCells() || imageArray().isEmpty())
         return {};
     TransformViewList inCells;
     for (const TransformViewPointer &picture : imageArray()) {
-        handDownTo(*picture);
         if (picture->rowSpot() >= 0 && picture->rowSpot() < cells.rows() && picture->columnSpot() >= 0 &&
             picture->columnSpot() < cells.columns())
             inCells.append(picture);

@@ -711,6 +711,26 @@ const ShrunkList kLists[] = {
          {"cut", 2571292316u},       // Edit > Cut
          {"paste", 4174445888u},     // Edit > Paste
      }},
+    // A gallery made too narrow for cells still gives its pictures its
+    // settings: an enlarging picture is written from the page's folder.
+    {"GalleryTooNarrowForCells",
+     "Morvish Recipe Manager",
+     {
+         {"export", 2403220283u},    // Export > PDF
+         {"add", 2291614300u},       // add: toolbar Image
+         {"add", 3327751174u},       // add: Add New > Gallery
+         {"paste", 649642301u},      // Edit > Paste
+         {"add", 1447957009u},       // add: Add New > Table > Horizontal Sitemap
+         {"move", 1937986734u},      // drag SKTTable #0 by (-44, -13)
+         {"duplicate", 757243190u},  // Edit > Duplicate
+         {"selectAll", 731487826u},  // Edit > Select All
+         {"move", 4027532856u},      // drag SKTTable #0 by (-51, 48)
+         {"inspector", 905030824u},  // inspector page 1: widthTextField 0.5
+         {"scriptDelete", 3397211268u}, // script: delete graphics 0
+         {"profile", 3461844063u},   // Settings > Update Profile..., profile "Pat828"
+         {"add", 1279845746u},       // add: Add New > Slideshow
+         {"add", 2523827204u},       // add: toolbar Image
+     }},
     // A line a script made on a new card, the card's sheet then changed
     // (which saves the card): the line is written with the name reading
     // gives the card's elements.
@@ -758,6 +778,20 @@ const ShrunkList kLists[] = {
          {"add", 1812633505u},          // add: palette Shape
          {"move", 2926270125u},         // drag SKTText #1 by (54, -58)
          {"resize", 2558797263u},       // resize SKTLine #3 by (33, -28)
+     }},
+    // Replacing a slide is undone with the rest of the session.
+    {"SlideReplaced",
+     "Pelloran Pro",
+     {
+         {"add", 1841300850u},       // add: Add New > Slideshow
+         {"context", 1143192489u},   // context menu showOrHideRulers on SKTSlideshow #0
+         {"move", 1432691467u},      // drag SKTSlideshow #0 by (20, 21)
+         {"checkpoint", 0u},         // checkpoint
+         {"resize", 618772682u},     // resize SKTSlideshow #0 by (10, 15)
+         {"inspector", 593526654u},  // inspector page 0: borderWidthSlider
+         {"context", 362171796u},    // context menu replaceSlide on SKTSlideshow #0
+         {"add", 1882386862u},       // add: toolbar Shape
+         {"type", 4078535954u},      // type " Grüße" into SKTText #0
      }},
     // Replace Image rewrites the picture's stored original under its name,
     // as the command is meant to: the next save may store another original
