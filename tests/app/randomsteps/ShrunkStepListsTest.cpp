@@ -15,6 +15,14 @@ struct ShrunkList {
     StepList steps;
 };
 
+// A picture a script made, saved, then replaced from a file.
+const StepList kMadePictureReplaced = {
+    {"scriptMake", 4194990306u}, // script: make images at (326, 360)
+    {"checkpoint", 0u},          // checkpoint
+    {"select", 65536u},          // click on SKTImage #0
+    {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
+};
+
 // Two pictures a script made on an added label page, the second given
 // another picture with Replace Image.
 const StepList kPictureReplaced = {
@@ -800,30 +808,14 @@ const ShrunkList kLists[] = {
     // A picture replaced from a file and the replace undone: the next save
     // writes the picture's own original again over the one the replace
     // wrote under its name, byte for byte as first stored.
-    {"ReplacedPictureUndone",
-     "Calvent Pro 2",
-     {
-         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
-         {"checkpoint", 0u},          // checkpoint
-         {"select", 65536u},          // click on SKTImage #0
-         {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
-         {"undo", 0u},                // Edit > Undo x 1
-         {"checkpoint", 0u},          // checkpoint
-     }},
+    {"ReplacedPictureUndone", "Calvent Pro 2",
+     kMadePictureReplaced + StepList{{"undo", 0u}, {"checkpoint", 0u}}}, // Edit > Undo x 1, checkpoint
     // Undo of Replace Image gives back the original it wrote over: the
     // package stores the original of the picture shown.
     {"ReplacedLabelPictureUndone", "Kestrane Label Maker", kPictureReplaced + StepList{{"undo", 0u}}}, // Edit > Undo x 1
     // A picture replaced from a file stores the replacement's original
     // under its name, which the checkpoint's Undo all and Redo all keep.
-    {"ReplacedPictureKept",
-     "Calvent Pro 2",
-     {
-         {"scriptMake", 4194990306u}, // script: make images at (326, 360)
-         {"checkpoint", 0u},          // checkpoint
-         {"select", 65536u},          // click on SKTImage #0
-         {"context", 7168u},          // context menu launchReplaceImage on SKTImage #0
-         {"checkpoint", 0u},          // checkpoint
-     }},
+    {"ReplacedPictureKept", "Calvent Pro 2", kMadePictureReplaced + StepList{{"checkpoint", 0u}}},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
