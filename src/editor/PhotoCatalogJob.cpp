@@ -134,8 +134,13 @@ void PhotoCatalogJob::prepNextPhoto()
             stop();
         return;
     }
+    const QString folder = collectionFolder();
+    if (folder.isEmpty()) {
+        stop();
+        return;
+    }
     const QuibFileHelper &photo = photos_[index_];
-    const QString pagePath = QDir(window_->openWebsiteFolderPath()).filePath(dayPageName(photo));
+    const QString pagePath = QDir(folder).filePath(dayPageName(photo));
     if (window_->document()->fileURL() != pagePath && !openDayPage(photo)) {
         stop();
         return;
@@ -151,6 +156,21 @@ void PhotoCatalogJob::prepNextPhoto()
     DataCentre::updateProgressBar(index_, int(photos_.size()), photo.filePath);
     ++index_;
     QTimer::singleShot(0, this, &PhotoCatalogJob::prepNextPhoto);
+}
+
+// Without a folder the pages would land wherever the process stands, where
+// another run may be writing pages of the same names.
+QString PhotoCatalogJob::collectionFolder()
+{
+    if (!folder_.isEmpty())
+        return folder_;
+    const QString site = window_->openWebsiteFolderPath();
+    if (!site.isEmpty())
+        return folder_ = site;
+    if (window_->document()->fileURL().isEmpty() && !window_->savePageBeingLeft())
+        return {};
+    const QString package = window_->document()->fileURL();
+    return package.isEmpty() ? QString() : folder_ = QFileInfo(package).absolutePath();
 }
 
 // A page that could not be saved stays in the window with its photos; the
@@ -169,7 +189,7 @@ void PhotoCatalogJob::stop()
 bool PhotoCatalogJob::openDayPage(const QuibFileHelper &photo)
 {
     SKTDocument &document = *window_->document();
-    const QString pagePath = QDir(window_->openWebsiteFolderPath()).filePath(dayPageName(photo));
+    const QString pagePath = QDir(collectionFolder()).filePath(dayPageName(photo));
     if (!window_->savePageBeingLeft())
         return false;
     if (QFileInfo::exists(pagePath)) {
@@ -267,7 +287,10 @@ void PhotoCatalogJob::restoreDrawGraphicFlag()
 void PhotoCatalogJob::generateIndexSheet()
 {
     SKTDocument &document = *window_->document();
-    const QString indexPath = QDir(window_->openWebsiteFolderPath()).filePath(QStringLiteral("index.") + gDocumentExtension);
+    const QString folder = collectionFolder();
+    if (folder.isEmpty())
+        return;
+    const QString indexPath = QDir(folder).filePath(QStringLiteral("index.") + gDocumentExtension);
     const bool opened = QFileInfo::exists(indexPath) ? window_->openPageAt(indexPath)
                                                      : openNewPage(indexPath, QLatin1String(kIndexHeading));
     if (!opened)

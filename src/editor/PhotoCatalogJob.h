@@ -49,6 +49,10 @@ private:
     class HiddenWindow;
 
     void prepNextPhoto();
+    // The folder the days' pages and the index page go into: the site's,
+    // or for a page of no site the folder it is saved in, a page never
+    // saved being saved first; empty when it was not saved.
+    QString collectionFolder();
     // False when the page being left could not be saved.
     bool openDayPage(const QuibFileHelper &photo);
     // Makes the package a blank page of the title, as a page the user adds
@@ -61,6 +65,7 @@ private:
     QPointer<SKTWindowController> window_;
     QList<QuibFileHelper> photos_;
     PhotoCaptionOptions options_;
+    QString folder_;
     int index_ = 0;
     int y_ = kFirstPhotoTop;
     QStringList unreadable_;

@@ -232,6 +232,32 @@ TEST_F(PhotoCatalogTest, ADayPagesThumbnailShowsThePage)
     EXPECT_EQ(thumbnail.pixel(2, 2), qRgb(0x55, 0x55, 0x55));
 }
 
+// A page of no site, never saved, is saved where the user says; its
+// collection's pages go beside it, and nothing into the folder the process
+// stands in (where another run may be writing pages of the same names).
+TEST_F(PhotoCatalogTest, APageOfNoSiteCollectsBesideItself)
+{
+    const QString standing = QDir::currentPath();
+    QTemporaryDir working;
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const QString timeline = QDir(sites.path()).filePath(QStringLiteral("Timeline"));
+    ASSERT_TRUE(QDir().mkdir(timeline));
+    delegate->documentController().openUntitledDocument();
+    window = delegate->documentController().mainWindowController();
+    ASSERT_TRUE(window && TestWait::exposed(window));
+    ASSERT_TRUE(window->openWebsiteFolderPath().isEmpty());
+    dialogs.saveAnswers = {QDir(timeline).filePath(QStringLiteral("page.vorezevu"))};
+
+    const bool added = addPhotos({photo("a.png", {40, 30}, kMonday), photo("b.png", {40, 30}, kMonday.addDays(1))});
+    const QStringList strays = QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(QDir::setCurrent(standing));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(strays, QStringList());
+    for (const char *page : {"page.vorezevu", "20260302.vorezevu", "20260303.vorezevu", "index.vorezevu"})
+        EXPECT_TRUE(QFileInfo::exists(QDir(timeline).filePath(QLatin1String(page)))) << page;
+    EXPECT_EQ(window->document()->fileURL(), QDir(timeline).filePath(QStringLiteral("index.vorezevu")));
+}
+
 TEST_F(PhotoCatalogTest, AnUnreadablePhotoIsSkippedAndNamed)
 {
     QuibFileHelper broken = photo("broken.jpg", {10, 10}, kMonday);

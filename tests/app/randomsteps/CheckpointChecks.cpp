@@ -128,6 +128,9 @@ void CheckpointChecks::pageOpened()
 
 std::optional<CheckFailure> CheckpointChecks::run()
 {
+    if (const QStringList strays = context_.strayFiles(); !strays.isEmpty())
+        return CheckFailure{QStringLiteral("working folder"), QString(),
+                            QStringLiteral("written where the process stands: ") + strays.join(QStringLiteral(", "))};
     if (std::optional<CheckFailure> failed = undoAllAndRedoAll())
         return failed;
     return saveReadSave();

@@ -48,6 +48,9 @@ bool RandomCommandFixture::launchAfresh(const QString &edition)
     const QString folder = packages.filePath(QStringLiteral("run%1").arg(launches_));
     if (!QDir().mkpath(folder))
         return false;
+    working_ = QDir(folder).filePath(QStringLiteral("Working"));
+    if (!QDir().mkpath(working_) || !QDir::setCurrent(working_))
+        return false;
     picture_ = QDir(folder).filePath(QStringLiteral("picture.png"));
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
@@ -61,6 +64,14 @@ bool RandomCommandFixture::launchAfresh(const QString &edition)
     if (!window())
         openNewPage();
     return window() != nullptr;
+}
+
+RandomCommandFixture::RandomCommandFixture() : standing_(QDir::currentPath()) { Scheduler::install(&scheduler_); }
+
+RandomCommandFixture::~RandomCommandFixture()
+{
+    QDir::setCurrent(standing_);
+    Scheduler::uninstall();
 }
 
 RunResult RandomCommandFixture::runAfresh(const QString &edition, const std::function<RunResult(StepRunner &)> &run)
@@ -219,4 +230,10 @@ bool RandomCommandFixture::reopenFrontPage()
         return true;
     return opened->switchToPage(opened->grabQuibButtonWithPageName(pageName))
            == SKTWindowController::PageSwitch::Switched;
+}
+
+QStringList RandomCommandFixture::strayFiles() const
+{
+    return working_.isEmpty() ? QStringList()
+                              : QDir(working_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }

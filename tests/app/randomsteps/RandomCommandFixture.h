@@ -21,8 +21,8 @@
 // Each run starts from a new launch, so that a list replays alike.
 class RandomCommandFixture : public PicturePackageTest, public StepContext {
 protected:
-    RandomCommandFixture() { Scheduler::install(&scheduler_); }
-    ~RandomCommandFixture() override { Scheduler::uninstall(); }
+    RandomCommandFixture();
+    ~RandomCommandFixture() override;
 
     // The list run on a new launch of the edition.
     RunResult runOn(const QString &edition, const StepList &steps);
@@ -46,6 +46,7 @@ protected:
     QMap<QString, QByteArray> savedPictureOriginals() const override;
     QStringList missingPictures() override;
     bool reopenFrontPage() override;
+    QStringList strayFiles() const override;
 
 private:
     // The edition launched afresh with its first page shown; false when no
@@ -68,4 +69,7 @@ private:
     QString picture_;
     // The site the run began with.
     QString site_;
+    // The folder the run stands in, and the one the process stood in before.
+    QString working_;
+    QString standing_;
 };

@@ -767,6 +767,15 @@ const ShrunkList kLists[] = {
          {"inspector", 47601181u},      // inspector page 1: colour button 1
          {"select", 1404936928u},       // click on SKTTable #0
      }},
+    // Photos added from a page of no site, never saved: the page is saved
+    // where the user says and the days' pages and the index go beside it,
+    // not into the folder the process stands in.
+    {"PhotosOfAPageOfNoSite",
+     "Lindquay",
+     {
+         {"newPage", 2009548868u}, // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"photos", 3705482268u},  // Photos > Select Photos Folder...: three photos of two days
+     }},
     // A gallery made too narrow for cells still gives its pictures its
     // settings: an enlarging picture is written from the page's folder.
     {"GalleryTooNarrowForCells",

@@ -56,4 +56,8 @@ public:
     // The front page closed and opened again as the user opens it (a page
     // of a site with its site); false when it did not open.
     virtual bool reopenFrontPage() = 0;
+    // What the application wrote into the folder the process stands in,
+    // which each run starts empty: a file there lands beside those of every
+    // other run of the process or of another one.
+    virtual QStringList strayFiles() const = 0;
 };
