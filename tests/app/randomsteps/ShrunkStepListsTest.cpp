@@ -708,7 +708,7 @@ const ShrunkList kLists[] = {
          {"context", 2035994457u}, // context menu moveImageLeft on SKTGalleryGrid #0
      }},
     // A sitemap of a page without a site has no cells; pasted, it takes the
-    // next section number, which nothing read back carries.
+    // next section number, which its own rule carries back.
     {"SitemapWithoutCellsCutAndPasted",
      "Morvish Recipe Manager",
      {
@@ -718,6 +718,54 @@ const ShrunkList kLists[] = {
          {"selectAll", 3197168334u}, // Edit > Select All
          {"cut", 2571292316u},       // Edit > Cut
          {"paste", 4174445888u},     // Edit > Paste
+     }},
+    // A sitemap of a new recipe's page has no cells; given a shadow, the
+    // table keeps it when read back, though no cell carries it.
+    {"ShadowOfASitemapWithoutCells",
+     "Morvish Recipe Manager",
+     {
+         {"newPage", 2103030292u},      // File > Add Into Collection > New Blank Recipe "Added 962"
+         {"add", 3513452304u},          // add: toolbar Text Box
+         {"undo", 3077314929u},         // Edit > Undo x 1
+         {"add", 694806021u},           // add: toolbar Image
+         {"scriptDelete", 3697308197u}, // script: delete graphics 0
+         {"profile", 935827523u},       // Settings > Update Profile..., profile "Pat576"
+         {"add", 1085662395u},          // add: Add New > Table > Horizontal Sitemap
+         {"newPage", 176554586u},       // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"add", 706989058u},           // add: Add New > Table > Vertical Sitemap
+         {"select", 1368006017u},       // shift-click on SKTTable #0
+         {"undo", 466286435u},          // Edit > Undo x 1
+         {"add", 3913626672u},          // add: toolbar Text Box
+         {"export", 4100195288u},       // Export > PDF
+         {"type", 2883300319u},         // type " Ünïcødé ✓" into SKTText #0
+         {"context", 2252980597u},      // context menu paste on SKTText #0
+         {"paste", 3987395379u},        // Edit > Paste
+         {"paste", 2272763268u},        // Edit > Paste
+         {"scriptMake", 1724018499u},   // script: make textAreas at (519, 243)
+         {"group", 1592388798u},        // group SKTText #0 and SKTText #1
+         {"select", 1030890155u},       // click on SKTText #1
+         {"undo", 4262396169u},         // Edit > Undo x 4
+         {"add", 4023867876u},          // add: Add New > Table > Vertical Sitemap
+         {"resize", 316907504u},        // resize SKTTable #0 by (47, 26)
+         {"add", 3053838596u},          // add: Add New > Table > Vertical Sitemap
+         {"resize", 3246509307u},       // resize SKTTable #1 by (43, 16)
+         {"add", 2850312942u},          // add: Add New > Table > Horizontal Sitemap
+         {"inspector", 3466722400u},    // inspector page 1: originYTextField 0.5
+         {"checkpoint", 0u},            // checkpoint
+         {"select", 1237149387u},       // click on SKTTable #0
+         {"export", 1221293324u},       // Export > PDF
+         {"select", 1612333250u},       // click on SKTTable #2
+         {"scriptMake", 4100923489u},   // script: make images at (509, 136)
+         {"inspector", 3791530718u},    // inspector page 2: shadowSegmentedControl 
+         {"context", 1221384957u},      // context menu bringForward on SKTTable #1
+         {"group", 1238283622u},        // group SKTTable #2 and SKTImage #3
+         {"inspector", 818653374u},     // inspector page 0: cornerRadiusSlider 
+         {"move", 2517111928u},         // drag SKTTable #0 by (-52, -9)
+         {"paste", 3143827300u},        // Edit > Paste
+         {"paste", 1776246177u},        // Edit > Paste
+         {"resize", 3258640041u},       // resize SKTTable #1 by (44, 39)
+         {"inspector", 47601181u},      // inspector page 1: colour button 1
+         {"select", 1404936928u},       // click on SKTTable #0
      }},
     // A gallery made too narrow for cells still gives its pictures its
     // settings: an enlarging picture is written from the page's folder.
