@@ -811,6 +811,14 @@ const ShrunkList kLists[] = {
          {"move", 811627750u},     // drag SKTSlideshow #0 by (39, -18)
          {"context", 3086285667u}, // context menu deleteSlide on SKTSlideshow #0
      }},
+    {"CarouselSlideDeleted",
+     "Skellan",
+     {
+         {"add", 2221987660u},     // add: palette Carousel
+         {"checkpoint", 0u},       // checkpoint
+         {"move", 1765633378u},    // drag SKTSlideshow #0 by (-55, 19)
+         {"context", 2384450293u}, // context menu deleteSlide on SKTTable #1
+     }},
     {"SlideshowPlaysByItself",
      "Pelloran Pro",
      {
