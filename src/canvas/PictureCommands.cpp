@@ -270,8 +270,10 @@ void PictureCommands::deleteTableImage()
 void PictureCommands::refreshGalleryImage()
 {
     runCommand([this] {
-        if (SKTGalleryGrid *target = gallery())
+        if (SKTGalleryGrid *target = gallery()) {
+            const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
             GalleryEditing::refreshGalleryImage(*target);
+        }
     });
 }
 
@@ -299,8 +301,14 @@ void PictureCommands::saveGalleryCaptions()
         const TransformViewPointer picture =
             target ? GalleryEditing::pictureUnder(*target, canvas_.lastTouchPoint()) : nullptr;
         if (picture && galleryGridCaptionViewController_) {
-            picture->setLink(galleryGridCaptionViewController_->linkTextField()->text());
-            picture->setAltText(galleryGridCaptionViewController_->captionTextField()->text());
+            const QString link = galleryGridCaptionViewController_->linkTextField()->text();
+            const QString caption = galleryGridCaptionViewController_->captionTextField()->text();
+            if (picture->link() != link || picture->altText() != caption) {
+                RecordRestore::registerRestore(canvas_.document().undoManager(),
+                                               [picture] { return RecordRestore::pictureLink(picture); });
+                picture->setLink(link);
+                picture->setAltText(caption);
+            }
         }
         canvas_.quibPopOver().close();
     });
