@@ -849,6 +849,32 @@ const ShrunkList kLists[] = {
          {"add", 1882386862u},       // add: toolbar Shape
          {"type", 4078535954u},      // type " Grüße" into SKTText #0
      }},
+    // Deleting a slide, and setting a slideshow's automatic play, are undone
+    // with the rest of the session.
+    {"SlideDeleted",
+     "Morvish Recipe Manager",
+     {
+         {"add", 3864854029u},     // add: Add New > Slideshow
+         {"checkpoint", 0u},       // checkpoint
+         {"move", 811627750u},     // drag SKTSlideshow #0 by (39, -18)
+         {"context", 3086285667u}, // context menu deleteSlide on SKTSlideshow #0
+     }},
+    {"CarouselSlideDeleted",
+     "Skellan",
+     {
+         {"add", 2221987660u},     // add: palette Carousel
+         {"checkpoint", 0u},       // checkpoint
+         {"move", 1765633378u},    // drag SKTSlideshow #0 by (-55, 19)
+         {"context", 2384450293u}, // context menu deleteSlide on SKTTable #1
+     }},
+    {"SlideshowPlaysByItself",
+     "Pelloran Pro",
+     {
+         {"add", 556960014u},      // add: Add New > Slideshow
+         {"checkpoint", 0u},       // checkpoint
+         {"resize", 3458798758u},  // resize SKTSlideshow #0 by (21, 16)
+         {"context", 2546592800u}, // context menu automateSlideShow on SKTSlideshow #0
+     }},
     // Replace Image rewrites the picture's stored original under its name,
     // as the command is meant to: the next save may store another original
     // there.
