@@ -934,6 +934,27 @@ const ShrunkList kLists[] = {
          {"select", 473540466u},        // click on SKTTable #1
          {"paste", 2581901587u},        // Edit > Paste
      }},
+    // A handle bar selected by itself stands for its section, which Delete
+    // takes with it: no section is left without its bar, to read back with
+    // a new one that widens the page.
+    {"HandleBarSelectedByItself",
+     "Tarnel",
+     {
+         {"add", 2651890632u},          // add: palette Collapsible Text Panel
+         {"context", 678433605u},       // context menu addTable on SKTTable #0
+         {"resize", 2641377079u},       // resize SKTText #1 by (-12, 17)
+         {"add", 2160545853u},          // add: toolbar Shape
+         {"delete", 922153089u},        // Delete key
+         {"move", 3974243222u},         // drag SKTTable #2 by (27, -39)
+         {"add", 694206993u},           // add: toolbar Shape
+         {"add", 2889233313u},          // add: palette Section - 2 Columns
+         {"scriptDelete", 2032544778u}, // script: delete graphics 6
+         {"add", 504369480u},           // add: palette Collapsible Text Panel
+         {"add", 1770655836u},          // add: palette Photo Gallery
+         {"resize", 366922385u},        // resize SKTTable #8 by (46, -21)
+         {"cut", 4265722569u},          // Edit > Cut
+         {"add", 603915006u},           // add: palette Table: 2:3
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
