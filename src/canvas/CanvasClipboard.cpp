@@ -305,6 +305,8 @@ void CanvasClipboard::cut()
         return;
     UndoManager &undoManager = page->undoManager();
     const UndoGroup group(undoManager);
+    // What Cut takes off the page is what it copies.
+    fetchSectionsOfHandleBars();
     if (!copy())
         return;
     delete_();
@@ -322,6 +324,7 @@ void CanvasClipboard::delete_()
         UndoManager &undoManager = page->undoManager();
         const UndoGroup group(undoManager);
         fetchAllPartnerViews();
+        fetchSectionsOfHandleBars();
         if (gResponsiveLayoutMode)
             checkForSelectedSections();
         page->removeGraphicsAtIndexes(canvas_.selectionIndexes());
@@ -343,6 +346,21 @@ void CanvasClipboard::fetchAllPartnerViews()
     }
     if (!buttons.isEmpty())
         canvas_.changeSelectionIndexes(canvas_.selectionIndexes() + canvas_.indexesOfGraphics(buttons));
+}
+
+// A handle bar stands for its section, as a click on it does, however it
+// came to be selected by itself (the layer list selects any element): a bar
+// removed alone would leave its section to read back with a new bar.
+void CanvasClipboard::fetchSectionsOfHandleBars()
+{
+    const PageQueries page = canvas_.queries();
+    QList<SKTGraphic *> sections;
+    for (SKTGraphic *graphic : canvas_.selectedGraphics())
+        if (PageQueries::isHandleBar(*graphic))
+            if (SKTTable *section = page.grabHandleBarSection(graphic))
+                sections << section;
+    if (!sections.isEmpty())
+        canvas_.changeSelectionIndexes(canvas_.selectionIndexes() + canvas_.indexesOfGraphics(sections));
 }
 
 void CanvasClipboard::checkForSelectedSections()

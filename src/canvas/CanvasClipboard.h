@@ -109,12 +109,15 @@ public slots:
     // anything else is copied and pasted.
     void duplicate();
     // The Delete command (delete is a word of the language): removes the
-    // selection with the buttons of selected option labels and, in the
-    // responsive layout, the handle bars and (once confirmed) the contents of
-    // selected sections; one undo step "Delete". The layer list follows.
+    // selection with the buttons of selected option labels, the sections of
+    // selected handle bars and, in the responsive layout, the handle bars and
+    // (once confirmed) the contents of selected sections; one undo step
+    // "Delete". The layer list follows.
     void delete_();
 
 private:
+    // The sections of selected handle bars join the selection.
+    void fetchSectionsOfHandleBars();
     // The option buttons of selected option labels join the selection.
     void fetchAllPartnerViews();
     // The handle bars of selected sections join the selection and, once the

@@ -333,14 +333,11 @@ void SKTGraphicView::changeSelectionIndexes(const IndexSet &indexes)
     }
 }
 
-// A handle bar chosen from the layer list stands for its section, as it
-// does under the mouse: a bar selected alone would be deleted or cut without
-// its section, which reading the page back gives a new bar.
 void SKTGraphicView::manuallySelectGraphic(SKTGraphic *graphic)
 {
     const int index = _graphicsContainer ? _graphicsContainer->indexOfGraphic(graphic) : -1;
     if (index >= 0)
-        changeSelectionIndexes(queries().selectionWithBarsAsSections(selectionIndexes() << index));
+        changeSelectionIndexes(selectionIndexes() << index);
 }
 
 void SKTGraphicView::manuallyRemoveGraphic(SKTGraphic *graphic)
@@ -376,7 +373,7 @@ void SKTGraphicView::showOrHideRulers()
 void SKTGraphicView::manuallySelectObject(int objectIndex)
 {
     if (_graphicsContainer && objectIndex >= 0 && objectIndex < _graphicsContainer->graphicsCount())
-        changeSelectionIndexes(queries().selectionWithBarsAsSections(selectionIndexes() << objectIndex));
+        changeSelectionIndexes(selectionIndexes() << objectIndex);
 }
 
 QList<SKTGraphic *> SKTGraphicView::selectedGraphics() const
