@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -23,19 +25,12 @@ public:
     void forget(const QString &path) { made_.remove(path); }
 
 private:
-    struct FileState {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 modifiedNanoseconds = 0;
-        bool operator==(const FileState &) const = default;
-    };
     struct Made {
         QByteArray madeFrom;
-        FileState file;
+        FileIdentity file;
     };
     // A regular file of some bytes, not a link; none for anything else.
-    static std::optional<FileState> stateOf(const QString &path);
+    static std::optional<FileIdentity> stateOf(const QString &path);
 
     QHash<QString, Made> made_;
 };

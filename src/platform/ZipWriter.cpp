@@ -1,5 +1,6 @@
 #include "ZipWriter.h"
 
+#include "FileIdentity.h"
 #include "ZipHandles.h"
 
 #include <QCoreApplication>
@@ -105,25 +106,6 @@ OperationResult writeEmptyArchive(const QByteArray &path)
         return OperationResult::failure(file.errorString());
     return OperationResult::success();
 }
-
-// Which file a path names and as what: a file written again, or another
-// file put in its place, differs in one of these.
-struct FileIdentity {
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = -1;
-    qint64 modifiedNanoseconds = 0;
-    bool operator==(const FileIdentity &) const = default;
-
-    static std::optional<FileIdentity> of(const QString &path)
-    {
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-            return std::nullopt;
-        return FileIdentity{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
-                            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-    }
-};
 
 qint64 nowNanoseconds()
 {
