@@ -899,6 +899,63 @@ const ShrunkList kLists[] = {
     // A picture replaced from a file stores the replacement's original
     // under its name, which the checkpoint's Undo all and Redo all keep.
     {"ReplacedPictureKept", "Calvent Pro 2", kMadePictureReplaced + StepList{{"checkpoint", 0u}}},
+    // A picture fitted into a table cell by its height is written as wide
+    // as the cell fits it; read back, it is fitted from that size at that
+    // width again, not a point narrower.
+    {"PictureFittedIntoACellByItsHeight",
+     "Skellan",
+     {
+         {"add", 2655364125u},          // add: palette Section - 2 Columns
+         {"scriptMake", 217788533u},    // script: make textAreas at (53, 388)
+         {"add", 269199372u},           // add: palette Video
+         {"scriptDelete", 2600487812u}, // script: delete graphics 0
+         {"context", 4161244026u},      // context menu addTable on SKTTable #0
+         {"add", 3243291167u},          // add: palette Photo
+         {"add", 3518057368u},          // add: palette Table: 1x6
+         {"move", 401169425u},          // drag SKTImage #1 by (58, 11)
+         {"scriptMake", 1537104676u},   // script: make images at (196, 177)
+         {"undo", 618346418u},          // Edit > Undo x 3
+         {"scriptMake", 3907085035u},   // script: make textAreas at (55, 45)
+         {"cut", 2899959077u},          // Edit > Cut
+         {"move", 4020798012u},         // drag SKTText #0 by (19, -55)
+         {"nudge", 3912868140u},        // Left x 3
+         {"add", 3094009640u},          // add: palette Image With Hover Caption
+         {"delete", 2019602992u},       // Delete key
+         {"resize", 3510714048u},       // resize SKTTable #0 by (-9, -2)
+         {"select", 2337857203u},       // click on SKTTable #1
+         {"select", 2624350071u},       // shift-click on SKTTable #0
+         {"undo", 1873307652u},         // Edit > Undo x 1
+         {"add", 1761453170u},          // add: palette Image With Hover Caption
+         {"scriptMake", 3509359763u},   // script: make images at (283, 238)
+         {"scriptDelete", 754989284u},  // script: delete graphics 2
+         {"delete", 3096447626u},       // Delete key
+         {"context", 156445637u},       // context menu paste on SKTTable #1
+         {"scriptMake", 3928370341u},   // script: make lines at (361, 118)
+         {"paste", 1041931507u},        // Edit > Paste
+         {"nudge", 3825766057u},        // Right x 3
+         {"scriptMake", 3184532920u},   // script: make images at (440, 310)
+         {"move", 2839139144u},         // drag SKTText #0 by (-49, -57)
+         {"select", 3121854532u},       // click on SKTTable #5
+         {"delete", 3089302551u},       // Delete key
+         {"resize", 674205419u},        // resize SKTTable #11 by (31, -30)
+         {"add", 4099203451u},          // add: palette Dropdown Menu
+         {"resize", 405501559u},        // resize SKTText #6 by (5, 1)
+         {"move", 2541207901u},         // drag SKTTable #5 by (56, -5)
+         {"context", 3415638782u},      // context menu cut on SKTTable #4
+         {"add", 3862797373u},          // add: palette Bulleted List
+         {"checkpoint", 0u},            // checkpoint
+         {"scriptDelete", 1705883153u}, // script: delete graphics 16
+         {"scriptDelete", 2474063632u}, // script: delete graphics 10
+         {"select", 456386506u},        // shift-click on SKTTable #1
+         {"resize", 2582601537u},       // resize SKTTable #8 by (31, 11)
+         {"move", 2298854233u},         // drag SKTTable #10 by (-55, 48)
+         {"copy", 2409094308u},         // Edit > Copy
+         {"resize", 3008200545u},       // resize SKTTable #4 by (2, 25)
+         {"paste", 4131124399u},        // Edit > Paste
+         {"context", 1999601561u},      // context menu applyLayerIndex on SKTTable #11
+         {"add", 596957994u},           // add: palette Table: 1:5
+         {"paste", 1956807610u},        // Edit > Paste
+     }},
     // A two-cell table pasted into a narrow section cell, then pasted again
     // into a narrower one: its first cell is held by the 20-point guard, so
     // one fit works off only a share of the shrink. Writing the page fitted
