@@ -816,6 +816,17 @@ const ShrunkList kLists[] = {
     // A picture replaced from a file stores the replacement's original
     // under its name, which the checkpoint's Undo all and Redo all keep.
     {"ReplacedPictureKept", "Calvent Pro 2", kMadePictureReplaced + StepList{{"checkpoint", 0u}}},
+    // Text typed on one page, then on a page made from a template: the
+    // second typing is a step of the new page's, not gathered into the
+    // first page's steps that went as the new page opened.
+    {"TypingIntoATemplatedText",
+     "HTML Quib Pro",
+     {
+         {"add", 3920501796u},             // add: Add New > Shape...
+         {"type", 2483876171u},            // type " Grüße" into SKTText #0
+         {"newFromTemplate", 3067140734u}, // File > Add Into Website > New From Template, template 3
+         {"type", 3559242321u},            // type " 1 < 2 & "q"" into SKTText #1
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
