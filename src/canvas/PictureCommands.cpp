@@ -10,6 +10,7 @@
 #include "canvas/factories/NavigationFactory.h"
 #include "canvas/factories/PanelFactory.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/RecordedEdit.h"
 #include "canvas/factories/SectionGuarantee.h"
 #include "canvas/factories/SlideshowFactory.h"
 #include "canvas/factories/SlideshowImages.h"
@@ -335,8 +336,13 @@ void PictureCommands::saveSlideLink(const QString &link)
 void PictureCommands::automateSlideShow()
 {
     runCommand([this] {
-        if (SKTSlideshow *target = slideshow())
-            SlideshowImages::automateSlideShow(*target);
+        SKTSlideshow *target = slideshow();
+        if (!target)
+            return;
+        // The automatic flag is no undo key of the slideshow's, yet it
+        // changes what the page writes: the edit records every value.
+        const RecordedEdit edit(canvas_.document());
+        SlideshowImages::automateSlideShow(*target);
     });
 }
 

@@ -816,6 +816,15 @@ const ShrunkList kLists[] = {
     // A picture replaced from a file stores the replacement's original
     // under its name, which the checkpoint's Undo all and Redo all keep.
     {"ReplacedPictureKept", "Calvent Pro 2", kMadePictureReplaced + StepList{{"checkpoint", 0u}}},
+    // A slideshow set to scroll by itself goes back with Undo all.
+    {"SlideshowSetToScrollIsUndone",
+     "HTML Quib Pro",
+     {
+         {"add", 3383254827u},     // add: Add New > Slideshow
+         {"checkpoint", 0u},       // checkpoint
+         {"move", 1702868172u},    // drag SKTSlideshow #0 by (35, 29)
+         {"context", 2926406577u}, // context menu automateSlideShow on SKTSlideshow #0
+     }},
     // Text typed on one page, then on a page made from a template: the
     // second typing is a step of the new page's, not gathered into the
     // first page's steps that went as the new page opened.
