@@ -187,6 +187,18 @@ TEST_F(TableLayoutTest, AShrinkHeldBackByTheGuardIsWorkedOffAtLaterLayouts)
     EXPECT_EQ(table->bounds().width(), 30);
 }
 
+// Drawing and writing fit the cells outside the undo record: they go at
+// once to where later layouts would leave them, so that no later drawing or
+// writing changes them again.
+TEST_F(TableLayoutTest, WritingWorksOffAHeldBackShrinkAtOnce)
+{
+    auto table = tableOfColumns({60, 20});
+    table->setBounds(QRectF(0, 0, 30, table->tableTotalCellHeight()));
+    table->settleForWriting();
+    EXPECT_EQ(widthsOf(*table), (std::vector<int>{17, 20}));
+    EXPECT_EQ(table->bounds().width(), 30);
+}
+
 TEST_F(TableLayoutTest, TablesWithoutColumnsOrRowsKeepTheAskedSize)
 {
     SKTTable empty;

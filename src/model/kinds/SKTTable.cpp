@@ -652,7 +652,16 @@ TextLayoutManager &SKTTable::sharedLayoutManager() { return TextLayoutManager::s
 void SKTTable::fitCellsToFrame()
 {
     const QScopedValueRollback fitting(fittingCellsForDrawing, true);
-    setBounds(bounds());
+    // One call works off only a share of a shrink the 20-point guard held
+    // back; repeated, it ends where every later drawing would have left the
+    // cells, so no drawing or writing after this one changes them outside
+    // the undo record. Each round that changes a cell brings the cells'
+    // total nearer the frame or a shrinkable cell nearer the guard.
+    QList<QSize> before;
+    do {
+        before = undoCellSizes();
+        setBounds(bounds());
+    } while (undoCellSizes() != before);
 }
 
 void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
