@@ -140,6 +140,9 @@ void UndoManager::removeAllActions()
     openActions_.clear();
     openName_.clear();
     reopened_ = false;
+    // What observers gathered belongs to a step that is gone: a change
+    // gathered into it now would be recorded nowhere.
+    emit checkpoint();
 }
 
 UndoManager::Actions UndoManager::replay(const Actions &actions, bool &flag)

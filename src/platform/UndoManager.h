@@ -65,8 +65,9 @@ public:
     void removeAllActions();
 
 signals:
-    // Sent whenever a group opens or closes, and around undo and redo, so
-    // that observers can forget what they gathered for the previous group.
+    // Sent whenever a group opens or closes, around undo and redo, and as
+    // every step is removed, so that observers can forget what they
+    // gathered for the previous group.
     void checkpoint();
     // The name of the step Undo (Redo) would take, whenever it changes: a
     // step made, undone, redone or renamed after it was made.

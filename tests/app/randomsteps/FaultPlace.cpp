@@ -62,13 +62,18 @@ QString FaultPlace::ofDifference(const QString &expected, const QString &actual)
     qsizetype at = 0;
     while (at < expected.size() && at < actual.size() && expected.at(at) == actual.at(at))
         ++at;
-    // The text that goes on where the other ends.
-    const QString &text = at < expected.size() ? expected : actual;
-    const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), at - 1) + 1;
-    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), at);
-    if (lineEnd < 0)
-        lineEnd = text.size();
-    return withoutNumbers(placeInLine(text.mid(lineStart, lineEnd - lineStart), at - lineStart));
+    const auto placeIn = [at](const QString &text) {
+        const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), at - 1) + 1;
+        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), at);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        return withoutNumbers(placeInLine(text.mid(lineStart, lineEnd - lineStart), at - lineStart));
+    };
+    // The text that goes on where the other ends; where its line is blank
+    // (a script line one text has and the other lacks), the other's line.
+    const bool expectedGoesOn = at < expected.size();
+    const QString place = placeIn(expectedGoesOn ? expected : actual);
+    return place.isEmpty() ? placeIn(expectedGoesOn ? actual : expected) : place;
 }
 
 QString FaultPlace::ofMessage(const QString &message)

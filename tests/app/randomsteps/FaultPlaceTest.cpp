@@ -22,6 +22,8 @@ const PlaceCase kPlaces[] = {
     {"an attribute before the tag's id", "<div style=\"margin-top:0px\" id=\"image3\">",
      "<div style=\"margin-top:42px\" id=\"image3\">", "div image# margin-top"},
     {"a line the other text lacks", "a\nb\n<p id=\"t1\">x</p>", "a\nb\n", "p t#"},
+    {"a script line where the other text has a blank one", "f();\n\n}", "f();\nclearInterval(autoStart0);\n}",
+     "clearInterval(autoStart#);"},
     {"text after every tag was closed", "plain words 12", "plain words 13", "plain words #"},
 };
 

@@ -1021,6 +1021,26 @@ const ShrunkList kLists[] = {
          {"cut", 4265722569u},          // Edit > Cut
          {"add", 603915006u},           // add: palette Table: 2:3
      }},
+    // A slideshow set to scroll by itself goes back with Undo all.
+    {"SlideshowSetToScrollIsUndone",
+     "HTML Quib Pro",
+     {
+         {"add", 3383254827u},     // add: Add New > Slideshow
+         {"checkpoint", 0u},       // checkpoint
+         {"move", 1702868172u},    // drag SKTSlideshow #0 by (35, 29)
+         {"context", 2926406577u}, // context menu automateSlideShow on SKTSlideshow #0
+     }},
+    // Text typed on one page, then on a page made from a template: the
+    // second typing is a step of the new page's, not gathered into the
+    // first page's steps that went as the new page opened.
+    {"TypingIntoATemplatedText",
+     "HTML Quib Pro",
+     {
+         {"add", 3920501796u},             // add: Add New > Shape...
+         {"type", 2483876171u},            // type " Grüße" into SKTText #0
+         {"newFromTemplate", 3067140734u}, // File > Add Into Website > New From Template, template 3
+         {"type", 3559242321u},            // type " 1 < 2 & "q"" into SKTText #1
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
