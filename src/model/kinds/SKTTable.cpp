@@ -447,6 +447,13 @@ void SKTTable::setBounds(const QRectF &bounds)
     SKTGraphic::setBounds(r);
 }
 
+void SKTTable::setWidthOfCell(myTextView &cell, int width)
+{
+    openGatheredChange(UndoCellSizesKey);
+    cell.setWidth(width);
+    closeGatheredChange(UndoCellSizesKey);
+}
+
 // Every cell that is not fixed grows by delta, or shrinks by it while it is
 // more than 20 points wide (high).
 void SKTTable::resizeCells(int delta, bool widths)

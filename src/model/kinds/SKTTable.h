@@ -174,6 +174,9 @@ public:
     // element takes the cells' total instead of the asked width (height).
     // A table with no columns (rows) keeps the asked width (height).
     void setBounds(const QRectF &bounds) override;
+    // One of its cells made as wide as asked, as a change the undo record
+    // takes back (a cell's own setter records nothing).
+    void setWidthOfCell(myTextView &cell, int width);
     // Every cell takes the width and fixed-width flag of its column's row-0
     // cell and the height and fixed-height flag of its row's column-0 cell;
     // a cell without such a cell keeps its own.

@@ -860,6 +860,70 @@ const ShrunkList kLists[] = {
          {"select", 473540466u},        // click on SKTTable #1
          {"paste", 2581901587u},        // Edit > Paste
      }},
+    // A drop just above a section's content (outside any content, so the
+    // page gives it a one-column section) widens the first cell of the
+    // section the point lies in, which was there before: Undo took back the
+    // new section but left the old one's cell wide.
+    {"DropBesideASectionWidensItsCellWithUndo",
+     "Brask Responsive Email Zezuvavi",
+     {
+         {"add", 396129001u},           // add: palette Table: 5:1
+         {"add", 451825551u},           // add: palette Table: 5:1
+         {"resize", 1488211525u},       // resize SKTTable #1 by (7, -2)
+         {"add", 1873373120u},          // add: palette Section - 3 Columns
+         {"scriptMake", 4274436200u},   // script: make lines at (220, 28)
+         {"add", 583600639u},           // add: palette Table: 1:3
+         {"copy", 16911046u},           // Edit > Copy
+         {"move", 3745381564u},         // drag SKTTable #4 by (-16, -23)
+         {"select", 2966816546u},       // shift-click on SKTTable #2
+         {"add", 4184901736u},          // add: palette Button
+         {"delete", 1536938469u},       // Delete key
+         {"paste", 890092273u},         // Edit > Paste
+         {"add", 3228795959u},          // add: toolbar Text Box
+         {"add", 2009322680u},          // add: palette Table: 1x3
+         {"add", 3299947438u},          // add: palette Section - 3 Columns
+         {"select", 2819298249u},       // click on SKTTable #9
+         {"delete", 2021707830u},       // Delete key
+         {"add", 3459265820u},          // add: palette Table: 1:2
+         {"add", 1902694052u},          // add: palette Table: 1:5
+         {"move", 1197228444u},         // drag SKTTable #9 by (-37, 58)
+         {"add", 3136788907u},          // add: palette Section - 2 Columns
+         {"add", 2478748163u},          // add: palette Table: 5:1
+         {"select", 3125916721u},       // shift-click on SKTTable #1
+         {"scriptDelete", 3785794166u}, // script: delete graphics 11
+         {"copy", 229888200u},          // Edit > Copy
+         {"resize", 1331285134u},       // resize SKTTable #4 by (21, 33)
+         {"undo", 472955669u},          // Edit > Undo x 6
+         {"move", 3367240762u},         // drag SKTTable #10 by (40, 16)
+         {"context", 2629504319u},      // context menu paste on SKTTable #11
+         {"add", 1651231674u},          // add: palette Table: 1x3
+         {"select", 3488605223u},       // click on SKTTable #8
+         {"checkpoint", 0u},            // checkpoint
+         {"add", 3293748925u},          // add: toolbar Text Box
+         {"add", 3843053713u},          // add: palette Section - 2 Columns
+         {"move", 3383384891u},         // drag SKTTable #5 by (-59, 20)
+         {"add", 4103356168u},          // add: palette Button
+         {"cut", 3323501259u},          // Edit > Cut
+         {"context", 1990142639u},      // context menu showOrHideRulers on SKTTable #17
+         {"move", 4013099543u},         // drag SKTLine #11 by (-45, -51)
+         {"delete", 4186455759u},       // Delete key
+         {"add", 3196760081u},          // add: palette Table: 5:1
+         {"add", 1401612607u},          // add: palette Section - 2 Columns
+         {"paste", 199536359u},         // Edit > Paste
+         {"delete", 1594048370u},       // Delete key
+         {"select", 3054880993u},       // click on SKTTable #13
+         {"scriptDelete", 2313640139u}, // script: delete graphics 19
+         {"context", 1471917113u},      // context menu addTable on SKTTable #14
+         {"undo", 2438920385u},         // Edit > Undo x 6
+         {"add", 3103303477u},          // add: palette Bulleted List
+         {"copy", 2922032787u},         // Edit > Copy
+         {"context", 2699631054u},      // context menu alignBottomEdges on SKTText #0
+         {"context", 3306749395u},      // context menu showOrHideRulers on SKTTable #13
+         {"select", 4137287572u},       // shift-click on SKTTable #10
+         {"resize", 1121713055u},       // resize SKTTable #17 by (47, -6)
+         {"delete", 2619782102u},       // Delete key
+         {"add", 1324438634u},          // add: palette Table: 1:5
+     }},
 };
 
 void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
