@@ -4,12 +4,14 @@
 #include "QuibNSTextField.h"
 #include "SKTGraphicView.h"
 
+#include "canvas/commands/RecordRestore.h"
 #include "canvas/factories/GalleryFactory.h"
 #include "canvas/factories/GalleryImages.h"
 #include "canvas/factories/GridPicturesUndo.h"
 #include "canvas/factories/NavigationFactory.h"
 #include "canvas/factories/PanelFactory.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/RecordedEdit.h"
 #include "canvas/factories/SectionGuarantee.h"
 #include "canvas/factories/SlideshowFactory.h"
 #include "canvas/factories/SlideshowImages.h"
@@ -268,8 +270,10 @@ void PictureCommands::deleteTableImage()
 void PictureCommands::refreshGalleryImage()
 {
     runCommand([this] {
-        if (SKTGalleryGrid *target = gallery())
+        if (SKTGalleryGrid *target = gallery()) {
+            const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
             GalleryEditing::refreshGalleryImage(*target);
+        }
     });
 }
 
@@ -297,8 +301,14 @@ void PictureCommands::saveGalleryCaptions()
         const TransformViewPointer picture =
             target ? GalleryEditing::pictureUnder(*target, canvas_.lastTouchPoint()) : nullptr;
         if (picture && galleryGridCaptionViewController_) {
-            picture->setLink(galleryGridCaptionViewController_->linkTextField()->text());
-            picture->setAltText(galleryGridCaptionViewController_->captionTextField()->text());
+            const QString link = galleryGridCaptionViewController_->linkTextField()->text();
+            const QString caption = galleryGridCaptionViewController_->captionTextField()->text();
+            if (picture->link() != link || picture->altText() != caption) {
+                RecordRestore::registerRestore(canvas_.document().undoManager(),
+                                               [picture] { return RecordRestore::pictureLink(picture); });
+                picture->setLink(link);
+                picture->setAltText(caption);
+            }
         }
         canvas_.quibPopOver().close();
     });
@@ -309,8 +319,10 @@ void PictureCommands::saveGalleryCaptions()
 void PictureCommands::deleteSlide()
 {
     runCommand([this] {
-        if (SKTSlideshow *target = slideshow())
+        if (SKTSlideshow *target = slideshow()) {
+            const GridPicturesUndo undo(canvas_.document().undoManager(), *target);
             SlideshowImages::deleteSlide(*target);
+        }
     });
 }
 
@@ -327,16 +339,27 @@ void PictureCommands::linkSlide()
 
 void PictureCommands::saveSlideLink(const QString &link)
 {
-    if (SKTSlideshow *target = slideshow())
+    runCommand([this, &link] {
+        SKTSlideshow *target = slideshow();
+        const TransformViewPointer slide = target ? target->currentSlide() : nullptr;
+        if (!slide || slide->link() == link)
+            return;
+        RecordRestore::registerRestore(canvas_.document().undoManager(),
+                                       [slide] { return RecordRestore::pictureLink(slide); });
         SlideshowImages::saveSlideLink(*target, link);
+    });
     canvas_.quibPopOver().close();
 }
 
+// Automatic play is no undo key of the slideshow; recorded all the same, as
+// the page writes it.
 void PictureCommands::automateSlideShow()
 {
     runCommand([this] {
-        if (SKTSlideshow *target = slideshow())
+        if (SKTSlideshow *target = slideshow()) {
+            const RecordedEdit edit(canvas_.document());
             SlideshowImages::automateSlideShow(*target);
+        }
     });
 }
 

@@ -333,11 +333,14 @@ void SKTGraphicView::changeSelectionIndexes(const IndexSet &indexes)
     }
 }
 
+// A handle bar chosen from the layer list stands for its section, as it
+// does under the mouse: a bar selected alone would be deleted or cut without
+// its section, which reading the page back gives a new bar.
 void SKTGraphicView::manuallySelectGraphic(SKTGraphic *graphic)
 {
     const int index = _graphicsContainer ? _graphicsContainer->indexOfGraphic(graphic) : -1;
     if (index >= 0)
-        changeSelectionIndexes(selectionIndexes() << index);
+        changeSelectionIndexes(queries().selectionWithBarsAsSections(selectionIndexes() << index));
 }
 
 void SKTGraphicView::manuallyRemoveGraphic(SKTGraphic *graphic)
@@ -373,7 +376,7 @@ void SKTGraphicView::showOrHideRulers()
 void SKTGraphicView::manuallySelectObject(int objectIndex)
 {
     if (_graphicsContainer && objectIndex >= 0 && objectIndex < _graphicsContainer->graphicsCount())
-        changeSelectionIndexes(selectionIndexes() << objectIndex);
+        changeSelectionIndexes(queries().selectionWithBarsAsSections(selectionIndexes() << objectIndex));
 }
 
 QList<SKTGraphic *> SKTGraphicView::selectedGraphics() const

@@ -72,6 +72,7 @@ const std::vector<RuleDeclaration<Grid>> &tableDeclarations()
         DeclarationRows::boxModel<Grid>("%"),
         DeclarationRows::boxModelLevels<Grid>(),
         DeclarationRows::carousel<Grid>(),
+        DeclarationRows::sectionMembership<Grid>(),
         {
             {u"gridType", Kind::Text, "table", set<&Grid::setGridType>},
             {u"numOfRows", Kind::TruncatedFloat, "-99", setCount<&Grid::setNumOfRows>},

@@ -5,14 +5,20 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
+#include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,26 +106,123 @@ OperationResult writeEmptyArchive(const QByteArray &path)
     return OperationResult::success();
 }
 
+// Which file a path names and as what: a file written again, or another
+// file put in its place, differs in one of these.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity &) const = default;
+
+    static std::optional<FileIdentity> of(const QString &path)
+    {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return FileIdentity{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
+                            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    }
+};
+
+qint64 nowNanoseconds()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The archives this process wrote, each with the files its entries were
+// made from. A save writes the whole package again although most of its
+// bytes, its photos above all, are the files the last write packed: their
+// entries are copied from the old archive as they stand, neither read again
+// from their files nor checksummed. Only an archive still as written is
+// copied from, and only entries whose files are still the ones packed.
+class WrittenArchives {
+public:
+    struct Packed {
+        QString filePath;
+        FileIdentity file;
+    };
+    struct Archive {
+        FileIdentity package;
+        QHash<QString, Packed> entries;
+    };
+
+    static WrittenArchives &shared()
+    {
+        static WrittenArchives archives;
+        return archives;
+    }
+
+    // What was packed into the archive at the path, while it is still the
+    // file written then.
+    std::optional<Archive> current(const QString &archivePath)
+    {
+        const std::optional<FileIdentity> now = FileIdentity::of(archivePath);
+        const QMutexLocker lock(&mutex_);
+        const auto found = archives_.constFind(archivePath);
+        if (!now || found == archives_.cend() || found->package != *now)
+            return std::nullopt;
+        return *found;
+    }
+
+    void note(const QString &archivePath, Archive archive)
+    {
+        const std::optional<FileIdentity> package = FileIdentity::of(archivePath);
+        const QMutexLocker lock(&mutex_);
+        if (!package) {
+            archives_.remove(archivePath);
+            return;
+        }
+        // A long run of pages saved keeps the record small.
+        if (archives_.size() >= kMostArchives && !archives_.contains(archivePath))
+            archives_.clear();
+        archive.package = *package;
+        archives_.insert(archivePath, std::move(archive));
+    }
+
+private:
+    static constexpr qsizetype kMostArchives = 256;
+    QMutex mutex_;
+    QHash<QString, Archive> archives_;
+};
+
+// A file changed within this long before it was packed may change again
+// without its time moving on (file times advance by the clock's tick), so it
+// is packed from its file again next time.
+constexpr qint64 kSettledNanoseconds = 100'000'000;
+
 // The archive's bytes on their way into the new file, gathered into large
 // writes: left to itself, libzip writes a package of photos four kilobytes
 // at a time, thousands of calls that take longer than the bytes. The file is
-// the one the archive replaces the old one from; libzip sees a new, empty
-// archive there.
+// the one the archive replaces the old one from. libzip sees a new, empty
+// archive there, or, given one, the old archive to copy unchanged entries
+// from.
 class ArchiveOutput {
 public:
-    explicit ArchiveOutput(const QByteArray &path) : fd_(::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC))
+    ArchiveOutput(const QByteArray &path, const QString &oldArchive)
+        : fd_(::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC))
     {
         zip_error_init(&error_);
         if (fd_ < 0)
             openError_ = errno;
         pending_.reserve(kChunk);
+        if (!oldArchive.isEmpty())
+            openOld(oldArchive);
     }
     ~ArchiveOutput()
     {
         if (fd_ >= 0)
             ::close(fd_);
+        if (old_ >= 0)
+            ::close(old_);
         zip_error_fini(&error_);
     }
+    // Whether there is an old archive to copy from.
+    bool readsOld() const { return old_ >= 0; }
+    // Whether libzip wrote anything: it writes nothing when no entry changed.
+    bool wrote() const { return began_; }
     ArchiveOutput(const ArchiveOutput &) = delete;
     ArchiveOutput &operator=(const ArchiveOutput &) = delete;
 
@@ -153,20 +256,30 @@ private:
                 ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
                 ZIP_SOURCE_REMOVE, -1);
         case ZIP_SOURCE_STAT:
-            // No archive to read: the new one starts empty.
-            zip_error_set(&error_, ZIP_ER_READ, ENOENT);
-            return -1;
+            return stat(data, length);
         case ZIP_SOURCE_ERROR:
             return zip_error_to_data(&error_, data, length);
         case ZIP_SOURCE_OPEN:
+            readAt_ = 0;
+            return 0;
         case ZIP_SOURCE_READ:
-        case ZIP_SOURCE_CLOSE:
-        case ZIP_SOURCE_SEEK:
+            return read(data, length);
+        case ZIP_SOURCE_SEEK: {
+            const zip_int64_t at = zip_source_seek_compute_offset(readAt_, oldSize_, data, length, &error_);
+            if (at < 0)
+                return -1;
+            readAt_ = zip_uint64_t(at);
+            return 0;
+        }
         case ZIP_SOURCE_TELL:
+            return zip_int64_t(readAt_);
+        case ZIP_SOURCE_CLOSE:
         case ZIP_SOURCE_FREE:
         case ZIP_SOURCE_ROLLBACK_WRITE:
             return 0;
         case ZIP_SOURCE_BEGIN_WRITE:
+            began_ = true;
+            [[fallthrough]];
         case ZIP_SOURCE_REMOVE:
             pending_.clear();
             written_ = 0;
@@ -183,6 +296,50 @@ private:
             zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0);
             return -1;
         }
+    }
+
+    void openOld(const QString &path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (fd >= 0 && ::fstat(fd, &status) == 0 && status.st_size > 0) {
+            old_ = fd;
+            oldSize_ = zip_uint64_t(status.st_size);
+            oldModified_ = status.st_mtim.tv_sec;
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+
+    zip_int64_t stat(void *data, zip_uint64_t length)
+    {
+        if (old_ < 0) {
+            // No archive to read: the new one starts empty.
+            zip_error_set(&error_, ZIP_ER_READ, ENOENT);
+            return -1;
+        }
+        auto *stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+        if (!stat)
+            return -1;
+        zip_stat_init(stat);
+        stat->size = oldSize_;
+        stat->mtime = oldModified_;
+        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return sizeof(zip_stat_t);
+    }
+
+    zip_int64_t read(void *data, zip_uint64_t length)
+    {
+        const zip_uint64_t left = readAt_ < oldSize_ ? oldSize_ - readAt_ : 0;
+        const size_t count = size_t(std::min(left, length));
+        ssize_t done = 0;
+        do
+            done = ::pread(old_, data, count, off_t(readAt_));
+        while (done < 0 && errno == EINTR);
+        if (done < 0)
+            return failed(ZIP_ER_READ);
+        readAt_ += zip_uint64_t(done);
+        return done;
     }
 
     zip_int64_t failed(int zipError)
@@ -235,21 +392,73 @@ private:
 
     int fd_;
     int openError_ = 0;
+    bool began_ = false;
+    int old_ = -1;
+    zip_uint64_t oldSize_ = 0;
+    time_t oldModified_ = 0;
+    zip_uint64_t readAt_ = 0;
     zip_error_t error_;
     std::vector<char> pending_;
     // Where the pending bytes go in the file.
     zip_int64_t written_ = 0;
 };
 
-OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByteArray &path)
+// The entries to write, each name once: a later entry of a name replaces an
+// earlier one.
+QList<ZipWriter::Entry> lastOfEachName(const QList<ZipWriter::Entry> &entries)
 {
-    ArchiveOutput output(path);
+    QHash<QString, qsizetype> last;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        last.insert(entries.at(i).name, i);
+    QList<ZipWriter::Entry> unique;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (last.value(entries.at(i).name) == i)
+            unique.append(entries.at(i));
+    return unique;
+}
+
+// The old archive's entries by name; those no longer wanted are taken out.
+QHash<QString, zip_int64_t> keepWantedEntries(zip_t *archive, const QList<ZipWriter::Entry> &wanted)
+{
+    QSet<QString> names;
+    for (const ZipWriter::Entry &entry : wanted)
+        names.insert(entry.name);
+    QHash<QString, zip_int64_t> indexes;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *name = zip_get_name(archive, zip_uint64_t(i), 0);
+        const QString entry = name ? QString::fromUtf8(name) : QString();
+        if (names.contains(entry) && !indexes.contains(entry))
+            indexes.insert(entry, i);
+        else
+            zip_delete(archive, zip_uint64_t(i));
+    }
+    return indexes;
+}
+
+// What a write packed, and whether it wrote at all: libzip writes nothing
+// when every entry is copied as it stands, and the old archive is then the
+// new one.
+struct Packing {
+    WrittenArchives::Archive packed;
+    bool wrote = true;
+};
+
+// The entries written into the file at the path, those whose files are
+// still the ones packed into the old archive copied from it.
+OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByteArray &path, const QString &oldPath,
+                             const std::optional<WrittenArchives::Archive> &old, Packing &packing)
+{
+    const qint64 started = nowNanoseconds();
+    ArchiveOutput output(path, old ? oldPath : QString());
     if (output.openError() != 0)
         return OperationResult::failure(systemErrorText(output.openError()));
+    const bool copying = old && output.readsOld();
     zip_error_t error;
     zip_error_init(&error);
     ZipSourceHandle target(zip_source_function_create(&ArchiveOutput::callback, &output, &error));
-    ZipArchiveHandle archive(target ? zip_open_from_source(target.get(), ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr);
+    ZipArchiveHandle archive(target ? zip_open_from_source(target.get(), copying ? 0 : ZIP_CREATE | ZIP_TRUNCATE, &error)
+                                    : nullptr);
     if (!archive) {
         const QString reason = QString::fromLocal8Bit(zip_error_strerror(&error));
         zip_error_fini(&error);
@@ -257,23 +466,45 @@ OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByte
     }
     zip_error_fini(&error);
     target.release(); // the archive owns it now
-    for (const ZipWriter::Entry &entry : entries) {
+    const QList<ZipWriter::Entry> wanted = lastOfEachName(entries);
+    const QHash<QString, zip_int64_t> present = copying ? keepWantedEntries(archive.get(), wanted)
+                                                        : QHash<QString, zip_int64_t>();
+    for (const ZipWriter::Entry &entry : wanted) {
+        // Looked at before it is read: a file changed meanwhile differs
+        // from what is noted, and is read again next time.
+        const std::optional<FileIdentity> file = FileIdentity::of(entry.filePath);
+        zip_int64_t index = present.value(entry.name, -1);
+        if (index >= 0 && file) {
+            const auto packed = old->entries.constFind(entry.name);
+            if (packed != old->entries.cend() && packed->filePath == entry.filePath && packed->file == *file) {
+                packing.packed.entries.insert(entry.name, *packed);
+                continue;
+            }
+        }
         ZipSourceHandle source(zip_source_file(archive.get(), QFile::encodeName(entry.filePath).constData(), 0, 0));
         if (!source)
             return OperationResult::failure(zipErrorText(archive.get()));
-        const zip_int64_t index =
-            zip_file_add(archive.get(), entry.name.toUtf8().constData(), source.get(), ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (index < 0)
-            return OperationResult::failure(zipErrorText(archive.get()));
+        if (index >= 0) {
+            if (zip_file_replace(archive.get(), zip_uint64_t(index), source.get(), 0) != 0)
+                return OperationResult::failure(zipErrorText(archive.get()));
+        } else {
+            index = zip_file_add(archive.get(), entry.name.toUtf8().constData(), source.get(),
+                                 ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            if (index < 0)
+                return OperationResult::failure(zipErrorText(archive.get()));
+        }
         source.release(); // the archive owns it now
         const zip_int32_t method = isPicture(entry.name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         if (zip_set_file_compression(archive.get(), zip_uint64_t(index), method, 0) != 0
             || zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(kEntryMode) << 16) != 0)
             return OperationResult::failure(zipErrorText(archive.get()));
+        if (file && file->modifiedNanoseconds <= started - kSettledNanoseconds)
+            packing.packed.entries.insert(entry.name, {entry.filePath, *file});
     }
     if (zip_close(archive.get()) != 0)
         return OperationResult::failure(zipErrorText(archive.get()));
     archive.release(); // closed
+    packing.wrote = !copying || output.wrote();
     return output.close();
 }
 
@@ -302,15 +533,31 @@ OperationResult ZipWriter::write(const QList<Entry> &entries, const QString &arc
     if (!temporary.isValid())
         return failure(temporary.errorText());
     const QByteArray temporaryPath = temporary.encodedPath();
-    const OperationResult written = entries.isEmpty() ? writeEmptyArchive(temporaryPath) : writeEntries(entries, temporaryPath);
+    WrittenArchives &archives = WrittenArchives::shared();
+    const std::optional<WrittenArchives::Archive> old = entries.isEmpty() ? std::nullopt : archives.current(target);
+    Packing packing;
+    OperationResult written = entries.isEmpty() ? writeEmptyArchive(temporaryPath)
+                                                : writeEntries(entries, temporaryPath, target, old, packing);
+    // An old archive that cannot be copied from is no reason to fail: the
+    // files are all there.
+    if (!written && old) {
+        packing = Packing();
+        written = writeEntries(entries, temporaryPath, target, std::nullopt, packing);
+    }
     if (!written)
         return failure(written.errorText());
+    if (!packing.wrote) {
+        archives.note(target, std::move(packing.packed));
+        return OperationResult::success();
+    }
 
-    struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-    ::chmod(temporaryPath.constData(), replacing ? old.st_mode & 07777 : temporary.newFileMode());
+    struct stat previous {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &previous) == 0;
+    ::chmod(temporaryPath.constData(), replacing ? previous.st_mode & 07777 : temporary.newFileMode());
     if (const OperationResult synced = syncToDisk(temporaryPath); !synced)
         return failure(synced.errorText());
-    const OperationResult renamed = temporary.renameOver(target);
-    return renamed ? renamed : failure(renamed.errorText());
+    if (const OperationResult renamed = temporary.renameOver(target); !renamed)
+        return failure(renamed.errorText());
+    archives.note(target, std::move(packing.packed));
+    return OperationResult::success();
 }

@@ -9,7 +9,9 @@
 // the archive's path only once it is complete: the archive is written to a
 // temporary file beside it and renamed over it, so a failed write leaves the
 // old archive as it was. PNG and JPEG files are stored as they are, since
-// deflating them again gains nothing; everything else is deflated.
+// deflating them again gains nothing; everything else is deflated. Writing
+// again an archive this process wrote, and that is still as written, copies
+// the entries of files unchanged since as they stand in the old archive.
 class ZipWriter {
 public:
     struct Entry {

@@ -320,21 +320,26 @@ TEST_F(GalleryCommandsTest, MovesAndDeletesAreUndoneAndRedone)
     }
 }
 
-// A gallery made smaller keeps the pictures whose spots it still has.
+// A gallery made smaller keeps the pictures whose spots it still has; Undo
+// gives back the others.
 TEST_F(GalleryCommandsTest, AShrunkGalleryKeepsOnlyThePicturesItStillHasSpotsFor)
 {
     SKTGalleryGrid *grid = gallery(3, 2);
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)
             pictureAt(*grid, row, column);
+    const TransformViewList all = grid->imageArray();
     grid->setNumOfGalleryColumns(2);
     grid->setNumOfGalleryRows(1);
     canvas.pictureCommands().refreshGalleryImage();
     EXPECT_EQ(spots(grid->imageArray()), Spots({{0, 0}, {0, 1}}));
+    canvas.undo();
+    EXPECT_EQ(grid->imageArray(), all);
 }
 
 // The caption editor opens in the canvas's one popover, which stores an
-// empty caption and link at once; Save stores the fields and closes it.
+// empty caption and link at once; Save stores the fields, one undo step,
+// and closes it.
 // Opening another popover closes the one shown.
 TEST_F(GalleryCommandsTest, TheCaptionPopoverStoresEmptyTextsAtOnceAndTheFieldsOnSave)
 {
@@ -358,10 +363,19 @@ TEST_F(GalleryCommandsTest, TheCaptionPopoverStoresEmptyTextsAtOnceAndTheFieldsO
     ASSERT_NE(editor, nullptr);
     editor->captionTextField()->setText("Harbour at dawn");
     editor->linkTextField()->setText("https://example.com/harbour");
+    const int steps = undo().count();
     editor->saveButton()->click();
     EXPECT_EQ(picture->altText(), QString("Harbour at dawn"));
     EXPECT_EQ(picture->link(), QString("https://example.com/harbour"));
     EXPECT_FALSE(canvas.quibPopOver().isShown());
+
+    EXPECT_EQ(undo().count(), steps + 1) << "the save is one undo step";
+    canvas.undo();
+    EXPECT_EQ(picture->altText(), QString(""));
+    EXPECT_EQ(picture->link(), QString(""));
+    canvas.redo();
+    EXPECT_EQ(picture->altText(), QString("Harbour at dawn"));
+    EXPECT_EQ(picture->link(), QString("https://example.com/harbour"));
 }
 
 // The popover goes to the left of its anchor, centred on it, kept inside

@@ -131,7 +131,9 @@ TEST_F(SlideshowCommandsTest, ADropOnASlideshowIsOneUndoStep)
 }
 
 // Deleting: the only slide leaves -1, the middle keeps the index, the last
-// steps back; an index off the list removes nothing.
+// steps back; an index off the list removes nothing. A slide deleted is one
+// undo step that gives back the slides and the index, and Redo takes it
+// again.
 TEST_F(SlideshowCommandsTest, DeletingTheCurrentSlideKeepsOrStepsBackTheIndex)
 {
     const struct {
@@ -149,9 +151,21 @@ TEST_F(SlideshowCommandsTest, DeletingTheCurrentSlideKeepsOrStepsBackTheIndex)
     for (const auto &c : cases) {
         SKTSlideshow *show = slideshow(c.slides);
         show->setCurrentImageIndex(c.current);
+        const QStringList before = names(*show);
+        const int steps = undo().count();
         canvas.pictureCommands().deleteSlide();
         EXPECT_EQ(names(*show), c.left) << c.slides << " at " << c.current;
         EXPECT_EQ(show->currentImageIndex(), c.index) << c.slides << " at " << c.current;
+        const bool removed = c.left != before;
+        ASSERT_EQ(undo().count(), steps + (removed ? 1 : 0)) << c.slides << " at " << c.current;
+        if (!removed)
+            continue;
+        canvas.undo();
+        EXPECT_EQ(names(*show), before) << c.slides << " at " << c.current << " undone";
+        EXPECT_EQ(show->currentImageIndex(), c.current) << c.slides << " at " << c.current << " undone";
+        canvas.redo();
+        EXPECT_EQ(names(*show), c.left) << c.slides << " at " << c.current << " redone";
+        EXPECT_EQ(show->currentImageIndex(), c.index) << c.slides << " at " << c.current << " redone";
     }
 }
 
@@ -207,7 +221,8 @@ TEST_F(SlideshowCommandsTest, OriginalsThatCannotBeStoredAreToldOncePerCommand)
     EXPECT_EQ(dialogs.alerts.size(), 2);
 }
 
-// The predicates, the link and automatic play.
+// The predicates, the link and automatic play; the link and automatic play
+// are undone as the page writes them.
 TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
 {
     SKTSlideshow *empty = slideshow(0);
@@ -224,6 +239,10 @@ TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
     canvas.pictureCommands().saveSlideLink("https://example.com/first");
     EXPECT_EQ(show->imageArray()[0]->link(), QString("https://example.com/first"));
     EXPECT_FALSE(show->imageArray()[1]->link());
+    canvas.undo();
+    EXPECT_FALSE(show->imageArray()[0]->link()) << "link undone";
+    canvas.redo();
+    EXPECT_EQ(show->imageArray()[0]->link(), QString("https://example.com/first")) << "link redone";
 
     EXPECT_FALSE(CanvasMenuPredicates::isItAlreadyEnlarged(canvas.heldReferences()));
     auto *picture = append(std::make_shared<SKTImage>(), {600, 0, 50, 50});
@@ -235,6 +254,10 @@ TEST_F(SlideshowCommandsTest, PredicatesLinkAndAutomaticPlay)
     const int before = show->slideShowAutomaticFlag();
     canvas.pictureCommands().automateSlideShow();
     EXPECT_NE(show->slideShowAutomaticFlag(), before);
+    canvas.undo();
+    EXPECT_EQ(show->slideShowAutomaticFlag(), before) << "automatic play undone";
+    canvas.redo();
+    EXPECT_NE(show->slideShowAutomaticFlag(), before) << "automatic play redone";
     canvas.pictureCommands().automateSlideShow();
     EXPECT_EQ(show->slideShowAutomaticFlag(), before);
 }

@@ -180,6 +180,37 @@ TEST_F(TableDrawingTest, PicturesAreFittedIntoTheirCellsOnlyInEditionsWithCellIm
     }
 }
 
+// The page writes a cell picture's drawn size as its own size; read back,
+// the picture is fitted from that size into the same cell.
+TEST_F(TableDrawingTest, APictureFittedFromItsDrawnSizeKeepsIt)
+{
+    gTableCellImages = true;
+    const struct {
+        const char *name;
+        int cellWidth, cellHeight;
+        int originalWidth, originalHeight;
+        QRectF drawn;
+    } cases[] = {
+        {"filling the height", 390, 161, 1500, 1000, {88, 14, 241, 161}},
+        {"filling the width", 100, 300, 400, 700, {14, 76, 100, 175}},
+    };
+    const auto fitted = [](const auto &c, int width, int height) {
+        const TransformViewPointer picture = tablePicture(0, 0, width, height);
+        auto table = redGrid({{key("imageArray"), recordList(QList{picture})}}, QStringLiteral("none"), 0);
+        for (const myTextViewPointer &cell : table->cellHelperArray()) {
+            cell->setWidth(c.cellWidth);
+            cell->setHeight(c.cellHeight);
+        }
+        fitBounds(*table);
+        table->settleForWriting();
+        return picture->frame();
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(fitted(c, c.originalWidth, c.originalHeight), c.drawn) << c.name;
+        EXPECT_EQ(fitted(c, int(c.drawn.width()), int(c.drawn.height())), c.drawn) << c.name << ", read back";
+    }
+}
+
 // A table that came into a section since the canvas last drew it has its
 // cells and pictures placed in that section's cell all the same, as the page
 // writes them and reading gives the table its first cell's.

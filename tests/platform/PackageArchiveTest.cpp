@@ -213,6 +213,84 @@ TEST_F(PackageArchiveTest, EntriesOfMegabytesComeBackByteForByte)
     }
 }
 
+// A package written again holds the page's files as they are now, whatever
+// changed since the last write: the entries of unchanged files come from the
+// old package, every other from its file. A package that another program
+// put in place is never copied from.
+TEST_F(PackageArchiveTest, APackageWrittenAgainHoldsEveryChangeOfThePagesFiles)
+{
+    Files files{{QStringLiteral("home.html"), "<p>page</p>"}};
+    for (int i = 1; i <= 4; ++i) {
+        QByteArray noise(200 * 1024, Qt::Uninitialized);
+        QRandomGenerator(quint32(i)).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        files.insert(QStringLiteral("home/image%1o.JPG").arg(i), noise);
+    }
+    FileTree::write(site(), files);
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-3600);
+    int changes = 0;
+    // Files last changed long before a write are the ones it copies next.
+    const auto settle = [&] {
+        for (const QString &name : files.keys()) {
+            QFile file(QDir(site()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(settled.addSecs(changes), QFileDevice::FileModificationTime));
+        }
+    };
+    const auto rewriteInPlace = [&](const QString &name, QByteArray bytes) {
+        QFile file(QDir(site()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        files.insert(name, bytes);
+    };
+    const QString zip = package(QStringLiteral("vorezevu"));
+    const auto foreignPackage = [&] {
+        const QString other = root.filePath(QStringLiteral("other"));
+        FileTree::write(other, {{QStringLiteral("home/image1o.JPG"), "another picture"}});
+        ASSERT_TRUE(PackageArchive::zipDocument(other + QStringLiteral("/home"), root.filePath(QStringLiteral("other.zip"))));
+        QFile::remove(zip);
+        ASSERT_TRUE(QFile::rename(root.filePath(QStringLiteral("other.zip")), zip));
+    };
+    struct Step {
+        const char *label;
+        std::function<void()> change;
+    };
+    const QList<Step> steps{
+        {"unchanged", [] {}},
+        {"page file edited", [&] { rewriteInPlace(QStringLiteral("home.html"), "<p>page edited at length</p>"); }},
+        {"picture rewritten in place, same size",
+         [&] { rewriteInPlace(QStringLiteral("home/image2o.JPG"), QByteArray(200 * 1024, 'b')); }},
+        {"picture replaced by a new file of the same size",
+         [&] {
+             QFile::remove(QDir(site()).filePath(QStringLiteral("home/image3o.JPG")));
+             rewriteInPlace(QStringLiteral("home/image3o.JPG"), QByteArray(200 * 1024, 'c'));
+         }},
+        {"picture added, another removed",
+         [&] {
+             QFile::remove(QDir(site()).filePath(QStringLiteral("home/image4o.JPG")));
+             files.remove(QStringLiteral("home/image4o.JPG"));
+             rewriteInPlace(QStringLiteral("home/image5o.PNG"), "new picture");
+         }},
+        {"package replaced by another program", foreignPackage},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        settle();
+        ASSERT_TRUE(PackageArchive::zipDocument(page(), zip));
+        ++changes;
+        step.change();
+        ASSERT_TRUE(PackageArchive::zipDocument(page(), zip));
+        int code = 0;
+        ZipArchiveHandle checked(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+        EXPECT_TRUE(checked) << zipErrorText(code).toStdString();
+        const QString destination = root.filePath(QStringLiteral("unpacked%1").arg(changes));
+        ASSERT_TRUE(PackageArchive::unzipDocument(zip, destination));
+        Files expected;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            expected.insert(it.key().startsWith(QStringLiteral("home/")) ? it.key().mid(5) : it.key(), it.value());
+        EXPECT_EQ(FileTree::read(destination), expected);
+    }
+}
+
 TEST_F(PackageArchiveTest, LinksAndSpecialFilesAreNeitherPackedNorFollowed)
 {
     const QString outside = root.filePath(QStringLiteral("outside"));

@@ -24,5 +24,8 @@ RecordRestore::Restore RecordRestore::cellLink(const myTextViewPointer &cell)
 
 RecordRestore::Restore RecordRestore::pictureLink(const TransformViewPointer &picture)
 {
-    return [picture, link = picture->link()] { picture->setLink(link); };
+    return [picture, link = picture->link(), caption = picture->altText()] {
+        picture->setLink(link);
+        picture->setAltText(caption);
+    };
 }

@@ -21,5 +21,6 @@ public:
     static void registerRestore(UndoManager &undo, const std::function<Restore()> &snapshot);
     // The cell's link, its target and type, and its on-click strings.
     static Restore cellLink(const myTextViewPointer &cell);
+    // The picture's link and its caption (alt text), which are edited together.
     static Restore pictureLink(const TransformViewPointer &picture);
 };

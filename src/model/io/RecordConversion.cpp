@@ -432,7 +432,13 @@ PropertyValues Converter::convert(TableGridView &record) const
     dictionary.put(A::TextHexColorString, QString(kTableTextHex));
     dictionary.put(A::BorderStyle, QString(kDashedBorder));
     dictionary.put(A::Opacity, QString(kFullOpacityText));
-    dictionary.put(A::ShadowFlag, oneOrZero(false));
+    // The shadow and the section place are the table's own rule's: a table
+    // with cells takes them from its first cell as it is built, and one
+    // without (a sitemap of no pages) has nothing else that keeps them.
+    dictionary.putInt(A::ShadowFlag, record.shadowFlag());
+    dictionary.putInt(A::SectionNumber, record.sectionNumber());
+    dictionary.putInt(A::SectionRowSpot, record.sectionRowSpot());
+    dictionary.putInt(A::SectionColumnSpot, record.sectionColumnSpot());
     dictionary.put(A::Reflection, oneOrZero(false));
     dictionary.put(A::LinkType, QString(kTextLinkType));
     return dictionary.values();

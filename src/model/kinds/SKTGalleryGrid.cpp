@@ -1,5 +1,6 @@
 #include "SKTGalleryGrid.h"
 
+#include "PictureFit.h"
 #include "model/drawing/DrawingView.h"
 #include "model/drawing/GraphicDecoration.h"
 
@@ -244,18 +245,9 @@ std::optional<QRect> SKTGalleryGrid::fittedPictureRect(const TransformView &pict
         return std::nullopt;
     const int innerWidth = int(roomWidth);
     const int innerHeight = int(roomHeight);
-    // The other side is worked out from the whole sizes, not through a
-    // ratio in single precision: the page writes the fitted size as the
-    // picture's own, and a ratio a hair off would fit the picture read
-    // back a point smaller. In 64 bits: each product is of two ints.
-    const qint64 originalWidth = picture.originalWidth();
-    const qint64 originalHeight = picture.originalHeight();
-    int width = innerWidth;
-    int height = innerHeight;
-    if (roomWidth * originalHeight >= (roomHeight + 1) * originalWidth)
-        width = int(std::min(roomHeight * originalWidth / originalHeight, roomWidth));
-    else
-        height = int(roomWidth * originalHeight / originalWidth);
+    const QSize fitted = PictureFit::within(innerWidth, innerHeight, picture.originalWidth(), picture.originalHeight());
+    const int width = fitted.width();
+    const int height = fitted.height();
     if (width <= 0 || height <= 0)
         return std::nullopt;
     const QPointF origin = cells.unroundedOrigin(row, column);

@@ -77,8 +77,7 @@ void SKTSlideshow::readProperties(const PropertyValues &properties)
 void SKTSlideshow::setImageArray(const TransformViewList &slides, int currentIndex)
 {
     imageArray_ = slides;
-    currentImageIndex_ = currentIndex >= 0 && currentIndex < totalNumofSlides() ? currentIndex
-                                                                                  : std::max(0, totalNumofSlides() - 1);
+    currentImageIndex_ = currentIndex >= 0 && currentIndex < totalNumofSlides() ? currentIndex : totalNumofSlides() - 1;
     redraw();
 }
 

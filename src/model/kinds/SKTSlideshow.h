@@ -35,7 +35,8 @@ public:
     int currentImageIndex() const { return currentImageIndex_; }
     void setCurrentImageIndex(int index) { currentImageIndex_ = index; }
     // The slides replaced, the one at the index shown (the last when the
-    // index leads to none), and a redraw asked for.
+    // index leads to none, -1 without slides, as deleting the only one
+    // leaves it), and a redraw asked for.
     void setImageArray(const TransformViewList &slides, int currentIndex);
     // Appends the slide, shows it and asks to be redrawn.
     void addIntoImageArray(const TransformViewPointer &slide);

@@ -1,5 +1,6 @@
 #include "TableRecords.h"
 
+#include "PictureFit.h"
 #include "SKTTable.h"
 #include "TableCellStyle.h"
 #include "TableGrid.h"
@@ -157,13 +158,9 @@ std::optional<QRectF> TableRecords::placePicture(TransformView &picture, const m
         return std::nullopt;
     const int w = cell.width();
     const int h = cell.height();
-    const float ratio = float(picture.originalWidth()) / float(picture.originalHeight());
-    int drawnWidth = w;
-    int drawnHeight = TextForms::truncateToInt(w / ratio);
-    if (drawnHeight > h) {
-        drawnWidth = TextForms::truncateToInt(ratio * h);
-        drawnHeight = h;
-    }
+    const QSize drawn = PictureFit::within(w, h, picture.originalWidth(), picture.originalHeight());
+    const int drawnWidth = drawn.width();
+    const int drawnHeight = drawn.height();
     const QRectF rect(x + std::max(0, (w - drawnWidth) / 2), y + std::max(0, (h - drawnHeight) / 2), drawnWidth,
                       drawnHeight);
     picture.setGalleryDimension(rect);

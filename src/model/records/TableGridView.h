@@ -33,6 +33,9 @@ using TableGridViewPointer = std::shared_ptr<TableGridView>;
     /* stacking order read from the page (the rule's z-index) */                            \
     X(int, tag, Tag, 0)                                                                     \
     X(int, shadowFlag, ShadowFlag, 0)                                                       \
+    X(int, sectionNumber, SectionNumber, 0)                                                 \
+    X(int, sectionRowSpot, SectionRowSpot, 0)                                               \
+    X(int, sectionColumnSpot, SectionColumnSpot, 0)                                         \
     QUIB_BOX_MODEL_FIELDS(X)                                                                \
     QUIB_BOX_MODEL_LEVEL_FIELDS(X)                                                          \
     /* Sections */                                                                          \

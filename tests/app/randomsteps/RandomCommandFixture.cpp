@@ -147,12 +147,6 @@ QMap<QString, QByteArray> RandomCommandFixture::savedPageFiles() const
     const QString placeholder = QStringLiteral("PAGE");
     const QRegularExpression pictureNamed(
         QStringLiteral("(\\.image\\d+\\{[^}]*templateName:)%1;").arg(QRegularExpression::escape(pageName)));
-    // A table without cells has nothing that carries its section number (a
-    // paste gives every copied table the next one): the page writes it on
-    // the table's rule, and reading, which takes a table's section from its
-    // first cell and never from its rule, leaves it in none.
-    static const QRegularExpression tableWithoutCells(QStringLiteral(
-        "(\\.tableGrid\\d+\\{[^}]*numOfRows:(?:0;numOfColumns:-?\\d+|-?\\d+;numOfColumns:0);[^}]*sectionNumber:)-?\\d+;"));
     QMap<QString, QByteArray> files;
     for (const ArchiveEntry &entry : entries) {
         const QString suffix = QFileInfo(entry.name).suffix().toLower();
@@ -160,10 +154,6 @@ QMap<QString, QByteArray> RandomCommandFixture::savedPageFiles() const
             continue;
         QString name = entry.name;
         QByteArray data = entry.data;
-        if (QString text = PageTextCodec::decode(data); text.contains(tableWithoutCells)) {
-            text.replace(tableWithoutCells, QStringLiteral("\\1-99;"));
-            data = encodedAs(data, text);
-        }
         if (!pageName.isEmpty()) {
             if (name.startsWith(pageName + QLatin1Char('.')) || name.startsWith(pageName + QLatin1Char('/')))
                 name = placeholder + name.mid(pageName.size());

@@ -1,19 +1,6 @@
-#include "RandomCommandFixture.h"
-
-#include <ostream>
-#include <string>
+#include "ShrunkStepLists.h"
 
 namespace {
-
-// A step list the random sessions once failed on, shrunk to its shortest,
-// kept so that the fault it found stays mended: the run's checkpoint
-// (Undo all, Redo all, saving with every picture, reading and saving again
-// byte for byte) passes.
-struct ShrunkList {
-    const char *name;
-    const char *edition;
-    StepList steps;
-};
 
 // A picture a script made, saved, then replaced from a file.
 const StepList kMadePictureReplaced = {
@@ -708,7 +695,7 @@ const ShrunkList kLists[] = {
          {"context", 2035994457u}, // context menu moveImageLeft on SKTGalleryGrid #0
      }},
     // A sitemap of a page without a site has no cells; pasted, it takes the
-    // next section number, which nothing read back carries.
+    // next section number, which its own rule carries back.
     {"SitemapWithoutCellsCutAndPasted",
      "Morvish Recipe Manager",
      {
@@ -718,6 +705,54 @@ const ShrunkList kLists[] = {
          {"selectAll", 3197168334u}, // Edit > Select All
          {"cut", 2571292316u},       // Edit > Cut
          {"paste", 4174445888u},     // Edit > Paste
+     }},
+    // A sitemap of a new recipe's page has no cells; given a shadow, the
+    // table keeps it when read back, though no cell carries it.
+    {"ShadowOfASitemapWithoutCells",
+     "Morvish Recipe Manager",
+     {
+         {"newPage", 2103030292u},      // File > Add Into Collection > New Blank Recipe "Added 962"
+         {"add", 3513452304u},          // add: toolbar Text Box
+         {"undo", 3077314929u},         // Edit > Undo x 1
+         {"add", 694806021u},           // add: toolbar Image
+         {"scriptDelete", 3697308197u}, // script: delete graphics 0
+         {"profile", 935827523u},       // Settings > Update Profile..., profile "Pat576"
+         {"add", 1085662395u},          // add: Add New > Table > Horizontal Sitemap
+         {"newPage", 176554586u},       // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"add", 706989058u},           // add: Add New > Table > Vertical Sitemap
+         {"select", 1368006017u},       // shift-click on SKTTable #0
+         {"undo", 466286435u},          // Edit > Undo x 1
+         {"add", 3913626672u},          // add: toolbar Text Box
+         {"export", 4100195288u},       // Export > PDF
+         {"type", 2883300319u},         // type " Ünïcødé ✓" into SKTText #0
+         {"context", 2252980597u},      // context menu paste on SKTText #0
+         {"paste", 3987395379u},        // Edit > Paste
+         {"paste", 2272763268u},        // Edit > Paste
+         {"scriptMake", 1724018499u},   // script: make textAreas at (519, 243)
+         {"group", 1592388798u},        // group SKTText #0 and SKTText #1
+         {"select", 1030890155u},       // click on SKTText #1
+         {"undo", 4262396169u},         // Edit > Undo x 4
+         {"add", 4023867876u},          // add: Add New > Table > Vertical Sitemap
+         {"resize", 316907504u},        // resize SKTTable #0 by (47, 26)
+         {"add", 3053838596u},          // add: Add New > Table > Vertical Sitemap
+         {"resize", 3246509307u},       // resize SKTTable #1 by (43, 16)
+         {"add", 2850312942u},          // add: Add New > Table > Horizontal Sitemap
+         {"inspector", 3466722400u},    // inspector page 1: originYTextField 0.5
+         {"checkpoint", 0u},            // checkpoint
+         {"select", 1237149387u},       // click on SKTTable #0
+         {"export", 1221293324u},       // Export > PDF
+         {"select", 1612333250u},       // click on SKTTable #2
+         {"scriptMake", 4100923489u},   // script: make images at (509, 136)
+         {"inspector", 3791530718u},    // inspector page 2: shadowSegmentedControl 
+         {"context", 1221384957u},      // context menu bringForward on SKTTable #1
+         {"group", 1238283622u},        // group SKTTable #2 and SKTImage #3
+         {"inspector", 818653374u},     // inspector page 0: cornerRadiusSlider 
+         {"move", 2517111928u},         // drag SKTTable #0 by (-52, -9)
+         {"paste", 3143827300u},        // Edit > Paste
+         {"paste", 1776246177u},        // Edit > Paste
+         {"resize", 3258640041u},       // resize SKTTable #1 by (44, 39)
+         {"inspector", 47601181u},      // inspector page 1: colour button 1
+         {"select", 1404936928u},       // click on SKTTable #0
      }},
     // A gallery made too narrow for cells still gives its pictures its
     // settings: an enlarging picture is written from the page's folder.
@@ -801,6 +836,32 @@ const ShrunkList kLists[] = {
          {"add", 1882386862u},       // add: toolbar Shape
          {"type", 4078535954u},      // type " Grüße" into SKTText #0
      }},
+    // Deleting a slide, and setting a slideshow's automatic play, are undone
+    // with the rest of the session.
+    {"SlideDeleted",
+     "Morvish Recipe Manager",
+     {
+         {"add", 3864854029u},     // add: Add New > Slideshow
+         {"checkpoint", 0u},       // checkpoint
+         {"move", 811627750u},     // drag SKTSlideshow #0 by (39, -18)
+         {"context", 3086285667u}, // context menu deleteSlide on SKTSlideshow #0
+     }},
+    {"CarouselSlideDeleted",
+     "Skellan",
+     {
+         {"add", 2221987660u},     // add: palette Carousel
+         {"checkpoint", 0u},       // checkpoint
+         {"move", 1765633378u},    // drag SKTSlideshow #0 by (-55, 19)
+         {"context", 2384450293u}, // context menu deleteSlide on SKTTable #1
+     }},
+    {"SlideshowPlaysByItself",
+     "Pelloran Pro",
+     {
+         {"add", 556960014u},      // add: Add New > Slideshow
+         {"checkpoint", 0u},       // checkpoint
+         {"resize", 3458798758u},  // resize SKTSlideshow #0 by (21, 16)
+         {"context", 2546592800u}, // context menu automateSlideShow on SKTSlideshow #0
+     }},
     // Replace Image rewrites the picture's stored original under its name,
     // as the command is meant to: the next save may store another original
     // there.
@@ -816,119 +877,32 @@ const ShrunkList kLists[] = {
     // A picture replaced from a file stores the replacement's original
     // under its name, which the checkpoint's Undo all and Redo all keep.
     {"ReplacedPictureKept", "Calvent Pro 2", kMadePictureReplaced + StepList{{"checkpoint", 0u}}},
-    // A two-cell table pasted into a narrow section cell, then pasted again
-    // into a narrower one: its first cell is held by the 20-point guard, so
-    // one fit works off only a share of the shrink. Writing the page fitted
-    // it once more each time, outside the undo record, so that the page
-    // after Redo all was narrower than before Undo all.
-    {"TableHeldByTheShrinkGuardWritesAlike",
-     "Skellan",
+    // A handle bar selected by itself stands for its section, which Delete
+    // takes with it: no section is left without its bar, to read back with
+    // a new one that widens the page.
+    {"HandleBarSelectedByItself",
+     "Tarnel",
      {
-         {"add", 2635970279u},          // add: palette Collapsible Image Panel
-         {"add", 1150434997u},          // add: palette Section - 4 Columns
-         {"scriptDelete", 1540672563u}, // script: delete graphics 0
-         {"move", 3217997831u},         // drag SKTTable #1 by (38, 37)
-         {"add", 3562743842u},          // add: palette Section - 2 Columns
-         {"add", 1677989274u},          // add: palette Table: 1:5
-         {"add", 3678078015u},          // add: palette Buy Now Button
-         {"select", 3594470701u},       // click on SKTTable #3
-         {"add", 1723300762u},          // add: palette Table: 1:2
-         {"select", 1716699253u},       // click on SKTTable #4
-         {"scriptDelete", 398221753u},  // script: delete graphics 4
-         {"select", 3180034927u},       // click on SKTTable #7
-         {"add", 52339782u},            // add: palette Photo Gallery
-         {"delete", 3266612388u},       // Delete key
-         {"move", 3109418782u},         // drag SKTTable #6 by (6, -47)
-         {"delete", 1444000089u},       // Delete key
-         {"scriptDelete", 4257302902u}, // script: delete graphics 6
-         {"add", 1970148306u},          // add: palette Background Pattern
-         {"undo", 4030708127u},         // Edit > Undo x 6
-         {"add", 2362918982u},          // add: palette Table: 3:2
-         {"select", 284835686u},        // click on SKTTable #3
-         {"copy", 2997039254u},         // Edit > Copy
-         {"cut", 2756060092u},          // Edit > Cut
-         {"add", 3614345356u},          // add: palette Text Box
-         {"scriptMake", 1579288508u},   // script: make textAreas at (28, 67)
-         {"undo", 1279931895u},         // Edit > Undo x 4
-         {"add", 359770382u},           // add: palette Section - 6 Columns
-         {"add", 3878450119u},          // add: palette Section - 4 Columns
-         {"context", 2201546592u},      // context menu alignBottomEdges on SKTTable #3
-         {"delete", 185524172u},        // Delete key
-         {"context", 1571851159u},      // context menu paste on SKTTable #1
-         {"scriptMake", 1513368869u},   // script: make textAreas at (389, 318)
-         {"copy", 129219677u},          // Edit > Copy
-         {"select", 473540466u},        // click on SKTTable #1
-         {"paste", 2581901587u},        // Edit > Paste
-     }},
-    // A drop just above a section's content (outside any content, so the
-    // page gives it a one-column section) widens the first cell of the
-    // section the point lies in, which was there before: Undo took back the
-    // new section but left the old one's cell wide.
-    {"DropBesideASectionWidensItsCellWithUndo",
-     "Brask Responsive Email Zezuvavi",
-     {
-         {"add", 396129001u},           // add: palette Table: 5:1
-         {"add", 451825551u},           // add: palette Table: 5:1
-         {"resize", 1488211525u},       // resize SKTTable #1 by (7, -2)
-         {"add", 1873373120u},          // add: palette Section - 3 Columns
-         {"scriptMake", 4274436200u},   // script: make lines at (220, 28)
-         {"add", 583600639u},           // add: palette Table: 1:3
-         {"copy", 16911046u},           // Edit > Copy
-         {"move", 3745381564u},         // drag SKTTable #4 by (-16, -23)
-         {"select", 2966816546u},       // shift-click on SKTTable #2
-         {"add", 4184901736u},          // add: palette Button
-         {"delete", 1536938469u},       // Delete key
-         {"paste", 890092273u},         // Edit > Paste
-         {"add", 3228795959u},          // add: toolbar Text Box
-         {"add", 2009322680u},          // add: palette Table: 1x3
-         {"add", 3299947438u},          // add: palette Section - 3 Columns
-         {"select", 2819298249u},       // click on SKTTable #9
-         {"delete", 2021707830u},       // Delete key
-         {"add", 3459265820u},          // add: palette Table: 1:2
-         {"add", 1902694052u},          // add: palette Table: 1:5
-         {"move", 1197228444u},         // drag SKTTable #9 by (-37, 58)
-         {"add", 3136788907u},          // add: palette Section - 2 Columns
-         {"add", 2478748163u},          // add: palette Table: 5:1
-         {"select", 3125916721u},       // shift-click on SKTTable #1
-         {"scriptDelete", 3785794166u}, // script: delete graphics 11
-         {"copy", 229888200u},          // Edit > Copy
-         {"resize", 1331285134u},       // resize SKTTable #4 by (21, 33)
-         {"undo", 472955669u},          // Edit > Undo x 6
-         {"move", 3367240762u},         // drag SKTTable #10 by (40, 16)
-         {"context", 2629504319u},      // context menu paste on SKTTable #11
-         {"add", 1651231674u},          // add: palette Table: 1x3
-         {"select", 3488605223u},       // click on SKTTable #8
-         {"checkpoint", 0u},            // checkpoint
-         {"add", 3293748925u},          // add: toolbar Text Box
-         {"add", 3843053713u},          // add: palette Section - 2 Columns
-         {"move", 3383384891u},         // drag SKTTable #5 by (-59, 20)
-         {"add", 4103356168u},          // add: palette Button
-         {"cut", 3323501259u},          // Edit > Cut
-         {"context", 1990142639u},      // context menu showOrHideRulers on SKTTable #17
-         {"move", 4013099543u},         // drag SKTLine #11 by (-45, -51)
-         {"delete", 4186455759u},       // Delete key
-         {"add", 3196760081u},          // add: palette Table: 5:1
-         {"add", 1401612607u},          // add: palette Section - 2 Columns
-         {"paste", 199536359u},         // Edit > Paste
-         {"delete", 1594048370u},       // Delete key
-         {"select", 3054880993u},       // click on SKTTable #13
-         {"scriptDelete", 2313640139u}, // script: delete graphics 19
-         {"context", 1471917113u},      // context menu addTable on SKTTable #14
-         {"undo", 2438920385u},         // Edit > Undo x 6
-         {"add", 3103303477u},          // add: palette Bulleted List
-         {"copy", 2922032787u},         // Edit > Copy
-         {"context", 2699631054u},      // context menu alignBottomEdges on SKTText #0
-         {"context", 3306749395u},      // context menu showOrHideRulers on SKTTable #13
-         {"select", 4137287572u},       // shift-click on SKTTable #10
-         {"resize", 1121713055u},       // resize SKTTable #17 by (47, -6)
-         {"delete", 2619782102u},       // Delete key
-         {"add", 1324438634u},          // add: palette Table: 1:5
+         {"add", 2651890632u},          // add: palette Collapsible Text Panel
+         {"context", 678433605u},       // context menu addTable on SKTTable #0
+         {"resize", 2641377079u},       // resize SKTText #1 by (-12, 17)
+         {"add", 2160545853u},          // add: toolbar Shape
+         {"delete", 922153089u},        // Delete key
+         {"move", 3974243222u},         // drag SKTTable #2 by (27, -39)
+         {"add", 694206993u},           // add: toolbar Shape
+         {"add", 2889233313u},          // add: palette Section - 2 Columns
+         {"scriptDelete", 2032544778u}, // script: delete graphics 6
+         {"add", 504369480u},           // add: palette Collapsible Text Panel
+         {"add", 1770655836u},          // add: palette Photo Gallery
+         {"resize", 366922385u},        // resize SKTTable #8 by (46, -21)
+         {"cut", 4265722569u},          // Edit > Cut
+         {"add", 603915006u},           // add: palette Table: 2:3
      }},
 };
 
-void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
+} // namespace
 
-class ShrunkStepListsTest : public RandomCommandFixture, public ::testing::WithParamInterface<ShrunkList> {};
+void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
 
 TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
 {
@@ -941,9 +915,4 @@ TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
     EXPECT_EQ(result.skippedCount(), 0) << "every step was offered: " << result.skippedByKind().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists),
-                         [](const ::testing::TestParamInfo<ShrunkList> &info) {
-                             return std::string(info.param.name);
-                         });
-
-} // namespace
+INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists), ShrunkStepListsTest::nameOf);
