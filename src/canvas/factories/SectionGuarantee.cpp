@@ -46,8 +46,10 @@ QPointF SectionGuarantee::guaranteeSection(FactoryCanvas &canvas, const QPointF 
     SKTTable *section = canvas.sections().grabOverLappingSection(unitRect(point));
     if (!section)
         return inset;
+    // The section found may be one that was there before, its cell's width
+    // then a change Undo takes back with the new section.
     if (const myTextViewPointer cell = section->grabFirstCellAtRow(0))
-        cell->setWidth(CellWidth);
+        section->setWidthOfCell(*cell, CellWidth);
     return BoxModel::of(*section).contentRect.topLeft() + inset;
 }
 

@@ -202,7 +202,7 @@ QVariant SKTTable::valueForKey(const QString &key) const
 void SKTTable::setValueForKey(const QString &key, const QVariant &value)
 {
     if (key == UndoCellContentsKey) {
-        setUndoCellContents(value.value<QList<AttributedText>>());
+        setUndoCellContents(value.value<QList<CellText>>());
         return;
     }
     if (key == UndoCellSizesKey) {
@@ -447,6 +447,13 @@ void SKTTable::setBounds(const QRectF &bounds)
     SKTGraphic::setBounds(r);
 }
 
+void SKTTable::setWidthOfCell(myTextView &cell, int width)
+{
+    openGatheredChange(UndoCellSizesKey);
+    cell.setWidth(width);
+    closeGatheredChange(UndoCellSizesKey);
+}
+
 // Every cell that is not fixed grows by delta, or shrinks by it while it is
 // more than 20 points wide (high).
 void SKTTable::resizeCells(int delta, bool widths)
@@ -578,23 +585,26 @@ void SKTTable::willChangeCellContents() { openGatheredChange(UndoCellContentsKey
 
 void SKTTable::didChangeCellContents() { closeGatheredChange(UndoCellContentsKey); }
 
-QList<AttributedText> SKTTable::undoCellContents() const
+QList<CellText> SKTTable::undoCellContents() const
 {
-    QList<AttributedText> texts;
+    QList<CellText> texts;
     texts.reserve(cellHelperArray_.size());
     for (const myTextViewPointer &cell : cellHelperArray_)
-        texts << (cell && cell->textStorage() ? cell->textStorage()->attributedText() : AttributedText{});
+        texts << (cell && cell->textStorage() ? CellText{cell->textStorage()->attributedText(), cell->textHeight()}
+                                              : CellText{});
     return texts;
 }
 
 // A list from another shape of table (cells added or removed since) sets
 // the cells it still has a text for.
-void SKTTable::setUndoCellContents(const QList<AttributedText> &texts)
+void SKTTable::setUndoCellContents(const QList<CellText> &texts)
 {
     willChangeCellContents();
     for (qsizetype i = 0; i < std::min(texts.size(), cellHelperArray_.size()); ++i)
-        if (const myTextViewPointer &cell = cellHelperArray_.at(i); cell && cell->textStorage())
-            cell->textStorage()->setAttributedText(texts.at(i));
+        if (const myTextViewPointer &cell = cellHelperArray_.at(i); cell && cell->textStorage()) {
+            cell->textStorage()->setAttributedText(texts.at(i).text);
+            cell->setTextHeight(texts.at(i).textHeight);
+        }
     didChangeCellContents();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CellText.h"
 #include "TableGrid.h"
 #include "model/core/SKTGraphic.h"
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
-#include "model/text/AttributedText.h"
 
 #include <QList>
 #include <QPoint>
@@ -44,8 +44,9 @@ public:
     static constexpr QLatin1String CellArrayKey{"cellArray"};
     static constexpr QLatin1String ImageArrayKey{"imageArray"};
     static constexpr QLatin1String TableBackgroundArrayKey{"tableBackgroundArray"};
-    // The texts of every cell, in cell order, as undo sees them; observed
-    // for undo while a cell is edited in place.
+    // The texts of every cell with their text heights (CellText), in cell
+    // order, as undo sees them; observed for undo while a cell is edited in
+    // place.
     static constexpr QLatin1String UndoCellContentsKey{"undoCellContents"};
     // The width and height of every cell, in cell order, as undo sees them;
     // observed for undo while a change of the frame resizes the cells. The
@@ -174,6 +175,9 @@ public:
     // element takes the cells' total instead of the asked width (height).
     // A table with no columns (rows) keeps the asked width (height).
     void setBounds(const QRectF &bounds) override;
+    // One of its cells made as wide as asked, as a change the undo record
+    // takes back (a cell's own setter records nothing).
+    void setWidthOfCell(myTextView &cell, int width);
     // Every cell takes the width and fixed-width flag of its column's row-0
     // cell and the height and fixed-height flag of its row's column-0 cell;
     // a cell without such a cell keeps its own.
@@ -268,8 +272,8 @@ private:
     // whole edit and the page counts as edited.
     void willChangeCellContents();
     void didChangeCellContents();
-    QList<AttributedText> undoCellContents() const;
-    void setUndoCellContents(const QList<AttributedText> &texts);
+    QList<CellText> undoCellContents() const;
+    void setUndoCellContents(const QList<CellText> &texts);
     QList<QSize> undoCellSizes() const;
     void setUndoCellSizes(const QList<QSize> &sizes);
     QList<CellLook> undoCellLooks() const;

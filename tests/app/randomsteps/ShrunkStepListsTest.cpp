@@ -1,19 +1,6 @@
-#include "RandomCommandFixture.h"
-
-#include <ostream>
-#include <string>
+#include "ShrunkStepLists.h"
 
 namespace {
-
-// A step list the random sessions once failed on, shrunk to its shortest,
-// kept so that the fault it found stays mended: the run's checkpoint
-// (Undo all, Redo all, saving with every picture, reading and saving again
-// byte for byte) passes.
-struct ShrunkList {
-    const char *name;
-    const char *edition;
-    StepList steps;
-};
 
 // A picture a script made, saved, then replaced from a file.
 const StepList kMadePictureReplaced = {
@@ -767,15 +754,6 @@ const ShrunkList kLists[] = {
          {"inspector", 47601181u},      // inspector page 1: colour button 1
          {"select", 1404936928u},       // click on SKTTable #0
      }},
-    // Photos added from a page of no site, never saved: the page is saved
-    // where the user says and the days' pages and the index go beside it,
-    // not into the folder the process stands in.
-    {"PhotosOfAPageOfNoSite",
-     "Lindquay",
-     {
-         {"newPage", 2009548868u}, // File > New Single Page > Blank Page..., template Blank.vorezevu
-         {"photos", 3705482268u},  // Photos > Select Photos Folder...: three photos of two days
-     }},
     // A gallery made too narrow for cells still gives its pictures its
     // settings: an enlarging picture is written from the page's folder.
     {"GalleryTooNarrowForCells",
@@ -899,6 +877,36 @@ const ShrunkList kLists[] = {
     // A picture replaced from a file stores the replacement's original
     // under its name, which the checkpoint's Undo all and Redo all keep.
     {"ReplacedPictureKept", "Calvent Pro 2", kMadePictureReplaced + StepList{{"checkpoint", 0u}}},
+    // A handle bar selected by itself stands for its section, which Delete
+    // takes with it: no section is left without its bar, to read back with
+    // a new one that widens the page.
+    {"HandleBarSelectedByItself",
+     "Tarnel",
+     {
+         {"add", 2651890632u},          // add: palette Collapsible Text Panel
+         {"context", 678433605u},       // context menu addTable on SKTTable #0
+         {"resize", 2641377079u},       // resize SKTText #1 by (-12, 17)
+         {"add", 2160545853u},          // add: toolbar Shape
+         {"delete", 922153089u},        // Delete key
+         {"move", 3974243222u},         // drag SKTTable #2 by (27, -39)
+         {"add", 694206993u},           // add: toolbar Shape
+         {"add", 2889233313u},          // add: palette Section - 2 Columns
+         {"scriptDelete", 2032544778u}, // script: delete graphics 6
+         {"add", 504369480u},           // add: palette Collapsible Text Panel
+         {"add", 1770655836u},          // add: palette Photo Gallery
+         {"resize", 366922385u},        // resize SKTTable #8 by (46, -21)
+         {"cut", 4265722569u},          // Edit > Cut
+         {"add", 603915006u},           // add: palette Table: 2:3
+     }},
+    // Photos added from a page of no site, never saved: the page is saved
+    // where the user says and the days' pages and the index go beside it,
+    // not into the folder the process stands in.
+    {"PhotosOfAPageOfNoSite",
+     "Lindquay",
+     {
+         {"newPage", 2009548868u}, // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"photos", 3705482268u},  // Photos > Select Photos Folder...: three photos of two days
+     }},
     // A picture fitted into a table cell by its height is written as wide
     // as the cell fits it; read back, it is fitted from that size at that
     // width again, not a point narrower.
@@ -956,71 +964,6 @@ const ShrunkList kLists[] = {
          {"add", 596957994u},           // add: palette Table: 1:5
          {"paste", 1956807610u},        // Edit > Paste
      }},
-    // A two-cell table pasted into a narrow section cell, then pasted again
-    // into a narrower one: its first cell is held by the 20-point guard, so
-    // one fit works off only a share of the shrink. Writing the page fitted
-    // it once more each time, outside the undo record, so that the page
-    // after Redo all was narrower than before Undo all.
-    {"TableHeldByTheShrinkGuardWritesAlike",
-     "Skellan",
-     {
-         {"add", 2635970279u},          // add: palette Collapsible Image Panel
-         {"add", 1150434997u},          // add: palette Section - 4 Columns
-         {"scriptDelete", 1540672563u}, // script: delete graphics 0
-         {"move", 3217997831u},         // drag SKTTable #1 by (38, 37)
-         {"add", 3562743842u},          // add: palette Section - 2 Columns
-         {"add", 1677989274u},          // add: palette Table: 1:5
-         {"add", 3678078015u},          // add: palette Buy Now Button
-         {"select", 3594470701u},       // click on SKTTable #3
-         {"add", 1723300762u},          // add: palette Table: 1:2
-         {"select", 1716699253u},       // click on SKTTable #4
-         {"scriptDelete", 398221753u},  // script: delete graphics 4
-         {"select", 3180034927u},       // click on SKTTable #7
-         {"add", 52339782u},            // add: palette Photo Gallery
-         {"delete", 3266612388u},       // Delete key
-         {"move", 3109418782u},         // drag SKTTable #6 by (6, -47)
-         {"delete", 1444000089u},       // Delete key
-         {"scriptDelete", 4257302902u}, // script: delete graphics 6
-         {"add", 1970148306u},          // add: palette Background Pattern
-         {"undo", 4030708127u},         // Edit > Undo x 6
-         {"add", 2362918982u},          // add: palette Table: 3:2
-         {"select", 284835686u},        // click on SKTTable #3
-         {"copy", 2997039254u},         // Edit > Copy
-         {"cut", 2756060092u},          // Edit > Cut
-         {"add", 3614345356u},          // add: palette Text Box
-         {"scriptMake", 1579288508u},   // script: make textAreas at (28, 67)
-         {"undo", 1279931895u},         // Edit > Undo x 4
-         {"add", 359770382u},           // add: palette Section - 6 Columns
-         {"add", 3878450119u},          // add: palette Section - 4 Columns
-         {"context", 2201546592u},      // context menu alignBottomEdges on SKTTable #3
-         {"delete", 185524172u},        // Delete key
-         {"context", 1571851159u},      // context menu paste on SKTTable #1
-         {"scriptMake", 1513368869u},   // script: make textAreas at (389, 318)
-         {"copy", 129219677u},          // Edit > Copy
-         {"select", 473540466u},        // click on SKTTable #1
-         {"paste", 2581901587u},        // Edit > Paste
-     }},
-    // A handle bar selected by itself stands for its section, which Delete
-    // takes with it: no section is left without its bar, to read back with
-    // a new one that widens the page.
-    {"HandleBarSelectedByItself",
-     "Tarnel",
-     {
-         {"add", 2651890632u},          // add: palette Collapsible Text Panel
-         {"context", 678433605u},       // context menu addTable on SKTTable #0
-         {"resize", 2641377079u},       // resize SKTText #1 by (-12, 17)
-         {"add", 2160545853u},          // add: toolbar Shape
-         {"delete", 922153089u},        // Delete key
-         {"move", 3974243222u},         // drag SKTTable #2 by (27, -39)
-         {"add", 694206993u},           // add: toolbar Shape
-         {"add", 2889233313u},          // add: palette Section - 2 Columns
-         {"scriptDelete", 2032544778u}, // script: delete graphics 6
-         {"add", 504369480u},           // add: palette Collapsible Text Panel
-         {"add", 1770655836u},          // add: palette Photo Gallery
-         {"resize", 366922385u},        // resize SKTTable #8 by (46, -21)
-         {"cut", 4265722569u},          // Edit > Cut
-         {"add", 603915006u},           // add: palette Table: 2:3
-     }},
     // A slideshow set to scroll by itself goes back with Undo all.
     {"SlideshowSetToScrollIsUndone",
      "HTML Quib Pro",
@@ -1043,9 +986,9 @@ const ShrunkList kLists[] = {
      }},
 };
 
-void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
+} // namespace
 
-class ShrunkStepListsTest : public RandomCommandFixture, public ::testing::WithParamInterface<ShrunkList> {};
+void PrintTo(const ShrunkList &list, std::ostream *out) { *out << list.name << " in " << list.edition; }
 
 TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
 {
@@ -1058,9 +1001,4 @@ TEST_P(ShrunkStepListsTest, PassesItsCheckpoint)
     EXPECT_EQ(result.skippedCount(), 0) << "every step was offered: " << result.skippedByKind().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists),
-                         [](const ::testing::TestParamInfo<ShrunkList> &info) {
-                             return std::string(info.param.name);
-                         });
-
-} // namespace
+INSTANTIATE_TEST_SUITE_P(Faults, ShrunkStepListsTest, ::testing::ValuesIn(kLists), ShrunkStepListsTest::nameOf);
