@@ -110,12 +110,23 @@ public:
     }
 
 private:
+    // A table's pictures have their files written by the table's
+    // choosability, which drawing alone copies onto them: a picture Undo
+    // brought back into a table not drawn since would otherwise have none
+    // written, and its original, taken away while it was gone, stay lost.
+    static void takeChoosability(const SKTTable &grid, TransformView &picture)
+    {
+        picture.setSelectable(grid.selectable());
+    }
+
     void writeGrid(SKTTable &grid, int counter)
     {
         const SavingState &saving = run_.document.savingState();
         if (saving.storeImageNowFlag && grid.selectable() && run_.imagesChanged && !saving.loopThroughFlag
-            && grid.tableBackgroundImage())
+            && grid.tableBackgroundImage()) {
+            takeChoosability(grid, *grid.tableBackgroundImage());
             run_.imageViewArray << grid.tableBackgroundImage().get();
+        }
         // The family as stored: a checked cell shown in the inspector changes
         // the table's own, which no saved page keeps.
         WebFonts::markUsed(grid.storedFontFamily().value_or(QString()));
@@ -132,6 +143,7 @@ private:
         if (gTableCellImages) {
             for (const TransformViewPointer &picture : grid.imageArray()) {
                 picture->setTag(zIndex);
+                takeChoosability(grid, *picture);
                 run_.imageViewArray << picture.get();
             }
         }

@@ -984,6 +984,82 @@ const ShrunkList kLists[] = {
          {"newFromTemplate", 3067140734u}, // File > Add Into Website > New From Template, template 3
          {"type", 3559242321u},            // type " 1 < 2 & "q"" into SKTText #1
      }},
+    // A table's background picture taken off the page, its original taken
+    // away by a save, then brought back by Undo and saved before the table
+    // was drawn again: the save writes its original again.
+    {"TableBackgroundPictureBroughtBackByUndo",
+     "Skellan",
+     {
+         {"scriptMake", 577614706u}, // script: make images at (226, 173)
+         {"add", 299539207u}, // add: palette Video Background
+         {"add", 3167548218u}, // add: palette Table: 2:3
+         {"select", 713481471u}, // click on SKTTable #0
+         {"select", 2750655002u}, // click on SKTTable #2
+         {"move", 99957477u}, // drag SKTTable #0 by (52, 13)
+         {"copy", 2209776826u}, // Edit > Copy
+         {"add", 1295251734u}, // add: palette Background Pattern
+         {"cut", 3822201801u}, // Edit > Cut
+         {"undo", 3666343452u}, // Edit > Undo x 1
+         {"move", 3339744108u}, // drag SKTTable #0 by (-42, -41)
+         {"add", 1903192512u}, // add: palette Section - 3 Columns
+         {"resize", 687566434u}, // resize SKTTable #2 by (-22, 12)
+         {"select", 405219244u}, // shift-click on SKTTable #0
+         {"select", 2363655398u}, // shift-click on SKTTable #2
+         {"checkpoint", 0u}, // checkpoint
+         {"add", 183061488u}, // add: palette Video
+         {"add", 2014109444u}, // add: palette Table: 3:2
+         {"paste", 232380423u}, // Edit > Paste
+         {"resize", 429989279u}, // resize SKTTable #9 by (-1, -30)
+         {"add", 365660106u}, // add: palette Background Pattern
+         {"resize", 234463257u}, // resize SKTTable #7 by (-25, -17)
+         {"context", 4060977641u}, // context menu delete on SKTTable #1
+         {"move", 889493680u}, // drag SKTTable #0 by (9, -40)
+         {"nudge", 3399361365u}, // Right x 2
+         {"add", 1326187781u}, // add: palette Table: 1:3
+         {"undo", 3820832045u}, // Edit > Undo x 6
+         {"copy", 2471934689u}, // Edit > Copy
+         {"context", 244452970u}, // context menu alignVerticalSpacing on SKTTable #2
+         {"paste", 1343443633u}, // Edit > Paste
+         {"add", 2666087315u}, // add: palette Section - 2:10 Columns
+         {"scriptDelete", 1732974305u}, // script: delete graphics 0
+         {"select", 4134033515u}, // click on SKTTable #11
+         {"resize", 1572042290u}, // resize SKTTable #2 by (-12, -19)
+         {"add", 902054072u}, // add: toolbar Image
+         {"context", 1397751837u}, // context menu deleteTableRow on SKTTable #5
+         {"add", 230575075u}, // add: palette Table: 3:1
+         {"pageSettings", 3828626708u}, // Settings > Page Settings...: description "Described 8"
+         {"add", 3968629699u}, // add: palette Section - 10:2 Columns
+         {"move", 1489386770u}, // drag SKTTable #7 by (56, 39)
+         {"undo", 3754991786u}, // Edit > Undo x 3
+         {"undo", 219442615u}, // Edit > Undo x 2
+         {"move", 2444809035u}, // drag SKTTable #11 by (50, -24)
+         {"add", 1665354440u}, // add: palette Image With Hover Caption
+         {"add", 4074253556u}, // add: palette Button
+         {"delete", 975367392u}, // Delete key
+         {"add", 2433401139u}, // add: palette Section - 2 Columns
+         {"add", 3056438324u}, // add: palette Button
+         {"resize", 1937039261u}, // resize SKTText #1 by (-5, 42)
+         {"cut", 3359536189u}, // Edit > Cut
+         {"undo", 2306802822u}, // Edit > Undo x 1
+         {"pageSettings", 3525783651u}, // Settings > Page Settings...: description "Described 51"
+         {"context", 2985703202u}, // context menu copy on SKTTable #2
+         {"delete", 2428049570u}, // Delete key
+         {"add", 960684331u}, // add: palette Section - 4 Columns
+         {"add", 3125158372u}, // add: palette Table: 1x6
+         {"undo", 2788732283u}, // Edit > Undo x 6
+         {"move", 3401188034u}, // drag SKTTable #2 by (30, 50)
+         {"add", 3033154976u}, // add: palette Table: 1x3
+         {"move", 3015369015u}, // drag SKTTable #0 by (-20, -30)
+         {"add", 2865500528u}, // add: palette Button
+         {"undo", 1110374566u}, // Edit > Undo x 5
+         {"add", 2000792353u}, // add: palette Dropdown Menu
+         {"select", 2264960215u}, // shift-click on SKTTable #7
+         {"add", 1740550513u}, // add: palette Video Background
+         {"cut", 1490007654u}, // Edit > Cut
+         {"add", 2428018161u}, // add: palette Menu
+         {"undo", 1623937739u}, // Edit > Undo x 6
+         {"add", 3675430026u}, // add: palette Table: 2:3
+     }},
 };
 
 } // namespace
