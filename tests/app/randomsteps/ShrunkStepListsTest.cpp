@@ -984,6 +984,18 @@ const ShrunkList kLists[] = {
          {"newFromTemplate", 3067140734u}, // File > Add Into Website > New From Template, template 3
          {"type", 3559242321u},            // type " 1 < 2 & "q"" into SKTText #1
      }},
+    // A gallery moved, then made too narrow for cells, from the inspector:
+    // redone, its pictures are written as before Undo, not where the layout
+    // of an older place left them.
+    {"GalleryMovedThenNarrowedPastItsCells",
+     "Morvish Recipe Manager",
+     {
+         {"add", 1792788481u},       // add: Add New > Gallery
+         {"checkpoint", 0u},         // checkpoint
+         {"select", 4124191233u},    // click on SKTGalleryGrid #0
+         {"inspector", 1259656729u}, // inspector page 1: originYTextField 0.5
+         {"inspector", 3412043079u}, // inspector page 0: widthTextField 0.5
+     }},
 };
 
 } // namespace
