@@ -262,9 +262,14 @@ TransformViewList SKTGalleryGrid::layOutPictures() const
 {
     // Every picture takes the gallery's settings, placed in a cell or not:
     // the page writes each picture's folder and section by them, a gallery
-    // too narrow for cells included.
-    for (const TransformViewPointer &picture : imageArray())
+    // too narrow for cells included. A picture left without a cell loses the
+    // place of its last layout, else the page would write it where the
+    // gallery stood then (before an Undo, say) rather than where it is.
+    for (const TransformViewPointer &picture : imageArray()) {
         handDownTo(*picture);
+        picture->setGalleryDimension(QRectF());
+        picture->setFrame(QRectF());
+    }
     const GalleryCellGeometry cells = cellGeometry();
     if (!cells.hasCells() || imageArray().isEmpty())
         return {};

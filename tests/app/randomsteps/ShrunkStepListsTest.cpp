@@ -1060,6 +1060,18 @@ const ShrunkList kLists[] = {
          {"undo", 1623937739u}, // Edit > Undo x 6
          {"add", 3675430026u}, // add: palette Table: 2:3
      }},
+    // A gallery moved, then made too narrow for cells, from the inspector:
+    // redone, its pictures are written as before Undo, not where the layout
+    // of an older place left them.
+    {"GalleryMovedThenNarrowedPastItsCells",
+     "Morvish Recipe Manager",
+     {
+         {"add", 1792788481u},       // add: Add New > Gallery
+         {"checkpoint", 0u},         // checkpoint
+         {"select", 4124191233u},    // click on SKTGalleryGrid #0
+         {"inspector", 1259656729u}, // inspector page 1: originYTextField 0.5
+         {"inspector", 3412043079u}, // inspector page 0: widthTextField 0.5
+     }},
 };
 
 } // namespace
