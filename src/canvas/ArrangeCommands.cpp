@@ -1,6 +1,7 @@
 #include "ArrangeCommands.h"
 
 #include "GraphicViewWindowServices.h"
+#include "PageQueries.h"
 #include "SKTGraphicView.h"
 #include "SKTGrid.h"
 #include "UndoStrings.h"
@@ -84,11 +85,23 @@ void ArrangeCommands::restack(const std::function<std::optional<QString>(Stackin
     GraphicViewWindowServices::current().refreshLayerListing();
 }
 
+// A section's handle bar is placed by its section alone, beside the
+// sections, where reading the page gives each section its bar again: one
+// aligned, sized or centred with the rest of the selection (chosen by itself
+// in the layer list, or with Select All) would widen or narrow the page
+// written until it is read back.
+QList<SKTGraphic *> ArrangeCommands::placedSelection() const
+{
+    QList<SKTGraphic *> placed = canvas_.selectedGraphics();
+    placed.removeIf([](const SKTGraphic *graphic) { return PageQueries::isHandleBar(*graphic); });
+    return placed;
+}
+
 void ArrangeCommands::arrangeSelection(int minimum, const char *undoName,
                                        const std::function<void(const SelectionAlignment &)> &work,
                                        bool reAlignsFormOptions)
 {
-    const QList<SKTGraphic *> selected = canvas_.selectedGraphics();
+    const QList<SKTGraphic *> selected = placedSelection();
     if (SKTDocument *page = canvas_.boundDocument(); page && selected.size() >= minimum && !selected.isEmpty()) {
         UndoManager &undoManager = page->undoManager();
         const UndoGroup group(undoManager);
@@ -190,8 +203,8 @@ void ArrangeCommands::alignWithGrid()
         return;
     arrangeSelection(
         1, QT_TRANSLATE_NOOP("UndoStrings", "Grid Selected Graphics"),
-        [this, grid](const SelectionAlignment &) {
-            for (SKTGraphic *graphic : canvas_.selectedGraphics())
+        [grid](const SelectionAlignment &alignment) {
+            for (SKTGraphic *graphic : alignment.selection())
                 graphic->setBounds(grid->alignedRect(graphic->bounds()));
         },
         false);
@@ -201,8 +214,8 @@ void ArrangeCommands::makeNaturalSize()
 {
     arrangeSelection(
         1, QT_TRANSLATE_NOOP("UndoStrings", "Make Natural Size"),
-        [this](const SelectionAlignment &) {
-            for (SKTGraphic *graphic : canvas_.selectedGraphics())
+        [](const SelectionAlignment &alignment) {
+            for (SKTGraphic *graphic : alignment.selection())
                 graphic->makeNaturalSize();
         },
         false);
@@ -236,7 +249,7 @@ void ArrangeCommands::recordGroupFlag(void (*set)(const QList<SKTGraphic *> &, b
 
 void ArrangeCommands::centre(const std::function<void(const QList<SKTGraphic *> &)> &move)
 {
-    const QList<SKTGraphic *> selected = canvas_.selectedGraphics();
+    const QList<SKTGraphic *> selected = placedSelection();
     SKTDocument *page = canvas_.boundDocument();
     if (!page || selected.isEmpty())
         return;

@@ -17,6 +17,8 @@ public:
 
     explicit SelectionAlignment(QList<SKTGraphic *> selection) : selection_(std::move(selection)) {}
 
+    const QList<SKTGraphic *> &selection() const { return selection_; }
+
     // The first selected element whose bounds hold the point (left and top
     // edges inclusive, right and bottom exclusive); none when none does.
     SKTGraphic *lastSelectedGraphic(const QPointF &touchPoint) const;

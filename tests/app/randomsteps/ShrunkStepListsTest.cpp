@@ -898,6 +898,32 @@ const ShrunkList kLists[] = {
          {"cut", 4265722569u},          // Edit > Cut
          {"add", 603915006u},           // add: palette Table: 2:3
      }},
+    // A handle bar chosen by itself (the resize of SKTText #1 chooses it as
+    // the layer list does) and aligned with the grid stays beside its
+    // section, where reading the page puts each section's bar: the page is as
+    // wide read back as it was written.
+    {"HandleBarAlignedWithTheGrid",
+     "Tarnel",
+     {
+         {"add", 1605958329u},          // add: palette Buy Now Button
+         {"scriptDelete", 964265338u},  // script: delete graphics 1
+         {"scriptMake", 983459494u},    // script: make images at (514, 339)
+         {"add", 4134268495u},          // add: palette Dropdown Menu
+         {"resize", 2364399034u},       // resize SKTImage #4 by (40, 2)
+         {"add", 55758135u},            // add: palette Table: 1x4
+         {"scriptMake", 1533505043u},   // script: make images at (63, 147)
+         {"undo", 1358192669u},         // Edit > Undo x 6
+         {"redo", 13174524u},           // Edit > Redo x 1
+         {"add", 1193263804u},          // add: toolbar Table
+         {"add", 1039497185u},          // add: toolbar Text Box
+         {"select", 1313867228u},       // click on SKTText #3
+         {"scriptDelete", 2254230029u}, // script: delete graphics 4
+         {"cut", 1992238085u},          // Edit > Cut
+         {"add", 3583318603u},          // add: palette Table: 1x2
+         {"scriptMake", 1480591671u},   // script: make lines at (191, 300)
+         {"resize", 365824783u},        // resize SKTText #1 by (-29, 44)
+         {"context", 3133889219u},      // context menu alignWithGrid on SKTLine #5
+     }},
     // Photos added from a page of no site, never saved: the page is saved
     // where the user says and the days' pages and the index go beside it,
     // not into the folder the process stands in.

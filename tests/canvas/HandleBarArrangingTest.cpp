@@ -1,0 +1,64 @@
+#include "SectionPageFixture.h"
+
+#include "canvas/ArrangeCommands.h"
+#include "canvas/SKTGrid.h"
+
+namespace {
+
+using HandleBarArranging = SectionPageFixture;
+
+// A section's handle bar is placed by its section alone, where reading the
+// page puts it again: the commands that align, size and centre the
+// selection leave it where it stands, chosen by itself (as the layer list
+// chooses it) or with the rest of the page (as Select All does).
+TEST_F(HandleBarArranging, TheAligningSizingAndCentringCommandsLeaveAHandleBarWhereItStands)
+{
+    SKTGrid grid;
+    grid.setSpacing(9);
+    canvas.setGrid(&grid);
+    SKTTable *target = section(1, {0, 100});
+    SKTText *bar = handleBar(target, false);
+    SKTText *text = member(1, {13, 140, 100, 30});
+    const QRectF barBounds(1204, 100, 50, 200);
+    const QRectF textBounds = text->bounds();
+
+    using Command = void (ArrangeCommands::*)();
+    const struct {
+        const char *what;
+        Command command;
+    } commands[] = {
+        {"Align with Grid", &ArrangeCommands::alignWithGrid},
+        {"Align Left Edges", &ArrangeCommands::alignLeftEdges},
+        {"Align Right Edges", &ArrangeCommands::alignRightEdges},
+        {"Align Horizontal Centers", &ArrangeCommands::alignHorizontalCenters},
+        {"Make Same Width", &ArrangeCommands::makeSameWidth},
+        {"Make Same Size", &ArrangeCommands::makeSameSize},
+        {"Center on Canvas", &ArrangeCommands::centerOnCanvas},
+        {"Center Group", &ArrangeCommands::centerGroup},
+    };
+    const struct {
+        const char *what;
+        QList<SKTGraphic *> chosen;
+    } selections[] = {
+        {"the bar by itself", {bar}},
+        {"the bar with an element", {bar, text}},
+        {"the whole page", {bar, text, target}},
+    };
+    for (const auto &command : commands)
+        for (const auto &selection : selections) {
+            SCOPED_TRACE(std::string(command.what) + " on " + selection.what);
+            bar->setBounds(barBounds);
+            text->setBounds(textBounds);
+            select(selection.chosen);
+            (canvas.arrangeCommands().*command.command)();
+            EXPECT_EQ(bar->bounds(), barBounds);
+        }
+
+    // The rest of the selection is placed all the same.
+    text->setBounds(textBounds);
+    select({bar, text});
+    canvas.arrangeCommands().alignWithGrid();
+    EXPECT_EQ(text->bounds(), QRectF(9, 144, 108, 27));
+}
+
+} // namespace
