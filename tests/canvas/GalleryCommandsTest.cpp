@@ -175,8 +175,9 @@ TEST_F(GalleryCommandsTest, AddedFilesAreStoredAsTheirOwnCleanedPictures)
             QFile stored(*pictures[i]->originalImagePath());
             ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
             const QByteArray bytes = stored.readAll();
-            EXPECT_EQ(OwnPictureBytes::faults(bytes, files[i].bytes), QStringList());
-            EXPECT_EQ(pictures[i]->originalBytes(), bytes);
+            const QStringList faults = OwnPictureBytes::faults(bytes, files[i].bytes);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+            EXPECT_TRUE(pictures[i]->originalBytes() == bytes) << "kept with the record";
         }
     }
     EXPECT_TRUE(dialogs.alerts.isEmpty());

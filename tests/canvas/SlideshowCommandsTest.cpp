@@ -228,8 +228,9 @@ TEST_F(SlideshowCommandsTest, SlideFilesAreStoredAsTheirOwnCleanedPictures)
         QFile original(pageFile(*slide->imageName() + "o." + *slide->imageType()));
         ASSERT_TRUE(original.open(QIODevice::ReadOnly));
         const QByteArray bytes = original.readAll();
-        EXPECT_EQ(OwnPictureBytes::faults(bytes, file), QStringList());
-        EXPECT_EQ(slide->originalBytes(), bytes);
+        const QStringList faults = OwnPictureBytes::faults(bytes, file);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+        EXPECT_TRUE(slide->originalBytes() == bytes) << "kept with the slide";
     }
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
