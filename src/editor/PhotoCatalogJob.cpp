@@ -7,6 +7,8 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/TableCommands.h"
 #include "canvas/factories/ImageFactory.h"
+#include "canvas/factories/ImageImport.h"
+#include "canvas/factories/PictureFile.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "document/NewSitePage.h"
@@ -18,11 +20,9 @@
 #include "model/text/TextStorage.h"
 #include "platform/ActionInvocation.h"
 #include "platform/DialogService.h"
-#include "platform/DrawablePixels.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QLocale>
 #include <QSet>
 #include <QTimer>
@@ -230,15 +230,17 @@ bool PhotoCatalogJob::openNewPage(const QString &pagePath, const QString &title)
 std::optional<int> PhotoCatalogJob::addPhotoToPage(SKTGraphicView &canvas, const QString &path, int y,
                                                    const QDateTime &date, const PhotoCaptionOptions &options)
 {
-    const QImage picture = DrawablePixels::of(QImage(path));
-    if (picture.isNull())
+    // Read and stored as the Image command does: the photo's own bytes,
+    // cleaned of what its owner put around it, where they qualify.
+    const std::optional<PictureFile::Loaded> loaded = PictureFile::load(path);
+    if (!loaded)
         return std::nullopt;
-    static const QStringList pngSuffixes{"png", "PNG", "gif", "GIF"};
-    const QString type = pngSuffixes.contains(QFileInfo(path).suffix()) ? QStringLiteral("PNG") : QStringLiteral("JPG");
-    const QSizeF size = ImageFactory::insertedImageSize(picture.size());
+    const QString type = ImageImport::addedImageType(path);
+    const QSizeF size = ImageFactory::insertedImageSize(loaded->picture.size());
     if (options.thumbnail) {
         ImageArguments image;
-        image.picture = picture;
+        image.prepared = PictureFile::prepareLoaded(*loaded, ImageImport::placing(type));
+        image.picture = image.prepared->picture.shownPixels();
         image.type = type;
         image.origin = QPointF(kPhotoLeft, y);
         image.frame = QRectF(image.origin, size);

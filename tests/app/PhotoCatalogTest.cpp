@@ -13,12 +13,16 @@
 #include "model/kinds/SKTText.h"
 #include "model/text/TextStorage.h"
 #include "platform/DialogService.h"
+#include "support/ArchiveEntry.h"
+#include "support/OwnPictureBytes.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestWait.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
@@ -46,9 +50,15 @@ protected:
 
     QuibFileHelper photo(const QString &name, QSize size, const QDateTime &taken)
     {
+        QuibFileHelper file = photoFile(name, taken);
+        QImage(size, QImage::Format_RGB32).save(file.filePath);
+        return file;
+    }
+    // The scanned file of that name, taken then (written by the caller).
+    QuibFileHelper photoFile(const QString &name, const QDateTime &taken)
+    {
         QuibFileHelper file;
         file.filePath = QDir(photos.path()).filePath(name);
-        QImage(size, QImage::Format_RGB32).save(file.filePath);
         file.fileModDate = taken;
         file.fileModDateString = taken.toString(QStringLiteral("MMM dd yyyy HH:mm:ss"));
         file.fileModDateString_fileNameFormat = taken.toString(QStringLiteral("yyyyMMdd"));
@@ -256,6 +266,32 @@ TEST_F(PhotoCatalogTest, APageOfNoSiteCollectsBesideItself)
     for (const char *page : {"page.vorezevu", "20260302.vorezevu", "20260303.vorezevu", "index.vorezevu"})
         EXPECT_TRUE(QFileInfo::exists(QDir(timeline).filePath(QLatin1String(page)))) << page;
     EXPECT_EQ(window->document()->fileURL(), QDir(timeline).filePath(QStringLiteral("index.vorezevu")));
+}
+
+// The photos are stored on their day's page as their own coded pictures,
+// cleaned of their owners' data: not re-encoded from their pixels (the
+// phone's photo at another quality, the palette and 16-bit PNGs as 8-bit
+// RGB, as they were).
+TEST_F(PhotoCatalogTest, PhotosAreStoredAsTheirOwnCleanedPictures)
+{
+    const QList<OwnPictureBytes::File> files = OwnPictureBytes::files();
+    QList<QuibFileHelper> scanned;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        scanned << photoFile(QLatin1String(files[i].name), kMonday.addSecs(60 * i));
+        QFile out(scanned.last().filePath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(files[i].bytes) == files[i].bytes.size());
+    }
+    ASSERT_TRUE(addPhotos(scanned));
+
+    // The page's pictures are named in the order they were placed.
+    static const QRegularExpression originalName(QStringLiteral("(?:^|/)image(\\d+)o\\.(?:JPG|PNG)$"));
+    QMap<int, QByteArray> originals;
+    for (const ArchiveEntry &entry : ArchiveEntry::readAll(QDir(site).filePath(QStringLiteral("20260302.vorezevu"))))
+        if (const QRegularExpressionMatch match = originalName.match(entry.name); match.hasMatch())
+            originals.insert(match.captured(1).toInt(), entry.data);
+    ASSERT_EQ(originals.size(), files.size());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        EXPECT_EQ(OwnPictureBytes::faults(originals.values().at(i), files[i].bytes), QStringList()) << files[i].name;
 }
 
 TEST_F(PhotoCatalogTest, AnUnreadablePhotoIsSkippedAndNamed)

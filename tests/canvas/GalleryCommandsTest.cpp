@@ -8,8 +8,11 @@
 #include "model/text/TextStorage.h"
 
 #include "../model/TableSamples.h"
+#include "support/FileTree.h"
+#include "support/OwnPictureBytes.h"
 #include "support/TestWait.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +140,47 @@ TEST_F(GalleryCommandsTest, FilesFillTheSpotsFromThePointOnwards)
     EXPECT_EQ(grid->grabSelectedImageAtSpot(1, 0)->originalWidth(), 77);
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_TRUE(dialogs.alerts[0].informativeText.contains("notes.png"));
+}
+
+// A photo or picture the user adds to a gallery or a table is stored as
+// its own coded picture, cleaned of its owner's data, and kept with its
+// record for a save that finds the file missing: not re-encoded from its
+// pixels (the photo at another quality, the palette and 16-bit PNGs as
+// 8-bit RGB, as they were).
+TEST_F(GalleryCommandsTest, AddedFilesAreStoredAsTheirOwnCleanedPictures)
+{
+    const QList<OwnPictureBytes::File> files = OwnPictureBytes::files();
+    QStringList paths;
+    for (const OwnPictureBytes::File &file : files)
+        paths << FileTree::writeFile(work.path(), QLatin1String(file.name), file.bytes);
+    SKTGalleryGrid *grid = gallery(3, 2);
+    dialogs.openAnswers << paths;
+    canvas.setLastTouchPoint(middleOf(0, 0));
+    canvas.pictureCommands().addGalleryImage();
+    std::shared_ptr<SKTTable> made(gridTable(2, 2, {{"gridType", "table"}}, 100, 100));
+    auto *table = append(made, QRectF(QPointF(0, 400), made->bounds().size()));
+    canvas.assignNewSelectedTable(table, QStringLiteral("test"));
+    table->drawingBounds();
+    canvas.setLastTouchPoint(table->cellGrid().cellRect(0, 0).center());
+    dialogs.openAnswers << paths;
+    canvas.pictureCommands().addGalleryImageToTable();
+
+    const std::pair<const char *, TransformViewList> targets[] = {{"gallery", grid->imageArray()},
+                                                                   {"table", table->imageArray()}};
+    for (const auto &[where, pictures] : targets) {
+        ASSERT_EQ(pictures.size(), files.size()) << where;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE(std::string(where) + " " + files[i].name);
+            ASSERT_TRUE(pictures[i]->originalImagePath());
+            QFile stored(*pictures[i]->originalImagePath());
+            ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+            const QByteArray bytes = stored.readAll();
+            const QStringList faults = OwnPictureBytes::faults(bytes, files[i].bytes);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+            EXPECT_TRUE(pictures[i]->originalBytes() == bytes) << "kept with the record";
+        }
+    }
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
 }
 
 // Files dropped together on a gallery or a table fill the spots from the

@@ -9,6 +9,8 @@
 #include "model/kinds/SKTImage.h"
 #include "model/kinds/SKTSlideshow.h"
 #include "model/kinds/SKTTable.h"
+#include "support/FileTree.h"
+#include "support/OwnPictureBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -196,6 +198,39 @@ TEST_F(SlideshowCommandsTest, AReplacedSlideIsStoredWithinTheSizeLimit)
         EXPECT_EQ(QSize(slide->originalWidth(), slide->originalHeight()), c.stored) << c.limit;
         const QString original = pageFile(*slide->imageName() + "o.JPG");
         EXPECT_EQ(QImageReader(original).size(), c.stored) << c.limit;
+    }
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+// Files added as slides, and a file replacing a slide, are stored as their
+// own coded pictures, cleaned of their owners' data, and kept with their
+// slides: not re-encoded from their pixels.
+TEST_F(SlideshowCommandsTest, SlideFilesAreStoredAsTheirOwnCleanedPictures)
+{
+    const QList<OwnPictureBytes::File> files = OwnPictureBytes::files();
+    QStringList paths;
+    for (const OwnPictureBytes::File &file : files)
+        paths << FileTree::writeFile(work.path(), QLatin1String(file.name), file.bytes);
+    SKTSlideshow *show = slideshow(1);
+    dialogs.openAnswers << paths;
+    canvas.pictureCommands().addSlideshowImage();
+    ASSERT_EQ(show->totalNumofSlides(), 1 + files.size());
+    QList<std::pair<TransformViewPointer, QByteArray>> stored;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        stored.append({show->imageArray()[1 + i], files[i].bytes});
+    show->setCurrentImageIndex(0);
+    dialogs.openAnswers << QStringList{paths.first()};
+    canvas.pictureCommands().replaceSlide();
+    stored.append({show->imageArray()[0], files.first().bytes});
+
+    for (const auto &[slide, file] : stored) {
+        SCOPED_TRACE(slide->imageName().value_or(QString()).toStdString());
+        QFile original(pageFile(*slide->imageName() + "o." + *slide->imageType()));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        const QStringList faults = OwnPictureBytes::faults(bytes, file);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+        EXPECT_TRUE(slide->originalBytes() == bytes) << "kept with the slide";
     }
     EXPECT_TRUE(dialogs.alerts.isEmpty());
 }

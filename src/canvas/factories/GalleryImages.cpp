@@ -54,7 +54,7 @@ PictureFailures GalleryImages::fill(Grid &grid, Target target, const QPointF &po
     for (const QString &path : kept) {
         if (path.isEmpty())
             continue;
-        const std::optional<QImage> picture = PictureFile::read(path);
+        const std::optional<PictureFile::Loaded> picture = PictureFile::load(path);
         if (!picture) {
             failures.unreadable << path;
             continue;
@@ -70,8 +70,8 @@ PictureFailures GalleryImages::fill(Grid &grid, Target target, const QPointF &po
     return failures;
 }
 
-TransformViewPointer GalleryImages::newPicture(const QImage &picture, const QString &type, Target target,
-                                               PictureFailures &failures)
+TransformViewPointer GalleryImages::newPicture(const PictureFile::Loaded &picture, const QString &type,
+                                               Target target, PictureFailures &failures)
 {
     const TransformViewPointer record = PictureRecords::newPicture(canvas_.document(), picture, type, failures);
     record->setImageEnlargeFlag(1);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "PictureFailures.h"
+#include "PictureFile.h"
 
 #include "model/records/TransformView.h"
 
-#include <QImage>
 #include <QPointF>
 #include <QStringList>
 
@@ -39,7 +39,7 @@ private:
     template <typename Grid, typename PlaceAt>
     PictureFailures fill(Grid &grid, Target target, const QPointF &point, const QStringList &paths, PlaceAt placeAt);
     // The record of a picture read from a file, its original stored.
-    TransformViewPointer newPicture(const QImage &picture, const QString &type, Target target,
+    TransformViewPointer newPicture(const PictureFile::Loaded &picture, const QString &type, Target target,
                                     PictureFailures &failures);
 
     FactoryCanvas &canvas_;

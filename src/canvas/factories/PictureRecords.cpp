@@ -9,9 +9,10 @@
 
 #include <QDateTime>
 
-TransformViewPointer PictureRecords::newPicture(SKTDocument &page, const QImage &picture, const QString &type,
-                                                PictureFailures &failures)
+TransformViewPointer PictureRecords::newPicture(SKTDocument &page, const PictureFile::Loaded &loaded,
+                                                const QString &type, PictureFailures &failures)
 {
+    const QImage &picture = loaded.picture;
     auto record = std::make_shared<TransformView>();
     record->setImage(picture);
     record->setImageLastModDate(QDateTime::currentDateTime());
@@ -25,10 +26,12 @@ TransformViewPointer PictureRecords::newPicture(SKTDocument &page, const QImage 
 
     const QString folder = page.pageFolderPath().value_or(QString());
     QString reason;
-    const std::optional<QString> original =
-        OriginalImageStore(folder).saveOriginalImage(picture, *record->imageName(), type, picture.size(), &reason);
-    if (!original && !failures.storeFailure)
+    const OriginalImageStore::Stored original =
+        OriginalImageStore(folder).storeOriginal(picture, *record->imageName(), type,
+                                                 OriginalImageStore::storedSize(picture.size()), &reason, loaded.bytes);
+    if (!original.path && !failures.storeFailure)
         failures.storeFailure = ImageFactory::StoreFailure{folder, reason};
-    record->setOriginalImagePath(original.value_or(QString()));
+    record->setOriginalImagePath(original.path.value_or(QString()));
+    record->setOriginalBytes(original.bytes.value_or(QByteArray()));
     return record;
 }

@@ -25,7 +25,7 @@ PictureFailures SlideshowImages::proceedsToAddSlideshowImage(SKTSlideshow &slide
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
-        const std::optional<QImage> picture = PictureFile::read(path);
+        const std::optional<PictureFile::Loaded> picture = PictureFile::load(path);
         if (!picture) {
             failures.unreadable << path;
             continue;
@@ -48,9 +48,10 @@ int SlideshowImages::maxImageSize()
 }
 
 SlideshowImages::NewSlide SlideshowImages::createNewSlideshowImage(const SKTSlideshow &slideshow,
-                                                                   const QImage &picture, const QString &type,
-                                                                   double canvasWidth)
+                                                                   const PictureFile::Loaded &loaded,
+                                                                   const QString &type, double canvasWidth)
 {
+    const QImage &picture = loaded.picture;
     const float limit = float(maxImageSize());
     float width = float(picture.width());
     float height = float(picture.height());
@@ -82,8 +83,11 @@ SlideshowImages::NewSlide SlideshowImages::createNewSlideshowImage(const SKTSlid
     const QString folder = page.pageFolderPath().value_or(QString());
     QString reason;
     const std::optional<QSizeF> size = scaled ? std::optional<QSizeF>(QSizeF(width, height)) : std::nullopt;
-    if (!OriginalImageStore(folder).writeOriginal(picture, *slide->imageName(), type, size, &reason))
+    const OriginalImageStore::Stored original =
+        OriginalImageStore(folder).storeOriginal(picture, *slide->imageName(), type, size, &reason, loaded.bytes);
+    if (!original.path)
         made.failure = ImageFactory::StoreFailure{folder, reason};
+    slide->setOriginalBytes(original.bytes.value_or(QByteArray()));
     return made;
 }
 
@@ -92,7 +96,7 @@ PictureFailures SlideshowImages::replaceSlide(SKTSlideshow &slideshow, const QSt
     PictureFailures failures;
     if (!slideshow.currentSlide())
         return failures;
-    const std::optional<QImage> picture = PictureFile::read(path);
+    const std::optional<PictureFile::Loaded> picture = PictureFile::load(path);
     if (!picture) {
         failures.unreadable << path;
         return failures;

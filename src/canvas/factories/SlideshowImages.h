@@ -1,10 +1,10 @@
 #pragma once
 
 #include "PictureFailures.h"
+#include "PictureFile.h"
 
 #include "model/records/TransformView.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -29,11 +29,12 @@ public:
         TransformViewPointer slide;
         std::optional<ImageFactory::StoreFailure> failure;
     };
-    // A slide of the picture (type "JPG" or "PNG") for the current one,
-    // sized for a canvas of the width, its original stored no wider than
-    // the user's largest original ("PobbleMaxImageSize", 5000 below 1).
-    NewSlide createNewSlideshowImage(const SKTSlideshow &slideshow, const QImage &picture, const QString &type,
-                                     double canvasWidth);
+    // A slide of the file's picture (type "JPG" or "PNG") for the current
+    // one, sized for a canvas of the width, its original stored no wider
+    // than the user's largest original ("PobbleMaxImageSize", 5000 below
+    // 1), as the file's bytes where they qualify (OriginalBytes).
+    NewSlide createNewSlideshowImage(const SKTSlideshow &slideshow, const PictureFile::Loaded &picture,
+                                     const QString &type, double canvasWidth);
     // The picture of the file takes the current slide's place; the current
     // index stays. Nothing without a current slide.
     PictureFailures replaceSlide(SKTSlideshow &slideshow, const QString &path, double canvasWidth);
