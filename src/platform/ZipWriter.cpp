@@ -170,10 +170,18 @@ private:
     QHash<QString, Archive> archives_;
 };
 
-// A file changed within this long before it was packed may change again
-// without its time moving on (file times advance by the clock's tick), so it
-// is packed from its file again next time.
-constexpr qint64 kSettledNanoseconds = 100'000'000;
+// Whether a file packed when the packing started may be copied next time on
+// its identity alone. A file changed shortly before may change again without
+// its time moving on: file times advance by the clock's tick, and a file
+// system that keeps whole seconds only (two on FAT) gives every change
+// within them one time.
+bool settledBefore(const FileIdentity &file, qint64 packingStarted)
+{
+    constexpr qint64 tick = 100'000'000;
+    constexpr qint64 coarsestStep = 2'000'000'000;
+    const bool wholeSeconds = file.modifiedNanoseconds % 1'000'000'000 == 0;
+    return file.modifiedNanoseconds + (wholeSeconds ? coarsestStep : 0) <= packingStarted - tick;
+}
 
 // The archive's bytes on their way into the new file, gathered into large
 // writes: left to itself, libzip writes a package of photos four kilobytes
@@ -480,7 +488,7 @@ OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByte
         if (zip_set_file_compression(archive.get(), zip_uint64_t(index), method, 0) != 0
             || zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(kEntryMode) << 16) != 0)
             return OperationResult::failure(zipErrorText(archive.get()));
-        if (file && file->modifiedNanoseconds <= started - kSettledNanoseconds)
+        if (file && settledBefore(*file, started))
             packing.packed.entries.insert(entry.name, {entry.filePath, *file});
     }
     if (zip_close(archive.get()) != 0)
