@@ -17,4 +17,6 @@ struct FileIdentity {
 
     // A regular file's, not a link's; none for anything else.
     static std::optional<FileIdentity> of(const QString &path);
+    // The open file's, which no file put in its path since can change.
+    static std::optional<FileIdentity> ofOpenFile(int fd);
 };
