@@ -44,6 +44,15 @@ QString replacingType(const QString &path)
                                                                       : QString(OriginalImageStore::JpgType);
 }
 
+// A picture that replaces another is stored at its own size, not narrowed
+// to the stored-width limit of pictures added.
+PictureFile::Placing replacingPlacing(const QString &type)
+{
+    PictureFile::Placing placing = ImageImport::placing(type);
+    placing.storedWidthLimit = std::numeric_limits<int>::max();
+    return placing;
+}
+
 OpenPanelRequest panel(const QString &title, const QStringList &extensions, bool multiple)
 {
     OpenPanelRequest request;
@@ -141,9 +150,8 @@ void ImageImportCommands::launchReplaceImage()
         return;
     for (const QString &path : *paths) {
         // Read, decoded and its original made on a worker thread, as added
-        // pictures are; the replacing picture is stored at its own size.
-        PictureFile::Placing placing = ImageImport::placing(replacingType(path));
-        placing.storedWidthLimit = std::numeric_limits<int>::max();
+        // pictures are.
+        const PictureFile::Placing placing = replacingPlacing(replacingType(path));
         if (const std::optional<PictureFile::Prepared> prepared =
                 PictureFileQueue::prepareAside([&] { return PictureFile::prepare(path, placing); }))
             replaceImage(*prepared, placing.type);
@@ -180,9 +188,9 @@ void ImageImportCommands::launchCropImagePanel()
                 return;
             canvas_.setSelectedImage(cropped);
             const QString type = cropped->imageType().value_or(QString());
-            PictureFile::Placing placing = ImageImport::placing(OriginalImageStore::storedImageType(type));
-            placing.storedWidthLimit = std::numeric_limits<int>::max();
-            replaceImage(PictureFile::prepareLoaded({cropImageDialog_->croppedImage(), {}}, placing), type);
+            replaceImage(PictureFile::prepareLoaded({cropImageDialog_->croppedImage(), {}},
+                                                    replacingPlacing(OriginalImageStore::storedImageType(type))),
+                         type);
         });
     }
     croppedImage_ = target;

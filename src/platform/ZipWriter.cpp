@@ -15,11 +15,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
-#include <ctime>
+
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,12 +120,15 @@ qint64 nowNanoseconds()
 // bytes, its photos above all, are the files the last write packed: their
 // entries are copied from the old archive as they stand, neither read again
 // from their files nor checksummed. Only an archive still as written is
-// copied from, and only entries whose files are still the ones packed.
+// copied from, and only entries whose files are still the ones packed. Each
+// archive is known by the file written, not by a second look at its path,
+// where another program may have put another file meanwhile.
 class WrittenArchives {
 public:
     struct Packed {
         QString filePath;
         FileIdentity file;
+        bool operator==(const Packed &) const = default;
     };
     struct Archive {
         FileIdentity package;
@@ -137,31 +141,28 @@ public:
         return archives;
     }
 
-    // What was packed into the archive at the path, while it is still the
-    // file written then.
-    std::optional<Archive> current(const QString &archivePath)
+    // What was last written at the path; whether the file there is still
+    // that archive is for its reader to tell.
+    std::optional<Archive> lastWritten(const QString &archivePath)
     {
-        const std::optional<FileIdentity> now = FileIdentity::of(archivePath);
         const QMutexLocker lock(&mutex_);
         const auto found = archives_.constFind(archivePath);
-        if (!now || found == archives_.cend() || found->package != *now)
-            return std::nullopt;
-        return *found;
+        return found == archives_.cend() ? std::nullopt : std::optional<Archive>(*found);
     }
 
     void note(const QString &archivePath, Archive archive)
     {
-        const std::optional<FileIdentity> package = FileIdentity::of(archivePath);
         const QMutexLocker lock(&mutex_);
-        if (!package) {
-            archives_.remove(archivePath);
-            return;
-        }
         // A long run of pages saved keeps the record small.
         if (archives_.size() >= kMostArchives && !archives_.contains(archivePath))
             archives_.clear();
-        archive.package = *package;
         archives_.insert(archivePath, std::move(archive));
+    }
+
+    void forget(const QString &archivePath)
+    {
+        const QMutexLocker lock(&mutex_);
+        archives_.remove(archivePath);
     }
 
 private:
@@ -170,28 +171,36 @@ private:
     QHash<QString, Archive> archives_;
 };
 
-// A file changed within this long before it was packed may change again
-// without its time moving on (file times advance by the clock's tick), so it
-// is packed from its file again next time.
-constexpr qint64 kSettledNanoseconds = 100'000'000;
+// Whether a file packed when the packing started may be copied next time on
+// its identity alone. A file changed shortly before may change again without
+// its time moving on: file times advance by the clock's tick, and a file
+// system that keeps whole seconds only (two on FAT) gives every change
+// within them one time.
+bool settledBefore(const FileIdentity &file, qint64 packingStarted)
+{
+    constexpr qint64 tick = 100'000'000;
+    constexpr qint64 coarsestStep = 2'000'000'000;
+    const bool wholeSeconds = file.modifiedNanoseconds % 1'000'000'000 == 0;
+    return file.modifiedNanoseconds + (wholeSeconds ? coarsestStep : 0) <= packingStarted - tick;
+}
 
 // The archive's bytes on their way into the new file, gathered into large
 // writes: left to itself, libzip writes a package of photos four kilobytes
 // at a time, thousands of calls that take longer than the bytes. The file is
 // the one the archive replaces the old one from. libzip sees a new, empty
-// archive there, or, given one, the old archive to copy unchanged entries
-// from.
+// archive there, or, given one that is still the file written, the old
+// archive to copy unchanged entries from.
 class ArchiveOutput {
 public:
-    ArchiveOutput(const QByteArray &path, const QString &oldArchive)
+    ArchiveOutput(const QByteArray &path, const QString &oldArchive, const std::optional<FileIdentity> &written)
         : fd_(::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC))
     {
         zip_error_init(&error_);
         if (fd_ < 0)
             openError_ = errno;
         pending_.reserve(kChunk);
-        if (!oldArchive.isEmpty())
-            openOld(oldArchive);
+        if (written)
+            openOld(oldArchive, *written);
     }
     ~ArchiveOutput()
     {
@@ -280,15 +289,17 @@ private:
         }
     }
 
-    void openOld(const QString &path)
+    // Told by the file opened, which is the one read from then on.
+    void openOld(const QString &path, const FileIdentity &written)
     {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
-        if (fd >= 0 && ::fstat(fd, &status) == 0 && status.st_size > 0) {
+        if (fd < 0)
+            return;
+        if (const std::optional<FileIdentity> opened = FileIdentity::ofOpenFile(fd);
+            opened && *opened == written && opened->size > 0) {
             old_ = fd;
-            oldSize_ = zip_uint64_t(status.st_size);
-            oldModified_ = status.st_mtim.tv_sec;
-        } else if (fd >= 0) {
+            oldSize_ = zip_uint64_t(opened->size);
+        } else {
             ::close(fd);
         }
     }
@@ -305,8 +316,7 @@ private:
             return -1;
         zip_stat_init(stat);
         stat->size = oldSize_;
-        stat->mtime = oldModified_;
-        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        stat->valid |= ZIP_STAT_SIZE;
         return sizeof(zip_stat_t);
     }
 
@@ -377,7 +387,6 @@ private:
     bool began_ = false;
     int old_ = -1;
     zip_uint64_t oldSize_ = 0;
-    time_t oldModified_ = 0;
     zip_uint64_t readAt_ = 0;
     zip_error_t error_;
     std::vector<char> pending_;
@@ -426,16 +435,39 @@ struct Packing {
     bool wrote = true;
 };
 
+// The entry made from its file, in place of the old archive's entry at the
+// index, if any.
+OperationResult addFromFile(zip_t *archive, const ZipWriter::Entry &entry, zip_int64_t index)
+{
+    ZipSourceHandle source(zip_source_file(archive, QFile::encodeName(entry.filePath).constData(), 0, 0));
+    if (!source)
+        return OperationResult::failure(zipErrorText(archive));
+    if (index >= 0) {
+        if (zip_file_replace(archive, zip_uint64_t(index), source.get(), 0) != 0)
+            return OperationResult::failure(zipErrorText(archive));
+    } else {
+        index = zip_file_add(archive, entry.name.toUtf8().constData(), source.get(), ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0)
+            return OperationResult::failure(zipErrorText(archive));
+    }
+    source.release(); // the archive owns it now
+    const zip_int32_t method = isPicture(entry.name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (zip_set_file_compression(archive, zip_uint64_t(index), method, 0) != 0
+        || zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(kEntryMode) << 16) != 0)
+        return OperationResult::failure(zipErrorText(archive));
+    return OperationResult::success();
+}
+
 // The entries written into the file at the path, those whose files are
 // still the ones packed into the old archive copied from it.
 OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByteArray &path, const QString &oldPath,
                              const std::optional<WrittenArchives::Archive> &old, Packing &packing)
 {
     const qint64 started = nowNanoseconds();
-    ArchiveOutput output(path, old ? oldPath : QString());
+    ArchiveOutput output(path, oldPath, old ? std::optional<FileIdentity>(old->package) : std::nullopt);
     if (output.openError() != 0)
         return OperationResult::failure(systemErrorText(output.openError()));
-    const bool copying = old && output.readsOld();
+    const bool copying = output.readsOld();
     zip_error_t error;
     zip_error_init(&error);
     ZipSourceHandle target(zip_source_function_create(&ArchiveOutput::callback, &output, &error));
@@ -455,32 +487,13 @@ OperationResult writeEntries(const QList<ZipWriter::Entry> &entries, const QByte
         // Looked at before it is read: a file changed meanwhile differs
         // from what is noted, and is read again next time.
         const std::optional<FileIdentity> file = FileIdentity::of(entry.filePath);
-        zip_int64_t index = present.value(entry.name, -1);
-        if (index >= 0 && file) {
-            const auto packed = old->entries.constFind(entry.name);
-            if (packed != old->entries.cend() && packed->filePath == entry.filePath && packed->file == *file) {
-                packing.packed.entries.insert(entry.name, *packed);
-                continue;
-            }
-        }
-        ZipSourceHandle source(zip_source_file(archive.get(), QFile::encodeName(entry.filePath).constData(), 0, 0));
-        if (!source)
-            return OperationResult::failure(zipErrorText(archive.get()));
-        if (index >= 0) {
-            if (zip_file_replace(archive.get(), zip_uint64_t(index), source.get(), 0) != 0)
-                return OperationResult::failure(zipErrorText(archive.get()));
-        } else {
-            index = zip_file_add(archive.get(), entry.name.toUtf8().constData(), source.get(),
-                                 ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-            if (index < 0)
-                return OperationResult::failure(zipErrorText(archive.get()));
-        }
-        source.release(); // the archive owns it now
-        const zip_int32_t method = isPicture(entry.name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), method, 0) != 0
-            || zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(kEntryMode) << 16) != 0)
-            return OperationResult::failure(zipErrorText(archive.get()));
-        if (file && file->modifiedNanoseconds <= started - kSettledNanoseconds)
+        const zip_int64_t index = present.value(entry.name, -1);
+        const bool copied = index >= 0 && file
+                            && old->entries.value(entry.name) == WrittenArchives::Packed{entry.filePath, *file};
+        if (!copied)
+            if (const OperationResult added = addFromFile(archive.get(), entry, index); !added)
+                return added;
+        if (file && (copied || settledBefore(*file, started)))
             packing.packed.entries.insert(entry.name, {entry.filePath, *file});
     }
     if (zip_close(archive.get()) != 0)
@@ -516,7 +529,7 @@ OperationResult ZipWriter::write(const QList<Entry> &entries, const QString &arc
         return failure(temporary.errorText());
     const QByteArray temporaryPath = temporary.encodedPath();
     WrittenArchives &archives = WrittenArchives::shared();
-    const std::optional<WrittenArchives::Archive> old = entries.isEmpty() ? std::nullopt : archives.current(target);
+    const std::optional<WrittenArchives::Archive> old = entries.isEmpty() ? std::nullopt : archives.lastWritten(target);
     Packing packing;
     OperationResult written = entries.isEmpty() ? writeEmptyArchive(temporaryPath)
                                                 : writeEntries(entries, temporaryPath, target, old, packing);
@@ -529,6 +542,7 @@ OperationResult ZipWriter::write(const QList<Entry> &entries, const QString &arc
     if (!written)
         return failure(written.errorText());
     if (!packing.wrote) {
+        packing.packed.package = old->package;
         archives.note(target, std::move(packing.packed));
         return OperationResult::success();
     }
@@ -538,8 +552,15 @@ OperationResult ZipWriter::write(const QList<Entry> &entries, const QString &arc
     ::chmod(temporaryPath.constData(), replacing ? previous.st_mode & 07777 : temporary.newFileMode());
     if (const OperationResult synced = syncToDisk(temporaryPath); !synced)
         return failure(synced.errorText());
+    // The file renamed keeps its identity.
+    const std::optional<FileIdentity> package = FileIdentity::of(QFile::decodeName(temporaryPath));
     if (const OperationResult renamed = temporary.renameOver(target); !renamed)
         return failure(renamed.errorText());
-    archives.note(target, std::move(packing.packed));
+    if (package) {
+        packing.packed.package = *package;
+        archives.note(target, std::move(packing.packed));
+    } else {
+        archives.forget(target);
+    }
     return OperationResult::success();
 }

@@ -199,6 +199,31 @@ TEST_F(TableLayoutTest, WritingWorksOffAHeldBackShrinkAtOnce)
     EXPECT_EQ(table->bounds().width(), 30);
 }
 
+// A table whose count of columns runs past its first row's cells (raised
+// before the cells are made, or so read) spreads a widening over the column
+// without a cell there too, and grows its later rows' cells without the
+// cells' total coming nearer the frame. Writing and drawing fit such a
+// table and end.
+TEST_F(TableLayoutTest, FittingATableWithAColumnOfNoFirstCellEnds)
+{
+    QList<myTextViewPointer> cells;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            auto cell = tableCell(row, column, 40, 30);
+            cell->setFixedWidthFlag(row == 0 ? 1 : 0);
+            cell->setFixedHeightFlag(1);
+            cells.append(cell);
+        }
+    }
+    auto table = SKTTable::initWithProperties(tableDictionary(2, 3, cells));
+    table->drawingBounds();
+    const int total = table->tableTotalCellWidth();
+    table->setBounds(QRectF(0, 0, total + 100, table->tableTotalCellHeight()));
+    table->settleForWriting();
+    EXPECT_EQ(table->bounds().width(), total + 100);
+    EXPECT_EQ(table->tableTotalCellWidth(), total);
+}
+
 TEST_F(TableLayoutTest, TablesWithoutColumnsOrRowsKeepTheAskedSize)
 {
     SKTTable empty;

@@ -291,6 +291,36 @@ TEST_F(PackageArchiveTest, APackageWrittenAgainHoldsEveryChangeOfThePagesFiles)
     }
 }
 
+// A file system that keeps whole seconds only (ext4 with small inodes; FAT
+// keeps two) gives every change within them one time: a picture packed and
+// rewritten at its size within the same second keeps its time, and is
+// packed from its file again, not copied from the old package. The times
+// are set as such a file system gives them.
+TEST_F(PackageArchiveTest, AFileOfWholeSecondTimesRewrittenWithinItsSecondIsPackedAgain)
+{
+    FileTree::write(site(), {{QStringLiteral("home.html"), "<p>page</p>"}, {QStringLiteral("home/image1o.JPG"), ""}});
+    const QString picture = QDir(page()).filePath(QStringLiteral("image1o.JPG"));
+    // A tick past, so that a finer time would count as settled.
+    const QDateTime second =
+        QDateTime::fromSecsSinceEpoch(QDateTime::currentDateTime().addMSecs(-100).toSecsSinceEpoch());
+    const auto writeWithinTheSecond = [&](const QByteArray &bytes) {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(second, QFileDevice::FileModificationTime));
+    };
+    const QString zip = package(QStringLiteral("vorezevu"));
+    writeWithinTheSecond("the first picture");
+    ASSERT_TRUE(PackageArchive::zipDocument(page(), zip));
+    writeWithinTheSecond("the later picture");
+    ASSERT_TRUE(PackageArchive::zipDocument(page(), zip));
+
+    const QString destination = root.filePath(QStringLiteral("unpacked"));
+    ASSERT_TRUE(PackageArchive::unzipDocument(zip, destination));
+    EXPECT_EQ(FileTree::read(destination).value(QStringLiteral("image1o.JPG")), "the later picture");
+}
+
 TEST_F(PackageArchiveTest, LinksAndSpecialFilesAreNeitherPackedNorFollowed)
 {
     const QString outside = root.filePath(QStringLiteral("outside"));

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -665,13 +666,20 @@ void SKTTable::fitCellsToFrame()
     // One call works off only a share of a shrink the 20-point guard held
     // back; repeated, it ends where every later drawing would have left the
     // cells, so no drawing or writing after this one changes them outside
-    // the undo record. Each round that changes a cell brings the cells'
-    // total nearer the frame or a shrinkable cell nearer the guard.
-    QList<QSize> before;
+    // the undo record. Repeated while the first row's widths or the first
+    // column's heights change: each round brings them nearer the frame and
+    // never past it. The other cells follow them, but for those below a
+    // column without a first-row cell, which a widening grows at every
+    // round without end.
+    const auto firstLines = [this] {
+        const TableGrid grid = cellGrid();
+        return std::pair(grid.widthOfColumns(numOfColumns()), grid.heightOfRows(numOfRows()));
+    };
+    std::pair<qint64, qint64> before;
     do {
-        before = undoCellSizes();
+        before = firstLines();
         setBounds(bounds());
-    } while (undoCellSizes() != before);
+    } while (firstLines() != before);
 }
 
 void SKTTable::drawContentsInView(QPainter &painter, const DrawingView *, bool isBeingCreateOrEdited)
