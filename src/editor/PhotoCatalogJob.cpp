@@ -5,14 +5,15 @@
 #include "SitePageCommands.h"
 
 #include "canvas/SKTGraphicView.h"
-#include "canvas/TableCommands.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/factories/ImageImport.h"
 #include "canvas/factories/PictureFile.h"
+#include "canvas/factories/SitemapFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/factories/TextBoxFactory.h"
 #include "document/NewSitePage.h"
 #include "document/SKTDocument.h"
+#include "document/SitePages.h"
 #include "editions/EditionSettings.h"
 #include "model/datacentre/DataCentre.h"
 #include "model/kinds/SKTTable.h"
@@ -54,18 +55,34 @@ QString englishDate(const QDateTime &date, const char *format)
 }
 
 // What an earlier run put on the index page: its heading, and its site
-// map, a one-column table whose every cell links to a page of the site.
+// map, a one-column table whose every cell links to a page of the site. A
+// map of no page at all is an earlier run's too: one that found no page
+// left it, and it shows nothing of the user's.
 bool madeByAnEarlierRun(SKTGraphic &graphic, const QSet<QString> &pageFiles)
 {
     if (auto *text = qobject_cast<SKTText *>(&graphic))
         return graphic.bounds() == kIndexHeadingFrame && text->contents().string() == QLatin1String(kIndexHeading);
     if (const auto *table = qobject_cast<const SKTTable *>(&graphic)) {
         const QList<myTextViewPointer> &cells = table->cellHelperArray();
-        return !cells.isEmpty() && std::all_of(cells.begin(), cells.end(), [&](const myTextViewPointer &cell) {
+        return std::all_of(cells.begin(), cells.end(), [&](const myTextViewPointer &cell) {
             return cell->columnSpot() == 0 && pageFiles.contains(cell->link().value_or(QString()));
         });
     }
     return false;
+}
+
+// The pages a site of the folder would list, sorted as given, read through
+// a temporary folder of their own that goes once they are listed.
+QList<SitePage> folderPages(const QString &folderPath, const QString &sort)
+{
+    SitePages folder;
+    folder.setOpenWebsiteFolderPath(folderPath);
+    folder.setSortListingBy(sort);
+    folder.resetAndGrabCurrentWebsiteFolderPath();
+    folder.pickUpFileList(folderPath);
+    if (const QString temporary = folder.openWebsiteFolderTempPath(); !temporary.isEmpty())
+        QDir(temporary).removeRecursively();
+    return folder.siteIconArray();
 }
 
 } // namespace
@@ -298,8 +315,13 @@ void PhotoCatalogJob::generateIndexSheet()
     if (!opened)
         return;
     document.pageSettings().pageOfficialName = QLatin1String(kIndexHeading);
+    // A page of no site has no page list: its collection's index lists the
+    // pages of the folder they went into, as a site of that folder would.
+    const QList<SitePage> pages = window_->openWebsiteFolderPath().isEmpty()
+                                      ? folderPages(folder, window_->sitePages().sortListingBy())
+                                      : window_->siteIconArray();
     QSet<QString> pageFiles;
-    for (const SitePage &page : window_->siteIconArray())
+    for (const SitePage &page : pages)
         pageFiles.insert(page.pagePublishFileName);
     SKTDocument::IndexSet earlier;
     const QList<SKTGraphic *> graphics = document.graphicPointers();
@@ -309,7 +331,7 @@ void PhotoCatalogJob::generateIndexSheet()
     document.removeGraphicsAtIndexes(earlier);
     SKTGraphicView &canvas = *window_->_graphicView();
     TextBoxFactory(canvas).addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
-    canvas.tableCommands().addTableOfSitemapVertical();
+    SitemapFactory(canvas).addTableOfSitemap(false, pages);
     if (window_->savePageBeingLeft())
         window_->siteList().refreshWebsite();
 }

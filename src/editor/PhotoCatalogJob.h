@@ -16,10 +16,10 @@ class SKTWindowController;
 // The photo timeline's day pages: each scanned photo, oldest first, goes on
 // the page of its day in the open site (made with a date heading, or
 // extended below what it holds), with its caption; then the index page
-// "Summary" lists the site's pages. One photo per turn of the event loop on
-// the main thread, so the window stays responsive to the progress window;
-// the editor window is hidden meanwhile and comes back however the job
-// ends.
+// "Summary" lists the pages of the collection's folder. One photo per turn
+// of the event loop on the main thread, so the window stays responsive to
+// the progress window; the editor window is hidden meanwhile and comes back
+// however the job ends.
 class PhotoCatalogJob : public QObject {
     Q_OBJECT
 

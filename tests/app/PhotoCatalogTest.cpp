@@ -3,6 +3,8 @@
 #include "app/ActionRouter.h"
 #include "app/DocumentController.h"
 #include "app/WelcomeWindowController.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/TableCommands.h"
 #include "codegen/PageGenerator.h"
 #include "document/PageFiles.h"
 #include "document/SKTDocument.h"
@@ -293,6 +295,78 @@ TEST_F(PhotoCatalogTest, PhotosAreStoredAsTheirOwnCleanedPictures)
     for (qsizetype i = 0; i < files.size(); ++i)
         EXPECT_EQ(OwnPictureBytes::faults(originals.values().at(i), files[i].bytes), QStringList()) << files[i].name;
 }
+
+
+struct CollectionIndexCase {
+    const char *name;
+    // The collection goes beside a page of no site saved under this name;
+    // none: into the open site.
+    const char *pageOfNoSite;
+    // The page holds a site map of no page when photos are first added, as
+    // a run that found no page left on its index.
+    bool mapOfNoPageFirst;
+    QStringList links;
+};
+
+void PrintTo(const CollectionIndexCase &param, std::ostream *out) { *out << param.name; }
+
+class PhotoCatalogIndexTest : public PhotoCatalogTest, public ::testing::WithParamInterface<CollectionIndexCase> {};
+
+// Two runs, the second after the page was opened again: the index lists
+// every page of the folder the collection went into, under one heading in
+// one site map.
+TEST_P(PhotoCatalogIndexTest, TwoRunsLeaveOneSummaryListingEveryPage)
+{
+    const CollectionIndexCase &param = GetParam();
+    QString page = QStringLiteral("20260302.vorezevu");
+    if (param.pageOfNoSite) {
+        site = QDir(sites.path()).filePath(QStringLiteral("Timeline"));
+        ASSERT_TRUE(QDir().mkdir(site));
+        delegate->documentController().openUntitledDocument();
+        window = delegate->documentController().mainWindowController();
+        ASSERT_TRUE(window && TestWait::exposed(window));
+        ASSERT_TRUE(window->openWebsiteFolderPath().isEmpty());
+        page = QLatin1String(param.pageOfNoSite);
+        dialogs.saveAnswers = {QDir(site).filePath(page)};
+    }
+    if (param.mapOfNoPageFirst) {
+        window->_graphicView()->tableCommands().addTableOfSitemapVertical();
+        const QList<SKTGraphic *> placed = window->document()->graphicPointers();
+        ASSERT_EQ(placed.size(), 1);
+        auto *map = qobject_cast<SKTTable *>(placed[0]);
+        ASSERT_TRUE(map && map->cellHelperArray().isEmpty());
+    }
+
+    ASSERT_TRUE(addPhotos({photo("a.png", {40, 30}, kMonday)}));
+    ASSERT_TRUE(window->openPageAt(QDir(site).filePath(page)));
+    ASSERT_TRUE(addPhotos({photo("b.png", {40, 30}, kMonday.addDays(1))}));
+
+    int summaries = 0;
+    QList<SKTTable *> maps;
+    for (SKTGraphic *graphic : pageElements(QStringLiteral("index.vorezevu"))) {
+        summaries += textOf(graphic) == QLatin1String("Summary");
+        if (auto *table = qobject_cast<SKTTable *>(graphic))
+            maps << table;
+    }
+    EXPECT_EQ(summaries, 1);
+    ASSERT_EQ(maps.size(), 1);
+    QStringList links;
+    for (const myTextViewPointer &cell : maps[0]->cellHelperArray())
+        links << cell->link().value_or(QString());
+    links.sort();
+    EXPECT_EQ(links, param.links);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, PhotoCatalogIndexTest,
+    ::testing::Values(
+        CollectionIndexCase{"OpenSite", nullptr, false,
+                            {"20260302.html", "20260303.html", "GettingStarted.html", "index.html"}},
+        CollectionIndexCase{"PageOfNoSite", "page.vorezevu", false,
+                            {"20260302.html", "20260303.html", "index.html", "page.html"}},
+        CollectionIndexCase{"IndexWithAMapOfNoPage", "index.vorezevu", true,
+                            {"20260302.html", "20260303.html", "index.html"}}),
+    [](const ::testing::TestParamInfo<CollectionIndexCase> &info) { return std::string(info.param.name); });
 
 TEST_F(PhotoCatalogTest, AnUnreadablePhotoIsSkippedAndNamed)
 {
