@@ -16,18 +16,19 @@ std::optional<bool> ArrangeCommands::answers(CommandPredicate predicate)
 {
     using P = CommandPredicate;
     const auto selected = [this] { return canvas_.selectedGraphics(); };
+    const auto placed = [this] { return placedSelection(); };
     const auto switches = [] { return GroupArrangement::Switches::current(); };
     switch (predicate) {
-    case P::groupShown: return GroupArrangement::groupShown(selected(), switches());
-    case P::ungroupShown: return GroupArrangement::ungroupShown(selected(), switches());
+    case P::groupShown: return GroupArrangement::groupShown(placed(), switches());
+    case P::ungroupShown: return GroupArrangement::ungroupShown(placed(), switches());
     case P::lockShown: return GroupArrangement::lockShown(selected(), switches());
     case P::unLockShown: return GroupArrangement::unLockShown(selected(), switches());
     case P::scrollShown: return GroupArrangement::scrollShown(selected(), switches());
     case P::unScrollShown: return GroupArrangement::unScrollShown(selected());
     case P::positionSettingsShown: return GroupArrangement::positionSettingsShown(selected(), switches());
     case P::centerGroupShown: return GroupArrangement::centerGroupShown(selected(), switches());
-    case P::matchScreenWidthShown: return ScreenWidthMatching::matchScreenWidthShown(selected());
-    case P::unMatchScreenWidthShown: return ScreenWidthMatching::unMatchScreenWidthShown(selected());
+    case P::matchScreenWidthShown: return ScreenWidthMatching::matchScreenWidthShown(placed());
+    case P::unMatchScreenWidthShown: return ScreenWidthMatching::unMatchScreenWidthShown(placed());
     default: return std::nullopt;
     }
 }
@@ -85,16 +86,9 @@ void ArrangeCommands::restack(const std::function<std::optional<QString>(Stackin
     GraphicViewWindowServices::current().refreshLayerListing();
 }
 
-// A section's handle bar is placed by its section alone, beside the
-// sections, where reading the page gives each section its bar again: one
-// aligned, sized or centred with the rest of the selection (chosen by itself
-// in the layer list, or with Select All) would widen or narrow the page
-// written until it is read back.
 QList<SKTGraphic *> ArrangeCommands::placedSelection() const
 {
-    QList<SKTGraphic *> placed = canvas_.selectedGraphics();
-    placed.removeIf([](const SKTGraphic *graphic) { return PageQueries::isHandleBar(*graphic); });
-    return placed;
+    return PageQueries::placedGraphics(canvas_.selectedGraphics());
 }
 
 void ArrangeCommands::arrangeSelection(int minimum, const char *undoName,
@@ -225,12 +219,12 @@ void ArrangeCommands::makeNaturalSize()
 // all the same, so the page is marked edited and the step can be undone.
 void ArrangeCommands::groupObjects()
 {
-    recordSelectionEdit([this](const QList<SKTGraphic *> &selected) {
-        GroupArrangement::groupObjects(selected, canvas_.document().findNextGroupNumber());
+    recordEdit(placedSelection(), [this](const QList<SKTGraphic *> &placed) {
+        GroupArrangement::groupObjects(placed, canvas_.document().findNextGroupNumber());
     });
 }
 
-void ArrangeCommands::unGroupObjects() { recordSelectionEdit(&GroupArrangement::unGroupObjects); }
+void ArrangeCommands::unGroupObjects() { recordEdit(placedSelection(), &GroupArrangement::unGroupObjects); }
 
 void ArrangeCommands::lockObjects() { recordGroupFlag(&GroupArrangement::setMoveLock, true); }
 
@@ -280,6 +274,6 @@ void ArrangeCommands::centerWithinGroup()
     });
 }
 
-void ArrangeCommands::matchScreenWidth() { recordSelectionEdit(&ScreenWidthMatching::matchScreenWidth); }
+void ArrangeCommands::matchScreenWidth() { recordEdit(placedSelection(), &ScreenWidthMatching::matchScreenWidth); }
 
-void ArrangeCommands::unMatchScreenWidth() { recordSelectionEdit(&ScreenWidthMatching::unMatchScreenWidth); }
+void ArrangeCommands::unMatchScreenWidth() { recordEdit(placedSelection(), &ScreenWidthMatching::unMatchScreenWidth); }

@@ -80,8 +80,9 @@ public slots:
     void unMatchScreenWidth();
 
 private:
-    // The selection the alignment, sizing and centring commands place: the
-    // selected elements less the sections' handle bars.
+    // The selection the alignment, sizing, centring, grouping and
+    // screen-width commands act on: the selected elements less the
+    // sections' handle bars (PageQueries::placedGraphics).
     QList<SKTGraphic *> placedSelection() const;
     // Runs a stacking-order move on the selection as one undo step, named by
     // the move's answer (none: the page's generic name).

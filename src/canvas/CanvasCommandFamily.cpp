@@ -30,11 +30,16 @@ void CanvasCommandFamily::runCommand(const std::function<void()> &work)
 
 void CanvasCommandFamily::recordSelectionEdit(const std::function<void(const QList<SKTGraphic *> &)> &work)
 {
-    const QList<SKTGraphic *> selected = canvas_.selectedGraphics();
+    recordEdit(canvas_.selectedGraphics(), work);
+}
+
+void CanvasCommandFamily::recordEdit(const QList<SKTGraphic *> &graphics,
+                                     const std::function<void(const QList<SKTGraphic *> &)> &work)
+{
     SKTDocument *page = canvas_.boundDocument();
-    if (!page || selected.isEmpty())
+    if (!page || graphics.isEmpty())
         return;
     const UndoGroup group(page->undoManager());
     const RecordedEdit edit(*page);
-    work(selected);
+    work(graphics);
 }

@@ -44,6 +44,8 @@ protected:
     // The work on the selection as one undo step that records every value
     // it changes, not only the undo keys; nothing without a selection.
     void recordSelectionEdit(const std::function<void(const QList<SKTGraphic *> &)> &work);
+    // The same on the given elements; nothing without any.
+    void recordEdit(const QList<SKTGraphic *> &graphics, const std::function<void(const QList<SKTGraphic *> &)> &work);
 
     SKTGraphicView &canvas_;
 };

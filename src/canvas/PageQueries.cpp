@@ -210,6 +210,18 @@ bool PageQueries::isHandleBar(const SKTGraphic &graphic)
     return qobject_cast<const SKTText *>(&graphic) && graphic.textType() == SKTGraphic::HandleBarTextType;
 }
 
+// A section's handle bar is placed by its section alone, beside the
+// sections, where reading the page gives each section its bar again, and
+// finds its section by their shared group number: one moved, sized or
+// regrouped with the rest of a selection (chosen by itself in the layer
+// list, or with Select All) would widen or narrow the page written, or lose
+// its section, until the page is read back.
+QList<SKTGraphic *> PageQueries::placedGraphics(QList<SKTGraphic *> graphics)
+{
+    graphics.removeIf([](const SKTGraphic *graphic) { return isHandleBar(*graphic); });
+    return graphics;
+}
+
 SKTGraphic *PageQueries::grabHandleBarForSection(const SKTGraphic *section) const
 {
     for (const SKTDocument::GraphicPtr &g : graphics_)

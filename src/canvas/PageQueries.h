@@ -88,6 +88,9 @@ public:
     QList<SKTGraphic *> findObjectsInSectionCell(const myTextView *cell) const;
     // Whether the element is a section's handle bar: a "handleBar" text.
     static bool isHandleBar(const SKTGraphic &graphic);
+    // The elements less the sections' handle bars: what the commands that
+    // place, size or regroup a selection act on.
+    static QList<SKTGraphic *> placedGraphics(QList<SKTGraphic *> graphics);
     // The section's handle bar: the "handleBar" text sharing its group
     // number.
     SKTGraphic *grabHandleBarForSection(const SKTGraphic *section) const;

@@ -8,10 +8,13 @@ namespace {
 using HandleBarArranging = SectionPageFixture;
 
 // A section's handle bar is placed by its section alone, where reading the
-// page puts it again: the commands that align, size and centre the
-// selection leave it where it stands, chosen by itself (as the layer list
-// chooses it) or with the rest of the page (as Select All does).
-TEST_F(HandleBarArranging, TheAligningSizingAndCentringCommandsLeaveAHandleBarWhereItStands)
+// page puts it again, and finds its section by their shared group number:
+// the commands that align, size, centre, group or widen the selection to
+// the screen leave it where it stands, in its section's group and as wide
+// as it was, chosen by itself (as the layer list chooses it) or with the
+// rest of the page (as Select All does). The page is written as wide as
+// before.
+TEST_F(HandleBarArranging, TheCommandsOnTheSelectionLeaveAHandleBarWithItsSection)
 {
     SKTGrid grid;
     grid.setSpacing(9);
@@ -21,6 +24,14 @@ TEST_F(HandleBarArranging, TheAligningSizingAndCentringCommandsLeaveAHandleBarWh
     SKTText *text = member(1, {13, 140, 100, 30});
     const QRectF barBounds(1204, 100, 50, 200);
     const QRectF textBounds = text->bounds();
+    bar->setBounds(barBounds);
+    const int pageWidth = document.findMaxScreenWidth();
+
+    // The ungroup and screen-width commands are not offered for a bar
+    // alone.
+    select({bar});
+    EXPECT_EQ(canvas.arrangeCommands().answers(CommandPredicate::ungroupShown), false);
+    EXPECT_EQ(canvas.arrangeCommands().answers(CommandPredicate::matchScreenWidthShown), false);
 
     using Command = void (ArrangeCommands::*)();
     const struct {
@@ -35,6 +46,9 @@ TEST_F(HandleBarArranging, TheAligningSizingAndCentringCommandsLeaveAHandleBarWh
         {"Make Same Size", &ArrangeCommands::makeSameSize},
         {"Center on Canvas", &ArrangeCommands::centerOnCanvas},
         {"Center Group", &ArrangeCommands::centerGroup},
+        {"Group", &ArrangeCommands::groupObjects},
+        {"Ungroup", &ArrangeCommands::unGroupObjects},
+        {"Match Screen Width", &ArrangeCommands::matchScreenWidth},
     };
     const struct {
         const char *what;
@@ -48,10 +62,17 @@ TEST_F(HandleBarArranging, TheAligningSizingAndCentringCommandsLeaveAHandleBarWh
         for (const auto &selection : selections) {
             SCOPED_TRACE(std::string(command.what) + " on " + selection.what);
             bar->setBounds(barBounds);
+            bar->setGroupNumber(101);
+            bar->setMatchScreenFlag(false);
             text->setBounds(textBounds);
+            text->setGroupNumber(SKTGraphic::NoMembership);
+            target->setGroupNumber(101);
             select(selection.chosen);
             (canvas.arrangeCommands().*command.command)();
             EXPECT_EQ(bar->bounds(), barBounds);
+            EXPECT_EQ(bar->groupNumber(), 101);
+            EXPECT_FALSE(bar->matchScreenFlag());
+            EXPECT_EQ(document.findMaxScreenWidth(), pageWidth);
         }
 
     // The rest of the selection is placed all the same.

@@ -5,6 +5,7 @@
 #include "MainSelection.h"
 #include "RecordLinkKeys.h"
 
+#include "canvas/PageQueries.h"
 #include "canvas/factories/TableCountEdit.h"
 #include "document/SKTDocument.h"
 #include "model/core/SKTGraphic.h"
@@ -19,6 +20,12 @@
 namespace {
 
 const QString boundsKey = QStringLiteral("bounds");
+
+bool isPositionKey(const QString &key)
+{
+    return key == SKTGraphic::XPositionKey || key == SKTGraphic::YPositionKey || key == SKTGraphic::WidthKey
+           || key == SKTGraphic::HeightKey;
+}
 
 } // namespace
 
@@ -99,12 +106,19 @@ void SelectionProxy::announce()
         emit keysChanged(keys);
 }
 
+// The position fields neither show nor move a section's handle bar, which
+// its section places.
+QList<SKTGraphic *> SelectionProxy::keepersOf(const QString &key) const
+{
+    return isPositionKey(key) ? PageQueries::placedGraphics(selected_) : selected_;
+}
+
 SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
 {
     if (selected_.isEmpty())
         return {};
     std::optional<QVariant> first;
-    for (const SKTGraphic *graphic : selected_) {
+    for (const SKTGraphic *graphic : keepersOf(key)) {
         if (!KeptKeys::keeps(*graphic, key))
             continue;
         const std::optional<QVariant> value =
@@ -124,7 +138,7 @@ SelectionProxy::Value SelectionProxy::valueForKey(const QString &key) const
 
 void SelectionProxy::setValueForKey(const QString &key, const QVariant &value)
 {
-    for (SKTGraphic *graphic : std::as_const(selected_)) {
+    for (SKTGraphic *graphic : keepersOf(key)) {
         if (!KeptKeys::keeps(*graphic, key))
             continue;
         if (!RecordLinkKeys::keysOf(*graphic).contains(key)) {

@@ -75,6 +75,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The selected elements the key is read from and written to.
+    QList<SKTGraphic *> keepersOf(const QString &key) const;
     void selectionIndexesChanged();
     void observeSelected();
     void elementChanged(const QString &key);

@@ -1,5 +1,7 @@
 #include "InspectorTestSupport.h"
 
+#include "model/kinds/SKTText.h"
+
 #include <QSignalSpy>
 
 namespace {
@@ -64,4 +66,42 @@ TEST_F(SelectionProxyTest, FollowsTheSelectionAsElementsComeAndGo)
     EXPECT_EQ(page.proxy.selectedObjects(), QList<SKTGraphic *>({selected}));
     page.document.removeGraphicAtIndex(2);
     EXPECT_TRUE(page.proxy.selectedObjects().isEmpty());
+}
+
+// A section's handle bar is placed by its section alone, where reading the
+// page puts it again: the position fields neither show nor move it, chosen
+// by itself (as the layer list chooses it) or with the rest of the page (as
+// Select All does), and the page is written as wide as before.
+TEST_F(SelectionProxyTest, ThePositionFieldsLeaveAHandleBarWhereItStands)
+{
+    using State = SelectionProxy::Value::State;
+    auto handleBar = std::make_shared<SKTText>();
+    handleBar->setTextType(QString(SKTGraphic::HandleBarTextType));
+    const QRectF barBounds(1204, 0, 50, 200);
+    handleBar->setBounds(barBounds);
+    page.document.addInGraphics(handleBar);
+    const int bar = page.document.graphicsCount() - 1;
+    const int pageWidth = page.document.findMaxScreenWidth();
+
+    const struct {
+        const char *what;
+        SKTDocument::IndexSet chosen;
+    } selections[] = {
+        {"the bar by itself", {bar}},
+        {"the bar with an element", {0, bar}},
+        {"the whole page", {0, 1, 2, bar}},
+    };
+    for (const auto &selection : selections)
+        for (const char *key : {"xPosition", "yPosition", "width", "height"}) {
+            SCOPED_TRACE(std::string(key) + " of " + selection.what);
+            page.selection.setSelectionIndexes(selection.chosen);
+            page.proxy.setValueForKey(key, 40.0);
+            EXPECT_EQ(handleBar->bounds(), barBounds);
+            EXPECT_EQ(page.document.findMaxScreenWidth(), pageWidth);
+            const SelectionProxy::Value shown = page.proxy.valueForKey(key);
+            if (selection.chosen.size() == 1)
+                EXPECT_EQ(shown.state, State::Unavailable);
+            else
+                EXPECT_EQ(shown.value.toDouble(), 40.0);
+        }
 }
