@@ -21,6 +21,7 @@
 #include "model/text/TextStorage.h"
 #include "platform/ActionInvocation.h"
 #include "platform/DialogService.h"
+#include "platform/UndoManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -331,7 +332,12 @@ void PhotoCatalogJob::generateIndexSheet()
     document.removeGraphicsAtIndexes(earlier);
     SKTGraphicView &canvas = *window_->_graphicView();
     TextBoxFactory(canvas).addTextBox(timelineBox(QLatin1String(kIndexHeading), kIndexHeadingFrame, 40));
-    SitemapFactory(canvas).addTableOfSitemap(false, pages);
+    {
+        // One undo step, as the menu's site map is: its registrations made
+        // outside a group left the next typing on the index out of the record.
+        const UndoGroup step(document.undoManager());
+        SitemapFactory(canvas).addTableOfSitemap(false, pages);
+    }
     if (window_->savePageBeingLeft())
         window_->siteList().refreshWebsite();
 }

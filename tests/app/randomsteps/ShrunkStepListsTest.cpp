@@ -933,6 +933,14 @@ const ShrunkList kLists[] = {
          {"newPage", 2009548868u}, // File > New Single Page > Blank Page..., template Blank.vorezevu
          {"photos", 3705482268u},  // Photos > Select Photos Folder...: three photos of two days
      }},
+    // Typing into the index page a photo run leaves open is one undo step.
+    {"TypingIntoThePhotoIndexOfAPageOfNoSite",
+     "Lindquay",
+     {
+         {"newPage", 1148790064u}, // File > New Single Page > Blank Page..., template Blank.vorezevu
+         {"photos", 809845362u},   // Photos > Select Photos Folder...: three photos of two days
+         {"type", 1942943016u},    // type " Grüße" into SKTText #1
+     }},
     // A picture fitted into a table cell by its height is written as wide
     // as the cell fits it; read back, it is fitted from that size at that
     // width again, not a point narrower.
