@@ -58,6 +58,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -70,6 +71,8 @@ constexpr char kNoTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No template 
 constexpr char kSelectTemplate[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "Please select a template");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "OK");
 constexpr char kStarterNotMade[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "The new site's first page could not be made");
+constexpr char kFolderNotMade[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "The new site's folder could not be made");
+constexpr char kFolderNotMadeFormat[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "The folder \"%1\" could not be made: %2");
 constexpr char kNoFiles[] = QT_TRANSLATE_NOOP("SKTAppDelegate", "No compatible files found");
 constexpr char kNoFilesFormat[] =
     QT_TRANSLATE_NOOP("SKTAppDelegate", "Sorry this folder does not contain any compatible files:\n\n%@");
@@ -564,12 +567,28 @@ void SKTAppDelegate::addNewWebsite(QObject *)
     const std::optional<QString> path = askForNewSiteFolder();
     if (!path)
         return;
-    QDir().mkdir(*path);
+    // The save panel offers only folders that exist: a parent typed in that
+    // is not there is reported rather than made.
+    std::error_code error;
+    const bool made = std::filesystem::create_directory(QFile::encodeName(*path).toStdString(), error);
+    if (error) {
+        const QString reason = QString::fromLocal8Bit(error.message());
+        DialogService::current().runAlert({text(kFolderNotMade),
+                                           text(kFolderNotMadeFormat).arg(*path, reason),
+                                           {text(kOk)},
+                                           AlertRequest::Style::Warning});
+        return;
+    }
     // The gallery editions write pages into the folder rather than edit them.
-    if (gSimplifiedWindowEdition)
+    if (gSimplifiedWindowEdition) {
         galleryMaker_->launchSimplifiedWindowController(*path);
-    else
-        launchSelectedWebsite(*path, true);
+    } else if (!launchSelectedWebsite(*path, true)) {
+        // Nothing of the site was opened: the user stays where they were,
+        // with no half-made folder left behind.
+        if (made)
+            QDir(*path).removeRecursively();
+        return;
+    }
     templateChooser_->hide();
     dismissWelcomeWindow();
 }
@@ -600,11 +619,10 @@ bool SKTAppDelegate::confirmReplacingFolder(const QString &path)
     return DialogService::current().runAlert(alert) == 0;
 }
 
-void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages)
+bool SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages)
 {
     if (!documentController_->closeDocumentsInFolder(siteFolderPath))
-        return;
-    UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, siteFolderPath);
+        return false;
     templateChooser_->forgetIcons();
     const QString workFolder = SiteOpening::makeSiteWorkFolder(siteFolderPath);
     // The pages are unpacked into the work folder; without one they would
@@ -612,7 +630,7 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
     if (workFolder.isEmpty()) {
         DialogService::current().runAlert(
             {WorkFolders::noWorkingFolderText(), QString(), {}, AlertRequest::Style::Critical});
-        return;
+        return false;
     }
     if (addStarterPages) {
         const OperationResult added = SiteOpening::addStarterBlankPage(siteFolderPath, state_.selectedTemplate);
@@ -620,9 +638,10 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
         if (!added) {
             DialogService::current().runAlert(
                 {text(kStarterNotMade), added.errorText(), {text(kOk)}, AlertRequest::Style::Warning});
-            return;
+            return false;
         }
     }
+    UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, siteFolderPath);
     state_.pageNameArray = SiteOpening::pickUpFileList(siteFolderPath, workFolder);
     if (state_.pageNameArray.isEmpty()) {
         const AlertRequest alert{text(kNoFiles),
@@ -631,20 +650,20 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
                                  AlertRequest::Style::Warning};
         if (DialogService::current().runAlert(alert) == 0)
             openWebsite();
-        return;
+        return true;
     }
     const std::optional<QString> firstPage = grabPathOfFirstFile(siteFolderPath);
     if (!firstPage) {
         openBlankStarterPage(siteFolderPath);
         templateChooser_->hide();
-        return;
+        return true;
     }
     SKTDocument *document = documentController_->openDocumentWithContentsOfURL(*firstPage, workFolder);
     // The chooser's Open... leads here too: it goes whatever opened.
     templateChooser_->hide();
     const QList<SKTWindowController *> windows = documentController_->windowControllers(document);
     if (windows.isEmpty())
-        return;
+        return true;
     SKTWindowController *window = windows.first();
     window->setOpenWebsiteFolderPath(siteFolderPath);
     NotificationCenter::defaultCenter().post(QLatin1String(NotificationNames::websiteUpdated), this);
@@ -654,6 +673,7 @@ void SKTAppDelegate::launchSelectedWebsite(const QString &siteFolderPath, bool a
     // a new site's or a saved one's.
     ActionRouter::sendActionTo(window, QStringLiteral("addPlaceHolder"), this);
     dismissWelcomeWindow();
+    return true;
 }
 
 // The folder lost its pages while it was being opened: an untitled blank

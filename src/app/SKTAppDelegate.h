@@ -133,8 +133,10 @@ public:
     // without pages is reported, with a way to choose another. Pages of the
     // site open in windows of their own are saved or given up and closed
     // first; kept open, the site does not open. An empty first page gets
-    // the label maker's address placeholder.
-    void launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages);
+    // the label maker's address placeholder. False when the site was not
+    // opened (its pages kept open, no work folder, its first pages not made):
+    // then it is not recorded as the last saved site.
+    bool launchSelectedWebsite(const QString &siteFolderPath, bool addStarterPages);
     // The folder panel, then the site chosen there.
     Q_INVOKABLE void openWebsite(QObject *sender = nullptr);
     Q_INVOKABLE void launchOpenPanelForLastSavedWebsite();

@@ -13,6 +13,7 @@
 #include "features/FileCatalogSettingsWindowController.h"
 #include "features/GalleryMaker.h"
 #include "features/PhotoCatalogSettingsWindowController.h"
+#include "platform/UserDefaults.h"
 #include "support/LaunchSeams.h"
 #include "support/TestWait.h"
 
@@ -173,6 +174,40 @@ TEST_P(NewSiteAddPageTest, TheAddedPageIsOneOfTheSitesPages)
 
 INSTANTIATE_TEST_SUITE_P(SiteEditions, NewSiteAddPageTest,
                          ::testing::Values("HTML Quib Pro", "Tarnel", "Kestrane Responsive Form Zezuvavi"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// A new site typed into a folder that is not there: the save panel offers
+// only folders that exist, so the missing one is reported, not made. The
+// user is back at the welcome window, and the site that was last saved is
+// still the one offered.
+class NewSiteUnmadeTest : public WelcomeNewTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(NewSiteUnmadeTest, AFolderUnderAMissingOneIsReportedAndNothingIsRecorded)
+{
+    launch(QLatin1String(GetParam()));
+    const QString earlier = QDir(folders.path()).filePath("Earlier");
+    ASSERT_TRUE(QDir().mkdir(earlier));
+    UserDefaults::standard().setObject(WelcomeWindowController::kLastSavedWebsiteKey, earlier);
+    const QString missing = QDir(folders.path()).filePath("missing");
+
+    ASSERT_NO_FATAL_FAILURE(pressNewOnWelcome(QDir(missing).filePath("Site")));
+    ASSERT_EQ(dialogs.alerts.size(), 1) << alertTexts().toStdString();
+    EXPECT_TRUE(dialogs.alerts.first().informativeText.contains(QDir(missing).filePath("Site")))
+        << alertTexts().toStdString();
+    WelcomeWindowController *welcome = delegate->welcomeWindowController();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(TestWait::until([welcome] { return welcome->isVisible(); }));
+    EXPECT_FALSE(pageShown());
+    EXPECT_EQ(UserDefaults::standard().stringForKey(WelcomeWindowController::kLastSavedWebsiteKey), earlier);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+INSTANTIATE_TEST_SUITE_P(SiteEditions, NewSiteUnmadeTest,
+                         ::testing::Values("HTML Quib Pro", "Morvish Recipe Manager"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              std::string name = info.param;
                              std::erase(name, ' ');
