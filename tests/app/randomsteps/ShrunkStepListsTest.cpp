@@ -1106,9 +1106,9 @@ const ShrunkList kLists[] = {
          {"inspector", 1259656729u}, // inspector page 1: originYTextField 0.5
          {"inspector", 3412043079u}, // inspector page 0: widthTextField 0.5
      }},
-    // A shape and the table added from its menu, cut and pasted over a shape
-    // dragged up near the page's top, then duplicated: each text is written
-    // where reading the page puts it again.
+    // A table added from a shape's menu, cut, pasted over a shape dragged
+    // up near the page's top and duplicated stands at a fractional place
+    // above the top: its cells are written where reading places them.
     {"PastedShapesDuplicatedNearTheTop",
      "Corvale Business Card Zezuvavi",
      {
