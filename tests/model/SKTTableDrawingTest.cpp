@@ -80,6 +80,26 @@ TEST_F(TableDrawingTest, CellOriginsAdvanceByTwoBordersEvenWhereCellsShareOne)
     EXPECT_EQ(QPoint(cell->originX(), cell->originY()), QPoint(63, 43));
 }
 
+// The page is written with the table at its whole position (cut towards
+// zero) and reading places the cells from there: a table at a fractional
+// place, above the page's top too, places its cells where it will be read.
+TEST_F(TableDrawingTest, CellsArePlacedFromTheTablesWholePosition)
+{
+    const QList<QPointF> places{{-4.285721, -4.285721}, {76.999997, 10.7}, {-0.5, -14.9}};
+    for (const QPointF &place : places) {
+        auto table = redGrid();
+        const QSizeF size = table->bounds().size();
+        const auto cellOrigin = [&](const QPointF &topLeft) {
+            table->SKTGraphic::setBounds(QRectF(topLeft, size));
+            render(*table);
+            const myTextViewPointer cell = table->grabSelectedTableCellHelper(1, 1);
+            return QPoint(cell->originX(), cell->originY());
+        };
+        const QPoint fractional = cellOrigin(place);
+        EXPECT_EQ(fractional, cellOrigin(QPointF(int(place.x()), int(place.y())))) << place.x() << "," << place.y();
+    }
+}
+
 TEST_F(TableDrawingTest, ADrawnBorderStyleMakesABorderOfWidthZeroOneWide)
 {
     for (const auto &[style, width] : {std::pair{"solid", 1}, {"dashed", 1}, {"dotted", 1}, {"none", 0}}) {

@@ -91,7 +91,13 @@ void TableRecords::placeCells(const CellVisit &visit) const
     const TableGrid grid = table_.cellGrid();
     const int b = table_.borderRoom();
     const int p = table_.padding();
-    const QRectF content = table_.noPaddingNoMarginRect();
+    // From the table's whole position, the one written and read back: a
+    // table above the page's top, at -4.29, is written at -4 (whole numbers
+    // are cut towards zero), and its cells placed from -4.29 were written a
+    // point higher than reading places them from -4.
+    const QRectF bounds = table_.bounds();
+    const QRectF content = table_.noPaddingNoMarginRect().translated(
+        TextForms::truncateToInt(bounds.x()) - bounds.x(), TextForms::truncateToInt(bounds.y()) - bounds.y());
     int x = TextForms::truncateToInt(content.x() + b + p);
     const int top = TextForms::truncateToInt(content.y() + b + p);
     for (int column = 0; column < columns; ++column) {

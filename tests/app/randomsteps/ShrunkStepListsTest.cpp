@@ -1106,6 +1106,22 @@ const ShrunkList kLists[] = {
          {"inspector", 1259656729u}, // inspector page 1: originYTextField 0.5
          {"inspector", 3412043079u}, // inspector page 0: widthTextField 0.5
      }},
+    // A table added from a shape's menu, cut, pasted over a shape dragged
+    // up near the page's top and duplicated stands at a fractional place
+    // above the top: its cells are written where reading places them.
+    {"PastedShapesDuplicatedNearTheTop",
+     "Corvale Business Card Zezuvavi",
+     {
+         {"add", 2174946535u},     // add: palette Shape
+         {"checkpoint", 0u},       // checkpoint
+         {"context", 1846369028u}, // context menu addTable on SKTText #0
+         {"selectAll", 2515452024u}, // Edit > Select All
+         {"cut", 2773161867u},     // Edit > Cut
+         {"add", 3941491158u},     // add: palette Shape
+         {"move", 175951529u},     // drag SKTText #0 by (-30, -38)
+         {"paste", 3952733936u},   // Edit > Paste
+         {"duplicate", 504048951u}, // Edit > Duplicate
+     }},
 };
 
 } // namespace
